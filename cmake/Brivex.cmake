@@ -1,0 +1,41 @@
+# Shared build rules: one library per source folder, warnings on, no
+# value-changing float options anywhere.
+
+set(BRIVEX_WARNINGS -Wall -Wextra)
+if(BRIVEX_WERROR)
+  list(APPEND BRIVEX_WARNINGS -Werror)
+endif()
+
+if(BRIVEX_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# brivex_library(<target> [DEPS <libs...>] [PRIVATE_DEPS <libs...>])
+# Collects the .cpp/.h files of the calling folder (not its subfolders).
+function(brivex_library target)
+  cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
+  file(GLOB _src CONFIGURE_DEPENDS
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  add_library(${target} STATIC ${_src})
+  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_compile_options(${target} PRIVATE ${BRIVEX_WARNINGS})
+  target_link_libraries(${target} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+endfunction()
+
+# brivex_test(<target> [LABELS <labels...>] [DEPS <libs...>])
+# One GoogleTest program per test folder; every .cpp in the folder is part
+# of it. Tests run with HOME in a fresh temporary folder and Qt offscreen.
+function(brivex_test target)
+  cmake_parse_arguments(ARG "" "" "LABELS;DEPS" ${ARGN})
+  file(GLOB _src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(${target} ${_src})
+  target_compile_options(${target} PRIVATE ${BRIVEX_WARNINGS})
+  target_link_libraries(${target} PRIVATE brivex_testmain ${ARG_DEPS} GTest::gtest)
+  gtest_discover_tests(${target}
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES LABELS "${ARG_LABELS}"
+               ENVIRONMENT "QT_QPA_PLATFORM=offscreen;BRIVEX_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
+               TIMEOUT 600)
+endfunction()

@@ -1,0 +1,52 @@
+#include "tests/common/test_util.h"
+
+#include <cmath>
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+
+namespace testutil {
+
+namespace {
+std::string g_home;
+}
+
+void SetTestHome(const std::string& home) { g_home = home; }
+const std::string& TestHome() { return g_home; }
+
+std::string MakeTempDir(const std::string& name)
+{
+    std::filesystem::path p = std::filesystem::path(g_home.empty() ? "/tmp" : g_home) / name;
+    std::filesystem::remove_all(p);
+    std::filesystem::create_directories(p);
+    return p.string();
+}
+
+std::string SourceDir()
+{
+    const char* s = std::getenv("BRIVEX_SOURCE_DIR");
+    return s ? s : ".";
+}
+
+std::vector<uint16_t> MakeRGB48(int width, int height, uint32_t seed)
+{
+    std::vector<uint16_t> img(size_t(width) * height * 3);
+    uint32_t state = seed;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            state = state * 1664525u + 1013904223u;
+            const double fx = width > 1 ? double(x) / (width - 1) : 0.0;
+            const double fy = height > 1 ? double(y) / (height - 1) : 0.0;
+            const double tex = 0.08 * std::sin(x * 0.7) * std::cos(y * 0.45);
+            const double noise = ((state >> 16) & 0xFF) / 255.0 * 0.02;
+            double c[3] = {0.1 + 0.8 * fx + tex + noise, 0.1 + 0.8 * fy - tex + noise,
+                           0.5 + 0.3 * (fx - fy) + noise};
+            for (int k = 0; k < 3; ++k) {
+                double v = std::clamp(c[k], 0.0, 1.0);
+                img[(size_t(y) * width + x) * 3 + k] = uint16_t(std::lround(v * 65535.0));
+            }
+        }
+    return img;
+}
+
+}  // namespace testutil

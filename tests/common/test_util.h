@@ -1,0 +1,20 @@
+#pragma once
+// Helpers shared by the test programs.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace testutil {
+
+void SetTestHome(const std::string& home);
+// The temporary HOME of this test run.
+const std::string& TestHome();
+// A fresh empty folder below the test HOME.
+std::string MakeTempDir(const std::string& name);
+// The source tree (for test data that is checked in).
+std::string SourceDir();
+
+// A deterministic RGB48 test picture: smooth gradients with some texture.
+std::vector<uint16_t> MakeRGB48(int width, int height, uint32_t seed = 1);
+
+}  // namespace testutil
