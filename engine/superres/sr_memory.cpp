@@ -11,12 +11,6 @@
 #include "engine/mp_values.h"
 #include "engine/superres/sr_state.h"
 
-// Provided by the engine values; declared here until mp_values.h has them.
-int32_t MP_UI_GetBufferLock();
-void MP_UI_SetBufferLock(int32_t on);
-double MP_TimerStart();
-double MP_TimerElapsedMs(double start);
-
 namespace {
 
 template <class T>

@@ -7,10 +7,6 @@
 #include "engine/mp_buffers.h"
 #include "engine/mp_values.h"
 
-// Declared by the engine values; repeated until mp_values.h has them.
-int32_t MP_UI_GetBufferLock();
-void MP_UI_SetBufferLock(int32_t on);
-
 namespace {
 
 // AddressSanitizer aborts on impossible allocation sizes instead of

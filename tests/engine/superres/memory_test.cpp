@@ -10,10 +10,6 @@
 #include "engine/superres/sr_memory.h"
 #include "engine/superres/sr_state.h"
 
-// Declared by the engine values; repeated until mp_values.h has them.
-int32_t MP_UI_GetBufferLock();
-void MP_UI_SetBufferLock(int32_t on);
-
 namespace {
 
 #if defined(__SANITIZE_ADDRESS__)
