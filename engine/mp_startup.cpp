@@ -14,7 +14,7 @@
 #include "engine/mp_params.h"
 #include "engine/mp_presmooth.h"
 #include "engine/mp_values.h"
-#include "engine/superres/mp_sr_memory.h"
+#include "engine/superres/sr_memory.h"
 
 float MP_ExpLUT[65536];
 float (&MP_ExpTable)[65536] = MP_ExpLUT;
@@ -129,13 +129,13 @@ void MP_GetIterativeTonemappingDefaults(int32_t* iterations, float* smoothing, f
 
 void MP_UI_Init(const char* /*path*/, int32_t idealThreadCount, int32_t screenWidth, int32_t screenHeight)
 {
-    // Thread count and the start values of the engine values.
+    // Thread count and the start values of the engine values (this also sets
+    // the alignment bitmap size 4 with its log line).
     MP_InitValues(idealThreadCount);
     MP_StopwatchStart();
     g_screenWidth = screenWidth;
     g_screenHeight = screenHeight;
 
-    MP_UI_SetAlignMTBSize(4);
     MP_AlignDetailRefine = 1;
     MP_WeightMapBrushMode = 0;
     g_iterTM = IterativeTonemappingDefaults{};

@@ -570,7 +570,7 @@ static int32_t filter3x3(MP_TaskFunc worker, int32_t passes, int32_t width, int3
     if (!plane) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_NORESOLUTION;
     const uint64_t bytes = uint64_t(width) * uint64_t(height) * 2u;
-    auto* work = static_cast<uint16_t*>(MP_GetScratchBuffer(bytes));
+    auto* work = static_cast<uint16_t*>(MP_GetScratchBuffer(int64_t(bytes)));
     if (!work) return MP_OUTOFMEMORY;
     g_job.width = width;
     g_job.height = height;

@@ -8,6 +8,7 @@
 #include "engine/kernels/mp_artistic_mandelbrot.h"
 #include "engine/kernels/mp_colormodule_tables.h"
 #include "engine/kernels/mp_selpaint_brush.h"
+#include "engine/mp_buffers.h"
 #include "engine/mp_params.h"
 #include "engine/mp_startup.h"
 #include "engine/mp_values.h"
@@ -49,7 +50,13 @@ TEST_F(Startup, InitExitInitReleasesEngineBuffers)
     MP_CreateMaskBuffer.width = 64;
     MP_CreateMaskBuffer.height = 48;
     MP_CreateMaskBuffer.kind = 1;
+    ASSERT_NE(MP_GetScratchBuffer(4096), nullptr);
+    ASSERT_EQ(MP_AllocMaskBuffers(32, 16), MP_SUCCESS);
+    ASSERT_EQ(MP_AllocTextureSlot(7, 8, 8, 6, 0), MP_SUCCESS);
     MP_UI_Exit();
+    EXPECT_EQ(MP_GetMaskBuffer(), nullptr);
+    EXPECT_EQ(MP_GetMaskBufferWidth(), 0);
+    EXPECT_EQ(MP_GetTextureSlotData(7), nullptr);
     EXPECT_EQ(MP_BrushImageCache.pixels, nullptr);
     EXPECT_EQ(MP_CreateMaskBuffer.data, nullptr);
     EXPECT_EQ(MP_CreateMaskBuffer.width, 0);
@@ -57,6 +64,19 @@ TEST_F(Startup, InitExitInitReleasesEngineBuffers)
     MP_UI_Exit();  // a second release finds nothing to free
     MP_UI_Init(nullptr, 4, 1920, 1080);
     EXPECT_EQ(MP_UI_GetThreadCount(), 4);
+}
+
+TEST_F(Startup, BufferLockKeepsTheScratchBufferAtExit)
+{
+    MP_UI_Init(nullptr, 2, 1920, 1080);
+    void* block = MP_GetScratchBuffer(1000);
+    ASSERT_NE(block, nullptr);
+    MP_UI_SetBufferLock(1);
+    MP_UI_Exit();
+    EXPECT_EQ(MP_GetScratchBuffer(500), block);  // kept: no new block for a smaller size
+    MP_UI_SetBufferLock(0);
+    MP_UI_Exit();
+    MP_UI_Init(nullptr, 2, 1920, 1080);
 }
 
 TEST_F(Startup, ReleaseLogsOnlyWithLogFlagOne)
