@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/mp_math.h"
 #include "engine/mp_values.h"
 
 float MP_EdgeProtectLUT[MP_POWTABLE_SIZE];
@@ -58,13 +59,10 @@ void MP_MT_CalcSignedPowLUTPart(TaskFuncParams task)
     for (int32_t i = MP_FirstRow(task); i < MP_EndRow(task); ++i) {
         const float t = float(i - 32768) / 32768.0f;
         float v;
-        if (g < 1.0f) {
-            const float sign = t == 0.0f ? 0.0f : (t > 0.0f ? 1.0f : -1.0f);
-            v = powf(std::fabs(t), g * 0.5f + 0.5f) * sign * g * 32767.0f;
-        } else {
-            const float c = t * g;
-            v = (-1.0f > c ? -1.0f : (c > 1.0f ? 1.0f : c)) * 32767.0f;
-        }
+        if (g < 1.0f)
+            v = powf(std::fabs(t), g * 0.5f + 0.5f) * MP_sign(t) * g * 32767.0f;
+        else
+            v = MP_fclamp(t * g, -1.0f, 1.0f) * 32767.0f;
         MP_WeightCorrectionLUT[i] = int16_t(int32_t(v));
     }
 }
