@@ -99,3 +99,83 @@ void MP_RenderMagnifierARGB32(int32_t outputWidth, int32_t outputHeight, int32_t
             }
         }
 }
+
+#include <cmath>
+#include <memory>
+#include <new>
+
+#include "engine/mp_values.h"
+
+void MP_FillGammaTable(int32_t* table, float gamma)
+{
+    for (int32_t i = 0; i < 65536; ++i)
+        table[i] = int32_t(std::pow(float(i) / 65535.0f, gamma) * 65535.0f);
+}
+
+namespace {
+
+// The fixed-point walk shared by both previews: calls pixel(sourceIndex) for
+// every output pixel and writes what it returns.
+template <class Pixel>
+void walkPreview(float dw, float dh, float drow, float srow, float x0, float y0, float x1, float y1,
+                 uint32_t* destination, Pixel pixel)
+{
+    const int32_t w = int32_t(dw), h = int32_t(dh);
+    const float stepX = (x1 - x0) / dw, stepY = (y1 - y0) / dh;
+    const int32_t fx0 = int32_t(x0 * 16384.0f), fstep = int32_t(stepX * 16384.0f);
+    const int64_t rowLen = int32_t(srow), outLen = int32_t(drow);
+    uint32_t* out = destination;
+    for (int32_t r = 0; r < h; ++r, out += outLen) {
+        const int64_t sy = int32_t(float(r) * stepY + y0);
+        const int64_t base = sy * rowLen;
+        int32_t fx = fx0;
+        for (int32_t c = 0; c < w; ++c, fx += fstep) out[c] = pixel(base + (fx >> 14));
+    }
+}
+
+}  // namespace
+
+void MP_RenderPreviewARGB32(float destinationWidth, float destinationHeight, float destinationRowLength,
+                            float sourceRowLength, float /*sourceHeight*/, float x0, float y0, float x1, float y1,
+                            const uint16_t* source, uint32_t* destination, int32_t gamma)
+{
+    if (!source || !destination || !(destinationWidth > 0.0f) || !(destinationHeight > 0.0f)) return;
+    const bool clipping = MP_UI_GetShowBorderPixels() != 0;
+    // A private gamma table: this runs on the interface thread while engine
+    // work may be using the engine's shared tables.
+    std::unique_ptr<int32_t[]> table;
+    if (gamma && !clipping) {
+        table.reset(new (std::nothrow) int32_t[65536]);
+        if (!table) return;
+        MP_FillGammaTable(table.get(), MP_UI_GetGamma());
+    }
+    const int32_t* lut = table.get();
+    walkPreview(destinationWidth, destinationHeight, destinationRowLength, sourceRowLength, x0, y0, x1, y1,
+                destination, [&](int64_t i) -> uint32_t {
+                    const uint16_t* px = source + i * 3;
+                    uint32_t r, g, b;
+                    if (clipping) {
+                        const uint32_t L = (uint32_t(px[0]) + 2u * px[1] + px[2]) >> 2;
+                        if (L >= 57344) {
+                            r = 255;
+                            g = 255 - ((L - 57344) >> 5);
+                            b = 0;
+                        } else if (L >= 8192) {
+                            r = g = b = L >> 8;
+                        } else {
+                            r = L >> 5;
+                            g = 0;
+                            b = 255;
+                        }
+                    } else if (lut) {
+                        r = uint32_t(lut[px[0]]) >> 8;
+                        g = uint32_t(lut[px[1]]) >> 8;
+                        b = uint32_t(lut[px[2]]) >> 8;
+                    } else {
+                        r = px[0] >> 8;
+                        g = px[1] >> 8;
+                        b = px[2] >> 8;
+                    }
+                    return 0xFF000000u | (r << 16) | (g << 8) | b;
+                });
+}
