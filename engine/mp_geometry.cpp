@@ -193,11 +193,12 @@ MP_Result MP_MT_CalcGeometrySets(int32_t width, int32_t height, int32_t row, Par
 
     for (int32_t s = 0; s < kSets; ++s) {
         float* set = v + s * MP_GEOMETRY_VALUES;
-        const int32_t direction = int32_t(set[0]);
-        if (direction == 0) continue;
+        // Truncated like an integer, compared as a float so no value can overflow a cast.
+        const float direction = std::trunc(set[0]);
+        if (direction == 0.0f) continue;
         ++count;
-        if (direction == 1) params->geometry_addidx[params->geometry_addam++] = s;
-        else if (direction == 2) params->geometry_subidx[params->geometry_subam++] = s;
+        if (direction == 1.0f) params->geometry_addidx[params->geometry_addam++] = s;
+        else if (direction == 2.0f) params->geometry_subidx[params->geometry_subam++] = s;
 
         set[1] = 1.0f / ((set[1] * 0.999f + 0.001f) * fw);
         set[2] = 1.0f / ((set[2] * 0.999f + 0.001f) * fh);

@@ -43,6 +43,8 @@ MP_Color MP_calcLayerMethod(MP_Color c, MP_Color e, int32_t method)
     case 11:
         return perChannel(c, e, [](float c, float e) { return e > c ? c * c / (e + 0.001f) : e * e / (c + 0.001f); });
     case 12: {
+        // Soft light. The device twin must take the same branches (e - e^2 for
+        // c <= 0.5, sqrt(e) - e above) so both paths give one picture.
         const MP_Color ep{std::max(e.r, 0.0f), std::max(e.g, 0.0f), std::max(e.b, 0.0f)};
         return perChannel(c, ep, [](float c, float e) {
             return c <= 0.5f ? e + (2.0f * c - 1.0f) * (e - e * e) : e + (2.0f * c - 1.0f) * (sqrtf(e) - e);
