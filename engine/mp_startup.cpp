@@ -10,6 +10,7 @@
 #include "engine/kernels/mp_colormodule_tables.h"
 #include "engine/kernels/mp_selpaint_brush.h"
 #include "engine/mp_buffers.h"
+#include "engine/mp_geometry.h"
 #include "engine/mp_layers.h"
 #include "engine/mp_params.h"
 #include "engine/mp_presmooth.h"

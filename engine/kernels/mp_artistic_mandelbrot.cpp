@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/mp_geometry.h"
 #include "engine/mp_layers.h"
 #include "engine/mp_params.h"
 #include "engine/mp_progress.h"
@@ -123,12 +124,15 @@ void finishingWorker(TaskFuncParams t)
                     continue;
                 }
             }
-            float o[3], e[3], r[3];
-            for (int c = 0; c < 3; ++c) o[c] = float(j.src[i + c]) / 65535.0f;
+            float e[3];
             effectColor(j, x, y, e);
-            MP_calcLayerMethodOpacity(r, o, e, j.method, j.opacity);
-            if (g < 1.0f) MP_calcGeometryMethodBlend(r, o, r, g);
-            for (int c = 0; c < 3; ++c) j.dst[i + c] = uint16_t(int32_t(r[c] * 65535.0f));
+            const MP_Color o{float(j.src[i]) / 65535.0f, float(j.src[i + 1]) / 65535.0f,
+                             float(j.src[i + 2]) / 65535.0f};
+            MP_Color r = MP_calcLayerMethodOpacity(o, MP_Color{e[0], e[1], e[2]}, j.method, j.opacity);
+            if (g < 1.0f) r = MP_calcGeometryMethodBlend(o, r, g);
+            j.dst[i] = uint16_t(int32_t(r.r * 65535.0f));
+            j.dst[i + 1] = uint16_t(int32_t(r.g * 65535.0f));
+            j.dst[i + 2] = uint16_t(int32_t(r.b * 65535.0f));
         }
     }
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "engine/kernels/mp_artistic_mandelbrot.h"
@@ -11,6 +12,7 @@
 #include "engine/mp_buffers.h"
 #include "engine/mp_params.h"
 #include "engine/mp_startup.h"
+#include "engine/mp_types.h"
 #include "engine/mp_values.h"
 
 namespace {
@@ -208,6 +210,37 @@ TEST_F(Startup, StartPictureIsTheMandelbrotSet)
     std::memset(MP_StartPicture, 0x5A, sizeof(MP_StartPicture));
     MP_UI_Init("", 3, 1920, 1080);
     EXPECT_EQ(0, std::memcmp(first.data(), MP_StartPicture, sizeof(MP_StartPicture)));
+}
+
+TEST_F(Startup, ColorWheelTable)
+{
+    MP_UI_Init("", 4, 1920, 1080);
+    const int S = MP_COLORWHEEL_SIZE;
+    auto px = [&](int x, int y) { return MP_ColorWheelTable + (size_t(y) * S + size_t(x)) * 3; };
+    for (int c = 0; c < 3; ++c) {
+        EXPECT_EQ(px(40, 40)[c], 65535) << c;  // centre: white
+        EXPECT_EQ(px(0, 0)[c], 0) << c;        // outside the wheel: black
+    }
+    // (0.5, 0.25): half-bright red.
+    EXPECT_EQ(px(40, 20)[0], 32767);
+    EXPECT_EQ(px(40, 20)[1], 16383);
+    EXPECT_EQ(px(40, 20)[2], 16383);
+}
+
+TEST(Mandelbrot, FinishingMixesWithTheSource)
+{
+    MP_InitValues(3);
+    const int W = 16, H = 12;
+    auto p = std::make_unique<Params>();
+    p->p[0][0] = 0.0f;
+    p->p[6][0] = 0.5f;
+    p->p[6][1] = 0.5f;
+    p->p[8][1] = 0.0f;  // opacity 0: the finishing keeps the source
+    std::vector<uint16_t> src(size_t(W) * H * 3), dst(src.size(), 0);
+    for (size_t i = 0; i < src.size(); ++i) src[i] = uint16_t(i * 331 % 65536);
+    EXPECT_EQ(MP_calcPixelMandelbrot(W, H, src.data(), dst.data(), 6, 6, p.get()), 0);
+    for (size_t i = 0; i < src.size(); ++i) ASSERT_NEAR(dst[i], src[i], 1) << i;
+    EXPECT_EQ(MP_calcPixelMandelbrot(W, H, src.data(), nullptr, 6, 6, p.get()), MP_ZEROPOINTER);
 }
 
 TEST(Mandelbrot, SupersamplingAndGreyPalette)
