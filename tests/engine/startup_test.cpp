@@ -157,6 +157,19 @@ TEST_F(Startup, FixedSettings)
                                        nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
 }
 
+TEST_F(Startup, ValuesZoomTableAndAlignment)
+{
+    MP_UI_CalcZoomTable(0);
+    MP_AlignSettings(4);
+    MP_UI_SetGamma(5.0f);
+    MP_UI_Init("", 4, 1920, 1080);
+    EXPECT_EQ(MP_ZoomTable[128], 8224);  // mode 1
+    EXPECT_EQ(MP_ZoomTable[255], 16384);
+    EXPECT_EQ(MP_align_scroll_steps, 30);  // quality 1
+    EXPECT_FLOAT_EQ(MP_UI_GetGamma(), 2.2f);
+    EXPECT_EQ(MP_UI_GetLogOutput(), 1);
+}
+
 TEST_F(Startup, HSVTableCells)
 {
     MP_UI_Init("", 4, 1920, 1080);
