@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
+#include "engine/imaging/mp_blur.h"
 #include "engine/kernels/mp_masklib.h"
 #include "engine/mp_params.h"
 #include "engine/mp_types.h"
@@ -51,6 +53,53 @@ TEST_F(MaskLib, BandCountFollowsPictureSize)
     };
     for (const auto& c : cases)
         EXPECT_EQ(MP_MaskBandCount(c.tasks, c.w, c.h), c.bands) << c.tasks << " " << c.w << "x" << c.h;
+}
+
+std::vector<uint16_t> greyPlane(int w, int h, uint32_t seed)
+{
+    auto img = testutil::MakeRGB48(w, h, seed);
+    std::vector<uint16_t> plane(size_t(w) * h);
+    for (size_t i = 0; i < plane.size(); ++i) plane[i] = img[i * 3];
+    return plane;
+}
+
+TEST_F(MaskLib, SmoothMaskChoosesPassesAndBlur)
+{
+    const int w = 31, h = 17;
+    const auto orig = greyPlane(w, h, 9);
+    std::vector<uint16_t> plane = orig;
+    MP_SmoothMask16(plane.data(), w, h, 0.9f);
+    EXPECT_EQ(plane, orig);
+    // Radius 1.0: one pass; above 1: two passes of the truncated radius.
+    const struct {
+        float radius;
+        int32_t passes;
+    } cases[] = {{1.0f, 1}, {1.5f, 2}, {10.0f, 2}};
+    for (const auto& c : cases) {
+        plane = orig;
+        std::vector<uint16_t> ref = orig;
+        MP_SmoothMask16(plane.data(), w, h, c.radius);
+        MP_MT_BlurUnsignedShortBufferKernelSize(int32_t(c.radius), c.passes, w, h, ref.data(), ref.data(), 2, 2);
+        EXPECT_EQ(plane, ref) << c.radius;
+
+        plane = orig;
+        ref = orig;
+        std::vector<uint16_t> work(orig.size()), work2(orig.size());
+        MP_SmoothMask16Ex(plane.data(), w, h, c.radius, work.data());
+        MP_MT_BlurUnsignedShortBufferKernelSizeWithBuffer(int32_t(c.radius), c.passes, w, h, ref.data(),
+                                                          ref.data(), 2, 2, work2.data());
+        EXPECT_EQ(plane, ref) << c.radius;
+    }
+    // Panorama mode wraps around horizontally.
+    MP_UI_SetPanoramaMode(1);
+    plane = orig;
+    std::vector<uint16_t> ref = orig;
+    MP_SmoothMask16(plane.data(), w, h, 6.0f);
+    auto rec = std::make_unique<Params>();
+    rec->p[0][0] = 6.0f;
+    rec->p[1][0] = 2.0f;
+    MP_BlurUnsignedShortPanorama(w, h, ref.data(), ref.data(), 2, 2, rec.get());
+    EXPECT_EQ(plane, ref);
 }
 
 TEST_F(MaskLib, BlendImagesByMask)
