@@ -97,3 +97,5 @@ int32_t PatchCacheKeyShifts = 0;
 int32_t PatchCacheKeyGammaPs = -1;
 
 double SRStageTime[SR_STAGE_COUNT] = {};
+
+SRPixelJob PixelJob = {};
