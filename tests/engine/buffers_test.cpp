@@ -1,0 +1,271 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+
+#include "engine/mp_buffers.h"
+#include "engine/mp_values.h"
+
+namespace {
+
+// AddressSanitizer aborts on impossible allocation sizes instead of
+// returning null, so the out-of-memory paths run only without it.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kHugeAllocationsFail = false;
+#else
+constexpr bool kHugeAllocationsFail = true;
+#endif
+
+class Buffers : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        MP_UI_SetBufferLock(0);
+        MP_ClearBufferForced();
+        MP_FreeMaskBuffers();
+        MP_FreeAllTextureSlots();
+        MP_ClearTextureSlots();
+    }
+    void TearDown() override
+    {
+        MP_UI_SetBufferLock(0);
+        MP_ClearBufferForced();
+        MP_FreeMaskBuffers();
+        MP_FreeAllTextureSlots();
+        MP_ClearTextureSlots();
+    }
+};
+
+TEST_F(Buffers, ScratchBufferGrowsOnlyForLargerRequests)
+{
+    EXPECT_EQ(MP_GetScratchBuffer(0), nullptr);
+    void* a = MP_GetScratchBuffer(100);
+    ASSERT_NE(a, nullptr);
+    std::memset(a, 1, 100);
+    EXPECT_EQ(MP_GetScratchBuffer(50), a);
+    EXPECT_EQ(MP_GetScratchBuffer(100), a);
+    EXPECT_EQ(MP_GetScratchBuffer(0), a);
+    EXPECT_EQ(MP_GetScratchBuffer(-5), a);
+
+    void* b = MP_GetScratchBuffer(200);
+    ASSERT_NE(b, nullptr);
+    std::memset(b, 2, 200);  // the whole new block is usable
+    EXPECT_EQ(MP_GetScratchBuffer(200), b);
+}
+
+TEST_F(Buffers, BufferLockKeepsScratchUntilForced)
+{
+    void* a = MP_GetScratchBuffer(64);
+    ASSERT_NE(a, nullptr);
+
+    MP_UI_SetBufferLock(1);
+    MP_ClearBuffer();
+    EXPECT_EQ(MP_GetScratchBuffer(0), a);
+    MP_ClearBufferForced();
+    EXPECT_EQ(MP_GetScratchBuffer(0), nullptr);
+
+    MP_UI_SetBufferLock(0);
+    ASSERT_NE(MP_GetScratchBuffer(64), nullptr);
+    MP_ClearBuffer();
+    EXPECT_EQ(MP_GetScratchBuffer(0), nullptr);
+    MP_ClearBuffer();  // nothing left to free
+    MP_ClearAutoAdaptBuffer();
+}
+
+TEST_F(Buffers, FailedScratchAllocationLeavesNoBlock)
+{
+    if (!kHugeAllocationsFail) GTEST_SKIP() << "sanitizer build";
+    ASSERT_NE(MP_GetScratchBuffer(128), nullptr);
+    EXPECT_EQ(MP_GetScratchBuffer(int64_t(1) << 50), nullptr);
+    EXPECT_EQ(MP_GetScratchBuffer(0), nullptr);
+    EXPECT_NE(MP_GetScratchBuffer(16), nullptr);  // the next request allocates anew
+}
+
+TEST_F(Buffers, MaskBuffersAllocateFillAndFree)
+{
+    ASSERT_EQ(MP_AllocMaskBuffers(100, 100), MP_SUCCESS);
+    EXPECT_EQ(MP_GetMaskBufferWidth(), 100);
+    EXPECT_EQ(MP_GetMaskBufferHeight(), 100);
+    ASSERT_NE(MP_GetMaskSourceBuffer(), nullptr);
+    ASSERT_NE(MP_GetMaskWorkBuffer(), nullptr);
+    const uint16_t* mask = MP_GetMaskBuffer();
+    ASSERT_NE(mask, nullptr);
+    for (int i = 0; i < 100 * 100; ++i) ASSERT_EQ(mask[i], 65535) << i;
+    std::memset(MP_GetMaskSourceBuffer(), 0, 100 * 100 * 6);
+    std::memset(MP_GetMaskWorkBuffer(), 0, 100 * 100 * 2);
+
+    MP_FreeMaskBuffers();
+    EXPECT_EQ(MP_GetMaskSourceBuffer(), nullptr);
+    EXPECT_EQ(MP_GetMaskBuffer(), nullptr);
+    EXPECT_EQ(MP_GetMaskWorkBuffer(), nullptr);
+    EXPECT_EQ(MP_GetMaskBufferWidth(), 0);
+    EXPECT_EQ(MP_GetMaskBufferHeight(), 0);
+    MP_FreeMaskBuffers();  // repeated release is harmless
+
+    ASSERT_EQ(MP_AllocMaskBuffers(100, 100), MP_SUCCESS);
+    EXPECT_EQ(MP_GetMaskBufferWidth(), 100);
+    EXPECT_EQ(MP_GetMaskBufferHeight(), 100);
+}
+
+TEST_F(Buffers, MaskBuffersKeptForSameSizeReplacedForAnother)
+{
+    ASSERT_EQ(MP_AllocMaskBuffers(40, 30), MP_SUCCESS);
+    uint16_t* source = MP_GetMaskSourceBuffer();
+    uint16_t* mask = MP_GetMaskBuffer();
+    mask[7] = 123;  // a mask operator already combined into it
+
+    // Same size: the chain's accumulated mask survives.
+    ASSERT_EQ(MP_AllocMaskBuffers(40, 30), MP_SUCCESS);
+    EXPECT_EQ(MP_GetMaskSourceBuffer(), source);
+    EXPECT_EQ(MP_GetMaskBuffer(), mask);
+    EXPECT_EQ(MP_GetMaskBuffer()[7], 123);
+
+    // Another size: fresh buffers of that size with a full blend mask.
+    for (auto [w, h] : {std::pair{80, 60}, std::pair{10, 5}, std::pair{1, 1}}) {
+        ASSERT_EQ(MP_AllocMaskBuffers(w, h), MP_SUCCESS) << w << "x" << h;
+        EXPECT_EQ(MP_GetMaskBufferWidth(), w);
+        EXPECT_EQ(MP_GetMaskBufferHeight(), h);
+        std::memset(MP_GetMaskSourceBuffer(), 0, size_t(w) * h * 6);
+        std::memset(MP_GetMaskWorkBuffer(), 0, size_t(w) * h * 2);
+        for (int i = 0; i < w * h; ++i) ASSERT_EQ(MP_GetMaskBuffer()[i], 65535);
+    }
+}
+
+TEST_F(Buffers, MaskBuffersRefuseEmptySizes)
+{
+    ASSERT_EQ(MP_AllocMaskBuffers(20, 20), MP_SUCCESS);
+    for (auto [w, h] : {std::pair{0, 10}, std::pair{10, 0}, std::pair{-3, 10}, std::pair{0, 0}}) {
+        EXPECT_EQ(MP_AllocMaskBuffers(w, h), MP_INVALIDPARAMETER) << w << "x" << h;
+        EXPECT_EQ(MP_GetMaskBuffer(), nullptr);
+        EXPECT_EQ(MP_GetMaskSourceBuffer(), nullptr);
+        EXPECT_EQ(MP_GetMaskBufferWidth(), 0);
+    }
+}
+
+TEST_F(Buffers, FailedMaskAllocationLeavesNoBuffers)
+{
+    if (!kHugeAllocationsFail) GTEST_SKIP() << "sanitizer build";
+    ASSERT_EQ(MP_AllocMaskBuffers(20, 20), MP_SUCCESS);
+    EXPECT_EQ(MP_AllocMaskBuffers(1 << 23, 1 << 23), MP_OUTOFMEMORY);
+    EXPECT_EQ(MP_GetMaskSourceBuffer(), nullptr);
+    EXPECT_EQ(MP_GetMaskBuffer(), nullptr);
+    EXPECT_EQ(MP_GetMaskWorkBuffer(), nullptr);
+    EXPECT_EQ(MP_GetMaskBufferWidth(), 0);
+    EXPECT_EQ(MP_GetMaskBufferHeight(), 0);
+    EXPECT_EQ(MP_AllocMaskBuffers(INT_MAX, INT_MAX), MP_OUTOFMEMORY);
+}
+
+TEST_F(Buffers, TextureSlotNumbersOutsideRangeAreRefused)
+{
+    ASSERT_EQ(MP_AllocTextureSlot(0, 2, 2, 6, 1), MP_SUCCESS);
+    ASSERT_EQ(MP_AllocTextureSlot(1279, 2, 2, 6, 1), MP_SUCCESS);
+    for (int32_t slot : {-1, 1280, 5000, INT_MIN, INT_MAX}) {
+        SCOPED_TRACE(slot);
+        EXPECT_EQ(MP_AllocTextureSlot(slot, 4, 4, 6, 0), MP_INVALIDPARAMETER);
+        void* mine = std::malloc(16);
+        EXPECT_EQ(MP_SetTextureSlot(slot, 2, 2, mine, 4), MP_INVALIDPARAMETER);
+        std::free(mine);  // refused: still the caller's
+        MP_SetTextureSlotRequired(slot, 1);
+        EXPECT_EQ(MP_GetTextureSlotRequired(slot), 0);
+        EXPECT_EQ(MP_GetTextureSlotData(slot), nullptr);
+        EXPECT_EQ(MP_GetTextureSlotWidth(slot), -1);
+        EXPECT_EQ(MP_GetTextureSlotHeight(slot), -1);
+        EXPECT_EQ(MP_GetTextureSlot(slot), nullptr);
+        MP_FreeTextureSlot(slot);
+    }
+    // The neighbours at the ends of the range were not touched.
+    EXPECT_NE(MP_GetTextureSlotData(0), nullptr);
+    EXPECT_NE(MP_GetTextureSlotData(1279), nullptr);
+    EXPECT_EQ(MP_GetTextureSlotsMemory(), 48.0);
+}
+
+TEST_F(Buffers, TextureSlotAllocFreeAndMemory)
+{
+    EXPECT_EQ(MP_GetTextureSlotsMemory(), 0.0);
+    EXPECT_EQ(MP_GetTextureSlotData(990), nullptr);
+    EXPECT_EQ(MP_GetTextureSlotWidth(990), -1);
+
+    MP_SetTextureSlotRequired(990, 1);
+    ASSERT_EQ(MP_AllocTextureSlot(990, 100, 50, 6, 2), MP_SUCCESS);
+    ASSERT_NE(MP_GetTextureSlotData(990), nullptr);
+    std::memset(MP_GetTextureSlotData(990), 0, 100 * 50 * 6);
+    EXPECT_EQ(MP_GetTextureSlotWidth(990), 100);
+    EXPECT_EQ(MP_GetTextureSlotHeight(990), 50);
+    EXPECT_EQ(MP_GetTextureSlot(990)->bytesPerPixel, 6);
+    EXPECT_EQ(MP_GetTextureSlot(990)->kind, 2);
+    EXPECT_EQ(MP_GetTextureSlotsMemory(), 30000.0);
+
+    // Allocating again replaces (and frees) the old buffer.
+    ASSERT_EQ(MP_AllocTextureSlot(990, 10, 10, 3, 1), MP_SUCCESS);
+    ASSERT_EQ(MP_AllocTextureSlot(5, 20, 10, 6, 0), MP_SUCCESS);
+    EXPECT_EQ(MP_GetTextureSlotsMemory(), 300.0 + 1200.0);
+
+    MP_FreeTextureSlot(990);
+    const MP_TextureSlot* s = MP_GetTextureSlot(990);
+    EXPECT_EQ(s->data, nullptr);
+    EXPECT_EQ(s->width, -1);
+    EXPECT_EQ(s->height, -1);
+    EXPECT_EQ(s->bytesPerPixel, 0);
+    EXPECT_EQ(s->kind, -1);
+    EXPECT_EQ(MP_GetTextureSlotRequired(990), 1);  // the loader's choice stays
+    MP_FreeTextureSlot(990);                        // empty slot: nothing happens
+    EXPECT_EQ(MP_GetTextureSlotsMemory(), 1200.0);
+
+    MP_FreeAllTextureSlots();
+    EXPECT_EQ(MP_GetTextureSlotData(5), nullptr);
+    EXPECT_EQ(MP_GetTextureSlotWidth(5), -1);
+    EXPECT_EQ(MP_GetTextureSlotsMemory(), 0.0);
+}
+
+TEST_F(Buffers, TextureSlotWithUnusableSizeStaysEmpty)
+{
+    ASSERT_EQ(MP_AllocTextureSlot(12, 8, 8, 6, 3), MP_SUCCESS);
+    for (auto [w, h, bpp] : {std::tuple{0, 8, 6}, std::tuple{8, -1, 6}, std::tuple{8, 8, 0}}) {
+        EXPECT_EQ(MP_AllocTextureSlot(12, w, h, bpp, 3), MP_INVALIDPARAMETER);
+        EXPECT_EQ(MP_GetTextureSlotData(12), nullptr);
+        EXPECT_EQ(MP_GetTextureSlotWidth(12), -1);
+    }
+    if (kHugeAllocationsFail) {
+        ASSERT_EQ(MP_AllocTextureSlot(12, 8, 8, 6, 3), MP_SUCCESS);
+        EXPECT_EQ(MP_AllocTextureSlot(12, INT_MAX, INT_MAX, INT_MAX, 3), MP_OUTOFMEMORY);
+        EXPECT_EQ(MP_AllocTextureSlot(12, 1 << 24, 1 << 24, 6, 3), MP_OUTOFMEMORY);
+        EXPECT_EQ(MP_GetTextureSlotData(12), nullptr);
+        EXPECT_EQ(MP_GetTextureSlot(12)->kind, -1);
+    }
+    EXPECT_EQ(MP_GetTextureSlotsMemory(), 0.0);
+}
+
+TEST_F(Buffers, SetTextureSlotTakesOwnershipWithoutFreeingThePrevious)
+{
+    ASSERT_EQ(MP_AllocTextureSlot(70, 4, 4, 6, 2), MP_SUCCESS);
+    void* previous = MP_GetTextureSlotData(70);
+
+    void* loaded = std::malloc(8 * 2 * 3);
+    ASSERT_EQ(MP_SetTextureSlot(70, 8, 2, loaded, 3), MP_SUCCESS);
+    std::free(previous);  // the caller frees the buffer it replaced
+
+    EXPECT_EQ(MP_GetTextureSlotData(70), loaded);
+    EXPECT_EQ(MP_GetTextureSlotWidth(70), 8);
+    EXPECT_EQ(MP_GetTextureSlotHeight(70), 2);
+    EXPECT_EQ(MP_GetTextureSlot(70)->kind, 2);  // kind stays
+    EXPECT_EQ(MP_GetTextureSlotsMemory(), 48.0);
+    MP_FreeTextureSlot(70);  // the registry frees what it owns
+    EXPECT_EQ(MP_GetTextureSlotData(70), nullptr);
+}
+
+TEST_F(Buffers, ClearTextureSlotsForgetsWithoutFreeing)
+{
+    MP_SetTextureSlotRequired(3, 1);
+    ASSERT_EQ(MP_AllocTextureSlot(3, 2, 2, 6, 0), MP_SUCCESS);
+    void* held = MP_GetTextureSlotData(3);
+    MP_ClearTextureSlots();
+    EXPECT_EQ(MP_GetTextureSlotData(3), nullptr);
+    EXPECT_EQ(MP_GetTextureSlotWidth(3), -1);
+    EXPECT_EQ(MP_GetTextureSlotHeight(3), -1);
+    EXPECT_EQ(MP_GetTextureSlotRequired(3), 0);
+    EXPECT_EQ(MP_GetTextureSlotsMemory(), 0.0);
+    std::free(held);  // not freed by the clear
+}
+
+}  // namespace
