@@ -10,6 +10,7 @@
 
 // CPU kernel entries: include a kernel family's header here and put its entry
 // into the row of its key below.
+#include "engine/kernels/mp_nlm_lum.h"
 
 namespace {
 
@@ -66,12 +67,12 @@ constexpr MP_KernelEntry kKernels[] = {
     {"MP_calcPixelDeNoiseHD", nullptr},
     {"MP_calcPixelDeNoiseUHD", nullptr},
     {"MP_calcPixelDeNoiseU2HD", nullptr},
-    {"MP_calcPixelDeNoiseLumHD", nullptr},
+    {"MP_calcPixelDeNoiseLumHD", MP_calcPixelDeNoiseLumHD},
     {"MP_calcPixelMaskDeNoiseLumHD", nullptr},
     {"MP_calcPixelMaskDeNoiseArtifactsLumHD", nullptr},
-    {"MP_calcPixelDeNoiseLumIterHD", nullptr},
-    {"MP_calcPixelDeNoiseLumUHD", nullptr},
-    {"MP_calcPixelDeNoiseLumU2HD", nullptr},
+    {"MP_calcPixelDeNoiseLumIterHD", MP_calcPixelDeNoiseLumIterHD},
+    {"MP_calcPixelDeNoiseLumUHD", MP_calcPixelDeNoiseLumUHD},
+    {"MP_calcPixelDeNoiseLumU2HD", MP_calcPixelDeNoiseLumU2HD},
     {"MP_calcPixelOriginalBlend", nullptr},
     {"MP_calcPixelSyntheticExposePicture", nullptr},
     {"MP_calcPixelReExposePicture", nullptr},
@@ -129,10 +130,10 @@ constexpr MP_KernelEntry kKernels[] = {
     {"MP_calcPixelNeonLight", nullptr},
     {"MP_calcPixelSharpen", nullptr},
     {"MP_calcPixelHDSharpen", nullptr},
-    {"MP_calcPixelHDLumSharpen", nullptr},
+    {"MP_calcPixelHDLumSharpen", MP_calcPixelHDLumSharpen},
     {"MP_calcPixelMaskHDLumSharpen", nullptr},
-    {"MP_calcPixelUHDLumSharpen", nullptr},
-    {"MP_calcPixelU2HDLumSharpen", nullptr},
+    {"MP_calcPixelUHDLumSharpen", MP_calcPixelUHDLumSharpen},
+    {"MP_calcPixelU2HDLumSharpen", MP_calcPixelU2HDLumSharpen},
     {"MP_calcPixelSubSharpen", nullptr},
     {"MP_calcPixelBasicTools", nullptr},
     {"MP_calcPixelHighlightProtect", nullptr},
