@@ -43,32 +43,63 @@ void meanInterior(const MP_NLMBand& b, const float* c, float nlm[3])
     const int32_t cells = N > 0 ? N : b.cells;
     const int32_t stride = b.width * 3;
     const int32_t L = b.L;
+    // The pixel's own patch is the same for every candidate.
+    float own[(N > 0 ? N : kMaxCells) * 3];
+    for (int32_t k = 0; k < cells; ++k) {
+        const int32_t o = b.cellOffset[k];
+        own[3 * k] = c[o];
+        own[3 * k + 1] = c[o + 1];
+        own[3 * k + 2] = c[o + 2];
+    }
     float sw0 = 0.0f, sw1 = 0.0f, sw2 = 0.0f;
     float sp0 = 0.0f, sp1 = 0.0f, sp2 = 0.0f;
+    auto accumulate = [&](const float d[3], const float* p) {
+        const float w0 = weightOf(d[0]);
+        const float w1 = weightOf(d[1]);
+        const float w2 = weightOf(d[2]);
+        sw0 += w0;
+        sw1 += w1;
+        sw2 += w2;
+        sp0 += w0 * p[0];
+        sp1 += w1 * p[1];
+        sp2 += w2 * p[2];
+    };
     for (int32_t ly = -L; ly <= L; ++ly) {
         const int32_t lline = L - (ly < 0 ? -ly : ly);
         const float* p = c + ly * stride - lline * 3;
-        for (int32_t lx = -lline; lx <= lline; ++lx, p += 3) {
-            float d0 = 0.0f, d1 = 0.0f, d2 = 0.0f;
+        int32_t lx = -lline;
+        // Four neighbouring candidates at a time keep independent sums in
+        // flight; each distance is still summed cell by cell in order.
+        for (; lx + 3 <= lline; lx += 4, p += 12) {
+            float d[4][3] = {};
             for (int32_t k = 0; k < cells; ++k) {
                 const int32_t o = b.cellOffset[k];
                 const float w = b.cellWeight[k];
-                const float t0 = p[o] - c[o];
-                const float t1 = p[o + 1] - c[o + 1];
-                const float t2 = p[o + 2] - c[o + 2];
-                d0 += w * (t0 * t0);
-                d1 += w * (t1 * t1);
-                d2 += w * (t2 * t2);
+                const float* q = p + o;
+                for (int32_t j = 0; j < 4; ++j) {
+                    const float t0 = q[3 * j] - own[3 * k];
+                    const float t1 = q[3 * j + 1] - own[3 * k + 1];
+                    const float t2 = q[3 * j + 2] - own[3 * k + 2];
+                    d[j][0] += w * (t0 * t0);
+                    d[j][1] += w * (t1 * t1);
+                    d[j][2] += w * (t2 * t2);
+                }
             }
-            const float w0 = weightOf(d0);
-            const float w1 = weightOf(d1);
-            const float w2 = weightOf(d2);
-            sw0 += w0;
-            sw1 += w1;
-            sw2 += w2;
-            sp0 += w0 * p[0];
-            sp1 += w1 * p[1];
-            sp2 += w2 * p[2];
+            for (int32_t j = 0; j < 4; ++j) accumulate(d[j], p + 3 * j);
+        }
+        for (; lx <= lline; ++lx, p += 3) {
+            float d[3] = {0.0f, 0.0f, 0.0f};
+            for (int32_t k = 0; k < cells; ++k) {
+                const int32_t o = b.cellOffset[k];
+                const float w = b.cellWeight[k];
+                const float t0 = p[o] - own[3 * k];
+                const float t1 = p[o + 1] - own[3 * k + 1];
+                const float t2 = p[o + 2] - own[3 * k + 2];
+                d[0] += w * (t0 * t0);
+                d[1] += w * (t1 * t1);
+                d[2] += w * (t2 * t2);
+            }
+            accumulate(d, p);
         }
     }
     nlm[0] = sp0 / sw0;
