@@ -61,6 +61,8 @@ int32_t SRheight = 0;
 uint16_t* SRinput = nullptr;
 uint64_t SRinputCapacity = 0;
 
+uint32_t* SRstack = nullptr;
+
 SRImageLevels ScaledBase = {};
 SRImageLevels BaseAsTrain = {};
 SRImageLevels MaterialImage = {};
@@ -86,6 +88,10 @@ uint32_t* SolidPatchIndex = nullptr;
 uint32_t* PatchClassFirst = nullptr;
 
 uint32_t PatchCountLimit[SR_PATCH_COUNT_LIMITS] = {};
+
+int32_t PatchClassStart[SR_PATCH_CLASSES] = {};
+int32_t PatchClassCount[SR_PATCH_CLASSES] = {};
+int32_t patchcount = 0;
 
 SRThreadedPatchMemory ThreadedPatchMemory = {};
 int32_t PatchThreads = SR_MAX_PATCH_THREADS;

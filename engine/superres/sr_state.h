@@ -85,6 +85,12 @@ extern int32_t SRheight;
 extern uint16_t* SRinput;
 extern uint64_t SRinputCapacity;
 
+// Accumulation stack of a step's passes: three u32 sums per pixel at the
+// step's output size (w x h x 12 bytes). The driver allocates and zeroes it
+// when a step plans more than 256 passes and frees it after
+// SRstackToFinalImage; null otherwise (nothing is added then).
+extern uint32_t* SRstack;
+
 // An image resampled at three levels (1/1, 1/2, 1/4) for patch extraction;
 // level k holds capacity >> (2k) bytes.
 struct SRImageLevels {
@@ -127,6 +133,20 @@ extern uint32_t* PatchClassFirst;     // 16384 (65,536 bytes)
 // Quota by count, filled by the threaded patch-database driver.
 constexpr int32_t SR_PATCH_COUNT_LIMITS = 256;
 extern uint32_t PatchCountLimit[SR_PATCH_COUNT_LIMITS];
+
+// ---- Patch database ----------------------------------------------------------
+// While building, the patch arrays above are indexed by patch key; after
+// MP_SR_FinalizePatches PatchKey and PatchData are indexed by patch number
+// and the class tables below say where each brightness class lives
+// (sr_patchdb.h has the layout and the lookup helpers).
+
+constexpr int32_t SR_PATCH_CLASSES = 16384;
+// Class c owns the positions PatchClassStart[c] .. + PatchClassCount[c] - 1
+// of PatchClassList.
+extern int32_t PatchClassStart[SR_PATCH_CLASSES];
+extern int32_t PatchClassCount[SR_PATCH_CLASSES];
+// Number of solid patches (keys that received at least one example).
+extern int32_t patchcount;
 
 // ---- Per-thread patch memory -----------------------------------------------
 
