@@ -19,7 +19,6 @@
 
 namespace srpass {
 
-constexpr int32_t kClasses = 16384;
 constexpr int32_t kNone = -1;
 constexpr int32_t kNoBest = 0x7fffffff;
 constexpr int32_t kAccept = 0x8000;  // acceptance threshold ta = t + kAccept
@@ -65,11 +64,10 @@ inline int32_t spiralClass(int32_t cb, int32_t i)
 // range or without candidates.
 inline bool classCandidates(int32_t c, int32_t& first, int32_t& count)
 {
-    if (c < 0 || c >= kClasses) return false;
-    count = PatchClassCount[c];
-    if (count <= 0) return false;
-    first = int32_t(PatchClassList[PatchClassStart[c]]);
-    return true;
+    const SRPatchClassRange r = MP_SR_GetPatchClassRange(c);
+    first = int32_t(r.first);
+    count = r.count;
+    return count > 0;
 }
 
 // D_j of layer l: entry v is the cost of key value v against block position j.
@@ -209,13 +207,8 @@ struct Frame {
     // deviation sd.
     void classify(const int32_t s[4], int32_t m, int32_t sd, Block& b) const
     {
-        int32_t bright = m;
-        if (pmthd != 0) {
-            const int32_t lo = std::min(std::min(s[0], s[1]), std::min(s[2], s[3]));
-            const int32_t hi = std::max(std::max(s[0], s[1]), std::max(s[2], s[3]));
-            bright = (lo + hi) / 2;
-        }
-        b.cb = classTable[bright] >> 2;
+        b.cb = MP_SR_PatchClass(MP_SR_PatchClassValue(classTable, uint32_t(s[0]), uint32_t(s[1]), uint32_t(s[2]),
+                                                      uint32_t(s[3]), pmthd));
         const float u = float(sd) * (1.0f / 65535.0f);
         const int64_t reach = int64_t(std::pow(u, 0.15f) * 65535.0f);
         b.n = int32_t(std::max<int64_t>(2, (reach * bc * 2) >> 16));
