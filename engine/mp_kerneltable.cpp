@@ -10,6 +10,8 @@
 
 // CPU kernel entries: include a kernel family's header here and put its entry
 // into the row of its key below.
+#include "engine/kernels/mp_nlm_rgb_denoise.h"
+#include "engine/kernels/mp_nlm_rgb_sharpen.h"
 
 namespace {
 
@@ -63,9 +65,9 @@ constexpr MP_KernelEntry kKernels[] = {
     {"MP_calcPixelDeNoiseVariance", nullptr},
     {"MP_calcPixelDeNoiseMinMax", nullptr},
     {"MP_calcPixelDeNoiseIterative", nullptr},
-    {"MP_calcPixelDeNoiseHD", nullptr},
-    {"MP_calcPixelDeNoiseUHD", nullptr},
-    {"MP_calcPixelDeNoiseU2HD", nullptr},
+    {"MP_calcPixelDeNoiseHD", MP_calcPixelDeNoiseHD},
+    {"MP_calcPixelDeNoiseUHD", MP_calcPixelDeNoiseUHD},
+    {"MP_calcPixelDeNoiseU2HD", MP_calcPixelDeNoiseU2HD},
     {"MP_calcPixelDeNoiseLumHD", nullptr},
     {"MP_calcPixelMaskDeNoiseLumHD", nullptr},
     {"MP_calcPixelMaskDeNoiseArtifactsLumHD", nullptr},
@@ -128,7 +130,7 @@ constexpr MP_KernelEntry kKernels[] = {
     {"MP_calcPixelImageBloom", nullptr},
     {"MP_calcPixelNeonLight", nullptr},
     {"MP_calcPixelSharpen", nullptr},
-    {"MP_calcPixelHDSharpen", nullptr},
+    {"MP_calcPixelHDSharpen", MP_calcPixelHDSharpen},
     {"MP_calcPixelHDLumSharpen", nullptr},
     {"MP_calcPixelMaskHDLumSharpen", nullptr},
     {"MP_calcPixelUHDLumSharpen", nullptr},
