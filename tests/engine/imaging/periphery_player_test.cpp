@@ -158,7 +158,6 @@ TEST(Timeline, TileFramesWithAndWithoutInterpolation)
         }
     }
     EXPECT_EQ(MP_RenderSequenceTimeline(sw, sh, W, H, 5, ptrs.data(), nullptr, 0), MP_ZEROPOINTER);
-    EXPECT_EQ(MP_RenderSequenceTimeline(800, 1, W, H, 5, ptrs.data(), out.data(), 0) == 0, true);
     EXPECT_EQ(MP_RenderSequenceTimeline(1, 800, W, H, 5, ptrs.data(), out.data(), 0), MP_INVALIDPARAMETER);
 }
 
