@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "engine/mp_startup.h"
 #include "engine/mp_values.h"
 #include "engine/superres/sr_colornorm.h"
 #include "engine/superres/sr_state.h"
@@ -14,6 +15,8 @@ namespace {
 
 class SRColorNorm : public ::testing::Test {
 protected:
+    // Start-up fills the inverse-norm table the normalisation reads.
+    static void SetUpTestSuite() { MP_UI_Init(nullptr, 4, 1920, 1080); }
     void SetUp() override { MP_InitValues(4); }
     void TearDown() override
     {
