@@ -89,6 +89,26 @@ TEST_F(SRResize, BoxReductionBelowFactorTwoTakesTheNearestSample)
             ASSERT_EQ(at(dst, 20, x, y, 1), at(src, sw, int(x * 1.5f), int(y * 1.5f), 1)) << x << "," << y;
 }
 
+TEST_F(SRResize, BoxReductionDenoisesOnlyWithAPatchDenoiseStrength)
+{
+    const int sw = 64, sh = 48;
+    std::vector<uint16_t> src(size_t(sw) * sh * 3);
+    uint32_t s = 99;
+    for (auto& v : src) {
+        s = s * 1664525u + 1013904223u;
+        v = uint16_t(20000 + (s >> 20));  // grey with noise
+    }
+    std::vector<uint16_t> plain(size_t(32) * 24 * 3), weak(plain.size()), denoised(plain.size());
+    MP_SR_MT_CreateScaledImage(32, 24, 32, sw, sh, 0, 0, sw, sh, src.data(), plain.data());
+    SRpdn = 0.0009f;
+    MP_SR_MT_CreateScaledImage(32, 24, 32, sw, sh, 0, 0, sw, sh, src.data(), weak.data());
+    EXPECT_EQ(weak, plain);
+    SRpdn = 0.5f;
+    MP_SR_MT_CreateScaledImage(32, 24, 32, sw, sh, 0, 0, sw, sh, src.data(), denoised.data());
+    EXPECT_NE(denoised, plain);
+    SRpdn = 0.0f;
+}
+
 TEST_F(SRResize, WindowOfDestinationSizeCopiesRows)
 {
     const int sw = 20, sh = 12;
