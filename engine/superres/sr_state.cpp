@@ -61,6 +61,8 @@ int32_t SRheight = 0;
 uint16_t* SRinput = nullptr;
 uint64_t SRinputCapacity = 0;
 
+uint32_t* SRstack = nullptr;
+
 SRImageLevels ScaledBase = {};
 SRImageLevels BaseAsTrain = {};
 SRImageLevels MaterialImage = {};

@@ -85,6 +85,12 @@ extern int32_t SRheight;
 extern uint16_t* SRinput;
 extern uint64_t SRinputCapacity;
 
+// Accumulation stack of a step's passes: three u32 sums per pixel at the
+// step's output size (w x h x 12 bytes). The driver allocates and zeroes it
+// when a step plans more than 256 passes and frees it after
+// SRstackToFinalImage; null otherwise (nothing is added then).
+extern uint32_t* SRstack;
+
 // An image resampled at three levels (1/1, 1/2, 1/4) for patch extraction;
 // level k holds capacity >> (2k) bytes.
 struct SRImageLevels {
