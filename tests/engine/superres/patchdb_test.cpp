@@ -222,6 +222,8 @@ TEST_F(PatchRows, OtherPrecisionsStoreNothing)
     prepare(1);
     SRpr = 0xFF00;
     create();
+    SRpr = 0xFC00;  // 24-bit keys do not fit memory sized for 20-bit ones
+    create();
     SRpr = 0xF800;
     SRpm = 0;
     create();
