@@ -30,16 +30,20 @@ struct BigPatternJob {
 
 BigPatternJob job;
 
-// trunc(sqrt(mean of ((mean - sample) / 65535)^2) * 65535) over `count` samples.
-template <class Sample>
-uint16_t windowDeviation(Sample sample, int32_t mean, int32_t count)
+// trunc(sqrt(mean of ((mean - sample) / 65535)^2) * 65535) over the 2n x 2n
+// window whose top-left sample (one channel) is `first` in an image of
+// `stride` pixels per row; samples are summed row by row.
+uint16_t windowDeviation(const uint16_t* first, size_t stride, int32_t side, int32_t mean)
 {
     float sum = 0.0f;
-    for (int32_t k = 0; k < count; ++k) {
-        const float d = float(mean - int32_t(sample(k))) / 65535.0f;
-        sum += d * d;
+    for (int32_t r = 0; r < side; ++r) {
+        const uint16_t* p = first + size_t(r) * stride * 3;
+        for (int32_t q = 0; q < side; ++q, p += 3) {
+            const float d = float(mean - int32_t(*p)) / 65535.0f;
+            sum += d * d;
+        }
     }
-    return uint16_t(std::sqrt(sum / float(count)) * 65535.0f);
+    return uint16_t(std::sqrt(sum / float(side * side)) * 65535.0f);
 }
 
 void sourceStatistics(const uint16_t* source, int32_t sw, int32_t sh, int32_t n, uint16_t* srcMin,
@@ -50,21 +54,22 @@ void sourceStatistics(const uint16_t* source, int32_t sw, int32_t sh, int32_t n,
     for (int32_t y = n; y < sh - n; ++y) {
         for (int32_t x = n; x < sw - n; ++x) {
             for (int c = 0; c < 3; ++c) {
-                const auto at = [&](int32_t k) {
-                    return source[(size_t(y - n + k / side) * size_t(sw) + size_t(x - n + k % side)) * 3 + c];
-                };
+                const uint16_t* first = source + (size_t(y - n) * size_t(sw) + size_t(x - n)) * 3 + c;
                 int32_t lo = 65535, hi = 0;
                 int64_t sum = 0;
-                for (int32_t k = 0; k < count; ++k) {
-                    const int32_t v = at(k);
-                    lo = std::min(lo, v);
-                    hi = std::max(hi, v);
-                    sum += v;
+                for (int32_t r = 0; r < side; ++r) {
+                    const uint16_t* p = first + size_t(r) * size_t(sw) * 3;
+                    for (int32_t q = 0; q < side; ++q, p += 3) {
+                        const int32_t v = *p;
+                        lo = std::min(lo, v);
+                        hi = std::max(hi, v);
+                        sum += v;
+                    }
                 }
                 const size_t i = (size_t(y) * size_t(sw) + size_t(x)) * 3 + c;
                 srcMin[i] = uint16_t(lo);
                 srcMax[i] = uint16_t(hi);
-                srcStd[i] = windowDeviation(at, int32_t(sum / count), count);
+                srcStd[i] = windowDeviation(first, size_t(sw), side, int32_t(sum / count));
             }
         }
     }
@@ -114,10 +119,8 @@ void matchBand(TaskFuncParams t)
                     sum += v;
                 }
                 if (wMax - wMin <= 8191) continue;
-                const auto windowSample = [&](int32_t k) {
-                    return SRimage[(size_t(y - n + k / side) * size_t(SRwidth) + size_t(x - n + k % side)) * 3 + c];
-                };
-                const int32_t s = windowDeviation(windowSample, int32_t(sum / count), count);
+                const uint16_t* windowFirst = SRimage + (size_t(y - n) * size_t(SRwidth) + size_t(x - n)) * 3 + c;
+                const int32_t s = windowDeviation(windowFirst, size_t(SRwidth), side, int32_t(sum / count));
 
                 int64_t best = Dmax;
                 int32_t bestX = -1, bestY = -1;

@@ -1,10 +1,10 @@
 #include "engine/superres/sr_colornorm.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/mp_log.h"
 #include "engine/mp_progress.h"
+#include "engine/mp_startup.h"
 #include "engine/mp_taskpool.h"
 #include "engine/mp_values.h"
 #include "engine/superres/sr_state.h"
@@ -18,11 +18,6 @@ struct ColorNormJob {
 };
 
 ColorNormJob job;
-
-// Inverse length of an RGB vector from its squared length x 65535, the value
-// of the engine's start-up table entry i.
-// TODO: read MP_InvSqrtLUT once engine start-up is in main.
-inline float inverseNorm(int32_t i) { return float(1.0 / std::max(std::sqrt(double(i) * 3.0 / 196607.0), 1e-8)); }
 
 void normalizeRows(TaskFuncParams t)
 {
@@ -64,7 +59,7 @@ void normalizeRows(TaskFuncParams t)
             const float r = float(((16384 - fx) * left[0] + fx * right[0]) >> 14) / 65535.0f;
             const float g = float(((16384 - fx) * left[1] + fx * right[1]) >> 14) / 65535.0f;
             const float b = float(((16384 - fx) * left[2] + fx * right[2]) >> 14) / 65535.0f;
-            const float inv = inverseNorm(int32_t((g * g + r * r + b * b) * 65535.0f));
+            const float inv = MP_InvSqrtLUT[int32_t((g * g + r * r + b * b) * 65535.0f)];
             const float ur = r * inv, ug = g * inv, ub = b * inv;
             float s = ur + ug + ub;
             if (s <= 0.0f) s = 0.001f;

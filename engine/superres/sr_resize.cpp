@@ -5,7 +5,7 @@
 #include <cstring>
 #include <new>
 
-#include "engine/mp_dispatch.h"
+#include "engine/kernels/mp_nlm_rgb_denoise.h"
 #include "engine/mp_log.h"
 #include "engine/mp_params.h"
 #include "engine/mp_taskpool.h"
@@ -204,8 +204,7 @@ void denoiseScaled(uint16_t* dst, float dstW, float dstH)
     std::copy(curve, curve + 12, params->p[2]);
     params->p[3][0] = 0.0f;
     params->p[3][1] = 100.0f;
-    MP_calcPixelByName("MP_calcPixelDeNoiseHD", int32_t(dstW), int32_t(dstH), dst, dst, 6, 6, params, -1, 0.0f,
-                       0.0f);
+    MP_calcPixelDeNoiseHD(int32_t(dstW), int32_t(dstH), dst, dst, 6, 6, params);
     delete params;
 }
 
