@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -192,8 +193,8 @@ int32_t CPostProcessing::SetImage(const uint16_t* source, int32_t sourceWidth, i
         slot = ImageSlot{};
     }
     if (!slot.pixels) {
-        const int64_t bytes = int64_t(w) * int64_t(h) * 6;
-        slot.pixels = static_cast<uint16_t*>(std::malloc(static_cast<size_t>(bytes)));
+        const uint64_t pixels = uint64_t(w) * uint64_t(h);
+        if (pixels <= SIZE_MAX / 6) slot.pixels = static_cast<uint16_t*>(std::malloc(size_t(pixels * 6)));
         if (!slot.pixels) {
             MP_Log("CPostProcessing::SetImage - out of memory (%d x %d)\n", w, h);
             slot = ImageSlot{};
