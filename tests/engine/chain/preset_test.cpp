@@ -33,6 +33,13 @@ void writeText(const std::string& path, const std::string& text) { std::ofstream
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
+// Fixtures lie next to this source file.
+std::string fixture(const std::string& name)
+{
+    const std::string self = __FILE__;
+    return self.substr(0, self.find_last_of('/')) + "/data/" + name;
+}
+
 class Preset : public ::testing::Test {
 protected:
     void SetUp() override
@@ -186,7 +193,7 @@ TEST_F(Preset, HostileFileLoadsWithinTheValueRanges)
 {
     Recorder rec;
     CPostProcessing pp;
-    pp.setFileName(q(testutil::SourceDir() + "/tests/engine/chain/data/sixteen_parameters.ini"));
+    pp.setFileName(q(fixture("sixteen_parameters.ini")));
     ASSERT_TRUE(pp.Load());
     ASSERT_EQ(pp.Operators().size(), 2u);
     const SPPOperator& op = pp.Operators()[0];
