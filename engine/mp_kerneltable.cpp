@@ -15,6 +15,9 @@
 
 // CPU kernel entries: include a kernel family's header here and put its entry
 // into the row of its key below.
+#include "engine/kernels/mp_nlm_lum.h"
+#include "engine/kernels/mp_nlm_rgb_denoise.h"
+#include "engine/kernels/mp_nlm_rgb_sharpen.h"
 
 namespace {
 
@@ -68,15 +71,15 @@ constexpr MP_KernelEntry kKernels[] = {
     {"MP_calcPixelDeNoiseVariance", nullptr},
     {"MP_calcPixelDeNoiseMinMax", nullptr},
     {"MP_calcPixelDeNoiseIterative", nullptr},
-    {"MP_calcPixelDeNoiseHD", nullptr},
-    {"MP_calcPixelDeNoiseUHD", nullptr},
-    {"MP_calcPixelDeNoiseU2HD", nullptr},
-    {"MP_calcPixelDeNoiseLumHD", nullptr},
-    {"MP_calcPixelMaskDeNoiseLumHD", nullptr},
-    {"MP_calcPixelMaskDeNoiseArtifactsLumHD", nullptr},
-    {"MP_calcPixelDeNoiseLumIterHD", nullptr},
-    {"MP_calcPixelDeNoiseLumUHD", nullptr},
-    {"MP_calcPixelDeNoiseLumU2HD", nullptr},
+    {"MP_calcPixelDeNoiseHD", MP_calcPixelDeNoiseHD},
+    {"MP_calcPixelDeNoiseUHD", MP_calcPixelDeNoiseUHD},
+    {"MP_calcPixelDeNoiseU2HD", MP_calcPixelDeNoiseU2HD},
+    {"MP_calcPixelDeNoiseLumHD", MP_calcPixelDeNoiseLumHD},
+    {"MP_calcPixelMaskDeNoiseLumHD", MP_calcPixelMaskDeNoiseLumHD},
+    {"MP_calcPixelMaskDeNoiseArtifactsLumHD", MP_calcPixelMaskDeNoiseArtifactsLumHD},
+    {"MP_calcPixelDeNoiseLumIterHD", MP_calcPixelDeNoiseLumIterHD},
+    {"MP_calcPixelDeNoiseLumUHD", MP_calcPixelDeNoiseLumUHD},
+    {"MP_calcPixelDeNoiseLumU2HD", MP_calcPixelDeNoiseLumU2HD},
     {"MP_calcPixelOriginalBlend", nullptr},
     {"MP_calcPixelSyntheticExposePicture", nullptr},
     {"MP_calcPixelReExposePicture", nullptr},
@@ -133,11 +136,11 @@ constexpr MP_KernelEntry kKernels[] = {
     {"MP_calcPixelImageBloom", nullptr},
     {"MP_calcPixelNeonLight", nullptr},
     {"MP_calcPixelSharpen", nullptr},
-    {"MP_calcPixelHDSharpen", nullptr},
-    {"MP_calcPixelHDLumSharpen", nullptr},
-    {"MP_calcPixelMaskHDLumSharpen", nullptr},
-    {"MP_calcPixelUHDLumSharpen", nullptr},
-    {"MP_calcPixelU2HDLumSharpen", nullptr},
+    {"MP_calcPixelHDSharpen", MP_calcPixelHDSharpen},
+    {"MP_calcPixelHDLumSharpen", MP_calcPixelHDLumSharpen},
+    {"MP_calcPixelMaskHDLumSharpen", MP_calcPixelMaskHDLumSharpen},
+    {"MP_calcPixelUHDLumSharpen", MP_calcPixelUHDLumSharpen},
+    {"MP_calcPixelU2HDLumSharpen", MP_calcPixelU2HDLumSharpen},
     {"MP_calcPixelSubSharpen", nullptr},
     {"MP_calcPixelBasicTools", nullptr},
     {"MP_calcPixelHighlightProtect", nullptr},
