@@ -350,6 +350,37 @@ TEST_F(Chain, PrePassAndBlackWhitePassSurroundTheOperator)
     EXPECT_EQ(bw.step, -1);
 }
 
+TEST_F(Chain, AbortIsReportedAndClearedAtTheEndOfAFullSizeRun)
+{
+    rec.action = [](const Call&, uint32_t, uint32_t, uint16_t*, uint16_t*, Params*) -> int32_t {
+        MP_UI_SetAbort(1);  // Escape while the first operator runs
+        return 0;
+    };
+    pp.Operators() = {MakeOperator("MP_calcPixelHDSharpen", {0.5f}), MakeOperator("MP_calcPixelPlastics", {0.5f})};
+    MP_UI_SetAbort(1);  // a stale flag from before the run does not count
+    ASSERT_EQ(pp.Process(kW, kH, false), MP_SUCCESS);
+    EXPECT_EQ(host.counts["CalculationAborted"], 1);
+    EXPECT_EQ(MP_UI_GetAbort(), 0);
+    EXPECT_EQ(MP_UI_GetCalculationActive(), 0);
+
+    // A preview run leaves the flag to its owner.
+    ASSERT_EQ(CPostProcessing::SetImage(picture.data(), kW, kH, 10, 10, true), MP_SUCCESS);
+    ASSERT_EQ(pp.Process(kW, kH, true), MP_SUCCESS);
+    EXPECT_EQ(MP_UI_GetAbort(), 1);
+    EXPECT_EQ(host.counts["CalculationAborted"], 1);
+    MP_UI_SetAbort(0);
+}
+
+TEST_F(Chain, NamesFollowTheCategory)
+{
+    pp.setName("Detail");
+    EXPECT_EQ(pp.getFullName(), QString("Detail"));
+    pp.setCategory("natural");
+    EXPECT_EQ(pp.getFullName(), QString("natural Detail"));
+    pp.setCategory("user");
+    EXPECT_EQ(pp.getName(), QString("Detail"));
+}
+
 TEST_F(Chain, LayerModeChannel)
 {
     SPPOperator plain = MakeOperator("MP_calcPixelHDSharpen", {0.5f});
