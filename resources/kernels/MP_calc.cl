@@ -312,6 +312,11 @@ float3 MP_calcGeometryMethodBlend(float3 c, float3 e, float opacity)
 #define MP_NLM_LUM_FILTER_CONSTANT 0.09f
 #define MP_NLM_LUM_SHARPEN_BOOST 0.2f
 #define MP_NLM_MAX_CELLS 21
+// A work-group shares the luminance of its rows' neighbourhood: blocks of up
+// to 256 columns with L + K <= 12 on either side, 2 (L + K) + 1 rows.
+#define MP_NLM_TILE_COLUMNS 256
+#define MP_NLM_MAX_REACH 12
+#define MP_NLM_TILE_SIZE ((MP_NLM_TILE_COLUMNS + 2 * MP_NLM_MAX_REACH) * (2 * MP_NLM_MAX_REACH + 1))
 
 // Colour of pixel (x, buffer row) as the host's work image holds it.
 float3 MP_nlmColor(__global const ushort* source, int x, int row, uint sizex)
@@ -384,48 +389,64 @@ void MP_nlmWrite(__global ushort* dest, int x, int row, uint sizex, float3 c)
     dest[i + 2] = MP_nlmSample(c.z);
 }
 
-// One pixel of the luminance pass. The neighbourhood is addressed in rows of
-// the whole image and clipped at its border; the stripe's margin rows hold
-// them (a read beyond the bound buffer is kept inside it).
-void MP_nlmLumPixel(uint sizex, uint sizey, __global const ushort* source, __global ushort* dest,
-                    __global const struct Params* params, bool sharpen)
-{
-    const int x = get_global_id(0);
-    const int by = get_global_id(1);
-    if (x >= (int)sizex || by >= (int)sizey) return;
-    const int width = params->width;
-    const int height = params->height;
-    const int yoff = params->y_offset;
-    const int y = yoff + by;
-    const int lastRow = (int)sizey - 1;
-    const float lumr = params->lumr;
-    const float lumg = params->lumg;
-    const float lumb = params->lumb;
+// What the sliders give, the same for every pixel.
+struct MP_NLMLumSetup {
+    float inv;       // 1 / h^2
+    int K;           // patch radius
+    int L;           // search radius
+    int layertype;
+    float layeropa;
+    int mixed;       // layer method, opacity or geometry to apply
+    int sharpen;
+};
 
-    // Sliders: filter width, radii from the HD quality table, layer.
+struct MP_NLMLumSetup MP_nlmLumSetup(__global const struct Params* params, int sharpen)
+{
+    struct MP_NLMLumSetup s;
+    // Filter width as the host: 0.09 x strength^2 at full preview scale.
     const float strength = params->p[0][0];
     const float scale = params->previewscalingfactor;
     const float noisefaktor = strength * strength * scale;
     const float h = 1e-6f + MP_NLM_LUM_FILTER_CONSTANT * noisefaktor * (1.0f - sqrt(1.0f - scale));
-    const float inv = 1.0f / (h * h);
+    s.inv = 1.0f / (h * h);
+    // Radii from the HD quality table: K 1, 1, 2, ..., 2; L = q + 1.
     const float qv = params->p[1][0] * 9.0f + 0.1f;
     int q = 0;
     if (qv != qv) q = 0;
     else if (qv <= 0.0f) q = 0;
     else if (qv >= 9.0f) q = 9;
     else q = clamp((int)qv, 0, 9);
-    const int K = q < 2 ? 1 : 2;
-    const int L = q + 1;
+    s.K = q < 2 ? 1 : 2;
+    s.L = q + 1;
     const float method = params->p[3][0];
-    const int layertype = fabs(method) < 1e9f ? (int)method : 0;
-    const float layeropa = params->p[3][1] * 0.01f;
-    const bool mixed = params->geometry_needed != 0 || layertype > 0 || layeropa < 1.0f;
+    s.layertype = fabs(method) < 1e9f ? (int)method : 0;
+    s.layeropa = params->p[3][1] * 0.01f;
+    s.mixed = params->geometry_needed != 0 || s.layertype > 0 || s.layeropa < 1.0f;
+    s.sharpen = sharpen;
+    return s;
+}
 
+// One pixel (x, buffer row by) of the luminance pass. `lum` holds the
+// luminance around it: entry centre + dy x stride + dx is the pixel at
+// (x + dx, y + dy) for |dx|, |dy| <= L + K inside the picture.
+void MP_nlmLumPixel(int x, int by, uint sizex, uint sizey, __global const ushort* source, __global ushort* dest,
+                    __global const struct Params* params, const struct MP_NLMLumSetup* s,
+                    __local const float* lum, int stride, int centre)
+{
+    const int width = params->width;
+    const int height = params->height;
+    const int y = params->y_offset + by;
+    const int lastRow = (int)sizey - 1;
+    const int K = s->K;
+    const int L = s->L;
+    const float lumr = params->lumr;
+    const float lumg = params->lumg;
+    const float lumb = params->lumb;
     const float3 c0 = MP_nlmColor(source, x, by, sizex);
 
     float op = 1.0f;
 #ifdef FEATURE_FILTERLIST_GEOMETRY
-    if (mixed && params->geometry_needed != 0) {
+    if (s->mixed && params->geometry_needed != 0) {
         op = MP_calcGeometryMethodOpacity(x, y, width, height, 4, params);
         if (op <= 0.0f) {
             MP_nlmWrite(dest, x, by, sizex, c0);
@@ -441,8 +462,7 @@ void MP_nlmLumPixel(uint sizex, uint sizey, __global const ushort* source, __glo
     const int kxe = min(width - 1, x + K) - x;
     const int kys = max(0, y - K) - y;
     const int kye = min(height - 1, y + K) - y;
-    int cellX[MP_NLM_MAX_CELLS];
-    int cellY[MP_NLM_MAX_CELLS];
+    int cellOff[MP_NLM_MAX_CELLS];
     float cellW[MP_NLM_MAX_CELLS];
     float cellLum[MP_NLM_MAX_CELLS];
     int cells = 0;
@@ -451,11 +471,10 @@ void MP_nlmLumPixel(uint sizex, uint sizey, __global const ushort* source, __glo
         const int kline = K - abs(dy);
         for (int dx = max(kxs, -kline); dx <= min(kxe, kline); ++dx) {
             if (!MP_nlmInPatch(K, dx, dy)) continue;
-            cellX[cells] = dx;
-            cellY[cells] = dy;
+            cellOff[cells] = dy * stride + dx;
             cellW[cells] = MP_nlmPatchWeight(dx, dy);
             S += cellW[cells];
-            cellLum[cells] = MP_nlmLum(source, x + dx, clamp(by + dy, 0, lastRow), sizex, lumr, lumg, lumb);
+            cellLum[cells] = lum[centre + cellOff[cells]];
             ++cells;
         }
     }
@@ -485,15 +504,16 @@ void MP_nlmLumPixel(uint sizex, uint sizey, __global const ushort* source, __glo
         const int line = L - abs(ly);
         const int lxs = interior ? -line : max(0, x + kxs - line) - (x + kxs);
         const int lxe = interior ? line : min(width - 1, x + kxe + line) - (x + kxe);
+        const int row = clamp(by + ly, 0, lastRow);
         for (int lx = lxs; lx <= lxe; ++lx) {
+            const int base = centre + ly * stride + lx;
             float D = 0.0f;
             for (int c = 0; c < cells; ++c) {
-                const int row = clamp(by + ly + cellY[c], 0, lastRow);
-                const float d = MP_nlmLum(source, x + lx + cellX[c], row, sizex, lumr, lumg, lumb) - cellLum[c];
+                const float d = lum[base + cellOff[c]] - cellLum[c];
                 D += cellW[c] * (d * d);
             }
-            const float wt = MP_nlmWeight(norm * D, inv);
-            const float3 Q = MP_nlmColor(source, x + lx, clamp(by + ly, 0, lastRow), sizex);
+            const float wt = MP_nlmWeight(norm * D, s->inv);
+            const float3 Q = MP_nlmColor(source, x + lx, row, sizex);
             wsum += wt;
             sum.x += wt * Q.x;
             sum.y += wt * Q.y;
@@ -503,7 +523,7 @@ void MP_nlmLumPixel(uint sizex, uint sizey, __global const ushort* source, __glo
 
     const float v = MP_nlmGradation(MP_nlmLuminance(c0, lumr, lumg, lumb), params);
     float3 c;
-    if (sharpen) {
+    if (s->sharpen) {
         // Effect c0 + 1.2 x (c0 - nlm), as the host twin computes it.
         const float i = 1.0f / wsum;
         float3 e;
@@ -516,18 +536,69 @@ void MP_nlmLumPixel(uint sizex, uint sizey, __global const ushort* source, __glo
         c.x = e.x * v + (1.0f - v) * c0.x;
         c.y = e.y * v + (1.0f - v) * c0.y;
         c.z = e.z * v + (1.0f - v) * c0.z;
-        if (!mixed) c = clamp(c, 0.0f, 1.0f);
+        if (!s->mixed) c = clamp(c, 0.0f, 1.0f);
     } else {
         const float vw = v / wsum;
         c.x = (1.0f - v) * c0.x + vw * sum.x;
         c.y = (1.0f - v) * c0.y + vw * sum.y;
         c.z = (1.0f - v) * c0.z + vw * sum.z;
     }
-    if (mixed) {
-        c = MP_calcLayerMethodOpacity(c0, c, layertype, layeropa);
+    if (s->mixed) {
+        c = MP_calcLayerMethodOpacity(c0, c, s->layertype, s->layeropa);
         if (op > 0.0f) c = MP_calcGeometryMethodBlend(c0, c, op);
     }
     MP_nlmWrite(dest, x, by, sizex, c);
+}
+
+// The luminance pass over one work-group. For each of its rows and each block
+// of up to 256 of its columns, the group first fills `tile` with the
+// luminance the block's pixels read, then every pixel of the block is done.
+// Rows are those of the whole picture, clipped at its border; the stripe's
+// margin rows hold them (a read beyond the bound buffer is kept inside it).
+void MP_nlmLumGroup(uint sizex, uint sizey, __global const ushort* source, __global ushort* dest,
+                    __global const struct Params* params, __local float* tile, int sharpen)
+{
+    const struct MP_NLMLumSetup s = MP_nlmLumSetup(params, sharpen);
+    const int R = s.L + s.K;
+    const int width = params->width;
+    const int height = params->height;
+    const int yoff = params->y_offset;
+    const float lumr = params->lumr;
+    const float lumg = params->lumg;
+    const float lumb = params->lumb;
+    const int lastRow = (int)sizey - 1;
+    const int localX = get_local_size(0);
+    const int localY = get_local_size(1);
+    const int gx0 = get_global_id(0) - get_local_id(0);
+    const int gy0 = get_global_id(1) - get_local_id(1);
+    const int item = get_local_id(1) * localX + get_local_id(0);
+    const int items = localX * localY;
+    const int tileRows = 2 * R + 1;
+    for (int r = 0; r < localY; ++r) {
+        const int by = gy0 + r;
+        for (int block = 0; block < localX; block += MP_NLM_TILE_COLUMNS) {
+            const int bx0 = gx0 + block;
+            const int tw = min(MP_NLM_TILE_COLUMNS, localX - block) + 2 * R;
+            // The previous block has finished reading the tile.
+            barrier(CLK_LOCAL_MEM_FENCE);
+            for (int i = item; i < tw * tileRows; i += items) {
+                const int ty = i / tw;
+                const int tx = i - ty * tw;
+                const int ix = bx0 - R + tx;
+                const int iy = yoff + by - R + ty;
+                float v = 0.0f;
+                if (ix >= 0 && ix < width && ix < (int)sizex && iy >= 0 && iy < height)
+                    v = MP_nlmLum(source, ix, clamp(by - R + ty, 0, lastRow), sizex, lumr, lumg, lumb);
+                tile[i] = v;
+            }
+            barrier(CLK_LOCAL_MEM_FENCE);
+            const int col = (int)get_local_id(0) - block;
+            const int x = gx0 + (int)get_local_id(0);
+            if ((int)get_local_id(1) == r && col >= 0 && col < MP_NLM_TILE_COLUMNS && x < (int)sizex &&
+                by < (int)sizey)
+                MP_nlmLumPixel(x, by, sizex, sizey, source, dest, params, &s, tile, tw, R * tw + R + col);
+        }
+    }
 }
 #endif
 
@@ -535,7 +606,8 @@ void MP_nlmLumPixel(uint sizex, uint sizey, __global const ushort* source, __glo
 __kernel void MP_calcPixelDeNoiseLumHD(const uint sizex, const uint sizey, __global ushort* source,
                                        __global ushort* dest, __global struct Params* params)
 {
-    MP_nlmLumPixel(sizex, sizey, source, dest, params, false);
+    __local float tile[MP_NLM_TILE_SIZE];
+    MP_nlmLumGroup(sizex, sizey, source, dest, params, tile, 0);
 }
 #endif
 
@@ -543,6 +615,7 @@ __kernel void MP_calcPixelDeNoiseLumHD(const uint sizex, const uint sizey, __glo
 __kernel void MP_calcPixelHDLumSharpen(const uint sizex, const uint sizey, __global ushort* source,
                                        __global ushort* dest, __global struct Params* params)
 {
-    MP_nlmLumPixel(sizex, sizey, source, dest, params, true);
+    __local float tile[MP_NLM_TILE_SIZE];
+    MP_nlmLumGroup(sizex, sizey, source, dest, params, tile, 1);
 }
 #endif

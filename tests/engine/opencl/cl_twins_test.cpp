@@ -172,13 +172,17 @@ TEST_F(CLTwins, LuminanceKernelsAgreeWithTheirCPUTwins)
         bool inPlace;
     };
     // Quality 0: K 1, L 1; 0.34: K 2, L 4; 1: K 2, L 10. The striped cases
-    // have 3 stripes of 500 rows with 40 margin rows.
+    // have 3 stripes of 500 rows with 40 margin rows. Width 300 gives
+    // work-groups of 256 and 44 columns; small packs put the rows of a
+    // stripe into many enqueues.
+    MP_UI_SetMaxPixelPerKernelPack(256);
     const Case cases[] = {
         {"MP_calcPixelDeNoiseLumHD", 37, 29, {0.6f, 0.0f, false, false}, false, false},
         {"MP_calcPixelDeNoiseLumHD", 64, 48, {0.8f, 1.0f, false, false}, false, false},
         {"MP_calcPixelDeNoiseLumHD", 64, 48, {0.5f, 0.34f, true, false}, false, true},
         {"MP_calcPixelDeNoiseLumHD", 64, 48, {0.8f, 1.0f, false, true}, false, false},
-        {"MP_calcPixelDeNoiseLumHD", 40, 1100, {0.7f, 1.0f, false, false}, true, false},
+        {"MP_calcPixelDeNoiseLumHD", 300, 1100, {0.7f, 1.0f, false, false}, true, false},
+        {"MP_calcPixelDeNoiseLumHD", 300, 60, {0.7f, 0.5f, true, true}, false, false},
         {"MP_calcPixelDeNoiseLumHD", 40, 1100, {0.7f, 0.34f, true, true}, true, true},
         {"MP_calcPixelHDLumSharpen", 37, 29, {0.6f, 0.0f, false, false}, false, false},
         {"MP_calcPixelHDLumSharpen", 64, 48, {1.0f, 1.0f, false, false}, false, false},
