@@ -1,5 +1,7 @@
 #include "engine/superres/sr_state.h"
 
+#include <limits>
+
 // Parameters: start values before the first zoom.
 int32_t mode = 0;
 int32_t SRpclen = -1;
@@ -59,6 +61,8 @@ int32_t SRheight = 0;
 uint16_t* SRinput = nullptr;
 uint64_t SRinputCapacity = 0;
 
+uint32_t* SRstack = nullptr;
+
 SRImageLevels ScaledBase = {};
 SRImageLevels BaseAsTrain = {};
 SRImageLevels MaterialImage = {};
@@ -85,6 +89,10 @@ uint32_t* PatchClassFirst = nullptr;
 
 uint32_t PatchCountLimit[SR_PATCH_COUNT_LIMITS] = {};
 
+int32_t PatchClassStart[SR_PATCH_CLASSES] = {};
+int32_t PatchClassCount[SR_PATCH_CLASSES] = {};
+int32_t patchcount = 0;
+
 SRThreadedPatchMemory ThreadedPatchMemory = {};
 int32_t PatchThreads = SR_MAX_PATCH_THREADS;
 int32_t ThreadedPatchMemoryValid = 0;
@@ -95,5 +103,19 @@ int32_t PatchCacheGeneration = 0;
 int32_t PatchCacheKeyBits = 0;
 int32_t PatchCacheKeyShifts = 0;
 int32_t PatchCacheKeyGammaPs = -1;
+
+uint16_t GammaTables[SR_GAMMA_TABLES][SR_TABLE_ENTRIES] = {};
+float GammaTableKey[SR_GAMMA_TABLES] = {};
+namespace {
+// NaN equals no gamma, so every table is built on first use.
+const bool gammaKeysUnset = [] {
+    for (float& key : GammaTableKey) key = std::numeric_limits<float>::quiet_NaN();
+    return true;
+}();
+}  // namespace
+uint16_t MetricTables[SR_METRIC_TABLES][SR_TABLE_ENTRIES] = {};
+uint16_t PatchMethodTables[SR_PATCH_METHOD_TABLES][SR_TABLE_ENTRIES] = {};
+uint16_t* CurrentPatchMethodTable = PatchMethodTables[0];
+uint32_t MultiExponentTables[SR_MULTI_EXPONENT_TABLES][SR_MULTI_EXPONENT_ENTRIES] = {};
 
 double SRStageTime[SR_STAGE_COUNT] = {};

@@ -85,6 +85,12 @@ extern int32_t SRheight;
 extern uint16_t* SRinput;
 extern uint64_t SRinputCapacity;
 
+// Accumulation stack of a step's passes: three u32 sums per pixel at the
+// step's output size (w x h x 12 bytes). The driver allocates and zeroes it
+// when a step plans more than 256 passes and frees it after
+// SRstackToFinalImage; null otherwise (nothing is added then).
+extern uint32_t* SRstack;
+
 // An image resampled at three levels (1/1, 1/2, 1/4) for patch extraction;
 // level k holds capacity >> (2k) bytes.
 struct SRImageLevels {
@@ -128,6 +134,20 @@ extern uint32_t* PatchClassFirst;     // 16384 (65,536 bytes)
 constexpr int32_t SR_PATCH_COUNT_LIMITS = 256;
 extern uint32_t PatchCountLimit[SR_PATCH_COUNT_LIMITS];
 
+// ---- Patch database ----------------------------------------------------------
+// While building, the patch arrays above are indexed by patch key; after
+// MP_SR_FinalizePatches PatchKey and PatchData are indexed by patch number
+// and the class tables below say where each brightness class lives
+// (sr_patchdb.h has the layout and the lookup helpers).
+
+constexpr int32_t SR_PATCH_CLASSES = 16384;
+// Class c owns the positions PatchClassStart[c] .. + PatchClassCount[c] - 1
+// of PatchClassList.
+extern int32_t PatchClassStart[SR_PATCH_CLASSES];
+extern int32_t PatchClassCount[SR_PATCH_CLASSES];
+// Number of solid patches (keys that received at least one example).
+extern int32_t patchcount;
+
 // ---- Per-thread patch memory -----------------------------------------------
 
 constexpr int32_t SR_MAX_PATCH_THREADS = 32;
@@ -166,6 +186,33 @@ extern int32_t PatchCacheGeneration;
 extern int32_t PatchCacheKeyBits;
 extern int32_t PatchCacheKeyShifts;
 extern int32_t PatchCacheKeyGammaPs;
+
+// ---- Lookup tables -----------------------------------------------------------
+// Fixed-size, zero at program start, never freed. A 16-bit curve table maps a
+// sample 0..65535 to a sample 0..65535.
+
+constexpr int32_t SR_TABLE_ENTRIES = 65536;
+constexpr int32_t SR_GAMMA_TABLES = 257;
+constexpr int32_t SR_METRIC_TABLES = 17;
+constexpr int32_t SR_PATCH_METHOD_TABLES = 8;
+constexpr int32_t SR_MULTI_EXPONENT_TABLES = 16;
+constexpr int32_t SR_MULTI_EXPONENT_ENTRIES = 512;
+
+// Table e maps a sample through the gamma of exposure e of the gamma-alias
+// passes; GammaTableKey[e] is the gamma it was last built with (NaN until
+// its first build, so no table counts as built at start).
+extern uint16_t GammaTables[SR_GAMMA_TABLES][SR_TABLE_ENTRIES];
+extern float GammaTableKey[SR_GAMMA_TABLES];
+// Table 0 identity, 1..16 brilliance curves; a patch database enters every
+// example once per table below SRpm.
+extern uint16_t MetricTables[SR_METRIC_TABLES][SR_TABLE_ENTRIES];
+// Table 0 identity, 1..7 curves; pass k of the patch-method alias loop reads
+// table k through CurrentPatchMethodTable (table SRpmthm).
+extern uint16_t PatchMethodTables[SR_PATCH_METHOD_TABLES][SR_TABLE_ENTRIES];
+extern uint16_t* CurrentPatchMethodTable;
+// Table i: cost of a signed sample difference d (1/256 of the 16-bit range,
+// d = -256..255) at entry d + 256 under metric exponent i.
+extern uint32_t MultiExponentTables[SR_MULTI_EXPONENT_TABLES][SR_MULTI_EXPONENT_ENTRIES];
 
 // ---- Timing summary ----------------------------------------------------------
 
