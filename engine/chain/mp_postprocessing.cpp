@@ -59,19 +59,26 @@ PPExecuteKernelFunc g_executor = defaultExecutor;
 
 bool isCPU(const char* name) { return MP_isCPUKernel(name) == 1; }
 
-// Box fitted to the image's aspect; an empty box or one that holds the whole
-// image becomes the image size.
+// Box fitted to the image's aspect when it lies inside the image; an empty box
+// or one larger than the image on either side becomes the image size.
 void fitSizeKeepAspect(int32_t* w, int32_t* h, int32_t imageW, int32_t imageH)
 {
-    if (*w <= 0 || *h <= 0 || (*w >= imageW && *h >= imageH)) {
+    if (*w <= 0 || *w > imageW || *h <= 0 || *h > imageH) {
         *w = imageW;
         *h = imageH;
         return;
     }
-    if (int64_t(*w) * imageH > int64_t(*h) * imageW)
-        *w = static_cast<int32_t>(std::max<int64_t>(1, int64_t(*h) * imageW / imageH));
+    const float fw = float(*w);
+    const float fh = float(*h);
+    const float iw = float(imageW);
+    const float ih = float(imageH);
+    if (fw / fh >= iw / ih)
+        *w = static_cast<int32_t>(iw * (fh / ih));
     else
-        *h = static_cast<int32_t>(std::max<int64_t>(1, int64_t(*w) * imageH / imageW));
+        *h = static_cast<int32_t>(ih * (fw / iw));
+    // A very thin image must not give an empty slot.
+    *w = std::max(1, *w);
+    *h = std::max(1, *h);
 }
 
 void clearRows(Params& p) { std::memset(p.p, 0, sizeof(p.p)); }

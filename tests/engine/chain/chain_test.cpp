@@ -422,4 +422,29 @@ TEST(ChainSlots, SetImageFitsResizesAndReportsMissingMemory)
     CPostProcessing::FreeImages();
 }
 
+// The box shrinks to the image's aspect only when it fits inside the image;
+// a box larger on either side gives the image size.
+TEST(ChainSlots, SetImageBoxLargerOnOneSideKeepsTheImageSize)
+{
+    MP_InitValues(4);
+    struct Case {
+        int32_t srcW, srcH, boxW, boxH, w, h;
+    };
+    const Case cases[] = {
+        {80, 40, 100, 20, 80, 40}, {80, 40, 20, 100, 80, 40}, {80, 40, 81, 40, 80, 40},
+        {80, 40, 0, 30, 80, 40},   {80, 40, 60, 40, 60, 30},  {80, 40, 80, 10, 20, 10},
+        {3, 1000, 1, 1, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.srcW << "x" << c.srcH << " box " << c.boxW << "x" << c.boxH);
+        std::vector<uint16_t> src = testutil::MakeRGB48(c.srcW, c.srcH, 3);
+        ASSERT_EQ(CPostProcessing::SetImage(src.data(), c.srcW, c.srcH, c.boxW, c.boxH, true), MP_SUCCESS);
+        int32_t w = 0, h = 0;
+        CPostProcessing::GetImageSize(&w, &h, true);
+        EXPECT_EQ(w, c.w);
+        EXPECT_EQ(h, c.h);
+    }
+    CPostProcessing::FreeImages();
+}
+
 }  // namespace
