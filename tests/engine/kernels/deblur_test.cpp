@@ -758,4 +758,86 @@ TEST_F(Deblur, GradientSharpenSamplesTheSegmentsExactly)
     EXPECT_EQ(differing, 0u);
 }
 
+// The local kernel sharpen of every pixel written out plainly: the weights
+// of each 2 x 2 block come from its first pixel, the gain from the detail
+// plane the run left in the scratch buffer.
+Picture localSharpenReference(const Picture& src, const uint16_t* detail, int w, int h, int R, const Params& p)
+{
+    const int P = std::max(1, R), side = 2 * R + 1;
+    const float strength = p.p[1][0], art = p.p[2][0];
+    Picture out(src.size());
+    std::vector<float> table(size_t(side) * side * 3);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const int bx = x & ~1, by = y & ~1;
+            std::fill(table.begin(), table.end(), 0.0f);
+            for (int dy = -R; dy <= R; ++dy)
+                for (int dx = -R; dx <= R; ++dx) {
+                    const int nx = bx + dx, ny = by + dy;
+                    if (nx < 0 || ny < 0 || nx >= w || ny >= h || (dx == 0 && dy == 0)) continue;
+                    int lx = P, hx = -P, ly = P, hy = -P;
+                    for (int k = -P; k <= P; ++k) {
+                        if (bx + k >= 0 && bx + k < w && nx + k >= 0 && nx + k < w) lx = std::min(lx, k), hx = k;
+                        if (by + k >= 0 && by + k < h && ny + k >= 0 && ny + k < h) ly = std::min(ly, k), hy = k;
+                    }
+                    for (int c = 0; c < 3; ++c) {
+                        float ssd = 0.0f;
+                        for (int ky = ly; ky <= hy; ++ky)
+                            for (int kx = lx; kx <= hx; ++kx) {
+                                const float d = float(src[(size_t(by + ky) * w + bx + kx) * 3 + c]) -
+                                                float(src[(size_t(ny + ky) * w + nx + kx) * 3 + c]);
+                                ssd += d * d;
+                            }
+                        const float count = float(std::max(1, (hy - ly + 1) * (hx - lx + 1)));
+                        float v = 1.0f - ssd * 2.3283775e-10f / count;
+                        v = v * v, v = v * v, v = v * v, v = v * v;
+                        table[(size_t(dy + R) * side + dx + R) * 3 + c] = v;
+                    }
+                }
+            const size_t i = size_t(y) * w + x;
+            const float nz = MP_DeblurSqrtLUT[detail[i]];
+            for (int c = 0; c < 3; ++c) {
+                float S = 0.0f, W = 0.0f;
+                for (int dy = -R; dy <= R; ++dy)
+                    for (int dx = -R; dx <= R; ++dx) {
+                        const int nx = x + dx, ny = y + dy;
+                        if (nx < 0 || ny < 0 || nx >= w || ny >= h || (dx == 0 && dy == 0)) continue;
+                        const float wt = table[(size_t(dy + R) * side + dx + R) * 3 + c];
+                        W += wt;
+                        S += wt * float(src[(size_t(ny) * w + nx) * 3 + c]);
+                    }
+                const float v = float(src[i * 3 + c]);
+                const float ratio = S / (v * W + 1.0f);
+                const float g = (1.0f - (ratio - 1.0f) * strength) * nz + (1.0f - nz);
+                float a = 1.0f - std::fabs((g - 1.0f) * v * 1.5259022e-5f);
+                a = a * a, a = a * a, a = a * a, a = a * a;
+                const float mm = a * art + (1.0f - art);
+                out[i * 3 + c] = uint16_t(int32_t(std::clamp((g * mm + (1.0f - mm)) * v, 0.0f, 65535.0f)));
+            }
+        }
+    return out;
+}
+
+TEST_F(Deblur, LocalSharpenMatchesThePlainComputation)
+{
+    const int w = 37, h = 29;
+    params->p[0][0] = 0.2f;  // radius 2
+    params->p[1][0] = 0.8f;
+    params->p[2][0] = 0.87f;
+    params->p[3][0] = 0.5f;
+    params->p[4][0] = 0.0f;
+    params->p[4][1] = 100.0f;
+    const Picture pic = testutil::MakeRGB48(w, h, 11);
+    Picture out(pic.size(), 0);
+    ASSERT_EQ(MP_calcPixelLocalKernelSharpen(w, h, const_cast<uint16_t*>(pic.data()), out.data(), 6, 6, params),
+              MP_SUCCESS);
+    const auto* scratch = static_cast<const uint16_t*>(MP_GetScratchBuffer(int64_t(w) * h * 10));
+    ASSERT_NE(scratch, nullptr);
+    const Picture ref = localSharpenReference(pic, scratch + size_t(w) * h * 4, w, h, 2, *params);
+    size_t differing = 0;
+    for (size_t i = 0; i < out.size(); ++i) differing += out[i] != ref[i];
+    EXPECT_EQ(differing, 0u);
+    EXPECT_NE(out, pic);
+}
+
 }  // namespace
