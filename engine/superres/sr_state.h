@@ -134,6 +134,20 @@ extern uint32_t* PatchClassFirst;     // 16384 (65,536 bytes)
 constexpr int32_t SR_PATCH_COUNT_LIMITS = 256;
 extern uint32_t PatchCountLimit[SR_PATCH_COUNT_LIMITS];
 
+// ---- Patch database ----------------------------------------------------------
+// While building, the patch arrays above are indexed by patch key; after
+// MP_SR_FinalizePatches PatchKey and PatchData are indexed by patch number
+// and the class tables below say where each brightness class lives
+// (sr_patchdb.h has the layout and the lookup helpers).
+
+constexpr int32_t SR_PATCH_CLASSES = 16384;
+// Class c owns the positions PatchClassStart[c] .. + PatchClassCount[c] - 1
+// of PatchClassList.
+extern int32_t PatchClassStart[SR_PATCH_CLASSES];
+extern int32_t PatchClassCount[SR_PATCH_CLASSES];
+// Number of solid patches (keys that received at least one example).
+extern int32_t patchcount;
+
 // ---- Per-thread patch memory -----------------------------------------------
 
 constexpr int32_t SR_MAX_PATCH_THREADS = 32;
