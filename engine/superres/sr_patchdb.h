@@ -29,6 +29,7 @@
 // the four full-resolution pixels (2x, 2y), (2x+1, 2y), (2x, 2y+1),
 // (2x+1, 2y+1) for data.
 #include <cstdint>
+#include <initializer_list>
 
 #include "engine/mp_taskpool.h"
 #include "engine/superres/sr_state.h"

@@ -119,3 +119,5 @@ uint16_t* CurrentPatchMethodTable = PatchMethodTables[0];
 uint32_t MultiExponentTables[SR_MULTI_EXPONENT_TABLES][SR_MULTI_EXPONENT_ENTRIES] = {};
 
 double SRStageTime[SR_STAGE_COUNT] = {};
+
+SRPixelJob PixelJob = {};

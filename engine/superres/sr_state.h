@@ -253,3 +253,21 @@ enum SRStage : int32_t {
     SR_STAGE_COUNT
 };
 extern double SRStageTime[SR_STAGE_COUNT];
+
+// ---- Pixel pass -------------------------------------------------------------
+
+// Job record of the pixel-pass tasks (word 6 of their TaskFuncParams). The
+// launcher fills it before the first pack; the workers only read it. The
+// workers add into SRimage, whose row stride is dstWidth pixels.
+struct SRPixelJob {
+    int32_t dstWidth;       // 2 x srcWidth
+    int32_t dstHeight;      // 2 x srcHeight (pack count only)
+    int32_t firstExposure;  // stacked workers: first gamma exposure
+    int32_t lastExposure;   // stacked workers: last gamma exposure, inclusive
+    int32_t srcWidth;       // also the source row stride in pixels
+    int32_t srcHeight;
+    int32_t shift;          // every contribution is pre-divided by 2^shift
+    int32_t layers;         // multi-exponent tables searched (1, 2 or 4)
+    const uint16_t* src;    // RGB48 source of the run
+};
+extern SRPixelJob PixelJob;
