@@ -498,8 +498,12 @@ int32_t CPostProcessing::runOperator(int32_t index, int32_t fullWidth, int32_t f
             const float x = prm.p[1][0];
             prm.p[1][0] = MP_pow(x, kTMIntensityExponent) * x + (1.0f - x) * x;
         }
-        bool ok = run(K, base, float(20 - mm) * unit, prevCPU, (level <= 0 && mm == 0) ? nextCPU : false);
         const int32_t pre = MP_UI_GetPreSmoothFlags();
+        // With pre-smoothing the repeat and detail passes upload the host image,
+        // so the main pass must bring its result back first or it is lost.
+        const bool laterPassesUpload = pre != 0 && (mm > 0 || level > 0);
+        bool ok = run(K, base, float(20 - mm) * unit, prevCPU,
+                      ((level <= 0 && mm == 0) ? nextCPU : false) || laterPassesUpload);
         MP_UI_SetPreSmoothFlags(0);
         for (int32_t rep = 0; ok && rep < mm; ++rep) {
             prm.p[0][0] = 0.0f;

@@ -211,6 +211,26 @@ TEST_F(Chain, ToneMappingMultipleModeTwoRunsThreeTimes)
     EXPECT_TRUE(calls[2]->readBack);  // the next step runs on the CPU
 }
 
+TEST_F(Chain, ToneMappingRepeatsWithPreSmoothingDoNotLoseTheMainResult)
+{
+    // The repeats upload the host image; the main pass must have read back.
+    for (int level : {0, 2}) {
+        rec.calls.clear();
+        MP_UI_SetTonemappingMultipleMode(level == 0 ? 2 : 0);
+        MP_UI_SetTM3dLevel(level);
+        MP_UI_SetPreSmoothFlags(1);
+        SPPOperator tm = MakeOperator("MP_calcPixelTMmeanlog", {0.3f, 0.6f, 0.5f, 0.2f, 0.4f, 0.5f, 0.5f});
+        pp.Operators() = {tm};
+        ASSERT_EQ(pp.Process(kW, kH, false), MP_SUCCESS);
+        ASSERT_GE(rec.calls.size(), 2u);
+        EXPECT_TRUE(rec.calls[1].upload) << "level " << level;
+        EXPECT_TRUE(rec.calls[0].readBack) << "level " << level;
+    }
+    MP_UI_SetPreSmoothFlags(0);
+    MP_UI_SetTonemappingMultipleMode(0);
+    MP_UI_SetTM3dLevel(0);
+}
+
 TEST_F(Chain, ToneMappingDetailPassesFollowTheLevel)
 {
     MP_UI_SetTonemappingMultipleMode(0);
