@@ -89,6 +89,10 @@ uint32_t* PatchClassFirst = nullptr;
 
 uint32_t PatchCountLimit[SR_PATCH_COUNT_LIMITS] = {};
 
+int32_t PatchClassStart[SR_PATCH_CLASSES] = {};
+int32_t PatchClassCount[SR_PATCH_CLASSES] = {};
+int32_t patchcount = 0;
+
 SRThreadedPatchMemory ThreadedPatchMemory = {};
 int32_t PatchThreads = SR_MAX_PATCH_THREADS;
 int32_t ThreadedPatchMemoryValid = 0;
@@ -115,3 +119,5 @@ uint16_t* CurrentPatchMethodTable = PatchMethodTables[0];
 uint32_t MultiExponentTables[SR_MULTI_EXPONENT_TABLES][SR_MULTI_EXPONENT_ENTRIES] = {};
 
 double SRStageTime[SR_STAGE_COUNT] = {};
+
+SRPixelJob PixelJob = {};

@@ -134,6 +134,20 @@ extern uint32_t* PatchClassFirst;     // 16384 (65,536 bytes)
 constexpr int32_t SR_PATCH_COUNT_LIMITS = 256;
 extern uint32_t PatchCountLimit[SR_PATCH_COUNT_LIMITS];
 
+// ---- Patch database ----------------------------------------------------------
+// While building, the patch arrays above are indexed by patch key; after
+// MP_SR_FinalizePatches PatchKey and PatchData are indexed by patch number
+// and the class tables below say where each brightness class lives
+// (sr_patchdb.h has the layout and the lookup helpers).
+
+constexpr int32_t SR_PATCH_CLASSES = 16384;
+// Class c owns the positions PatchClassStart[c] .. + PatchClassCount[c] - 1
+// of PatchClassList.
+extern int32_t PatchClassStart[SR_PATCH_CLASSES];
+extern int32_t PatchClassCount[SR_PATCH_CLASSES];
+// Number of solid patches (keys that received at least one example).
+extern int32_t patchcount;
+
 // ---- Per-thread patch memory -----------------------------------------------
 
 constexpr int32_t SR_MAX_PATCH_THREADS = 32;
@@ -239,3 +253,21 @@ enum SRStage : int32_t {
     SR_STAGE_COUNT
 };
 extern double SRStageTime[SR_STAGE_COUNT];
+
+// ---- Pixel pass -------------------------------------------------------------
+
+// Job record of the pixel-pass tasks (word 6 of their TaskFuncParams). The
+// launcher fills it before the first pack; the workers only read it. The
+// workers add into SRimage, whose row stride is dstWidth pixels.
+struct SRPixelJob {
+    int32_t dstWidth;       // 2 x srcWidth
+    int32_t dstHeight;      // 2 x srcHeight (pack count only)
+    int32_t firstExposure;  // stacked workers: first gamma exposure
+    int32_t lastExposure;   // stacked workers: last gamma exposure, inclusive
+    int32_t srcWidth;       // also the source row stride in pixels
+    int32_t srcHeight;
+    int32_t shift;          // every contribution is pre-divided by 2^shift
+    int32_t layers;         // multi-exponent tables searched (1, 2 or 4)
+    const uint16_t* src;    // RGB48 source of the run
+};
+extern SRPixelJob PixelJob;
