@@ -8,6 +8,11 @@
 #include <iterator>
 #include <limits>
 
+#include "engine/kernels/mp_gradientsharpen.h"
+#include "engine/kernels/mp_kernelsharpen.h"
+#include "engine/kernels/mp_kernelsharpen_rgb.h"
+#include "engine/kernels/mp_localsharpen.h"
+
 // CPU kernel entries: include a kernel family's header here and put its entry
 // into the row of its key below.
 #include "engine/kernels/mp_nlm_lum.h"
@@ -235,10 +240,10 @@ constexpr MP_KernelEntry kKernels[] = {
     {"MP_calcPixelHorBlur", nullptr},
     {"MP_calcPixelVerBlur", nullptr},
     {"MP_calcPixelDirSharpen", nullptr},
-    {"MP_calcPixelGradientSharpen", nullptr},
-    {"MP_calcPixelKernelSharpen", nullptr},
-    {"MP_calcPixelKernelRGBSharpen", nullptr},
-    {"MP_calcPixelLocalKernelSharpen", nullptr},
+    {"MP_calcPixelGradientSharpen", MP_calcPixelGradientSharpen},
+    {"MP_calcPixelKernelSharpen", MP_calcPixelKernelSharpen},
+    {"MP_calcPixelKernelRGBSharpen", MP_calcPixelKernelRGBSharpen},
+    {"MP_calcPixelLocalKernelSharpen", MP_calcPixelLocalKernelSharpen},
     {"MP_calcPixelRadialBlur", nullptr},
     {"MP_calcPixelWaveDistort", nullptr},
     {"MP_calcPixelBorder", nullptr},

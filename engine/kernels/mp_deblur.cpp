@@ -1,0 +1,365 @@
+#include "engine/kernels/mp_deblur.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <new>
+
+#include "engine/mp_geometry.h"
+#include "engine/mp_layers.h"
+#include "engine/mp_params.h"
+#include "engine/mp_values.h"
+
+MP_DeblurJob MP_DeblurJobRecord{};
+float MP_DeblurSqrtLUT[65536];
+float MP_DeblurSqrtLUTKey = -1.0f;
+
+namespace {
+
+inline const MP_DeblurJob& jobOf(const TaskFuncParams& t) { return *MP_GetPtr<const MP_DeblurJob>(t, 6); }
+inline const Params& paramsOf(const TaskFuncParams& t) { return *MP_GetPtr<const Params>(t, 5); }
+
+}  // namespace
+
+// ---------------------------------------------------------------- workers
+
+void MP_DeblurLuminanceWorker(TaskFuncParams t)
+{
+    if (MP_UI_GetAbort()) return;
+    const MP_DeblurJob& job = jobOf(t);
+    const Params& p = paramsOf(t);
+    const int32_t wr = int32_t(p.lumr * 16384.0f);
+    const int32_t wg = int32_t(p.lumg * 16384.0f);
+    const int32_t wb = int32_t(p.lumb * 16384.0f);
+    const bool smoothed = MP_UI_GetPreSmoothFlags() > 0 && job.preSmoothed != nullptr;
+    const size_t w = size_t(job.width);
+    for (int32_t y = MP_FirstRow(t); y < MP_EndRow(t); ++y) {
+        const uint16_t* s = job.source + size_t(y) * w * 3;
+        uint16_t* l = job.lumPlane + size_t(y) * w;
+        if (smoothed) {
+            // Products of two 16-bit samples: summed in 64 bits and limited to
+            // the 16-bit range, since bright pixels exceed 32 bits.
+            const uint16_t* q = job.preSmoothed + size_t(y) * w * 3;
+            for (size_t x = 0; x < w; ++x) {
+                const uint64_t v = (uint64_t(s[3 * x]) * q[3 * x] + uint64_t(s[3 * x + 1]) * q[3 * x + 1] +
+                                    uint64_t(s[3 * x + 2]) * q[3 * x + 2]) >> 15;
+                l[x] = uint16_t(std::min<uint64_t>(v, 65535));
+            }
+        } else {
+            for (size_t x = 0; x < w; ++x) {
+                const int32_t v = (int32_t(s[3 * x]) * wr + int32_t(s[3 * x + 1]) * wg + int32_t(s[3 * x + 2]) * wb) >> 14;
+                l[x] = uint16_t(v);
+            }
+        }
+    }
+}
+
+void MP_DeblurSqrtLUTWorker(TaskFuncParams t)
+{
+    const float a = jobOf(t).noiseReduction;
+    const int32_t end = std::min(MP_EndRow(t), 65536);
+    for (int32_t i = std::max(0, MP_FirstRow(t)); i < end; ++i)
+        MP_DeblurSqrtLUT[i] = std::sqrt(float(i) * MP_DEBLUR_UNIT) * a + (1.0f - a);
+}
+
+void MP_DeblurKernelEstimateWorker(TaskFuncParams t)
+{
+    if (MP_UI_GetAbort()) return;
+    const MP_DeblurJob& job = jobOf(t);
+    const int32_t R = job.radius;
+    const int32_t s = std::max(1, job.sampleStep);
+    const int32_t w = job.width;
+    const int32_t h = job.height;
+    const float tm = job.typeMix;
+    const int32_t cx = w / 2;
+    const int32_t cy = h / 2;
+    const int32_t Ry = cy - R - 1;
+    const int32_t Rx = cx - R - 1;
+    const int32_t nj = Ry < 0 ? 0 : (2 * Ry) / s + 1;
+    const int32_t ni = Rx < 0 ? 0 : (2 * Rx) / s + 1;
+    const float N = float(nj) * float(ni);
+    const float norm = 1.0f / std::max(0.001f, N);
+    const uint16_t* A = job.lumPlane;
+    const uint16_t* B = job.detailPlane;
+    const int32_t first = std::max(MP_FirstRow(t), -R);
+    const int32_t last = std::min(MP_EndRow(t), R);
+
+    for (int32_t dy = first; dy <= last; ++dy) {
+        for (int32_t dx = -R; dx <= R; ++dx) {
+            float D = 0.0f;
+            const ptrdiff_t shift = ptrdiff_t(dy) * w + dx;
+            if (tm < 0.001f) {
+                for (int32_t j = -Ry; j <= Ry; j += s) {
+                    const uint16_t* row = A + size_t(cy + j) * w + cx;
+                    for (int32_t i = -Rx; i <= Rx; i += s) {
+                        const float d = float(int32_t(row[i + shift]) - int32_t(row[i])) * MP_DEBLUR_UNIT;
+                        D += d * d;
+                    }
+                }
+            } else if (tm > 0.999f) {
+                int64_t sum = 0;
+                for (int32_t j = -Ry; j <= Ry; j += s) {
+                    const uint16_t* row = B + size_t(cy + j) * w + cx;
+                    for (int32_t i = -Rx; i <= Rx; i += s) {
+                        const int64_t d = int64_t(row[i + shift]) - int64_t(row[i]);
+                        sum += d * d;
+                    }
+                }
+                D = float(sum) * MP_DEBLUR_UNIT * MP_DEBLUR_UNIT;
+            } else {
+                for (int32_t j = -Ry; j <= Ry; j += s) {
+                    const size_t base = size_t(cy + j) * w + cx;
+                    const uint16_t* ra = A + base;
+                    const uint16_t* rb = B + base;
+                    for (int32_t i = -Rx; i <= Rx; i += s) {
+                        const float dA = float(int32_t(ra[i + shift]) - int32_t(ra[i]));
+                        const float dB = float(int32_t(rb[i + shift]) - int32_t(rb[i]));
+                        const float d = (1.0f - tm) * dA * MP_DEBLUR_UNIT + tm * dB * MP_DEBLUR_UNIT;
+                        D += d * d;
+                    }
+                }
+            }
+            job.kernelF[MP_DeblurKernelIndex(dy, dx)] = 1.0f - std::sqrt(D * norm);
+        }
+    }
+}
+
+void MP_DeblurBlendWorker(TaskFuncParams t)
+{
+    if (MP_UI_GetAbort()) return;
+    const MP_DeblurJob& job = jobOf(t);
+    const Params& p = paramsOf(t);
+    const size_t w = size_t(job.width);
+    for (int32_t y = MP_FirstRow(t); y < MP_EndRow(t); ++y) {
+        const uint16_t* s = job.source + size_t(y) * w * 3;
+        uint16_t* d = job.destination + size_t(y) * w * 3;
+        for (size_t x = 0; x < w; ++x) {
+            const MP_Color o{s[3 * x] * MP_DEBLUR_UNIT, s[3 * x + 1] * MP_DEBLUR_UNIT, s[3 * x + 2] * MP_DEBLUR_UNIT};
+            const MP_Color e{d[3 * x] * MP_DEBLUR_UNIT, d[3 * x + 1] * MP_DEBLUR_UNIT, d[3 * x + 2] * MP_DEBLUR_UNIT};
+            const float g = p.geometry_needed == 0
+                                ? 1.0f
+                                : MP_calcGeometryMethodOpacity(int32_t(x), y, job.width, job.height, 0, &p);
+            MP_Color r = o;
+            if (g > 0.0f) {
+                r = MP_calcLayerMethodOpacity(o, e, job.layerMethod, job.layerOpacity);
+                if (g < 1.0f) r = MP_calcGeometryMethodBlend(o, r, g);
+            }
+            d[3 * x] = uint16_t(int32_t(r.r * 65535.0f));
+            d[3 * x + 1] = uint16_t(int32_t(r.g * 65535.0f));
+            d[3 * x + 2] = uint16_t(int32_t(r.b * 65535.0f));
+        }
+    }
+}
+
+// ---------------------------------------------------------------- helpers
+
+int32_t MP_DeblurCountLevels(float s0, float f, int32_t* sizeCount)
+{
+    float s = s0;
+    int32_t previous = -1;
+    int32_t count = 0;
+    int32_t n = 0;
+    do {
+        const int32_t k = int32_t(s);
+        s = s * f;
+        if (k >= 1 && k != previous) ++count;
+        ++n;
+        previous = k;
+    } while (s >= 1.4f && n < 1000);
+    if (sizeCount) *sizeCount = n;
+    return count;
+}
+
+int32_t MP_DeblurLevelPlan(float s0, float f, int32_t minK, int32_t* sizes, int32_t capacity)
+{
+    int32_t n = 0;
+    MP_DeblurCountLevels(s0, f, &n);
+    int32_t previous = -1;
+    int32_t written = 0;
+    float s = s0;
+    for (int32_t i = 0; i < n; ++i, s = s * f) {
+        const int32_t k = int32_t(s);
+        if (k == previous || k <= minK) continue;
+        previous = k;
+        if (written < capacity) sizes[written] = k;
+        ++written;
+    }
+    return std::min(written, capacity);
+}
+
+void MP_DeblurRunBands(MP_TaskFunc f, const MP_DeblurJob* job, Params* params, int32_t count, int32_t bands)
+{
+    bands = std::max(1, bands);
+    TaskFuncParams t{};
+    MP_SetPtr(t, 5, params);
+    MP_SetPtr(t, 6, job);
+    int32_t start = 0;
+    for (int32_t i = 1; i <= bands; ++i) {
+        const int32_t end = std::min(int32_t(float(i) * float(count) / float(bands)), count);
+        if (end > start) {
+            MP_SetRows(t, start, end);
+            MP_AddTask(f, &t);
+            start = end;
+        }
+    }
+    MP_WaitAll();
+}
+
+void MP_DeblurRunSweptBands(MP_TaskFunc f, const MP_DeblurJob* job, Params* params, int32_t height,
+                            int32_t bands, int32_t sweeps)
+{
+    bands = std::max(1, bands);
+    sweeps = std::max(1, sweeps);
+    TaskFuncParams t{};
+    MP_SetPtr(t, 5, params);
+    MP_SetPtr(t, 6, job);
+    int32_t start = 0;
+    for (int32_t r = 0; r < sweeps; ++r) {
+        const float base = float(r) / float(sweeps) * float(height);
+        for (int32_t i = 1; i <= bands; ++i) {
+            const int32_t end =
+                std::min(int32_t(float(i) * float(height) / float(bands * sweeps) + base), height);
+            if (end > start) {
+                MP_SetRows(t, start, end);
+                MP_AddTask(f, &t);
+                start = end;
+            }
+        }
+        MP_WaitAll();
+    }
+}
+
+void MP_DeblurBuildSqrtLUT(float noiseReduction, int32_t tasks)
+{
+    MP_DeblurJobRecord.noiseReduction = noiseReduction;
+    MP_DeblurSqrtLUTKey = noiseReduction;
+    MP_DeblurRunBands(MP_DeblurSqrtLUTWorker, &MP_DeblurJobRecord, nullptr, 65536, tasks);
+    // An aborted build is incomplete: make the next call build it again.
+    if (MP_UI_GetAbort()) MP_DeblurSqrtLUTKey = -1.0f;
+}
+
+bool MP_DeblurAllocKernels(MP_DeblurKernels* k)
+{
+    k->kernelF = new (std::nothrow) float[MP_DEBLUR_KERNEL_ENTRIES];
+    k->kernelI = new (std::nothrow) int32_t[MP_DEBLUR_KERNEL_ENTRIES];
+    k->rowFirst = new (std::nothrow) int32_t[MP_DEBLUR_KERNEL_SIDE];
+    k->rowLast = new (std::nothrow) int32_t[MP_DEBLUR_KERNEL_SIDE];
+    if (!k->kernelF || !k->kernelI || !k->rowFirst || !k->rowLast) {
+        MP_DeblurFreeKernels(k);
+        return false;
+    }
+    std::fill_n(k->kernelF, MP_DEBLUR_KERNEL_ENTRIES, 0.0f);
+    std::fill_n(k->kernelI, MP_DEBLUR_KERNEL_ENTRIES, 0);
+    std::fill_n(k->rowFirst, MP_DEBLUR_KERNEL_SIDE, 0);
+    std::fill_n(k->rowLast, MP_DEBLUR_KERNEL_SIDE, -1);
+    return true;
+}
+
+void MP_DeblurFreeKernels(MP_DeblurKernels* k)
+{
+    delete[] k->kernelF;
+    delete[] k->kernelI;
+    delete[] k->rowFirst;
+    delete[] k->rowLast;
+    *k = MP_DeblurKernels{};
+}
+
+int32_t MP_DeblurEstimateKernel(MP_DeblurJob& job, const Params* params, float e, float kmin, int32_t tasks)
+{
+    const int32_t R = std::clamp(job.radius, 1, MP_DEBLUR_KERNEL_RADIUS);
+    job.radius = R;
+    float* K = job.kernelF;
+    std::fill_n(K, MP_DEBLUR_KERNEL_ENTRIES, 0.0f);
+    std::fill_n(job.kernelI, MP_DEBLUR_KERNEL_ENTRIES, 0);
+
+    // Rows -R..R in consecutive inclusive ranges, one per task.
+    tasks = std::max(1, tasks);
+    TaskFuncParams t{};
+    MP_SetPtr(t, 5, params);
+    MP_SetPtr(t, 6, &job);
+    int32_t first = -R;
+    for (int32_t i = 1; i <= tasks; ++i) {
+        const int32_t end = std::min(int32_t(float(i) * float(2 * R + 1) / float(tasks)) - R, R);
+        if (end >= first) {
+            MP_SetRows(t, first, end);
+            MP_AddTask(MP_DeblurKernelEstimateWorker, &t);
+            first = end + 1;
+        }
+    }
+    MP_WaitAll();
+
+    // Normalise to 0..1 and raise to the exponent. Estimates at or below the
+    // smallest positive one (a shift that changes every sample by full scale)
+    // become 0 instead of a power of a negative base.
+    float mn = 1.0f;
+    float mx = 0.0f;
+    for (int32_t dy = -R; dy <= R; ++dy)
+        for (int32_t dx = -R; dx <= R; ++dx) {
+            const float v = K[MP_DeblurKernelIndex(dy, dx)];
+            if (v > 0.0f && v < mn) mn = v;
+            if (v > mx) mx = v;
+        }
+    float range = mx - mn;
+    if (!(range > 0.0f)) range = 1.0f;
+    const float twoR2 = 2.0f * float(R) * float(R);
+    for (int32_t dy = -R; dy <= R; ++dy)
+        for (int32_t dx = -R; dx <= R; ++dx) {
+            float& v = K[MP_DeblurKernelIndex(dy, dx)];
+            const float base = (v - mn) / range;
+            v = base > 0.0f ? std::pow(base, e) : 0.0f;
+            const float q = float(dx * dx + dy * dy) / twoR2;
+            v = v * (1.0f - q * q);
+        }
+
+    // Keep the strongest share kmin of the entries.
+    const float total = float((2 * R + 1) * (2 * R + 1));
+    float thr = 1.0f;
+    int32_t count = 0;
+    for (int32_t step = 0; step < 200; ++step) {
+        thr = thr * 0.95f;
+        count = 0;
+        for (int32_t dy = -R; dy <= R; ++dy)
+            for (int32_t dx = -R; dx <= R; ++dx)
+                if (K[MP_DeblurKernelIndex(dy, dx)] >= thr) ++count;
+        if (float(count) / total >= kmin) break;
+    }
+    int32_t kept = 0;
+    for (int32_t dy = -R; dy <= R; ++dy)
+        for (int32_t dx = -R; dx <= R; ++dx) {
+            float& v = K[MP_DeblurKernelIndex(dy, dx)];
+            if (v < thr) v = 0.0f;
+            else ++kept;
+        }
+
+    // No integer kernel row may sum to more than 65535 - (2R - 1).
+    const float limit = float(65535 - (2 * R - 1));
+    float M = 0.0f;
+    for (int32_t dy = -R; dy <= R; ++dy) {
+        float sum = 0.0f;
+        for (int32_t dx = -R; dx <= R; ++dx) sum += K[MP_DeblurKernelIndex(dy, dx)];
+        M = std::max(M, 255.0f * sum);
+    }
+    if (M > limit) {
+        const float scale = limit / M;
+        for (int32_t dy = -R; dy <= R; ++dy)
+            for (int32_t dx = -R; dx <= R; ++dx) K[MP_DeblurKernelIndex(dy, dx)] *= scale;
+    }
+    int64_t totalWeight = 0;
+    for (int32_t dy = -R; dy <= R; ++dy) {
+        int32_t rf = R;
+        int32_t rl = -R;
+        for (int32_t dx = -R; dx <= R; ++dx) {
+            const int32_t v = int32_t(K[MP_DeblurKernelIndex(dy, dx)] * 255.0f);
+            job.kernelI[MP_DeblurKernelIndex(dy, dx)] = v;
+            totalWeight += v;
+            if (v > 0) {
+                rf = std::min(rf, dx);
+                rl = std::max(rl, dx);
+            }
+        }
+        job.rowFirst[MP_DEBLUR_KERNEL_RADIUS + dy] = rf;
+        job.rowLast[MP_DEBLUR_KERNEL_RADIUS + dy] = rl;
+    }
+    job.floatRowSums = totalWeight > 65535 ? 1 : 0;
+    return kept;
+}

@@ -1,0 +1,287 @@
+#include "engine/kernels/mp_deblur_sr.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+#include "engine/imaging/mp_resize.h"
+#include "engine/kernels/mp_deblur.h"
+#include "engine/kernels/mp_deblur_deconv.h"
+#include "engine/kernels/mp_masklib.h"
+#include "engine/mp_buffers.h"
+#include "engine/mp_geometry.h"
+#include "engine/mp_layers.h"
+#include "engine/mp_params.h"
+#include "engine/mp_progress.h"
+#include "engine/mp_startup.h"
+#include "engine/mp_types.h"
+#include "engine/mp_values.h"
+
+namespace {
+
+inline const MP_DeblurJob& jobOf(const TaskFuncParams& t) { return *MP_GetPtr<const MP_DeblurJob>(t, 6); }
+
+}  // namespace
+
+// ---------------------------------------------------------------- workers
+
+void MP_DeblurChannelWorker(TaskFuncParams t)
+{
+    if (MP_UI_GetAbort()) return;
+    const MP_DeblurJob& job = jobOf(t);
+    const size_t w = size_t(job.width);
+    const int32_t c = std::clamp(job.channel, 0, 2);
+    for (int32_t y = MP_FirstRow(t); y < MP_EndRow(t); ++y) {
+        const uint16_t* s = job.source + size_t(y) * w * 3 + c;
+        uint16_t* l = job.lumPlane + size_t(y) * w;
+        for (size_t x = 0; x < w; ++x) l[x] = s[3 * x];
+    }
+}
+
+void MP_SR_GradientPlaneWorker(TaskFuncParams t)
+{
+    if (MP_UI_GetAbort()) return;
+    const MP_DeblurJob& job = jobOf(t);
+    const int32_t w = job.width;
+    const int32_t h = job.height;
+    for (int32_t y = MP_FirstRow(t); y < MP_EndRow(t); ++y) {
+        const uint16_t* up = job.lumPlane + size_t(std::max(0, y - 1)) * w;
+        const uint16_t* row = job.lumPlane + size_t(y) * w;
+        const uint16_t* down = job.lumPlane + size_t(std::min(h - 1, y + 1)) * w;
+        uint16_t* out = job.gradientPlane + size_t(y) * w;
+        for (int32_t x = 0; x < w; ++x) {
+            const int32_t l = std::max(0, x - 1);
+            const int32_t r = std::min(w - 1, x + 1);
+            const int32_t v = row[x];
+            const int32_t d = (std::abs(v - up[l]) + std::abs(v - up[x]) + std::abs(v - up[r]) +
+                               std::abs(v - row[l]) + std::abs(v - row[r]) + std::abs(v - down[l]) +
+                               std::abs(v - down[x]) + std::abs(v - down[r])) >> 3;
+            out[x] = uint16_t(int32_t(MP_SqrtTable16[d] * 65535.0f));
+        }
+    }
+}
+
+void MP_KernelRGBSharpenDeconvWorker(TaskFuncParams t) { mp_deblur::columnWorker(t, true); }
+
+void MP_SR_KernelRGBSharpenDeconvBlockWorker(TaskFuncParams t) { mp_deblur::blockWorker<32>(t, true); }
+
+void MP_DeblurDetailMixWorker(TaskFuncParams t)
+{
+    if (MP_UI_GetAbort()) return;
+    const MP_DeblurJob& job = jobOf(t);
+    const size_t w = size_t(job.width);
+    for (int32_t y = MP_FirstRow(t); y < MP_EndRow(t); ++y) {
+        const uint16_t* o = job.source + size_t(y) * w * 3;
+        uint16_t* d = job.destination + size_t(y) * w * 3;
+        const uint16_t* m = job.detailPlane + size_t(y) * w;
+        for (size_t x = 0; x < w; ++x) {
+            const float mk = float(m[x]) * MP_DEBLUR_UNIT;
+            for (size_t c = 0; c < 3; ++c)
+                d[3 * x + c] = uint16_t(int32_t((1.0f - mk) * float(o[3 * x + c]) + mk * float(d[3 * x + c])));
+        }
+    }
+}
+
+void MP_DeblurBlendMixWorker(TaskFuncParams t)
+{
+    if (MP_UI_GetAbort()) return;
+    const MP_DeblurJob& job = jobOf(t);
+    const Params& p = *MP_GetPtr<const Params>(t, 5);
+    const size_t w = size_t(job.width);
+    for (int32_t y = MP_FirstRow(t); y < MP_EndRow(t); ++y) {
+        const uint16_t* s = job.source + size_t(y) * w * 3;
+        uint16_t* d = job.destination + size_t(y) * w * 3;
+        const uint16_t* m = job.detailPlane + size_t(y) * w;
+        for (size_t x = 0; x < w; ++x) {
+            const MP_Color o{s[3 * x] * MP_DEBLUR_UNIT, s[3 * x + 1] * MP_DEBLUR_UNIT, s[3 * x + 2] * MP_DEBLUR_UNIT};
+            const MP_Color e{d[3 * x] * MP_DEBLUR_UNIT, d[3 * x + 1] * MP_DEBLUR_UNIT, d[3 * x + 2] * MP_DEBLUR_UNIT};
+            const float g = p.geometry_needed == 0
+                                ? 1.0f
+                                : MP_calcGeometryMethodOpacity(int32_t(x), y, job.width, job.height, 0, &p);
+            MP_Color r = o;
+            if (g > 0.0f) {
+                r = MP_calcLayerMethodOpacity(o, e, job.layerMethod, job.layerOpacity);
+                if (g < 1.0f) r = MP_calcGeometryMethodBlend(o, r, g);
+            }
+            const float mk = float(m[x]) * MP_DEBLUR_UNIT;
+            d[3 * x] = uint16_t(int32_t(((1.0f - mk) * o.r + mk * r.r) * 65535.0f));
+            d[3 * x + 1] = uint16_t(int32_t(((1.0f - mk) * o.g + mk * r.g) * 65535.0f));
+            d[3 * x + 2] = uint16_t(int32_t(((1.0f - mk) * o.b + mk * r.b) * 65535.0f));
+        }
+    }
+}
+
+void MP_SR_MidtoneMixWorker(TaskFuncParams t)
+{
+    if (MP_UI_GetAbort()) return;
+    const MP_DeblurJob& job = jobOf(t);
+    const size_t w = size_t(job.width);
+    for (int32_t y = MP_FirstRow(t); y < MP_EndRow(t); ++y) {
+        const uint16_t* o = job.source + size_t(y) * w * 3;
+        uint16_t* d = job.destination + size_t(y) * w * 3;
+        const uint16_t* m = job.detailPlane + size_t(y) * w;
+        for (size_t x = 0; x < w; ++x) {
+            const int32_t mean = (int32_t(o[3 * x]) + o[3 * x + 1] + o[3 * x + 2]) / 3;
+            const int32_t tt = std::min(32767, std::abs(mean - 32767));
+            const int64_t mask = int64_t(g_SharedMaskLUT[m[x]] >> 1);
+            const int64_t k = (int64_t(32767 - tt) * mask) >> 15;
+            for (size_t c = 0; c < 3; ++c)
+                d[3 * x + c] = uint16_t(((32767 - k) * o[3 * x + c] + k * d[3 * x + c]) >> 15);
+        }
+    }
+}
+
+// ---------------------------------------------------------------- passes
+
+int32_t MP_SR_ChannelPlaneBands(int32_t n, int64_t area)
+{
+    if (n > 8 && area < 300000) return 8;
+    if (n > 12 && area < 600000) return 12;
+    if (n > 16 && area < 1200000) return 16;
+    if (n > 32 && area < 2400000) return 32;
+    return std::max(1, n);
+}
+
+int32_t MP_SR_GradientPlaneBands(int32_t n, int64_t area)
+{
+    if (n > 8 && area < 250000) return 8;
+    if (n > 12 && area < 500000) return 12;
+    if (n > 16 && area < 1000000) return 16;
+    if (n > 32 && area < 1500000) return 32;
+    return std::max(1, n);
+}
+
+void MP_SR_MT_GradientPlane(int32_t bands, int32_t width, int32_t height, uint16_t* source, uint16_t* destination)
+{
+    if (!source || !destination || width < 1 || height < 1) return;
+    MP_DeblurJob& job = MP_DeblurJobRecord;
+    job.width = width;
+    job.height = height;
+    job.lumPlane = source;
+    job.gradientPlane = destination;
+    MP_DeblurRunBands(MP_SR_GradientPlaneWorker, &job, nullptr, height, bands);
+}
+
+int32_t MP_SR_calcKernelRGBSharpen(int32_t width, int32_t height, uint16_t* source, uint16_t* destination,
+                                   int32_t, int32_t, Params* params)
+{
+    if (!source || !destination || !params) return MP_ZEROPOINTER;
+    if (width < 1 || height < 1) return MP_SUCCESS;
+    const size_t pixels = size_t(width) * size_t(height);
+    if (width < 4 || height < 4) {
+        if (destination != source) std::memmove(destination, source, pixels * 6);
+        return MP_SUCCESS;
+    }
+
+    const float typ = params->p[1][0];
+    const float f = params->p[3][0] * 0.6f + 0.2f;
+    const float e = ((1.0f - typ) * 3.0f + 1.0f) * 0.5f + 1.0f;
+    const float s0 = float(MP_DEBLUR_MAX_RADIUS - 1) * params->p[0][0] * params->previewscalingfactor + 1.0f;
+    const float kmin = params->p[4][0] * params->p[4][0] * 0.2f + 0.05f;
+    const int32_t method = int32_t(params->p[7][0]);
+    const float opacity = params->p[7][1] * 0.01f;
+    const int32_t n = std::max(1, MP_UI_GetThreadCount());
+    const Params saved = *params;
+
+    auto* scratch = static_cast<uint16_t*>(MP_GetScratchBuffer(int64_t(pixels) * 10));
+    if (!scratch) return MP_OUTOFMEMORY;
+    MP_DeblurKernels kernels;
+    if (!MP_DeblurAllocKernels(&kernels)) return MP_OUTOFMEMORY;
+    uint16_t* copy = scratch;
+    uint16_t* channelPlane = scratch + pixels * 3;
+    uint16_t* detailPlane = scratch + pixels * 4;
+
+    int32_t sizeCount = 0;
+    const int32_t count = MP_DeblurCountLevels(s0, f, &sizeCount);
+    const float strength = count > 0 ? params->p[2][0] * 15.0f / float(count) : 0.0f;
+
+    MP_DeblurJob& job = MP_DeblurJobRecord;
+    job = MP_DeblurJob{};
+    if (MP_DeblurSqrtLUTKey != params->p[6][0]) MP_DeblurBuildSqrtLUT(params->p[6][0], std::min(16, n));
+    job.width = width;
+    job.height = height;
+    job.kernelF = kernels.kernelF;
+    job.kernelI = kernels.kernelI;
+    job.rowFirst = kernels.rowFirst;
+    job.rowLast = kernels.rowLast;
+
+    MP_MT_CopyRGB48(source, copy, width, height);
+    if (destination != source) MP_MT_CopyRGB48(source, destination, width, height);
+    MP_ReportKernelProgress(0.0f);
+
+    const int64_t area = int64_t(pixels);
+    const int32_t stepDivisor = std::max(1, MP_DEBLUR_STEP_DIVISOR);
+    const int32_t maxRadius = std::clamp(MP_DEBLUR_MAX_RADIUS, 1, MP_DEBLUR_KERNEL_RADIUS);
+    for (int32_t c = 0; c < 3; ++c) {
+        int32_t previous = -1;
+        int32_t level = 0;
+        float s = s0;
+        for (int32_t i = 0; i < sizeCount; ++i, s = s * f) {
+            const int32_t k = int32_t(s);
+            if (k == previous || k <= 1) continue;
+            ++level;
+            previous = k;
+            const int32_t R = std::min({k, width / 4, height / 4, maxRadius});
+
+            job.source = destination;
+            job.lumPlane = channelPlane;
+            job.channel = c;
+            MP_DeblurRunBands(MP_DeblurChannelWorker, &job, params, height, MP_SR_ChannelPlaneBands(n, area));
+            MP_SR_MT_GradientPlane(MP_SR_GradientPlaneBands(n, area), width, height, channelPlane, detailPlane);
+
+            job.radius = R;
+            job.sampleStep = std::max(1, std::min(width, height) / stepDivisor);
+            job.typeMix = typ;
+            job.lumPlane = channelPlane;
+            job.detailPlane = detailPlane;
+            const int32_t kept = MP_DeblurEstimateKernel(job, params, e, kmin, n);
+
+            *params = saved;
+            MP_MT_CalcGeometrySets(width, height, 8, params);
+            if (kept < 2 && source == destination) continue;
+
+            job.destination = destination;
+            job.strength = strength;
+            job.artefacts = params->p[5][0];
+            job.noiseReduction = params->p[6][0];
+            job.channel = c;
+            job.source = source;
+            const MP_TaskFunc worker = params->geometry_needed ? MP_KernelRGBSharpenDeconvWorker
+                                                               : MP_SR_KernelRGBSharpenDeconvBlockWorker;
+            TaskFuncParams task{};
+            MP_SetPtr(task, 5, params);
+            MP_SetPtr(task, 6, &job);
+            MP_SetRows(task, 0, height);
+            for (int32_t j = 0; j < n; ++j) {
+                MP_SetPart(task, j, n);
+                MP_AddTask(worker, &task);
+            }
+            MP_WaitAll();
+            MP_ReportKernelProgress((float(c) + float(level) / float(count)) / 3.0f);
+        }
+    }
+
+    *params = saved;
+    MP_MT_CalcGeometrySets(width, height, 8, params);
+
+    job.source = copy;
+    job.destination = destination;
+    job.detailPlane = detailPlane;
+    job.layerMethod = method;
+    job.layerOpacity = opacity;
+    MP_MT_CalcMaskLuminance16(copy, nullptr, channelPlane, width, height, params);
+    MP_TaskFunc mix = MP_DeblurDetailMixWorker;
+    if (float(method) == 33.0f && opacity == 1.0f) {
+        MP_MT_CalcDetailMask16Range(0.99f, 0.0f, 1.0f, 1, n, width, height, channelPlane, detailPlane, params);
+        mix = MP_SR_MidtoneMixWorker;
+    } else {
+        MP_MT_CalcDetailMask16(0.99f, 0.0f, 1.0f, 1, n, width, height, channelPlane, detailPlane, params);
+        MP_MT_NormalizeMask16(detailPlane, width, height, params);
+        if (method > 0 || opacity < 1.0f || params->geometry_needed) mix = MP_DeblurBlendMixWorker;
+    }
+    MP_DeblurRunBands(mix, &job, params, height, n);
+
+    MP_DeblurFreeKernels(&kernels);
+    return MP_SUCCESS;
+}
