@@ -1,8 +1,10 @@
 #include "engine/imaging/mp_colorwheel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/imaging/mp_whitevalue.h"
 #include "engine/mp_types.h"
 
 namespace {
@@ -135,6 +137,34 @@ int32_t MP_RenderColorWheelLuminanceImage(uint32_t* output, int32_t width, int32
         }
     }
     return MP_SUCCESS;
+}
+
+float MP_RenderColorTemperatureBar(uint32_t* output, int32_t width, int32_t height, int32_t rowLength,
+                                   float lowestKelvin, float highestKelvin, float marker)
+{
+    if (!output) return -2.0f;
+    const float span = highestKelvin - lowestKelvin;
+    const float result = span * marker + lowestKelvin;
+    if (width < 1 || height < 1) return result;
+    const int32_t m = std::min(width - 1, int32_t(float(width) * marker));
+    // One row is computed and repeated: every row of the bar is the same.
+    uint32_t* first = output;
+    for (int32_t x = 0; x < width; ++x) {
+        float c[3];
+        MP_GetWhiteValueFromTemperature(float(x) / float(width) * span + lowestKelvin, &c[0], &c[1], &c[2]);
+        const int32_t d = x - m;
+        for (float& v : c) {
+            if (d == 0)
+                v = 1.0f - v;
+            else if (d == -2 || d == -1)
+                v = (v + 0.7f) * 0.5f;
+            else if (d == 1 || d == 2)
+                v = (v + 0.3f) * 0.5f;
+        }
+        first[x] = packColor(c[0], c[1], c[2]);
+    }
+    for (int32_t y = 1; y < height; ++y) std::copy_n(first, width, output + int64_t(y) * rowLength);
+    return result;
 }
 
 uint32_t MP_RenderStyleColorField(uint32_t* output, int32_t width, int32_t height, int32_t rowLength,

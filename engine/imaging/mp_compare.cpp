@@ -6,6 +6,7 @@
 #include <new>
 
 #include "engine/imaging/mp_preview.h"
+#include "engine/mp_samplers.h"
 #include "engine/mp_taskpool.h"
 #include "engine/mp_types.h"
 #include "engine/mp_values.h"
@@ -184,4 +185,92 @@ int32_t MP_RenderLuminanceBar(int32_t width, int32_t height, uint32_t* destinati
         }
     }
     return 1;
+}
+
+namespace {
+
+inline uint32_t packHigh(uint32_t r, uint32_t g, uint32_t b)
+{
+    return 0xFF000000u | ((r >> 8) << 16) | ((g >> 8) << 8) | (b >> 8);
+}
+
+// A is sampled by the clamped samplers, B by the fast ones.
+uint32_t sampleA(const MP_CompareViewParams& p, float x, float y)
+{
+    const int32_t pw = p.widthA, ph = p.heightA;
+    if (p.bilinear == 1) {
+        uint16_t r, g, b;
+        MP_getPixelBilinear16(std::max(0.0f, float(pw) * x - 0.5f), std::max(0.0f, float(ph) * y - 0.5f), pw, ph,
+                              p.pictureA, &r, &g, &b);
+        return packHigh(r, g, b);
+    }
+    const int32_t c = std::clamp(int32_t(float(pw) * x), 0, pw - 1);
+    const int32_t r = std::clamp(int32_t(float(ph) * y), 0, ph - 1);
+    const uint16_t* px = p.pictureA + (int64_t(r) * pw + c) * 3;
+    return packHigh(px[0], px[1], px[2]);
+}
+
+uint32_t sampleB(const MP_CompareViewParams& p, float x, float y)
+{
+    const int32_t pw = p.widthB, ph = p.heightB;
+    uint32_t r, g, b;
+    if (p.bilinear == 1)
+        MP_getPixelBilinear32Fast(std::max(0.0f, float(pw) * x - 0.5f), std::max(0.0f, float(ph) * y - 0.5f), pw, ph,
+                                  p.pictureB, &r, &g, &b);
+    else
+        MP_getPixelNearest32Fast(float(pw) * x, float(ph) * y, pw, ph, p.pictureB, &r, &g, &b);
+    return packHigh(r, g, b);
+}
+
+void compareViewRows(TaskFuncParams t)
+{
+    const MP_CompareViewParams& p = *MP_GetPtr<const MP_CompareViewParams>(t, 6);
+    const float spanX = p.right - p.left, spanY = p.bottom - p.top;
+    const float ow = float(p.outputWidth), oh = float(p.outputHeight);
+    const int32_t split = p.splitColumn;
+    for (int32_t row = MP_FirstRow(t); row < MP_EndRow(t); ++row) {
+        const float y = float(row) * spanY / oh + p.top;
+        uint32_t* out = p.output + int64_t(row) * p.outputWidth;
+        for (int32_t col = 0; col < p.outputWidth; ++col) {
+            const bool left = col < split;
+            if (p.displayMode == 0 || p.displayMode == 1) {
+                const float x = float(col) * spanX / ow + p.left;
+                const bool showA = p.displayMode == 0 ? !left : left;
+                out[col] = showA ? sampleA(p, x, y) : sampleB(p, x, y);
+            } else {
+                // Side by side: the right half starts the source window again
+                // at the split column.
+                const float x = float(left ? col : col - split) * spanX / ow + p.left;
+                if (x < 0.0f || x > 1.0f) {
+                    out[col] = 0;
+                    continue;
+                }
+                const bool showA = p.displayMode == 2 ? !left : left;
+                out[col] = showA ? sampleA(p, x, y) : sampleB(p, x, y);
+            }
+        }
+    }
+}
+
+}  // namespace
+
+int32_t MP_MT_RenderCompareView(const MP_CompareViewParams* params)
+{
+    if (!params || !params->output || !params->pictureA || !params->pictureB) return MP_ZEROPOINTER;
+    const MP_CompareViewParams& p = *params;
+    if (p.widthA < 1 || p.heightA < 1 || p.widthB < 1 || p.heightB < 1) return MP_INVALIDPARAMETER;
+    if (p.outputWidth < 1 || p.outputHeight < 1 || p.displayMode < 0 || p.displayMode > 3) return MP_SUCCESS;
+    const int32_t n = std::max(1, MP_UI_GetThreadCount());
+    TaskFuncParams t{};
+    MP_SetPtr(t, 6, const_cast<MP_CompareViewParams*>(params));
+    int32_t start = 0;
+    for (int32_t k = 1; k <= n; ++k) {
+        const int32_t end = std::min(int32_t(float(k) * float(p.outputHeight) / float(n)), p.outputHeight);
+        if (end <= start) continue;
+        MP_SetRows(t, start, end);
+        MP_AddTask(compareViewRows, &t);
+        start = end;
+    }
+    MP_WaitAll();
+    return MP_SUCCESS;
 }

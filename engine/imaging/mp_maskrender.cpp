@@ -77,3 +77,121 @@ void MP_MT_RenderMaskTintARGB32(int32_t maskWidth, int32_t maskHeight, int32_t x
     }
     MP_WaitAll();
 }
+
+namespace {
+
+// Rows of the job clipped to the plane.
+inline bool jobRows(const TaskFuncParams& t, const MP_Grey16Job*& j, int32_t& first, int32_t& end)
+{
+    j = MP_GetPtr<const MP_Grey16Job>(t, 6);
+    if (!j || !j->source || !j->destination || j->width < 1) return false;
+    first = std::max(0, MP_FirstRow(t));
+    end = std::min(j->height, MP_EndRow(t));
+    return first < end;
+}
+
+template <class Op>
+void combineRows(TaskFuncParams t, Op op)
+{
+    const MP_Grey16Job* j;
+    int32_t first, end;
+    if (!jobRows(t, j, first, end)) return;
+    const int64_t w = j->width;
+    const uint16_t* s = j->source + first * w;
+    uint16_t* d = j->destination + first * w;
+    for (int64_t i = 0, n = (end - first) * w; i < n; ++i) d[i] = op(s[i], d[i]);
+}
+
+inline void sort2(uint16_t& a, uint16_t& b)
+{
+    if (b < a) std::swap(a, b);
+}
+
+inline uint16_t median3(uint16_t a, uint16_t b, uint16_t c)
+{
+    sort2(a, b);
+    sort2(b, c);
+    sort2(a, b);
+    return b;
+}
+
+}  // namespace
+
+void MP_ErodeSmoothGrey16Worker(TaskFuncParams params)
+{
+    const MP_Grey16Job* j;
+    int32_t first, end;
+    if (!jobRows(params, j, first, end)) return;
+    const int32_t w = j->width, h = j->height;
+    for (int32_t y = first; y < end; ++y) {
+        const uint16_t* rows[3] = {j->source + int64_t(std::max(y - 1, 0)) * w, j->source + int64_t(y) * w,
+                                   j->source + int64_t(std::min(y + 1, h - 1)) * w};
+        uint16_t* out = j->destination + int64_t(y) * w;
+        for (int32_t x = 0; x < w; ++x) {
+            const int32_t xs[3] = {std::max(x - 1, 0), x, std::min(x + 1, w - 1)};
+            const uint32_t c = rows[1][x];
+            uint32_t sum = c, weight = 1;
+            for (int dy = 0; dy < 3; ++dy)
+                for (int dx = 0; dx < 3; ++dx) {
+                    if (dx == 1 && dy == 1) continue;
+                    const uint32_t v = rows[dy][xs[dx]];
+                    if (v >= c) continue;
+                    const uint32_t f = (dx == 1 || dy == 1) ? 16u : 8u;
+                    sum += f * v;
+                    weight += f;
+                }
+            out[x] = uint16_t(sum / weight);
+        }
+    }
+}
+
+void MP_Median3x3Grey16Worker(TaskFuncParams params)
+{
+    const MP_Grey16Job* j;
+    int32_t first, end;
+    if (!jobRows(params, j, first, end)) return;
+    const int32_t w = j->width, h = j->height;
+    for (int32_t y = first; y < end; ++y) {
+        const uint16_t* rows[3] = {j->source + int64_t(std::max(y - 1, 0)) * w, j->source + int64_t(y) * w,
+                                   j->source + int64_t(std::min(y + 1, h - 1)) * w};
+        uint16_t* out = j->destination + int64_t(y) * w;
+        for (int32_t x = 0; x < w; ++x) {
+            const int32_t xl = std::max(x - 1, 0), xr = std::min(x + 1, w - 1);
+            uint16_t lo[3], mid[3], hi[3];
+            for (int r = 0; r < 3; ++r) {
+                uint16_t a = rows[r][xl], b = rows[r][x], c = rows[r][xr];
+                sort2(a, b);
+                sort2(b, c);
+                sort2(a, b);
+                lo[r] = a;
+                mid[r] = b;
+                hi[r] = c;
+            }
+            // The largest minimum, the median of the medians and the smallest
+            // maximum bracket the median of all nine.
+            const uint16_t maxLo = std::max({lo[0], lo[1], lo[2]});
+            const uint16_t minHi = std::min({hi[0], hi[1], hi[2]});
+            out[x] = median3(maxLo, median3(mid[0], mid[1], mid[2]), minHi);
+        }
+    }
+}
+
+void MP_AbsDiffGrey16Worker(TaskFuncParams params)
+{
+    combineRows(params, [](uint16_t s, uint16_t d) { return uint16_t(s > d ? s - d : d - s); });
+}
+
+void MP_MinGrey16Worker(TaskFuncParams params)
+{
+    combineRows(params, [](uint16_t s, uint16_t d) { return std::min(s, d); });
+}
+
+void MP_MaxGrey16Worker(TaskFuncParams params)
+{
+    combineRows(params, [](uint16_t s, uint16_t d) { return std::max(s, d); });
+}
+
+void MP_CopyGrey16Worker(TaskFuncParams params)
+{
+    combineRows(params, [](uint16_t s, uint16_t) { return s; });
+}

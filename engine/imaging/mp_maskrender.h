@@ -15,7 +15,20 @@ void MP_MT_RenderMaskTintARGB32(int32_t maskWidth, int32_t maskHeight, int32_t x
                                 uint32_t* output, int32_t alphaMode, float exponent, int32_t red, int32_t green,
                                 int32_t blue);
 
-// Row workers (rows first..end-1 in word 1, the job record in word 6).
+// Job record of the Grey16 row workers, handed to each task in word 6; the
+// driver owns it. The neighbourhood workers read `source` and write
+// `destination`, which must be different planes; the combination workers
+// change `destination` in place.
+struct MP_Grey16Job {
+    int32_t width;
+    int32_t height;
+    const uint16_t* source;
+    uint16_t* destination;
+};
+
+// Row workers (rows first..end-1 in word 1, an MP_Grey16Job in word 6):
+// darker-neighbour weighted mean, 3 x 3 median (both with neighbours limited
+// to the plane), and destination = |source - destination|, min, max, source.
 void MP_ErodeSmoothGrey16Worker(TaskFuncParams params);
 void MP_Median3x3Grey16Worker(TaskFuncParams params);
 void MP_AbsDiffGrey16Worker(TaskFuncParams params);

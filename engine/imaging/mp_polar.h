@@ -15,12 +15,15 @@ const uint32_t* MP_GetNormalColorTable();
 // Turns an RGB48 picture about (centerX, centerY) (relative 0..1) with twist
 // and zoom; a = 0.5, t = 0.5, z = 0 is the identity up to a 0.9995 step.
 // Without `wrap` the pixels mapped from outside the picture are black.
-// The destination may be the source. MP_SUCCESS or MP_OUTOFMEMORY.
+// The destination may be the source. MP_SUCCESS, MP_OUTOFMEMORY, or
+// MP_ZEROPOINTER for a null picture, MP_ABORTED (destination
+// unchanged) when the engine's abort flag cut the work short. Each call fills its own sine table.
 int32_t MP_MT_RotateTwirlRGB48(int32_t width, int32_t height, const uint16_t* source, uint16_t* destination,
                                float a, float t, float z, float centerX, float centerY, int32_t wrap);
 
-// Task worker: fills entries first..end-1 (word 1) of the shared float table
-// g_SharedLUT with sin(2 pi i / 65535).
+// Task worker: fills entries first..end-1 (word 1) of the 65536-float table
+// that word 6 points at with sin(2 pi i / 65535). A lookup of angle phi reads
+// entry trunc(phi x 65536 / 2 pi) mod 65536, the cosine 16384 entries on.
 void MP_FillSineTable(TaskFuncParams params);
 
 // Job record of the stencil edge workers, handed to each task in word 6.

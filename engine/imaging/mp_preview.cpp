@@ -104,6 +104,7 @@ void MP_RenderMagnifierARGB32(int32_t outputWidth, int32_t outputHeight, int32_t
 #include <memory>
 #include <new>
 
+#include "engine/mp_powtables.h"
 #include "engine/mp_values.h"
 
 void MP_FillGammaTable(int32_t* table, float gamma)
@@ -177,5 +178,21 @@ void MP_RenderPreviewARGB32(float destinationWidth, float destinationHeight, flo
                         b = px[2] >> 8;
                     }
                     return 0xFF000000u | (r << 16) | (g << 8) | b;
+                });
+}
+
+void MP_RenderWeightMapPreviewARGB32(float destinationWidth, float destinationHeight, float destinationRowLength,
+                                     float sourceRowLength, float /*sourceHeight*/, float x0, float y0, float x1,
+                                     float y1, const uint16_t* weight, const int16_t* correction,
+                                     uint32_t* destination)
+{
+    if (!weight || !correction || !destination || !(destinationWidth > 0.0f) || !(destinationHeight > 0.0f))
+        return;
+    walkPreview(destinationWidth, destinationHeight, destinationRowLength, sourceRowLength, x0, y0, x1, y1,
+                destination, [&](int64_t i) -> uint32_t {
+                    // The correction is a signed index; the table's entry 32768 stands for 0.
+                    const int32_t c = MP_WeightCorrectionLUT[int32_t(correction[i]) + 32768];
+                    const int32_t v = std::clamp((int32_t(weight[i]) + 2 * c) >> 8, 0, 255);
+                    return 0xFF000000u + uint32_t(v) * 0x010101u;
                 });
 }

@@ -2,9 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <memory>
+#include <new>
 
 #include "engine/imaging/mp_preview.h"
+#include "engine/mp_buffers.h"
+#include "engine/mp_geometry.h"
 #include "engine/mp_math.h"
+#include "engine/mp_params.h"
+#include "engine/mp_samplers.h"
 #include "engine/mp_taskpool.h"
 #include "engine/mp_values.h"
 
@@ -129,6 +136,130 @@ void runBands(MP_TaskFunc fn, TaskFuncParams t, int32_t first, int32_t end)
     MP_WaitAll();
 }
 
+// The integer fit rectangle of a picture in a W x H widget, in pixels.
+struct FitRect {
+    int32_t x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    int32_t width() const { return x1 - x0; }
+    int32_t height() const { return y1 - y0; }
+};
+
+FitRect fitRectPixels(int32_t W, int32_t H, int32_t pictureWidth, int32_t pictureHeight)
+{
+    float rx0, ry0, rx1, ry1;
+    MP_CalcCenteredFitRect(W, H, pictureWidth, pictureHeight, &rx0, &ry0, &rx1, &ry1);
+    // The relative values are exact quotients of integers: round back.
+    FitRect f;
+    f.x0 = int32_t(std::lround(rx0 * float(W)));
+    f.y0 = int32_t(std::lround(ry0 * float(H)));
+    f.x1 = int32_t(std::lround(rx1 * float(W)));
+    f.y1 = int32_t(std::lround(ry1 * float(H)));
+    return f;
+}
+
+// Paints everything of the W x H output outside the fit rectangle.
+void paintMargins(uint32_t* output, int32_t W, int32_t H, const FitRect& f)
+{
+    const uint32_t bg = 0xFF000000u | (MP_UI_GetBackgroundColor() & 0xFFFFFFu);
+    for (int32_t y = 0; y < H; ++y) {
+        uint32_t* row = output + int64_t(y) * W;
+        if (y < f.y0 || y >= f.y1) {
+            std::fill_n(row, W, bg);
+        } else {
+            std::fill_n(row, f.x0, bg);
+            std::fill(row + f.x1, row + W, bg);
+        }
+    }
+}
+
+struct GeometryJob {
+    int32_t W = 0;
+    FitRect fit;
+    int32_t pw = 0, ph = 0;
+    int32_t a = 0;
+    int32_t mode = 0;  // 0 no list, 1 list without sets, 2 mask shown
+    const uint16_t* picture = nullptr;
+    uint32_t* output = nullptr;
+    const Params* params = nullptr;
+};
+
+void geometryRows(TaskFuncParams t)
+{
+    const GeometryJob& j = *MP_GetPtr<GeometryJob>(t, 6);
+    const int32_t fw = j.fit.width(), fh = j.fit.height();
+    for (int32_t r = MP_FirstRow(t); r < MP_EndRow(t); ++r) {
+        uint32_t* out = j.output + int64_t(r) * j.W;
+        const float sy = float(r - j.fit.y0) * float(j.ph) / float(fh + 1);
+        for (int32_t x = j.fit.x0; x < j.fit.x1; ++x) {
+            const float sx = float(x - j.fit.x0) * float(j.pw) / float(fw + 1);
+            uint32_t c[3];
+            MP_getPixelBilinear32(sx, sy, j.pw, j.ph, j.picture, &c[0], &c[1], &c[2]);
+            if (j.mode == 0) {
+                for (uint32_t& v : c) v >>= 8;
+            } else {
+                uint32_t m = 0;
+                if (j.mode == 2)
+                    m = uint32_t(int32_t(MP_calcGeometryMethodOpacity(x - j.fit.x0, r - j.fit.y0, fw, fh, 0, j.params) *
+                                         65535.0f));
+                for (uint32_t& v : c) v = (uint32_t(256 - j.a) * v + uint32_t(j.a) * m) >> 17;
+            }
+            out[x] = 0xFF000000u | (c[0] << 16) | (c[1] << 8) | c[2];
+        }
+    }
+}
+
+struct SlotJob {
+    int32_t W = 0;
+    FitRect fit;
+    const MP_TextureSlot* slot = nullptr;
+    uint32_t* output = nullptr;
+};
+
+void slotRows(TaskFuncParams t)
+{
+    const SlotJob& j = *MP_GetPtr<SlotJob>(t, 6);
+    const MP_TextureSlot& s = *j.slot;
+    const int32_t fw = j.fit.width(), fh = j.fit.height();
+    const bool bytes = s.bytesPerPixel == 3;
+    const auto* data8 = static_cast<const uint8_t*>(s.data);
+    const auto* data16 = static_cast<const uint16_t*>(s.data);
+    for (int32_t r = MP_FirstRow(t); r < MP_EndRow(t); ++r) {
+        uint32_t* out = j.output + int64_t(r) * j.W;
+        const float sy = float(r - j.fit.y0) * float(s.height) / float(fh + 1);
+        for (int32_t x = j.fit.x0; x < j.fit.x1; ++x) {
+            const float sx = float(x - j.fit.x0) * float(s.width) / float(fw + 1);
+            uint32_t R = 0, G = 0, B = 0;
+            if (s.kind == 0)
+                G = uint32_t(bytes ? MP_getPixelBilinear8G(sx, sy, s.width, s.height, data8)
+                                   : MP_getPixelBilinear16G(sx, sy, s.width, s.height, data16));
+            else if (bytes)
+                MP_fetchPixel8Clamped(sx, sy, s.width, s.height, data8, &R, &G, &B);
+            else
+                MP_fetchPixel16Clamped(sx, sy, s.width, s.height, data16, &R, &G, &B);
+            switch (s.kind) {
+            case 0: R = G = B = G >> 8; break;
+            case 1:
+                if (R >= 65280 && G == 0 && B >= 65280) {
+                    // The transparency colour shows as a checkerboard.
+                    R = G = B = ((x & 8) == (r & 8)) ? 47u : 79u;
+                } else {
+                    R >>= 8;
+                    G >>= 8;
+                    B >>= 8;
+                }
+                break;
+            case 2:
+                R = (R + 32767) >> 9;
+                G = (G + 32767) >> 9;
+                B = (B + 32767) >> 9;
+                break;
+            case 3: R = G = B = (R + G) >> 9; break;
+            default: continue;
+            }
+            out[x] = 0xFF000000u | (R << 16) | (G << 8) | B;
+        }
+    }
+}
+
 }  // namespace
 
 void MP_MT_RenderPanoramaView(float yaw, float pitch, float zoom, int32_t outputWidth, int32_t outputHeight,
@@ -207,5 +338,60 @@ int32_t MP_MT_RenderCropPreview(int32_t W, int32_t H, uint32_t* output, int32_t 
         }
     }
     report(rx0, ry0, rx1, ry1);
+    return 1;
+}
+
+int32_t MP_MT_RenderGeometryPreview(int32_t W, int32_t H, uint32_t* output, int32_t pictureWidth,
+                                    int32_t pictureHeight, const uint16_t* picture, const float* geometry,
+                                    int32_t count, float opacity)
+{
+    // A running calculation may be using the geometry tables.
+    if (MP_UI_GetCalculationActive() || !output || !picture) return 0;
+    if (W < 1 || H < 1 || pictureWidth < 1 || pictureHeight < 1) return 0;
+    GeometryJob job;
+    job.W = W;
+    job.fit = fitRectPixels(W, H, pictureWidth, pictureHeight);
+    paintMargins(output, W, H, job.fit);
+    const int32_t fw = job.fit.width(), fh = job.fit.height();
+    if (fw < 1 || fh < 1) return 1;
+
+    // A private Params record for this call only.
+    std::unique_ptr<Params> params(new (std::nothrow) Params{});
+    if (!params) return 0;
+    const bool list = geometry != nullptr;
+    if (list && count > 0) {
+        const int32_t n = std::min(count, MP_MAX_PARAMETERSETS);
+        std::memcpy(params->p[0], geometry, size_t(n) * sizeof(float));
+    }
+    if (MP_MT_CalcGeometrySets(fw, fh, 0, params.get()) != MP_SUCCESS) params->geometry_needed = 0;
+
+    job.pw = pictureWidth;
+    job.ph = pictureHeight;
+    job.a = int32_t(std::clamp(opacity, 0.0f, 1.0f) * 256.0f);
+    job.mode = !list ? 0 : (params->geometry_needed ? 2 : 1);
+    job.picture = picture;
+    job.output = output;
+    job.params = params.get();
+    TaskFuncParams t{};
+    MP_SetPtr(t, 5, params.get());
+    MP_SetPtr(t, 6, &job);
+    runBands(geometryRows, t, job.fit.y0, job.fit.y1);
+    return 1;
+}
+
+int32_t MP_MT_RenderTextureSlotImage(int32_t W, int32_t H, uint32_t* output, int32_t slotNumber)
+{
+    const MP_TextureSlot* slot = MP_GetTextureSlot(slotNumber);
+    if (!output || !slot || !slot->data || slot->width < 1 || slot->height < 1 || W < 1 || H < 1) return 0;
+    SlotJob job;
+    job.W = W;
+    job.fit = fitRectPixels(W, H, slot->width, slot->height);
+    job.slot = slot;
+    job.output = output;
+    paintMargins(output, W, H, job.fit);
+    if (job.fit.width() < 1 || job.fit.height() < 1) return 1;
+    TaskFuncParams t{};
+    MP_SetPtr(t, 6, &job);
+    runBands(slotRows, t, job.fit.y0, job.fit.y1);
     return 1;
 }

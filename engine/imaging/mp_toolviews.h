@@ -1,6 +1,7 @@
 #pragma once
-// Pictures of tool windows: the panorama viewer's perspective view and the
-// crop window's preview. They draw into caller-owned ARGB32 buffers.
+// Pictures of tool windows: the panorama viewer's perspective view, the
+// crop window's preview, the geometry-mask preview and the picture of one
+// texture slot. They draw into caller-owned ARGB32 buffers.
 #include <cstdint>
 
 // Camera looking into a 360 x 180 degree equirectangular RGB48 panorama
@@ -15,3 +16,15 @@ void MP_MT_RenderPanoramaView(float yaw, float pitch, float zoom, int32_t output
 int32_t MP_MT_RenderCropPreview(int32_t W, int32_t H, uint32_t* output, int32_t pictureWidth, int32_t pictureHeight,
                                 const uint16_t* picture, float cropLeft, float cropTop, float cropRight,
                                 float cropBottom, float* x0, float* y0, float* x1, float* y1);
+
+// The picture fitted into the W x H widget at half brightness, dimmed by the
+// opacity and overlaid with the geometry sets of `geometry` (one geometry
+// row of `count` floats; null shows the plain picture). Returns 1, or 0 while
+// an engine calculation runs or when the output or picture is null.
+int32_t MP_MT_RenderGeometryPreview(int32_t W, int32_t H, uint32_t* output, int32_t pictureWidth,
+                                    int32_t pictureHeight, const uint16_t* picture, const float* geometry,
+                                    int32_t count, float opacity);
+
+// The texture of slot 0..1279 fitted into the W x H widget, drawn by the
+// slot's kind. Returns 1, or 0 for a null output or an empty or unknown slot.
+int32_t MP_MT_RenderTextureSlotImage(int32_t W, int32_t H, uint32_t* output, int32_t slotNumber);

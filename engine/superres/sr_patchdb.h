@@ -44,12 +44,9 @@ inline uint32_t MP_SR_PatchClassValue(const uint16_t* methodTable, uint32_t k0, 
 {
     uint32_t index;
     if (byMinMax) {
-        uint32_t lo = k0, hi = k0;
-        for (uint32_t k : {k1, k2, k3}) {
-            lo = k < lo ? k : lo;
-            hi = k > hi ? k : hi;
-        }
-        index = (lo + hi) >> 1;
+        const uint32_t lo01 = k0 < k1 ? k0 : k1, lo23 = k2 < k3 ? k2 : k3;
+        const uint32_t hi01 = k0 < k1 ? k1 : k0, hi23 = k2 < k3 ? k3 : k2;
+        index = ((lo01 < lo23 ? lo01 : lo23) + (hi01 < hi23 ? hi23 : hi01)) >> 1;
     } else {
         index = (k0 + k1 + k2 + k3) >> 2;
     }

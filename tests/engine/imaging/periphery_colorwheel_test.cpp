@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/imaging/mp_colorwheel.h"
+#include "engine/imaging/mp_whitevalue.h"
 #include "engine/mp_types.h"
 
 namespace {
@@ -73,6 +74,40 @@ TEST(StyleField, MarkerColourRingAndInverse)
     MP_FindStyleColorFieldPosition(0, h, c, 0, &x, &y);
     EXPECT_EQ(x, 0.5f);
     EXPECT_EQ(y, 0.5f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TemperatureBar, MarkerColumnsAndResult)
+{
+    const int w = 100, h = 3, row = 104;
+    std::vector<uint32_t> out(row * h, 7);
+    EXPECT_FLOAT_EQ(MP_RenderColorTemperatureBar(out.data(), w, h, row, 2000.0f, 12000.0f, 0.5f), 7000.0f);
+    auto expected = [&](int x, int shade) {
+        float c[3];
+        MP_GetWhiteValueFromTemperature(float(x) / float(w) * 10000.0f + 2000.0f, &c[0], &c[1], &c[2]);
+        for (float& v : c) v = shade == 0 ? v : shade == 1 ? 1.0f - v : shade == 2 ? (v + 0.7f) * 0.5f : (v + 0.3f) * 0.5f;
+        return 0xFF000000u | (uint32_t(int32_t(c[0] * 255.0f)) << 16) | (uint32_t(int32_t(c[1] * 255.0f)) << 8) |
+               uint32_t(int32_t(c[2] * 255.0f));
+    };
+    for (int y = 0; y < h; ++y) {
+        EXPECT_EQ(out[y * row + 50], expected(50, 1));  // inverted
+        EXPECT_EQ(out[y * row + 48], expected(48, 2));  // lightened
+        EXPECT_EQ(out[y * row + 49], expected(49, 2));
+        EXPECT_EQ(out[y * row + 51], expected(51, 3));
+        EXPECT_EQ(out[y * row + 52], expected(52, 3));
+        EXPECT_EQ(out[y * row + 47], expected(47, 0));
+        EXPECT_EQ(out[y * row + 53], expected(53, 0));
+        EXPECT_EQ(out[y * row + 0], expected(0, 0));
+        EXPECT_EQ(out[y * row + 100], 7u);  // beyond the width, within the row length
+    }
+    // The marker at 1.0 stays on the last column.
+    std::vector<uint32_t> end(w, 0);
+    MP_RenderColorTemperatureBar(end.data(), w, 1, w, 2000.0f, 12000.0f, 1.0f);
+    EXPECT_EQ(end[99], expected(99, 1));
+    EXPECT_EQ(MP_RenderColorTemperatureBar(nullptr, w, h, row, 2000.0f, 12000.0f, 0.5f), -2.0f);
 }
 
 }  // namespace

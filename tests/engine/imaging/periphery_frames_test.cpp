@@ -193,6 +193,29 @@ TEST_F(Periphery, TemporalFilterTwoFramesAndEmptySlots)
     }
 }
 
+TEST_F(Periphery, TemporalMedianEqualsNthElement)
+{
+    const int w = 5, h = 4;
+    std::mt19937 gen(7);
+    std::uniform_int_distribution<int> level(0, 65535);
+    for (int count : {1, 2, 7, 13, 64}) {
+        std::vector<std::vector<uint16_t>> frames(count, std::vector<uint16_t>(w * h * 3));
+        std::vector<uint16_t*> slots(count + 3, nullptr);  // a few empty slots too
+        for (int k = 0; k < count; ++k) {
+            for (auto& v : frames[k]) v = uint16_t(k % 3 == 2 ? level(gen) % 8 : level(gen));  // some ties
+            slots[k] = frames[k].data();
+        }
+        std::vector<uint16_t> frame(w * h * 3, 0);
+        MP_MT_TemporalFilterRGB48(slots.data(), frame.data(), w, h, count - 1, count + 3, 8);
+        for (int i = 0; i < w * h * 3; ++i) {
+            std::vector<uint16_t> v;
+            for (int k = 0; k < count; ++k) v.push_back(frames[k][i]);
+            std::nth_element(v.begin(), v.begin() + count / 2, v.end());
+            ASSERT_EQ(frame[i], v[count / 2]) << "count " << count << " sample " << i;
+        }
+    }
+}
+
 TEST_F(Periphery, TemporalFilterRefusesWithoutTouching)
 {
     std::vector<uint16_t*> empty(4, nullptr);

@@ -1,4 +1,4 @@
-// Renders the wheel, histogram and panorama images, writes them as PNG files
+// Renders the wheel, histogram, panorama, picker and timeline images, writes them as PNG files
 // through FreeImage, reads them back and checks known pixels. Also the crop
 // preview and the panorama view's geometry.
 #include <gtest/gtest.h>
@@ -11,7 +11,10 @@
 
 #include "engine/imaging/mp_colorwheel.h"
 #include "engine/imaging/mp_histogram.h"
+#include "engine/imaging/mp_picker.h"
+#include "engine/imaging/mp_player.h"
 #include "engine/imaging/mp_toolviews.h"
+#include "engine/mp_startup.h"
 #include "engine/mp_values.h"
 
 namespace {
@@ -92,6 +95,71 @@ TEST(PeripheryPng, WheelHistogramPanorama)
         EXPECT_EQ(back[16 * ow + 54], 0xFF0000FFu);
         EXPECT_EQ(back[16 * ow + 31], 0xFFFF0000u);  // the centre column meets the panorama centre
         EXPECT_EQ(back[16 * ow + 32], 0xFF0000FFu);
+    }
+    FreeImage_DeInitialise();
+}
+
+TEST(PeripheryPng, PickerAndTimeline)
+{
+    MP_InitValues(4);
+    FreeImage_Initialise();
+    {
+        // Colour picker over the engine's wheel table (filled here the way
+        // start-up fills it), marker at the centre, red chosen.
+        for (int y = 0; y < MP_COLORWHEEL_SIZE; ++y)
+            for (int x = 0; x < MP_COLORWHEEL_SIZE; ++x) {
+                float r, g, b;
+                MP_ColorWheelColorAt(float(x) / MP_COLORWHEEL_SIZE, float(y) / MP_COLORWHEEL_SIZE, &r, &g, &b);
+                uint16_t* px = MP_ColorWheelTable + (y * MP_COLORWHEEL_SIZE + x) * 3;
+                px[0] = uint16_t(r * 65535.0f);
+                px[1] = uint16_t(g * 65535.0f);
+                px[2] = uint16_t(b * 65535.0f);
+            }
+        const int w = 160, h = 160;
+        const float points[12] = {0.5f, 0.5f, 1.0f, 0.0f, 0.0f};
+        std::vector<uint32_t> img(w * h);
+        ASSERT_EQ(MP_RenderPositionPickerImage(0, 0, nullptr, w, h, img.data(), points, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1,
+                                               0, 0, 0),
+                  0);
+        const auto back = pngRoundTrip(img, w, h, "picker");
+        EXPECT_EQ(back, img);
+        EXPECT_EQ(back[0], 0xFFFF0000u);                 // colour diamond in the corner
+        EXPECT_EQ(back[(h - 1) * w + w - 1], 0xFFFF0000u);
+        EXPECT_EQ(back[80 * w + 80], 0xFFFFFFFFu);       // marker inside
+        EXPECT_EQ(back[80 * w + 76], 0xFF3F3F3Fu);       // marker ring
+        const uint32_t top = back[40 * w + 80];          // wheel above the centre: reddish
+        EXPECT_GT((top >> 16) & 0xFF, (top >> 8) & 0xFF);
+        EXPECT_EQ(back[0 * w + 80], 0xFF000000u);        // wheel rim is black
+    }
+    {
+        // Timeline of four flat frames: grey sprocket border, frame colours.
+        const int sw = 16, sh = 9, W = 200, H = 36;  // tiles 64 wide at 0, 68, 136
+        std::vector<std::vector<uint16_t>> frames(4, std::vector<uint16_t>(sw * sh * 3));
+        std::vector<const uint16_t*> ptrs;
+        for (int k = 0; k < 4; ++k) {
+            for (int i = 0; i < sw * sh; ++i) {
+                frames[k][i * 3] = uint16_t(k * 20000);
+                frames[k][i * 3 + 1] = 40000;
+                frames[k][i * 3 + 2] = uint16_t(60000 - k * 20000);
+            }
+            ptrs.push_back(frames[k].data());
+        }
+        std::vector<uint32_t> strip(W * H);
+        ASSERT_EQ(MP_RenderSequenceTimeline(sw, sh, W, H, 4, ptrs.data(), strip.data(), 0), 0);
+        const auto back = pngRoundTrip(strip, W, H, "timeline");
+        EXPECT_EQ(back, strip);
+        auto colour = [](int k) {
+            return 0xFF000000u | (uint32_t((k * 20000) >> 8) << 16) | (uint32_t(40000 >> 8) << 8) |
+                   uint32_t((60000 - k * 20000) >> 8);
+        };
+        EXPECT_EQ(back[18 * W + 10], colour(0));
+        EXPECT_EQ(back[18 * W + 100], colour(1));   // trunc(68 x 4 / 200)
+        EXPECT_EQ(back[18 * W + 199], colour(2));   // trunc(136 x 4 / 200)
+        EXPECT_EQ(back[18 * W + 66], 0xFF2E2E2Eu);  // between two tiles
+        EXPECT_EQ(back[0 * W + 10], 0xFF2E2E2Eu);   // border
+        EXPECT_EQ(back[4 * W + 10], colour(0));     // sprocket hole (10 mod 8 = 2)
+        EXPECT_EQ(back[4 * W + 14], 0xFF2E2E2Eu);
+        EXPECT_EQ(back[(H - 5) * W + 11], colour(0));
     }
     FreeImage_DeInitialise();
 }
