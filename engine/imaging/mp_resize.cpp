@@ -5,6 +5,7 @@
 #include <new>
 
 #include "engine/mp_values.h"
+#include "engine/superres/sr_resize.h"
 
 namespace {
 
@@ -200,8 +201,16 @@ void MP_ResizeRGB48(float dstW, float dstH, float dstStride, float srcW, float s
                     float x1, float y1, const uint16_t* src, uint16_t* dst)
 {
     if (!resizeArgsValid(dstW, dstH, src, dst)) return;
-    // Pictures above 715,827,882 pixels (4 GB at 6 bytes) stay on the banded
-    // resizers too: they index in 64 bits.
+    // Pictures above 715,827,882 pixels (4 GB at 6 bytes) go to the
+    // super-resolution downscaler.
+    constexpr uint64_t kLargestPicture = 0x2AAAAAAAu;
+    auto pixels = [](float w, float h) -> uint64_t {
+        return w >= 1.0f && h >= 1.0f ? uint64_t(int64_t(w)) * uint64_t(int64_t(h)) : 0;
+    };
+    if (pixels(dstW, dstH) > kLargestPicture || pixels(srcW, srcH) > kLargestPicture) {
+        MP_SR_MT_zoomDownscaledPicture(dstW, dstH, dstStride, srcW, srcH, x0, y0, x1, y1, src, dst);
+        return;
+    }
     resizeChoice(true, dstW, dstH, dstStride, srcW, srcH, x0, y0, x1, y1, src, dst);
 }
 

@@ -37,7 +37,7 @@ struct Build {
 bool mainMemoryReady()
 {
     return PatchKey && PatchQuota && PatchData && PatchCount && PatchClassValue && PatchSlotLength > 0 &&
-           PatchMemoryEntries >= PatchSlotLength;
+           PatchMemoryEntries >= 16 * int64_t(PatchSlotLength);
 }
 
 bool slotMemoryReady(int32_t slots)
@@ -298,7 +298,7 @@ int32_t usableTrainImages()
 void clearMainCounts()
 {
     const double start = MP_TimerStart();
-    if (PatchCount && PatchSlotLength > 0 && PatchMemoryEntries >= PatchSlotLength)
+    if (PatchCount && PatchSlotLength > 0 && PatchMemoryEntries >= 16 * int64_t(PatchSlotLength))
         std::memset(PatchCount, 0, size_t(PatchSlotLength) * sizeof(int32_t));
     const double ms = MP_TimerElapsedMs(start);
     SRStageTime[SR_STAGE_CLEAR_PATCH_MEMORY] += ms;

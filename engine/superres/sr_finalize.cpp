@@ -158,7 +158,8 @@ void MP_SR_FinalizePatches(int32_t shift)
 {
     if (!PatchKey) return;
     const int32_t threads = MP_UI_GetThreadCount();
-    const int32_t L = std::max(PatchSlotLength, 0);
+    // The key range, within what the memory was allocated for (P = 16 x L).
+    const int32_t L = int32_t(std::clamp<int64_t>(PatchSlotLength, 0, PatchMemoryEntries / 16));
     const bool haveMain = PatchData && PatchCount && PatchClassValue && PatchClassList;
     finalizeJob.shift = std::clamp(shift, 0, 32);
     finalizeJob.maxPerClass = int32_t(std::min<int64_t>(PatchMemoryEntries / SR_PATCH_CLASSES, INT32_MAX));

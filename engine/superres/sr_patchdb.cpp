@@ -59,6 +59,9 @@ void patchlistRows(TaskFuncParams p)
     const int32_t bits = MP_SR_PatchKeyDigitBits(SRpr);
     const int32_t tables = std::min(rule == StoreRule::Create ? SRpm : SRpmt, SR_METRIC_TABLES);
     if (bits == 0 || tables <= 0) return;
+    // Keys index the arrays directly: memory sized for 20-bit keys cannot take
+    // 24-bit ones.
+    if ((int64_t(1) << (4 * bits)) > int64_t(PatchSlotLength)) return;
 
     const uint32_t precision = uint32_t(SRpr);
     const int32_t limit = SRavg;

@@ -24,8 +24,8 @@ std::string MakeTempDir(const std::string& name)
 
 std::string SourceDir()
 {
-    const char* s = std::getenv("BRIVEX_SOURCE_DIR");
-    return s ? s : ".";
+    if (const char* s = std::getenv("BRIVEX_SOURCE_DIR")) return s;
+    return BRIVEX_SOURCE_DIR;
 }
 
 std::vector<uint16_t> MakeRGB48(int width, int height, uint32_t seed)

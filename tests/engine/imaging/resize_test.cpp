@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "engine/imaging/mp_resize.h"
@@ -152,6 +153,40 @@ TEST_F(Resize, AbortLeavesMirrorUndone)
     MP_MT_MirrorRGB48Horizontal(pic.data(), 16, 16);
     MP_UI_SetAbort(0);
     EXPECT_EQ(pic, before);
+}
+
+// Sources above 715,827,882 pixels go to the super-resolution downscaler,
+// which names itself in the log; the simple resizer keeps its own paths.
+// Only the rows of the 8 x 8 window are read, so a 30000-pixel-wide strip of
+// nine rows stands in for the huge source.
+TEST_F(Resize, HugeSourcesGoToTheSuperResolutionDownscaler)
+{
+    const int sw = 30000;
+    const auto src = randomPicture(sw, 9, 3, 12);
+    struct Case {
+        int srcH;
+        bool simple;
+        bool delegated;
+    };
+    const Case cases[] = {
+        {23861, false, true},   // 715,830,000 pixels
+        {23860, false, false},  // 715,800,000 pixels
+        {23861, true, false},
+    };
+    for (const Case& c : cases) {
+        std::vector<uint16_t> dst(4 * 4 * 3, 7), expect(dst.size(), 9);
+        MP_ResizeRGB48Area(4, 4, 4, sw, 9, 0, 0, 8, 8, src.data(), expect.data());
+        MP_UI_SetLogOutput(1);
+        testing::internal::CaptureStdout();
+        (c.simple ? MP_ResizeRGB48Simple : MP_ResizeRGB48)(4, 4, 4, float(sw), float(c.srcH), 0, 0, 8, 8,
+                                                            src.data(), dst.data());
+        const std::string log = testing::internal::GetCapturedStdout();
+        MP_UI_SetLogOutput(0);
+        EXPECT_EQ(log.find("MP_SR_MT_zoomDownscaledPicture") != std::string::npos, c.delegated)
+            << c.srcH << " " << c.simple << ": " << log;
+        // Both paths average the same 2x2 blocks.
+        EXPECT_EQ(dst, expect) << c.srcH << " " << c.simple;
+    }
 }
 
 }  // namespace

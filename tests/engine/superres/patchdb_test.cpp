@@ -222,6 +222,8 @@ TEST_F(PatchRows, OtherPrecisionsStoreNothing)
     prepare(1);
     SRpr = 0xFF00;
     create();
+    SRpr = 0xFC00;  // 24-bit keys do not fit memory sized for 20-bit ones
+    create();
     SRpr = 0xF800;
     SRpm = 0;
     create();
@@ -279,6 +281,43 @@ TEST_F(PatchRows, MergeTakesTheFirstHoldingSlotAndSumsTheRest)
     EXPECT_EQ(PatchData[k].v[0], uint16_t(65540));  // 16-bit sums wrap
     EXPECT_EQ(PatchData[k].v[3], 43);
     EXPECT_EQ(PatchCount[k + 1], 0);  // empty in every slot: untouched
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PatchDbFixture, ResamplingMakesBlockMeansOnlyWithAResultImage)
+{
+    std::vector<uint16_t> src(4 * 4 * 3);
+    for (size_t i = 0; i < src.size(); ++i) src[i] = uint16_t(i * 1000);
+    // The reduction's boxes are centred on the even source pixels: columns
+    // and rows 2x - 1 .. 2x, cut at the border.
+    auto mean = [&](int x, int y, int c) {
+        uint32_t s = 0, n = 0;
+        for (int sy = std::max(2 * y - 1, 0); sy <= 2 * y; ++sy)
+            for (int sx = std::max(2 * x - 1, 0); sx <= 2 * x; ++sx, ++n) s += src[size_t((sy * 4 + sx) * 3 + c)];
+        return uint16_t(s / n);
+    };
+
+    // Without a result image only the buffers are prepared.
+    MP_SR_CreateScaledBase(4, 4, 2, 2, src.data());
+    ASSERT_NE(ScaledBase.level[0], nullptr);
+    EXPECT_EQ(ScaledBase.capacity, 2u * 2u * 6u);
+    std::fill(ScaledBase.level[0], ScaledBase.level[0] + 12, uint16_t(7));
+    MP_SR_CreateScaledBase(4, 4, 2, 2, src.data());
+    EXPECT_EQ(ScaledBase.level[0][0], 7);
+
+    ASSERT_EQ(MP_SR_ClearImageMemory(4, 4, 0), 1);
+    MP_SR_CreateScaledBase(4, 4, 2, 2, src.data());
+    MP_SR_CreateScaledTrainImage(3, 4, 4, 2, 2, src.data());
+    for (int k = 0; k < 3; ++k) ASSERT_NE(TrainImage[k][3], nullptr);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 2; ++x)
+            for (int c = 0; c < 3; ++c) {
+                EXPECT_EQ(ScaledBase.level[0][(y * 2 + x) * 3 + c], mean(x, y, c));
+                EXPECT_EQ(TrainImage[0][3][(y * 2 + x) * 3 + c], mean(x, y, c));
+            }
 }
 
 }  // namespace

@@ -1,0 +1,51 @@
+#include "engine/chain/pp_host.h"
+
+#include <QString>
+
+#include "engine/mp_log.h"
+
+namespace {
+
+// Stands in until the user interface installs itself; tools and tests run the
+// chain with it.
+class NullPostProcessingHost final : public IPostProcessingHost {
+public:
+    void ApplyPendingPreviewReset() override { say("ApplyPendingPreviewReset"); }
+    void ResultChanged() override { say("ResultChanged"); }
+    void CalculationAborted() override { say("CalculationAborted"); }
+    void ApplyGammaToEngine() override { say("ApplyGammaToEngine"); }
+    void UpdateStatistic(const char* key, int32_t value) override
+    {
+        MP_Log("PostProcessingHost: UpdateStatistic(%s, %d) - no user interface\n", key ? key : "", value);
+    }
+    bool HasPostProcessingDock() override { return false; }
+    bool IsOperatorAvailable(const QString&) override { return true; }
+    bool ReadFilmTypeControls(int32_t*, float*, float*) override
+    {
+        say("ReadFilmTypeControls");
+        return false;
+    }
+    bool GetFilmTypeRecord(int32_t, float*) override
+    {
+        say("GetFilmTypeRecord");
+        return false;
+    }
+    void SetCurrentExposureSeries(CExposureSeries*) override { say("SetCurrentExposureSeries"); }
+    bool GetDepthMap(CExposureSeries*, int32_t*, int32_t*, const uint16_t**) override
+    {
+        say("GetDepthMap");
+        return false;
+    }
+
+private:
+    static void say(const char* what) { MP_Log("PostProcessingHost: %s - no user interface\n", what); }
+};
+
+NullPostProcessingHost g_nullHost;
+IPostProcessingHost* g_host = nullptr;
+
+}  // namespace
+
+void PP_SetHost(IPostProcessingHost* host) { g_host = host; }
+
+IPostProcessingHost& PP_Host() { return g_host ? *g_host : g_nullHost; }
