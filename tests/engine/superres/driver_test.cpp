@@ -404,13 +404,4 @@ TEST(SRDriverPacks, PacksAndTasksFollowThePictureSize)
     EXPECT_FALSE(MP_SR_GetPatchType(40, &t));
 }
 
-TEST_F(SRDriver, DISABLED_DumpLog)
-{
-    const auto img = testutil::MakeRGB48(160, 120, 4);
-    SRParams a = fast(img, 160, 120, 2.0f);
-    MP_UI_SetLogOutput(1);
-    MP_SR_Zoom(a);
-    MP_UI_SetLogOutput(0);
-}
-
 }  // namespace
