@@ -235,14 +235,20 @@ private:
         if (status_ == MP_SUCCESS) status_ = r;
     }
     bool aborted() const { return MP_UI_GetAbort() != 0; }
-    void report(float f) { ReportProgress(a_.progressid, f); }
+    // The stages of a single pass report in an order whose values would fall
+    // once (colour 0.93, then de-blur 0.9); the display never goes back.
+    void report(float f)
+    {
+        reported_ = std::max(reported_, f);
+        ReportProgress(a_.progressid, reported_);
+    }
 
     const SRParams& a_;
     SRDerived d_{};
     KernelParams k_;
     MP_Result status_ = MP_SUCCESS;
     double start_ = 0.0;
-    float pSr_ = 0.99f, pOd_ = 0.0f, pGr_ = 0.0f, padd_ = 0.0f;
+    float pSr_ = 0.99f, pOd_ = 0.0f, pGr_ = 0.0f, padd_ = 0.0f, reported_ = 0.0f;
     bool rescale_ = false;
 };
 

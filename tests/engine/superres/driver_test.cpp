@@ -337,6 +337,24 @@ TEST_F(SRDriver, ReductionRunsThePreprocessingOnly)
     EXPECT_EQ(SRStageTime[SR_STAGE_SUPERRES_PIXEL], 0.0);
 }
 
+TEST_F(SRDriver, SinglePassProgressNeverFalls)
+{
+    const auto img = testutil::MakeRGB48(64, 48, 12);
+    SRParams a = fast(img, 64, 48, 1.0f);
+    a.saturation = 0.7f;  // colour reports 0.93 before the de-blur's 0.9
+    a.sharpen = 0.3f;
+    a.grain = 0.1f;
+    const MP_ProgressSink sink{recordProgress, nullptr};
+    MP_SetProgressSink(&sink);
+    ASSERT_EQ(MP_SR_Zoom(a), MP_SUCCESS);
+    MP_SetProgressSink(nullptr);
+    ASSERT_GE(g_progress.size(), 5u);
+    EXPECT_FLOAT_EQ(g_progress.front(), 0.005f);
+    for (size_t i = 1; i < g_progress.size(); ++i) ASSERT_GE(g_progress[i], g_progress[i - 1]) << i;
+    EXPECT_NE(std::find(g_progress.begin(), g_progress.end(), 0.97f), g_progress.end());
+    EXPECT_EQ(g_progress.back(), 1.0f);
+}
+
 // The alias loops, read from their log lines.
 TEST_F(SRDriver, AliasLoopsVaryAndRestoreTheSettings)
 {
