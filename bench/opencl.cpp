@@ -1,10 +1,12 @@
-// A kernel through the OpenCL executor on the OpenCL CPU device (PoCL) against
-// the same kernel as a CPU loop on the task pool, on a 12 MP RGB48 picture.
-//
-// No operator kernel of the kernel source has its CPU twin yet, so both sides
-// run a 3 x 3 mean kernel compiled from a benchmark source; the OpenCL side
-// includes the upload and the read-back of the whole image. The second
+// Kernels through the OpenCL executor on the OpenCL CPU device (PoCL) against
+// their CPU twins on the task pool, on a 12 MP RGB48 picture; the OpenCL side
+// includes the upload and the read-back of the whole image. Each CPU
 // benchmark reports cpu_over_opencl: above 1 the OpenCL run is faster.
+//
+// - DeNoiseLumHD at quality 2 (patch radius 2, search radius 3) and strength
+//   0.5, the compiled kernel against its CPU twin.
+// - A 3 x 3 mean compiled from a benchmark source against the same loop on
+//   the CPU: what the executor's copies cost around a kernel that does little.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -13,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/mp_dispatch.h"
 #include "engine/mp_taskpool.h"
 #include "engine/mp_values.h"
 #include "engine/opencl/mp_opencl.h"
@@ -99,6 +102,68 @@ Setup& setup()
 }
 
 double g_openclMs = 0.0;
+double g_openclDeNoiseMs = 0.0;
+
+void deNoiseParams(Params& params)
+{
+    params = Params{};
+    params.kernel_exponent = 2.0f;
+    params.previewscalingfactor = 1.0f;
+    params.lumr = 0.299f;
+    params.lumg = 0.587f;
+    params.lumb = 0.114f;
+    params.p[0][0] = 0.5f;
+    params.p[1][0] = 0.223f;  // q = 2
+    for (int i = 0; i < 6; ++i) {
+        params.p[2][2 * i] = 0.2f * float(i);
+        params.p[2][2 * i + 1] = 1.0f;
+    }
+    params.p[3][1] = 100.0f;
+}
+
+void BM_OpenCLDeNoiseLumHD12MP(benchmark::State& state)
+{
+    Setup& s = setup();
+    if (!s.ready) {
+        state.SkipWithError("no OpenCL CPU device");
+        return;
+    }
+    OpenCLManager* m = OpenCLManager::instance();
+    Params params;
+    double total = 0.0;
+    for (auto _ : state) {
+        deNoiseParams(params);
+        const auto t0 = std::chrono::steady_clock::now();
+        m->executeKernel("MP_calcPixelDeNoiseLumHD", kWidth, kHeight, s.src.data(), s.dst.data(), 6, 6, &params,
+                         -1, 0.0f, 1.0f, true, true);
+        total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        if (MP_UI_GetCalcMode() != MP_CALCMODE_OPENCL_CPU) {
+            state.SkipWithError("the executor did not run on OpenCL");
+            return;
+        }
+    }
+    g_openclDeNoiseMs = total / double(state.iterations());
+    state.SetItemsProcessed(state.iterations() * int64_t(kWidth) * kHeight);
+}
+BENCHMARK(BM_OpenCLDeNoiseLumHD12MP)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_CPUDeNoiseLumHD12MP(benchmark::State& state)
+{
+    Setup& s = setup();
+    Params params;
+    double total = 0.0;
+    for (auto _ : state) {
+        deNoiseParams(params);
+        const auto t0 = std::chrono::steady_clock::now();
+        MP_calcPixelByName("MP_calcPixelDeNoiseLumHD", int32_t(kWidth), int32_t(kHeight), s.src.data(),
+                           s.dst.data(), 6, 6, &params, -1, 0.0f, 1.0f);
+        total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    }
+    const double cpuMs = total / double(state.iterations());
+    if (g_openclDeNoiseMs > 0.0) state.counters["cpu_over_opencl"] = cpuMs / g_openclDeNoiseMs;
+    state.SetItemsProcessed(state.iterations() * int64_t(kWidth) * kHeight);
+}
+BENCHMARK(BM_CPUDeNoiseLumHD12MP)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_OpenCLMean12MP(benchmark::State& state)
 {

@@ -65,7 +65,11 @@ void falloffPart(TaskFuncParams t)
 
 inline int32_t spanTerm(float d, float shape)
 {
-    const float term = d <= 1.0f ? powf(d, shape) : 2.0f;
+    float term = d <= 1.0f ? powf(d, shape) : 2.0f;
+    // Out-of-range set values (a negative size or shape from a preset) can give
+    // a NaN, negative or huge term; it must not reach the fixed-point cast or
+    // index the fall-off table. Such a span counts as outside, like any term above 1.
+    if (!(term >= 0.0f && term <= 2.0f)) term = 2.0f;
     return int32_t(term * 268435456.0f);
 }
 

@@ -7,6 +7,9 @@
 
 float* MP_Normalize3(float out[3], float v[3])
 {
+    out[0] = v[0];
+    out[1] = v[1];
+    out[2] = v[2];
     const float len = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
     if (len > 0.0f && std::isfinite(len)) {
         const float inv = 1.0f / len;
@@ -16,9 +19,6 @@ float* MP_Normalize3(float out[3], float v[3])
     } else {
         v[0] = v[1] = v[2] = 0.57735f;
     }
-    out[0] = v[0];
-    out[1] = v[1];
-    out[2] = v[2];
     return out;
 }
 

@@ -34,7 +34,7 @@ inline int32_t MP_iclamp(int32_t x, int32_t lo, int32_t hi) { return x < lo ? lo
 // ---- Vectors and colour spaces ----
 
 // Scales v in place to unit length (a zero or non-finite length gives
-// 0.57735 in each component), copies the result into out and returns out.
+// 0.57735 in each component); out receives v as it was before, and is returned.
 float* MP_Normalize3(float out[3], float v[3]);
 
 void MP_RGBtoHSV(float r, float g, float b, float* h, float* s, float* v);

@@ -62,10 +62,11 @@ MP_Color sharpenPixel(const MP_DeblurJob& job, const Params& p, int32_t x, int32
     uint32_t sb = 0;
     const float fx = float(x);
     const float fy = float(y);
+    const float steps = float(n);
     for (int32_t j = 0; j <= n; ++j) {
-        const float tj = float(j) / float(n);
-        MP_addPixelBilinear32(fx - dx + tj * ex, fy - dy + tj * ey, w, h, job.source, &sr, &sg, &sb);
-        MP_addPixelBilinear32(fx - dy + tj * ey, fy + dx - tj * ex, w, h, job.source, &sr, &sg, &sb);
+        const float fj = float(j);
+        MP_addPixelBilinear32(fx - dx + fj * ex / steps, fy - dy + fj * ey / steps, w, h, job.source, &sr, &sg, &sb);
+        MP_addPixelBilinear32(fx - dy + fj * ey / steps, fy + dx - fj * ex / steps, w, h, job.source, &sr, &sg, &sb);
     }
     const float div = float(2 * n + 2);
     const float A[3] = {float(sr) * MP_DEBLUR_UNIT / div, float(sg) * MP_DEBLUR_UNIT / div,

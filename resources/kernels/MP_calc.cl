@@ -11,6 +11,10 @@
 // RGB48). y_offset + y is the row within the whole image, params->width and
 // params->height the whole image's size.
 
+// The host twins are compiled without fused multiply-add; "-cl-mad-enable"
+// must not make a device compute another picture.
+#pragma OPENCL FP_CONTRACT OFF
+
 #define MP_MAX_PARAMETER 11
 #define MP_MAX_PARAMETERSETS 256
 #define MP_MAX_KERNEL_HEIGHT 500
@@ -117,15 +121,15 @@ float3 MP_mix3(float3 c, float3 e, float w)
 // Methods outside the compiled sets return e unchanged.
 float3 MP_calcLayerMethod(float3 c, float3 e, int method)
 {
-    const float q0 = (c.x + c.y + c.z) * 0.3333f;
-    const float qe = (e.x + e.y + e.z) * 0.3333f;
+    const float q0 = (c.x + c.y + c.z) * 0.333f;
+    const float qe = (e.x + e.y + e.z) * 0.333f;
     switch (method) {
 #ifdef FEATURE_FILTERLIST_LAYEREFFECT
     case 1: return fmax(c, e);
     case 2: return fmin(c, e);
     case 3: return c * e;
     case 4: return (c + e) * 0.5f;
-    case 5: return native_sqrt((e + c) * e * c * 0.5f);
+    case 5: return sqrt((e + c) * e * c * 0.5f);
     case 6: return (e - c) * 2.0f + c;
     case 7: return fabs(e - c);
     case 8: return 1.0f - fabs(1.0f - e - c);
@@ -138,8 +142,8 @@ float3 MP_calcLayerMethod(float3 c, float3 e, int method)
     }
     case 12: {
         e = fmax(e, 0.0f);
-        const float3 low = e + (2.0f * c - 1.0f) * (native_sqrt(e) - e);
-        const float3 high = e + (2.0f * c - 1.0f) * (e - e * e);
+        const float3 low = e + (2.0f * c - 1.0f) * (e - e * e);
+        const float3 high = e + (2.0f * c - 1.0f) * (sqrt(e) - e);
         return select(high, low, c <= 0.5f);
     }
     case 13: {
@@ -157,7 +161,7 @@ float3 MP_calcLayerMethod(float3 c, float3 e, int method)
         const float3 low = 1.0f - (1.0f - e) / (2.0f * c + 0.001f);
         const float3 high = e / ((1.0f - c) * 2.0f + 0.001f);
         const float3 v = select(high, low, c <= 0.5f);
-        return method == 19 ? v : rint(v);
+        return method == 19 ? v : select((float3)(1.0f), (float3)(0.0f), v < 0.5f);
     }
     case 20: {
         const float3 c2 = 2.0f * c;
@@ -168,8 +172,8 @@ float3 MP_calcLayerMethod(float3 c, float3 e, int method)
     case 23: return c * c / (fmax(0.0f, 1.0f - e) + 0.001f);
     case 24: return fmin(c, e) - fmax(c, e) + 1.0f;
     case 25: return e / (c + 0.001f);
-    case 26: return native_sqrt(c * c * c + e * e * e);
-    case 27: return native_sqrt((e * e + c * c) * 0.5f);
+    case 26: return sqrt(c * c * c + e * e * e);
+    case 27: return sqrt((e * e + c * c) * 0.5f);
     case 28: return e - (qe - c) * 0.5f;
     case 29: return e + (qe - c) * 0.5f;
     case 30: {
@@ -183,13 +187,13 @@ float3 MP_calcLayerMethod(float3 c, float3 e, int method)
     case 33: return MP_mix3(c, e, 1.0f - fabs(0.5f - q0) * 2.0f);
     case 34: return MP_mix3(c, e, q0);
     case 35: {
-        const float r = (fabs(q0 - c.x) + fabs(q0 - c.y) + fabs(q0 - c.z)) * 0.3333f;
+        const float r = (fabs(q0 - c.x) + fabs(q0 - c.y) + fabs(q0 - c.z)) * 0.333f;
         const float v = 1.0f - r;
         return MP_mix3(c, e, v * v * v * v);
     }
     case 36: {
-        const float r = (fabs(q0 - c.x) + fabs(q0 - c.y) + fabs(q0 - c.z)) * 0.3333f;
-        return MP_mix3(c, e, native_sqrt(native_sqrt(r)));
+        const float r = (fabs(q0 - c.x) + fabs(q0 - c.y) + fabs(q0 - c.z)) * 0.333f;
+        return MP_mix3(c, e, sqrt(sqrt(r)));
     }
     case 37: return (float3)(e.x, c.y, c.z);
     case 38: return (float3)(c.x, e.y, c.z);
@@ -209,54 +213,75 @@ float3 MP_calcLayerMethod(float3 c, float3 e, int method)
     }
 }
 
-// Layer method, then the layer opacity (extrapolating above 1), clamped.
+// Layer method, then the layer opacity (when below 1), clamped.
 float3 MP_calcLayerMethodOpacity(float3 c, float3 e, int method, float opacity)
 {
     if (method > 0) e = MP_calcLayerMethod(c, e, method);
-    e = MP_mix3(c, e, opacity);
+    if (opacity < 1.0f) e = MP_mix3(c, e, opacity);
     return clamp(e, 0.0f, 1.0f);
 }
 
 // ---------------------------------------------------------- geometry masks
 
 #ifdef FEATURE_FILTERLIST_GEOMETRY
-// Opacity 0..1 of pixel (x, y) of the whole image, evaluated directly from the
-// operator's geometry row (32 sets of 8 values, see the host's layout).
+#define MP_GEOMETRY_ONE 268435456
+
+// Horizontal or vertical term of a set in the host's fixed point (1.0 = 2^28).
+int MP_geometrySpan(float d, float shape)
+{
+    const float term = d <= 1.0f ? pow(d, shape) : 2.0f;
+    return (int)(term * 268435456.0f);
+}
+
+// Opacity 0..1 of pixel (x, y) of the whole image from the operator's geometry
+// row (32 sets of 8 values as the user interface fills them). The host
+// prepares the row into fixed-point spans and 16384-entry fall-off tables;
+// the same quantisation is done here so that both give one picture.
 float MP_calcGeometryMethodOpacity(int x, int y, int width, int height, int row,
                                    __global const struct Params* params)
 {
     float add = -1.0f;
     float sub = -1.0f;
     int addCount = 0;
+    const float fw = (float)width;
+    const float fh = (float)height;
     const int sets = min(params->geometry_needed, MP_MAX_GEOMETRY_SETS);
     for (int s = 0; s < sets; ++s) {
         __global const float* g = &params->p[row][8 * s];
-        const int direction = (int)g[0];
-        if (direction != 1 && direction != 2) continue;
-        if (direction == 1) ++addCount;
-        const float fx = 1.0f / ((g[1] * 0.999f + 0.001f) * (float)width);
-        const float fy = 1.0f / ((g[2] * 0.999f + 0.001f) * (float)height);
-        const float h = (1.0f - g[3]) * 1.999f + 0.001f;
+        const float direction = trunc(g[0]);
+        if (direction == 1.0f) ++addCount;
+        else if (direction != 2.0f) continue;
+        const float scaleX = 1.0f / ((g[1] * 0.999f + 0.001f) * fw);
+        const float scaleY = 1.0f / ((g[2] * 0.999f + 0.001f) * fh);
+        const float hardness = (1.0f - g[3]) * 1.999f + 0.001f;
         const float sh = g[4] * 0.999f + 0.001f;
-        const float e = sh < 0.5f ? 2.0f * sh + 1.0f : ((sh - 0.5f) * 8.0f) * ((sh - 0.5f) * 8.0f) + 2.0f;
-        const float cx = g[6] * (float)width;
-        const float cy = g[7] * (float)height;
-        float dx = fabs((float)x - cx);
+        const float shape = sh < 0.5f ? 2.0f * sh + 1.0f : ((sh - 0.5f) * 8.0f) * ((sh - 0.5f) * 8.0f) + 2.0f;
+        const float cx = g[6] * fw;
+        const float cy = g[7] * fh;
+        const int sy = MP_geometrySpan(fabs((float)y - cy) * scaleY, shape);
+        if (sy >= MP_GEOMETRY_ONE) continue;
+        float dx;
         if (params->panoramamode)
-            dx = fmin(fabs((float)x - (float)width - cx), fmin(dx, fabs((float)x + (float)width - cx)));
-        dx *= fx;
-        const float dy = fabs((float)y - cy) * fy;
-        if (!(dx < 1.0f && dy <= 1.0f)) continue;
-        const float t = pow(dx, e) + pow(dy, e);
-        if (t > 1.0f) continue;
-        const float v = pow(1.0f - pow(t, 1.0f / (e * 0.08f + 0.92f)), h) * g[5];
-        if (direction == 1) add = fmax(add, v);
+            // The picture is a 360-degree strip: the nearest copy of the centre counts.
+            dx = fmin(fmin(fabs((float)(x - width) - cx), fabs((float)x - cx)), fabs((float)(x + width) - cx)) *
+                 scaleX;
+        else
+            dx = fabs((float)x - cx) * scaleX;
+        const int sx = MP_geometrySpan(dx, shape);
+        if (sx > MP_GEOMETRY_ONE - 1) continue;
+        const int t = sx + sy;
+        if (t > MP_GEOMETRY_ONE - 1) continue;
+        const float falloffExponent = 1.0f / (shape * 0.08f + 0.92f);
+        const float base = 1.0f - pow((float)(t >> 14) / 16383.0f, falloffExponent);
+        const float v = pow(base, hardness) * g[5];
+        if (direction == 1.0f) add = fmax(add, v);
         else sub = fmax(sub, v);
     }
     if (add < 0.0f) add = addCount < 1 ? 1.0f : 0.0f;
-    if (sub >= 0.0f) add -= sub;
+    if (sub >= 0.0f) add = add - sub;
     if (add < 0.0025f) return 0.0f;
-    return fmin(add, 1.0f);
+    if (add > 1.0f) return 1.0f;
+    return add;
 }
 #endif
 
@@ -269,3 +294,328 @@ float3 MP_calcGeometryMethodBlend(float3 c, float3 e, float opacity)
 //
 // The operator kernels follow, each in its CL_DISABLE_Pixel<operator> block.
 // A kernel is added here together with its CPU twin.
+
+// ------------------------------------------------ luminance non-local means
+//
+// DeNoiseLumHD and HDLumSharpen: patch similarity on the luminance alone, the
+// candidate's whole colour averaged with that one weight, mixed with the
+// pixel by the gradation spline (row 2) at its luminance. They compute what
+// their host twins compute, step for step and in the same order of float
+// operations; the host's weight table is evaluated per candidate at the same
+// truncated index. Rows: 0 strength, 1 quality, 2 spline, 3 layer method and
+// opacity, 4 geometry.
+
+#if !defined(CL_DISABLE_PixelDeNoiseLumHD) || !defined(CL_DISABLE_PixelHDLumSharpen)
+
+// A 16-bit sample times this is the sample as 0..1 (the float nearest 1/65535).
+#define MP_NLM_UNIT 1.5259022e-5f
+#define MP_NLM_LUM_FILTER_CONSTANT 0.09f
+#define MP_NLM_LUM_SHARPEN_BOOST 0.2f
+#define MP_NLM_MAX_CELLS 21
+// A work-group shares the luminance of its rows' neighbourhood: blocks of up
+// to 256 columns with L + K <= 12 on either side, 2 (L + K) + 1 rows.
+#define MP_NLM_TILE_COLUMNS 256
+#define MP_NLM_MAX_REACH 12
+#define MP_NLM_TILE_SIZE ((MP_NLM_TILE_COLUMNS + 2 * MP_NLM_MAX_REACH) * (2 * MP_NLM_MAX_REACH + 1))
+
+// Colour of pixel (x, buffer row) as the host's work image holds it.
+float3 MP_nlmColor(__global const ushort* source, int x, int row, uint sizex)
+{
+    const size_t i = ((size_t)row * sizex + (size_t)x) * 3;
+    return (float3)((float)source[i] * MP_NLM_UNIT, (float)source[i + 1] * MP_NLM_UNIT,
+                    (float)source[i + 2] * MP_NLM_UNIT);
+}
+
+float MP_nlmLuminance(float3 c, float lumr, float lumg, float lumb)
+{
+    return c.y * lumg + c.x * lumr + c.z * lumb;
+}
+
+float MP_nlmLum(__global const ushort* source, int x, int row, uint sizex, float lumr, float lumg, float lumb)
+{
+    return MP_nlmLuminance(MP_nlmColor(source, x, row, sizex), lumr, lumg, lumb);
+}
+
+// Radius 3 leaves out the four axis cells at distance 3, clipped or not.
+bool MP_nlmInPatch(int K, int dx, int dy)
+{
+    const int adx = abs(dx);
+    const int ady = abs(dy);
+    if (adx + ady > K) return false;
+    if (K == 3 && ((adx == 3 && dy == 0) || (ady == 3 && dx == 0))) return false;
+    return true;
+}
+
+// Patch weight exp(-(dx^2 + dy^2) / a^2) with a = 1.
+float MP_nlmPatchWeight(int dx, int dy)
+{
+    return exp(-(float)(dx * dx + dy * dy));
+}
+
+// Entry of the host's similarity table for a scaled patch distance: the
+// index truncated and kept inside the table (NaN selects the last entry).
+float MP_nlmWeight(float d, float inv)
+{
+    int i;
+    if (!(d < 65535.0f)) i = 65535;
+    else if (d < 0.0f) i = 0;
+    else i = (int)d;
+    const float fi = (float)i;
+    return exp(-(((fi * MP_NLM_UNIT) * fi) * MP_NLM_UNIT) * inv);
+}
+
+// Entry of the host's gradation table at a luminance.
+float MP_nlmGradation(float lum, __global const struct Params* params)
+{
+    const float v = lum * 65535.0f;
+    int i = 65535;
+    if (v > -2147483520.0f && v < 2147483520.0f) i = (int)v & 0xFFFF;
+    return MP_cubicSplineFromCoefficients((float)i * (1.0f / 65535.0f), params);
+}
+
+ushort MP_nlmSample(float c)
+{
+    const float v = c * 65535.0f;
+    if (!(v > 0.0f)) return 0;
+    if (v >= 65535.0f) return 65535;
+    return (ushort)(int)v;
+}
+
+void MP_nlmWrite(__global ushort* dest, int x, int row, uint sizex, float3 c)
+{
+    const size_t i = ((size_t)row * sizex + (size_t)x) * 3;
+    dest[i] = MP_nlmSample(c.x);
+    dest[i + 1] = MP_nlmSample(c.y);
+    dest[i + 2] = MP_nlmSample(c.z);
+}
+
+// What the sliders give, the same for every pixel.
+struct MP_NLMLumSetup {
+    float inv;       // 1 / h^2
+    int K;           // patch radius
+    int L;           // search radius
+    int layertype;
+    float layeropa;
+    int mixed;       // layer method, opacity or geometry to apply
+    int sharpen;
+};
+
+struct MP_NLMLumSetup MP_nlmLumSetup(__global const struct Params* params, int sharpen)
+{
+    struct MP_NLMLumSetup s;
+    // Filter width as the host: 0.09 x strength^2 at full preview scale.
+    const float strength = params->p[0][0];
+    const float scale = params->previewscalingfactor;
+    const float noisefaktor = strength * strength * scale;
+    const float h = 1e-6f + MP_NLM_LUM_FILTER_CONSTANT * noisefaktor * (1.0f - sqrt(1.0f - scale));
+    s.inv = 1.0f / (h * h);
+    // Radii from the HD quality table: K 1, 1, 2, ..., 2; L = q + 1.
+    const float qv = params->p[1][0] * 9.0f + 0.1f;
+    int q = 0;
+    if (qv != qv) q = 0;
+    else if (qv <= 0.0f) q = 0;
+    else if (qv >= 9.0f) q = 9;
+    else q = clamp((int)qv, 0, 9);
+    s.K = q < 2 ? 1 : 2;
+    s.L = q + 1;
+    const float method = params->p[3][0];
+    s.layertype = fabs(method) < 1e9f ? (int)method : 0;
+    s.layeropa = params->p[3][1] * 0.01f;
+    s.mixed = params->geometry_needed != 0 || s.layertype > 0 || s.layeropa < 1.0f;
+    s.sharpen = sharpen;
+    return s;
+}
+
+// One pixel (x, buffer row by) of the luminance pass. `lum` holds the
+// luminance around it: entry centre + dy x stride + dx is the pixel at
+// (x + dx, y + dy) for |dx|, |dy| <= L + K inside the picture.
+void MP_nlmLumPixel(int x, int by, uint sizex, uint sizey, __global const ushort* source, __global ushort* dest,
+                    __global const struct Params* params, const struct MP_NLMLumSetup* s,
+                    __local const float* lum, int stride, int centre)
+{
+    const int width = params->width;
+    const int height = params->height;
+    const int y = params->y_offset + by;
+    const int lastRow = (int)sizey - 1;
+    const int K = s->K;
+    const int L = s->L;
+    const float lumr = params->lumr;
+    const float lumg = params->lumg;
+    const float lumb = params->lumb;
+    const float3 c0 = MP_nlmColor(source, x, by, sizex);
+
+    float op = 1.0f;
+#ifdef FEATURE_FILTERLIST_GEOMETRY
+    if (s->mixed && params->geometry_needed != 0) {
+        op = MP_calcGeometryMethodOpacity(x, y, width, height, 4, params);
+        if (op <= 0.0f) {
+            MP_nlmWrite(dest, x, by, sizex, c0);
+            return;
+        }
+    }
+#endif
+
+    // The patch of this pixel, clipped at the picture's border; cells in the
+    // host's order (rows from the top, each from the left).
+    const bool interior = x - L - K >= 0 && x + L + K < width && y - L - K >= 0 && y + L + K < height;
+    const int kxs = max(0, x - K) - x;
+    const int kxe = min(width - 1, x + K) - x;
+    const int kys = max(0, y - K) - y;
+    const int kye = min(height - 1, y + K) - y;
+    int cellOff[MP_NLM_MAX_CELLS];
+    float cellW[MP_NLM_MAX_CELLS];
+    float cellLum[MP_NLM_MAX_CELLS];
+    int cells = 0;
+    float S = 0.0f;
+    for (int dy = kys; dy <= kye; ++dy) {
+        const int kline = K - abs(dy);
+        for (int dx = max(kxs, -kline); dx <= min(kxe, kline); ++dx) {
+            if (!MP_nlmInPatch(K, dx, dy)) continue;
+            cellOff[cells] = dy * stride + dx;
+            cellW[cells] = MP_nlmPatchWeight(dx, dy);
+            S += cellW[cells];
+            cellLum[cells] = lum[centre + cellOff[cells]];
+            ++cells;
+        }
+    }
+    float norm;
+    if (interior) {
+        // The host's normaliser of the full patch, summed in its order.
+        const float w00 = MP_nlmPatchWeight(0, 0);
+        const float w10 = MP_nlmPatchWeight(1, 0);
+        const float w11 = MP_nlmPatchWeight(1, 1);
+        const float w20 = MP_nlmPatchWeight(2, 0);
+        const float w21 = MP_nlmPatchWeight(2, 1);
+        float S0 = w00 + 4.0f * w10;
+        if (K == 2) S0 = w00 + 4.0f * w10 + 4.0f * w11 + 4.0f * w20;
+        if (K == 3) S0 = w00 + 4.0f * w10 + 4.0f * w11 + 8.0f * w21 + 4.0f * w20;
+        norm = 65535.0f / S0;
+    } else {
+        norm = 65535.0f / S;
+    }
+
+    // Search window: the diamond, shrunk so that every candidate's clipped
+    // patch lies inside the picture; the pixel itself is always a candidate.
+    const int lys = interior ? -L : max(0, y + kys - L) - (y + kys);
+    const int lye = interior ? L : min(height - 1, y + kye + L) - (y + kye);
+    float wsum = 0.0f;
+    float3 sum = (float3)(0.0f);
+    for (int ly = lys; ly <= lye; ++ly) {
+        const int line = L - abs(ly);
+        const int lxs = interior ? -line : max(0, x + kxs - line) - (x + kxs);
+        const int lxe = interior ? line : min(width - 1, x + kxe + line) - (x + kxe);
+        const int row = clamp(by + ly, 0, lastRow);
+        for (int lx = lxs; lx <= lxe; ++lx) {
+            const int base = centre + ly * stride + lx;
+            float D = 0.0f;
+            for (int c = 0; c < cells; ++c) {
+                const float d = lum[base + cellOff[c]] - cellLum[c];
+                D += cellW[c] * (d * d);
+            }
+            const float wt = MP_nlmWeight(norm * D, s->inv);
+            const float3 Q = MP_nlmColor(source, x + lx, row, sizex);
+            wsum += wt;
+            sum.x += wt * Q.x;
+            sum.y += wt * Q.y;
+            sum.z += wt * Q.z;
+        }
+    }
+
+    const float v = MP_nlmGradation(MP_nlmLuminance(c0, lumr, lumg, lumb), params);
+    float3 c;
+    if (s->sharpen) {
+        // Effect c0 + 1.2 x (c0 - nlm), as the host twin computes it.
+        const float i = 1.0f / wsum;
+        float3 e;
+        e.x = (c0.x + c0.x) - i * sum.x;
+        e.y = (c0.y + c0.y) - i * sum.y;
+        e.z = (c0.z + c0.z) - i * sum.z;
+        e.x = e.x + (e.x - c0.x) * MP_NLM_LUM_SHARPEN_BOOST;
+        e.y = e.y + (e.y - c0.y) * MP_NLM_LUM_SHARPEN_BOOST;
+        e.z = e.z + (e.z - c0.z) * MP_NLM_LUM_SHARPEN_BOOST;
+        c.x = e.x * v + (1.0f - v) * c0.x;
+        c.y = e.y * v + (1.0f - v) * c0.y;
+        c.z = e.z * v + (1.0f - v) * c0.z;
+        if (!s->mixed) c = clamp(c, 0.0f, 1.0f);
+    } else {
+        const float vw = v / wsum;
+        c.x = (1.0f - v) * c0.x + vw * sum.x;
+        c.y = (1.0f - v) * c0.y + vw * sum.y;
+        c.z = (1.0f - v) * c0.z + vw * sum.z;
+    }
+    if (s->mixed) {
+        c = MP_calcLayerMethodOpacity(c0, c, s->layertype, s->layeropa);
+        if (op > 0.0f) c = MP_calcGeometryMethodBlend(c0, c, op);
+    }
+    MP_nlmWrite(dest, x, by, sizex, c);
+}
+
+// The luminance pass over one work-group. For each of its rows and each block
+// of up to 256 of its columns, the group first fills `tile` with the
+// luminance the block's pixels read, then every pixel of the block is done.
+// Rows are those of the whole picture, clipped at its border; the stripe's
+// margin rows hold them (a read beyond the bound buffer is kept inside it).
+void MP_nlmLumGroup(uint sizex, uint sizey, __global const ushort* source, __global ushort* dest,
+                    __global const struct Params* params, __local float* tile, int sharpen)
+{
+    const struct MP_NLMLumSetup s = MP_nlmLumSetup(params, sharpen);
+    const int R = s.L + s.K;
+    const int width = params->width;
+    const int height = params->height;
+    const int yoff = params->y_offset;
+    const float lumr = params->lumr;
+    const float lumg = params->lumg;
+    const float lumb = params->lumb;
+    const int lastRow = (int)sizey - 1;
+    const int localX = get_local_size(0);
+    const int localY = get_local_size(1);
+    const int gx0 = get_global_id(0) - get_local_id(0);
+    const int gy0 = get_global_id(1) - get_local_id(1);
+    const int item = get_local_id(1) * localX + get_local_id(0);
+    const int items = localX * localY;
+    const int tileRows = 2 * R + 1;
+    for (int r = 0; r < localY; ++r) {
+        const int by = gy0 + r;
+        for (int block = 0; block < localX; block += MP_NLM_TILE_COLUMNS) {
+            const int bx0 = gx0 + block;
+            const int tw = min(MP_NLM_TILE_COLUMNS, localX - block) + 2 * R;
+            // The previous block has finished reading the tile.
+            barrier(CLK_LOCAL_MEM_FENCE);
+            for (int i = item; i < tw * tileRows; i += items) {
+                const int ty = i / tw;
+                const int tx = i - ty * tw;
+                const int ix = bx0 - R + tx;
+                const int iy = yoff + by - R + ty;
+                float v = 0.0f;
+                if (ix >= 0 && ix < width && ix < (int)sizex && iy >= 0 && iy < height)
+                    v = MP_nlmLum(source, ix, clamp(by - R + ty, 0, lastRow), sizex, lumr, lumg, lumb);
+                tile[i] = v;
+            }
+            barrier(CLK_LOCAL_MEM_FENCE);
+            const int col = (int)get_local_id(0) - block;
+            const int x = gx0 + (int)get_local_id(0);
+            if ((int)get_local_id(1) == r && col >= 0 && col < MP_NLM_TILE_COLUMNS && x < (int)sizex &&
+                by < (int)sizey)
+                MP_nlmLumPixel(x, by, sizex, sizey, source, dest, params, &s, tile, tw, R * tw + R + col);
+        }
+    }
+}
+#endif
+
+#ifndef CL_DISABLE_PixelDeNoiseLumHD
+__kernel void MP_calcPixelDeNoiseLumHD(const uint sizex, const uint sizey, __global ushort* source,
+                                       __global ushort* dest, __global struct Params* params)
+{
+    __local float tile[MP_NLM_TILE_SIZE];
+    MP_nlmLumGroup(sizex, sizey, source, dest, params, tile, 0);
+}
+#endif
+
+#ifndef CL_DISABLE_PixelHDLumSharpen
+__kernel void MP_calcPixelHDLumSharpen(const uint sizex, const uint sizey, __global ushort* source,
+                                       __global ushort* dest, __global struct Params* params)
+{
+    __local float tile[MP_NLM_TILE_SIZE];
+    MP_nlmLumGroup(sizex, sizey, source, dest, params, tile, 1);
+}
+#endif

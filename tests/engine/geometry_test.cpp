@@ -226,6 +226,37 @@ TEST_F(Geometry, BadArgumentsPrepareNothing)
     EXPECT_EQ(MP_MT_CalcGeometrySets(w, h, kRow, nullptr), MP_ZEROPOINTER);
 }
 
+TEST_F(Geometry, OutOfRangeSetValuesCountAsOutside)
+{
+    // Values a preset file may carry: a negative half-width (negative span
+    // scale, NaN powers), a negative shape (huge powers near the centre).
+    struct Case {
+        Set set;
+    };
+    const Case cases[] = {
+        {{.halfW = -5.0f}},
+        {{.halfH = -5.0f}},
+        {{.shape = -10.0f}},
+        {{.halfW = -5.0f, .shape = -10.0f}},
+    };
+    for (const Case& c : cases) {
+        p = std::make_unique<Params>();
+        put(*p, 0, c.set);
+        ASSERT_EQ(prepare(), MP_SUCCESS);
+        for (int y = 0; y < h; y += 7)
+            for (int x = 0; x < w; x += 3) {
+                const float o = at(x, y);
+                ASSERT_TRUE(o >= 0.0f && o <= 1.0f) << x << "," << y;
+            }
+    }
+    // A negative half-width puts every column outside the only additive set.
+    p = std::make_unique<Params>();
+    put(*p, 0, {.halfW = -5.0f});
+    ASSERT_EQ(prepare(), MP_SUCCESS);
+    EXPECT_EQ(at(w / 2 + 7, h / 2), 0.0f);
+    EXPECT_EQ(at(3, h / 2), 0.0f);
+}
+
 TEST_F(Geometry, FreeThenPrepareAgain)
 {
     put(*p, 0, {});

@@ -62,7 +62,7 @@ TEST(MathScalar, LogarithmsPowersAndRoots)
 
 // ---- Normalisation ----
 
-TEST(MathNormalize, ScalesInPlaceAndReturnsTheResult)
+TEST(MathNormalize, ScalesInPlaceAndReturnsTheVectorAsItWas)
 {
     struct Case {
         float in[3];
@@ -81,7 +81,8 @@ TEST(MathNormalize, ScalesInPlaceAndReturnsTheResult)
         EXPECT_EQ(MP_Normalize3(out, v), out);
         for (int k = 0; k < 3; ++k) {
             EXPECT_FLOAT_EQ(v[k], c.want[k]) << "component " << k;
-            EXPECT_EQ(out[k], v[k]);
+            if (std::isnan(c.in[k])) EXPECT_TRUE(std::isnan(out[k]));
+            else EXPECT_EQ(out[k], c.in[k]) << "component " << k;
         }
     }
     // The default is the single-precision value of 1 / sqrt(3).

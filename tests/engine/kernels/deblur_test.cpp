@@ -16,6 +16,7 @@
 #include "engine/mp_buffers.h"
 #include "engine/mp_dispatch.h"
 #include "engine/mp_params.h"
+#include "engine/mp_samplers.h"
 #include "engine/mp_startup.h"
 #include "engine/mp_types.h"
 #include "engine/mp_values.h"
@@ -665,6 +666,178 @@ TEST_F(Deblur, LayerMethodAndGeometryFinishing)
         const size_t i = (size_t(h / 2) * w + w / 2) * 3 + c;
         EXPECT_LE(std::abs(int(out[i]) - int(pic[i])), 1);
     }
+}
+
+// The per-pixel step of the gradient sharpen written out plainly, on the
+// planes the run left in the scratch buffer; the sample points are
+// x - dx + j x 2dx / n and so on, in that order of operations.
+Picture gradientSharpenReference(const Picture& src, const uint16_t* L, const uint16_t* B, int w, int h,
+                                 const Params& p)
+{
+    const int32_t radius = 1 + int32_t(24.0f * p.p[0][0] * p.previewscalingfactor);
+    const int32_t h2 = std::max(radius / 2, 1);
+    const float strength = 4.0f * std::sqrt(p.p[1][0]);
+    const float art = p.p[3][0], nr = p.p[4][0], share = p.p[5][0];
+    const float u1 = 1.5259022e-5f;
+    Picture out(src.size());
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const size_t i = size_t(y) * w + x;
+            const float V[3] = {src[3 * i] * u1, src[3 * i + 1] * u1, src[3 * i + 2] * u1};
+            const int a = std::min(h2, x), b = std::min(h2, w - 1 - x), c = std::min(h2, y),
+                      d = std::min(h2, h - 1 - y);
+            const int N = (a + b + 1) * (c + d + 1);
+            long long gx = 0, gy = 0;
+            for (int v = y - c; v <= y + d; ++v)
+                for (int u = x - a; u <= x + b; ++u) {
+                    const int D = int(B[i]) - int(B[size_t(v) * w + u]);
+                    gx += u < x ? D : (u > x ? -D : 0);
+                    gy += v < y ? D : (v > y ? -D : 0);
+                }
+            const float k = 0.0030518044f * float(radius) * strength / float(N);
+            const float dx = k * float(gx), dy = k * float(gy);
+            const int n = std::max(1, int(std::sqrt(std::sqrt((2 * dx) * (2 * dx) + (2 * dy) * (2 * dy)))));
+            uint32_t s[3] = {0, 0, 0};
+            for (int j = 0; j <= n; ++j) {
+                MP_addPixelBilinear32(float(x) - dx + float(j) * (2 * dx) / float(n),
+                                      float(y) - dy + float(j) * (2 * dy) / float(n), w, h, src.data(), &s[0], &s[1],
+                                      &s[2]);
+                MP_addPixelBilinear32(float(x) - dy + float(j) * (2 * dy) / float(n),
+                                      float(y) + dx - float(j) * (2 * dx) / float(n), w, h, src.data(), &s[0], &s[1],
+                                      &s[2]);
+            }
+            int S = 0, N5 = 0;
+            for (int v = std::max(0, y - 2); v <= std::min(h - 1, y + 2); ++v)
+                for (int u = std::max(0, x - 2); u <= std::min(w - 1, x + 2); ++u, ++N5)
+                    S += std::abs(int(L[i]) - int(L[size_t(v) * w + u]));
+            const float f = 1.0f + (std::sqrt(float(S) / float(N5) * u1) - 1.0f) * nr;
+            float V2[3];
+            for (int ch = 0; ch < 3; ++ch) {
+                const float A = float(s[ch]) * u1 / float(2 * n + 2);
+                V2[ch] = (1.0f - f) * V[ch] + f * (V[ch] + strength * (V[ch] - A));
+            }
+            const float dL = std::fabs(p.lumr * V2[0] + p.lumg * V2[1] + p.lumb * V2[2] - float(L[i]) * u1);
+            const float m = (1.0f - dL) * (1.0f - dL) * (1.0f - dL) * art + (1.0f - art);
+            float V3[3];
+            for (int ch = 0; ch < 3; ++ch) V3[ch] = (1.0f - m) * V[ch] + m * V2[ch];
+            const float len = std::sqrt(V[0] * V[0] + V[1] * V[1] + V[2] * V[2]);
+            float un[3] = {0.57734996f, 0.57734996f, 0.57734996f};
+            if (len > 0.0f)
+                for (int ch = 0; ch < 3; ++ch) un[ch] = V[ch] / len;
+            float Lu = p.lumr * un[0] + p.lumg * un[1] + p.lumb * un[2];
+            if (!(Lu > 0.0f)) Lu = 0.001f;
+            const float sl = (p.lumr * V3[0] + p.lumg * V3[1] + p.lumb * V3[2]) / Lu * share;
+            for (int ch = 0; ch < 3; ++ch)
+                out[3 * i + ch] = uint16_t(int32_t(std::clamp((1.0f - share) * V3[ch] + sl * un[ch], 0.0f, 1.0f) *
+                                                   65535.0f));
+        }
+    return out;
+}
+
+TEST_F(Deblur, GradientSharpenSamplesTheSegmentsExactly)
+{
+    const int w = 48, h = 40;
+    params->p[0][0] = 0.5f;  // radius 13
+    params->p[1][0] = 1.0f;  // strength 4: displacements of several pixels
+    params->p[2][0] = 0.05f;
+    params->p[3][0] = 0.5f;
+    params->p[4][0] = 0.5f;
+    params->p[5][0] = 0.25f;
+    params->p[6][0] = 0.0f;
+    params->p[6][1] = 100.0f;
+    const Picture pic = testutil::MakeRGB48(w, h, 7);
+    Picture out(pic.size(), 0);
+    ASSERT_EQ(MP_calcPixelGradientSharpen(w, h, const_cast<uint16_t*>(pic.data()), out.data(), 6, 6, params),
+              MP_SUCCESS);
+    const auto* scratch = static_cast<const uint16_t*>(MP_GetScratchBuffer(int64_t(w) * h * 10));
+    ASSERT_NE(scratch, nullptr);
+    const size_t pixels = size_t(w) * h;
+    const Picture ref = gradientSharpenReference(pic, scratch + pixels * 3, scratch + pixels * 4, w, h, *params);
+    size_t differing = 0;
+    for (size_t i = 0; i < out.size(); ++i) differing += out[i] != ref[i];
+    EXPECT_EQ(differing, 0u);
+}
+
+// The local kernel sharpen of every pixel written out plainly: the weights
+// of each 2 x 2 block come from its first pixel, the gain from the detail
+// plane the run left in the scratch buffer.
+Picture localSharpenReference(const Picture& src, const uint16_t* detail, int w, int h, int R, const Params& p)
+{
+    const int P = std::max(1, R), side = 2 * R + 1;
+    const float strength = p.p[1][0], art = p.p[2][0];
+    Picture out(src.size());
+    std::vector<float> table(size_t(side) * side * 3);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const int bx = x & ~1, by = y & ~1;
+            std::fill(table.begin(), table.end(), 0.0f);
+            for (int dy = -R; dy <= R; ++dy)
+                for (int dx = -R; dx <= R; ++dx) {
+                    const int nx = bx + dx, ny = by + dy;
+                    if (nx < 0 || ny < 0 || nx >= w || ny >= h || (dx == 0 && dy == 0)) continue;
+                    int lx = P, hx = -P, ly = P, hy = -P;
+                    for (int k = -P; k <= P; ++k) {
+                        if (bx + k >= 0 && bx + k < w && nx + k >= 0 && nx + k < w) lx = std::min(lx, k), hx = k;
+                        if (by + k >= 0 && by + k < h && ny + k >= 0 && ny + k < h) ly = std::min(ly, k), hy = k;
+                    }
+                    for (int c = 0; c < 3; ++c) {
+                        float ssd = 0.0f;
+                        for (int ky = ly; ky <= hy; ++ky)
+                            for (int kx = lx; kx <= hx; ++kx) {
+                                const float d = float(src[(size_t(by + ky) * w + bx + kx) * 3 + c]) -
+                                                float(src[(size_t(ny + ky) * w + nx + kx) * 3 + c]);
+                                ssd += d * d;
+                            }
+                        const float count = float(std::max(1, (hy - ly + 1) * (hx - lx + 1)));
+                        float v = 1.0f - ssd * 2.3283775e-10f / count;
+                        v = v * v, v = v * v, v = v * v, v = v * v;
+                        table[(size_t(dy + R) * side + dx + R) * 3 + c] = v;
+                    }
+                }
+            const size_t i = size_t(y) * w + x;
+            const float nz = MP_DeblurSqrtLUT[detail[i]];
+            for (int c = 0; c < 3; ++c) {
+                float S = 0.0f, W = 0.0f;
+                for (int dy = -R; dy <= R; ++dy)
+                    for (int dx = -R; dx <= R; ++dx) {
+                        const int nx = x + dx, ny = y + dy;
+                        if (nx < 0 || ny < 0 || nx >= w || ny >= h || (dx == 0 && dy == 0)) continue;
+                        const float wt = table[(size_t(dy + R) * side + dx + R) * 3 + c];
+                        W += wt;
+                        S += wt * float(src[(size_t(ny) * w + nx) * 3 + c]);
+                    }
+                const float v = float(src[i * 3 + c]);
+                const float ratio = S / (v * W + 1.0f);
+                const float g = (1.0f - (ratio - 1.0f) * strength) * nz + (1.0f - nz);
+                float a = 1.0f - std::fabs((g - 1.0f) * v * 1.5259022e-5f);
+                a = a * a, a = a * a, a = a * a, a = a * a;
+                const float mm = a * art + (1.0f - art);
+                out[i * 3 + c] = uint16_t(int32_t(std::clamp((g * mm + (1.0f - mm)) * v, 0.0f, 65535.0f)));
+            }
+        }
+    return out;
+}
+
+TEST_F(Deblur, LocalSharpenMatchesThePlainComputation)
+{
+    const int w = 37, h = 29;
+    params->p[0][0] = 0.2f;  // radius 2
+    params->p[1][0] = 0.8f;
+    params->p[2][0] = 0.87f;
+    params->p[3][0] = 0.5f;
+    params->p[4][0] = 0.0f;
+    params->p[4][1] = 100.0f;
+    const Picture pic = testutil::MakeRGB48(w, h, 11);
+    Picture out(pic.size(), 0);
+    ASSERT_EQ(MP_calcPixelLocalKernelSharpen(w, h, const_cast<uint16_t*>(pic.data()), out.data(), 6, 6, params),
+              MP_SUCCESS);
+    const auto* scratch = static_cast<const uint16_t*>(MP_GetScratchBuffer(int64_t(w) * h * 10));
+    ASSERT_NE(scratch, nullptr);
+    const Picture ref = localSharpenReference(pic, scratch + size_t(w) * h * 4, w, h, 2, *params);
+    size_t differing = 0;
+    for (size_t i = 0; i < out.size(); ++i) differing += out[i] != ref[i];
+    EXPECT_EQ(differing, 0u);
+    EXPECT_NE(out, pic);
 }
 
 }  // namespace

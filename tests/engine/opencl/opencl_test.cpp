@@ -509,7 +509,7 @@ TEST_F(OpenCL, LayerMethodsOfTheKernelSource)
         {0, 50.0f, [](float c, float e) { return (c + e) * 0.5f; }},
         {1, 100.0f, [](float c, float e) { return std::max(c, e); }},
         {3, 100.0f, [](float c, float e) { return c * e; }},
-        {12, 100.0f, [](float c, float e) { return c <= 0.5f ? e + (2 * c - 1) * (std::sqrt(e) - e) : e + (2 * c - 1) * (e - e * e); }},
+        {12, 100.0f, [](float c, float e) { return c <= 0.5f ? e + (2 * c - 1) * (e - e * e) : e + (2 * c - 1) * (std::sqrt(e) - e); }},
         {13, 100.0f, [](float c, float e) { return c <= 0.5f ? 2 * c * e : 1 - 2 * (1 - c) * (1 - e); }},
         {45, 100.0f, [](float c, float e) { return std::min(1.0f, c + e); }},
         {48, 100.0f, [](float, float e) { return e; }},
