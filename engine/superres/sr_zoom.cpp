@@ -207,6 +207,14 @@ MP_Result checkArguments(const SRParams& a)
 {
     if (a.image == nullptr) return MP_ZEROPOINTER;
     if (a.width <= 0 || a.height <= 0) return MP_INVALIDPARAMETER;
+    // The zoom must give a picture of at least one pixel whose size fits the
+    // integer sizes; anything else would be handed out as an empty or
+    // negative-size result.
+    const double longest = double(a.zoom) * double(std::max(a.width, a.height));
+    if (!std::isfinite(a.zoom) || !(a.zoom > 0.0f) || !(longest < 1073741824.0)) return MP_INVALIDPARAMETER;
+    const float z = MP_SR_CorrectZoom(a.zoom, a.width, a.height);
+    if (int32_t(z * float(a.width) + 0.5f) < 1 || int32_t(z * float(a.height) + 0.5f) < 1)
+        return MP_INVALIDPARAMETER;
     if (a.gammaalias < 1 || a.gammaalias > 256 || !std::has_single_bit(uint32_t(a.gammaalias)))
         return MP_INVALIDPARAMETER;
     if (a.patchtype < 0 || a.patchtype >= patchTypeCount) return MP_INVALIDPARAMETER;

@@ -15,7 +15,9 @@
 //   MP_SUCCESS           the result is the output size picture
 //   MP_ZEROPOINTER       no source picture, or (with sequenceMem 1) no patch
 //                        memory for an enlargement
-//   MP_INVALIDPARAMETER  zero size, gammaalias not a power of two 1..256,
+//   MP_INVALIDPARAMETER  zero size, a zoom that gives no output pixel (zero,
+//                        negative, not a number, or too small for the
+//                        picture), gammaalias not a power of two 1..256,
 //                        patchtype outside 0..39, searchtype outside 0..2
 //   MP_OUTOFMEMORY       the result, work or patch memory could not be had
 //   MP_ABORTED           the abort flag was set

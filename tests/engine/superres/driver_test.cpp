@@ -270,6 +270,12 @@ TEST_F(SRDriver, BadArgumentsAndMissingMemoryGiveNoResult)
         {"no picture", [](SRParams& a) { a.image = nullptr; }, MP_ZEROPOINTER},
         {"zero width", [](SRParams& a) { a.width = 0; }, MP_INVALIDPARAMETER},
         {"zero height", [](SRParams& a) { a.height = 0; }, MP_INVALIDPARAMETER},
+        // Zooms without an output pixel were handed out as 0 x 0 or negative sizes.
+        {"zoom 0", [](SRParams& a) { a.zoom = 0.0f; }, MP_INVALIDPARAMETER},
+        {"zoom -1", [](SRParams& a) { a.zoom = -1.0f; }, MP_INVALIDPARAMETER},
+        {"zoom 0.001 of 64 x 48", [](SRParams& a) { a.zoom = 0.001f; }, MP_INVALIDPARAMETER},
+        {"zoom not a number", [](SRParams& a) { a.zoom = std::nanf(""); }, MP_INVALIDPARAMETER},
+        {"zoom 1e9", [](SRParams& a) { a.zoom = 1e9f; }, MP_INVALIDPARAMETER},
         {"gammaalias 3", [](SRParams& a) { a.gammaalias = 3; }, MP_INVALIDPARAMETER},
         {"gammaalias 0", [](SRParams& a) { a.gammaalias = 0; }, MP_INVALIDPARAMETER},
         {"gammaalias 512", [](SRParams& a) { a.gammaalias = 512; }, MP_INVALIDPARAMETER},
