@@ -74,7 +74,9 @@ inline SRParams DefaultParams(float zoom)
     a.SRpmthd = 0;
     a.searchtype = 0;
     a.colornorm = 1;
-    a.SRavg = int32_t(std::pow(0.5f, 2.65f) * 127.0f + 1.0f);
+    // The softness slider rests at 100 of 1..200: a relative position of
+    // 99/199, a little below the middle.
+    a.SRavg = int32_t(std::pow(float(99.0 / 199.0), 2.65f) * 127.0f + 1.0f);
     a.metricrange = 1;
     a.materialmask = 0;
     a.SRbps = 0;

@@ -428,4 +428,34 @@ TEST(SRDriverPacks, PacksAndTasksFollowThePictureSize)
     EXPECT_FALSE(MP_SR_GetPatchType(40, &t));
 }
 
+// The arguments the panel hands over in its default state: quality preset
+// " 4 - ", advanced preset "sharp edges", photo preset "natural", the other
+// controls as built.
+TEST(SRToolDefaults, MatchThePanelsDefaultState)
+{
+    const SRParams a = srtools::DefaultParams(2.0f);
+    EXPECT_EQ(a.patchtype, 21);
+    EXPECT_FLOAT_EQ(a.SRpstp, 0.25f);
+    EXPECT_EQ(a.gammaalias, 8);
+    EXPECT_EQ(a.gammaadaptive, 256);
+    EXPECT_EQ(a.gammaaliasps, 99);
+    EXPECT_FLOAT_EQ(a.SRpfcf, 0.024f);
+    EXPECT_EQ(a.SRpfcd, 512);
+    EXPECT_EQ(a.SRrskp, 1);
+    EXPECT_EQ(a.SRbc, 20);       // contours 0.5 of 1..3
+    EXPECT_EQ(a.SRmse, 17152);   // precision 0.75 of 50..150
+    EXPECT_EQ(a.SReq, 1126);     // smoothing 0.4 of 0..100
+    EXPECT_EQ(a.SRavg, 20);      // softness 100 of 1..200, relative 99/199
+    EXPECT_FLOAT_EQ(a.SRpdnv, 0.22f);
+    EXPECT_FLOAT_EQ(a.sharpen, 0.35f);
+    EXPECT_EQ(a.sharpenodrv, 1);
+    EXPECT_EQ(a.colornorm, 1);
+    EXPECT_EQ(a.metricrange, 1);
+    EXPECT_EQ(a.SRpcmp, 130);
+    EXPECT_EQ(a.SRpclen, -1);
+    EXPECT_EQ(a.bpglobalstep, 3);
+    EXPECT_EQ(a.SRbppw, 1);
+    EXPECT_EQ(a.SRbpbm, 5);
+}
+
 }  // namespace
