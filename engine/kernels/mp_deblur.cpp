@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 
 #include "engine/mp_geometry.h"
@@ -152,6 +153,14 @@ void MP_DeblurBlendWorker(TaskFuncParams t)
 }
 
 // ---------------------------------------------------------------- helpers
+
+bool MP_DeblurPassThrough(int32_t width, int32_t height, const uint16_t* source, uint16_t* destination)
+{
+    if (width < 1 || height < 1) return true;
+    if (width >= 4 && height >= 4) return false;
+    if (destination != source) std::memmove(destination, source, size_t(width) * size_t(height) * 6);
+    return true;
+}
 
 int32_t MP_DeblurCountLevels(float s0, float f, int32_t* sizeCount)
 {

@@ -70,6 +70,10 @@ void MP_DeblurBlendWorker(TaskFuncParams t);
 
 // ---- Helpers the drivers of the unit share ----
 
+// true when a driver has nothing to compute: an empty picture, or one below 4
+// pixels on a side (no kernel fits), which goes to destination unchanged.
+bool MP_DeblurPassThrough(int32_t width, int32_t height, const uint16_t* source, uint16_t* destination);
+
 // Distinct truncated sizes of at least 1 among s0, s0 f, s0 f^2, ... (the
 // sequence stops below 1.4); the number of sizes goes to *sizeCount.
 int32_t MP_DeblurCountLevels(float s0, float f, int32_t* sizeCount);

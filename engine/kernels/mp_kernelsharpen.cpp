@@ -24,13 +24,8 @@ int32_t MP_calcPixelKernelSharpen(int32_t width, int32_t height, uint16_t* sourc
                                   int32_t srcBpp, int32_t dstBpp, Params* params)
 {
     if (!source || !destination || !params) return MP_ZEROPOINTER;
-    if (width < 1 || height < 1) return MP_SUCCESS;
+    if (MP_DeblurPassThrough(width, height, source, destination)) return MP_SUCCESS;
     const size_t pixels = size_t(width) * size_t(height);
-    // Below 4 pixels on a side no kernel fits: the picture stays as it is.
-    if (width < 4 || height < 4) {
-        if (destination != source) std::memmove(destination, source, pixels * 6);
-        return MP_SUCCESS;
-    }
 
     const float t = params->p[1][0];
     const float f = params->p[3][0] * 0.6f + 0.2f;

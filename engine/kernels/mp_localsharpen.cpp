@@ -106,12 +106,8 @@ int32_t localKernelSharpen(int32_t width, int32_t height, uint16_t* source, uint
                            int32_t dstBpp, Params* params, bool superResolution)
 {
     if (!source || !destination || !params) return MP_OUTOFMEMORY;
-    if (width < 1 || height < 1) return MP_SUCCESS;
+    if (MP_DeblurPassThrough(width, height, source, destination)) return MP_SUCCESS;
     const size_t pixels = size_t(width) * size_t(height);
-    if (width < 4 || height < 4) {
-        if (destination != source) std::memmove(destination, source, pixels * 6);
-        return MP_SUCCESS;
-    }
 
     const float z = MP_LocalKernelSharpenSize(params);
     const int32_t R = std::clamp(int32_t(z), 1, MP_LOCALSHARPEN_MAX_RADIUS);
