@@ -9,6 +9,7 @@
 #include "engine/mp_geometry.h"
 #include "engine/mp_layers.h"
 #include "engine/mp_params.h"
+#include "engine/mp_startup.h"
 #include "engine/mp_values.h"
 
 MP_DeblurJob MP_DeblurJobRecord{};
@@ -174,7 +175,7 @@ int32_t MP_DeblurCountLevels(float s0, float f, int32_t* sizeCount)
         if (k >= 1 && k != previous) ++count;
         ++n;
         previous = k;
-    } while (s >= 1.4f && n < 1000);
+    } while (s >= 1.4f && n < MP_DEBLUR_MAX_LEVELS);
     if (sizeCount) *sizeCount = n;
     return count;
 }
@@ -194,6 +195,32 @@ int32_t MP_DeblurLevelPlan(float s0, float f, int32_t minK, int32_t* sizes, int3
         ++written;
     }
     return std::min(written, capacity);
+}
+
+MP_DeblurLevelSettings MP_DeblurReadLevelSettings(const Params* params)
+{
+    MP_DeblurLevelSettings s{};
+    s.typeMix = params->p[1][0];
+    s.f = params->p[3][0] * 0.6f + 0.2f;
+    s.e = ((1.0f - s.typeMix) * 3.0f + 1.0f) * 0.5f + 1.0f;
+    s.s0 = float(MP_DEBLUR_MAX_RADIUS - 1) * params->p[0][0] * params->previewscalingfactor + 1.0f;
+    s.kmin = params->p[4][0] * params->p[4][0] * 0.2f + 0.05f;
+    s.method = int32_t(params->p[7][0]);
+    s.opacity = params->p[7][1] * 0.01f;
+    s.count = MP_DeblurCountLevels(s.s0, s.f, &s.sizeCount);
+    s.strength = s.count > 0 ? params->p[2][0] * 15.0f / float(s.count) : 0.0f;
+    return s;
+}
+
+int32_t MP_DeblurLevelRadius(int32_t k, int32_t width, int32_t height)
+{
+    const int32_t maxRadius = std::clamp(MP_DEBLUR_MAX_RADIUS, 1, MP_DEBLUR_KERNEL_RADIUS);
+    return std::min({std::max(k, 1), width / 4, height / 4, maxRadius});
+}
+
+int32_t MP_DeblurSampleStep(int32_t width, int32_t height)
+{
+    return std::max(1, std::min(width, height) / std::max(1, MP_DEBLUR_STEP_DIVISOR));
 }
 
 void MP_DeblurRunBands(MP_TaskFunc f, const MP_DeblurJob* job, Params* params, int32_t count, int32_t bands)
@@ -271,6 +298,19 @@ void MP_DeblurFreeKernels(MP_DeblurKernels* k)
     delete[] k->rowFirst;
     delete[] k->rowLast;
     *k = MP_DeblurKernels{};
+}
+
+MP_DeblurJob& MP_DeblurStartJob(int32_t width, int32_t height, const MP_DeblurKernels& kernels)
+{
+    MP_DeblurJob& job = MP_DeblurJobRecord;
+    job = MP_DeblurJob{};
+    job.width = width;
+    job.height = height;
+    job.kernelF = kernels.kernelF;
+    job.kernelI = kernels.kernelI;
+    job.rowFirst = kernels.rowFirst;
+    job.rowLast = kernels.rowLast;
+    return job;
 }
 
 int32_t MP_DeblurEstimateKernel(MP_DeblurJob& job, const Params* params, float e, float kmin, int32_t tasks)

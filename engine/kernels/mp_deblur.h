@@ -82,6 +82,28 @@ int32_t MP_DeblurCountLevels(float s0, float f, int32_t* sizeCount);
 // (at most `capacity`).
 int32_t MP_DeblurLevelPlan(float s0, float f, int32_t minK, int32_t* sizes, int32_t capacity);
 
+// Slider values of the multi-scale kernel sharpen drivers (plain, colour and
+// super-resolution): sizes s0, s0 f, ..., kernel exponent e, keep share kmin,
+// the number of distinct sizes and the strength of one level.
+struct MP_DeblurLevelSettings {
+    float typeMix;
+    float f;
+    float e;
+    float s0;
+    float kmin;
+    int32_t method;
+    float opacity;
+    int32_t sizeCount;
+    int32_t count;
+    float strength;
+};
+MP_DeblurLevelSettings MP_DeblurReadLevelSettings(const Params* params);
+// Kernel radius of level size k and the estimate's sample step for a picture.
+int32_t MP_DeblurLevelRadius(int32_t k, int32_t width, int32_t height);
+int32_t MP_DeblurSampleStep(int32_t width, int32_t height);
+// Most sizes a level plan can hold (the size sequence stops at 1000 entries).
+constexpr int32_t MP_DEBLUR_MAX_LEVELS = 1000;
+
 // Builds MP_DeblurSqrtLUT for `noiseReduction` on `tasks` tasks and records
 // the key.
 void MP_DeblurBuildSqrtLUT(float noiseReduction, int32_t tasks);
@@ -96,6 +118,8 @@ struct MP_DeblurKernels {
 // false (nothing left allocated) when an array cannot be had.
 bool MP_DeblurAllocKernels(MP_DeblurKernels* k);
 void MP_DeblurFreeKernels(MP_DeblurKernels* k);
+// Clears the job record for a width x height picture and hands it the kernels.
+MP_DeblurJob& MP_DeblurStartJob(int32_t width, int32_t height, const MP_DeblurKernels& kernels);
 
 // Estimates the kernel of radius job.radius from job.lumPlane/detailPlane
 // (typeMix t), shapes it (exponent e, radial window, keep share kmin), makes
