@@ -9,6 +9,7 @@
 #include "engine/mp_geometry.h"
 #include "engine/mp_layers.h"
 #include "engine/mp_params.h"
+#include "engine/mp_progress.h"
 #include "engine/mp_startup.h"
 #include "engine/mp_values.h"
 
@@ -263,6 +264,40 @@ void MP_DeblurRunSweptBands(MP_TaskFunc f, const MP_DeblurJob* job, Params* para
         }
         MP_WaitAll();
     }
+}
+
+void MP_DeblurRunLevelSweeps(MP_TaskFunc f, const MP_DeblurJob* job, Params* params, int32_t height, int32_t sweeps,
+                             int32_t parts, int32_t level, int32_t count, float progressBase, float progressDivisor)
+{
+    TaskFuncParams task{};
+    MP_SetPtr(task, 5, params);
+    MP_SetPtr(task, 6, job);
+    for (int32_t r = 0; r < sweeps; ++r) {
+        const int32_t y0 = std::min(height, int32_t(float(r) / float(sweeps) * float(height)));
+        const int32_t y1 = std::min(height, int32_t(float(r + 1) / float(sweeps) * float(height)));
+        if (y1 <= y0) continue;
+        MP_SetRows(task, y0, y1);
+        for (int32_t j = 0; j < parts; ++j) {
+            MP_SetPart(task, j, parts);
+            MP_AddTask(f, &task);
+        }
+        MP_WaitAll();
+        MP_ReportKernelProgress(
+            (progressBase + float(level - 1) / float(count) + float(y1) / float(height) / float(count)) /
+            progressDivisor);
+    }
+}
+
+void MP_DeblurFinishLayer(MP_DeblurJob& job, Params* params, const uint16_t* original, uint16_t* destination,
+                          int32_t method, float opacity, int32_t bands, int32_t threads)
+{
+    if (!(method > 0 || opacity < 1.0f || params->geometry_needed)) return;
+    job.source = original;
+    job.destination = destination;
+    job.layerMethod = method;
+    job.layerOpacity = opacity;
+    MP_DeblurRunSweptBands(MP_DeblurBlendWorker, &job, params, job.height, bands,
+                           std::max(1, int32_t(float(job.height) / float(threads * 64))));
 }
 
 void MP_DeblurBuildSqrtLUT(float noiseReduction, int32_t tasks)

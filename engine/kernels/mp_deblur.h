@@ -134,3 +134,14 @@ void MP_DeblurRunBands(MP_TaskFunc f, const MP_DeblurJob* job, Params* params, i
 // min((int)(i x height / (n x sweeps) + r / sweeps x height), height)).
 void MP_DeblurRunSweptBands(MP_TaskFunc f, const MP_DeblurJob* job, Params* params, int32_t height,
                             int32_t bands, int32_t sweeps);
+// One deconvolution level of the kernel sharpen drivers: rows 0..height in
+// `sweeps` sweeps (sweep r covers r/sweeps .. (r+1)/sweeps of the height), each
+// as `parts` column parts of f; waits after each sweep and reports
+// (progressBase + (level - 1) / count + y1 / height / count) / progressDivisor.
+void MP_DeblurRunLevelSweeps(MP_TaskFunc f, const MP_DeblurJob* job, Params* params, int32_t height, int32_t sweeps,
+                             int32_t parts, int32_t level, int32_t count, float progressBase, float progressDivisor);
+// The finishing blend of a driver: when the layer method, the opacity or a
+// geometry set asks for it, blends destination with the original copy
+// (MP_DeblurBlendWorker, `bands` bands per sweep).
+void MP_DeblurFinishLayer(MP_DeblurJob& job, Params* params, const uint16_t* original, uint16_t* destination,
+                          int32_t method, float opacity, int32_t bands, int32_t threads);

@@ -80,33 +80,12 @@ int32_t MP_calcPixelKernelSharpen(int32_t width, int32_t height, uint16_t* sourc
         job.destination = destination;
         const MP_TaskFunc worker =
             params->geometry_needed ? MP_KernelSharpenDeconvWorker : MP_KernelSharpenDeconvBlockWorker;
-        TaskFuncParams task{};
-        MP_SetPtr(task, 5, params);
-        MP_SetPtr(task, 6, &job);
-        for (int32_t r = 0; r < sweeps; ++r) {
-            const int32_t y0 = std::min(height, int32_t(float(r) / float(sweeps) * float(height)));
-            const int32_t y1 = std::min(height, int32_t(float(r + 1) / float(sweeps) * float(height)));
-            if (y1 <= y0) continue;
-            MP_SetRows(task, y0, y1);
-            for (int32_t j = 0; j < bands; ++j) {
-                MP_SetPart(task, j, bands);
-                MP_AddTask(worker, &task);
-            }
-            MP_WaitAll();
-            MP_ReportKernelProgress(float(level - 1) / float(set.count) + float(y1) / float(height) / float(set.count));
-        }
+        MP_DeblurRunLevelSweeps(worker, &job, params, height, sweeps, bands, level, set.count, 0.0f, 1.0f);
     }
 
     *params = saved;
     MP_MT_CalcGeometrySets(width, height, 8, params);
-    if (set.method > 0 || set.opacity < 1.0f || params->geometry_needed) {
-        job.layerMethod = set.method;
-        job.layerOpacity = set.opacity;
-        job.source = copy;
-        job.destination = destination;
-        MP_DeblurRunSweptBands(MP_DeblurBlendWorker, &job, params, height, bands,
-                               std::max(int32_t(float(height) / float(threads * 64)), 1));
-    }
+    MP_DeblurFinishLayer(job, params, copy, destination, set.method, set.opacity, bands, threads);
 
     *params = saved;
     delete[] preSmoothed;

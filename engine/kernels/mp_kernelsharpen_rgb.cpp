@@ -84,37 +84,13 @@ int32_t MP_calcPixelKernelRGBSharpen(int32_t width, int32_t height, uint16_t* so
             job.channel = c;
             const MP_TaskFunc worker =
                 params->geometry_needed ? MP_KernelRGBSharpenDeconvWorker : MP_KernelRGBSharpenDeconvBlockWorker;
-            TaskFuncParams task{};
-            MP_SetPtr(task, 5, params);
-            MP_SetPtr(task, 6, &job);
-            for (int32_t r = 0; r < sweeps; ++r) {
-                const int32_t y0 = std::min(height, int32_t(float(r) / float(sweeps) * float(height)));
-                const int32_t y1 = std::min(height, int32_t(float(r + 1) / float(sweeps) * float(height)));
-                if (y1 > y0) {
-                    MP_SetRows(task, y0, y1);
-                    for (int32_t j = 0; j < packs; ++j) {
-                        MP_SetPart(task, j, packs);
-                        MP_AddTask(worker, &task);
-                    }
-                }
-                MP_WaitAll();
-                MP_ReportKernelProgress(
-                    (float(c) + float(level - 1) / float(set.count) + float(y1) / float(height) / float(set.count)) /
-                    3.0f);
-            }
+            MP_DeblurRunLevelSweeps(worker, &job, params, height, sweeps, packs, level, set.count, float(c), 3.0f);
         }
     }
 
     *params = saved;
     MP_MT_CalcGeometrySets(width, height, 8, params);
-    if (set.method > 0 || set.opacity < 1.0f || params->geometry_needed) {
-        job.source = copy;
-        job.destination = destination;
-        job.layerMethod = set.method;
-        job.layerOpacity = set.opacity;
-        MP_DeblurRunSweptBands(MP_DeblurBlendWorker, &job, params, height, packs,
-                               std::max(1, int32_t(float(height) / float(threads * 64))));
-    }
+    MP_DeblurFinishLayer(job, params, copy, destination, set.method, set.opacity, packs, threads);
 
     MP_DeblurFreeKernels(&kernels);
     return MP_SUCCESS;

@@ -188,9 +188,7 @@ int32_t localKernelSharpen(int32_t width, int32_t height, uint16_t* source, uint
     job.layerMethod = method;
     job.layerOpacity = opacity;
     if (!superResolution) {
-        if (method > 0 || opacity < 1.0f || params->geometry_needed)
-            MP_DeblurRunSweptBands(MP_DeblurBlendWorker, &job, params, height, n,
-                                   std::max(1, int32_t(float(height) / float(threads * 64))));
+        MP_DeblurFinishLayer(job, params, copy, destination, method, opacity, n, threads);
     } else {
         MP_MT_CalcMaskLuminance16(copy, nullptr, lumPlane, width, height, params);
         MP_MT_CalcDetailMask16(0.99f, 0.0f, 1.0f, 1, threads, width, height, lumPlane, detailPlane, params);
