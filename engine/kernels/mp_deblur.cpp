@@ -22,6 +22,24 @@ namespace {
 inline const MP_DeblurJob& jobOf(const TaskFuncParams& t) { return *MP_GetPtr<const MP_DeblurJob>(t, 6); }
 inline const Params& paramsOf(const TaskFuncParams& t) { return *MP_GetPtr<const Params>(t, 5); }
 
+// The blend of pixel x of row y: layer method and opacity of the sharpened
+// colour d over the original s (returned in *original), under geometry set 0.
+inline MP_Color layerBlend(const MP_DeblurJob& job, const Params& p, const uint16_t* s, const uint16_t* d, size_t x,
+                           int32_t y, MP_Color* original)
+{
+    const MP_Color o{s[3 * x] * MP_DEBLUR_UNIT, s[3 * x + 1] * MP_DEBLUR_UNIT, s[3 * x + 2] * MP_DEBLUR_UNIT};
+    const MP_Color e{d[3 * x] * MP_DEBLUR_UNIT, d[3 * x + 1] * MP_DEBLUR_UNIT, d[3 * x + 2] * MP_DEBLUR_UNIT};
+    const float g =
+        p.geometry_needed == 0 ? 1.0f : MP_calcGeometryMethodOpacity(int32_t(x), y, job.width, job.height, 0, &p);
+    MP_Color r = o;
+    if (g > 0.0f) {
+        r = MP_calcLayerMethodOpacity(o, e, job.layerMethod, job.layerOpacity);
+        if (g < 1.0f) r = MP_calcGeometryMethodBlend(o, r, g);
+    }
+    *original = o;
+    return r;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- workers
@@ -137,19 +155,32 @@ void MP_DeblurBlendWorker(TaskFuncParams t)
         const uint16_t* s = job.source + size_t(y) * w * 3;
         uint16_t* d = job.destination + size_t(y) * w * 3;
         for (size_t x = 0; x < w; ++x) {
-            const MP_Color o{s[3 * x] * MP_DEBLUR_UNIT, s[3 * x + 1] * MP_DEBLUR_UNIT, s[3 * x + 2] * MP_DEBLUR_UNIT};
-            const MP_Color e{d[3 * x] * MP_DEBLUR_UNIT, d[3 * x + 1] * MP_DEBLUR_UNIT, d[3 * x + 2] * MP_DEBLUR_UNIT};
-            const float g = p.geometry_needed == 0
-                                ? 1.0f
-                                : MP_calcGeometryMethodOpacity(int32_t(x), y, job.width, job.height, 0, &p);
-            MP_Color r = o;
-            if (g > 0.0f) {
-                r = MP_calcLayerMethodOpacity(o, e, job.layerMethod, job.layerOpacity);
-                if (g < 1.0f) r = MP_calcGeometryMethodBlend(o, r, g);
-            }
+            MP_Color o;
+            const MP_Color r = layerBlend(job, p, s, d, x, y, &o);
             d[3 * x] = uint16_t(int32_t(r.r * 65535.0f));
             d[3 * x + 1] = uint16_t(int32_t(r.g * 65535.0f));
             d[3 * x + 2] = uint16_t(int32_t(r.b * 65535.0f));
+        }
+    }
+}
+
+void MP_DeblurBlendMixWorker(TaskFuncParams t)
+{
+    if (MP_UI_GetAbort()) return;
+    const MP_DeblurJob& job = jobOf(t);
+    const Params& p = paramsOf(t);
+    const size_t w = size_t(job.width);
+    for (int32_t y = MP_FirstRow(t); y < MP_EndRow(t); ++y) {
+        const uint16_t* s = job.source + size_t(y) * w * 3;
+        uint16_t* d = job.destination + size_t(y) * w * 3;
+        const uint16_t* m = job.detailPlane + size_t(y) * w;
+        for (size_t x = 0; x < w; ++x) {
+            MP_Color o;
+            const MP_Color r = layerBlend(job, p, s, d, x, y, &o);
+            const float mk = float(m[x]) * MP_DEBLUR_UNIT;
+            d[3 * x] = uint16_t(int32_t(((1.0f - mk) * o.r + mk * r.r) * 65535.0f));
+            d[3 * x + 1] = uint16_t(int32_t(((1.0f - mk) * o.g + mk * r.g) * 65535.0f));
+            d[3 * x + 2] = uint16_t(int32_t(((1.0f - mk) * o.b + mk * r.b) * 65535.0f));
         }
     }
 }

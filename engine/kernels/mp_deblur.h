@@ -66,7 +66,10 @@ void MP_DeblurLuminanceWorker(TaskFuncParams t);
 void MP_DeblurSqrtLUTWorker(TaskFuncParams t);
 // Kernel rows dy = first .. end, both included.
 void MP_DeblurKernelEstimateWorker(TaskFuncParams t);
+// Layer method, opacity and geometry set 0 of destination over source.
 void MP_DeblurBlendWorker(TaskFuncParams t);
+// The same blend, then mixed back into source by detailPlane.
+void MP_DeblurBlendMixWorker(TaskFuncParams t);
 
 // ---- Helpers the drivers of the unit share ----
 

@@ -83,35 +83,6 @@ void MP_DeblurDetailMixWorker(TaskFuncParams t)
     }
 }
 
-void MP_DeblurBlendMixWorker(TaskFuncParams t)
-{
-    if (MP_UI_GetAbort()) return;
-    const MP_DeblurJob& job = jobOf(t);
-    const Params& p = *MP_GetPtr<const Params>(t, 5);
-    const size_t w = size_t(job.width);
-    for (int32_t y = MP_FirstRow(t); y < MP_EndRow(t); ++y) {
-        const uint16_t* s = job.source + size_t(y) * w * 3;
-        uint16_t* d = job.destination + size_t(y) * w * 3;
-        const uint16_t* m = job.detailPlane + size_t(y) * w;
-        for (size_t x = 0; x < w; ++x) {
-            const MP_Color o{s[3 * x] * MP_DEBLUR_UNIT, s[3 * x + 1] * MP_DEBLUR_UNIT, s[3 * x + 2] * MP_DEBLUR_UNIT};
-            const MP_Color e{d[3 * x] * MP_DEBLUR_UNIT, d[3 * x + 1] * MP_DEBLUR_UNIT, d[3 * x + 2] * MP_DEBLUR_UNIT};
-            const float g = p.geometry_needed == 0
-                                ? 1.0f
-                                : MP_calcGeometryMethodOpacity(int32_t(x), y, job.width, job.height, 0, &p);
-            MP_Color r = o;
-            if (g > 0.0f) {
-                r = MP_calcLayerMethodOpacity(o, e, job.layerMethod, job.layerOpacity);
-                if (g < 1.0f) r = MP_calcGeometryMethodBlend(o, r, g);
-            }
-            const float mk = float(m[x]) * MP_DEBLUR_UNIT;
-            d[3 * x] = uint16_t(int32_t(((1.0f - mk) * o.r + mk * r.r) * 65535.0f));
-            d[3 * x + 1] = uint16_t(int32_t(((1.0f - mk) * o.g + mk * r.g) * 65535.0f));
-            d[3 * x + 2] = uint16_t(int32_t(((1.0f - mk) * o.b + mk * r.b) * 65535.0f));
-        }
-    }
-}
-
 void MP_SR_MidtoneMixWorker(TaskFuncParams t)
 {
     if (MP_UI_GetAbort()) return;
