@@ -5,6 +5,7 @@
 #include <cstring>
 #include <new>
 
+#include "engine/imaging/mp_imaging_internal.h"
 #include "engine/mp_taskpool.h"
 #include "engine/mp_types.h"
 #include "engine/mp_values.h"
@@ -209,18 +210,7 @@ template <class K>
 void runRowBands(const Shape& g, const typename K::T* in, typename K::T* out)
 {
     setJob(g, in, out);
-    const int32_t n = bandCount();
-    TaskFuncParams t{};
-    MP_SetPtr(t, 6, &g_job);
-    int32_t start = 0;
-    for (int32_t k = 1; k <= n; ++k) {
-        const int32_t end = k == n ? g.height : std::min(int32_t(float(k) * float(g.height) / float(n)), g.height);
-        if (end <= start) continue;
-        MP_SetRows(t, start, end);
-        MP_AddTask(rowsWorker<K>, &t);
-        start = end;
-    }
-    MP_WaitAll();
+    mp_imaging::RunJobBands(rowsWorker<K>, &g_job, 0, g.height, bandCount(), mp_imaging::kLastBandExact);
 }
 
 template <class K>

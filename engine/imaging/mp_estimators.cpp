@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/imaging/mp_imaging_internal.h"
 #include "engine/mp_log.h"
 #include "engine/mp_types.h"
 #include "engine/mp_values.h"
@@ -33,19 +34,8 @@ int32_t threads() { return std::max(1, MP_UI_GetThreadCount()); }
 // its slot index; empty bands are skipped (their slot stays 0).
 void runBands(MP_TaskFunc worker, int32_t offset, int32_t size, int32_t n)
 {
-    TaskFuncParams t{};
-    MP_SetPtr(t, 6, &g_job);
-    int32_t start = offset;
-    for (int32_t k = 1; k <= n; ++k) {
-        const int32_t end =
-            k == n ? offset + size : std::min(int32_t(float(k) * float(size) / float(n)) + offset, offset + size);
-        if (end <= start) continue;
-        MP_SetRows(t, start, end);
-        MP_SetPart(t, k - 1, n);
-        MP_AddTask(worker, &t);
-        start = end;
-    }
-    MP_WaitAll();
+    mp_imaging::RunJobBands(worker, &g_job, offset, offset + size, n,
+                            mp_imaging::kLastBandExact | mp_imaging::kBandsNumbered);
 }
 
 bool estimatorLogging() { return MP_UI_GetLogOutput() && MP_UI_GetAnimMode() != 1; }

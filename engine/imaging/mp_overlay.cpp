@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/imaging/mp_imaging_internal.h"
 #include "engine/mp_taskpool.h"
 #include "engine/mp_values.h"
 
@@ -150,19 +151,7 @@ void MP_MT_PaintTextShadows(uint16_t* destination, const uint16_t* text, int32_t
     const int32_t yEnd = clampi(textY1 + kHalo, clipY0, clipY1);
     if (yEnd <= yStart || job.xEnd <= job.xStart) return;
 
-    const int32_t n = std::max(1, MP_UI_GetThreadCount());
-    TaskFuncParams t{};
-    MP_SetPtr(t, 6, &job);
-    const float span = float(yEnd - yStart);
-    int32_t start = yStart;
-    for (int32_t k = 1; k <= n; ++k) {
-        const int32_t end = std::min(yStart + int32_t(float(k) * span / float(n)), yEnd);
-        if (end <= start) continue;
-        MP_SetRows(t, start, end);
-        MP_AddTask(haloRows, &t);
-        start = end;
-    }
-    MP_WaitAll();
+    mp_imaging::RunJobBands(haloRows, &job, yStart, yEnd, std::max(1, MP_UI_GetThreadCount()));
 }
 
 void MP_MT_DrawTextMaskRGB24(int32_t width, int32_t height, int32_t firstColumn, int32_t endColumn,
