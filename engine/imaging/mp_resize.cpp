@@ -55,6 +55,16 @@ void runBands(MP_TaskFunc worker, int32_t size, int32_t n)
 
 int32_t threadCount() { return std::max(1, MP_UI_GetThreadCount()); }
 
+// Mirror and flip: `rows` bands of work on the picture itself.
+void runInPlace(MP_TaskFunc worker, uint16_t* picture, int32_t width, int32_t height, int32_t rows)
+{
+    g_job = MP_ImagingJob{};
+    g_job.picture = picture;
+    g_job.width = width;
+    g_job.height = height;
+    runBands(worker, rows, threadCount());
+}
+
 // ---- area average ------------------------------------------------------------
 
 void areaRows(const MP_ImagingJob& j, int32_t first, int32_t end)
@@ -299,21 +309,13 @@ void MP_MT_CopyRGB48(const uint16_t* src, uint16_t* dst, int32_t width, int32_t 
 void MP_MT_MirrorRGB48Horizontal(uint16_t* picture, int32_t width, int32_t height)
 {
     if (!picture || width < 2 || height < 1) return;
-    g_job = MP_ImagingJob{};
-    g_job.picture = picture;
-    g_job.width = width;
-    g_job.height = height;
-    runBands(MP_MirrorRGB48Rows, height, threadCount());
+    runInPlace(MP_MirrorRGB48Rows, picture, width, height, height);
 }
 
 void MP_MT_MirrorRGB48Vertical(uint16_t* picture, int32_t width, int32_t height)
 {
     if (!picture || width < 1 || height < 2) return;
-    g_job = MP_ImagingJob{};
-    g_job.picture = picture;
-    g_job.width = width;
-    g_job.height = height;
-    runBands(MP_FlipRGB48Rows, height / 2, threadCount());
+    runInPlace(MP_FlipRGB48Rows, picture, width, height, height / 2);
 }
 
 // ---- workers -------------------------------------------------------------------
