@@ -15,6 +15,8 @@
 
 // CPU kernel entries: include a kernel family's header here and put its entry
 // into the row of its key below.
+#include "engine/kernels/mp_color_intensity.h"
+#include "engine/kernels/mp_gradation_lagrange.h"
 #include "engine/kernels/mp_nlm_lum.h"
 #include "engine/kernels/mp_nlm_rgb_denoise.h"
 #include "engine/kernels/mp_nlm_rgb_sharpen.h"
@@ -84,7 +86,7 @@ constexpr MP_KernelEntry kKernels[] = {
     {"MP_calcPixelSyntheticExposePicture", nullptr},
     {"MP_calcPixelReExposePicture", nullptr},
     {"MP_calcPixelLocalWhitebalance", nullptr},
-    {"MP_calcPixelColorIntensity", nullptr},
+    {"MP_calcPixelColorIntensity", MP_calcPixelColorIntensity},
     {"MP_calcPixelColorVibrance", nullptr},
     {"MP_calcPixelSmartColorVibrance", nullptr},
     {"MP_calcPixelColorMix", nullptr},
@@ -176,7 +178,7 @@ constexpr MP_KernelEntry kKernels[] = {
     {"MP_calcPixelLumRetinex", nullptr},
     {"MP_calcPixelHistogramEqualize", nullptr},
     {"MP_calcPixelWhitebalance", nullptr},
-    {"MP_calcPixelGradationLagrange", nullptr},
+    {"MP_calcPixelGradationLagrange", MP_calcPixelGradationLagrange},
     {"MP_calcPixelLogGradationLagrange", nullptr},
     {"MP_calcPixelAdjustLuminance", nullptr},
     {"MP_calcPixelColorGradation", nullptr},

@@ -59,19 +59,26 @@ PPExecuteKernelFunc g_executor = defaultExecutor;
 
 bool isCPU(const char* name) { return MP_isCPUKernel(name) == 1; }
 
-// Box fitted to the image's aspect; an empty box or one that holds the whole
-// image becomes the image size.
+// Box fitted to the image's aspect when it lies inside the image; an empty box
+// or one larger than the image on either side becomes the image size.
 void fitSizeKeepAspect(int32_t* w, int32_t* h, int32_t imageW, int32_t imageH)
 {
-    if (*w <= 0 || *h <= 0 || (*w >= imageW && *h >= imageH)) {
+    if (*w <= 0 || *w > imageW || *h <= 0 || *h > imageH) {
         *w = imageW;
         *h = imageH;
         return;
     }
-    if (int64_t(*w) * imageH > int64_t(*h) * imageW)
-        *w = static_cast<int32_t>(std::max<int64_t>(1, int64_t(*h) * imageW / imageH));
+    const float fw = float(*w);
+    const float fh = float(*h);
+    const float iw = float(imageW);
+    const float ih = float(imageH);
+    if (fw / fh >= iw / ih)
+        *w = static_cast<int32_t>(iw * (fh / ih));
     else
-        *h = static_cast<int32_t>(std::max<int64_t>(1, int64_t(*w) * imageH / imageW));
+        *h = static_cast<int32_t>(ih * (fw / iw));
+    // A very thin image must not give an empty slot.
+    *w = std::max(1, *w);
+    *h = std::max(1, *h);
 }
 
 void clearRows(Params& p) { std::memset(p.p, 0, sizeof(p.p)); }
@@ -491,8 +498,12 @@ int32_t CPostProcessing::runOperator(int32_t index, int32_t fullWidth, int32_t f
             const float x = prm.p[1][0];
             prm.p[1][0] = MP_pow(x, kTMIntensityExponent) * x + (1.0f - x) * x;
         }
-        bool ok = run(K, base, float(20 - mm) * unit, prevCPU, (level <= 0 && mm == 0) ? nextCPU : false);
         const int32_t pre = MP_UI_GetPreSmoothFlags();
+        // With pre-smoothing the repeat and detail passes upload the host image,
+        // so the main pass must bring its result back first or it is lost.
+        const bool laterPassesUpload = pre != 0 && (mm > 0 || level > 0);
+        bool ok = run(K, base, float(20 - mm) * unit, prevCPU,
+                      ((level <= 0 && mm == 0) ? nextCPU : false) || laterPassesUpload);
         MP_UI_SetPreSmoothFlags(0);
         for (int32_t rep = 0; ok && rep < mm; ++rep) {
             prm.p[0][0] = 0.0f;

@@ -298,7 +298,10 @@ int32_t OpenCLManager::runCPU(const char* name, uint32_t width, uint32_t height,
     if (!syncHostSource(source, width, height, srcBpp)) return MP_OPENCLERROR;
     MP_UI_SetCalcMode(MP_CALCMODE_CPU);
     params->unit_kernel_multiplier = MP_UI_GetUnitKernelMultiplier();
-    calcKernelWidths(marginOf(radius), params);
+    // The CPU twin's row widths follow the kernel's own radius: unlike the
+    // OpenCL margin, a radius of 0 is not raised to one row before scaling.
+    const float scaled = static_cast<float>(radius) * params->unit_kernel_multiplier;
+    calcKernelWidths(std::max(1, static_cast<int32_t>(scaled)), params);
     params->y_offset = 0;
     return MP_calcPixelByName(name, static_cast<int32_t>(width), static_cast<int32_t>(height), source,
                               destination, static_cast<int32_t>(srcBpp), static_cast<int32_t>(dstBpp),

@@ -252,9 +252,9 @@ int32_t MP_SR_GetPatchCacheBits() { return SRpcbit; }
 
 uint16_t* MP_SR_GetResultImage(int32_t* width, int32_t* height)
 {
-    if (width) *width = SRwidth;
-    if (height) *height = SRheight;
-    return SRimage;
+    if (width) *width = SRzoomFailed ? 0 : SRwidth;
+    if (height) *height = SRzoomFailed ? 0 : SRheight;
+    return SRzoomFailed ? nullptr : SRimage;
 }
 
 void MP_SR_MT_PreparePatchlist()

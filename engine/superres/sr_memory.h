@@ -54,8 +54,9 @@ void* MP_SR_GetPatchCacheData();
 // keys of 4 bytes and as many data entries of 8 bytes.
 int32_t MP_SR_GetPatchCacheBits();
 
-// SRimage with its size (outputs may be null); null before any zoom and
-// after MP_SR_ReleaseBuffers. The module keeps ownership.
+// SRimage with its size (outputs may be null); null before any zoom, after
+// a failed zoom (size 0 x 0) and after MP_SR_ReleaseBuffers. The module keeps
+// ownership.
 uint16_t* MP_SR_GetResultImage(int32_t* width, int32_t* height);
 
 // Per-thread quotas: slot PatchQuota = PatchCountLimit[slot PatchCount] for

@@ -120,4 +120,6 @@ uint32_t MultiExponentTables[SR_MULTI_EXPONENT_TABLES][SR_MULTI_EXPONENT_ENTRIES
 
 double SRStageTime[SR_STAGE_COUNT] = {};
 
+int32_t SRzoomFailed = 0;
+
 SRPixelJob PixelJob = {};

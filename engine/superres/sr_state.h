@@ -81,6 +81,11 @@ extern uint64_t SRimageCapacity;
 extern int32_t SRwidth;
 extern int32_t SRheight;
 
+// 1 after a zoom that failed (bad arguments, missing memory, abort): its
+// SRimage is not a result and MP_SR_GetResultImage hides it. Cleared by the
+// next successful zoom.
+extern int32_t SRzoomFailed;
+
 // RGB48 work copy of the current step's input. Capacity in bytes.
 extern uint16_t* SRinput;
 extern uint64_t SRinputCapacity;

@@ -211,6 +211,26 @@ TEST_F(Chain, ToneMappingMultipleModeTwoRunsThreeTimes)
     EXPECT_TRUE(calls[2]->readBack);  // the next step runs on the CPU
 }
 
+TEST_F(Chain, ToneMappingRepeatsWithPreSmoothingDoNotLoseTheMainResult)
+{
+    // The repeats upload the host image; the main pass must have read back.
+    for (int level : {0, 2}) {
+        rec.calls.clear();
+        MP_UI_SetTonemappingMultipleMode(level == 0 ? 2 : 0);
+        MP_UI_SetTM3dLevel(level);
+        MP_UI_SetPreSmoothFlags(1);
+        SPPOperator tm = MakeOperator("MP_calcPixelTMmeanlog", {0.3f, 0.6f, 0.5f, 0.2f, 0.4f, 0.5f, 0.5f});
+        pp.Operators() = {tm};
+        ASSERT_EQ(pp.Process(kW, kH, false), MP_SUCCESS);
+        ASSERT_GE(rec.calls.size(), 2u);
+        EXPECT_TRUE(rec.calls[1].upload) << "level " << level;
+        EXPECT_TRUE(rec.calls[0].readBack) << "level " << level;
+    }
+    MP_UI_SetPreSmoothFlags(0);
+    MP_UI_SetTonemappingMultipleMode(0);
+    MP_UI_SetTM3dLevel(0);
+}
+
 TEST_F(Chain, ToneMappingDetailPassesFollowTheLevel)
 {
     MP_UI_SetTonemappingMultipleMode(0);
@@ -419,6 +439,31 @@ TEST(ChainSlots, SetImageFitsResizesAndReportsMissingMemory)
     CPostProcessing pp;
     EXPECT_EQ(pp.Process(80, 40, false), MP_ZEROPOINTER);
     EXPECT_EQ(CPostProcessing::SetImage(nullptr, 80, 40, 0, 0, false), MP_ZEROPOINTER);
+    CPostProcessing::FreeImages();
+}
+
+// The box shrinks to the image's aspect only when it fits inside the image;
+// a box larger on either side gives the image size.
+TEST(ChainSlots, SetImageBoxLargerOnOneSideKeepsTheImageSize)
+{
+    MP_InitValues(4);
+    struct Case {
+        int32_t srcW, srcH, boxW, boxH, w, h;
+    };
+    const Case cases[] = {
+        {80, 40, 100, 20, 80, 40}, {80, 40, 20, 100, 80, 40}, {80, 40, 81, 40, 80, 40},
+        {80, 40, 0, 30, 80, 40},   {80, 40, 60, 40, 60, 30},  {80, 40, 80, 10, 20, 10},
+        {3, 1000, 1, 1, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.srcW << "x" << c.srcH << " box " << c.boxW << "x" << c.boxH);
+        std::vector<uint16_t> src = testutil::MakeRGB48(c.srcW, c.srcH, 3);
+        ASSERT_EQ(CPostProcessing::SetImage(src.data(), c.srcW, c.srcH, c.boxW, c.boxH, true), MP_SUCCESS);
+        int32_t w = 0, h = 0;
+        CPostProcessing::GetImageSize(&w, &h, true);
+        EXPECT_EQ(w, c.w);
+        EXPECT_EQ(h, c.h);
+    }
     CPostProcessing::FreeImages();
 }
 

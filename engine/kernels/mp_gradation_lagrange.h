@@ -1,0 +1,21 @@
+#pragma once
+// Gradation curve ("Gradationskurve"): every pixel is multiplied by one gain,
+// the curve's output over its input at the pixel's luminance, so colours keep
+// their channel ratios.
+#include <cstdint>
+
+#include "engine/mp_taskpool.h"
+
+struct Params;
+
+// Row 0 the curve (six points; x1 and x6 do not enter), row 1 layer method
+// and opacity in percent, row 2 the geometry sets (prepared in place). Bytes
+// per pixel only size the pre-smoothing buffer; source and destination may be
+// the same buffer. Always MP_SUCCESS.
+int32_t MP_calcPixelGradationLagrange(int32_t width, int32_t height, uint16_t* src, uint16_t* dst, int32_t srcBpp,
+                                      int32_t dstBpp, Params* params);
+
+// Band workers (word 1: rows): plain, and with layer method, opacity and
+// geometry mask.
+void MP_MT_GradationLagrange(TaskFuncParams task);
+void MP_MT_GradationLagrangeBlend(TaskFuncParams task);

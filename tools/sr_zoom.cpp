@@ -1,0 +1,139 @@
+// sr_zoom IN OUT [--zoom Z] [--threads N] [--quality PRESET] [--log]
+// Enlarges a picture with the super-resolution engine and the panel's default
+// arguments and writes the result as a 16-bit TIFF. Nothing is written when
+// the picture cannot be read or the zoom fails.
+#include <FreeImage.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/imaging/mp_freeimage.h"
+#include "engine/mp_startup.h"
+#include "engine/mp_values.h"
+#include "engine/superres/sr_memory.h"
+#include "engine/superres/sr_zoom.h"
+#include "tools/sr_defaults.h"
+
+namespace {
+
+int usage()
+{
+    std::fprintf(stderr, "usage: sr_zoom IN OUT [--zoom Z] [--threads N] [--quality 1..6] [--log]\n");
+    return 2;
+}
+
+bool parseNumber(const char* text, double& out)
+{
+    char* end = nullptr;
+    out = std::strtod(text, &end);
+    return end != text && *end == '\0';
+}
+
+// The picture as RGB48, rows top-down; empty when it cannot be read.
+std::vector<uint16_t> load(const char* path, int32_t& w, int32_t& h)
+{
+    FREE_IMAGE_FORMAT fif = FreeImage_GetFileType(path, 0);
+    if (fif == FIF_UNKNOWN) fif = FreeImage_GetFIFFromFilename(path);
+    if (fif == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(fif)) return {};
+    FIBITMAP* bmp = FreeImage_Load(fif, path, 0);
+    if (!bmp) return {};
+    w = int32_t(FreeImage_GetWidth(bmp));
+    h = int32_t(FreeImage_GetHeight(bmp));
+    std::vector<uint16_t> img(size_t(w) * size_t(h) * 3);
+    const int32_t pitch = int32_t(FreeImage_GetPitch(bmp));
+    int32_t r = MP_INVALIDPARAMETER;
+    switch (FreeImage_GetImageType(bmp)) {
+    case FIT_BITMAP: r = MP_MT_ConvertFIBitmap8ToRGB48(w, h, bmp, pitch, img.data()); break;
+    case FIT_UINT16:
+    case FIT_RGB16:
+    case FIT_RGBA16: r = MP_MT_ConvertFIBitmapRGB16ToRGB48(w, h, bmp, pitch, img.data()); break;
+    case FIT_FLOAT:
+    case FIT_RGBF:
+    case FIT_RGBAF: r = MP_MT_ConvertFIBitmapRGBFToRGB48(w, h, bmp, pitch, img.data()); break;
+    default: break;
+    }
+    FreeImage_Unload(bmp);
+    if (r != MP_SUCCESS) img.clear();
+    return img;
+}
+
+bool saveTiff16(const char* path, const uint16_t* img, int32_t w, int32_t h)
+{
+    FIBITMAP* bmp = FreeImage_AllocateT(FIT_RGB16, w, h);
+    if (!bmp) return false;
+    for (int32_t y = 0; y < h; ++y) {
+        // FreeImage keeps the bottom row first.
+        auto* line = reinterpret_cast<FIRGB16*>(FreeImage_GetScanLine(bmp, h - 1 - y));
+        const uint16_t* src = img + size_t(y) * size_t(w) * 3;
+        for (int32_t x = 0; x < w; ++x) {
+            line[x].red = src[3 * x];
+            line[x].green = src[3 * x + 1];
+            line[x].blue = src[3 * x + 2];
+        }
+    }
+    const bool ok = FreeImage_Save(FIF_TIFF, bmp, path, TIFF_DEFAULT) != 0;
+    FreeImage_Unload(bmp);
+    return ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 3) return usage();
+    const char* in = argv[1];
+    const char* out = argv[2];
+    double zoom = 2.0, threads = double(std::max(1u, std::thread::hardware_concurrency())), quality = 4.0;
+    bool log = false;
+    for (int i = 3; i < argc; ++i) {
+        const std::string opt = argv[i];
+        if (opt == "--log") {
+            log = true;
+            continue;
+        }
+        if (i + 1 >= argc) return usage();
+        double* target = opt == "--zoom" ? &zoom : opt == "--threads" ? &threads : opt == "--quality" ? &quality : nullptr;
+        if (!target || !parseNumber(argv[++i], *target)) return usage();
+    }
+    if (!(zoom > 0.0) || threads < 1.0 || threads > 64.0) return usage();
+
+    FreeImage_Initialise(FALSE);
+    MP_UI_Init("", int32_t(threads), 1920, 1080);
+    MP_UI_SetLogOutput(log ? 1 : 0);
+
+    int rc = 0;
+    int32_t w = 0, h = 0;
+    const std::vector<uint16_t> img = load(in, w, h);
+    SRParams args = srtools::DefaultParams(float(zoom));
+    if (img.empty()) {
+        std::fprintf(stderr, "sr_zoom: cannot read %s\n", in);
+        rc = 1;
+    } else if (!srtools::ApplyQualityPreset(args, int32_t(quality)) || double(int32_t(quality)) != quality) {
+        std::fprintf(stderr, "sr_zoom: quality preset must be 1..6\n");
+        rc = 2;
+    } else {
+        args.image = img.data();
+        args.width = w;
+        args.height = h;
+        const MP_Result r = MP_SR_Zoom(args);
+        int32_t ow = 0, oh = 0;
+        const uint16_t* result = MP_SR_GetResultImage(&ow, &oh);
+        if (r != MP_SUCCESS || !result) {
+            std::fprintf(stderr, "sr_zoom: zoom failed (%d), nothing written\n", int(r));
+            rc = 1;
+        } else if (!saveTiff16(out, result, ow, oh)) {
+            std::fprintf(stderr, "sr_zoom: cannot write %s\n", out);
+            rc = 1;
+        } else {
+            std::printf("%s: %d x %d -> %s: %d x %d\n", in, w, h, out, ow, oh);
+        }
+    }
+    MP_SR_ReleaseBuffers();
+    MP_UI_Exit();
+    FreeImage_DeInitialise();
+    return rc;
+}
