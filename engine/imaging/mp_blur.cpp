@@ -5,6 +5,7 @@
 #include <cstring>
 #include <new>
 
+#include "engine/imaging/mp_imaging_internal.h"
 #include "engine/mp_taskpool.h"
 #include "engine/mp_types.h"
 #include "engine/mp_values.h"
@@ -209,18 +210,7 @@ template <class K>
 void runRowBands(const Shape& g, const typename K::T* in, typename K::T* out)
 {
     setJob(g, in, out);
-    const int32_t n = bandCount();
-    TaskFuncParams t{};
-    MP_SetPtr(t, 6, &g_job);
-    int32_t start = 0;
-    for (int32_t k = 1; k <= n; ++k) {
-        const int32_t end = k == n ? g.height : std::min(int32_t(float(k) * float(g.height) / float(n)), g.height);
-        if (end <= start) continue;
-        MP_SetRows(t, start, end);
-        MP_AddTask(rowsWorker<K>, &t);
-        start = end;
-    }
-    MP_WaitAll();
+    mp_imaging::RunJobBands(rowsWorker<K>, &g_job, 0, g.height, bandCount(), mp_imaging::kLastBandExact);
 }
 
 template <class K>
@@ -319,6 +309,25 @@ int32_t rgb48Blur(int32_t kernelSize, int32_t passes, int32_t width, int32_t hei
     return result;
 }
 
+// Unsigned grey: up to `passes` passes of radius `step` each (the last one
+// what remains of `total`), every pass reading `source` again.
+int32_t grey16Steps(bool threaded, bool panorama, int32_t total, int32_t step, int32_t passes, int32_t width,
+                    int32_t height, const uint16_t* source, uint16_t* destination)
+{
+    uint16_t* tmp = allocPicture<uint16_t>(width, height, 1);
+    if (!tmp) return MP_OUTOFMEMORY;
+    int32_t remaining = total;
+    int32_t result = MP_SUCCESS;
+    for (int32_t p = 0; p < passes && remaining > 0 && result == MP_SUCCESS; ++p) {
+        const int32_t r = std::min(remaining, step);
+        remaining -= r;
+        if (!pass<Unsigned16>(threaded, makeShape(width, height, 1, 1u, r, panorama), source, tmp, destination))
+            result = MP_OUTOFMEMORY;
+    }
+    delete[] tmp;
+    return result;
+}
+
 }  // namespace
 
 int32_t MP_BlurGrey16(int32_t width, int32_t height, int16_t* source, int16_t* destination, int32_t, int32_t,
@@ -375,17 +384,7 @@ int32_t MP_BlurUnsignedShortPanorama(int32_t width, int32_t height, uint16_t* so
     if (remaining < 1 || passes < 1 || width < 1 || height < 1) return MP_SUCCESS;
     const int32_t step = (remaining + 1) / passes;
     if (step < 1) return MP_SUCCESS;
-    uint16_t* tmp = allocPicture<uint16_t>(width, height, 1);
-    if (!tmp) return MP_OUTOFMEMORY;
-    int32_t result = MP_SUCCESS;
-    for (int32_t p = 0; p < passes && remaining > 0 && result == MP_SUCCESS; ++p) {
-        const int32_t r = std::min(remaining, step);
-        remaining -= r;
-        if (!pass<Unsigned16>(false, makeShape(width, height, 1, 1u, r, true), source, tmp, destination))
-            result = MP_OUTOFMEMORY;
-    }
-    delete[] tmp;
-    return result;
+    return grey16Steps(false, true, remaining, step, passes, width, height, source, destination);
 }
 
 int32_t MP_MT_BlurUnsignedShortBufferKernelSize(int32_t kernelSize, int32_t passes, int32_t width, int32_t height,
@@ -394,18 +393,7 @@ int32_t MP_MT_BlurUnsignedShortBufferKernelSize(int32_t kernelSize, int32_t pass
     if (!source || !destination) return MP_ZEROPOINTER;
     if (kernelSize < 1 || passes < 1 || width < 1 || height < 1) return MP_SUCCESS;
     const int32_t step = (kernelSize + passes - 1) / passes;
-    uint16_t* tmp = allocPicture<uint16_t>(width, height, 1);
-    if (!tmp) return MP_OUTOFMEMORY;
-    int32_t remaining = kernelSize;
-    int32_t result = MP_SUCCESS;
-    for (int32_t p = 0; p < passes && remaining > 0 && result == MP_SUCCESS; ++p) {
-        const int32_t r = std::min(remaining, step);
-        remaining -= r;
-        if (!pass<Unsigned16>(true, makeShape(width, height, 1, 1u, r, false), source, tmp, destination))
-            result = MP_OUTOFMEMORY;
-    }
-    delete[] tmp;
-    return result;
+    return grey16Steps(true, false, kernelSize, step, passes, width, height, source, destination);
 }
 
 int32_t MP_MT_BlurUnsignedShortBufferKernelSizeWithBuffer(int32_t kernelSize, int32_t passes, int32_t width,

@@ -6,6 +6,7 @@
 #include <new>
 
 #include "engine/imaging/mp_preview.h"
+#include "engine/imaging/mp_imaging_internal.h"
 #include "engine/mp_samplers.h"
 #include "engine/mp_taskpool.h"
 #include "engine/mp_types.h"
@@ -136,18 +137,7 @@ int32_t MP_MT_RenderCompareImage(int32_t W, int32_t H, uint32_t* destination, in
     job.split = split.get();
     job.gammaTable = gammaTable.get();
     job.marked = marked.get();
-    const int32_t n = std::max(1, MP_UI_GetThreadCount());
-    TaskFuncParams t{};
-    MP_SetPtr(t, 6, &job);
-    int32_t start = y0;
-    for (int32_t k = 1; k <= n; ++k) {
-        const int32_t end = std::min(y0 + int32_t(float(k) * float(y1 - y0) / float(n)), y1);
-        if (end <= start) continue;
-        MP_SetRows(t, start, end);
-        MP_AddTask(compareRows, &t);
-        start = end;
-    }
-    MP_WaitAll();
+    mp_imaging::RunJobBands(compareRows, &job, y0, y1, std::max(1, MP_UI_GetThreadCount()));
     return 1;
 }
 
@@ -260,17 +250,6 @@ int32_t MP_MT_RenderCompareView(const MP_CompareViewParams* params)
     const MP_CompareViewParams& p = *params;
     if (p.widthA < 1 || p.heightA < 1 || p.widthB < 1 || p.heightB < 1) return MP_INVALIDPARAMETER;
     if (p.outputWidth < 1 || p.outputHeight < 1 || p.displayMode < 0 || p.displayMode > 3) return MP_SUCCESS;
-    const int32_t n = std::max(1, MP_UI_GetThreadCount());
-    TaskFuncParams t{};
-    MP_SetPtr(t, 6, const_cast<MP_CompareViewParams*>(params));
-    int32_t start = 0;
-    for (int32_t k = 1; k <= n; ++k) {
-        const int32_t end = std::min(int32_t(float(k) * float(p.outputHeight) / float(n)), p.outputHeight);
-        if (end <= start) continue;
-        MP_SetRows(t, start, end);
-        MP_AddTask(compareViewRows, &t);
-        start = end;
-    }
-    MP_WaitAll();
+    mp_imaging::RunJobBands(compareViewRows, params, 0, p.outputHeight, std::max(1, MP_UI_GetThreadCount()));
     return MP_SUCCESS;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/imaging/mp_imaging_internal.h"
 #include "engine/mp_values.h"
 
 namespace {
@@ -31,17 +32,7 @@ int32_t cappedBands(int32_t width, int32_t height)
 
 void runBands(MP_TaskFunc worker, int32_t height, int32_t n)
 {
-    TaskFuncParams t{};
-    MP_SetPtr(t, 6, &g_job);
-    int32_t start = 0;
-    for (int32_t k = 1; k <= n; ++k) {
-        const int32_t end = k == n ? height : std::min(int32_t(float(k) * float(height) / float(n)), height);
-        if (end <= start) continue;
-        MP_SetRows(t, start, end);
-        MP_AddTask(worker, &t);
-        start = end;
-    }
-    MP_WaitAll();
+    mp_imaging::RunJobBands(worker, &g_job, 0, height, n, mp_imaging::kLastBandExact);
 }
 
 bool jobUsable(const MP_ImagingJob& j, const TaskFuncParams& t)

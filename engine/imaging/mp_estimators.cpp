@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/imaging/mp_imaging_internal.h"
 #include "engine/mp_log.h"
 #include "engine/mp_types.h"
 #include "engine/mp_values.h"
@@ -33,19 +34,17 @@ int32_t threads() { return std::max(1, MP_UI_GetThreadCount()); }
 // its slot index; empty bands are skipped (their slot stays 0).
 void runBands(MP_TaskFunc worker, int32_t offset, int32_t size, int32_t n)
 {
-    TaskFuncParams t{};
-    MP_SetPtr(t, 6, &g_job);
-    int32_t start = offset;
-    for (int32_t k = 1; k <= n; ++k) {
-        const int32_t end =
-            k == n ? offset + size : std::min(int32_t(float(k) * float(size) / float(n)) + offset, offset + size);
-        if (end <= start) continue;
-        MP_SetRows(t, start, end);
-        MP_SetPart(t, k - 1, n);
-        MP_AddTask(worker, &t);
-        start = end;
-    }
-    MP_WaitAll();
+    mp_imaging::RunJobBands(worker, &g_job, offset, offset + size, n,
+                            mp_imaging::kLastBandExact | mp_imaging::kBandsNumbered);
+}
+
+// A fresh job record for a picture; the caller adds its slots.
+void startJob(int32_t width, int32_t height, const uint16_t* picture)
+{
+    g_job = MP_ImagingJob{};
+    g_job.width = width;
+    g_job.height = height;
+    g_job.source = picture;
 }
 
 bool estimatorLogging() { return MP_UI_GetLogOutput() && MP_UI_GetAnimMode() != 1; }
@@ -70,10 +69,7 @@ float MP_EstimateDeNoise(int32_t width, int32_t height, const uint16_t* picture,
     const int64_t cells = cellsX * cellsY * 6;
     const int32_t n = std::min(kMaxTasks, MP_BandsPerThread * threads());
     float slots[kMaxTasks] = {};
-    g_job = MP_ImagingJob{};
-    g_job.width = width;
-    g_job.height = height;
-    g_job.source = picture;
+    startJob(width, height, picture);
     g_job.step = step;
     g_job.floatSlots = slots;
     runBands(MP_EstimateDeNoiseRows, 0, height, n);
@@ -92,10 +88,7 @@ float MP_EstimateGamma(int32_t width, int32_t height, const uint16_t* picture)
     if (!picture || width < 1 || height < 1 || samples <= 0) return 0.0f;
     const int32_t n = std::min(kMaxTasks, MP_BandsPerThread * threads());
     uint64_t slots[kMaxTasks] = {};
-    g_job = MP_ImagingJob{};
-    g_job.width = width;
-    g_job.height = height;
-    g_job.source = picture;
+    startJob(width, height, picture);
     g_job.countSlots = slots;
     runBands(MP_EstimateGammaRows, 0, height, n);
     uint64_t total = 0;
@@ -117,10 +110,7 @@ float MP_EstimateSharpenImageCompare(int32_t width, int32_t height, int32_t step
     if (grid <= 0) return 0.0f;
     const int32_t n = std::min(kMaxTasks, threads());
     float slots[kMaxTasks] = {};
-    g_job = MP_ImagingJob{};
-    g_job.width = width;
-    g_job.height = height;
-    g_job.source = picture;
+    startJob(width, height, picture);
     g_job.step = step;
     g_job.compareSize = compareSize;
     g_job.gridCount = grid;
@@ -139,10 +129,7 @@ int32_t MP_MT_AddToStack(int32_t width, int32_t height, uint32_t* stack, const u
 {
     if (!stack || !picture) return MP_ZEROPOINTER;
     if (width < 1 || height < 1) return MP_SUCCESS;
-    g_job = MP_ImagingJob{};
-    g_job.width = width;
-    g_job.height = height;
-    g_job.source = picture;
+    startJob(width, height, picture);
     g_job.stack = stack;
     runBands(MP_AddToStackRows, 0, height, threads());
     return MP_SUCCESS;
@@ -157,10 +144,7 @@ double MP_UI_CalcWeightedDetailScore(const uint16_t* picture, const uint16_t* we
     const int32_t n = std::min(kMaxTasks, threads());
     double results[kMaxTasks] = {};
     uint64_t counts[kMaxTasks] = {};
-    g_job = MP_ImagingJob{};
-    g_job.width = width;
-    g_job.height = height;
-    g_job.source = picture;
+    startJob(width, height, picture);
     g_job.destination = weights;
     g_job.step = step;
     g_job.doubleSlots = results;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <new>
 
+#include "engine/imaging/mp_imaging_internal.h"
 #include "engine/mp_values.h"
 
 namespace {
@@ -24,28 +25,11 @@ MP_ImagingJob g_job;
 
 float clamp01(float v) { return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v); }
 
-int32_t bandEnd(int32_t k, int32_t n, int32_t size)
-{
-    if (k >= n) return size;
-    return std::min(int32_t(float(k) * float(size) / float(n)), size);
-}
-
 // Queues the non-empty bands of n over `size`, each with its band index in
 // the part word, and waits.
 void runBands(MP_TaskFunc worker, int32_t size, int32_t n)
 {
-    TaskFuncParams t{};
-    MP_SetPtr(t, 6, &g_job);
-    int32_t start = 0;
-    for (int32_t k = 1; k <= n; ++k) {
-        const int32_t end = bandEnd(k, n, size);
-        if (end <= start) continue;
-        MP_SetRows(t, start, end);
-        MP_SetPart(t, k - 1, n);
-        MP_AddTask(worker, &t);
-        start = end;
-    }
-    MP_WaitAll();
+    mp_imaging::RunJobBands(worker, &g_job, 0, size, n, mp_imaging::kLastBandExact | mp_imaging::kBandsNumbered);
 }
 
 // Luminance sum of rows first..end-1 on the 0..65535 scale.

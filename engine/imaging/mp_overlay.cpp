@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/imaging/mp_imaging_internal.h"
 #include "engine/mp_taskpool.h"
 #include "engine/mp_values.h"
 
@@ -128,6 +129,19 @@ void shadowColumns(TaskFuncParams t)
     }
 }
 
+OverlayJob textMaskJob(int32_t width, int32_t height, int32_t firstColumn, int32_t endColumn, const uint8_t* mask,
+                       uint8_t* frame)
+{
+    OverlayJob job;
+    job.width = width;
+    job.height = height;
+    job.mask = mask;
+    job.frame = frame;
+    job.c0 = clampi(firstColumn, 0, width);
+    job.c1 = clampi(endColumn, 0, width);
+    return job;
+}
+
 }  // namespace
 
 void MP_MT_PaintTextShadows(uint16_t* destination, const uint16_t* text, int32_t destinationWidth,
@@ -150,32 +164,14 @@ void MP_MT_PaintTextShadows(uint16_t* destination, const uint16_t* text, int32_t
     const int32_t yEnd = clampi(textY1 + kHalo, clipY0, clipY1);
     if (yEnd <= yStart || job.xEnd <= job.xStart) return;
 
-    const int32_t n = std::max(1, MP_UI_GetThreadCount());
-    TaskFuncParams t{};
-    MP_SetPtr(t, 6, &job);
-    const float span = float(yEnd - yStart);
-    int32_t start = yStart;
-    for (int32_t k = 1; k <= n; ++k) {
-        const int32_t end = std::min(yStart + int32_t(float(k) * span / float(n)), yEnd);
-        if (end <= start) continue;
-        MP_SetRows(t, start, end);
-        MP_AddTask(haloRows, &t);
-        start = end;
-    }
-    MP_WaitAll();
+    mp_imaging::RunJobBands(haloRows, &job, yStart, yEnd, std::max(1, MP_UI_GetThreadCount()));
 }
 
 void MP_MT_DrawTextMaskRGB24(int32_t width, int32_t height, int32_t firstColumn, int32_t endColumn,
                              const uint8_t* mask, uint8_t* frame)
 {
     if (!mask || !frame || width < 1 || height < 1) return;
-    OverlayJob job;
-    job.width = width;
-    job.height = height;
-    job.mask = mask;
-    job.frame = frame;
-    job.c0 = clampi(firstColumn, 0, width);
-    job.c1 = clampi(endColumn, 0, width);
+    OverlayJob job = textMaskJob(width, height, firstColumn, endColumn, mask, frame);
     runColumnBands(maskColumns, job, job.c0, job.c1, rgb24BandCount(width, height));
 }
 
@@ -183,13 +179,7 @@ void MP_MT_DrawTextShadowRGB24(int32_t width, int32_t height, int32_t firstColum
                                const uint8_t* mask, uint8_t* frame)
 {
     if (!mask || !frame || width < 1 || height < 1) return;
-    OverlayJob job;
-    job.width = width;
-    job.height = height;
-    job.mask = mask;
-    job.frame = frame;
-    job.c0 = clampi(firstColumn, 0, width);
-    job.c1 = clampi(endColumn, 0, width);
+    OverlayJob job = textMaskJob(width, height, firstColumn, endColumn, mask, frame);
     // Destination columns reached by the centres [max(c0, 1), min(c1, width - 1)).
     const int32_t cs = std::max(job.c0, 1), ce = std::min(job.c1, width - 1);
     int32_t d0 = 0, d1 = 0;

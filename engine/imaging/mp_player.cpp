@@ -5,6 +5,7 @@
 
 #include "engine/imaging/mp_convert.h"
 #include "engine/imaging/mp_resize.h"
+#include "engine/imaging/mp_imaging_internal.h"
 #include "engine/mp_powtables.h"
 #include "engine/mp_taskpool.h"
 #include "engine/mp_types.h"
@@ -103,18 +104,7 @@ int32_t MP_MT_RenderSequenceFrame(int32_t sourceWidth, int32_t sourceHeight, con
     job.backdrop[1] = int32_t((bg >> 8) & 0xFE) * 256;
     job.backdrop[2] = int32_t(bg & 0xFE) * 256;
 
-    const int32_t n = std::max(1, MP_UI_GetThreadCount());
-    TaskFuncParams t{};
-    MP_SetPtr(t, 6, &job);
-    int32_t start = 0;
-    for (int32_t k = 1; k <= n; ++k) {
-        const int32_t end = std::min(int32_t(float(k) * float(outputHeight) / float(n)), outputHeight);
-        if (end <= start) continue;
-        MP_SetRows(t, start, end);
-        MP_AddTask(frameRows, &t);
-        start = end;
-    }
-    MP_WaitAll();
+    mp_imaging::RunJobBands(frameRows, &job, 0, outputHeight, std::max(1, MP_UI_GetThreadCount()));
     return MP_SUCCESS;
 }
 

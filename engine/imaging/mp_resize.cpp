@@ -4,6 +4,7 @@
 #include <cstring>
 #include <new>
 
+#include "engine/imaging/mp_imaging_internal.h"
 #include "engine/mp_values.h"
 #include "engine/superres/sr_resize.h"
 
@@ -47,30 +48,22 @@ bool resizeArgsValid(float dstW, float dstH, const uint16_t* src, const uint16_t
     return src && dst && dstW > 0.0f && dstH > 0.0f;
 }
 
-// Band k of n over `size` ends at min(trunc(k * size / n), size), formed in
-// single precision; the last band always ends at `size`.
-int32_t bandEnd(int32_t k, int32_t n, int32_t size)
-{
-    if (k >= n) return size;
-    return std::min(int32_t(float(k) * float(size) / float(n)), size);
-}
-
 void runBands(MP_TaskFunc worker, int32_t size, int32_t n)
 {
-    TaskFuncParams t{};
-    MP_SetPtr(t, 6, &g_job);
-    int32_t start = 0;
-    for (int32_t k = 1; k <= n; ++k) {
-        const int32_t end = bandEnd(k, n, size);
-        if (end <= start) continue;
-        MP_SetRows(t, start, end);
-        MP_AddTask(worker, &t);
-        start = end;
-    }
-    MP_WaitAll();
+    mp_imaging::RunJobBands(worker, &g_job, 0, size, n, mp_imaging::kLastBandExact);
 }
 
 int32_t threadCount() { return std::max(1, MP_UI_GetThreadCount()); }
+
+// Mirror and flip: `rows` bands of work on the picture itself.
+void runInPlace(MP_TaskFunc worker, uint16_t* picture, int32_t width, int32_t height, int32_t rows)
+{
+    g_job = MP_ImagingJob{};
+    g_job.picture = picture;
+    g_job.width = width;
+    g_job.height = height;
+    runBands(worker, rows, threadCount());
+}
 
 // ---- area average ------------------------------------------------------------
 
@@ -316,21 +309,13 @@ void MP_MT_CopyRGB48(const uint16_t* src, uint16_t* dst, int32_t width, int32_t 
 void MP_MT_MirrorRGB48Horizontal(uint16_t* picture, int32_t width, int32_t height)
 {
     if (!picture || width < 2 || height < 1) return;
-    g_job = MP_ImagingJob{};
-    g_job.picture = picture;
-    g_job.width = width;
-    g_job.height = height;
-    runBands(MP_MirrorRGB48Rows, height, threadCount());
+    runInPlace(MP_MirrorRGB48Rows, picture, width, height, height);
 }
 
 void MP_MT_MirrorRGB48Vertical(uint16_t* picture, int32_t width, int32_t height)
 {
     if (!picture || width < 1 || height < 2) return;
-    g_job = MP_ImagingJob{};
-    g_job.picture = picture;
-    g_job.width = width;
-    g_job.height = height;
-    runBands(MP_FlipRGB48Rows, height / 2, threadCount());
+    runInPlace(MP_FlipRGB48Rows, picture, width, height, height / 2);
 }
 
 // ---- workers -------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/imaging/mp_imaging_internal.h"
 #include "engine/mp_taskpool.h"
 #include "engine/mp_values.h"
 
@@ -19,18 +20,7 @@ struct TemporalJob {
 // Rows in thread-count bands with the float quotient; waits before returning.
 void runRowBands(MP_TaskFunc fn, TemporalJob& job, int32_t height)
 {
-    const int32_t n = std::max(1, MP_UI_GetThreadCount());
-    TaskFuncParams t{};
-    MP_SetPtr(t, 6, &job);
-    int32_t start = 0;
-    for (int32_t k = 1; k <= n; ++k) {
-        const int32_t end = std::min(int32_t(float(k) * float(height) / float(n)), height);
-        if (end <= start) continue;
-        MP_SetRows(t, start, end);
-        MP_AddTask(fn, &t);
-        start = end;
-    }
-    MP_WaitAll();
+    mp_imaging::RunJobBands(fn, &job, 0, height, std::max(1, MP_UI_GetThreadCount()));
 }
 
 // Non-null slots, newest first.

@@ -7,6 +7,7 @@
 #include <new>
 
 #include "engine/imaging/mp_preview.h"
+#include "engine/imaging/mp_imaging_internal.h"
 #include "engine/mp_buffers.h"
 #include "engine/mp_geometry.h"
 #include "engine/mp_math.h"
@@ -124,16 +125,7 @@ inline int32_t roundHalfAway(float v) { return v >= 0.0f ? int32_t(v + 0.5f) : i
 
 void runBands(MP_TaskFunc fn, TaskFuncParams t, int32_t first, int32_t end)
 {
-    const int32_t n = std::max(1, MP_UI_GetThreadCount());
-    int32_t start = first;
-    for (int32_t k = 1; k <= n; ++k) {
-        const int32_t e = std::min(first + int32_t(float(k) * float(end - first) / float(n)), end);
-        if (e <= start) continue;
-        MP_SetRows(t, start, e);
-        MP_AddTask(fn, &t);
-        start = e;
-    }
-    MP_WaitAll();
+    mp_imaging::RunBands(fn, t, first, end, std::max(1, MP_UI_GetThreadCount()));
 }
 
 // The integer fit rectangle of a picture in a W x H widget, in pixels.

@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 
 #include "engine/mp_geometry.h"
 #include "engine/mp_layers.h"
 #include "engine/mp_params.h"
+#include "engine/mp_progress.h"
+#include "engine/mp_startup.h"
 #include "engine/mp_values.h"
 
 MP_DeblurJob MP_DeblurJobRecord{};
@@ -18,6 +21,24 @@ namespace {
 
 inline const MP_DeblurJob& jobOf(const TaskFuncParams& t) { return *MP_GetPtr<const MP_DeblurJob>(t, 6); }
 inline const Params& paramsOf(const TaskFuncParams& t) { return *MP_GetPtr<const Params>(t, 5); }
+
+// The blend of pixel x of row y: layer method and opacity of the sharpened
+// colour d over the original s (returned in *original), under geometry set 0.
+inline MP_Color layerBlend(const MP_DeblurJob& job, const Params& p, const uint16_t* s, const uint16_t* d, size_t x,
+                           int32_t y, MP_Color* original)
+{
+    const MP_Color o{s[3 * x] * MP_DEBLUR_UNIT, s[3 * x + 1] * MP_DEBLUR_UNIT, s[3 * x + 2] * MP_DEBLUR_UNIT};
+    const MP_Color e{d[3 * x] * MP_DEBLUR_UNIT, d[3 * x + 1] * MP_DEBLUR_UNIT, d[3 * x + 2] * MP_DEBLUR_UNIT};
+    const float g =
+        p.geometry_needed == 0 ? 1.0f : MP_calcGeometryMethodOpacity(int32_t(x), y, job.width, job.height, 0, &p);
+    MP_Color r = o;
+    if (g > 0.0f) {
+        r = MP_calcLayerMethodOpacity(o, e, job.layerMethod, job.layerOpacity);
+        if (g < 1.0f) r = MP_calcGeometryMethodBlend(o, r, g);
+    }
+    *original = o;
+    return r;
+}
 
 }  // namespace
 
@@ -134,16 +155,8 @@ void MP_DeblurBlendWorker(TaskFuncParams t)
         const uint16_t* s = job.source + size_t(y) * w * 3;
         uint16_t* d = job.destination + size_t(y) * w * 3;
         for (size_t x = 0; x < w; ++x) {
-            const MP_Color o{s[3 * x] * MP_DEBLUR_UNIT, s[3 * x + 1] * MP_DEBLUR_UNIT, s[3 * x + 2] * MP_DEBLUR_UNIT};
-            const MP_Color e{d[3 * x] * MP_DEBLUR_UNIT, d[3 * x + 1] * MP_DEBLUR_UNIT, d[3 * x + 2] * MP_DEBLUR_UNIT};
-            const float g = p.geometry_needed == 0
-                                ? 1.0f
-                                : MP_calcGeometryMethodOpacity(int32_t(x), y, job.width, job.height, 0, &p);
-            MP_Color r = o;
-            if (g > 0.0f) {
-                r = MP_calcLayerMethodOpacity(o, e, job.layerMethod, job.layerOpacity);
-                if (g < 1.0f) r = MP_calcGeometryMethodBlend(o, r, g);
-            }
+            MP_Color o;
+            const MP_Color r = layerBlend(job, p, s, d, x, y, &o);
             d[3 * x] = uint16_t(int32_t(r.r * 65535.0f));
             d[3 * x + 1] = uint16_t(int32_t(r.g * 65535.0f));
             d[3 * x + 2] = uint16_t(int32_t(r.b * 65535.0f));
@@ -151,7 +164,36 @@ void MP_DeblurBlendWorker(TaskFuncParams t)
     }
 }
 
+void MP_DeblurBlendMixWorker(TaskFuncParams t)
+{
+    if (MP_UI_GetAbort()) return;
+    const MP_DeblurJob& job = jobOf(t);
+    const Params& p = paramsOf(t);
+    const size_t w = size_t(job.width);
+    for (int32_t y = MP_FirstRow(t); y < MP_EndRow(t); ++y) {
+        const uint16_t* s = job.source + size_t(y) * w * 3;
+        uint16_t* d = job.destination + size_t(y) * w * 3;
+        const uint16_t* m = job.detailPlane + size_t(y) * w;
+        for (size_t x = 0; x < w; ++x) {
+            MP_Color o;
+            const MP_Color r = layerBlend(job, p, s, d, x, y, &o);
+            const float mk = float(m[x]) * MP_DEBLUR_UNIT;
+            d[3 * x] = uint16_t(int32_t(((1.0f - mk) * o.r + mk * r.r) * 65535.0f));
+            d[3 * x + 1] = uint16_t(int32_t(((1.0f - mk) * o.g + mk * r.g) * 65535.0f));
+            d[3 * x + 2] = uint16_t(int32_t(((1.0f - mk) * o.b + mk * r.b) * 65535.0f));
+        }
+    }
+}
+
 // ---------------------------------------------------------------- helpers
+
+bool MP_DeblurPassThrough(int32_t width, int32_t height, const uint16_t* source, uint16_t* destination)
+{
+    if (width < 1 || height < 1) return true;
+    if (width >= 4 && height >= 4) return false;
+    if (destination != source) std::memmove(destination, source, size_t(width) * size_t(height) * 6);
+    return true;
+}
 
 int32_t MP_DeblurCountLevels(float s0, float f, int32_t* sizeCount)
 {
@@ -165,7 +207,7 @@ int32_t MP_DeblurCountLevels(float s0, float f, int32_t* sizeCount)
         if (k >= 1 && k != previous) ++count;
         ++n;
         previous = k;
-    } while (s >= 1.4f && n < 1000);
+    } while (s >= 1.4f && n < MP_DEBLUR_MAX_LEVELS);
     if (sizeCount) *sizeCount = n;
     return count;
 }
@@ -185,6 +227,32 @@ int32_t MP_DeblurLevelPlan(float s0, float f, int32_t minK, int32_t* sizes, int3
         ++written;
     }
     return std::min(written, capacity);
+}
+
+MP_DeblurLevelSettings MP_DeblurReadLevelSettings(const Params* params)
+{
+    MP_DeblurLevelSettings s{};
+    s.typeMix = params->p[1][0];
+    s.f = params->p[3][0] * 0.6f + 0.2f;
+    s.e = ((1.0f - s.typeMix) * 3.0f + 1.0f) * 0.5f + 1.0f;
+    s.s0 = float(MP_DEBLUR_MAX_RADIUS - 1) * params->p[0][0] * params->previewscalingfactor + 1.0f;
+    s.kmin = params->p[4][0] * params->p[4][0] * 0.2f + 0.05f;
+    s.method = int32_t(params->p[7][0]);
+    s.opacity = params->p[7][1] * 0.01f;
+    s.count = MP_DeblurCountLevels(s.s0, s.f, &s.sizeCount);
+    s.strength = s.count > 0 ? params->p[2][0] * 15.0f / float(s.count) : 0.0f;
+    return s;
+}
+
+int32_t MP_DeblurLevelRadius(int32_t k, int32_t width, int32_t height)
+{
+    const int32_t maxRadius = std::clamp(MP_DEBLUR_MAX_RADIUS, 1, MP_DEBLUR_KERNEL_RADIUS);
+    return std::min({std::max(k, 1), width / 4, height / 4, maxRadius});
+}
+
+int32_t MP_DeblurSampleStep(int32_t width, int32_t height)
+{
+    return std::max(1, std::min(width, height) / std::max(1, MP_DEBLUR_STEP_DIVISOR));
 }
 
 void MP_DeblurRunBands(MP_TaskFunc f, const MP_DeblurJob* job, Params* params, int32_t count, int32_t bands)
@@ -229,6 +297,40 @@ void MP_DeblurRunSweptBands(MP_TaskFunc f, const MP_DeblurJob* job, Params* para
     }
 }
 
+void MP_DeblurRunLevelSweeps(MP_TaskFunc f, const MP_DeblurJob* job, Params* params, int32_t height, int32_t sweeps,
+                             int32_t parts, int32_t level, int32_t count, float progressBase, float progressDivisor)
+{
+    TaskFuncParams task{};
+    MP_SetPtr(task, 5, params);
+    MP_SetPtr(task, 6, job);
+    for (int32_t r = 0; r < sweeps; ++r) {
+        const int32_t y0 = std::min(height, int32_t(float(r) / float(sweeps) * float(height)));
+        const int32_t y1 = std::min(height, int32_t(float(r + 1) / float(sweeps) * float(height)));
+        if (y1 <= y0) continue;
+        MP_SetRows(task, y0, y1);
+        for (int32_t j = 0; j < parts; ++j) {
+            MP_SetPart(task, j, parts);
+            MP_AddTask(f, &task);
+        }
+        MP_WaitAll();
+        MP_ReportKernelProgress(
+            (progressBase + float(level - 1) / float(count) + float(y1) / float(height) / float(count)) /
+            progressDivisor);
+    }
+}
+
+void MP_DeblurFinishLayer(MP_DeblurJob& job, Params* params, const uint16_t* original, uint16_t* destination,
+                          int32_t method, float opacity, int32_t bands, int32_t threads)
+{
+    if (!(method > 0 || opacity < 1.0f || params->geometry_needed)) return;
+    job.source = original;
+    job.destination = destination;
+    job.layerMethod = method;
+    job.layerOpacity = opacity;
+    MP_DeblurRunSweptBands(MP_DeblurBlendWorker, &job, params, job.height, bands,
+                           std::max(1, int32_t(float(job.height) / float(threads * 64))));
+}
+
 void MP_DeblurBuildSqrtLUT(float noiseReduction, int32_t tasks)
 {
     MP_DeblurJobRecord.noiseReduction = noiseReduction;
@@ -262,6 +364,19 @@ void MP_DeblurFreeKernels(MP_DeblurKernels* k)
     delete[] k->rowFirst;
     delete[] k->rowLast;
     *k = MP_DeblurKernels{};
+}
+
+MP_DeblurJob& MP_DeblurStartJob(int32_t width, int32_t height, const MP_DeblurKernels& kernels)
+{
+    MP_DeblurJob& job = MP_DeblurJobRecord;
+    job = MP_DeblurJob{};
+    job.width = width;
+    job.height = height;
+    job.kernelF = kernels.kernelF;
+    job.kernelI = kernels.kernelI;
+    job.rowFirst = kernels.rowFirst;
+    job.rowLast = kernels.rowLast;
+    return job;
 }
 
 int32_t MP_DeblurEstimateKernel(MP_DeblurJob& job, const Params* params, float e, float kmin, int32_t tasks)

@@ -66,9 +66,16 @@ void MP_DeblurLuminanceWorker(TaskFuncParams t);
 void MP_DeblurSqrtLUTWorker(TaskFuncParams t);
 // Kernel rows dy = first .. end, both included.
 void MP_DeblurKernelEstimateWorker(TaskFuncParams t);
+// Layer method, opacity and geometry set 0 of destination over source.
 void MP_DeblurBlendWorker(TaskFuncParams t);
+// The same blend, then mixed back into source by detailPlane.
+void MP_DeblurBlendMixWorker(TaskFuncParams t);
 
 // ---- Helpers the drivers of the unit share ----
+
+// true when a driver has nothing to compute: an empty picture, or one below 4
+// pixels on a side (no kernel fits), which goes to destination unchanged.
+bool MP_DeblurPassThrough(int32_t width, int32_t height, const uint16_t* source, uint16_t* destination);
 
 // Distinct truncated sizes of at least 1 among s0, s0 f, s0 f^2, ... (the
 // sequence stops below 1.4); the number of sizes goes to *sizeCount.
@@ -77,6 +84,28 @@ int32_t MP_DeblurCountLevels(float s0, float f, int32_t* sizeCount);
 // previous one or is not above minK is dropped. Returns how many were written
 // (at most `capacity`).
 int32_t MP_DeblurLevelPlan(float s0, float f, int32_t minK, int32_t* sizes, int32_t capacity);
+
+// Slider values of the multi-scale kernel sharpen drivers (plain, colour and
+// super-resolution): sizes s0, s0 f, ..., kernel exponent e, keep share kmin,
+// the number of distinct sizes and the strength of one level.
+struct MP_DeblurLevelSettings {
+    float typeMix;
+    float f;
+    float e;
+    float s0;
+    float kmin;
+    int32_t method;
+    float opacity;
+    int32_t sizeCount;
+    int32_t count;
+    float strength;
+};
+MP_DeblurLevelSettings MP_DeblurReadLevelSettings(const Params* params);
+// Kernel radius of level size k and the estimate's sample step for a picture.
+int32_t MP_DeblurLevelRadius(int32_t k, int32_t width, int32_t height);
+int32_t MP_DeblurSampleStep(int32_t width, int32_t height);
+// Most sizes a level plan can hold (the size sequence stops at 1000 entries).
+constexpr int32_t MP_DEBLUR_MAX_LEVELS = 1000;
 
 // Builds MP_DeblurSqrtLUT for `noiseReduction` on `tasks` tasks and records
 // the key.
@@ -92,6 +121,8 @@ struct MP_DeblurKernels {
 // false (nothing left allocated) when an array cannot be had.
 bool MP_DeblurAllocKernels(MP_DeblurKernels* k);
 void MP_DeblurFreeKernels(MP_DeblurKernels* k);
+// Clears the job record for a width x height picture and hands it the kernels.
+MP_DeblurJob& MP_DeblurStartJob(int32_t width, int32_t height, const MP_DeblurKernels& kernels);
 
 // Estimates the kernel of radius job.radius from job.lumPlane/detailPlane
 // (typeMix t), shapes it (exponent e, radial window, keep share kmin), makes
@@ -106,3 +137,14 @@ void MP_DeblurRunBands(MP_TaskFunc f, const MP_DeblurJob* job, Params* params, i
 // min((int)(i x height / (n x sweeps) + r / sweeps x height), height)).
 void MP_DeblurRunSweptBands(MP_TaskFunc f, const MP_DeblurJob* job, Params* params, int32_t height,
                             int32_t bands, int32_t sweeps);
+// One deconvolution level of the kernel sharpen drivers: rows 0..height in
+// `sweeps` sweeps (sweep r covers r/sweeps .. (r+1)/sweeps of the height), each
+// as `parts` column parts of f; waits after each sweep and reports
+// (progressBase + (level - 1) / count + y1 / height / count) / progressDivisor.
+void MP_DeblurRunLevelSweeps(MP_TaskFunc f, const MP_DeblurJob* job, Params* params, int32_t height, int32_t sweeps,
+                             int32_t parts, int32_t level, int32_t count, float progressBase, float progressDivisor);
+// The finishing blend of a driver: when the layer method, the opacity or a
+// geometry set asks for it, blends destination with the original copy
+// (MP_DeblurBlendWorker, `bands` bands per sweep).
+void MP_DeblurFinishLayer(MP_DeblurJob& job, Params* params, const uint16_t* original, uint16_t* destination,
+                          int32_t method, float opacity, int32_t bands, int32_t threads);

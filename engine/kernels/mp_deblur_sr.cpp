@@ -83,35 +83,6 @@ void MP_DeblurDetailMixWorker(TaskFuncParams t)
     }
 }
 
-void MP_DeblurBlendMixWorker(TaskFuncParams t)
-{
-    if (MP_UI_GetAbort()) return;
-    const MP_DeblurJob& job = jobOf(t);
-    const Params& p = *MP_GetPtr<const Params>(t, 5);
-    const size_t w = size_t(job.width);
-    for (int32_t y = MP_FirstRow(t); y < MP_EndRow(t); ++y) {
-        const uint16_t* s = job.source + size_t(y) * w * 3;
-        uint16_t* d = job.destination + size_t(y) * w * 3;
-        const uint16_t* m = job.detailPlane + size_t(y) * w;
-        for (size_t x = 0; x < w; ++x) {
-            const MP_Color o{s[3 * x] * MP_DEBLUR_UNIT, s[3 * x + 1] * MP_DEBLUR_UNIT, s[3 * x + 2] * MP_DEBLUR_UNIT};
-            const MP_Color e{d[3 * x] * MP_DEBLUR_UNIT, d[3 * x + 1] * MP_DEBLUR_UNIT, d[3 * x + 2] * MP_DEBLUR_UNIT};
-            const float g = p.geometry_needed == 0
-                                ? 1.0f
-                                : MP_calcGeometryMethodOpacity(int32_t(x), y, job.width, job.height, 0, &p);
-            MP_Color r = o;
-            if (g > 0.0f) {
-                r = MP_calcLayerMethodOpacity(o, e, job.layerMethod, job.layerOpacity);
-                if (g < 1.0f) r = MP_calcGeometryMethodBlend(o, r, g);
-            }
-            const float mk = float(m[x]) * MP_DEBLUR_UNIT;
-            d[3 * x] = uint16_t(int32_t(((1.0f - mk) * o.r + mk * r.r) * 65535.0f));
-            d[3 * x + 1] = uint16_t(int32_t(((1.0f - mk) * o.g + mk * r.g) * 65535.0f));
-            d[3 * x + 2] = uint16_t(int32_t(((1.0f - mk) * o.b + mk * r.b) * 65535.0f));
-        }
-    }
-}
-
 void MP_SR_MidtoneMixWorker(TaskFuncParams t)
 {
     if (MP_UI_GetAbort()) return;
@@ -167,20 +138,12 @@ int32_t MP_SR_calcKernelRGBSharpen(int32_t width, int32_t height, uint16_t* sour
                                    int32_t, int32_t, Params* params)
 {
     if (!source || !destination || !params) return MP_ZEROPOINTER;
-    if (width < 1 || height < 1) return MP_SUCCESS;
+    if (MP_DeblurPassThrough(width, height, source, destination)) return MP_SUCCESS;
     const size_t pixels = size_t(width) * size_t(height);
-    if (width < 4 || height < 4) {
-        if (destination != source) std::memmove(destination, source, pixels * 6);
-        return MP_SUCCESS;
-    }
 
-    const float typ = params->p[1][0];
-    const float f = params->p[3][0] * 0.6f + 0.2f;
-    const float e = ((1.0f - typ) * 3.0f + 1.0f) * 0.5f + 1.0f;
-    const float s0 = float(MP_DEBLUR_MAX_RADIUS - 1) * params->p[0][0] * params->previewscalingfactor + 1.0f;
-    const float kmin = params->p[4][0] * params->p[4][0] * 0.2f + 0.05f;
-    const int32_t method = int32_t(params->p[7][0]);
-    const float opacity = params->p[7][1] * 0.01f;
+    const MP_DeblurLevelSettings set = MP_DeblurReadLevelSettings(params);
+    const int32_t method = set.method;
+    const float opacity = set.opacity;
     const int32_t n = std::max(1, MP_UI_GetThreadCount());
     const Params saved = *params;
 
@@ -192,37 +155,20 @@ int32_t MP_SR_calcKernelRGBSharpen(int32_t width, int32_t height, uint16_t* sour
     uint16_t* channelPlane = scratch + pixels * 3;
     uint16_t* detailPlane = scratch + pixels * 4;
 
-    int32_t sizeCount = 0;
-    const int32_t count = MP_DeblurCountLevels(s0, f, &sizeCount);
-    const float strength = count > 0 ? params->p[2][0] * 15.0f / float(count) : 0.0f;
-
-    MP_DeblurJob& job = MP_DeblurJobRecord;
-    job = MP_DeblurJob{};
+    MP_DeblurJob& job = MP_DeblurStartJob(width, height, kernels);
     if (MP_DeblurSqrtLUTKey != params->p[6][0]) MP_DeblurBuildSqrtLUT(params->p[6][0], std::min(16, n));
-    job.width = width;
-    job.height = height;
-    job.kernelF = kernels.kernelF;
-    job.kernelI = kernels.kernelI;
-    job.rowFirst = kernels.rowFirst;
-    job.rowLast = kernels.rowLast;
 
     MP_MT_CopyRGB48(source, copy, width, height);
     if (destination != source) MP_MT_CopyRGB48(source, destination, width, height);
     MP_ReportKernelProgress(0.0f);
 
     const int64_t area = int64_t(pixels);
-    const int32_t stepDivisor = std::max(1, MP_DEBLUR_STEP_DIVISOR);
-    const int32_t maxRadius = std::clamp(MP_DEBLUR_MAX_RADIUS, 1, MP_DEBLUR_KERNEL_RADIUS);
+    // Size 1 is no de-blur at this scale: the pass starts at 2.
+    int32_t sizes[MP_DEBLUR_MAX_LEVELS];
+    const int32_t levels = MP_DeblurLevelPlan(set.s0, set.f, 1, sizes, MP_DEBLUR_MAX_LEVELS);
     for (int32_t c = 0; c < 3; ++c) {
-        int32_t previous = -1;
-        int32_t level = 0;
-        float s = s0;
-        for (int32_t i = 0; i < sizeCount; ++i, s = s * f) {
-            const int32_t k = int32_t(s);
-            if (k == previous || k <= 1) continue;
-            ++level;
-            previous = k;
-            const int32_t R = std::min({k, width / 4, height / 4, maxRadius});
+        for (int32_t level = 1; level <= levels; ++level) {
+            const int32_t R = MP_DeblurLevelRadius(sizes[level - 1], width, height);
 
             job.source = destination;
             job.lumPlane = channelPlane;
@@ -231,18 +177,18 @@ int32_t MP_SR_calcKernelRGBSharpen(int32_t width, int32_t height, uint16_t* sour
             MP_SR_MT_GradientPlane(MP_SR_GradientPlaneBands(n, area), width, height, channelPlane, detailPlane);
 
             job.radius = R;
-            job.sampleStep = std::max(1, std::min(width, height) / stepDivisor);
-            job.typeMix = typ;
+            job.sampleStep = MP_DeblurSampleStep(width, height);
+            job.typeMix = set.typeMix;
             job.lumPlane = channelPlane;
             job.detailPlane = detailPlane;
-            const int32_t kept = MP_DeblurEstimateKernel(job, params, e, kmin, n);
+            const int32_t kept = MP_DeblurEstimateKernel(job, params, set.e, set.kmin, n);
 
             *params = saved;
             MP_MT_CalcGeometrySets(width, height, 8, params);
             if (kept < 2 && source == destination) continue;
 
             job.destination = destination;
-            job.strength = strength;
+            job.strength = set.strength;
             job.artefacts = params->p[5][0];
             job.noiseReduction = params->p[6][0];
             job.channel = c;
@@ -258,7 +204,7 @@ int32_t MP_SR_calcKernelRGBSharpen(int32_t width, int32_t height, uint16_t* sour
                 MP_AddTask(worker, &task);
             }
             MP_WaitAll();
-            MP_ReportKernelProgress((float(c) + float(level) / float(count)) / 3.0f);
+            MP_ReportKernelProgress((float(c) + float(level) / float(set.count)) / 3.0f);
         }
     }
 

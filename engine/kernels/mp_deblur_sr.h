@@ -27,5 +27,4 @@ void MP_KernelRGBSharpenDeconvWorker(TaskFuncParams t);
 // One channel, blocks of 32 columns at 32j, 32(j + k), ..., no geometry.
 void MP_SR_KernelRGBSharpenDeconvBlockWorker(TaskFuncParams t);
 void MP_DeblurDetailMixWorker(TaskFuncParams t);
-void MP_DeblurBlendMixWorker(TaskFuncParams t);
 void MP_SR_MidtoneMixWorker(TaskFuncParams t);

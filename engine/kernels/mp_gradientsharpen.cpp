@@ -161,12 +161,8 @@ int32_t MP_calcPixelGradientSharpen(int32_t width, int32_t height, uint16_t* sou
                                     int32_t, int32_t, Params* params)
 {
     if (!source || !destination || !params) return MP_ZEROPOINTER;
-    if (width < 1 || height < 1) return MP_SUCCESS;
+    if (MP_DeblurPassThrough(width, height, source, destination)) return MP_SUCCESS;
     const size_t pixels = size_t(width) * size_t(height);
-    if (width < 4 || height < 4) {
-        if (destination != source) std::memmove(destination, source, pixels * 6);
-        return MP_SUCCESS;
-    }
 
     const int32_t radius = 1 + int32_t(24.0f * params->p[0][0] * params->previewscalingfactor);
     const int32_t blurRadius =

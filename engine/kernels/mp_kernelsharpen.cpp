@@ -24,21 +24,10 @@ int32_t MP_calcPixelKernelSharpen(int32_t width, int32_t height, uint16_t* sourc
                                   int32_t srcBpp, int32_t dstBpp, Params* params)
 {
     if (!source || !destination || !params) return MP_ZEROPOINTER;
-    if (width < 1 || height < 1) return MP_SUCCESS;
+    if (MP_DeblurPassThrough(width, height, source, destination)) return MP_SUCCESS;
     const size_t pixels = size_t(width) * size_t(height);
-    // Below 4 pixels on a side no kernel fits: the picture stays as it is.
-    if (width < 4 || height < 4) {
-        if (destination != source) std::memmove(destination, source, pixels * 6);
-        return MP_SUCCESS;
-    }
 
-    const float t = params->p[1][0];
-    const float f = params->p[3][0] * 0.6f + 0.2f;
-    const float e = ((1.0f - t) * 3.0f + 1.0f) * 0.5f + 1.0f;
-    const float s0 = float(MP_DEBLUR_MAX_RADIUS - 1) * params->p[0][0] * params->previewscalingfactor + 1.0f;
-    const float kmin = params->p[4][0] * params->p[4][0] * 0.2f + 0.05f;
-    const int32_t method = int32_t(params->p[7][0]);
-    const float opacity = params->p[7][1] * 0.01f;
+    const MP_DeblurLevelSettings set = MP_DeblurReadLevelSettings(params);
     const int32_t threads = std::max(1, MP_UI_GetThreadCount());
     const int32_t bands = MP_BandsPerThread * threads;
 
@@ -54,37 +43,18 @@ int32_t MP_calcPixelKernelSharpen(int32_t width, int32_t height, uint16_t* sourc
     uint16_t* lumPlane = scratch + pixels * 3;
     uint16_t* detailPlane = scratch + pixels * 4;
 
-    int32_t sizeCount = 0;
-    const int32_t count = MP_DeblurCountLevels(s0, f, &sizeCount);
-    const float strength = count > 0 ? params->p[2][0] * 15.0f / float(count) : 0.0f;
-
-    MP_DeblurJob& job = MP_DeblurJobRecord;
-    job = MP_DeblurJob{};
-    job.width = width;
-    job.height = height;
-    job.kernelF = kernels.kernelF;
-    job.kernelI = kernels.kernelI;
-    job.rowFirst = kernels.rowFirst;
-    job.rowLast = kernels.rowLast;
+    MP_DeblurJob& job = MP_DeblurStartJob(width, height, kernels);
     MP_DeblurBuildSqrtLUT(params->p[6][0], threads);
 
     std::memcpy(copy, source, pixels * 6);
     if (destination != source) std::memcpy(destination, source, pixels * 6);
     MP_ReportKernelProgress(0.0f);
 
-    const int32_t stepDivisor = std::max(1, MP_DEBLUR_STEP_DIVISOR);
-    const int32_t maxRadius = std::clamp(MP_DEBLUR_MAX_RADIUS, 1, MP_DEBLUR_KERNEL_RADIUS);
     const int32_t sweeps = std::max(2 * int32_t(float(height) / float(threads * 64)), 1);
-    float s = s0;
-    int32_t previous = -1;
-    int32_t level = 0;
-    for (int32_t i = 0; i < sizeCount; ++i, s = s * f) {
-        const int32_t k = int32_t(s);
-        if (k < 1 || k == previous) continue;
-        previous = k;
-        ++level;
-        const int32_t R = std::min({width / 4, height / 4, std::max(k, 1), maxRadius});
-        job.radius = R;
+    int32_t sizes[MP_DEBLUR_MAX_LEVELS];
+    const int32_t levels = MP_DeblurLevelPlan(set.s0, set.f, 0, sizes, MP_DEBLUR_MAX_LEVELS);
+    for (int32_t level = 1; level <= levels; ++level) {
+        job.radius = MP_DeblurLevelRadius(sizes[level - 1], width, height);
         if (preSmoothed)
             MP_MT_PreSmoothSource(params->p[0][0], source, preSmoothed, width, height, srcBpp, dstBpp);
 
@@ -96,47 +66,26 @@ int32_t MP_calcPixelKernelSharpen(int32_t width, int32_t height, uint16_t* sourc
         MP_MT_CalcDetailMask16(0.5f, 0.0f, 1.0f, level == 1 ? 1 : 0, threads, width, height, lumPlane,
                                detailPlane, params);
 
-        job.sampleStep = std::max(1, std::min(width, height) / stepDivisor);
-        job.typeMix = t;
-        const int32_t kept = MP_DeblurEstimateKernel(job, params, e, kmin, threads);
+        job.sampleStep = MP_DeblurSampleStep(width, height);
+        job.typeMix = set.typeMix;
+        const int32_t kept = MP_DeblurEstimateKernel(job, params, set.e, set.kmin, threads);
 
         *params = saved;
         MP_MT_CalcGeometrySets(width, height, 8, params);
         if (kept < 2 && source == destination) continue;
 
-        job.strength = strength;
+        job.strength = set.strength;
         job.artefacts = params->p[5][0];
         job.source = source;
         job.destination = destination;
         const MP_TaskFunc worker =
             params->geometry_needed ? MP_KernelSharpenDeconvWorker : MP_KernelSharpenDeconvBlockWorker;
-        TaskFuncParams task{};
-        MP_SetPtr(task, 5, params);
-        MP_SetPtr(task, 6, &job);
-        for (int32_t r = 0; r < sweeps; ++r) {
-            const int32_t y0 = std::min(height, int32_t(float(r) / float(sweeps) * float(height)));
-            const int32_t y1 = std::min(height, int32_t(float(r + 1) / float(sweeps) * float(height)));
-            if (y1 <= y0) continue;
-            MP_SetRows(task, y0, y1);
-            for (int32_t j = 0; j < bands; ++j) {
-                MP_SetPart(task, j, bands);
-                MP_AddTask(worker, &task);
-            }
-            MP_WaitAll();
-            MP_ReportKernelProgress(float(level - 1) / float(count) + float(y1) / float(height) / float(count));
-        }
+        MP_DeblurRunLevelSweeps(worker, &job, params, height, sweeps, bands, level, set.count, 0.0f, 1.0f);
     }
 
     *params = saved;
     MP_MT_CalcGeometrySets(width, height, 8, params);
-    if (method > 0 || opacity < 1.0f || params->geometry_needed) {
-        job.layerMethod = method;
-        job.layerOpacity = opacity;
-        job.source = copy;
-        job.destination = destination;
-        MP_DeblurRunSweptBands(MP_DeblurBlendWorker, &job, params, height, bands,
-                               std::max(int32_t(float(height) / float(threads * 64)), 1));
-    }
+    MP_DeblurFinishLayer(job, params, copy, destination, set.method, set.opacity, bands, threads);
 
     *params = saved;
     delete[] preSmoothed;

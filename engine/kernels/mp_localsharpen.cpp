@@ -106,12 +106,8 @@ int32_t localKernelSharpen(int32_t width, int32_t height, uint16_t* source, uint
                            int32_t dstBpp, Params* params, bool superResolution)
 {
     if (!source || !destination || !params) return MP_OUTOFMEMORY;
-    if (width < 1 || height < 1) return MP_SUCCESS;
+    if (MP_DeblurPassThrough(width, height, source, destination)) return MP_SUCCESS;
     const size_t pixels = size_t(width) * size_t(height);
-    if (width < 4 || height < 4) {
-        if (destination != source) std::memmove(destination, source, pixels * 6);
-        return MP_SUCCESS;
-    }
 
     const float z = MP_LocalKernelSharpenSize(params);
     const int32_t R = std::clamp(int32_t(z), 1, MP_LOCALSHARPEN_MAX_RADIUS);
@@ -192,9 +188,7 @@ int32_t localKernelSharpen(int32_t width, int32_t height, uint16_t* source, uint
     job.layerMethod = method;
     job.layerOpacity = opacity;
     if (!superResolution) {
-        if (method > 0 || opacity < 1.0f || params->geometry_needed)
-            MP_DeblurRunSweptBands(MP_DeblurBlendWorker, &job, params, height, n,
-                                   std::max(1, int32_t(float(height) / float(threads * 64))));
+        MP_DeblurFinishLayer(job, params, copy, destination, method, opacity, n, threads);
     } else {
         MP_MT_CalcMaskLuminance16(copy, nullptr, lumPlane, width, height, params);
         MP_MT_CalcDetailMask16(0.99f, 0.0f, 1.0f, 1, threads, width, height, lumPlane, detailPlane, params);

@@ -245,17 +245,7 @@ void MP_MT_RGB48ToFloat(TaskFuncParams task)
 
 void MP_NLMRunTablePass(MP_TaskFunc function, TaskFuncParams tmpl)
 {
-    const int32_t n = MP_imin(16, MP_imax(1, MP_UI_GetThreadCount()));
-    int32_t start = 0;
-    for (int32_t k = 1; k <= n; ++k) {
-        int32_t end = MP_imin(int32_t(float(k) * 65536.0f / float(n)), MP_NLM_TABLE_SIZE);
-        if (k == n) end = MP_NLM_TABLE_SIZE;
-        if (end <= start) continue;
-        MP_SetRows(tmpl, start, end);
-        MP_AddTask(function, &tmpl);
-        start = end;
-    }
-    MP_WaitAll();
+    MP_NLMRunBands(function, tmpl, MP_NLM_TABLE_SIZE, MP_imin(16, MP_imax(1, MP_UI_GetThreadCount())));
 }
 
 void MP_NLMRunBands(MP_TaskFunc function, TaskFuncParams tmpl, int32_t height, int32_t bands)
