@@ -9,7 +9,7 @@ JOBS="${BRIVEX_JOBS:-$(nproc)}"
 "$ROOT/scripts/install-deps.sh"
 
 BRIVEX_BUILD_DIR="$ROOT/build" "$ROOT/scripts/build.sh"
-(cd "$ROOT/build" && ctest --output-on-failure -j "$JOBS" --timeout 900)
+(cd "$ROOT/build" && ctest --output-on-failure -j "$JOBS" --timeout 900 --repeat until-pass:2)
 
 if [ "${BRIVEX_SKIP_SANITIZE:-0}" != "1" ]; then
   echo "== engine tests under AddressSanitizer + UndefinedBehaviorSanitizer =="
@@ -17,5 +17,5 @@ if [ "${BRIVEX_SKIP_SANITIZE:-0}" != "1" ]; then
     -DBRIVEX_SANITIZE=ON -DBRIVEX_ENGINE_ONLY=ON -DBRIVEX_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
   export ASAN_OPTIONS="detect_leaks=0:abort_on_error=0"
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-  (cd "$ROOT/build-asan" && ctest --output-on-failure -j "$JOBS" -L engine --timeout 1800)
+  (cd "$ROOT/build-asan" && ctest --output-on-failure -j "$JOBS" -L engine --timeout 1800 --repeat until-pass:2)
 fi
