@@ -58,18 +58,6 @@ inline void effectOf(const uint16_t* px, const Params& p, MP_Color& c, MP_Color&
     e = {(1.0f - w) * c.r + w * n.r, (1.0f - w) * c.g + w * n.g, (1.0f - w) * c.b + w * n.b};
 }
 
-void runTablePass(MP_TaskFunc worker, TaskFuncParams tmpl, int32_t parts)
-{
-    int32_t first = 0;
-    for (int32_t i = 1; i <= parts; ++i) {
-        const int32_t end = std::min(int32_t(float(i) * 65536.0f / float(parts)), kTableSize);
-        MP_SetRows(tmpl, first, end);
-        MP_AddTask(worker, &tmpl);
-        first = end;
-    }
-    MP_WaitAll();
-}
-
 void powerTableWorker(TaskFuncParams task)
 {
     const float x = g_job.exponent;
@@ -153,8 +141,8 @@ int32_t MP_calcPixelColorIntensity(int32_t width, int32_t height, uint16_t* src,
     TaskFuncParams tmpl{};
     MP_SetPtr(tmpl, 5, params);
     MP_SetPtr(tmpl, 6, &g_job);
-    runTablePass(powerTableWorker, tmpl, threads);
-    runTablePass(weightTableWorker, tmpl, threads);
+    MP_RunRangeParts(powerTableWorker, tmpl, kTableSize, threads);
+    MP_RunRangeParts(weightTableWorker, tmpl, kTableSize, threads);
 
     const bool effect = params->geometry_needed != 0 || float(method) > 0.0f || opacity < 1.0f;
     g_job.width = width;

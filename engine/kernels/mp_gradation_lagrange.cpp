@@ -126,14 +126,7 @@ int32_t MP_calcPixelGradationLagrange(int32_t width, int32_t height, uint16_t* s
     MP_SetPtr(tmpl, 5, params);
     MP_SetPtr(tmpl, 6, &g_job);
     const int32_t parts = std::min(16, threads);
-    int32_t first = 0;
-    for (int32_t i = 1; i <= parts; ++i) {
-        const int32_t end = std::min(int32_t(float(i) * 65536.0f / float(parts)), kTableSize);
-        MP_SetRows(tmpl, first, end);
-        MP_AddTask(gainTableWorker, &tmpl);
-        first = end;
-    }
-    MP_WaitAll();
+    MP_RunRangeParts(gainTableWorker, tmpl, kTableSize, parts);
 
     const bool effect = params->geometry_needed != 0 || float(method) > 0.0f || opacity < 1.0f;
     g_job.width = width;
