@@ -270,3 +270,10 @@ float MP_calcGeometryMethodOpacity(int32_t x, int32_t y, int32_t, int32_t, int32
     if (add > 1.0f) return 1.0f;
     return add;
 }
+
+MP_Result MP_PrepareGeometryMasks(int32_t width, int32_t height, int32_t row, Params* params)
+{
+    const MP_Result result = MP_MT_CalcGeometrySets(width, height, row, params);
+    if (result == MP_OUTOFMEMORY || result == MP_ZEROPOINTER) return result;
+    return MP_SUCCESS;
+}

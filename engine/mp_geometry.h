@@ -28,6 +28,13 @@ void MP_FreeGeometryBuffers();
 // On failure geometry_needed is 0 and the row is unchanged.
 MP_Result MP_MT_CalcGeometrySets(int32_t width, int32_t height, int32_t row, Params* params);
 
+// What every kernel calls before its passes. MP_OUTOFMEMORY means the masks
+// could not be made: the kernel must return it at once and leave the
+// destination untouched, never apply its effect to the whole picture.
+// Any other failure (a row or size out of range) leaves the geometry off and
+// gives MP_SUCCESS, as a picture without shapes.
+MP_Result MP_PrepareGeometryMasks(int32_t width, int32_t height, int32_t row, Params* params);
+
 // Geometry opacity 0..1 of pixel (x, y) of the image last prepared.
 float MP_calcGeometryMethodOpacity(int32_t x, int32_t y, int32_t width, int32_t height, int32_t row,
                                    const Params* params);
