@@ -13,6 +13,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils
   fonts-dejavu-core
+  mate-backgrounds python-matplotlib-data
 )
 
 missing=()
