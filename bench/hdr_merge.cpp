@@ -1,15 +1,18 @@
 // The HDR merge operations on a 12 MP exposure: the 32-bit fusion, the
 // weight-normalised transfer as one band and as eight concurrent row bands on
-// the task pool. Each reports its ratio to a plain copy of the same RGB48
-// picture measured in the same run (x_copy).
+// the task pool, and the de-ghosting of one exposure on its 1600 x 1200
+// preview. Each reports its ratio to a plain copy of the 12 MP RGB48 picture
+// measured in the same run (x_copy).
 #include <benchmark/benchmark.h>
 
 #include <FreeImage.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstring>
 #include <vector>
 
+#include "engine/kernels/mp_hdr_deghost.h"
 #include "engine/kernels/mp_hdr_fusion32.h"
 #include "engine/kernels/mp_hdr_weightmaps.h"
 #include "engine/mp_powtables.h"
@@ -106,8 +109,32 @@ void BM_NormalizeExposureWeights(benchmark::State& state)
     });
 }
 
+void BM_DeGhostPreview(benchmark::State& state)
+{
+    MP_InitValues(8);
+    MP_UI_SetDeGhostLocalMTB(1);
+    MP_SetDeGhostLocalMethod(0);
+    MP_UI_SetPreviewScalingFactor(0.4f);
+    constexpr int w = 1600, h = 1200;
+    // A textured preview; the exposure has a 200 x 200 patch moved by 300 pixels.
+    std::vector<uint16_t> reference(size_t(w) * h * 3), exposure;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 3; ++c)
+                reference[(size_t(y) * w + x) * 3 + c] =
+                    uint16_t(20000 + 15000 * std::sin(x * 0.05 + c) * std::cos(y * 0.037) + ((x * 7 + y * 13) % 97) * 40);
+    exposure = reference;
+    for (int y = 500; y < 700; ++y)
+        std::memcpy(&exposure[(size_t(y) * w + 600) * 3], &reference[(size_t(y) * w + 900) * 3], 200 * 6);
+    std::vector<uint8_t> bitmap(size_t(w) * h);
+    MP_DeGhostBuildLocalBitmap(reference.data(), bitmap.data(), w, h, nullptr, nullptr);
+    std::vector<int16_t> mw(size_t(w) * h), full(size_t(kW) * kH);
+    timed(state, [&] { MP_DeGhost(w, h, kW, kH, exposure.data(), bitmap.data(), mw.data(), full.data(), 1.0f); });
+}
+
 }  // namespace
 
+BENCHMARK(BM_DeGhostPreview)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Fusion32)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NormalizeExposureWeights)->Arg(1)->Arg(8)->UseRealTime()->Unit(benchmark::kMillisecond);
 
