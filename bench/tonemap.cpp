@@ -1,7 +1,7 @@
 // Local-mean tone mapping (TMmeandiff and TMsigmoid) on a 12 MP RGB48
 // picture at radius 0.5, on one thread and on the machine's thread count.
-// Each run also copies the picture once and reports the kernel's time as a
-// multiple of that copy ("x_copy", fastest of three), a peer measured in the
+// Each run also copies the picture three times and reports the kernel's time as a
+// multiple of the fastest copy ("x_copy"), a peer measured in the
 // same run.
 #include <benchmark/benchmark.h>
 
