@@ -36,8 +36,7 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 // Fixtures lie next to this source file.
 std::string fixture(const std::string& name)
 {
-    const std::string self = __FILE__;
-    return self.substr(0, self.find_last_of('/')) + "/data/" + name;
+    return testutil::SourceDir() + "/tests/engine/chain/data/" + name;
 }
 
 class Preset : public ::testing::Test {
