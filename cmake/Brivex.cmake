@@ -27,18 +27,21 @@ function(brivex_library target)
   target_link_libraries(${target} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
 endfunction()
 
-# brivex_test(<target> [LABELS <labels...>] [DEPS <libs...>])
+# brivex_test(<target> [LABELS <labels...>] [DEPS <libs...>] [MAIN <lib>])
 # One GoogleTest program per test folder; every .cpp in the folder is part
 # of it. Tests run with HOME in a fresh temporary folder and Qt offscreen.
 function(brivex_test target)
-  cmake_parse_arguments(ARG "" "" "LABELS;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "MAIN" "LABELS;DEPS" ${ARGN})
+  if(NOT ARG_MAIN)
+    set(ARG_MAIN brivex_testmain)
+  endif()
   file(GLOB _src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT _src)
     return()
   endif()
   add_executable(${target} ${_src})
   target_compile_options(${target} PRIVATE ${BRIVEX_WARNINGS})
-  target_link_libraries(${target} PRIVATE brivex_testmain ${ARG_DEPS} GTest::gtest)
+  target_link_libraries(${target} PRIVATE ${ARG_MAIN} ${ARG_DEPS} GTest::gtest)
   gtest_discover_tests(${target}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60

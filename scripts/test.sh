@@ -17,5 +17,5 @@ if [ "${BRIVEX_SKIP_SANITIZE:-0}" != "1" ]; then
     -DBRIVEX_SANITIZE=ON -DBRIVEX_ENGINE_ONLY=ON -DBRIVEX_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
   export ASAN_OPTIONS="detect_leaks=0:abort_on_error=0"
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-  (cd "$ROOT/build-asan" && ctest --output-on-failure -j "$JOBS" -L engine --timeout 1800 --repeat until-pass:2)
+  (cd "$ROOT/build-asan" && ctest --output-on-failure -j "$JOBS" -L "engine|foundation" --timeout 1800 --repeat until-pass:2)
 fi

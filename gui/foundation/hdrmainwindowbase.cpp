@@ -1,0 +1,221 @@
+#include "gui/foundation/hdrmainwindowbase.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "engine/mp_startup.h"
+#include "engine/mp_values.h"
+#include "gui/foundation/helper.h"
+
+namespace {
+
+HDRMainWindowBase* g_pMainWindowBase = nullptr;
+
+struct SToken
+{
+    const char* pszToken;
+    float fDark;
+    float fLight;
+};
+
+const SToken kBackground[] = {
+    {"STYLE_BACKGROUND+9", 1.0f, 0.89f}, {"STYLE_BACKGROUND+6", 0.8f, 0.86f},
+    {"STYLE_BACKGROUND+5", 0.65f, 0.85f}, {"STYLE_BACKGROUND+4", 0.6f, 0.84f},
+    {"STYLE_BACKGROUND+3", 0.55f, 0.83f}, {"STYLE_BACKGROUND+2", 0.5f, 0.82f},
+    {"STYLE_BACKGROUND+1", 0.45f, 0.81f}, {"STYLE_BACKGROUND", 0.4f, 0.8f},
+};
+const SToken kBorder[] = {
+    {"STYLE_BORDERCOLOR+3", 0.38f, 0.73f}, {"STYLE_BORDERCOLOR+2", 0.37f, 0.72f},
+    {"STYLE_BORDERCOLOR+1", 0.36f, 0.71f}, {"STYLE_BORDERCOLOR", 0.25f, 0.7f},
+};
+const SToken kBox[] = {
+    {"STYLE_BOXCOLOR+1", 0.51f, 0.91f}, {"STYLE_BOXCOLOR-1", 0.49f, 0.89f}, {"STYLE_BOXCOLOR", 0.5f, 0.9f},
+};
+const SToken kText[] = {
+    {"STYLE_TEXTCOLOR-9", 1.55f, 0.31f}, {"STYLE_TEXTCOLOR-8", 1.6f, 0.32f},
+    {"STYLE_TEXTCOLOR-4", 1.8f, 0.36f}, {"STYLE_TEXTCOLOR-1", 1.95f, 0.39f},
+    {"STYLE_TEXTCOLOR+1", 2.05f, 0.41f}, {"STYLE_TEXTCOLOR+2", 2.1f, 0.42f},
+    {"STYLE_TEXTCOLOR", 2.0f, 0.4f},
+};
+const SToken kMain[] = {
+    {"STYLE_MAINCOLOR-2", 0.78f, 0.98f}, {"STYLE_MAINCOLOR-1", 0.79f, 0.99f},
+    {"STYLE_MAINCOLOR+1", 0.81f, 1.01f}, {"STYLE_MAINCOLOR+2", 0.82f, 1.02f},
+    {"STYLE_MAINCOLOR+3", 0.83f, 1.03f}, {"STYLE_MAINCOLOR+5", 0.93f, 1.15f},
+    {"STYLE_MAINCOLOR", 0.8f, 1.0f},
+};
+
+struct SRadius
+{
+    const char* pszToken;
+    const char* pszSquare;
+    const char* pszRound;
+};
+const SRadius kRadius[] = {
+    {"STYLE_BORDERRADIUS-3", "0px", "4px"}, {"STYLE_BORDERRADIUS-2", "0px", "5px"},
+    {"STYLE_BORDERRADIUS-1", "1px", "5px"}, {"STYLE_BORDERRADIUS+1", "6px", "6px"},
+    {"STYLE_BORDERRADIUS", "1px", "6px"},
+};
+
+// Per step 0..4: menu, tooltip, headline, spin box; below 3840 / from 3840.
+const char* const kFontSizes[5][4][2] = {
+    {{"11px", "14px"}, {"10px", "16px"}, {"10px", "12px"}, {"11px", "12px"}},
+    {{"14px", "17px"}, {"12px", "17px"}, {"12px", "14px"}, {"12px", "14px"}},
+    {{"17px", "21px"}, {"14px", "18px"}, {"14px", "16px"}, {"13px", "16px"}},
+    {{"20px", "24px"}, {"16px", "19px"}, {"15px", "18px"}, {"13px", "18px"}},
+    {{"24px", "28px"}, {"18px", "20px"}, {"16px", "20px"}, {"14px", "20px"}},
+};
+const char* const kFontSizeTokens[4] = {
+    "STYLE_FONTSIZEMENU", "STYLE_FONTSIZETOOLTIP", "STYLE_FONTSIZEHEADLINE", "STYLE_FONTSIZESPINBOX",
+};
+
+const int kPaletteRGB[7][3] = {
+    {88, 85, 101}, {100, 97, 75}, {101, 101, 101}, {191, 191, 191},
+    {79, 79, 100}, {100, 69, 69}, {100, 84, 70},
+};
+
+int ScaleComponent(int c, float fFactor)
+{
+    const float v = float(c) * fFactor;
+    if (!(v > 0.0f)) return 0;  // also NaN
+    if (v >= 255.0f) return 255;
+    return int(v);
+}
+
+uint32_t ScaledPacked(int r, int g, int b, float fFactor)
+{
+    return (uint32_t(ScaleComponent(r, fFactor)) << 16) | (uint32_t(ScaleComponent(g, fFactor)) << 8) |
+           uint32_t(ScaleComponent(b, fFactor));
+}
+
+void ReplaceTokens(QString& sheet, const SToken* tokens, size_t n, int r, int g, int b, bool bDark)
+{
+    for (size_t i = 0; i < n; ++i)
+        sheet.replace(QLatin1String(tokens[i].pszToken),
+                      HDRMainWindowBase::ColorToHex(r, g, b, bDark ? tokens[i].fDark : tokens[i].fLight));
+}
+
+// The family goes between double quotes in the sheets: characters that could
+// end the quotes or the rule are left out.
+QString SanitizeFontFamily(const QString& s)
+{
+    QString out;
+    out.reserve(s.size());
+    for (QChar c : s) {
+        if (c == u'"' || c == u';' || c == u'{' || c == u'}' || c == u'\n' || c == u'\r') continue;
+        out.append(c);
+    }
+    return out;
+}
+
+}  // namespace
+
+HDRMainWindowBase::HDRMainWindowBase(QWidget* parent, Qt::WindowFlags flags)
+    : QMainWindow(parent, flags), m_strSettingsFolder(Helper::GetUserFolder())
+{
+    g_pMainWindowBase = this;
+}
+
+HDRMainWindowBase::~HDRMainWindowBase()
+{
+    if (g_pMainWindowBase == this) g_pMainWindowBase = nullptr;
+}
+
+HDRMainWindowBase* HDRMainWindowBase::Instance() { return g_pMainWindowBase; }
+
+SStyleSettings HDRMainWindowBase::StyleSettings() const
+{
+    SStyleSettings s;
+    s.m_iStyleCode = m_iStyleCode;
+    s.m_iStyleColor = m_iStyleColor;
+    s.m_bStyleRound = m_bStyleRound;
+    s.m_iStyleFontSize = m_iStyleFontSize;
+    s.m_strStyleFontFamily = m_strStyleFontFamily;
+    return s;
+}
+
+QString HDRMainWindowBase::ColorToHex(int r, int g, int b, float fFactor)
+{
+    return QString::number(ScaledPacked(r, g, b, fFactor), 16).rightJustified(6, QLatin1Char('0'));
+}
+
+QString HDRMainWindowBase::ColorToRgbTriple(int r, int g, int b, float fFactor)
+{
+    return QString::asprintf("%d,%d,%d", ScaleComponent(r, fFactor), ScaleComponent(g, fFactor),
+                             ScaleComponent(b, fFactor));
+}
+
+QString HDRMainWindowBase::ReplaceStyleColorTokens(QString strSheet, int r, int g, int b, bool bRoundedCorners,
+                                                   int iGroups)
+{
+    const int mean = (r + g + b) / 3;
+    const bool bDark = mean < 128;
+
+    if (iGroups & eSTYLE_BACKGROUND) ReplaceTokens(strSheet, kBackground, std::size(kBackground), r, g, b, bDark);
+    if (iGroups & eSTYLE_BORDERCOLOR) ReplaceTokens(strSheet, kBorder, std::size(kBorder), r, g, b, bDark);
+    if (iGroups & eSTYLE_ENGINECOLORS) {
+        MP_UI_SetShadeColor(ScaledPacked(r, g, b, bDark ? 0.55f : 0.83f));
+        MP_UI_SetMidColor(ScaledPacked(r, g, b, bDark ? 0.8f : 1.0f));
+        MP_UI_SetBackgroundColor(ScaledPacked(r, g, b, bDark ? 0.4f : 0.8f));
+        MP_UI_SetForegroundColor(0xffffff);
+        MP_UI_SetPaletteFactor(0.09f);
+        MP_UI_SetLineColor(bDark ? 0xafafaf : 0x5f5f5f);
+        MP_UI_SetLightColor(bDark ? 0x9f9f9f : 0x7f7f7f);
+        MP_UI_SetShadowColor(bDark ? 0x2f2f2f : 0x4f4f4f);
+    }
+    if (iGroups & eSTYLE_BOXCOLOR) ReplaceTokens(strSheet, kBox, std::size(kBox), r, g, b, bDark);
+    if (iGroups & eSTYLE_PROBARTEXTCOL)
+        strSheet.replace(QLatin1String("STYLE_PROBARTEXTCOL"), QLatin1String(bDark ? "f1e7df" : "212121"));
+    if (iGroups & eSTYLE_TEXTCOLOR) {
+        ReplaceTokens(strSheet, kText, std::size(kText), mean, mean, mean, bDark);
+        strSheet.replace(QLatin1String("STYLE_TEXTRGBCOLOR"), ColorToRgbTriple(mean, mean, mean, bDark ? 2.0f : 0.4f));
+    }
+    if (iGroups & eSTYLE_SELECTCOLOR)
+        strSheet.replace(QLatin1String("STYLE_SELECTCOLOR"), QLatin1String(bDark ? "59b02f" : "81ff44"));
+    if (iGroups & eSTYLE_MAINCOLOR) ReplaceTokens(strSheet, kMain, std::size(kMain), r, g, b, bDark);
+    if (iGroups & eSTYLE_BORDERRADIUS)
+        for (const SRadius& t : kRadius)
+            strSheet.replace(QLatin1String(t.pszToken), QLatin1String(bRoundedCorners ? t.pszRound : t.pszSquare));
+    return strSheet;
+}
+
+QString HDRMainWindowBase::PrepareStyleSheetWith(const SStyleSettings& style, QString strSheet, int iGroups)
+{
+    int r, g, b;
+    bool bRound = false;
+    if (style.m_iStyleCode >= 0 && style.m_iStyleCode <= 6) {
+        r = kPaletteRGB[style.m_iStyleCode][0];
+        g = kPaletteRGB[style.m_iStyleCode][1];
+        b = kPaletteRGB[style.m_iStyleCode][2];
+    } else {
+        // Custom colour; an unknown code is treated the same way.
+        r = (style.m_iStyleColor >> 16) & 255;
+        g = (style.m_iStyleColor >> 8) & 255;
+        b = style.m_iStyleColor & 255;
+        bRound = style.m_bStyleRound;
+    }
+    QString sheet = ReplaceStyleColorTokens(strSheet, r, g, b, bRound, iGroups);
+
+    if (style.m_iStyleFontSize >= 0 && style.m_iStyleFontSize <= 4) {
+        const int col = MP_UI_GetScreenWidth() >= 3840 ? 1 : 0;
+        for (int i = 0; i < 4; ++i)
+            sheet.replace(QLatin1String(kFontSizeTokens[i]),
+                          QLatin1String(kFontSizes[style.m_iStyleFontSize][i][col]));
+    }
+    sheet.replace(QLatin1String("STYLE_FONTFAMILY"), SanitizeFontFamily(style.m_strStyleFontFamily));
+    return sheet;
+}
+
+QString HDRMainWindowBase::PrepareStyleSheet(QString strSheet, int iGroups) const
+{
+    return PrepareStyleSheetWith(StyleSettings(), std::move(strSheet), iGroups);
+}
+
+namespace GUI {
+
+QString PrepareStyleSheet(const QString& strSheet, int iGroups)
+{
+    if (HDRMainWindowBase* w = HDRMainWindowBase::Instance()) return w->PrepareStyleSheet(strSheet, iGroups);
+    return HDRMainWindowBase::PrepareStyleSheetWith(SStyleSettings(), strSheet, iGroups);
+}
+
+}  // namespace GUI

@@ -1,0 +1,29 @@
+// Main of the widget test programs: a fresh temporary HOME, Qt offscreen and
+// one QApplication for the whole run.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "tests/common/test_util.h"
+
+int main(int argc, char** argv)
+{
+    std::string tmpl = (std::filesystem::temp_directory_path() / "brivex-test-home-XXXXXX").string();
+    if (char* home = mkdtemp(tmpl.data())) {
+        setenv("HOME", home, 1);
+        testutil::SetTestHome(home);
+    }
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    ::testing::InitGoogleTest(&argc, argv);
+    int rc = 0;
+    {
+        QApplication app(argc, argv);
+        rc = RUN_ALL_TESTS();
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(testutil::TestHome(), ec);
+    return rc;
+}

@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include <QFrame>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QString>
+#include <QVBoxLayout>
+
+#include "engine/mp_startup.h"
+#include "engine/mp_values.h"
+#include "gui/foundation/hdrmainwindowbase.h"
+#include "tests/common/gui_test_util.h"
+
+namespace {
+
+const char* kProbe =
+    "a{background:#STYLE_BACKGROUND;border:#STYLE_BORDERCOLOR;main:#STYLE_MAINCOLOR;text:#STYLE_TEXTCOLOR}";
+
+QString Expected(const char* bg, const char* border, const char* main, const char* text)
+{
+    return QString::asprintf("a{background:#%s;border:#%s;main:#%s;text:#%s}", bg, border, main, text);
+}
+
+SStyleSettings Style(int code, int color = 0, bool round = false, int fontSize = 2, const QString& family = {})
+{
+    SStyleSettings s;
+    s.m_iStyleCode = code;
+    s.m_iStyleColor = color;
+    s.m_bStyleRound = round;
+    s.m_iStyleFontSize = fontSize;
+    s.m_strStyleFontFamily = family;
+    return s;
+}
+
+class StyleTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { MP_UI_Init("", 2, 1920, 1080); }
+    void TearDown() override { MP_UI_Exit(); }
+};
+
+}  // namespace
+
+TEST_F(StyleTest, FixedPalettesGiveTheirColours)
+{
+    struct Case {
+        int code;
+        const char *bg, *border, *main, *text;
+    } cases[] = {
+        {0, "232228", "161519", "464450", "b6b6b6"},
+        {2, "282828", "191919", "505050", "cacaca"},
+        {3, "989898", "858585", "bfbfbf", "4c4c4c"},  // the one light palette
+        {5, "281b1b", "191111", "503737", "9e9e9e"},
+    };
+    for (const Case& c : cases) {
+        // A fixed palette ignores the custom colour and the corner flag.
+        const QString out = HDRMainWindowBase::PrepareStyleSheetWith(Style(c.code, 0xff0000, true), kProbe);
+        EXPECT_EQ(out, Expected(c.bg, c.border, c.main, c.text)) << "code " << c.code;
+    }
+    EXPECT_EQ(HDRMainWindowBase::PrepareStyleSheetWith(Style(0, 0, true), "r:STYLE_BORDERRADIUS"), "r:1px");
+}
+
+TEST_F(StyleTest, CustomColourSchemeAndScaling)
+{
+    // Mean 127 is dark, 128 light: the background factor tells them apart.
+    EXPECT_EQ(HDRMainWindowBase::PrepareStyleSheetWith(Style(99, 0x7f7f7f), "STYLE_BACKGROUND"), "323232");
+    EXPECT_EQ(HDRMainWindowBase::PrepareStyleSheetWith(Style(99, 0x808080), "STYLE_BACKGROUND"), "666666");
+    // Light scheme factor 1.15 clamps at ff; small components keep a leading zero.
+    EXPECT_EQ(HDRMainWindowBase::PrepareStyleSheetWith(Style(99, 0xffc000), "STYLE_MAINCOLOR+5"), "ffdc00");
+    EXPECT_EQ(HDRMainWindowBase::ColorToHex(25, 0, 255, 0.4f), "0a0066");
+    EXPECT_EQ(HDRMainWindowBase::ColorToHex(0, 0, 0, 2.0f), "000000");
+    EXPECT_EQ(HDRMainWindowBase::ColorToRgbTriple(100, 200, 50, 2.0f), "200,255,100");
+    // Rounded corners only count for the custom style.
+    EXPECT_EQ(HDRMainWindowBase::PrepareStyleSheetWith(Style(99, 0x63635B, true), "STYLE_BORDERRADIUS-3 STYLE_BORDERRADIUS"),
+              "4px 6px");
+}
+
+TEST_F(StyleTest, TokenReplacementRules)
+{
+    const SStyleSettings s = Style(0);
+    struct Case {
+        const char* in;
+        const char* out;
+    } cases[] = {
+        {"#STYLE_BACKGROUND+7", "#232228+7"},                     // not a token: bare prefix replaced
+        {"#style_background", "#style_background"},               // case-sensitive
+        {"STYLE_BACKGROUND STYLE_BACKGROUND", "232228 232228"},   // every occurrence
+        {"STYLE_BACKGROUND+9", "585565"},                         // numbered variant before the bare token
+        {"rgba(STYLE_TEXTRGBCOLOR,102)", "rgba(182,182,182,102)"},
+        {"STYLE_PROBARTEXTCOL STYLE_SELECTCOLOR", "f1e7df 59b02f"},
+        {"COLOR_TAG %1", "COLOR_TAG %1"},                         // left to the widgets
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(HDRMainWindowBase::PrepareStyleSheetWith(s, c.in), c.out) << c.in;
+}
+
+TEST_F(StyleTest, FontSizesAndFamily)
+{
+    const char* sheet = "STYLE_FONTSIZEMENU STYLE_FONTSIZETOOLTIP STYLE_FONTSIZEHEADLINE STYLE_FONTSIZESPINBOX "
+                        "\"STYLE_FONTFAMILY\" #STYLE_BACKGROUND";
+    EXPECT_EQ(HDRMainWindowBase::PrepareStyleSheetWith(Style(0, 0, false, 4, "Arial"), sheet),
+              "24px 18px 16px 14px \"Arial\" #232228");
+    // A step outside 0..4 leaves the sizes; colours and family still change.
+    EXPECT_EQ(HDRMainWindowBase::PrepareStyleSheetWith(Style(0, 0, false, 5, ""), sheet),
+              "STYLE_FONTSIZEMENU STYLE_FONTSIZETOOLTIP STYLE_FONTSIZEHEADLINE STYLE_FONTSIZESPINBOX \"\" #232228");
+    // A family cannot close the quotes or the rule.
+    EXPECT_EQ(HDRMainWindowBase::PrepareStyleSheetWith(Style(0, 0, false, 9, "A\"}; b{\n"), "\"STYLE_FONTFAMILY\""),
+              "\"A b\"");
+
+    MP_UI_Exit();
+    MP_UI_Init("", 2, 3840, 2160);  // exactly 3840 takes the larger sizes
+    EXPECT_EQ(HDRMainWindowBase::PrepareStyleSheetWith(Style(0, 0, false, 0), sheet).left(19), "14px 16px 12px 12px");
+}
+
+TEST_F(StyleTest, EngineColoursOnlyWithTheirGroup)
+{
+    MP_UI_SetBackgroundColor(0x123456);
+    HDRMainWindowBase::PrepareStyleSheetWith(Style(0), "STYLE_BACKGROUND", eSTYLE_ALL & ~eSTYLE_ENGINECOLORS);
+    EXPECT_EQ(MP_UI_GetBackgroundColor(), 0x123456u);
+
+    HDRMainWindowBase::PrepareStyleSheetWith(Style(0), "", eSTYLE_ENGINECOLORS);
+    EXPECT_EQ(MP_UI_GetBackgroundColor(), 0x232228u);
+    EXPECT_EQ(MP_UI_GetLineColor(1), 0xafafafu);
+    HDRMainWindowBase::PrepareStyleSheetWith(Style(3), "");
+    EXPECT_EQ(MP_UI_GetBackgroundColor(), 0x989898u);
+    EXPECT_EQ(MP_UI_GetLineColor(1), 0x5f5f5fu);
+
+    // Groups select tokens: the border group alone leaves the background.
+    EXPECT_EQ(HDRMainWindowBase::PrepareStyleSheetWith(Style(0), "STYLE_BACKGROUND STYLE_BORDERCOLOR", eSTYLE_BORDERCOLOR),
+              "STYLE_BACKGROUND 161519");
+}
+
+TEST_F(StyleTest, MainWindowInstanceAndDefaults)
+{
+    // Without a window: the defaults of a missing "stylecode.ini"
+    // (custom 0x63635B, mean 97, dark).
+    ASSERT_EQ(HDRMainWindowBase::Instance(), nullptr);
+    EXPECT_EQ(GUI::PrepareStyleSheet("STYLE_BACKGROUND STYLE_FONTSIZEMENU"), "272724 17px");
+    // An unknown code is prepared like the custom one.
+    EXPECT_EQ(HDRMainWindowBase::PrepareStyleSheetWith(Style(42, 0x63635B), "STYLE_BACKGROUND"), "272724");
+    {
+        HDRMainWindowBase w;
+        EXPECT_EQ(HDRMainWindowBase::Instance(), &w);
+        EXPECT_TRUE(w.GetSettingsFolder().endsWith("/Brivex Kavo/"));
+        w.m_iStyleCode = 2;
+        const QString sheet = "#STYLE_BACKGROUND";
+        EXPECT_EQ(GUI::PrepareStyleSheet(sheet), "#282828");
+        EXPECT_EQ(sheet, "#STYLE_BACKGROUND");
+    }
+    EXPECT_EQ(HDRMainWindowBase::Instance(), nullptr);
+}
+
+TEST_F(StyleTest, PreparedSheetColoursWhatTheUserSees)
+{
+    const QString sheet =
+        "QFrame#panel { background-color: #STYLE_BACKGROUND; border: 2px solid #STYLE_BORDERCOLOR;"
+        " border-radius: STYLE_BORDERRADIUS; }"
+        "QLabel { color: #STYLE_TEXTCOLOR; font-size: STYLE_FONTSIZEHEADLINE; font-family: \"STYLE_FONTFAMILY\"; }"
+        "QPushButton { background-color: #STYLE_MAINCOLOR; color: #STYLE_TEXTCOLOR+2;"
+        " border: 1px solid #STYLE_BORDERCOLOR+3; padding: 4px; }";
+    struct Case {
+        const char* name;
+        SStyleSettings style;
+        QRgb background;
+    } cases[] = {
+        {"style_palette0", Style(0), qRgb(0x23, 0x22, 0x28)},
+        {"style_palette3_light", Style(3), qRgb(0x98, 0x98, 0x98)},
+        {"style_custom_round", Style(99, 0x3070A0, true, 4, "DejaVu Sans"), qRgb(0x13, 0x2c, 0x40)},
+    };
+    for (const Case& c : cases) {
+        QFrame panel;
+        panel.setObjectName("panel");
+        panel.setStyleSheet(HDRMainWindowBase::PrepareStyleSheetWith(c.style, sheet));
+        auto* layout = new QVBoxLayout(&panel);
+        layout->addWidget(new QLabel("Vergrößerung"));
+        layout->addWidget(new QPushButton("Speichern"));
+        panel.resize(180, 90);
+        panel.show();
+        const QImage shot = panel.grab().toImage();
+        testutil::SaveScreen(shot, c.name);
+        EXPECT_EQ(shot.pixel(10, shot.height() / 2) & 0xffffff, c.background & 0xffffff) << c.name;
+    }
+}
