@@ -159,9 +159,9 @@ void UpdateButtonStyle(QPushButton* pButton)
 {
     if (!pButton) return;
     if (pButton->isCheckable())
-        ApplyCheckableButtonStyle(pButton);
+        Hooks::ApplyCheckableButtonStyle(pButton);
     else
-        ApplyGreenButtonStyle(pButton);
+        Hooks::ApplyGreenButtonStyle(pButton);
 }
 
 bool SetButtonChecked(QAbstractButton* pButton, bool bChecked, bool bBlockSignals)

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-namespace GUI {
+namespace GUI::Hooks {
 
 namespace {
 std::function<void(const QString&)> g_sliderTitleHook;
@@ -33,4 +33,4 @@ void ApplyGreenButtonStyle(QWidget* pButton)
     if (pButton && g_greenButtonStyleHook) g_greenButtonStyleHook(pButton);
 }
 
-}  // namespace GUI
+}  // namespace GUI::Hooks

@@ -1,13 +1,13 @@
 #pragma once
 // Hooks through which widgets of the library reach windows built above the
-// foundation. A window registers its hook when it exists; without one the
-// call has a neutral answer (nothing happens).
+// foundation. A window registers its hook when it exists; until then the
+// call has a neutral answer (nothing happens). GUI thread only.
 #include <QString>
 #include <functional>
 
 class QWidget;
 
-namespace GUI {
+namespace GUI::Hooks {
 
 // The image preview keeps the title of the radius slider being adjusted.
 void SetSliderTitleHook(std::function<void(const QString&)> hook);
@@ -19,4 +19,4 @@ void SetButtonStyleHooks(std::function<void(QWidget*)> checkable, std::function<
 void ApplyCheckableButtonStyle(QWidget* pButton);
 void ApplyGreenButtonStyle(QWidget* pButton);
 
-}  // namespace GUI
+}  // namespace GUI::Hooks

@@ -474,7 +474,7 @@ void HDRSlider::paintEvent(QPaintEvent* e)
 {
     if (m_bIsRadius) {
         FollowKernelMultiplier();
-        GUI::ReportSliderTitle(GetTitle());
+        GUI::Hooks::ReportSliderTitle(GetTitle());
     }
     QWidget::paintEvent(e);
 }

@@ -294,7 +294,7 @@ TEST_F(OperatorSlider, RadiusMaximumFollowsTheKernelUnitKeepingTheRelativeValue)
     HDRSlider slider(nullptr, "Radius", "", "", "px", 0, 100, false);
     slider.resize(400, 60);
     QStringList titles;
-    GUI::SetSliderTitleHook([&](const QString& s) { titles.append(s); });
+    GUI::Hooks::SetSliderTitleHook([&](const QString& s) { titles.append(s); });
     slider.SetIsRadius(true);
     slider.SetValueSilent(25);
     Spies spies(&slider);
@@ -318,7 +318,7 @@ TEST_F(OperatorSlider, RadiusMaximumFollowsTheKernelUnitKeepingTheRelativeValue)
     EXPECT_EQ(titles.last(), "Radius");
 
     MP_UI_SetUnitKernelMultiplier(0.5f);
-    GUI::SetSliderTitleHook(nullptr);
+    GUI::Hooks::SetSliderTitleHook(nullptr);
     slider.grab();  // no hook: nothing happens
     EXPECT_EQ(slider.maximum(), 100);
 

@@ -90,6 +90,22 @@ TEST_F(Sliders, OpacitySliderJumpsToAGrooveClickWithOneSignal)
     EXPECT_EQ(changed.count(), 1);
 }
 
+TEST_F(Sliders, OpacitySliderGrooveNoWiderThanTheHandleJumpsToTheMinimum)
+{
+    GUI::COpacitySlider slider(10, 90, nullptr);
+    slider.setFixedSize(6, 40);
+    ASSERT_TRUE(widgettest::ShowActive(&slider));
+    const QRect handle = HandleOf(&slider);
+    ASSERT_GE(handle.width(), slider.width());
+    // A release above the handle: no room to move, so the minimum.
+    const QPoint above(3, 1);
+    ASSERT_FALSE(handle.contains(above));
+    QSignalSpy changed(&slider, &GUI::COpacitySlider::SigValueChanged);
+    QTest::mouseClick(&slider, Qt::LeftButton, {}, above);
+    EXPECT_EQ(slider.value(), 10);
+    EXPECT_EQ(changed.count(), 1);
+}
+
 TEST_F(Sliders, OpacitySliderDoubleClickResetsOnTheHandleAndMovesOnceOnTheGroove)
 {
     GUI::COpacitySlider slider(0, 100, nullptr);

@@ -471,11 +471,11 @@ TEST_F(SmallControls, UpdateButtonStyleUsesTheMainWindowStylesWhenRegistered)
     EXPECT_TRUE(checkable.styleSheet().isEmpty());
     EXPECT_EQ(plain.styleSheet(), "QPushButton { color: red; }");
 
-    GUI::SetButtonStyleHooks([](QWidget* w) { w->setStyleSheet("checkable"); },
+    GUI::Hooks::SetButtonStyleHooks([](QWidget* w) { w->setStyleSheet("checkable"); },
                              [](QWidget* w) { w->setStyleSheet("green"); });
     GUI::UpdateButtonStyle(&checkable);
     GUI::UpdateButtonStyle(&plain);
-    GUI::SetButtonStyleHooks(nullptr, nullptr);
+    GUI::Hooks::SetButtonStyleHooks(nullptr, nullptr);
     EXPECT_EQ(checkable.styleSheet(), "checkable");
     EXPECT_EQ(plain.styleSheet(), "green");
 }
