@@ -154,6 +154,24 @@ TEST_F(Sliders, OpacitySliderQuantisedStepFromTheMinimum)
     EXPECT_EQ(plain.value(), 6);
 }
 
+TEST_F(Sliders, OpacitySliderShiftStepsTenTimesWhenEnabled)
+{
+    GUI::COpacitySlider slider(0, 100, nullptr);
+    slider.setSingleStep(2);
+    ASSERT_TRUE(widgettest::ShowActive(&slider));
+    slider.setFocus();
+    slider.SetValue(50, true);
+    QTest::keyClick(&slider, Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(slider.value(), 52);  // not enabled: one step
+    slider.SetShiftStep(true);
+    QTest::keyClick(&slider, Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(slider.value(), 72);
+    QTest::keyClick(&slider, Qt::Key_Left, Qt::ShiftModifier);
+    EXPECT_EQ(slider.value(), 52);
+    QTest::keyClick(&slider, Qt::Key_Left);
+    EXPECT_EQ(slider.value(), 50);
+}
+
 TEST_F(Sliders, OpacitySliderHeldPageKeyActsOncePerInterval)
 {
     ProbeSlider slider(0, 100, nullptr);
