@@ -83,7 +83,8 @@ TEST(HelperMath, InterpolationAnglesAndLogs)
 
     struct Angle {
         float in, out;
-    } angles[] = {{-90, 270}, {450, 90}, {720, 360}, {360, 0}, {-720, 0}, {45, 45}};
+    } angles[] = {{-90, 270}, {450, 90}, {720, 360}, {360, 0}, {-720, 0}, {45, 45},
+                  {std::numeric_limits<float>::infinity(), 0}, {std::nanf(""), 0}};
     for (const Angle& a : angles) EXPECT_FLOAT_EQ(NormalizeAngle(a.in), a.out) << a.in;
     EXPECT_FLOAT_EQ(AngleBetweenPoints(QPointF(10, 10), QPointF(10, 0)), 90.0f);  // straight above
     EXPECT_FLOAT_EQ(AngleBetweenPoints(QPointF(10, 10), QPointF(0, 10)), 180.0f);
