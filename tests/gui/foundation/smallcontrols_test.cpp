@@ -8,6 +8,7 @@
 #include <QPixmap>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 #include <cmath>
 #include <limits>
 
@@ -500,4 +501,23 @@ TEST_F(SmallControls, DisabledPushButtonTakesTheWheelOnlyWhenAsked)
         QApplication::sendEvent(&button, &e);
         EXPECT_EQ(button.m_iWheels, bWhenDisabled ? 1 : 0);
     }
+}
+
+TEST_F(SmallControls, PushButtonToolTipsCanBeSwitchedOff)
+{
+    GUI::CPushButton button("Hilfe", nullptr, false);
+    button.setToolTip("<H4><p>Speichert das Bild</p></H4><p></p>");
+    ASSERT_TRUE(widgettest::ShowActive(&button));
+    const QPoint pos = button.rect().center();
+    QHelpEvent shown(QEvent::ToolTip, pos, button.mapToGlobal(pos));
+    QApplication::sendEvent(&button, &shown);
+    EXPECT_TRUE(QToolTip::isVisible());
+
+    button.SetToolTipsEnabled(false);
+    QHelpEvent hidden(QEvent::ToolTip, pos, button.mapToGlobal(pos));
+    QApplication::sendEvent(&button, &hidden);
+    EXPECT_TRUE(hidden.isAccepted());
+    // The shown tip goes away (Qt hides it on its own timer) instead of
+    // staying for its display time of ten seconds and more.
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
 }
