@@ -1,0 +1,128 @@
+#include "gui/foundation/gui_basecontrols.h"
+
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
+#include <QTextOption>
+
+#include "gui/foundation/hdrmainwindowbase.h"
+
+namespace GUI {
+
+// ------------------------------------------------------------ COpacityLabel
+
+COpacityLabel::COpacityLabel(const QString& strText, QWidget* pParent) : COpacityBase<QLabel>(strText, pParent) {}
+
+void COpacityLabel::SetStyle(const QString& strSheet) { m_strStyleSheet = strSheet; }
+
+void COpacityLabel::paintEvent(QPaintEvent*)
+{
+    // Only the text is drawn, so the whole label fades with the opacity.
+    QPainter painter(this);
+    painter.setOpacity(m_fOpacity);
+    painter.drawText(QRectF(contentsRect()), text(), QTextOption());
+}
+
+void COpacityLabel::showEvent(QShowEvent* e)
+{
+    if (!m_strStyleSheet.isEmpty() && m_strStyleSheet != styleSheet()) setStyleSheet(m_strStyleSheet);
+    QLabel::showEvent(e);
+}
+
+// --------------------------------------------------------- COpacityGroupBox
+
+COpacityGroupBox::COpacityGroupBox(QWidget* pParent) : COpacityBase<QGroupBox>(pParent) {}
+
+void COpacityGroupBox::paintEvent(QPaintEvent*)
+{
+    QStyleOptionGroupBox option;
+    initStyleOption(&option);
+    QPainter painter(this);
+    painter.setOpacity(m_fOpacity);
+    style()->drawComplexControl(QStyle::CC_GroupBox, &option, &painter, this);
+}
+
+// -------------------------------------------------------------------- CLine
+
+CLine::CLine(QWidget* pParent) : QFrame(pParent)
+{
+    setFrameShape(QFrame::HLine);
+    setFrameShadow(QFrame::Plain);
+    setObjectName("CLine");
+}
+
+void CLine::showEvent(QShowEvent* e)
+{
+    const QString strSheet =
+        GUI::PrepareStyleSheet("#CLine { background-color:#STYLE_BOXCOLOR; color:#STYLE_BORDERCOLOR; }");
+    if (strSheet != styleSheet()) setStyleSheet(strSheet);
+    QFrame::showEvent(e);
+}
+
+// ---------------------------------------------------------------- CCheckBox
+
+CCheckBox::CCheckBox(QWidget* pParent) : QCheckBox(pParent)
+{
+    setChecked(false);
+    connect(this, &QCheckBox::toggled, this, &CCheckBox::Toggled);
+    UpdateStyle();
+}
+
+void CCheckBox::SetDefaultEnabled(bool bEnabled)
+{
+    m_bHasDefault = bEnabled;
+    UpdateStyle();
+}
+
+void CCheckBox::SetDefaultValue(bool bState)
+{
+    m_bDefaultState = bState;
+    UpdateStyle();
+}
+
+void CCheckBox::SetMarkerColor(const QColor& color)
+{
+    m_MarkerColor = color;
+    UpdateStyle();
+}
+
+void CCheckBox::SetStyle(const QString& strStyle)
+{
+    m_strStyle = strStyle;
+    UpdateStyle();
+}
+
+void CCheckBox::UpdateStyle()
+{
+    QString strSheet = m_strStyle;
+    if (m_bHasDefault && isChecked() != m_bDefaultState) {
+        QString strMarker =
+            "QCheckBox::indicator:checked { background: COLOR_TAG; }"
+            "QCheckBox::indicator:unchecked { background: COLOR_TAG; }";
+        strSheet += strMarker.replace("COLOR_TAG", m_MarkerColor.name());
+    }
+    if (strSheet != styleSheet()) setStyleSheet(strSheet);
+}
+
+void CCheckBox::Toggled(bool bChecked)
+{
+    UpdateStyle();
+    if (bChecked != m_bLastState) {
+        m_bLastState = bChecked;
+        emit SigValueChanged();
+    }
+}
+
+void CCheckBox::SetChecked(bool bChecked, bool bSilent)
+{
+    const bool bWasBlocked = blockSignals(true);
+    setChecked(bChecked);
+    blockSignals(bWasBlocked);
+    if (bChecked != m_bLastState) {
+        m_bLastState = bChecked;
+        if (!bSilent) emit SigValueChanged();
+    }
+    UpdateStyle();
+}
+
+}  // namespace GUI

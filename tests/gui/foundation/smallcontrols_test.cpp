@@ -1,0 +1,523 @@
+// Check box, opacity label, base labels and push-button family, driven by
+// real clicks and checked by what a user sees (sheets, pixels, signals).
+#include <gtest/gtest.h>
+
+#include <QContextMenuEvent>
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolTip>
+#include <cmath>
+#include <limits>
+
+#include "gui/foundation/gui_basecontrols.h"
+#include "gui/foundation/gui_baselabel.h"
+#include "gui/foundation/gui_pushbutton.h"
+#include "gui/foundation/gui_widgethooks.h"
+#include "gui/foundation/hdrmainwindowbase.h"
+#include "tests/gui/foundation/widgets_test_util.h"
+
+using widgettest::EngineFixture;
+
+namespace {
+
+class SmallControls : public EngineFixture
+{
+};
+
+QIcon SolidIcon(const QColor& c)
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(c);
+    return QIcon(pixmap);
+}
+
+// Counts style changes (each setStyleSheet that changes the sheet).
+class StyleChangeCounter : public QObject
+{
+public:
+    int m_iCount = 0;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::StyleChange) ++m_iCount;
+        return false;
+    }
+};
+
+}  // namespace
+
+TEST_F(SmallControls, CheckBoxMarksDeviationFromDefaultUntilTheUserRestoresIt)
+{
+    GUI::CCheckBox box(nullptr);
+    box.setText("Schärfen");
+    const QString strOwn = "QCheckBox { spacing: 6px; }";
+    box.SetStyle(strOwn);
+    box.SetDefaultEnabled(true);
+    box.SetDefaultValue(true);
+    box.SetChecked(true, true);
+    ASSERT_TRUE(widgettest::ShowActive(&box));
+    EXPECT_EQ(box.styleSheet(), strOwn);
+    QSignalSpy spy(&box, &GUI::CCheckBox::SigValueChanged);
+
+    QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(8, box.height() / 2));
+    EXPECT_FALSE(box.IsChecked());
+    EXPECT_FALSE(box.IsDefault());
+    EXPECT_TRUE(box.styleSheet().startsWith(strOwn));
+    EXPECT_TRUE(box.styleSheet().contains("QCheckBox::indicator:unchecked { background: #ff0000; }"));
+    EXPECT_EQ(spy.count(), 1);
+
+    QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(8, box.height() / 2));
+    EXPECT_TRUE(box.IsChecked());
+    EXPECT_TRUE(box.IsDefault());
+    EXPECT_EQ(box.styleSheet(), strOwn);
+    EXPECT_EQ(spy.count(), 2);
+
+    // Another marker colour shows at once.
+    box.SetMarkerColor(QColor(0, 128, 255));
+    box.SetDefaultValue(false);
+    EXPECT_TRUE(box.styleSheet().contains("#0080ff"));
+}
+
+TEST_F(SmallControls, CheckBoxSilentSetterThenClickReportsOnce)
+{
+    GUI::CCheckBox box(nullptr);
+    box.setText("Aktiv");
+    ASSERT_TRUE(widgettest::ShowActive(&box));
+    QSignalSpy spy(&box, &GUI::CCheckBox::SigValueChanged);
+    QSignalSpy toggled(&box, &QCheckBox::toggled);
+
+    box.SetChecked(true, true);
+    EXPECT_TRUE(box.IsChecked());
+    EXPECT_EQ(spy.count(), 0);
+    EXPECT_EQ(toggled.count(), 0);
+    box.SetChecked(true, false);  // unchanged state: nothing to report
+    EXPECT_EQ(spy.count(), 0);
+
+    QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(8, box.height() / 2));
+    EXPECT_FALSE(box.IsChecked());
+    EXPECT_EQ(spy.count(), 1);
+
+    box.SetChecked(true, false);
+    EXPECT_EQ(spy.count(), 2);
+    // Without a default nothing is ever marked.
+    EXPECT_TRUE(box.styleSheet().isEmpty());
+}
+
+TEST_F(SmallControls, OpacityLabelPaintsItsTextWithTheOpacity)
+{
+    auto darkest = [](float fOpacity) {
+        GUI::COpacityLabel label("MMMM", nullptr);
+        QFont font = label.font();
+        font.setPixelSize(40);
+        font.setBold(true);
+        label.setFont(font);
+        label.setAutoFillBackground(true);
+        QPalette palette = label.palette();
+        palette.setColor(QPalette::Window, Qt::white);
+        palette.setColor(QPalette::WindowText, Qt::black);
+        label.setPalette(palette);
+        label.resize(200, 60);
+        label.SetOpacity(fOpacity);
+        const QImage image = label.grab().toImage();
+        int iMin = 255;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) iMin = std::min(iMin, qGray(image.pixel(x, y)));
+        return iMin;
+    };
+    EXPECT_LT(darkest(1.0f), 30);
+    const int iHalf = darkest(0.5f);
+    EXPECT_GT(iHalf, 105);
+    EXPECT_LT(iHalf, 150);
+    EXPECT_EQ(darkest(0.0f), 255);
+}
+
+TEST_F(SmallControls, OpacityLabelKeepsAForeignSheetWhenItHasNoneOfItsOwn)
+{
+    GUI::COpacityLabel plain("a", nullptr);
+    plain.setStyleSheet("font: 20px;");
+    plain.show();
+    EXPECT_EQ(plain.styleSheet(), "font: 20px;");
+
+    GUI::COpacityLabel styled("b", nullptr);
+    styled.SetStyle("font: 9px;");
+    EXPECT_TRUE(styled.styleSheet().isEmpty());
+    styled.show();
+    EXPECT_EQ(styled.styleSheet(), "font: 9px;");
+}
+
+TEST_F(SmallControls, LineAndScrollAreaResolveTheirStyleTokens)
+{
+    GUI::CLine line(nullptr);
+    line.show();
+    EXPECT_EQ(line.objectName(), "CLine");
+    EXPECT_FALSE(line.styleSheet().isEmpty());
+    EXPECT_FALSE(line.styleSheet().contains("STYLE_"));
+
+    GUI::CScrollArea bordered(nullptr, true);
+    bordered.show();
+    EXPECT_TRUE(bordered.styleSheet().contains("border: 1px solid"));
+    EXPECT_FALSE(bordered.styleSheet().contains("STYLE_"));
+    GUI::CScrollArea plain(nullptr, false);
+    plain.show();
+    EXPECT_TRUE(plain.styleSheet().isEmpty());
+
+    GUI::CGlobalSectionFrame frame(nullptr);
+    EXPECT_EQ(frame.objectName(), "GlobalFrame");
+}
+
+// ------------------------------------------------------------ base labels
+
+TEST_F(SmallControls, BaseLabelImageAreaInsideTheFrame)
+{
+    struct Case
+    {
+        int w, h;
+        float frame;
+        QRectF expected;
+    };
+    const Case cases[] = {
+        {10, 40, 5.0f, QRectF(0, 0, 0, 0)},  // 10 is not greater than 2 x 5
+        {12, 40, 5.0f, QRectF(5, 5, 2, 30)},
+        {40, 10, 5.0f, QRectF(0, 0, 0, 0)},
+        {40, 30, 0.0f, QRectF(0, 0, 40, 30)},
+        {40, 30, -3.0f, QRectF(0, 0, 40, 30)},  // negative frame counts as none
+        {40, 30, std::numeric_limits<float>::quiet_NaN(), QRectF(0, 0, 40, 30)},
+        {40, 30, 2.5f, QRectF(2.5, 2.5, 35, 25)},
+    };
+    for (const Case& c : cases) {
+        GUI::CBaseLabel label(nullptr);
+        label.resize(c.w, c.h);
+        label.SetFrameWidth(c.frame);
+        EXPECT_GE(label.GetFrameWidth(), 0.0f);
+        EXPECT_EQ(label.GetImageAreaF(), c.expected) << c.w << "x" << c.h << " frame " << c.frame;
+    }
+
+    GUI::iCBaseLabel ilabel(nullptr);
+    ilabel.resize(10, 40);
+    ilabel.SetFrameWidth(5);
+    EXPECT_TRUE(ilabel.GetImageArea().isNull());
+    ilabel.resize(12, 40);
+    EXPECT_EQ(ilabel.GetImageArea(), QRect(5, 5, 2, 30));
+}
+
+TEST_F(SmallControls, BaseLabelRelativePositionsAreClampedToTheUnitSquare)
+{
+    GUI::CBaseLabel label(nullptr);
+    label.resize(200, 100);
+    GUI::iCBaseLabel ilabel(nullptr);
+    ilabel.resize(200, 100);
+    struct Case
+    {
+        QPoint pos;
+        QPointF expected;
+    };
+    const Case cases[] = {
+        {QPoint(100, 25), QPointF(0.5, 0.25)},
+        {QPoint(500, 50), QPointF(1.0, 0.5)},
+        {QPoint(-10, 150), QPointF(0.0, 1.0)},
+        {QPoint(0, -1), QPointF(0.0, 0.0)},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(label.GetRelativePosition(c.pos), c.expected) << c.pos.x() << "," << c.pos.y();
+        EXPECT_EQ(ilabel.GetRelativePosition(c.pos), c.expected) << c.pos.x() << "," << c.pos.y();
+    }
+    GUI::CBaseLabel empty(nullptr);
+    empty.resize(0, 0);
+    EXPECT_EQ(empty.GetRelativePosition(QPoint(5, 5)), QPointF(0, 0));
+}
+
+TEST_F(SmallControls, BaseLabelDrawsItsFrameInTheStyleBorderColour)
+{
+    GUI::CBaseLabel label(nullptr);
+    label.resize(30, 20);
+    QColor border;
+    ASSERT_TRUE(GUI::StyleTokenColor("STYLE_BORDERCOLOR", border));
+    QImage image(30, 20, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        label.DrawFrame(&painter);
+    }
+    EXPECT_EQ(QColor(image.pixel(0, 0)), border);
+    EXPECT_EQ(QColor(image.pixel(29, 19)), border);
+    EXPECT_EQ(QColor(image.pixel(15, 0)), border);
+    EXPECT_EQ(QColor(image.pixel(0, 10)), border);
+    EXPECT_EQ(QColor(image.pixel(15, 10)), QColor(Qt::white));
+
+    // The background colours are those of the interface style, not black.
+    QColor background;
+    ASSERT_TRUE(GUI::StyleTokenColor("STYLE_BACKGROUND", background));
+    EXPECT_EQ(label.GetBackgroundColor(), background);
+    EXPECT_NE(label.GetBackgroundColor2(), QColor(Qt::black));
+    QColor unresolved = Qt::green;
+    EXPECT_FALSE(GUI::StyleTokenColor("STYLE_NOSUCHTOKEN", unresolved));
+    EXPECT_EQ(unresolved, QColor(Qt::green));
+
+    EXPECT_EQ(label.GetPixmapRectF(), QRectF(0, 0, 0, 0));
+    QPixmap pixmap(16, 9);
+    pixmap.fill(Qt::red);
+    label.setPixmap(pixmap);
+    EXPECT_EQ(label.GetPixmapRectF(), QRectF(0, 0, 16, 9));
+}
+
+// ----------------------------------------------------------- push buttons
+
+TEST_F(SmallControls, PushButtonIndentsItsTextOnceWhileAnIconIsShown)
+{
+    struct Case
+    {
+        QString text;
+        bool icon;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"Speichern", true, "  Speichern"},
+        {" Laden ", true, "  Laden"},  // own spaces trimmed first
+        {"  Fertig", true, "  Fertig"},
+        {"Speichern", false, "Speichern"},
+        {"", true, ""},
+    };
+    for (const Case& c : cases) {
+        GUI::CPushButton button(c.text, nullptr, false);
+        if (c.icon) button.setIcon(SolidIcon(Qt::blue));
+        button.show();
+        EXPECT_EQ(button.text(), c.expected) << c.text.toStdString();
+        button.hide();
+        button.show();
+        EXPECT_EQ(button.text(), c.expected) << c.text.toStdString();
+    }
+
+    GUI::CPushButton button("Start", nullptr, false);
+    button.setIcon(SolidIcon(Qt::blue));
+    testing::internal::CaptureStdout();
+    button.show();
+    button.hide();
+    button.show();
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(out, "GUI::CPushButton::AdjustText -> Leading spaces added.\n");
+}
+
+TEST_F(SmallControls, PushButtonSwitchesToTheDisabledIcon)
+{
+    const QIcon enabledIcon = SolidIcon(Qt::green);
+    const QIcon disabledIcon = SolidIcon(Qt::gray);
+    GUI::CPushButton button("Los", nullptr, false);
+    button.SetState(7);
+    button.SetIcons(enabledIcon, disabledIcon);
+    EXPECT_EQ(button.GetState(), INT_MIN);
+    button.show();
+    EXPECT_EQ(button.icon().cacheKey(), enabledIcon.cacheKey());
+    button.setEnabled(false);
+    EXPECT_EQ(button.icon().cacheKey(), disabledIcon.cacheKey());
+    button.setEnabled(true);
+    EXPECT_EQ(button.icon().cacheKey(), enabledIcon.cacheKey());
+
+    // Without a disabled icon the enabled one stays.
+    GUI::CPushButton single("Los", nullptr, false);
+    single.SetIcons(enabledIcon, QIcon());
+    single.show();
+    single.setEnabled(false);
+    EXPECT_EQ(single.icon().cacheKey(), enabledIcon.cacheKey());
+}
+
+TEST_F(SmallControls, PushButtonMarkingSetsTheSheetOnceAndClearsAnySheet)
+{
+    GUI::CPushButton button("Gruppe", nullptr, false);
+    button.setStyleSheet("QPushButton { color: blue; }");
+    button.show();
+    StyleChangeCounter counter;
+    button.installEventFilter(&counter);
+    button.SetColor(QColor(0x12, 0x34, 0x56));
+    button.SetMarked(true);
+    button.SetMarked(true);
+    EXPECT_EQ(button.styleSheet(), "QPushButton { border: 2px solid #123456; }");
+    EXPECT_EQ(counter.m_iCount, 1);
+    button.SetMarked(false);
+    EXPECT_TRUE(button.styleSheet().isEmpty());
+    EXPECT_EQ(counter.m_iCount, 2);
+    button.SetMarked(false);
+    EXPECT_EQ(counter.m_iCount, 2);
+}
+
+TEST_F(SmallControls, PushButtonReportsEnterAndLeaveOnlyWhileEnabled)
+{
+    GUI::CPushButton button("Hover", nullptr, false);
+    QSignalSpy enter(&button, &GUI::CPushButton::SigEnter);
+    QSignalSpy leave(&button, &GUI::CPushButton::SigLeave);
+    QHoverEvent in(QEvent::HoverEnter, QPointF(5, 5), QPointF(5, 5), QPointF(-1, -1));
+    QHoverEvent out(QEvent::HoverLeave, QPointF(-1, -1), QPointF(-1, -1), QPointF(5, 5));
+    QApplication::sendEvent(&button, &in);
+    QApplication::sendEvent(&button, &out);
+    EXPECT_EQ(enter.count(), 1);
+    EXPECT_EQ(leave.count(), 1);
+    button.setEnabled(false);
+    QApplication::sendEvent(&button, &in);
+    QApplication::sendEvent(&button, &out);
+    EXPECT_EQ(enter.count(), 1);
+    EXPECT_EQ(leave.count(), 1);
+}
+
+TEST_F(SmallControls, ContextMenuButtonReportsItsIdUnderItsConditions)
+{
+    struct Case
+    {
+        int id;
+        bool onlyWhenChecked;
+        bool checked;
+        bool enabled;
+        int expected;
+    };
+    const Case cases[] = {
+        {3, false, false, true, 1},
+        {-1, false, false, true, 0},
+        {3, true, false, true, 0},
+        {3, true, true, true, 1},
+        {3, false, false, false, 0},
+    };
+    for (const Case& c : cases) {
+        GUI::CContextMenuPushButton button(nullptr);
+        button.setCheckable(true);
+        button.setChecked(c.checked);
+        button.SetId(c.id);
+        button.SetOnlyWhenChecked(c.onlyWhenChecked);
+        button.setEnabled(c.enabled);
+        QSignalSpy spy(&button, &GUI::CContextMenuPushButton::SigContextMenu);
+        QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(4, 4), QPoint(104, 204));
+        QApplication::sendEvent(&button, &e);
+        ASSERT_EQ(spy.count(), c.expected) << "id " << c.id;
+        if (c.expected == 1) {
+            EXPECT_EQ(spy.at(0).at(0).toInt(), c.id);
+            EXPECT_EQ(spy.at(0).at(1).toPoint(), QPoint(104, 204));
+        }
+    }
+}
+
+TEST_F(SmallControls, HideCapsuleShowsOneEnabledAlternativeOrThePlaceholder)
+{
+    GUI::CPushButtonHideCapsule capsule(nullptr);
+    auto* pFirst = new GUI::CPushButton("Eins", nullptr, false);
+    pFirst->setMinimumSize(60, 24);
+    auto* pSecond = new GUI::CPushButton("Zwei", nullptr, false);
+    EXPECT_EQ(capsule.AddObject(nullptr), -1);
+    EXPECT_EQ(capsule.count(), 0);
+    EXPECT_EQ(capsule.AddObject(pFirst), 0);
+    EXPECT_EQ(capsule.count(), 2);  // placeholder + first
+    EXPECT_EQ(capsule.minimumSize(), QSize(60, 24));
+    EXPECT_EQ(capsule.AddObject(pSecond), 1);
+    EXPECT_EQ(capsule.AddObject(pFirst), 0);  // already there
+    EXPECT_EQ(capsule.count(), 3);
+    capsule.show();
+
+    capsule.SetCurrentItem(1);
+    EXPECT_EQ(capsule.currentWidget(), pSecond);
+    EXPECT_FALSE(pFirst->isEnabled());
+    EXPECT_TRUE(pSecond->isEnabled());
+
+    capsule.SetCurrentItem(-1);
+    EXPECT_EQ(capsule.currentIndex(), 0);
+    EXPECT_FALSE(pFirst->isEnabled());
+    EXPECT_FALSE(pSecond->isEnabled());
+
+    capsule.SetCurrentItem(0);
+    EXPECT_EQ(capsule.currentWidget(), pFirst);
+    EXPECT_TRUE(pFirst->isEnabled());
+
+    capsule.SetCurrentItem(5);
+    EXPECT_EQ(capsule.currentIndex(), 0);
+
+    EXPECT_EQ(capsule.GetObject(1), pSecond);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(capsule.GetObject(-1), nullptr);
+    EXPECT_EQ(capsule.GetObject(2), nullptr);
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(out,
+              "GUI::CHideCapsuleBase::GetObject() -> Index out of range!\n"
+              "GUI::CHideCapsuleBase::GetObject() -> Index out of range!\n");
+}
+
+TEST_F(SmallControls, SetButtonCheckedBlocksAsAskedAndAlwaysUnblocks)
+{
+    QPushButton button("x");
+    button.setCheckable(true);
+    QSignalSpy toggled(&button, &QPushButton::toggled);
+
+    EXPECT_TRUE(GUI::SetButtonChecked(&button, true, true));
+    EXPECT_TRUE(button.isChecked());
+    EXPECT_EQ(toggled.count(), 0);
+    EXPECT_FALSE(button.signalsBlocked());
+
+    button.blockSignals(true);
+    EXPECT_FALSE(GUI::SetButtonChecked(&button, false, false));
+    EXPECT_FALSE(button.isChecked());
+    EXPECT_EQ(toggled.count(), 1);
+    EXPECT_FALSE(button.signalsBlocked());
+
+    GUI::SetWidgetEnabled(&button, false);
+    EXPECT_FALSE(button.isEnabled());
+}
+
+TEST_F(SmallControls, UpdateButtonStyleUsesTheMainWindowStylesWhenRegistered)
+{
+    QPushButton checkable("c");
+    checkable.setCheckable(true);
+    QPushButton plain("p");
+    plain.setStyleSheet("QPushButton { color: red; }");
+
+    // Nothing registered: the sheets stay.
+    GUI::UpdateButtonStyle(&checkable);
+    GUI::UpdateButtonStyle(&plain);
+    GUI::UpdateButtonStyle(nullptr);
+    EXPECT_TRUE(checkable.styleSheet().isEmpty());
+    EXPECT_EQ(plain.styleSheet(), "QPushButton { color: red; }");
+
+    GUI::Hooks::SetButtonStyleHooks([](QWidget* w) { w->setStyleSheet("checkable"); },
+                             [](QWidget* w) { w->setStyleSheet("green"); });
+    GUI::UpdateButtonStyle(&checkable);
+    GUI::UpdateButtonStyle(&plain);
+    GUI::Hooks::SetButtonStyleHooks(nullptr, nullptr);
+    EXPECT_EQ(checkable.styleSheet(), "checkable");
+    EXPECT_EQ(plain.styleSheet(), "green");
+}
+
+TEST_F(SmallControls, DisabledPushButtonTakesTheWheelOnlyWhenAsked)
+{
+    struct WheelButton : GUI::CPushButton
+    {
+        using GUI::CPushButton::CPushButton;
+        int m_iWheels = 0;
+        void wheelEvent(QWheelEvent* e) override
+        {
+            ++m_iWheels;
+            e->accept();
+        }
+    };
+    for (bool bWhenDisabled : {true, false}) {
+        WheelButton button("w", nullptr, bWhenDisabled);
+        button.setEnabled(false);
+        QWheelEvent e(QPointF(3, 3), QPointF(3, 3), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&button, &e);
+        EXPECT_EQ(button.m_iWheels, bWhenDisabled ? 1 : 0);
+    }
+}
+
+TEST_F(SmallControls, PushButtonToolTipsCanBeSwitchedOff)
+{
+    GUI::CPushButton button("Hilfe", nullptr, false);
+    button.setToolTip("<H4><p>Speichert das Bild</p></H4><p></p>");
+    ASSERT_TRUE(widgettest::ShowActive(&button));
+    const QPoint pos = button.rect().center();
+    QHelpEvent shown(QEvent::ToolTip, pos, button.mapToGlobal(pos));
+    QApplication::sendEvent(&button, &shown);
+    EXPECT_TRUE(QToolTip::isVisible());
+
+    button.SetToolTipsEnabled(false);
+    QHelpEvent hidden(QEvent::ToolTip, pos, button.mapToGlobal(pos));
+    QApplication::sendEvent(&button, &hidden);
+    EXPECT_TRUE(hidden.isAccepted());
+    // The shown tip goes away (Qt hides it on its own timer) instead of
+    // staying for its display time of ten seconds and more.
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
+}
