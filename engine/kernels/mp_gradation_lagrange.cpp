@@ -113,14 +113,14 @@ int32_t MP_calcPixelGradationLagrange(int32_t width, int32_t height, uint16_t* s
     const int32_t method = int32_t(params->p[kLayerRow][0]);
     const float opacity = params->p[kLayerRow][1] * 0.01f;
 
+    if (MP_PrepareGeometryMasks(width, height, kGeometryRow, params) == MP_OUTOFMEMORY) return MP_OUTOFMEMORY;
+
     // Pre-smoothing is optional: without its buffer the engine weights serve.
     uint16_t* weights = nullptr;
     if (MP_UI_GetPreSmoothFlags() > 0) {
         weights = static_cast<uint16_t*>(std::malloc(size_t(width) * size_t(height) * 3 * sizeof(uint16_t)));
         if (weights) MP_MT_PreSmoothSource(0.25f, src, weights, width, height, srcBpp, dstBpp);
     }
-
-    MP_MT_CalcGeometrySets(width, height, kGeometryRow, params);
 
     TaskFuncParams tmpl{};
     MP_SetPtr(tmpl, 5, params);
