@@ -103,6 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MaskedKernel{"MaskHDLumSharpen", MP_calcPixelMaskHDLumSharpen, 8, 9, nullptr},
                       MaskedKernel{"ColorIntensity", MP_calcPixelColorIntensity, 2, 3, nullptr},
                       MaskedKernel{"GradationLagrange", MP_calcPixelGradationLagrange, 1, 2, nullptr},
+                      MaskedKernel{"LogGradationLagrange", MP_calcPixelLogGradationLagrange, 1, 2, nullptr},
                       MaskedKernel{"KernelSharpen", MP_calcPixelKernelSharpen, 7, 8, nullptr},
                       MaskedKernel{"KernelRGBSharpen", MP_calcPixelKernelRGBSharpen, 7, 8, nullptr},
                       MaskedKernel{"SRKernelRGBSharpen", MP_SR_calcKernelRGBSharpen, 7, 8, nullptr},
