@@ -36,8 +36,8 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 // Fixtures lie next to this source file.
 std::string fixture(const std::string& name)
 {
-    const std::string self = __FILE__;
-    return self.substr(0, self.find_last_of('/')) + "/data/" + name;
+    // Not from __FILE__: a compiler cache may make that path relative.
+    return testutil::SourceDir() + "/tests/engine/chain/data/" + name;
 }
 
 class Preset : public ::testing::Test {
