@@ -27,13 +27,18 @@ function(brivex_library target)
   target_link_libraries(${target} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
 endfunction()
 
-# brivex_test(<target> [LABELS <labels...>] [DEPS <libs...>] [MAIN <lib>])
+# brivex_test(<target> [LABELS <labels...>] [DEPS <libs...>] [MAIN <lib>] [RESOURCE_LOCK <name>])
 # One GoogleTest program per test folder; every .cpp in the folder is part
 # of it. Tests run with HOME in a fresh temporary folder and Qt offscreen.
+# Tests that share a RESOURCE_LOCK never run at the same time under ctest -j.
 function(brivex_test target)
-  cmake_parse_arguments(ARG "" "MAIN" "LABELS;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "MAIN;RESOURCE_LOCK" "LABELS;DEPS" ${ARGN})
   if(NOT ARG_MAIN)
     set(ARG_MAIN brivex_testmain)
+  endif()
+  set(_lock "")
+  if(ARG_RESOURCE_LOCK)
+    set(_lock RESOURCE_LOCK ${ARG_RESOURCE_LOCK})
   endif()
   file(GLOB _src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT _src)
@@ -47,5 +52,6 @@ function(brivex_test target)
     DISCOVERY_TIMEOUT 60
     PROPERTIES LABELS "${ARG_LABELS}"
                ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
-               TIMEOUT 600)
+               TIMEOUT 600
+               ${_lock})
 endfunction()

@@ -36,6 +36,8 @@ struct FalloffKey {
 };
 FalloffKey g_falloffKey[kSets] = {};
 
+bool g_failAlloc = false;
+
 struct GeometryJob {
     int32_t width;
     int32_t height;
@@ -141,8 +143,14 @@ void MP_FreeGeometryBuffers()
     g_rowCapacity = 0;
 }
 
+void MP_SetGeometryAllocFailure(bool fail) { g_failAlloc = fail; }
+
 MP_Result MP_AllocGeometryBuffers(int32_t width, int32_t height)
 {
+    if (g_failAlloc) {
+        MP_FreeGeometryBuffers();
+        return MP_OUTOFMEMORY;
+    }
     const int32_t extent = std::max(width, height);
     for (int32_t s = 0; s < kSets; ++s) {
         if (g_spanCapacity[s] >= extent) continue;
@@ -276,4 +284,10 @@ MP_Result MP_PrepareGeometryMasks(int32_t width, int32_t height, int32_t row, Pa
     const MP_Result result = MP_MT_CalcGeometrySets(width, height, row, params);
     if (result == MP_OUTOFMEMORY || result == MP_ZEROPOINTER) return result;
     return MP_SUCCESS;
+}
+
+MP_Result MP_ReserveGeometryMasks(int32_t width, int32_t height)
+{
+    if (width <= 0 || height <= 0) return MP_SUCCESS;
+    return MP_AllocGeometryBuffers(width, height) == MP_OUTOFMEMORY ? MP_OUTOFMEMORY : MP_SUCCESS;
 }

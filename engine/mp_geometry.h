@@ -33,7 +33,16 @@ MP_Result MP_MT_CalcGeometrySets(int32_t width, int32_t height, int32_t row, Par
 // destination untouched, never apply its effect to the whole picture.
 // Any other failure (a row or size out of range) leaves the geometry off and
 // gives MP_SUCCESS, as a picture without shapes.
+// A kernel that writes its destination before it prepares the masks calls
+// MP_ReserveGeometryMasks first: once it succeeds, preparing masks for the
+// same size allocates nothing and cannot run out of memory.
 MP_Result MP_PrepareGeometryMasks(int32_t width, int32_t height, int32_t row, Params* params);
+MP_Result MP_ReserveGeometryMasks(int32_t width, int32_t height);
+
+// Test hook: while on, every growth of the geometry memory fails as if the
+// allocation had failed (the tables are freed first, so the next call must
+// allocate).
+void MP_SetGeometryAllocFailure(bool fail);
 
 // Geometry opacity 0..1 of pixel (x, y) of the image last prepared.
 float MP_calcGeometryMethodOpacity(int32_t x, int32_t y, int32_t width, int32_t height, int32_t row,

@@ -180,7 +180,7 @@ constexpr MP_KernelEntry kKernels[] = {
     {"MP_calcPixelHistogramEqualize", nullptr},
     {"MP_calcPixelWhitebalance", nullptr},
     {"MP_calcPixelGradationLagrange", MP_calcPixelGradationLagrange},
-    {"MP_calcPixelLogGradationLagrange", nullptr},
+    {"MP_calcPixelLogGradationLagrange", MP_calcPixelLogGradationLagrange},
     {"MP_calcPixelAdjustLuminance", nullptr},
     {"MP_calcPixelColorGradation", nullptr},
     {"MP_calcPixelLogColorGradation", nullptr},

@@ -9,13 +9,15 @@ JOBS="${BRIVEX_JOBS:-$(nproc)}"
 "$ROOT/scripts/install-deps.sh"
 
 BRIVEX_BUILD_DIR="$ROOT/build" "$ROOT/scripts/build.sh"
-(cd "$ROOT/build" && ctest --output-on-failure -j "$JOBS" --timeout 900 --repeat until-pass:2)
+(cd "$ROOT/build" && ctest --output-on-failure -j "$JOBS" --timeout 900)
 
 if [ "${BRIVEX_SKIP_SANITIZE:-0}" != "1" ]; then
   echo "== engine tests under AddressSanitizer + UndefinedBehaviorSanitizer =="
   BRIVEX_BUILD_DIR="$ROOT/build-asan" "$ROOT/scripts/build.sh" \
     -DBRIVEX_SANITIZE=ON -DBRIVEX_ENGINE_ONLY=ON -DBRIVEX_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
-  export ASAN_OPTIONS="detect_leaks=0:abort_on_error=0"
+  # Leaks are errors; tests/lsan.supp names only third-party libraries.
+  export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
+  export LSAN_OPTIONS="suppressions=$ROOT/tests/lsan.supp:print_suppressions=0"
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-  (cd "$ROOT/build-asan" && ctest --output-on-failure -j "$JOBS" -L "engine|foundation" --timeout 1800 --repeat until-pass:2)
+  (cd "$ROOT/build-asan" && ctest --output-on-failure -j "$JOBS" -L "engine|foundation" --timeout 1800)
 fi

@@ -3,6 +3,8 @@
 // arguments and writes the result as a 16-bit TIFF. Nothing is written when
 // the picture cannot be read or the zoom fails.
 #include <FreeImage.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -102,8 +104,24 @@ int main(int argc, char** argv)
     if (!(zoom > 0.0) || threads < 1.0 || threads > 64.0) return usage();
 
     FreeImage_Initialise(FALSE);
+    // The engine start-up writes some lines whatever the log switch says:
+    // without --log they go to /dev/null.
+    std::fflush(stdout);
+    const int savedOut = log ? -1 : dup(STDOUT_FILENO);
+    if (savedOut >= 0) {
+        const int null = open("/dev/null", O_WRONLY);
+        if (null >= 0) {
+            dup2(null, STDOUT_FILENO);
+            close(null);
+        }
+    }
     MP_UI_Init("", int32_t(threads), 1920, 1080);
     MP_UI_SetLogOutput(log ? 1 : 0);
+    if (savedOut >= 0) {
+        std::fflush(stdout);
+        dup2(savedOut, STDOUT_FILENO);
+        close(savedOut);
+    }
 
     int rc = 0;
     int32_t w = 0, h = 0;

@@ -253,7 +253,8 @@ bool CPostProcessing::IsPreviousStepOnCPU(int32_t index) const
     const int32_t count = static_cast<int32_t>(m_Operators.size());
     for (int32_t j = std::min(index, count) - 1; j >= 0; --j) {
         const SPPOperator& op = m_Operators[static_cast<size_t>(j)];
-        if (!op.bActive) continue;
+        // An operator with an unknown key is not run at all, nor its extra passes.
+        if (!op.bActive || !PP_IsKnownKernel(op.Kernel.toUtf8().constData())) continue;
         if (op.bCalcBW) return isCPU(kBWPoint);
         if (IsOperatorEffective(op)) return isCPU(op.Kernel.toUtf8().constData());
         if (op.iprecalcSmooth > 0) return isCPU(kLocalContrast);
@@ -266,7 +267,7 @@ bool CPostProcessing::IsNextStepOnCPU(int32_t index) const
     const int32_t count = static_cast<int32_t>(m_Operators.size());
     for (int32_t j = std::max(index + 1, 0); j < count; ++j) {
         const SPPOperator& op = m_Operators[static_cast<size_t>(j)];
-        if (!op.bActive) continue;
+        if (!op.bActive || !PP_IsKnownKernel(op.Kernel.toUtf8().constData())) continue;
         if (op.iprecalcSmooth > 0) return isCPU(kLocalContrast);
         if (IsOperatorEffective(op)) return isCPU(op.Kernel.toUtf8().constData());
         if (op.bCalcBW) return isCPU(kBWPoint);

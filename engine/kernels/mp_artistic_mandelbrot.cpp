@@ -161,7 +161,7 @@ int32_t MP_calcPixelMandelbrot(int32_t width, int32_t height, uint16_t* src, uin
     j.method = int32_t(p[8][0]);
     j.opacity = p[8][1] * 0.01f;
     // Without its geometry tables the mask cannot be honoured: nothing is written.
-    if (MP_MT_CalcGeometrySets(width, height, kGeometryRow, params) == MP_OUTOFMEMORY) return MP_OUTOFMEMORY;
+    if (MP_PrepareGeometryMasks(width, height, kGeometryRow, params) == MP_OUTOFMEMORY) return MP_OUTOFMEMORY;
     const bool finishing = params->geometry_needed != 0 || float(j.method) > 0.0f || j.opacity < 1.0f;
 
     j.width = width;

@@ -134,7 +134,7 @@ int32_t MP_calcPixelColorIntensity(int32_t width, int32_t height, uint16_t* src,
     const float opacity = params->p[kLayerRow][1] * 0.01f;
     const float x = s < 0.5f ? s * 0.25f * 10.0f : (s - 0.375f) * 10.0f;
 
-    MP_MT_CalcGeometrySets(width, height, kGeometryRow, params);
+    if (MP_PrepareGeometryMasks(width, height, kGeometryRow, params) == MP_OUTOFMEMORY) return MP_OUTOFMEMORY;
 
     g_job.exponent = x;
     g_job.normaliser = 1.0f / float(std::pow(std::log(2.0), double(x)));

@@ -154,6 +154,11 @@ int32_t MP_SR_calcKernelRGBSharpen(int32_t width, int32_t height, uint16_t* sour
     uint16_t* copy = scratch;
     uint16_t* channelPlane = scratch + pixels * 3;
     uint16_t* detailPlane = scratch + pixels * 4;
+    // The masks are prepared after the destination is written: make sure they can be.
+    if (MP_ReserveGeometryMasks(width, height) == MP_OUTOFMEMORY) {
+        MP_DeblurFreeKernels(&kernels);
+        return MP_OUTOFMEMORY;
+    }
 
     MP_DeblurJob& job = MP_DeblurStartJob(width, height, kernels);
     if (MP_DeblurSqrtLUTKey != params->p[6][0]) MP_DeblurBuildSqrtLUT(params->p[6][0], std::min(16, n));
@@ -166,7 +171,8 @@ int32_t MP_SR_calcKernelRGBSharpen(int32_t width, int32_t height, uint16_t* sour
     // Size 1 is no de-blur at this scale: the pass starts at 2.
     int32_t sizes[MP_DEBLUR_MAX_LEVELS];
     const int32_t levels = MP_DeblurLevelPlan(set.s0, set.f, 1, sizes, MP_DEBLUR_MAX_LEVELS);
-    for (int32_t c = 0; c < 3; ++c) {
+    MP_Result masks = MP_SUCCESS;
+    for (int32_t c = 0; c < 3 && masks == MP_SUCCESS; ++c) {
         for (int32_t level = 1; level <= levels; ++level) {
             const int32_t R = MP_DeblurLevelRadius(sizes[level - 1], width, height);
 
@@ -184,7 +190,8 @@ int32_t MP_SR_calcKernelRGBSharpen(int32_t width, int32_t height, uint16_t* sour
             const int32_t kept = MP_DeblurEstimateKernel(job, params, set.e, set.kmin, n);
 
             *params = saved;
-            MP_MT_CalcGeometrySets(width, height, 8, params);
+            masks = MP_PrepareGeometryMasks(width, height, 8, params);
+            if (masks != MP_SUCCESS) break;
             if (kept < 2 && source == destination) continue;
 
             job.destination = destination;
@@ -209,7 +216,11 @@ int32_t MP_SR_calcKernelRGBSharpen(int32_t width, int32_t height, uint16_t* sour
     }
 
     *params = saved;
-    MP_MT_CalcGeometrySets(width, height, 8, params);
+    if (masks == MP_SUCCESS) masks = MP_PrepareGeometryMasks(width, height, 8, params);
+    if (masks != MP_SUCCESS) {
+        MP_DeblurFreeKernels(&kernels);
+        return masks;
+    }
 
     job.source = copy;
     job.destination = destination;

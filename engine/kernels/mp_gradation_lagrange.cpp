@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "engine/mp_buffers.h"
 #include "engine/mp_geometry.h"
 #include "engine/mp_layers.h"
 #include "engine/mp_params.h"
@@ -29,6 +30,7 @@ struct GradationJob {
     const uint16_t* src = nullptr;
     uint16_t* dst = nullptr;
     const uint16_t* weights = nullptr;  // pre-smoothing weights, three per pixel
+    float* table = g_gainTable;         // the gain table the workers read
 };
 GradationJob g_job;
 
@@ -39,9 +41,9 @@ void gainTableWorker(TaskFuncParams task)
     const float* r = p->p[0];
     const int32_t first = std::max(0, MP_FirstRow(task));
     const int32_t end = std::min(MP_EndRow(task), kTableSize);
-    MP_calcSplineLUT(first, end, g_gainTable, 0.0f, r[2], r[4], r[6], r[8], r[10], r[1], r[3], r[5], r[7], r[9],
-                     r[11]);
-    for (int32_t i = first; i < end; ++i) g_gainTable[i] = i == 0 ? 0.0f : g_gainTable[i] / (float(i) * kUnit);
+    float* table = g_job.table;
+    MP_calcSplineLUT(first, end, table, 0.0f, r[2], r[4], r[6], r[8], r[10], r[1], r[3], r[5], r[7], r[9], r[11]);
+    for (int32_t i = first; i < end; ++i) table[i] = i == 0 ? 0.0f : table[i] / (float(i) * kUnit);
 }
 
 // Luminance of a pixel from its three values (samples or 0..1 floats).
@@ -68,7 +70,7 @@ void MP_MT_GradationLagrange(TaskFuncParams task)
         for (int32_t x = 0; x < w; ++x, s += 3, d += 3) {
             const float R = float(s[0]), G = float(s[1]), B = float(s[2]);
             const float L = luminanceOf(R, G, B, row + x, p);
-            const float k = g_gainTable[uint32_t(int32_t(L)) & 0xFFFF];
+            const float k = g_job.table[uint32_t(int32_t(L)) & 0xFFFF];
             d[0] = uint16_t(int32_t(std::min(k * R, 65535.0f)));
             d[1] = uint16_t(int32_t(std::min(k * G, 65535.0f)));
             d[2] = uint16_t(int32_t(std::min(k * B, 65535.0f)));
@@ -93,7 +95,7 @@ void MP_MT_GradationLagrangeBlend(TaskFuncParams task)
             MP_Color out = c0;
             if (a > 0.0f) {
                 const float L = luminanceOf(c0.r, c0.g, c0.b, row + x, p);
-                const float k = g_gainTable[uint32_t(int32_t(L * 65535.0f)) & 0xFFFF];
+                const float k = g_job.table[uint32_t(int32_t(L * 65535.0f)) & 0xFFFF];
                 const MP_Color e{std::min(k * c0.r, 1.0f), std::min(k * c0.g, 1.0f), std::min(k * c0.b, 1.0f)};
                 out = MP_calcLayerMethodOpacity(c0, e, g_job.method, g_job.opacity);
                 if (a < 1.0f) out = MP_calcGeometryMethodBlend(c0, out, a);
@@ -113,6 +115,8 @@ int32_t MP_calcPixelGradationLagrange(int32_t width, int32_t height, uint16_t* s
     const int32_t method = int32_t(params->p[kLayerRow][0]);
     const float opacity = params->p[kLayerRow][1] * 0.01f;
 
+    if (MP_PrepareGeometryMasks(width, height, kGeometryRow, params) == MP_OUTOFMEMORY) return MP_OUTOFMEMORY;
+
     // Pre-smoothing is optional: without its buffer the engine weights serve.
     uint16_t* weights = nullptr;
     if (MP_UI_GetPreSmoothFlags() > 0) {
@@ -120,12 +124,11 @@ int32_t MP_calcPixelGradationLagrange(int32_t width, int32_t height, uint16_t* s
         if (weights) MP_MT_PreSmoothSource(0.25f, src, weights, width, height, srcBpp, dstBpp);
     }
 
-    MP_MT_CalcGeometrySets(width, height, kGeometryRow, params);
-
     TaskFuncParams tmpl{};
     MP_SetPtr(tmpl, 5, params);
     MP_SetPtr(tmpl, 6, &g_job);
     const int32_t parts = std::min(16, threads);
+    g_job.table = g_gainTable;
     MP_RunRangeParts(gainTableWorker, tmpl, kTableSize, parts);
 
     const bool effect = params->geometry_needed != 0 || float(method) > 0.0f || opacity < 1.0f;
@@ -156,6 +159,54 @@ int32_t MP_calcPixelGradationLagrange(int32_t width, int32_t height, uint16_t* s
     MP_ReportKernelProgress(float(start) / float(height));
 
     g_job.weights = nullptr;
+    std::free(weights);
+    return MP_SUCCESS;
+}
+
+int32_t MP_calcPixelLogGradationLagrange(int32_t width, int32_t height, uint16_t* src, uint16_t* dst, int32_t srcBpp,
+                                         int32_t dstBpp, Params* params)
+{
+    if (src == nullptr || dst == nullptr || params == nullptr || width <= 0 || height <= 0) return MP_SUCCESS;
+    const int32_t threads = std::max(1, MP_UI_GetThreadCount());
+    const int32_t method = int32_t(params->p[kLayerRow][0]);
+    const float opacity = params->p[kLayerRow][1] * 0.01f;
+
+    // The curve works on the squares of its point values, x and y alike.
+    float* curve = params->p[0];
+    for (int32_t i = 0; i < 12; ++i) curve[i] *= curve[i];
+
+    auto* table = static_cast<float*>(MP_GetScratchBuffer(int64_t(kTableSize) * int64_t(sizeof(float))));
+    auto* weights = static_cast<uint16_t*>(std::malloc(size_t(width) * size_t(height) * 3 * sizeof(uint16_t)));
+    if (!table || !weights) {
+        std::free(weights);
+        return MP_OUTOFMEMORY;
+    }
+    const bool smoothed = MP_UI_GetPreSmoothFlags() > 0;
+    if (smoothed) MP_MT_PreSmoothSource(0.25f, src, weights, width, height, srcBpp, dstBpp);
+
+    if (MP_PrepareGeometryMasks(width, height, kGeometryRow, params) == MP_OUTOFMEMORY) {
+        std::free(weights);
+        return MP_OUTOFMEMORY;
+    }
+    TaskFuncParams tmpl{};
+    MP_SetPtr(tmpl, 5, params);
+    MP_SetPtr(tmpl, 6, &g_job);
+    g_job.table = table;
+    MP_RunRangeParts(gainTableWorker, tmpl, kTableSize, std::min(16, threads));
+
+    const bool effect = params->geometry_needed != 0 || float(method) > 0.0f || opacity < 1.0f;
+    g_job.width = width;
+    g_job.height = height;
+    g_job.opacity = opacity;
+    g_job.method = method;
+    g_job.src = src;
+    g_job.dst = dst;
+    // Unfilled weights must not stand in for the luminance weights.
+    g_job.weights = smoothed ? weights : nullptr;
+    MP_RunRowBands(effect ? MP_MT_GradationLagrangeBlend : MP_MT_GradationLagrange, tmpl, height, 8);
+
+    g_job.weights = nullptr;
+    g_job.table = g_gainTable;
     std::free(weights);
     return MP_SUCCESS;
 }

@@ -15,6 +15,13 @@ struct Params;
 int32_t MP_calcPixelGradationLagrange(int32_t width, int32_t height, uint16_t* src, uint16_t* dst, int32_t srcBpp,
                                       int32_t dstBpp, Params* params);
 
+// The same curve with its twelve point values squared in place first (row 0
+// stays squared). The gain table lives in the scratch buffer. MP_OUTOFMEMORY,
+// with the destination untouched, when the table or the weight buffer
+// cannot be had.
+int32_t MP_calcPixelLogGradationLagrange(int32_t width, int32_t height, uint16_t* src, uint16_t* dst,
+                                         int32_t srcBpp, int32_t dstBpp, Params* params);
+
 // Band workers (word 1: rows): plain, and with layer method, opacity and
 // geometry mask.
 void MP_MT_GradationLagrange(TaskFuncParams task);

@@ -175,7 +175,10 @@ int32_t MP_calcPixelGradientSharpen(int32_t width, int32_t height, uint16_t* sou
     uint16_t* blurred = work + pixels * 4;
     const int32_t threads = std::max(1, MP_UI_GetThreadCount());
 
-    MP_MT_CalcGeometrySets(width, height, 7, params);
+    if (MP_PrepareGeometryMasks(width, height, 7, params) == MP_OUTOFMEMORY) {
+        delete[] rowDone;
+        return MP_OUTOFMEMORY;
+    }
 
     MP_DeblurJob& job = MP_DeblurJobRecord;
     job = MP_DeblurJob{};

@@ -38,6 +38,12 @@ int32_t MP_calcPixelKernelSharpen(int32_t width, int32_t height, uint16_t* sourc
     uint16_t* preSmoothed = nullptr;
     if (MP_UI_GetPreSmoothFlags() > 0) preSmoothed = new (std::nothrow) uint16_t[pixels * 3];
     const Params saved = *params;
+    // The masks are prepared after the destination is written: make sure they can be.
+    if (MP_ReserveGeometryMasks(width, height) == MP_OUTOFMEMORY) {
+        delete[] preSmoothed;
+        MP_DeblurFreeKernels(&kernels);
+        return MP_OUTOFMEMORY;
+    }
 
     uint16_t* copy = scratch;
     uint16_t* lumPlane = scratch + pixels * 3;
@@ -53,7 +59,8 @@ int32_t MP_calcPixelKernelSharpen(int32_t width, int32_t height, uint16_t* sourc
     const int32_t sweeps = std::max(2 * int32_t(float(height) / float(threads * 64)), 1);
     int32_t sizes[MP_DEBLUR_MAX_LEVELS];
     const int32_t levels = MP_DeblurLevelPlan(set.s0, set.f, 0, sizes, MP_DEBLUR_MAX_LEVELS);
-    for (int32_t level = 1; level <= levels; ++level) {
+    MP_Result masks = MP_SUCCESS;
+    for (int32_t level = 1; level <= levels && masks == MP_SUCCESS; ++level) {
         job.radius = MP_DeblurLevelRadius(sizes[level - 1], width, height);
         if (preSmoothed)
             MP_MT_PreSmoothSource(params->p[0][0], source, preSmoothed, width, height, srcBpp, dstBpp);
@@ -71,7 +78,8 @@ int32_t MP_calcPixelKernelSharpen(int32_t width, int32_t height, uint16_t* sourc
         const int32_t kept = MP_DeblurEstimateKernel(job, params, set.e, set.kmin, threads);
 
         *params = saved;
-        MP_MT_CalcGeometrySets(width, height, 8, params);
+        masks = MP_PrepareGeometryMasks(width, height, 8, params);
+        if (masks != MP_SUCCESS) break;
         if (kept < 2 && source == destination) continue;
 
         job.strength = set.strength;
@@ -84,11 +92,12 @@ int32_t MP_calcPixelKernelSharpen(int32_t width, int32_t height, uint16_t* sourc
     }
 
     *params = saved;
-    MP_MT_CalcGeometrySets(width, height, 8, params);
-    MP_DeblurFinishLayer(job, params, copy, destination, set.method, set.opacity, bands, threads);
+    if (masks == MP_SUCCESS) masks = MP_PrepareGeometryMasks(width, height, 8, params);
+    if (masks == MP_SUCCESS)
+        MP_DeblurFinishLayer(job, params, copy, destination, set.method, set.opacity, bands, threads);
 
     *params = saved;
     delete[] preSmoothed;
     MP_DeblurFreeKernels(&kernels);
-    return MP_SUCCESS;
+    return masks;
 }

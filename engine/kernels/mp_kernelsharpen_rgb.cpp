@@ -44,6 +44,11 @@ int32_t MP_calcPixelKernelRGBSharpen(int32_t width, int32_t height, uint16_t* so
     uint16_t* copy = scratch;
     uint16_t* channelPlane = scratch + pixels * 3;
     uint16_t* detailPlane = scratch + pixels * 4;
+    // The masks are prepared after the destination is written: make sure they can be.
+    if (MP_ReserveGeometryMasks(width, height) == MP_OUTOFMEMORY) {
+        MP_DeblurFreeKernels(&kernels);
+        return MP_OUTOFMEMORY;
+    }
 
     MP_DeblurJob& job = MP_DeblurStartJob(width, height, kernels);
     MP_DeblurBuildSqrtLUT(params->p[6][0], threads);
@@ -55,7 +60,8 @@ int32_t MP_calcPixelKernelRGBSharpen(int32_t width, int32_t height, uint16_t* so
     const int32_t sweeps = std::max(1, 2 * int32_t(float(height) / float(threads * 64)));
     int32_t sizes[MP_DEBLUR_MAX_LEVELS];
     const int32_t levels = MP_DeblurLevelPlan(set.s0, set.f, 0, sizes, MP_DEBLUR_MAX_LEVELS);
-    for (int32_t c = 0; c < 3; ++c) {
+    MP_Result masks = MP_SUCCESS;
+    for (int32_t c = 0; c < 3 && masks == MP_SUCCESS; ++c) {
         for (int32_t level = 1; level <= levels; ++level) {
             const int32_t R = MP_DeblurLevelRadius(sizes[level - 1], width, height);
 
@@ -73,7 +79,8 @@ int32_t MP_calcPixelKernelRGBSharpen(int32_t width, int32_t height, uint16_t* so
             const int32_t kept = MP_DeblurEstimateKernel(job, params, set.e, set.kmin, threads);
 
             *params = saved;
-            MP_MT_CalcGeometrySets(width, height, 8, params);
+            masks = MP_PrepareGeometryMasks(width, height, 8, params);
+            if (masks != MP_SUCCESS) break;
             if (kept < 2 && source == destination) continue;
 
             job.source = source;
@@ -89,9 +96,10 @@ int32_t MP_calcPixelKernelRGBSharpen(int32_t width, int32_t height, uint16_t* so
     }
 
     *params = saved;
-    MP_MT_CalcGeometrySets(width, height, 8, params);
-    MP_DeblurFinishLayer(job, params, copy, destination, set.method, set.opacity, packs, threads);
+    if (masks == MP_SUCCESS) masks = MP_PrepareGeometryMasks(width, height, 8, params);
+    if (masks == MP_SUCCESS)
+        MP_DeblurFinishLayer(job, params, copy, destination, set.method, set.opacity, packs, threads);
 
     MP_DeblurFreeKernels(&kernels);
-    return MP_SUCCESS;
+    return masks;
 }

@@ -121,6 +121,8 @@ int32_t localKernelSharpen(int32_t width, int32_t height, uint16_t* source, uint
     uint16_t* copy = scratch;
     uint16_t* lumPlane = scratch + pixels * 3;
     uint16_t* detailPlane = scratch + pixels * 4;
+    // The masks are prepared after the destination is written: make sure they can be.
+    if (MP_ReserveGeometryMasks(width, height) == MP_OUTOFMEMORY) return MP_OUTOFMEMORY;
 
     std::memcpy(copy, source, pixels * 6);
     if (destination != source) std::memcpy(destination, source, pixels * 6);
@@ -146,7 +148,10 @@ int32_t localKernelSharpen(int32_t width, int32_t height, uint16_t* source, uint
     MP_MT_NormalizeMask16(detailPlane, width, height, params);
 
     *params = saved;
-    MP_MT_CalcGeometrySets(width, height, 5, params);
+    if (MP_PrepareGeometryMasks(width, height, 5, params) == MP_OUTOFMEMORY) {
+        delete[] preSmoothed;
+        return MP_OUTOFMEMORY;
+    }
 
     job.radius = R;
     job.strength = params->p[1][0];
@@ -182,7 +187,10 @@ int32_t localKernelSharpen(int32_t width, int32_t height, uint16_t* source, uint
     }
 
     *params = saved;
-    MP_MT_CalcGeometrySets(width, height, 5, params);
+    if (MP_PrepareGeometryMasks(width, height, 5, params) == MP_OUTOFMEMORY) {
+        delete[] preSmoothed;
+        return MP_OUTOFMEMORY;
+    }
     job.source = copy;
     job.destination = destination;
     job.layerMethod = method;

@@ -353,8 +353,7 @@ int32_t MP_NLMRunRGB(int32_t width, int32_t height, const uint16_t* src, uint16_
     float* work = static_cast<float*>(MP_GetScratchBuffer(bytes));
     if (!work) return MP_OUTOFMEMORY;
 
-    const MP_Result geometry = MP_MT_CalcGeometrySets(width, height, MP_NLM_ROW_GEOMETRY, params);
-    if (geometry == MP_OUTOFMEMORY) return MP_OUTOFMEMORY;
+    if (MP_PrepareGeometryMasks(width, height, MP_NLM_ROW_GEOMETRY, params) == MP_OUTOFMEMORY) return MP_OUTOFMEMORY;
 
     NLMJob& job = g_NLMJob;
     TaskFuncParams tmpl{};

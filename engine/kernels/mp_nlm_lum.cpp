@@ -423,7 +423,7 @@ int32_t runKernel(LumVariant variant, bool sharpen, int32_t width, int32_t heigh
 
     auto* work = static_cast<float*>(MP_GetScratchBuffer(int64_t(width) * int64_t(height) * 16));
     if (!work) return MP_OUTOFMEMORY;
-    MP_MT_CalcGeometrySets(width, height, iter ? 5 : 4, params);
+    if (MP_PrepareGeometryMasks(width, height, iter ? 5 : 4, params) == MP_OUTOFMEMORY) return MP_OUTOFMEMORY;
     return MP_NLMLumRunPass(width, height, src, dst, work, params, pass);
 }
 

@@ -75,7 +75,10 @@ int32_t runMasked(MaskKind kind, bool sharpen, int32_t width, int32_t height, co
         result = ownResult;
     }
 
-    MP_MT_CalcGeometrySets(width, height, kRowGeometry, params);
+    if (MP_PrepareGeometryMasks(width, height, kRowGeometry, params) == MP_OUTOFMEMORY) {
+        std::free(ownResult);
+        return MP_OUTOFMEMORY;
+    }
     const int32_t passResult =
         MP_NLMLumRunPass(width, height, src, result, reinterpret_cast<float*>(scratch), params, pass);
     if (passResult != MP_SUCCESS) {

@@ -147,7 +147,7 @@ int32_t MP_SR_calcHDSharpen(int32_t width, int32_t height, uint16_t* src, uint16
     const int64_t bytes = int64_t(width) * int64_t(height) * 16;
     float* work = static_cast<float*>(MP_GetScratchBuffer(bytes));
     if (!work) return MP_OUTOFMEMORY;
-    if (MP_MT_CalcGeometrySets(width, height, MP_NLM_ROW_GEOMETRY, params) == MP_OUTOFMEMORY) return MP_OUTOFMEMORY;
+    if (MP_PrepareGeometryMasks(width, height, MP_NLM_ROW_GEOMETRY, params) == MP_OUTOFMEMORY) return MP_OUTOFMEMORY;
 
     NLMJob& job = g_NLMJob;
     TaskFuncParams tmpl{};

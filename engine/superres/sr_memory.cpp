@@ -26,6 +26,8 @@ T* allocBlock(uint64_t bytes)
     return static_cast<T*>(std::malloc(size_t(bytes)));
 }
 
+uint64_t g_imageGrowthLimit = 0;
+
 // Grow-only image block: free and allocate exactly `needed` bytes when the
 // block is too small. On failure there is no block and the capacity is 0.
 bool growImage(uint16_t*& image, uint64_t& capacity, int64_t w, int64_t h)
@@ -34,7 +36,8 @@ bool growImage(uint16_t*& image, uint64_t& capacity, int64_t w, int64_t h)
     const bool tooBig = __builtin_mul_overflow(w, h, &pixels) || __builtin_mul_overflow(pixels, int64_t(6), &needed);
     if (tooBig || (needed > 0 && uint64_t(needed) > capacity)) {
         freeBlock(image);
-        image = tooBig ? nullptr : allocBlock<uint16_t>(uint64_t(needed));
+        const bool refused = g_imageGrowthLimit > 0 && uint64_t(needed) > g_imageGrowthLimit;
+        image = tooBig || refused ? nullptr : allocBlock<uint16_t>(uint64_t(needed));
         capacity = image ? uint64_t(needed) : 0;
     }
     return image != nullptr;
@@ -112,6 +115,8 @@ void MP_SR_FreeScaledTrainImages()
         scaledtrainHeight[i] = 0;
     }
 }
+
+void MP_SR_SetImageGrowthLimit(uint64_t bytes) { g_imageGrowthLimit = bytes; }
 
 int32_t MP_SR_EnsureWorkBuffer(int32_t w, int32_t h)
 {

@@ -21,6 +21,9 @@ int32_t MP_SR_EnsureWorkBuffer(int32_t w, int32_t h);
 // MP_SR_EnsureWorkBuffer. With `clear` non-zero zeroes the image on the task
 // pool. 1 when SRimage exists, else 0.
 int32_t MP_SR_ClearImageMemory(int32_t w, int32_t h, int32_t clear);
+// Test hook: a growth of SRinput or SRimage beyond `bytes` fails as a failed
+// allocation would; 0 lifts the limit.
+void MP_SR_SetImageGrowthLimit(uint64_t bytes);
 
 // Grow a three-level set to `bytes`, `bytes` >> 2 and `bytes` >> 4 bytes.
 // MP_OUTOFMEMORY leaves the set empty with capacity 0.

@@ -257,7 +257,6 @@ private:
     MP_Result status_ = MP_SUCCESS;
     double start_ = 0.0;
     float pSr_ = 0.99f, pOd_ = 0.0f, pGr_ = 0.0f, padd_ = 0.0f, reported_ = 0.0f;
-    bool rescale_ = false;
 };
 
 MP_Result Zoom::run()
@@ -352,7 +351,6 @@ void Zoom::passes()
                 if (!aborted() && SRimage && SRbps > 0 && p == d_.passes - 1) MP_SR_BigPatternPass();
                 if (!aborted() && p < d_.passes - 1) {
                     if (!MP_SR_EnsureWorkBuffer(SRwidth, SRheight)) {
-                        rescale_ = true;
                         fail(MP_OUTOFMEMORY);
                         last = true;
                     } else {
@@ -364,7 +362,6 @@ void Zoom::passes()
                         if (!MP_SR_ClearImageMemory(w, h, 1)) {
                             // The last pass result is only in the work image; the
                             // zoom cannot deliver the requested picture.
-                            rescale_ = true;
                             fail(MP_OUTOFMEMORY);
                             last = true;
                         }
@@ -578,7 +575,7 @@ void Zoom::finish()
 
     const int32_t outW = d_.outWidth, outH = d_.outHeight;
     const float z = d_.zoom;
-    if (status_ == MP_SUCCESS && !aborted() && (SRwidth != outW || SRheight != outH || rescale_)) {
+    if (status_ == MP_SUCCESS && !aborted() && (SRwidth != outW || SRheight != outH)) {
         const double t = MP_TimerStart();
         if (!MP_SR_EnsureWorkBuffer(outW, outH)) {
             fail(MP_OUTOFMEMORY);

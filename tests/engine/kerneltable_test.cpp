@@ -119,7 +119,7 @@ TEST(KernelTable, PropertyTablesHaveTheirSizesAndNameOnlyKeys)
         }
 }
 
-TEST(KernelTable, RowsAndRadiiGroupAsSpecifiedCounts)
+TEST(KernelTable, RowsAndRadiiGroupIntoTheTableCounts)
 {
     std::map<int, int> spline, geometry;
     for (const MP_KernelRowEntry& e : T().splineRow) ++spline[e.row];

@@ -203,13 +203,22 @@ TEST(MathColour, NonFiniteInputsGiveNoSectorOrCrash)
         EXPECT_EQ(g, 0.7f);
         EXPECT_EQ(b, 0.7f);
     }
+    // No trap, just propagated values: a NaN stays a NaN on the way there and back.
     float h, s, v, r, g, b;
-    MP_RGBtoHSV(kNaN, 0.2f, 0.3f, &h, &s, &v);  // no trap, just propagated values
+    MP_RGBtoHSV(kNaN, 0.2f, 0.3f, &h, &s, &v);
+    EXPECT_TRUE(std::isnan(h) && std::isnan(s) && std::isnan(v));
     MP_HSVtoRGB(h, s, v, &r, &g, &b);
+    EXPECT_TRUE(std::isnan(r) && std::isnan(g) && std::isnan(b));
     MP_RGBtoHSL(kNaN, kInf, 0.3f, &h, &s, &v);
+    EXPECT_TRUE(std::isnan(h) && std::isnan(s));
+    EXPECT_EQ(v, kInf);
     MP_HSLtoRGB(h, s, v, &r, &g, &b);
+    EXPECT_TRUE(std::isnan(r) && std::isnan(g) && std::isnan(b));
+    // A NaN hue falls through every sector test to the low value p = 2l - q: a grey.
     MP_HSLtoRGB(kNaN, 0.5f, 0.5f, &r, &g, &b);
-    SUCCEED();
+    EXPECT_EQ(r, 0.25f);
+    EXPECT_EQ(g, 0.25f);
+    EXPECT_EQ(b, 0.25f);
 }
 
 // ---- Sorts ----

@@ -244,10 +244,18 @@ TEST(Samplers, WrappedNeverHangsOnBadInput)
         EXPECT_EQ(MP_getPixelBilinearFloatWrapped(1.5f, 1.5f, size, H, img.data()).g, 0.0f);
         EXPECT_EQ(MP_getPixelBilinear8GFloatWrapped(1.5f, 1.5f, W, size, img8.data()), 0.0f);
     }
-    // Coordinates far beyond float's integer range still land in the image.
-    uint32_t r, g, b;
+    // Coordinates far beyond float's integer range still land in the image:
+    // such floats are whole numbers, so the sample is exactly the pixel at
+    // their remainders.
+    const double rx = std::fmod(double(-3e30f), double(W));
+    const int px = int(rx < 0.0 ? rx + W : rx);
+    const int py = int(std::fmod(double(1e12f), double(H)));
+    uint32_t r = 0, g = 0, b = 0;
     MP_getPixelBilinear32Wrapped(-3e30f, 1e12f, W, H, img.data(), &r, &g, &b);
-    SUCCEED();
+    const uint16_t* pixel = img.data() + (size_t(py) * W + px) * 3;
+    EXPECT_EQ(r, pixel[0]);
+    EXPECT_EQ(g, pixel[1]);
+    EXPECT_EQ(b, pixel[2]);
     // The clamped and fast rules read an edge pixel.
     const MP_Color cn = MP_getPixelBilinearFloat(nan, inf, W, H, img.data());
     EXPECT_FLOAT_EQ(cn.r, float(img[((H - 1) * W) * 3]) * 1.5259022e-5f);

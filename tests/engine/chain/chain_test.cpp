@@ -72,6 +72,21 @@ TEST_F(Chain, GPUOperatorsKeepTheImageOnTheDeviceAcrossAnIneffectiveOne)
     EXPECT_EQ(rec.names(), (std::vector<std::string>{"MP_calcPixelHDLumSharpen", "MP_calcPixelPlastics"}));
     EXPECT_FALSE(rec.calls[0].readBack);
     EXPECT_FALSE(rec.calls[1].upload);
+
+    // Its black-and-white point and smoothing passes are not run either, so
+    // they must not pull the neighbours' image to the CPU.
+    ASSERT_EQ(MP_isCPUKernel("MP_calcPixelbwpoint"), 1);
+    ASSERT_EQ(MP_isCPUKernel("MP_calcPixelLocalContrast"), 1);
+    for (auto [bw, smooth] : {std::pair{true, 0}, std::pair{false, 1}, std::pair{true, 1}}) {
+        SCOPED_TRACE(testing::Message() << "bw " << bw << ", smoothing " << smooth);
+        rec.calls.clear();
+        ops[1].bCalcBW = bw;
+        ops[1].iprecalcSmooth = smooth;
+        ASSERT_EQ(pp.Process(kW, kH, false), MP_SUCCESS);
+        EXPECT_EQ(rec.names(), (std::vector<std::string>{"MP_calcPixelHDLumSharpen", "MP_calcPixelPlastics"}));
+        EXPECT_FALSE(rec.calls[0].readBack);
+        EXPECT_FALSE(rec.calls[1].upload);
+    }
 }
 
 TEST_F(Chain, ParametersBecomeRowsAndAtMostElevenReachTheKernel)

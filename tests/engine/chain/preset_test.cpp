@@ -36,6 +36,7 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 // Fixtures lie next to this source file.
 std::string fixture(const std::string& name)
 {
+    // Not from __FILE__: a compiler cache may make that path relative.
     return testutil::SourceDir() + "/tests/engine/chain/data/" + name;
 }
 

@@ -2,12 +2,14 @@
 // rely on, in place and by key.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "engine/kernels/mp_color_intensity.h"
 #include "engine/kernels/mp_gradation_lagrange.h"
 #include "engine/mp_dispatch.h"
 #include "engine/mp_params.h"
+#include "engine/mp_types.h"
 #include "engine/mp_values.h"
 #include "tests/common/test_util.h"
 
@@ -143,6 +145,83 @@ TEST_F(ColorGradation, GradationWithOpacityBlendsTowardsTheSource)
     curve(p, twice)->p[1][1] = 50.0f;
     MP_calcPixelGradationLagrange(1, 1, img.data(), half.data(), 6, 6, &p);
     EXPECT_NEAR(half[1], 15000, 300);  // halfway between 10000 and 20000
+}
+
+// The logarithmic variant is the plain curve on the squares of its twelve
+// point values: the same pixels, bit for bit, in every finishing mode and
+// with pre-smoothing, by name as well.
+TEST_F(ColorGradation, LogGradationIsTheCurveOfSquaredPoints)
+{
+    const float x[6] = {0.0f, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f};
+    const float y[6] = {0.1f, 0.5f, 0.7f, 0.8f, 0.9f, 1.0f};
+    auto picture = testutil::MakeRGB48(40, 30, 5);
+    const struct {
+        const char* name;
+        float opacity;
+        int32_t preSmooth;
+    } cases[] = {{"plain", 100.0f, 0}, {"half opacity", 50.0f, 0}, {"pre-smoothed", 100.0f, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MP_UI_SetPreSmoothFlags(c.preSmooth);
+        Params lp, sp;
+        fresh(lp);
+        fresh(sp);
+        for (int i = 0; i < 6; ++i) {
+            lp.p[0][2 * i] = x[i];
+            lp.p[0][2 * i + 1] = y[i];
+            sp.p[0][2 * i] = x[i] * x[i];
+            sp.p[0][2 * i + 1] = y[i] * y[i];
+        }
+        lp.p[1][1] = sp.p[1][1] = c.opacity;
+
+        std::vector<uint16_t> logOut(picture.size()), squaredOut(picture.size());
+        ASSERT_EQ(MP_calcPixelLogGradationLagrange(40, 30, picture.data(), logOut.data(), 6, 6, &lp), MP_SUCCESS);
+        ASSERT_EQ(MP_calcPixelGradationLagrange(40, 30, picture.data(), squaredOut.data(), 6, 6, &sp), MP_SUCCESS);
+        EXPECT_EQ(logOut, squaredOut);
+        EXPECT_NE(logOut, picture);
+        // Row 0 stays squared: 0.5 became 0.25 and 0.7 became 0.49.
+        EXPECT_EQ(lp.p[0][3], 0.25f);
+        EXPECT_EQ(lp.p[0][5], 0.7f * 0.7f);
+        EXPECT_EQ(lp.p[0][4], 0.4f * 0.4f);
+    }
+    MP_UI_SetPreSmoothFlags(0);
+
+    // By key and in place: the same as the direct call.
+    Params p;
+    fresh(p);
+    for (int i = 0; i < 6; ++i) {
+        p.p[0][2 * i] = x[i];
+        p.p[0][2 * i + 1] = y[i];
+    }
+    p.p[1][1] = 100.0f;
+    Params q = p;
+    std::vector<uint16_t> keyed = picture, direct(picture.size());
+    ASSERT_EQ(MP_calcPixelByName("MP_calcPixelLogGradationLagrange", 40, 30, keyed.data(), keyed.data(), 6, 6, &p, -1,
+                                 0.0f, 1.0f),
+              MP_SUCCESS);
+    ASSERT_EQ(MP_calcPixelLogGradationLagrange(40, 30, picture.data(), direct.data(), 6, 6, &q), MP_SUCCESS);
+    EXPECT_EQ(keyed, direct);
+}
+
+// Worked out by hand: points whose squares lie on y = 2x (clipped at 1)
+// double a dark pixel, as the plain curve through those squares does.
+TEST_F(ColorGradation, LogGradationDoublesWithSquareRootPoints)
+{
+    Params p;
+    fresh(p);
+    const float squares[6] = {0.0f, 0.4f, 0.8f, 1.0f, 1.0f, 1.0f};
+    for (int i = 0; i < 6; ++i) {
+        p.p[0][2 * i] = std::sqrt(0.2f * float(i));
+        p.p[0][2 * i + 1] = std::sqrt(squares[i]);
+    }
+    p.p[1][1] = 100.0f;
+    std::vector<uint16_t> img = {0, 0, 0, 5000, 10000, 15000};
+    std::vector<uint16_t> out(img.size());
+    ASSERT_EQ(MP_calcPixelLogGradationLagrange(2, 1, img.data(), out.data(), 6, 6, &p), MP_SUCCESS);
+    EXPECT_EQ(out[0], 0);
+    EXPECT_NEAR(out[3], 10000, 300);
+    EXPECT_NEAR(out[5], 30000, 900);
+    EXPECT_NEAR(double(out[4]) / out[3], 2.0, 0.01);
 }
 
 }  // namespace

@@ -452,8 +452,10 @@ TEST_F(Deblur, BlurredChartComesBackSharper)
         const double e1 = gradientEnergy(out, w, h);
         const double p1 = psnr(out, sharp, w, h, 4);
         std::printf("%s: energy %.6f (x%.2f), PSNR %.2f dB (%+.2f)\n", r.name, e1, e1 / e0, p1, p1 - p0);
-        EXPECT_GT(e1, e0 * 1.1) << r.name;
-        EXPECT_GT(p1, p0 - 0.5) << r.name;
+        // A real gain on both counts: closer to the sharp chart (about +1.2 dB
+        // here) with clearly more edge energy (about x1.75).
+        EXPECT_GT(e1, e0 * 1.5) << r.name;
+        EXPECT_GT(p1, p0 + 0.75) << r.name;
 
         // Two buffers leave the source alone; the last level decides the result.
         Picture dst(blurred.size(), 0);

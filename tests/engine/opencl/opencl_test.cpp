@@ -312,7 +312,7 @@ TEST_F(OpenCL, DeviceSeesTheHostParamsLayout)
 
 // ----------------------------------------------------------------- executor
 
-TEST_F(OpenCL, TimingLineHasTheSpecifiedFormat)
+TEST_F(OpenCL, TimingLineShowsTimeKernelDeviceAndError)
 {
     const uint32_t w = 40, h = 30;
     auto src = testImage(w, h, 1);

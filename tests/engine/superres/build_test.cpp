@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <vector>
@@ -100,6 +101,40 @@ TEST_F(Build, ThreadedBuildsWithEqualSlotsAreReproducible)
     threaded();
     EXPECT_TRUE(Snapshot::take() == first);
     EXPECT_GT(first.patchcount, 1000);
+}
+
+// Each slot may keep a share of the class cap: capT = max(1, SRavg / slots),
+// count c allows (capT - c) / d more (d = 2 * max(1, SRrefl) with SRpapr,
+// else 1), count 0 allows capT. Worked out by hand for four cases.
+TEST_F(Build, SlotQuotasFollowTheLoweredClassCap)
+{
+    const struct {
+        int32_t avg, slots, papr, refl;
+        std::vector<uint32_t> limits;  // PatchCountLimit[0..]
+    } cases[] = {
+        {10, 4, 0, 0, {2, 1, 0, 0}},
+        {10, 4, 1, 2, {2, 0, 0}},
+        {100, 4, 1, 1, {25, 12, 11, 11, 10, 10, 9, 9}},
+        {3, 8, 0, 0, {1, 0, 0}},  // a share below 1 still keeps one patch per class
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.avg);
+        reset(8);
+        ASSERT_EQ(ThreadedPatchMemoryValid, 1);
+        setSources();
+        SRpapr = c.papr;
+        SRrefl = c.refl;
+        PatchThreads = c.slots;
+        SRavg = c.avg;
+        threaded();
+        EXPECT_EQ(SRavg, c.avg);
+        for (size_t k = 0; k < c.limits.size(); ++k) EXPECT_EQ(PatchCountLimit[k], c.limits[k]) << "count " << k;
+        // No class ever holds more than every slot's share together.
+        const int32_t capT = std::max(1, c.avg / c.slots);
+        int32_t highest = 0;
+        for (int32_t k = 0; k < (1 << 20); ++k) highest = std::max(highest, PatchCount[k]);
+        EXPECT_LE(highest, c.slots * capT);
+    }
 }
 
 TEST_F(Build, SourcesStayUnchangedAlsoWhenAborted)

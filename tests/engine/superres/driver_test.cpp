@@ -458,4 +458,43 @@ TEST(SRToolDefaults, MatchThePanelsDefaultState)
     EXPECT_EQ(a.SRbpbm, 5);
 }
 
+// Running out of memory between two doubling passes ends the zoom with
+// MP_OUTOFMEMORY and no picture; the next zoom delivers again.
+TEST_F(SRDriver, MemoryFailureBetweenPassesGivesNoPicture)
+{
+    const auto img = testutil::MakeRGB48(64, 48, 5);
+    constexpr uint64_t kHalfResult = 128 * 96 * 6;  // the picture after the first pass
+    const struct {
+        const char* name;
+        bool resultImageReady;  // the result image already big enough: only the work image must grow
+        uint64_t limit;
+    } cases[] = {
+        {"work image", true, kHalfResult - 1},
+        {"result image", false, kHalfResult},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MP_SR_ReleaseBuffers();
+        if (c.resultImageReady) {
+            ASSERT_EQ(MP_SR_ClearImageMemory(128, 96, 0), 1);
+        }
+        MP_SR_SetImageGrowthLimit(c.limit);
+        MP_Result r = MP_SUCCESS;
+        const std::string log = zoomLogged(fast(img, 64, 48, 4.0f), &r);
+        MP_SR_SetImageGrowthLimit(0);
+        EXPECT_EQ(r, MP_OUTOFMEMORY);
+        EXPECT_NE(log.find("It:0 "), std::string::npos) << "the first pass did not run";
+        EXPECT_EQ(log.find("It:1 "), std::string::npos);
+        int32_t w = -1, h = -1;
+        EXPECT_EQ(MP_SR_GetResultImage(&w, &h), nullptr);
+        EXPECT_EQ(w, 0);
+        EXPECT_EQ(h, 0);
+
+        ASSERT_EQ(MP_SR_Zoom(fast(img, 64, 48, 4.0f)), MP_SUCCESS);
+        EXPECT_NE(MP_SR_GetResultImage(&w, &h), nullptr);
+        EXPECT_EQ(w, 256);
+        EXPECT_EQ(h, 192);
+    }
+}
+
 }  // namespace

@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <ostream>
+#include <memory>
+#include <vector>
+
+#include "engine/kernels/mp_artistic_mandelbrot.h"
+#include "engine/kernels/mp_color_intensity.h"
+#include "engine/kernels/mp_deblur_sr.h"
+#include "engine/kernels/mp_gradation_lagrange.h"
+#include "engine/kernels/mp_gradientsharpen.h"
+#include "engine/kernels/mp_kernelsharpen.h"
+#include "engine/kernels/mp_kernelsharpen_rgb.h"
+#include "engine/kernels/mp_localsharpen.h"
+#include "engine/kernels/mp_nlm_lum.h"
+#include "engine/kernels/mp_nlm_rgb_denoise.h"
+#include "engine/kernels/mp_sr_hdsharpen.h"
+#include "engine/mp_geometry.h"
+#include "engine/mp_params.h"
+#include "engine/mp_startup.h"
+#include "engine/mp_types.h"
+#include "engine/mp_values.h"
+#include "tests/common/test_util.h"
+
+namespace {
+
+using Kernel = int32_t (*)(int32_t, int32_t, uint16_t*, uint16_t*, int32_t, int32_t, Params*);
+
+struct MaskedKernel {
+    const char* name;
+    Kernel run;
+    int layerRow;
+    int geometryRow;
+    std::function<void(Params&)> tweak;
+};
+
+void PrintTo(const MaskedKernel& k, std::ostream* os) { *os << k.name; }
+
+constexpr int kW = 64;
+constexpr int kH = 48;
+
+// Sliders at their middle, layer mode normal at full opacity, and one soft
+// ellipse in the middle of the picture as the only shape.
+void fill(Params& p, const MaskedKernel& k)
+{
+    p = Params{};
+    p.lumr = 0.3333f;
+    p.lumg = 0.3334f;
+    p.lumb = 0.3333f;
+    p.previewscalingfactor = 1.0f;
+    for (int r = 0; r < 10; ++r) p.p[r][0] = 0.5f;
+    p.p[k.layerRow][0] = 0.0f;
+    p.p[k.layerRow][1] = 100.0f;
+    float* set = p.p[k.geometryRow];
+    for (int i = 0; i < MP_GEOMETRY_SETS * MP_GEOMETRY_VALUES; ++i) set[i] = 0.0f;
+    const float ellipse[MP_GEOMETRY_VALUES] = {1.0f, 0.3f, 0.3f, 0.5f, 0.5f, 1.0f, 0.5f, 0.5f};
+    for (int i = 0; i < MP_GEOMETRY_VALUES; ++i) set[i] = ellipse[i];
+    if (k.tweak) k.tweak(p);
+}
+
+class GeometryFailure : public ::testing::TestWithParam<MaskedKernel> {
+protected:
+    static void SetUpTestSuite() { MP_UI_Init("", 4, 1920, 1080); }
+    void SetUp() override { MP_InitValues(4); }
+    void TearDown() override { MP_SetGeometryAllocFailure(false); }
+};
+
+TEST_P(GeometryFailure, FailedMaskMemoryIsAnErrorAndLeavesTheDestination)
+{
+    const MaskedKernel& k = GetParam();
+    std::vector<uint16_t> src = testutil::MakeRGB48(kW, kH, 7);
+    const std::vector<uint16_t> before(src.size(), 12345);
+    std::vector<uint16_t> dst = before;
+    auto params = std::make_unique<Params>();
+
+    fill(*params, k);
+    MP_SetGeometryAllocFailure(true);
+    EXPECT_EQ(k.run(kW, kH, src.data(), dst.data(), 48, 48, params.get()), MP_OUTOFMEMORY);
+    MP_SetGeometryAllocFailure(false);
+    EXPECT_EQ(dst, before) << "the destination was written although the masks could not be made";
+    EXPECT_EQ(src, testutil::MakeRGB48(kW, kH, 7));
+
+    // The same call with memory to spare works: the failure came from the masks.
+    fill(*params, k);
+    EXPECT_EQ(k.run(kW, kH, src.data(), dst.data(), 48, 48, params.get()), MP_SUCCESS);
+    EXPECT_NE(dst, before);
+}
+
+void cheapFractal(Params& p)
+{
+    p.p[0][0] = 0.0f;  // fewest iterations
+    p.p[5][0] = 0.0f;  // no anti-aliasing
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kernels, GeometryFailure,
+    ::testing::Values(MaskedKernel{"DeNoiseLumHD", MP_calcPixelDeNoiseLumHD, 3, 4, nullptr},
+                      MaskedKernel{"DeNoiseLumIterHD", MP_calcPixelDeNoiseLumIterHD, 4, 5, nullptr},
+                      MaskedKernel{"HDLumSharpen", MP_calcPixelHDLumSharpen, 3, 4, nullptr},
+                      MaskedKernel{"MaskDeNoiseLumHD", MP_calcPixelMaskDeNoiseLumHD, 8, 9, nullptr},
+                      MaskedKernel{"MaskHDLumSharpen", MP_calcPixelMaskHDLumSharpen, 8, 9, nullptr},
+                      MaskedKernel{"ColorIntensity", MP_calcPixelColorIntensity, 2, 3, nullptr},
+                      MaskedKernel{"GradationLagrange", MP_calcPixelGradationLagrange, 1, 2, nullptr},
+                      MaskedKernel{"LogGradationLagrange", MP_calcPixelLogGradationLagrange, 1, 2, nullptr},
+                      MaskedKernel{"KernelSharpen", MP_calcPixelKernelSharpen, 7, 8, nullptr},
+                      MaskedKernel{"KernelRGBSharpen", MP_calcPixelKernelRGBSharpen, 7, 8, nullptr},
+                      MaskedKernel{"SRKernelRGBSharpen", MP_SR_calcKernelRGBSharpen, 7, 8, nullptr},
+                      MaskedKernel{"LocalKernelSharpen", MP_calcPixelLocalKernelSharpen, 4, 5, nullptr},
+                      MaskedKernel{"SRLocalKernelSharpen", MP_SR_calcLocalKernelSharpen, 4, 5, nullptr},
+                      MaskedKernel{"GradientSharpen", MP_calcPixelGradientSharpen, 6, 7, nullptr},
+                      MaskedKernel{"DeNoiseHD", MP_calcPixelDeNoiseHD, 3, 4, nullptr},
+                      MaskedKernel{"SRHDSharpen", MP_SR_calcHDSharpen, 3, 4, nullptr},
+                      MaskedKernel{"Mandelbrot", MP_calcPixelMandelbrot, 8, 9, cheapFractal}),
+    [](const ::testing::TestParamInfo<MaskedKernel>& info) { return std::string(info.param.name); });
+
+}  // namespace
