@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <exception>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 #include "engine/mp_progress.h"
@@ -14,9 +16,18 @@
 
 namespace {
 
+// Several threads may queue on one list at once (an alignment worker on its
+// group while a kernel uses list 0); each entry remembers who queued it, and a
+// wait covers only the waiting thread's own tasks.
+struct Entry {
+    QFuture<void> future;
+    std::thread::id owner;
+};
+
 struct TaskList {
-    TaskList() { futures.reserve(256); }
-    std::vector<QFuture<void>> futures;
+    TaskList() { entries.reserve(256); }
+    std::mutex lock;
+    std::vector<Entry> entries;
 };
 
 TaskList g_lists[MP_TASK_LISTS];
@@ -28,17 +39,38 @@ void addTask(MP_TaskFunc function, const TaskFuncParams* params, int32_t list)
     if (!function || !params || !validList(list)) return;
     if (MP_UI_GetAbort()) return;
     const TaskFuncParams copy = *params;
-    g_lists[list].futures.push_back(
-        QtConcurrent::run(QThreadPool::globalInstance(), [function, copy]() { function(copy); }));
+    QFuture<void> future = QtConcurrent::run(QThreadPool::globalInstance(), [function, copy]() { function(copy); });
+    TaskList& l = g_lists[list];
+    const std::lock_guard<std::mutex> guard(l.lock);
+    l.entries.push_back(Entry{std::move(future), std::this_thread::get_id()});
+}
+
+// Takes the calling thread's entries out of the list, in the order queued.
+std::vector<QFuture<void>> takeOwn(TaskList& l)
+{
+    const std::thread::id self = std::this_thread::get_id();
+    std::vector<QFuture<void>> own;
+    const std::lock_guard<std::mutex> guard(l.lock);
+    auto keep = l.entries.begin();
+    for (auto it = l.entries.begin(); it != l.entries.end(); ++it) {
+        if (it->owner == self) {
+            own.push_back(std::move(it->future));
+        } else {
+            if (keep != it) *keep = std::move(*it);
+            ++keep;
+        }
+    }
+    l.entries.erase(keep, l.entries.end());
+    return own;
 }
 
 void waitList(int32_t list)
 {
     if (!validList(list)) return;
-    auto& futures = g_lists[list].futures;
+    std::vector<QFuture<void>> futures = takeOwn(g_lists[list]);
     std::exception_ptr first;
-    // The count is read again after each wait; a failing task must not leave
-    // the others running on buffers the caller is about to free.
+    // A failing task must not leave the others running on buffers the caller
+    // is about to free.
     for (size_t i = 0; i < futures.size(); ++i) {
         try {
             futures[i].waitForFinished();
@@ -49,7 +81,6 @@ void waitList(int32_t list)
             if (!first) first = std::current_exception();
         }
     }
-    futures.clear();
     if (first) std::rethrow_exception(first);
 }
 
@@ -68,7 +99,10 @@ void MP_WaitAllOfList(int32_t list) { waitList(list); }
 
 int32_t MP_TaskListCount(int32_t list)
 {
-    return validList(list) ? int32_t(g_lists[list].futures.size()) : 0;
+    if (!validList(list)) return 0;
+    TaskList& l = g_lists[list];
+    const std::lock_guard<std::mutex> guard(l.lock);
+    return int32_t(l.entries.size());
 }
 
 int32_t MP_CalcRowPasses(int32_t height)

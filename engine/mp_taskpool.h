@@ -20,9 +20,11 @@ constexpr int MP_TASK_LISTS = 64;
 void MP_AddTask(MP_TaskFunc function, const TaskFuncParams* params);
 void MP_AddTaskToList(MP_TaskFunc function, const TaskFuncParams* params, int32_t list);
 
-// Wait for every task of list 0 (or `list`) in the order they were added and
-// empty the list. A task that threw has its exception rethrown here, after
-// all other tasks of the list have finished.
+// Wait for every task that the calling thread queued on list 0 (or `list`),
+// in the order they were added, and take them off the list; tasks other
+// threads queued on the same list are theirs to wait for. Queueing and
+// waiting are safe from several threads at once. A task that threw has its
+// exception rethrown here, after the caller's other tasks have finished.
 void MP_WaitAll();
 void MP_WaitAllOfList(int32_t list);
 

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 #include "engine/mp_progress.h"
@@ -146,6 +150,89 @@ TEST_F(TaskPool, RangePartsSplitATable)
     MP_SetPtr(t, 6, &job);
     MP_RunRangeParts(markRows, t, 65536, 16);
     for (int i = 0; i < 65536; ++i) ASSERT_EQ(hits[i].load(), 1);
+}
+
+struct OwnJob {
+    std::atomic<int>* done;
+};
+void markDone(TaskFuncParams t)
+{
+    auto* job = MP_GetPtr<OwnJob>(t, 6);
+    job->done[t.v[0]].store(1);
+}
+
+TEST_F(TaskPool, EightThreadsQueueAndWaitAtOnce)
+{
+    // Eight threads share list 0 and also use a list each; after its wait a
+    // thread finds every one of its own tasks finished.
+    constexpr int kThreads = 8, kTasks = 400, kRounds = 20;
+    std::atomic<int> failures{0};
+    std::vector<std::thread> threads;
+    for (int k = 0; k < kThreads; ++k) {
+        threads.emplace_back([k, &failures] {
+            for (int round = 0; round < kRounds; ++round) {
+                const int list = (round % 2 == 0) ? 0 : 1 + k;
+                std::vector<std::atomic<int>> done(kTasks);
+                OwnJob job{done.data()};
+                TaskFuncParams t{};
+                MP_SetPtr(t, 6, &job);
+                for (int i = 0; i < kTasks; ++i) {
+                    t.v[0] = uint64_t(i);
+                    MP_AddTaskToList(markDone, &t, list);
+                }
+                MP_WaitAllOfList(list);
+                for (int i = 0; i < kTasks; ++i)
+                    if (!done[size_t(i)].load()) failures.fetch_add(1);
+            }
+        });
+    }
+    for (auto& th : threads) th.join();
+    EXPECT_EQ(failures.load(), 0);
+    for (int list = 0; list <= kThreads; ++list) EXPECT_EQ(MP_TaskListCount(list), 0) << list;
+}
+
+TEST_F(TaskPool, WaitCoversOnlyTheCallersTasks)
+{
+    // Thread A's task on list 0 can finish only after thread B's wait on the
+    // same list returned; were B to wait for A's task too, nobody would ever
+    // release it.
+    std::mutex m;
+    std::condition_variable cv;
+    bool released = false;
+    bool releasedInTime = false;
+    std::atomic<bool> started{false};
+    struct Blocker {
+        std::mutex* m;
+        std::condition_variable* cv;
+        bool* released;
+        bool* inTime;
+        std::atomic<bool>* started;
+    } blocker{&m, &cv, &released, &releasedInTime, &started};
+    auto block = [](TaskFuncParams t) {
+        auto* b = MP_GetPtr<Blocker>(t, 6);
+        std::unique_lock<std::mutex> lock(*b->m);
+        b->started->store(true);
+        *b->inTime = b->cv->wait_for(lock, std::chrono::seconds(60), [b] { return *b->released; });
+    };
+    std::thread a([&] {
+        TaskFuncParams t{};
+        MP_SetPtr(t, 6, &blocker);
+        MP_AddTask(block, &t);
+        MP_WaitAll();
+    });
+    while (!started.load()) std::this_thread::yield();
+    TaskFuncParams t{};
+    for (int i = 0; i < 50; ++i) MP_AddTask(countTask, &t);
+    MP_WaitAll();
+    EXPECT_EQ(g_runs.load(), 50);
+    {
+        const std::lock_guard<std::mutex> lock(m);
+        released = true;
+    }
+    cv.notify_all();
+    a.join();
+    EXPECT_TRUE(releasedInTime);
+    EXPECT_EQ(MP_TaskListCount(0), 0);
 }
 
 }  // namespace
