@@ -619,3 +619,16 @@ __kernel void MP_calcPixelHDLumSharpen(const uint sizex, const uint sizey, __glo
     MP_nlmLumGroup(sizex, sizey, source, dest, params, tile, 1);
 }
 #endif
+
+// HDR merge weight of the average method: one map value per pixel (a Grey16
+// plane of sizex x sizey values, not RGB48), the same on every pixel.
+__kernel void MP_calcPixelHDRaverage(const uint sizex, const uint sizey, __global ushort* source,
+                                     __global ushort* dest, __global struct Params* params)
+{
+    const int x = get_global_id(0);
+    const int y = get_global_id(1);
+    if (x >= (int)sizex || y >= (int)sizey) return;
+    const float p = params->p[2][0];
+    const float v = p > 0.0f ? (p < 1.0f ? p : 1.0f) : 0.0f;  // NaN counts as 0, as on the host
+    dest[(size_t)y * sizex + (size_t)x] = (ushort)(v * 65534.0f + 1.0f);
+}
