@@ -35,6 +35,7 @@ bool growImage(uint16_t*& image, uint64_t& capacity, int64_t w, int64_t h)
     if (tooBig || (needed > 0 && uint64_t(needed) > capacity)) {
         freeBlock(image);
         image = tooBig ? nullptr : allocBlock<uint16_t>(uint64_t(needed));
+        MP_AdviseHugePages(image, size_t(needed));
         capacity = image ? uint64_t(needed) : 0;
     }
     return image != nullptr;
@@ -52,6 +53,7 @@ MP_Result ensureLevels(SRImageLevels& set, uint64_t bytes)
     for (int k = 0; k < 3; ++k) {
         freeBlock(set.level[k]);
         set.level[k] = allocBlock<uint16_t>(bytes >> (2 * k));
+        MP_AdviseHugePages(set.level[k], size_t(bytes >> (2 * k)));
     }
     if (!set.level[0] || !set.level[1] || !set.level[2]) {
         // A recorded capacity without blocks would make every later request
