@@ -11,6 +11,7 @@
 // INTER_LANCZOS4.
 #include <FreeImage.h>
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <chrono>
 #include <cstdio>
@@ -155,7 +156,21 @@ struct BigRun {
     int32_t threads;
     double wallMs, engineMs, peakMiB;
     double stages[SR_STAGE_COUNT];
+    double cpuMs;      // user and system time of all threads
+    double minFaults;  // page faults served without I/O
 };
+
+// Process CPU time in ms and minor page faults so far. With other work on
+// the machine the wall time of a run says little about its thread layout;
+// the CPU time and the fault count still do.
+void usage(double& cpuMs, double& faults)
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    cpuMs = (double(u.ru_utime.tv_sec) + double(u.ru_stime.tv_sec)) * 1e3 +
+            (double(u.ru_utime.tv_usec) + double(u.ru_stime.tv_usec)) * 1e-3;
+    faults = double(u.ru_minflt);
+}
 std::vector<BigRun> g_bigRuns;
 
 // Names of the stage timers, in the order of SRStage.
@@ -185,10 +200,13 @@ void BM_Zoom12MP(benchmark::State& state)
     a.height = BigH;
     for (auto _ : state) {
         resetPeak();
+        double cpu0, faults0, cpu1, faults1;
+        usage(cpu0, faults0);
         const auto t0 = std::chrono::steady_clock::now();
         if (MP_SR_Zoom(a) != MP_SUCCESS) state.SkipWithError("zoom failed");
-        BigRun r{threads, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count(),
-                 0.0, peakMiB(), {}};
+        const double wall = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        usage(cpu1, faults1);
+        BigRun r{threads, wall, 0.0, peakMiB(), {}, cpu1 - cpu0, faults1 - faults0};
         for (int32_t i = 0; i < SR_STAGE_COUNT; ++i) {
             r.stages[i] = SRStageTime[i];
             r.engineMs += SRStageTime[i];
@@ -237,13 +255,19 @@ void printBigTable()
     double one = 0.0;
     for (const BigRun& r : g_bigRuns)
         if (r.threads == 1) one = r.engineMs;
-    std::printf("\n12 MP x2 (%s at %d x %d), engine time from the zoom's stage timers\n", kPhoto, BigW, BigH);
-    std::printf("%7s %10s %10s %14s %11s %8s %9s %9s %9s\n", "threads", "wall ms", "engine ms", "deblur+odrv ms",
-                "pixel ms", "speedup", "peak MiB", "x_cubic", "x_lanczos");
+    double load[3] = {};
+    if (std::FILE* f = std::fopen("/proc/loadavg", "r")) {
+        if (std::fscanf(f, "%lf %lf %lf", &load[0], &load[1], &load[2]) != 3) load[0] = load[1] = load[2] = 0.0;
+        std::fclose(f);
+    }
+    std::printf("\n12 MP x2 (%s at %d x %d), engine time from the zoom's stage timers; load %.1f %.1f %.1f on %d cores\n",
+                kPhoto, BigW, BigH, load[0], load[1], load[2], allThreads());
+    std::printf("%7s %10s %10s %14s %11s %8s %9s %9s %9s %9s %9s\n", "threads", "wall ms", "engine ms",
+                "deblur+odrv ms", "pixel ms", "speedup", "peak MiB", "cpu ms", "faults", "x_cubic", "x_lanczos");
     for (const BigRun& r : g_bigRuns) {
-        std::printf("%7d %10.0f %10.0f %14.0f %11.0f %8.2f %9.0f", r.threads, r.wallMs, r.engineMs,
+        std::printf("%7d %10.0f %10.0f %14.0f %11.0f %8.2f %9.0f %9.0f %9.0f", r.threads, r.wallMs, r.engineMs,
                     r.stages[SR_STAGE_DEBLUR_SHARPEN], r.stages[SR_STAGE_SUPERRES_PIXEL],
-                    one > 0.0 ? one / r.engineMs : 0.0, r.peakMiB);
+                    one > 0.0 ? one / r.engineMs : 0.0, r.peakMiB, r.cpuMs, r.minFaults);
         if (cubic > 0.0)
             std::printf(" %9.1f %9.1f\n", r.engineMs / cubic, r.engineMs / lanczos);
         else
