@@ -159,6 +159,9 @@ MP_Result MP_SR_AllocThreadedPatchMemory()
         MP_SR_FreeThreadedPatchMemory();
         return MP_OUTOFMEMORY;
     }
+    // Every zoom clears the counts whole; the other blocks fill only as far
+    // as patches arrive.
+    MP_AdviseHugePages(m.countBlock, size_t(n * sizeof(int32_t)));
     for (int32_t t = 0; t < slots; ++t) {
         const uint64_t first = uint64_t(t) * L;
         m.PatchKey[t] = m.keyBlock + first;
