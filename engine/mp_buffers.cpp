@@ -3,12 +3,8 @@
 #include <array>
 #include <cstdlib>
 
-#if defined(__linux__)
-#include <sys/mman.h>
-#include <unistd.h>
-#endif
-
 #include "engine/mp_values.h"
+#include "platform/pl_memory.h"
 
 namespace {
 
@@ -57,23 +53,6 @@ void emptySlot(MP_TextureSlot& s)
 
 }  // namespace
 
-// ---- Large blocks --------------------------------------------------------
-
-void MP_AdviseHugePages(void* block, size_t bytes)
-{
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
-    constexpr size_t kMin = size_t(4) << 20;
-    if (!block || bytes < kMin) return;
-    const size_t page = size_t(sysconf(_SC_PAGESIZE));
-    const uintptr_t begin = (reinterpret_cast<uintptr_t>(block) + page - 1) & ~uintptr_t(page - 1);
-    const uintptr_t end = (reinterpret_cast<uintptr_t>(block) + bytes) & ~uintptr_t(page - 1);
-    if (end > begin) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
-#else
-    (void)block;
-    (void)bytes;
-#endif
-}
-
 // ---- Scratch buffer ------------------------------------------------------
 
 void* MP_GetScratchBuffer(int64_t bytes)
@@ -81,7 +60,7 @@ void* MP_GetScratchBuffer(int64_t bytes)
     if (bytes <= g_scratchSize) return g_scratch;
     std::free(g_scratch);
     g_scratch = std::malloc(size_t(bytes));
-    MP_AdviseHugePages(g_scratch, size_t(bytes));
+    platform::AdviseHugePages(g_scratch, size_t(bytes));
     g_scratchSize = g_scratch ? bytes : 0;
     return g_scratch;
 }

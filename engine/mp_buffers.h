@@ -3,19 +3,9 @@
 // buffer, the three mask buffers of an operator-chain run and the texture-slot
 // registry. Each is a single process-wide instance used by one engine
 // operation at a time; band tasks only work inside them while the driver waits.
-#include <cstddef>
 #include <cstdint>
 
 #include "engine/mp_types.h"
-
-// ---- Large blocks --------------------------------------------------------
-
-// Asks the system to back a freshly allocated picture-sized block with huge
-// pages. The first touch of fresh memory then costs one page fault per 2 MiB
-// instead of one per 4 KiB; small-page faults take a process-wide lock and so
-// serialise band tasks that fill a new block. A hint only: blocks under 4 MiB,
-// null and systems without such pages are left as they are.
-void MP_AdviseHugePages(void* block, size_t bytes);
 
 // ---- Scratch buffer ------------------------------------------------------
 
