@@ -2,7 +2,16 @@
 // one and on all engine threads: time per zoom, peak resident memory during
 // the zoom, the speed-up over one thread, and the ratio to a plain bicubic
 // enlargement of the same picture measured in the same run.
+//
+// The 12 MP case: a real photo brought to 4000 x 3000, enlarged x2 on 1, 2, 4
+// and all engine threads. After the runs a table gives the engine time (the
+// sum of the zoom's own stage timers), the main stages, the speed-up, peak
+// memory and, when built with OpenCV (bench/install-bench-deps.sh), the ratio
+// to cv::resize of the same 16-bit picture with INTER_CUBIC and
+// INTER_LANCZOS4.
+#include <FreeImage.h>
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <chrono>
 #include <cstdio>
@@ -12,12 +21,18 @@
 #include <thread>
 #include <vector>
 
+#include "engine/imaging/mp_freeimage.h"
 #include "engine/mp_startup.h"
 #include "engine/mp_values.h"
 #include "engine/superres/sr_memory.h"
+#include "engine/superres/sr_state.h"
 #include "engine/superres/sr_zoom.h"
 #include "tools/sr_compare.h"
 #include "tools/sr_defaults.h"
+
+#ifdef BRIVEX_BENCH_OPENCV
+#include <opencv2/imgproc.hpp>
+#endif
 
 namespace {
 
@@ -113,6 +128,172 @@ BENCHMARK(BM_Zoom)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
+// ---- 12 MP ----------------------------------------------------------------
+
+constexpr const char* kPhoto = "/usr/share/backgrounds/mate/nature/Wood.jpg";
+constexpr int32_t BigW = 4000, BigH = 3000;
+
+// The photo as RGB48 at 4000 x 3000; empty when it cannot be read.
+const srtools::Picture& bigPicture()
+{
+    static const srtools::Picture p = [] {
+        srtools::Picture out;
+        FreeImage_Initialise(FALSE);
+        if (FIBITMAP* bmp = FreeImage_Load(FIF_JPEG, kPhoto, 0)) {
+            const int32_t w = int32_t(FreeImage_GetWidth(bmp)), h = int32_t(FreeImage_GetHeight(bmp));
+            srtools::Picture src(size_t(w) * size_t(h) * 3);
+            if (MP_MT_ConvertFIBitmap8ToRGB48(w, h, bmp, int32_t(FreeImage_GetPitch(bmp)), src.data()) == MP_SUCCESS)
+                out = srtools::ResizeBicubic(src, w, h, BigW, BigH);
+            FreeImage_Unload(bmp);
+        }
+        FreeImage_DeInitialise();
+        return out;
+    }();
+    return p;
+}
+
+struct BigRun {
+    int32_t threads;
+    double wallMs, engineMs, peakMiB;
+    double stages[SR_STAGE_COUNT];
+    double cpuMs;      // user and system time of all threads
+    double minFaults;  // page faults served without I/O
+};
+
+// Process CPU time in ms and minor page faults so far. With other work on
+// the machine the wall time of a run says little about its thread layout;
+// the CPU time and the fault count still do.
+void usage(double& cpuMs, double& faults)
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    cpuMs = (double(u.ru_utime.tv_sec) + double(u.ru_stime.tv_sec)) * 1e3 +
+            (double(u.ru_utime.tv_usec) + double(u.ru_stime.tv_usec)) * 1e-3;
+    faults = double(u.ru_minflt);
+}
+std::vector<BigRun> g_bigRuns;
+
+// Names of the stage timers, in the order of SRStage.
+constexpr const char* kStageNames[SR_STAGE_COUNT] = {
+    "DeNoise", "Microdetail", "Brightness", "Deblur-sharpen", "Color", "Grain", "Alloc Patch Memory",
+    "Clear Patch Memory", "Clear Threaded Patch Memory", "Create Scaled Base", "Create Scaled Materials",
+    "Create Scaled TrainImages", "Gamma Table", "Gamma Images", "Flip Images", "Mirror Images",
+    "RotateLeft Images", "RotateRight Images", "Stacking", "Create Main Patchlist", "Prepare Patchlist",
+    "Base as Train to Patchlist", "Materials to Patchlist", "Trainimages to Patchlist", "Solid Patches",
+    "Create Patch Classes", "Solid Patch Classes", "Linearize Patchclass List", "Merge Threaded Patchlists",
+    "Calc Super-Resolution Pixel", "Color Normalization"};
+
+void BM_Zoom12MP(benchmark::State& state)
+{
+    initEngine();
+    const srtools::Picture& pic = bigPicture();
+    if (pic.empty()) {
+        state.SkipWithError("cannot read the photo");
+        return;
+    }
+    const int32_t threads = state.range(0) ? int32_t(state.range(0)) : allThreads();
+    MP_InitValues(threads);
+    MP_UI_SetLogOutput(0);
+    SRParams a = srtools::DefaultParams(2.0f);
+    a.image = pic.data();
+    a.width = BigW;
+    a.height = BigH;
+    for (auto _ : state) {
+        resetPeak();
+        double cpu0, faults0, cpu1, faults1;
+        usage(cpu0, faults0);
+        const auto t0 = std::chrono::steady_clock::now();
+        if (MP_SR_Zoom(a) != MP_SUCCESS) state.SkipWithError("zoom failed");
+        const double wall = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        usage(cpu1, faults1);
+        BigRun r{threads, wall, 0.0, peakMiB(), {}, cpu1 - cpu0, faults1 - faults0};
+        for (int32_t i = 0; i < SR_STAGE_COUNT; ++i) {
+            r.stages[i] = SRStageTime[i];
+            r.engineMs += SRStageTime[i];
+        }
+        g_bigRuns.push_back(r);
+        state.counters["engine_ms"] = r.engineMs;
+        state.counters["peak_MiB"] = r.peakMiB;
+    }
+    state.counters["threads"] = threads;
+    MP_SR_ReleaseBuffers();
+}
+
+// Arguments: engine threads (0 = all).
+BENCHMARK(BM_Zoom12MP)->Arg(1)->Arg(2)->Arg(4)->Arg(0)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+#ifdef BRIVEX_BENCH_OPENCV
+// Best of three cv::resize x2 of the 12 MP picture, in ms.
+double openCvMs(int interpolation)
+{
+    const srtools::Picture& pic = bigPicture();
+    const cv::Mat src(BigH, BigW, CV_16UC3, const_cast<uint16_t*>(pic.data()));
+    cv::Mat dst;
+    double best = 1e300;
+    for (int i = 0; i < 3; ++i) {
+        const auto t0 = std::chrono::steady_clock::now();
+        cv::resize(src, dst, cv::Size(2 * BigW, 2 * BigH), 0.0, 0.0, interpolation);
+        best = std::min(best, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        benchmark::DoNotOptimize(dst.data);
+    }
+    return best;
+}
+#endif
+
+void printBigTable()
+{
+    if (g_bigRuns.empty()) return;
+    double cubic = 0.0, lanczos = 0.0;
+#ifdef BRIVEX_BENCH_OPENCV
+    cubic = openCvMs(cv::INTER_CUBIC);
+    lanczos = openCvMs(cv::INTER_LANCZOS4);
+    std::printf("\ncv::resize x2 of the same 16-bit picture (%d threads): INTER_CUBIC %.1f ms, INTER_LANCZOS4 %.1f ms\n",
+                cv::getNumThreads(), cubic, lanczos);
+#else
+    std::printf("\nbuilt without OpenCV: no peer ratio\n");
+#endif
+    double one = 0.0;
+    for (const BigRun& r : g_bigRuns)
+        if (r.threads == 1) one = r.engineMs;
+    double load[3] = {};
+    if (std::FILE* f = std::fopen("/proc/loadavg", "r")) {
+        if (std::fscanf(f, "%lf %lf %lf", &load[0], &load[1], &load[2]) != 3) load[0] = load[1] = load[2] = 0.0;
+        std::fclose(f);
+    }
+    std::printf("\n12 MP x2 (%s at %d x %d), engine time from the zoom's stage timers; load %.1f %.1f %.1f on %d cores\n",
+                kPhoto, BigW, BigH, load[0], load[1], load[2], allThreads());
+    std::printf("%7s %10s %10s %14s %11s %8s %9s %9s %9s %9s %9s\n", "threads", "wall ms", "engine ms",
+                "deblur+odrv ms", "pixel ms", "speedup", "peak MiB", "cpu ms", "faults", "x_cubic", "x_lanczos");
+    for (const BigRun& r : g_bigRuns) {
+        std::printf("%7d %10.0f %10.0f %14.0f %11.0f %8.2f %9.0f %9.0f %9.0f", r.threads, r.wallMs, r.engineMs,
+                    r.stages[SR_STAGE_DEBLUR_SHARPEN], r.stages[SR_STAGE_SUPERRES_PIXEL],
+                    one > 0.0 ? one / r.engineMs : 0.0, r.peakMiB, r.cpuMs, r.minFaults);
+        if (cubic > 0.0)
+            std::printf(" %9.1f %9.1f\n", r.engineMs / cubic, r.engineMs / lanczos);
+        else
+            std::printf(" %9s %9s\n", "-", "-");
+    }
+    std::printf("\nstage times in ms (stages over 1 ms)\n%-30s", "stage \\ threads");
+    for (const BigRun& r : g_bigRuns) std::printf(" %9d", r.threads);
+    std::printf("\n");
+    for (int32_t i = 0; i < SR_STAGE_COUNT; ++i) {
+        bool shown = false;
+        for (const BigRun& r : g_bigRuns) shown = shown || r.stages[i] >= 1.0;
+        if (!shown) continue;
+        std::printf("%-30s", kStageNames[i]);
+        for (const BigRun& r : g_bigRuns) std::printf(" %9.1f", r.stages[i]);
+        std::printf("\n");
+    }
+}
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    printBigTable();
+    benchmark::Shutdown();
+    return 0;
+}

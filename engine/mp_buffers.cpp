@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "engine/mp_values.h"
+#include "platform/pl_memory.h"
 
 namespace {
 
@@ -59,6 +60,7 @@ void* MP_GetScratchBuffer(int64_t bytes)
     if (bytes <= g_scratchSize) return g_scratch;
     std::free(g_scratch);
     g_scratch = std::malloc(size_t(bytes));
+    platform::AdviseHugePages(g_scratch, size_t(bytes));
     g_scratchSize = g_scratch ? bytes : 0;
     return g_scratch;
 }

@@ -10,6 +10,7 @@
 #include "engine/mp_taskpool.h"
 #include "engine/mp_values.h"
 #include "engine/superres/sr_state.h"
+#include "platform/pl_memory.h"
 
 namespace {
 
@@ -38,6 +39,7 @@ bool growImage(uint16_t*& image, uint64_t& capacity, int64_t w, int64_t h)
         freeBlock(image);
         const bool refused = g_imageGrowthLimit > 0 && uint64_t(needed) > g_imageGrowthLimit;
         image = tooBig || refused ? nullptr : allocBlock<uint16_t>(uint64_t(needed));
+        if (image) platform::AdviseHugePages(image, size_t(needed));
         capacity = image ? uint64_t(needed) : 0;
     }
     return image != nullptr;
@@ -55,6 +57,7 @@ MP_Result ensureLevels(SRImageLevels& set, uint64_t bytes)
     for (int k = 0; k < 3; ++k) {
         freeBlock(set.level[k]);
         set.level[k] = allocBlock<uint16_t>(bytes >> (2 * k));
+        platform::AdviseHugePages(set.level[k], size_t(bytes >> (2 * k)));
     }
     if (!set.level[0] || !set.level[1] || !set.level[2]) {
         // A recorded capacity without blocks would make every later request
@@ -162,6 +165,9 @@ MP_Result MP_SR_AllocThreadedPatchMemory()
         MP_SR_FreeThreadedPatchMemory();
         return MP_OUTOFMEMORY;
     }
+    // Every zoom clears the counts whole; the other blocks fill only as far
+    // as patches arrive.
+    platform::AdviseHugePages(m.countBlock, size_t(n * sizeof(int32_t)));
     for (int32_t t = 0; t < slots; ++t) {
         const uint64_t first = uint64_t(t) * L;
         m.PatchKey[t] = m.keyBlock + first;

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 namespace testutil {
 
@@ -47,6 +49,36 @@ std::vector<uint16_t> MakeRGB48(int width, int height, uint32_t seed)
             }
         }
     return img;
+}
+
+int HugePageAdvised(const void* p)
+{
+    if (!std::filesystem::exists("/sys/kernel/mm/transparent_hugepage/enabled")) return -1;
+    std::ifstream smaps("/proc/self/smaps");
+    if (!smaps) return -1;
+    const uintptr_t at = reinterpret_cast<uintptr_t>(p);
+    bool inside = false;
+    std::string line;
+    while (std::getline(smaps, line)) {
+        // A mapping starts with "start-end perms ..." in hex.
+        const size_t dash = line.find('-');
+        const size_t space = line.find(' ');
+        if (dash != std::string::npos && space != std::string::npos && dash < space &&
+            line.find(':') > space) {
+            const uintptr_t start = std::stoull(line.substr(0, dash), nullptr, 16);
+            const uintptr_t end = std::stoull(line.substr(dash + 1, space - dash - 1), nullptr, 16);
+            inside = at >= start && at < end;
+            continue;
+        }
+        if (inside && line.rfind("VmFlags:", 0) == 0) {
+            std::istringstream flags(line.substr(8));
+            std::string flag;
+            while (flags >> flag)
+                if (flag == "hg") return 1;
+            return 0;
+        }
+    }
+    return -1;
 }
 
 }  // namespace testutil

@@ -17,4 +17,9 @@ std::string SourceDir();
 // A deterministic RGB48 test picture: smooth gradients with some texture.
 std::vector<uint16_t> MakeRGB48(int width, int height, uint32_t seed = 1);
 
+// Whether the memory mapping that holds `p` carries the huge-page advice
+// (flag "hg" in /proc/self/smaps): 1 or 0, or -1 where the system has no
+// transparent huge pages or cannot tell.
+int HugePageAdvised(const void* p);
+
 }  // namespace testutil

@@ -6,6 +6,7 @@
 
 #include "engine/mp_buffers.h"
 #include "engine/mp_values.h"
+#include "tests/common/test_util.h"
 
 namespace {
 
@@ -52,6 +53,18 @@ TEST_F(Buffers, ScratchBufferGrowsOnlyForLargerRequests)
     ASSERT_NE(b, nullptr);
     std::memset(b, 2, 200);  // the whole new block is usable
     EXPECT_EQ(MP_GetScratchBuffer(200), b);
+}
+
+TEST_F(Buffers, PictureSizedScratchBlockAsksForHugePages)
+{
+    // Small pages make the first touch of a fresh picture-sized block one
+    // fault per 4 KiB, and the band tasks queue on those faults.
+    constexpr int64_t bytes = int64_t(64) << 20;
+    auto* block = static_cast<char*>(MP_GetScratchBuffer(bytes));
+    ASSERT_NE(block, nullptr);
+    const int advised = testutil::HugePageAdvised(block + bytes / 2);
+    if (advised < 0) GTEST_SKIP() << "no transparent huge pages";
+    EXPECT_EQ(advised, 1);
 }
 
 TEST_F(Buffers, BufferLockKeepsScratchUntilForced)

@@ -9,6 +9,7 @@
 #include "engine/mp_values.h"
 #include "engine/superres/sr_memory.h"
 #include "engine/superres/sr_state.h"
+#include "tests/common/test_util.h"
 
 namespace {
 
@@ -125,6 +126,26 @@ TEST_F(SRMemory, ClearImageMemoryDoublesAndZeroes)
     EXPECT_EQ(SRimage, block);
     for (size_t i = 0; i < size_t(20) * 6 * 3; ++i) ASSERT_EQ(SRimage[i], 0) << i;
     EXPECT_EQ(SRimage[size_t(20) * 6 * 3], 7);
+}
+
+TEST_F(SRMemory, PictureBlocksAndPatchCountsAskForHugePages)
+{
+    ASSERT_EQ(MP_SR_ClearImageMemory(2048, 1536, 0), 1);
+    ASSERT_EQ(MP_SR_EnsureWorkBuffer(4096, 3072), 1);
+    ASSERT_EQ(MP_SR_EnsureScaledBase(uint64_t(64) << 20), MP_SUCCESS);
+    PatchSlotLength = 1 << 20;  // four slots of counts, cleared whole by every zoom
+    ASSERT_EQ(MP_SR_AllocThreadedPatchMemory(), MP_SUCCESS);
+    if (testutil::HugePageAdvised(SRimage) < 0) GTEST_SKIP() << "no transparent huge pages";
+    // The middle of each block: its first page may share a mapping with
+    // other allocations.
+    const struct {
+        const char* name;
+        const void* middle;
+    } blocks[] = {{"result", SRimage + SRimageCapacity / 4},
+                  {"work image", SRinput + SRinputCapacity / 4},
+                  {"scaled base", ScaledBase.level[0] + (uint64_t(16) << 20)},
+                  {"threaded patch counts", ThreadedPatchMemory.PatchCount[2]}};
+    for (const auto& b : blocks) EXPECT_EQ(testutil::HugePageAdvised(b.middle), 1) << b.name;
 }
 
 TEST_F(SRMemory, ClearImageMemorySkipsBandsWhenAborted)
