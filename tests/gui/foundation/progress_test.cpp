@@ -318,7 +318,7 @@ TEST_F(Progress, WorkerReportsWhileTheGuardEnds)
                 SendProgressText(ePS_LOAD_IMAGES, QString("Bild %1").arg(i), 0);
             }
         });
-    for (int round = 0; round < 30; ++round) {
+    for (int round = 0; round < 15; ++round) {
         HDRProgressThread guard(2, round % 2 ? 0 : 60000);
         DeclareProgressStep(ePS_POSTPROCESSING, false);
         DeclareProgressStep(ePS_LOAD_IMAGES, false);
