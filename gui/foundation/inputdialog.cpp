@@ -50,10 +50,23 @@ bool CInputDialog::eventFilter(QObject* pWatched, QEvent* pEvent)
         std::cout << "CInputDialog::eventFilter() -> KeyPress -> Passed: " << (bPass ? 1 : 0) << std::endl;
         return !bPass;
     }
+    // The text field keeps its key releases from reaching the dialog, so the
+    // formatting also runs when the field's release passes the filter.
+    if (t == QEvent::KeyRelease && pWatched->isWidgetType() &&
+        static_cast<QWidget*>(pWatched)->window() == this && pWatched->inherits("QLineEdit")) {
+        FormatAfterKey();
+        return false;
+    }
     return QDialog::eventFilter(pWatched, pEvent);
 }
 
 void CInputDialog::keyReleaseEvent(QKeyEvent* pEvent)
+{
+    FormatAfterKey();
+    QInputDialog::keyReleaseEvent(pEvent);
+}
+
+void CInputDialog::FormatAfterKey()
 {
     std::cout << "CInputDialog::keyReleaseEvent()" << std::endl;
     QString text = textValue();
@@ -67,7 +80,7 @@ void CInputDialog::keyReleaseEvent(QKeyEvent* pEvent)
         if (n == 2 || n == 5 || n == 8) text.remove(n - 1, 1);
     }
     if (text != textValue()) setTextValue(text);
-    QInputDialog::keyReleaseEvent(pEvent);
+    m_strLastText = text;
 }
 
 }  // namespace GUI

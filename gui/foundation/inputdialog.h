@@ -24,6 +24,10 @@ protected:
     void keyReleaseEvent(QKeyEvent* pEvent) override;
     void showEvent(QShowEvent* pEvent) override;
     void hideEvent(QHideEvent* pEvent) override;
+
+private:
+    // Inserts or removes the separators after a key changed the text.
+    void FormatAfterKey();
 };
 
 }  // namespace GUI
