@@ -196,7 +196,7 @@ int WrapToRange(int v, int iMin, int iMax)
 
 float NormalizeAngle(float fDeg)
 {
-    if (std::isnan(fDeg)) return 0.0f;
+    if (!std::isfinite(fDeg)) return 0.0f;
     if (fDeg < 0.0f)
         fDeg += std::ceil(-fDeg / 360.0f) * 360.0f;
     else if (fDeg > 360.0f)
@@ -218,6 +218,7 @@ float PhaseFraction(float a, float b, float fPhase)
     if (!(a > 0.0f) || !(b > 0.0f)) return 0.0f;
     float x = a / b;
     if (fPhase > 0.0f) x = (x - std::floor(x)) + fPhase;
+    if (std::isnan(x)) return 0.0f;  // an infinite quotient has no phase
     return std::clamp(x, 0.0f, 1.0f);
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QString>
@@ -119,4 +120,28 @@ TEST(HelperFiles, RemoveFileListAndFilters)
     EXPECT_EQ(QDir(dir).entryList(QDir::Files), QStringList{"c.txt"});
     EXPECT_TRUE(QDir(dir + "/sub.tmp").exists());
     EXPECT_EQ(Helper::RemoveFileList(QDir(dir), {"c.txt"}), 1);
+}
+
+TEST(HelperLogging, NonAsciiNameGivesTheUtf8FileName)
+{
+    Helper::StartLogging(QString::fromUtf8("Größe"));
+    std::cout << "x" << std::endl;
+    Helper::StopLogging(false);
+    EXPECT_EQ(ReadAll(Helper::GetUserFolder() + QString::fromUtf8("Größe.log")), "x\n");
+}
+
+TEST(HelperWaiting, SleepProcessesEventsOnlyWhenAsked)
+{
+    int runs = 0;
+    QMetaObject::invokeMethod(QCoreApplication::instance(), [&runs] { ++runs; }, Qt::QueuedConnection);
+    Helper::Sleep(1, false);
+    EXPECT_EQ(runs, 0);
+    Helper::Sleep(1, true);
+    EXPECT_EQ(runs, 1);
+
+    QMetaObject::invokeMethod(QCoreApplication::instance(), [&runs] { ++runs; }, Qt::QueuedConnection);
+    Helper::ProcessPendingEvents();
+    EXPECT_EQ(runs, 2);
+    Helper::ProcessPendingEvents();  // nothing pending: returns at once
+    EXPECT_EQ(runs, 2);
 }

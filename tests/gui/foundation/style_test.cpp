@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <QFrame>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
 #include <QString>
+#include <QVBoxLayout>
 
 #include "engine/mp_startup.h"
 #include "engine/mp_values.h"
 #include "gui/foundation/hdrmainwindowbase.h"
+#include "tests/common/gui_test_util.h"
 
 namespace {
 
@@ -143,4 +149,36 @@ TEST_F(StyleTest, MainWindowInstanceAndDefaults)
         EXPECT_EQ(sheet, "#STYLE_BACKGROUND");
     }
     EXPECT_EQ(HDRMainWindowBase::Instance(), nullptr);
+}
+
+TEST_F(StyleTest, PreparedSheetColoursWhatTheUserSees)
+{
+    const QString sheet =
+        "QFrame#panel { background-color: #STYLE_BACKGROUND; border: 2px solid #STYLE_BORDERCOLOR;"
+        " border-radius: STYLE_BORDERRADIUS; }"
+        "QLabel { color: #STYLE_TEXTCOLOR; font-size: STYLE_FONTSIZEHEADLINE; font-family: \"STYLE_FONTFAMILY\"; }"
+        "QPushButton { background-color: #STYLE_MAINCOLOR; color: #STYLE_TEXTCOLOR+2;"
+        " border: 1px solid #STYLE_BORDERCOLOR+3; padding: 4px; }";
+    struct Case {
+        const char* name;
+        SStyleSettings style;
+        QRgb background;
+    } cases[] = {
+        {"style_palette0", Style(0), qRgb(0x23, 0x22, 0x28)},
+        {"style_palette3_light", Style(3), qRgb(0x98, 0x98, 0x98)},
+        {"style_custom_round", Style(99, 0x3070A0, true, 4, "DejaVu Sans"), qRgb(0x13, 0x2c, 0x40)},
+    };
+    for (const Case& c : cases) {
+        QFrame panel;
+        panel.setObjectName("panel");
+        panel.setStyleSheet(HDRMainWindowBase::PrepareStyleSheetWith(c.style, sheet));
+        auto* layout = new QVBoxLayout(&panel);
+        layout->addWidget(new QLabel("Vergrößerung"));
+        layout->addWidget(new QPushButton("Speichern"));
+        panel.resize(180, 90);
+        panel.show();
+        const QImage shot = panel.grab().toImage();
+        testutil::SaveScreen(shot, c.name);
+        EXPECT_EQ(shot.pixel(10, shot.height() / 2) & 0xffffff, c.background & 0xffffff) << c.name;
+    }
 }
