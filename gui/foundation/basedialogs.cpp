@@ -192,6 +192,12 @@ HDRDockWidget::HDRDockWidget(const QString& strTitle, QWidget* pParent, Qt::Wind
     setWindowTitle(m_strTitle);
 }
 
+HDRDockWidget::~HDRDockWidget()
+{
+    // The inner layout belongs to nobody until a subclass places it.
+    if (m_pInnerLayout && !m_pInnerLayout->parent()) delete m_pInnerLayout;
+}
+
 void HDRDockWidget::SetActive(bool bActive)
 {
     if (bActive) {

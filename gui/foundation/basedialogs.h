@@ -68,6 +68,7 @@ class HDRDockWidget : public QDockWidget
     Q_OBJECT
 public:
     HDRDockWidget(const QString& strTitle, QWidget* pParent, Qt::WindowFlags flags = {});
+    ~HDRDockWidget() override;
 
     void SetActive(bool bActive);
     // The dock's translated help text (HTML).

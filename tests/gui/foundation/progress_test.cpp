@@ -15,6 +15,7 @@
 
 #include "engine/mp_progress.h"
 #include "engine/mp_startup.h"
+#include "engine/mp_taskpool.h"
 #include "engine/mp_values.h"
 #include "gui/foundation/progressthread.h"
 #include "gui/foundation/windowhooks.h"
@@ -304,10 +305,26 @@ TEST_F(Progress, FinishProgressThenDestructorPromptsOnce)
     }
 }
 
+// A row task of the engine's pool that reports per row.
+void ReportingRows(TaskFuncParams t)
+{
+    for (int y = MP_FirstRow(t); y < MP_EndRow(t); ++y) {
+        ReportProgress(ePS_POSTPROCESSING, float(y) / 4096.0f);
+        SendProgressMessage(int32_t(ePS_LOAD_IMAGES), "Zeile", 0, -1.0f);
+    }
+}
+
 TEST_F(Progress, WorkerReportsWhileTheGuardEnds)
 {
     std::atomic<bool> stop{false};
     std::vector<std::thread> workers;
+    // Engine pool threads, driven from a thread of their own.
+    workers.emplace_back([&stop] {
+        TaskFuncParams t{};
+        g_kernelProgressStep = ePS_POSTPROCESSING;
+        while (!stop.load()) MP_RunRowBands(&ReportingRows, t, 4096, 1);
+        g_kernelProgressStep = -1;
+    });
     for (int i = 0; i < 6; ++i)
         workers.emplace_back([&stop, i] {
             float f = 0.0f;
