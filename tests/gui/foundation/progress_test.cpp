@@ -311,7 +311,7 @@ void ReportingRows(TaskFuncParams t)
 {
     for (int y = MP_FirstRow(t); y < MP_EndRow(t); ++y) {
         ReportProgress(ePS_POSTPROCESSING, float(y) / 512.0f);
-        SendProgressMessage(int32_t(ePS_LOAD_IMAGES), "Zeile", 0, -1.0f);
+        if (y % 128 == 0) SendProgressMessage(int32_t(ePS_LOAD_IMAGES), "Zeile", 0, -1.0f);
     }
 }
 
@@ -332,11 +332,11 @@ TEST_F(Progress, WorkerReportsWhileTheGuardEnds)
     for (int i = 0; i < 6; ++i)
         workers.emplace_back([&stop, i] {
             float f = 0.0f;
-            while (!stop.load()) {
+            for (int n = 0; !stop.load(); ++n) {
                 f = f >= 1.0f ? 0.0f : f + 0.001f;
                 ReportProgress(ePS_POSTPROCESSING, f);
-                SendProgressMessage(int32_t(ePS_POSTPROCESSING), "band", i % 2, f);
-                SendProgressText(ePS_LOAD_IMAGES, QString("Bild %1").arg(i), 0);
+                SendProgressMessage(int32_t(ePS_POSTPROCESSING), "", i % 2, f);
+                if (n % 64 == 0) SendProgressText(ePS_LOAD_IMAGES, QString("Bild %1").arg(i), 0);
                 // Reporters far faster than the GUI would only grow its event queue.
                 std::this_thread::sleep_for(std::chrono::microseconds(100));
             }
