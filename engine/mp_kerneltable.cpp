@@ -20,6 +20,7 @@
 #include "engine/kernels/mp_nlm_lum.h"
 #include "engine/kernels/mp_nlm_rgb_denoise.h"
 #include "engine/kernels/mp_nlm_rgb_sharpen.h"
+#include "engine/kernels/mp_tonemap.h"
 
 namespace {
 
@@ -33,16 +34,16 @@ constexpr MP_KernelEntry kKernels[] = {
     {"MP_calcPixelColorEnhance", nullptr},
     {"MP_calcPixelArtworkEnhance", nullptr},
     {"MP_calcPixelOilpaint", nullptr},
-    {"MP_calcPixelTMmeandiff", nullptr},
-    {"MP_calcPixelTMmeanlog", nullptr},
-    {"MP_calcPixelTMmeanlin", nullptr},
-    {"MP_calcPixelTMmeanexp", nullptr},
-    {"MP_calcPixelTMfattal", nullptr},
-    {"MP_calcPixelTMgradlum", nullptr},
-    {"MP_calcPixelTMconstgradlum", nullptr},
-    {"MP_calcPixelTMsigmoid", nullptr},
-    {"MP_calcPixelTMlummeangrad", nullptr},
-    {"MP_calcPixelTMintense", nullptr},
+    {"MP_calcPixelTMmeandiff", MP_calcPixelTMmeandiff},
+    {"MP_calcPixelTMmeanlog", MP_calcPixelTMmeanlog},
+    {"MP_calcPixelTMmeanlin", MP_calcPixelTMmeanlin},
+    {"MP_calcPixelTMmeanexp", MP_calcPixelTMmeanexp},
+    {"MP_calcPixelTMfattal", MP_calcPixelTMfattal},
+    {"MP_calcPixelTMgradlum", MP_calcPixelTMgradlum},
+    {"MP_calcPixelTMconstgradlum", MP_calcPixelTMconstgradlum},
+    {"MP_calcPixelTMsigmoid", MP_calcPixelTMsigmoid},
+    {"MP_calcPixelTMlummeangrad", MP_calcPixelTMlummeangrad},
+    {"MP_calcPixelTMintense", MP_calcPixelTMintense},
     {"MP_calcPixelTMitercontrast", nullptr},
     {"MP_calcPixelTMiterbrillance", nullptr},
     {"MP_calcPixelMaskRemove", nullptr},
