@@ -75,7 +75,8 @@ void refLine(float* line, int n, int step, const RefCoeffs& c)
     for (int i = 0; i < n; ++i)
         w[i + 3] = c.B * line[size_t(i) * step] + (c.b1 * w[i + 2] + c.b2 * w[i + 1] + c.b3 * w[i]) * inv;
     v[n] = v[n + 1] = v[n + 2] = w[n + 2];
-    for (int i = n - 1; i >= 0; --i) v[i] = c.B * w[i + 3] + (c.b1 * v[i + 1] + c.b2 * v[i + 2] + c.b3 * v[i + 3]) * inv;
+    for (int i = n - 1; i >= 0; --i)
+        v[i] = c.B * w[i + 3] + (c.b1 * v[i + 1] + c.b2 * v[i + 2] + c.b3 * v[i + 3]) * inv;
     for (int i = 0; i < n; ++i) line[size_t(i) * step] = v[i];
 }
 
