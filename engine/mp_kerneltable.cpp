@@ -21,6 +21,7 @@
 #include "engine/kernels/mp_nlm_lum.h"
 #include "engine/kernels/mp_nlm_rgb_denoise.h"
 #include "engine/kernels/mp_nlm_rgb_sharpen.h"
+#include "engine/kernels/mp_retinex.h"
 #include "engine/kernels/mp_tonemap.h"
 
 namespace {
@@ -176,8 +177,8 @@ constexpr MP_KernelEntry kKernels[] = {
     {"MP_calcPixelToneCalibrate", nullptr},
     {"MP_calcPixelRGBTransform", nullptr},
     {"MP_calcPixelAutoRGBTransform", nullptr},
-    {"MP_calcPixelRetinex", nullptr},
-    {"MP_calcPixelLumRetinex", nullptr},
+    {"MP_calcPixelRetinex", MP_calcPixelRetinex},
+    {"MP_calcPixelLumRetinex", MP_calcPixelLumRetinex},
     {"MP_calcPixelHistogramEqualize", nullptr},
     {"MP_calcPixelWhitebalance", nullptr},
     {"MP_calcPixelGradationLagrange", MP_calcPixelGradationLagrange},

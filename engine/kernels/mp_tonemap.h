@@ -19,6 +19,7 @@
 #include "engine/mp_taskpool.h"
 
 struct Params;
+struct MP_RecursiveGaussCoeffs;
 
 namespace mp_tonemap {
 
@@ -50,6 +51,26 @@ struct MP_JobContext {
     const int32_t* columns = nullptr;   // panorama: column of x + kx at index x + kx + 500
     uint8_t* rowsDone = nullptr;        // set per row by the band that computed it, or null
     int32_t lx[2 * kMaxRadius + 1] = {};  // row half-widths, limited to 0..500
+
+    // Multi-scale Retinex (mp_retinex.cpp): the pass being run and the buffers it works on.
+    int32_t samplesPerPixel = 3;
+    int32_t channel = 0;
+    int32_t lineLength = 0;
+    int32_t sampleStep = 1;  // distance of neighbouring samples of a line
+    int32_t lineStep = 0;    // distance of the starts of neighbouring lines
+    const ::MP_RecursiveGaussCoeffs* gauss = nullptr;
+    const float* planeIn = nullptr;
+    float* planeOut = nullptr;
+    float* accumulator = nullptr;
+    const uint16_t* retinexSource = nullptr;
+    uint16_t* retinexDest = nullptr;
+    float weight = 1.0f;  // 1 / number of scales
+    float outMinimum = 0.0f;
+    float outRange = 1.0f;
+    float scales[5] = {};
+    // Retinex operators: the Retinex image to blend and the gradation factor.
+    const uint16_t* retinexImage = nullptr;
+    float intensity = 0.0f;
 };
 extern MP_JobContext MP_TMJob;
 
