@@ -57,6 +57,9 @@ protected:
     void TearDown() override
     {
         MP_SetProgressSink(nullptr);
+        g_kernelProgressStep = -1;
+        g_kernelProgressOffset = 0.0f;
+        g_kernelProgressScale = 1.0f;
         MP_InitValues(4);
     }
 };
