@@ -5,10 +5,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QMimeData>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <memory>
 
 #include "gui/postprocessing/qlistwidget.h"
 #include "tests/common/gui_test_util.h"
@@ -156,6 +158,32 @@ TEST(StackList, MovesToTopAndBottomRecordTheOrder)
         EXPECT_EQ(s.list.m_pContextItem, moved);
         EXPECT_EQ(current.count(), 0) << "moving runs with the list's signals blocked";
     }
+}
+
+TEST(StackList, DropOfANewRowReportsTheOrderOfTheOldRows)
+{
+    Stack s;
+    s.list.setDragDropMode(QAbstractItemView::DropOnly);
+    s.list.setAcceptDrops(true);
+    QListWidget other;
+    other.addItem("Vignette");
+    std::unique_ptr<QMimeData> mime(other.model()->mimeData({other.model()->index(0, 0)}));
+    ASSERT_TRUE(mime);
+    QSignalSpy order(&s.list, &_QListWidget::orderChanged);
+
+    // Dropped on the upper half of the first row: the new row goes on top.
+    const QRect r0 = s.list.visualItemRect(s.list.item(0));
+    const QPointF pos(r0.center().x(), r0.top() + 2);
+    QDragEnterEvent enter(pos.toPoint(), Qt::CopyAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(s.list.viewport(), &enter);
+    QDragMoveEvent move(pos.toPoint(), Qt::CopyAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(s.list.viewport(), &move);
+    QDropEvent drop(pos, Qt::CopyAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(s.list.viewport(), &drop);
+
+    EXPECT_EQ(s.Texts(), (QStringList{"Vignette", "Operator 0", "Operator 1", "Operator 2"}));
+    EXPECT_EQ(order.count(), 1);
+    EXPECT_EQ(_QListWidget::GetItemOrder(), (QVector<int>{0, 1, 2})) << "the new row has no old row";
 }
 
 TEST(StackList, CheckItemOrderOnAnUnchangedList)
