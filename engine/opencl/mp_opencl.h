@@ -73,6 +73,8 @@ public:
     // The complete program text: the definition lines in front of the kernel
     // source (and of the extra source, if any).
     std::string programSource() const;
+    // OpenCL C version of the device as init() read it; empty before.
+    std::string GetOpenCLVersion() const { return device_opencl_version; }
     // Test kernels appended to the kernel source by the next init().
     void setExtraProgramSource(const std::string& text) { extra_source = text; }
 

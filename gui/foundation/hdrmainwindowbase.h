@@ -6,6 +6,7 @@
 // there is none.
 #include <QMainWindow>
 #include <QString>
+#include <QStringList>
 
 #include <FreeImage.h>
 
@@ -31,6 +32,38 @@ struct SStyleSettings
     bool m_bStyleRound = false;
     int m_iStyleFontSize = 2;
     QString m_strStyleFontFamily;
+};
+
+class QAction;
+class QComboBox;
+class QMenu;
+
+// One add-on description; defaults are those of a missing key.
+struct SAddonInfo
+{
+    bool m_bLoaded = false;
+    QString m_strName;
+    bool m_bTextures2D = false;
+    bool m_bTextures3D = false;
+    bool m_bTexturesAn = false;
+    bool m_bTexturesLi = false;
+    bool m_bTexturesNat = false;
+    bool m_bTexturesCd0 = false;
+    bool m_bTexturesCd2 = false;
+    // Paths and entries of the add-on: outside input, which their users
+    // confine to the add-on folder.
+    QString m_strPPXml;
+    QString m_strSettings;
+    QString m_strTextures;
+    QString m_strXml;
+    QString m_strPresets;
+    int m_iAddonVersion = -1;
+    int m_iFamily = -1;
+    int m_iMajorVersion = -1;
+    int m_iMinorVersion = -1;
+    int m_iBuildVersion = -1;
+    int m_iHash = 0;
+    int m_iRejected = 0;
 };
 
 class HDRMainWindowBase : public QMainWindow
@@ -86,6 +119,56 @@ public:
     static bool SaveTiff(const QString& strPath, const uint16_t* pRGB48, const uint16_t* pAlphaU16,
                          const int16_t* pAlphaS16, uint uiWidth, uint uiHeight, bool bWithAlpha);
     // ---- end of image files ------------------------------------------------
+
+    // ---- settings files, add-ons, history, start page (hdrmainwindowbase_settings.cpp)
+    // "stylecode.ini": writes the five values and takes them as the members.
+    void SaveStyleSettings(int iCode, int iColor, bool bRoundedCorners, int iFontSize, QString strFontFamily);
+    // Reads it: a missing file gives the defaults of SStyleSettings, a
+    // missing key 0, false or an empty text. Never creates the file.
+    static SStyleSettings LoadStyleSettings();
+    void UpdateFontMenu();
+    void UpdateFontSizeIcon();
+
+    void SaveLastPath(QString strPath, QString strKey, bool bFolderOnly);
+    QString LoadLastPath(QString strKey);
+    void SaveLastFileFilter(QString strFilter);
+    QString LoadLastFileFilter();
+    void SaveLastVideoFileFilter(QString strFilter);
+    QString LoadLastVideoFileFilter();
+    void GetSelectedExternal();
+
+    static constexpr int kMaxAddons = 128;
+    static void ReadAddonInfo(QString strDescriptionPath, SAddonInfo& info);
+    bool IsAddonLoaded(int iIndex) const;
+    QString GetAddonPPXml(int iIndex) const;
+    QString GetAddonPresets(int iIndex) const;
+    // Paint texture files of the engine's texture slots 800..863.
+    bool PaintTextureExists(int iId) const;
+    int RemovePaintTexture(int iId);
+    void RemoveAllPaintTextures();
+    QString PaintTexturePath(int iId) const;
+
+    QString GetHistoryFolder() const;
+    static QString GetHistoryDateTime(QString strEntryPath);
+    static int GetHistoryImages(QString strEntryPath);
+    static int GetHistoryNumberOfDay(QString strEntryPath);
+    static QString GetHistoryCameraData(QString strEntryPath);
+    static int GetHistoryWidth(QString strEntryPath);
+    static int GetHistoryHeight(QString strEntryPath);
+    static QString GetHistoryProjectPath(QString strEntryPath);
+
+    void ShowStartPage();
+    void ShowUpdateInformation(bool bAskedByUser);
+    static QString GetProgramID();
+
+    QMenu* m_pFontMenu = nullptr;
+    QMenu* m_pFontSizeMenu = nullptr;
+    QAction* m_apFontSizeActions[5] = {nullptr, nullptr, nullptr, nullptr, nullptr};
+    QComboBox* m_pSelectedKelvaraComboBox = nullptr;
+    SAddonInfo m_aAddonInfo[kMaxAddons];
+    QString m_strStartPageText;
+    QString m_strUpdateInformation;
+    // ---- end of settings files ---------------------------------------------
 
 protected:
     QString m_strSettingsFolder;

@@ -147,7 +147,40 @@ def clear_icon():
     return layered(base, cross)
 
 
+def arrow_icon(up, changed):
+    fill = (0.95, 0.6, 0.15) if changed else (0.78, 0.78, 0.78)
+
+    def f(x, y):
+        # a wide chevron triangle, pointing up or down
+        t = (y - 4.5) / 7.0 if up else (11.5 - y) / 7.0
+        if 0 <= t <= 1 and abs(x - 8) <= 6.0 * t:
+            return fill + (1.0,)
+        return None
+    return f
+
+
+def font_size_icon(step):
+    # a letter block that grows with the step
+    h = 5 + 2 * step
+
+    def f(x, y):
+        if 15 - h <= y <= 15 and abs(x - 8) <= h * 0.45:
+            inner = 15 - h + 1.5 <= y <= 15 - 1.5 and abs(x - 8) <= h * 0.45 - 1.5
+            return (0.95, 0.95, 0.95, 1.0) if inner else (0.2, 0.3, 0.55, 1.0)
+        return None
+    return f
+
+
 ICONS = {
+    "CollapsableArrowUp": arrow_icon(True, False),
+    "CollapsableArrowDown": arrow_icon(False, False),
+    "CollapsableArrowUp_Changed": arrow_icon(True, True),
+    "CollapsableArrowDown_Changed": arrow_icon(False, True),
+    "FontSize1": font_size_icon(0),
+    "FontSize2": font_size_icon(1),
+    "FontSize3": font_size_icon(2),
+    "FontSize4": font_size_icon(3),
+    "FontSize5": font_size_icon(4),
     "help": help_icon(),
     "ProgressWait": wait_icon(),
     "ProgressContinue": continue_icon(),

@@ -222,6 +222,12 @@ bool kernelInProgram(OpenCLManager* m, const char* name)
 
 // ------------------------------------------------------------------ program
 
+TEST_F(OpenCL, DeviceVersionTextIsKeptAfterInit)
+{
+    const std::string v = m->GetOpenCLVersion();
+    EXPECT_EQ(v.rfind("OpenCL C ", 0), 0u) << v;
+}
+
 TEST_F(OpenCL, ProgramSourceStartsWithTheDefinitionsInReverseOrder)
 {
     const std::string text = m->programSource();
