@@ -7,6 +7,8 @@
 #include <QMainWindow>
 #include <QString>
 
+#include <FreeImage.h>
+
 // Group bits of PrepareStyleSheet / ReplaceStyleColorTokens.
 enum EStyleGroup : int {
     eSTYLE_BACKGROUND = 0x1,
@@ -65,6 +67,25 @@ public:
     bool m_bStyleRound = false;
     int m_iStyleFontSize = 2;
     QString m_strStyleFontFamily;
+
+    // ---- image files (hdrmainwindowbase_files.cpp) -----------------------
+    // FreeImage with QString paths; they keep no state and run on any thread.
+    static FIBITMAP* FiLoadU(FREE_IMAGE_FORMAT fif, const QString& strPath, int iFlags);
+    static int FiSaveU(FREE_IMAGE_FORMAT fif, FIBITMAP* pBitmap, const QString& strPath, int iFlags);
+    static FREE_IMAGE_FORMAT FiGetFileTypeU(const QString& strPath, int iSize);
+    static FREE_IMAGE_FORMAT FiGetFIFFromFilenameU(const QString& strPath);
+    // Turns the bitmap upright by its EXIF orientation (while the RAW
+    // window's "automatische Drehung" is on); returns the bitmap to use.
+    static FIBITMAP* ApplyExifOrientation(FIBITMAP* pBitmap);
+    // RGB48 (rows top-down) as a 24-bit JPEG; only for paths ending ".jpg".
+    // Returns whether the file was written.
+    static bool SaveJpeg(const QString& strPath, const uint16_t* pRGB48, int iFlags, uint uiWidth, uint uiHeight);
+    // RGB48 plus alpha (unsigned + signed plane, clamped) as uncompressed
+    // RGBA TIFF: ".tif" 8 bits, ".tiff" 16 bits per channel. Errors go to the
+    // progress log. Returns whether the file was written.
+    static bool SaveTiff(const QString& strPath, const uint16_t* pRGB48, const uint16_t* pAlphaU16,
+                         const int16_t* pAlphaS16, uint uiWidth, uint uiHeight, bool bWithAlpha);
+    // ---- end of image files ------------------------------------------------
 
 protected:
     QString m_strSettingsFolder;

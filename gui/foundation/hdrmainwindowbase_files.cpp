@@ -1,0 +1,162 @@
+// Image file wrappers and the two simple writers of HDRMainWindowBase.
+#include <QCoreApplication>
+#include <QFile>
+#include <algorithm>
+
+#include "engine/mp_buffers.h"
+#include "gui/foundation/hdrmainwindowbase.h"
+#include "gui/foundation/progressthread.h"
+#include "gui/foundation/windowhooks.h"
+
+namespace {
+
+QString Tr(const char* key) { return QCoreApplication::translate("HDRMainWindow", key); }
+
+bool EndsWithNoCase(const QString& path, const char* ending)
+{
+    return path.toLower().endsWith(QLatin1String(ending));
+}
+
+// Sets the EXIF orientation to 1 (upright) once the pixels stand upright.
+void MarkUpright(FIBITMAP* dib)
+{
+    FITAG* existing = nullptr;
+    if (!FreeImage_GetMetadata(FIMD_EXIF_MAIN, dib, "Orientation", &existing) || !existing) return;
+    FITAG* tag = FreeImage_CreateTag();
+    if (!tag) return;
+    const WORD one = 1;
+    FreeImage_SetTagKey(tag, "Orientation");
+    FreeImage_SetTagID(tag, 0x0112);
+    FreeImage_SetTagType(tag, FIDT_SHORT);
+    FreeImage_SetTagCount(tag, 1);
+    FreeImage_SetTagLength(tag, sizeof(one));
+    FreeImage_SetTagValue(tag, &one);
+    FreeImage_SetMetadata(FIMD_EXIF_MAIN, dib, "Orientation", tag);
+    FreeImage_DeleteTag(tag);
+}
+
+void ReportSaveError(const QString& text) { SendProgressText(ePS_SAVE_IMAGE, text, 2); }
+
+}  // namespace
+
+// FreeImage's wide-character calls exist only on Windows (elsewhere they do
+// nothing), so the paths go to the plain calls in the file-system encoding.
+FIBITMAP* HDRMainWindowBase::FiLoadU(FREE_IMAGE_FORMAT fif, const QString& strPath, int iFlags)
+{
+    const QByteArray name = QFile::encodeName(strPath);
+    FIBITMAP* dib = FreeImage_Load(fif, name.constData(), iFlags);
+    // FreeImage turns a JPEG by its tag but keeps the tag; a later turn by the
+    // tag would turn it again.
+    if (dib && fif == FIF_JPEG && (iFlags & JPEG_EXIFROTATE)) MarkUpright(dib);
+    return dib;
+}
+
+int HDRMainWindowBase::FiSaveU(FREE_IMAGE_FORMAT fif, FIBITMAP* pBitmap, const QString& strPath, int iFlags)
+{
+    const QByteArray name = QFile::encodeName(strPath);
+    return FreeImage_Save(fif, pBitmap, name.constData(), iFlags);
+}
+
+FREE_IMAGE_FORMAT HDRMainWindowBase::FiGetFileTypeU(const QString& strPath, int iSize)
+{
+    const QByteArray name = QFile::encodeName(strPath);
+    return FreeImage_GetFileType(name.constData(), iSize);
+}
+
+FREE_IMAGE_FORMAT HDRMainWindowBase::FiGetFIFFromFilenameU(const QString& strPath)
+{
+    const QByteArray name = QFile::encodeName(strPath);
+    return FreeImage_GetFIFFromFilename(name.constData());
+}
+
+FIBITMAP* HDRMainWindowBase::ApplyExifOrientation(FIBITMAP* pBitmap)
+{
+    if (!GUI::Hooks::AutoRotateChecked() || !pBitmap) return pBitmap;
+    FITAG* tag = nullptr;
+    if (!FreeImage_GetMetadata(FIMD_EXIF_MAIN, pBitmap, "Orientation", &tag) || !tag) return pBitmap;
+    const char* text = FreeImage_TagToString(FIMD_EXIF_MAIN, tag);
+    const QString s = QString::fromLatin1(text ? text : "");
+    // FreeImage_Rotate turns counter-clockwise for positive angles.
+    double angle = 0.0;
+    if (s.contains("right side, top")) angle = -90.0;
+    if (s.contains("left side, bottom")) angle = 90.0;
+    if (s.contains("bottom, right side")) angle = 180.0;
+    if (std::abs(angle) <= 0.01) return pBitmap;
+    FIBITMAP* turned = FreeImage_Rotate(pBitmap, angle, nullptr);
+    if (!turned) return pBitmap;
+    FreeImage_CloneMetadata(turned, pBitmap);
+    MarkUpright(turned);
+    FreeImage_Unload(pBitmap);
+    return turned;
+}
+
+bool HDRMainWindowBase::SaveJpeg(const QString& strPath, const uint16_t* pRGB48, int iFlags, uint uiWidth,
+                                 uint uiHeight)
+{
+    MP_ClearBuffer();
+    if (!EndsWithNoCase(strPath, ".jpg") || !pRGB48 || uiWidth == 0 || uiHeight == 0) return false;
+    FIBITMAP* dib = FreeImage_Allocate(int(uiWidth), int(uiHeight), 24);
+    if (!dib) return false;
+    for (uint y = 0; y < uiHeight; ++y) {
+        BYTE* line = FreeImage_GetScanLine(dib, int(uiHeight - 1 - y));
+        const uint16_t* src = pRGB48 + size_t(y) * uiWidth * 3;
+        for (uint x = 0; x < uiWidth; ++x, src += 3, line += 3) {
+            line[FI_RGBA_RED] = BYTE(src[0] >> 8);
+            line[FI_RGBA_GREEN] = BYTE(src[1] >> 8);
+            line[FI_RGBA_BLUE] = BYTE(src[2] >> 8);
+        }
+    }
+    const int ok = FiSaveU(FIF_JPEG, dib, strPath, iFlags);
+    FreeImage_Unload(dib);
+    return ok != 0;
+}
+
+bool HDRMainWindowBase::SaveTiff(const QString& strPath, const uint16_t* pRGB48, const uint16_t* pAlphaU16,
+                                 const int16_t* pAlphaS16, uint uiWidth, uint uiHeight, bool bWithAlpha)
+{
+    MP_ClearBuffer();
+    const bool b8 = EndsWithNoCase(strPath, ".tif");
+    const bool b16 = EndsWithNoCase(strPath, ".tiff");
+    const QString strFileError = Tr("Dateifehler:") + " " + strPath + " " + Tr("konnte nicht erstellt werden");
+    if ((!b8 && !b16) || !pRGB48 || uiWidth == 0 || uiHeight == 0) {
+        ReportSaveError(strFileError);
+        return false;
+    }
+    auto alphaAt = [&](size_t i) -> uint16_t {
+        if (!bWithAlpha) return 65535;
+        const int a = (pAlphaU16 ? int(pAlphaU16[i]) : 0) + (pAlphaS16 ? int(pAlphaS16[i]) : 0);
+        return uint16_t(std::clamp(a, 0, 65535));
+    };
+
+    FIBITMAP* dib = b8 ? FreeImage_Allocate(int(uiWidth), int(uiHeight), 32)
+                       : FreeImage_AllocateT(FIT_RGBA16, int(uiWidth), int(uiHeight));
+    if (!dib) {
+        ReportSaveError(Tr("Nicht genug Arbeitsspeicher zum Speichern verfügbar."));
+        return false;
+    }
+    for (uint y = 0; y < uiHeight; ++y) {
+        BYTE* line = FreeImage_GetScanLine(dib, int(uiHeight - 1 - y));
+        const size_t row = size_t(y) * uiWidth;
+        const uint16_t* src = pRGB48 + row * 3;
+        for (uint x = 0; x < uiWidth; ++x, src += 3) {
+            const uint16_t a = alphaAt(row + x);
+            if (b8) {
+                BYTE* px = line + size_t(x) * 4;
+                px[FI_RGBA_RED] = BYTE(src[0] >> 8);
+                px[FI_RGBA_GREEN] = BYTE(src[1] >> 8);
+                px[FI_RGBA_BLUE] = BYTE(src[2] >> 8);
+                px[FI_RGBA_ALPHA] = BYTE(a >> 8);
+            } else {
+                FIRGBA16* px = reinterpret_cast<FIRGBA16*>(line) + x;
+                px->red = src[0];
+                px->green = src[1];
+                px->blue = src[2];
+                px->alpha = a;
+            }
+        }
+    }
+    const int ok = FiSaveU(FIF_TIFF, dib, strPath, TIFF_NONE);
+    FreeImage_Unload(dib);
+    if (!ok) ReportSaveError(strFileError);
+    return ok != 0;
+}

@@ -1,0 +1,123 @@
+#include "gui/foundation/modalseam.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QFileDialog>
+#include <QPointer>
+#include <deque>
+
+namespace GUI {
+
+namespace {
+struct SSeam
+{
+    UnansweredHandler m_Unanswered;
+    std::deque<ModalAnswer> m_Answers;
+};
+SSeam& Seam()
+{
+    static SSeam s;
+    return s;
+}
+
+// Answering mode: the dialog is opened without a nested event loop, the
+// answer acts on it, and whatever the answer left open is closed.
+int Answer(SModalRequest& request)
+{
+    SSeam& s = Seam();
+    const bool bHaveAnswer = !s.m_Answers.empty();
+    ModalAnswer answer;
+    if (bHaveAnswer) {
+        answer = std::move(s.m_Answers.front());
+        s.m_Answers.pop_front();
+    }
+
+    if (request.m_eKind == SModalRequest::eDIALOG) {
+        QPointer<QDialog> pDialog = request.m_pDialog;
+        if (!pDialog) return 0;
+        pDialog->setResult(0);
+        if (!bHaveAnswer) {
+            s.m_Unanswered(request);
+            return QDialog::Rejected;
+        }
+        pDialog->open();
+        QApplication::processEvents();
+        answer(request);
+        QApplication::processEvents();
+        if (!pDialog) return QDialog::Rejected;
+        if (pDialog->isVisible()) {
+            s.m_Unanswered(request);
+            pDialog->reject();
+        }
+        return pDialog->result();
+    }
+
+    if (!bHaveAnswer) {
+        s.m_Unanswered(request);
+        return 0;
+    }
+    answer(request);
+    if (request.m_eKind == SModalRequest::eSAVE_FILE_NAME) return request.m_strResult.isEmpty() ? 0 : 1;
+    return request.m_bOpened ? 1 : 0;
+}
+}  // namespace
+
+int RunModal(SModalRequest& request)
+{
+    if (Seam().m_Unanswered) return Answer(request);
+
+    switch (request.m_eKind) {
+    case SModalRequest::eDIALOG:
+        return request.m_pDialog ? request.m_pDialog->exec() : 0;
+    case SModalRequest::eSAVE_FILE_NAME:
+        request.m_strResult =
+            QFileDialog::getSaveFileName(request.m_pParent, request.m_strCaption, request.m_strDirectory,
+                                         request.m_strFilter, request.m_pSelectedFilter,
+                                         QFileDialog::Options(request.m_iOptions));
+        return request.m_strResult.isEmpty() ? 0 : 1;
+    case SModalRequest::eOPEN_URL:
+        request.m_bOpened = QDesktopServices::openUrl(request.m_Url);
+        return request.m_bOpened ? 1 : 0;
+    }
+    return 0;
+}
+
+int ExecDialog(QDialog* pDialog)
+{
+    SModalRequest r;
+    r.m_eKind = SModalRequest::eDIALOG;
+    r.m_pDialog = pDialog;
+    return RunModal(r);
+}
+
+QString GetSaveFileName(QWidget* pParent, const QString& strCaption, const QString& strDirectory,
+                        const QString& strFilter, QString* pSelectedFilter, int iOptions)
+{
+    SModalRequest r;
+    r.m_eKind = SModalRequest::eSAVE_FILE_NAME;
+    r.m_pParent = pParent;
+    r.m_strCaption = strCaption;
+    r.m_strDirectory = strDirectory;
+    r.m_strFilter = strFilter;
+    r.m_pSelectedFilter = pSelectedFilter;
+    r.m_iOptions = iOptions;
+    RunModal(r);
+    return r.m_strResult;
+}
+
+bool OpenUrl(const QUrl& url)
+{
+    SModalRequest r;
+    r.m_eKind = SModalRequest::eOPEN_URL;
+    r.m_Url = url;
+    return RunModal(r) != 0;
+}
+
+void SetModalAnswerMode(UnansweredHandler onUnanswered) { Seam().m_Unanswered = std::move(onUnanswered); }
+bool IsModalAnswerMode() { return bool(Seam().m_Unanswered); }
+void PushModalAnswer(ModalAnswer answer) { Seam().m_Answers.push_back(std::move(answer)); }
+int PendingModalAnswers() { return int(Seam().m_Answers.size()); }
+void ClearModalAnswers() { Seam().m_Answers.clear(); }
+
+}  // namespace GUI

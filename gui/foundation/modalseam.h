@@ -1,0 +1,64 @@
+#pragma once
+// Every modal interaction of the program passes through RunModal: message
+// boxes and dialogs run with exec(), save-file dialogs, and opening a link in
+// the web browser. Tests switch the seam into answering mode: each request
+// then takes the next queued answer, which works on the real widget (clicks,
+// keys) or returns a path; a request without an answer is reported to the
+// installed failure handler and ends as cancelled at once, never blocking.
+#include <QString>
+#include <QUrl>
+#include <functional>
+
+class QDialog;
+class QWidget;
+
+namespace GUI {
+
+struct SModalRequest
+{
+    enum EKind { eDIALOG, eSAVE_FILE_NAME, eOPEN_URL };
+    EKind m_eKind = eDIALOG;
+
+    // eDIALOG: the dialog to run; its result() is the request's result.
+    QDialog* m_pDialog = nullptr;
+
+    // eSAVE_FILE_NAME: QFileDialog::getSaveFileName's arguments; the answer
+    // writes the chosen path (empty: cancelled) into m_strResult.
+    QWidget* m_pParent = nullptr;
+    QString m_strCaption;
+    QString m_strDirectory;
+    QString m_strFilter;
+    QString* m_pSelectedFilter = nullptr;
+    int m_iOptions = 0;
+    QString m_strResult;
+
+    // eOPEN_URL: the link; the answer sets m_bOpened.
+    QUrl m_Url;
+    bool m_bOpened = false;
+};
+
+// Runs the request: exec() of the dialog, the file dialog or the browser.
+// Returns the dialog's result code (eDIALOG), 1 for a chosen path or an
+// opened link and 0 otherwise.
+int RunModal(SModalRequest& request);
+
+// Short forms.
+int ExecDialog(QDialog* pDialog);
+QString GetSaveFileName(QWidget* pParent, const QString& strCaption, const QString& strDirectory,
+                        const QString& strFilter, QString* pSelectedFilter, int iOptions);
+bool OpenUrl(const QUrl& url);
+
+// ---- answering mode (tests) -------------------------------------------------
+using ModalAnswer = std::function<void(SModalRequest&)>;
+using UnansweredHandler = std::function<void(const SModalRequest&)>;
+
+// Turns answering mode on (a handler) or off (empty handler).
+void SetModalAnswerMode(UnansweredHandler onUnanswered);
+bool IsModalAnswerMode();
+// Queues the answer of the next request.
+void PushModalAnswer(ModalAnswer answer);
+// Answers still queued (a test that expected a request checks it is 0).
+int PendingModalAnswers();
+void ClearModalAnswers();
+
+}  // namespace GUI

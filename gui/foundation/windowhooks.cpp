@@ -1,0 +1,80 @@
+#include "gui/foundation/windowhooks.h"
+
+#include <atomic>
+
+namespace GUI::Hooks {
+
+namespace {
+std::atomic<int (*)()> g_progressOption{nullptr};
+std::atomic<bool (*)()> g_autoSafe{nullptr};
+std::atomic<bool (*)()> g_autoInfo{nullptr};
+std::atomic<bool (*)()> g_infoChecked{nullptr};
+std::atomic<void (*)(bool)> g_setInfoChecked{nullptr};
+std::atomic<QString (*)()> g_dockHtml{nullptr};
+std::atomic<void (*)(const QString&)> g_dockSetText{nullptr};
+std::atomic<void (*)()> g_dockHide{nullptr};
+std::atomic<bool (*)()> g_autoRotate{nullptr};
+}  // namespace
+
+void SetProgressBarOption(int (*pfn)()) { g_progressOption = pfn; }
+int ProgressBarOption()
+{
+    auto f = g_progressOption.load();
+    return f ? f() : ePROGRESS_NO_OPTIONS;
+}
+
+void SetAutoSafeBoxChecked(bool (*pfn)()) { g_autoSafe = pfn; }
+bool AutoSafeBoxChecked()
+{
+    auto f = g_autoSafe.load();
+    return f ? f() : true;
+}
+
+void SetAutoInfoBoxChecked(bool (*pfn)()) { g_autoInfo = pfn; }
+bool AutoInfoBoxChecked()
+{
+    auto f = g_autoInfo.load();
+    return f ? f() : true;
+}
+
+void SetInfoActionCheckedQuery(bool (*pfn)()) { g_infoChecked = pfn; }
+bool InfoActionChecked()
+{
+    auto f = g_infoChecked.load();
+    return f ? f() : false;
+}
+
+void SetInfoActionCheckedSetter(void (*pfn)(bool)) { g_setInfoChecked = pfn; }
+void SetInfoActionChecked(bool bChecked)
+{
+    if (auto f = g_setInfoChecked.load()) f(bChecked);
+}
+
+void SetInfoDockHooks(QString (*pfnGetHtml)(), void (*pfnSetInfoText)(const QString&), void (*pfnHide)())
+{
+    g_dockHtml = pfnGetHtml;
+    g_dockSetText = pfnSetInfoText;
+    g_dockHide = pfnHide;
+}
+QString InfoDockHtml()
+{
+    auto f = g_dockHtml.load();
+    return f ? f() : QString();
+}
+void SetInfoDockText(const QString& strHtml)
+{
+    if (auto f = g_dockSetText.load()) f(strHtml);
+}
+void HideInfoDock()
+{
+    if (auto f = g_dockHide.load()) f();
+}
+
+void SetAutoRotateChecked(bool (*pfn)()) { g_autoRotate = pfn; }
+bool AutoRotateChecked()
+{
+    auto f = g_autoRotate.load();
+    return f ? f() : false;
+}
+
+}  // namespace GUI::Hooks
