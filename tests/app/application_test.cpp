@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 #include <new>
@@ -314,5 +315,31 @@ TEST(FatalError, ExceptionInSlotSavesRecoveryShowsBoxAndEndsLoop)
         // Only the memory error names the event and its receiver.
         EXPECT_EQ(boxText.contains("fireButton"), c.badAlloc) << boxText.toStdString();
     }
+    HDRApplication::SetRecoverySaver({});
+}
+
+TEST(FatalError, ExceptionInWorkerThreadShowsTheBoxInTheGuiThread)
+{
+    HDRApplication::SetRecoverySaver([](const QString&) { return false; });
+    QThread* boxThread = nullptr;
+    GUI::PushModalAnswer([&](GUI::SModalRequest& r) {
+        boxThread = QThread::currentThread();
+        r.m_pDialog->accept();
+    });
+
+    QThread worker;
+    worker.start();
+    QObject inWorker;
+    inWorker.moveToThread(&worker);
+    QMetaObject::invokeMethod(&inWorker, [] { throw std::runtime_error("kaputt im Thread"); }, Qt::QueuedConnection);
+
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    guard.start(10000);
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    EXPECT_EQ(boxThread, QCoreApplication::instance()->thread());
+    worker.quit();
+    worker.wait();
     HDRApplication::SetRecoverySaver({});
 }
