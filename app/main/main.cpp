@@ -1,5 +1,5 @@
-// Program entry. The window and the full start-up sequence grow here; for now
-// the program brings the engine up as the real start-up will (engine, CPU
+// Program entry. The window and the full start-up sequence grow here; for now,
+// after the single-instance check, the program brings the engine up as the real start-up will (engine, CPU
 // mode with its allocation limit, OpenCL on the GPU or CPU fallback), reports
 // what it found and shuts the engine down in order.
 #include <QCoreApplication>
@@ -8,6 +8,8 @@
 
 #include <cstdio>
 
+#include "app/appstart.h"
+#include "app/hdrapplication.h"
 #include "engine/mp_startup.h"
 #include "engine/mp_values.h"
 #include "engine/opencl/mp_opencl.h"
@@ -15,7 +17,9 @@
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    ChooseHeadlessPlatformIfNeeded();
+    HDRApplication app(argc, argv, InstanceKeyForVersion(1, 3));
+    if (ForwardToRunningInstance(app, QCoreApplication::arguments())) return 0;
     QCoreApplication::setOrganizationName("Brivex Kavo");
     QCoreApplication::setApplicationName("Brivex Kavo");
 

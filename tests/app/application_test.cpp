@@ -1,0 +1,345 @@
+// The application object: single instance across real processes, the input
+// lock of engine runs, and the fatal-error handler.
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+
+#include <new>
+#include <stdexcept>
+
+#include "app/hdrapplication.h"
+#include "engine/mp_values.h"
+#include "gui/foundation/hdrmainwindowbase.h"
+#include "tests/common/modal_test_util.h"
+#include "tests/common/test_util.h"
+
+namespace {
+
+HDRApplication* App() { return qobject_cast<HDRApplication*>(QCoreApplication::instance()); }
+
+// A plain program start in its own process: "--instance-child" args.
+class ChildStart
+{
+public:
+    explicit ChildStart(const QStringList& args, const QString& home = QString())
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        if (!home.isEmpty()) env.insert("HOME", home);
+        m_process.setProcessEnvironment(env);
+        m_process.start(QCoreApplication::applicationFilePath(), QStringList{"--instance-child"} + args);
+    }
+    ~ChildStart()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.kill();
+            m_process.waitForFinished(10000);
+        }
+    }
+    // Reads output until a line starts with prefix; returns the line.
+    QString WaitForLine(const QString& prefix)
+    {
+        for (int i = 0; i < 200; ++i) {
+            while (m_process.canReadLine()) {
+                const QString line = QString::fromUtf8(m_process.readLine()).trimmed();
+                m_seen += line + "\n";
+                if (line.startsWith(prefix)) return line;
+            }
+            if (!m_process.waitForReadyRead(100) && m_process.state() == QProcess::NotRunning && !m_process.canReadLine())
+                break;
+        }
+        return QString();
+    }
+    bool Finish(int* exitCode)
+    {
+        if (!m_process.waitForFinished(20000)) return false;
+        m_seen += QString::fromUtf8(m_process.readAll());
+        *exitCode = m_process.exitCode();
+        return m_process.exitStatus() == QProcess::NormalExit;
+    }
+    QProcess& Process() { return m_process; }
+    const QString& Seen() const { return m_seen; }
+
+private:
+    QProcess m_process;
+    QString m_seen;
+};
+
+void ResetEngineModes()
+{
+    MP_UI_SetPreviewCreationMode(0);
+    MP_UI_SetAnimMode(0);
+    MP_UI_SetBatchMode(0);
+    MP_UI_SetCalculationActive(0);
+    MP_UI_SetCancelRequest(0);
+    MP_UI_SetAbort(0);
+}
+
+}  // namespace
+
+TEST(SingleInstance, TestProgramIsTheFirstInstance)
+{
+    ASSERT_NE(App(), nullptr);
+    EXPECT_FALSE(App()->isRunning());
+    EXPECT_FALSE(App()->sendMessage("x")) << "a first instance has nobody to send to";
+    EXPECT_EQ(InstanceKeyForVersion(1, 3), "BRIVEX_1_3_C77EF53D");
+}
+
+TEST(SingleInstance, SecondStartHandsItsArgumentsToTheFirst)
+{
+    struct Case { QStringList args; QString expected; };
+    const Case cases[] = {
+        {{"a.jpg", "b.jpg"}, "a.jpg b.jpg"},
+        {{}, ""},
+        {{"/tmp/Schön Bild.tif"}, "/tmp/Schön Bild.tif"},
+    };
+    for (const Case& c : cases) {
+        QSignalSpy spy(App(), &HDRApplication::messageAvailable);
+        ChildStart child(c.args);
+        int rc = -1;
+        ASSERT_TRUE(child.Finish(&rc)) << child.Seen().toStdString();
+        EXPECT_EQ(rc, 0);
+        EXPECT_TRUE(child.Seen().contains("Application already running: terminating")) << child.Seen().toStdString();
+        ASSERT_TRUE(spy.count() > 0 || spy.wait(5000)) << c.expected.toStdString();
+        ASSERT_EQ(spy.count(), 1);
+        EXPECT_EQ(spy.at(0).at(0).toString(), c.expected);
+    }
+}
+
+TEST(SingleInstance, OversizedMessageIsRefusedNotCut)
+{
+    QSignalSpy spy(App(), &HDRApplication::messageAvailable);
+    ChildStart child({QString(HDRApplication::kMaxMessageBytes + 1, QChar('x'))});
+    int rc = -1;
+    ASSERT_TRUE(child.Finish(&rc));
+    EXPECT_EQ(rc, 0);
+    EXPECT_TRUE(child.Seen().contains("refused")) << child.Seen().toStdString();
+    EXPECT_FALSE(spy.wait(500));
+    EXPECT_EQ(spy.count(), 0);
+
+    // The largest allowed message still arrives whole.
+    const QString largest(HDRApplication::kMaxMessageBytes, QChar('y'));
+    ChildStart ok({largest});
+    ASSERT_TRUE(ok.Finish(&rc));
+    ASSERT_TRUE(spy.wait(5000));
+    EXPECT_EQ(spy.at(0).at(0).toString(), largest);
+}
+
+TEST(SingleInstance, CrashedOwnerAndOtherHomes)
+{
+    const QString homeA = QString::fromStdString(testutil::MakeTempDir("instance-home-a"));
+    const QString homeB = QString::fromStdString(testutil::MakeTempDir("instance-home-b"));
+
+    auto first = std::make_unique<ChildStart>(QStringList{}, homeA);
+    ASSERT_EQ(first->WaitForLine("FIRST"), "FIRST") << first->Seen().toStdString();
+    {
+        ChildStart second({"c.jpg"}, homeA);
+        int rc = -1;
+        ASSERT_TRUE(second.Finish(&rc));
+        EXPECT_EQ(rc, 0);
+        EXPECT_EQ(first->WaitForLine("MSG:"), "MSG:c.jpg");
+    }
+
+    // A start with another home beside the running one is a first instance.
+    ChildStart other({}, homeB);
+    EXPECT_EQ(other.WaitForLine("FIRST"), "FIRST") << other.Seen().toStdString();
+
+    // kill -9 leaves the channel's name behind; the next start takes it over.
+    first->Process().kill();
+    ASSERT_TRUE(first->Process().waitForFinished(10000));
+    first.reset();
+    ChildStart next({}, homeA);
+    ASSERT_EQ(next.WaitForLine("FIRST"), "FIRST") << next.Seen().toStdString();
+    ChildStart afterNext({"d.jpg"}, homeA);
+    int rc = -1;
+    ASSERT_TRUE(afterNext.Finish(&rc));
+    EXPECT_EQ(next.WaitForLine("MSG:"), "MSG:d.jpg");
+}
+
+TEST(SingleInstance, ChannelNameDependsOnTheUserFolder)
+{
+    const QString a = HDRApplication::ChannelName("K", "/home/a/Brivex Kavo/");
+    EXPECT_TRUE(a.startsWith("K_"));
+    EXPECT_EQ(a, HDRApplication::ChannelName("K", "/home/a/Brivex Kavo/"));
+    EXPECT_NE(a, HDRApplication::ChannelName("K", "/home/b/Brivex Kavo/"));
+}
+
+TEST(ApplicationEvents, FileOpenEventIsStored)
+{
+    QFileOpenEvent e(QStringLiteral("/tmp/bild.jpg"));
+    EXPECT_TRUE(QCoreApplication::sendEvent(App(), &e));
+    EXPECT_EQ(App()->m_strFileOpen, "/tmp/bild.jpg");
+}
+
+namespace {
+
+class PaintProbe : public QWidget
+{
+public:
+    bool m_bPainted = false;
+
+protected:
+    void paintEvent(QPaintEvent*) override { m_bPainted = true; }
+};
+
+}  // namespace
+
+TEST(InputLock, LockedModesSwallowInputButEscapeCancels)
+{
+    struct Case { const char* name; void (*set)(); };
+    const Case cases[] = {
+        {"preview creation", [] { MP_UI_SetPreviewCreationMode(1); }},
+        {"animation", [] { MP_UI_SetAnimMode(1); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetEngineModes();
+        QWidget top;
+        auto* button = new QPushButton("Los", &top);
+        auto* edit = new QLineEdit(&top);
+        edit->move(0, 40);
+        auto* probe = new PaintProbe;
+        probe->setParent(&top);
+        probe->setGeometry(0, 80, 40, 40);
+        top.resize(200, 200);
+        top.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&top));
+        QSignalSpy clicked(button, &QPushButton::clicked);
+
+        c.set();
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_EQ(clicked.count(), 0) << "a click passed the input lock";
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_A);
+        EXPECT_EQ(edit->text(), "a") << "key presses other than Escape pass";
+        QTest::keyClick(edit, Qt::Key_Escape);
+        EXPECT_EQ(MP_UI_GetCancelRequest(), 1);
+        probe->m_bPainted = false;
+        probe->repaint();
+        EXPECT_TRUE(probe->m_bPainted) << "painting passes the lock";
+        top.resize(220, 220);
+        EXPECT_EQ(top.size(), QSize(220, 220));
+
+        ResetEngineModes();
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_EQ(clicked.count(), 1);
+    }
+    ResetEngineModes();
+}
+
+TEST(InputLock, EscapeDuringCalculationAbortsUnlessBatch)
+{
+    struct Case { bool batch; bool expectAbort; };
+    for (const Case c : {Case{false, true}, Case{true, false}}) {
+        ResetEngineModes();
+        MP_UI_SetCalculationActive(1);
+        MP_UI_SetBatchMode(c.batch ? 1 : 0);
+        QPushButton button("Los");
+        button.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&button));
+        QSignalSpy clicked(&button, &QPushButton::clicked);
+        QTest::mouseClick(&button, Qt::LeftButton);
+        EXPECT_EQ(clicked.count(), 1) << "mouse input is not filtered during a calculation";
+
+        testing::internal::CaptureStdout();
+        QTest::keyClick(&button, Qt::Key_Escape);
+        const std::string out = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(MP_UI_GetAbort() != 0, c.expectAbort);
+        EXPECT_EQ(out.find("ESC pressed during calculation -> CancelRequest") != std::string::npos, c.expectAbort)
+            << out;
+    }
+    ResetEngineModes();
+}
+
+namespace {
+
+class Thrower : public QObject
+{
+public:
+    bool m_bBadAlloc = true;
+    void Fire()
+    {
+        if (m_bBadAlloc) throw std::bad_alloc();
+        throw std::runtime_error("kaputt");
+    }
+};
+
+}  // namespace
+
+TEST(FatalError, ExceptionInSlotSavesRecoveryShowsBoxAndEndsLoop)
+{
+    struct Case { bool badAlloc; bool saved; const char* headline; };
+    const Case cases[] = {
+        {true, true, "Ein schwerwiegender Speicherfehler ist aufgetreten"},
+        {false, false, "Ein schwerwiegender Fehler ist aufgetreten"},
+    };
+    HDRMainWindowBase mainWindow;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.headline);
+        QString savedPath;
+        HDRApplication::SetRecoverySaver([&](const QString& p) { savedPath = p; return c.saved; });
+        QString boxText;
+        GUI::PushModalAnswer([&](GUI::SModalRequest& r) {
+            auto* box = qobject_cast<QMessageBox*>(r.m_pDialog);
+            ASSERT_NE(box, nullptr);
+            boxText = box->text();
+            box->accept();
+        });
+
+        QPushButton button("Los");
+        button.setObjectName("fireButton");
+        Thrower thrower;
+        thrower.m_bBadAlloc = c.badAlloc;
+        QObject::connect(&button, &QPushButton::clicked, &thrower, [&] { thrower.Fire(); });
+        button.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&button));
+
+        // The handler ends the application's event loop with 0.
+        QTimer::singleShot(0, &button, [&] { QTest::mouseClick(&button, Qt::LeftButton); });
+        QTimer guard;
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+        guard.start(10000);
+        EXPECT_EQ(QCoreApplication::exec(), 0) << "the event loop did not end";
+
+        EXPECT_EQ(savedPath, mainWindow.GetSettingsFolder() + "Recover.brivexProject");
+        EXPECT_TRUE(boxText.contains(c.headline)) << boxText.toStdString();
+        EXPECT_TRUE(boxText.contains("V1.16.03734 (64-Bit)"));
+        EXPECT_EQ(boxText.contains("Eine Projektdatei wurde gespeichert"), c.saved);
+        // Only the memory error names the event and its receiver.
+        EXPECT_EQ(boxText.contains("fireButton"), c.badAlloc) << boxText.toStdString();
+    }
+    HDRApplication::SetRecoverySaver({});
+}
+
+TEST(FatalError, ExceptionInWorkerThreadShowsTheBoxInTheGuiThread)
+{
+    HDRApplication::SetRecoverySaver([](const QString&) { return false; });
+    QThread* boxThread = nullptr;
+    GUI::PushModalAnswer([&](GUI::SModalRequest& r) {
+        boxThread = QThread::currentThread();
+        r.m_pDialog->accept();
+    });
+
+    QThread worker;
+    worker.start();
+    QObject inWorker;
+    inWorker.moveToThread(&worker);
+    QMetaObject::invokeMethod(&inWorker, [] { throw std::runtime_error("kaputt im Thread"); }, Qt::QueuedConnection);
+
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    guard.start(10000);
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    EXPECT_EQ(boxThread, QCoreApplication::instance()->thread());
+    worker.quit();
+    worker.wait();
+    HDRApplication::SetRecoverySaver({});
+}

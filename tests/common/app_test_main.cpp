@@ -1,0 +1,60 @@
+// Main of the application-shell tests: a fresh temporary HOME, Qt offscreen
+// and the program's own application object for the whole run. Started with
+// "--instance-child" it acts as a plain program start instead: it hands its
+// arguments to a running instance, or reports "FIRST" and prints every
+// message it receives as "MSG:<text>".
+#include <gtest/gtest.h>
+
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "app/appstart.h"
+#include "app/hdrapplication.h"
+#include "tests/common/modal_test_util.h"
+#include "tests/common/test_util.h"
+
+namespace {
+
+int RunInstanceChild(int argc, char** argv)
+{
+    HDRApplication app(argc, argv, InstanceKeyForVersion(1, 3));
+    QStringList args = QCoreApplication::arguments();
+    args.removeAt(1);  // the mode flag
+    if (ForwardToRunningInstance(app, args)) return 0;
+    std::printf("FIRST\n");
+    std::fflush(stdout);
+    QObject::connect(&app, &HDRApplication::messageAvailable, [](const QString& text) {
+        std::printf("MSG:%s\n", text.toUtf8().constData());
+        std::fflush(stdout);
+    });
+    QTimer::singleShot(60000, &app, &QCoreApplication::quit);  // never outlive a lost test
+    return app.exec();
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    if (argc > 1 && std::strcmp(argv[1], "--instance-child") == 0) return RunInstanceChild(argc, argv);
+
+    std::string tmpl = (std::filesystem::temp_directory_path() / "brivex-test-home-XXXXXX").string();
+    if (char* home = mkdtemp(tmpl.data())) {
+        setenv("HOME", home, 1);
+        testutil::SetTestHome(home);
+    }
+    ::testing::InitGoogleTest(&argc, argv);
+    testutil::InstallModalAnswerMode();
+    int rc = 0;
+    {
+        HDRApplication app(argc, argv, InstanceKeyForVersion(1, 3));
+        rc = RUN_ALL_TESTS();
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(testutil::TestHome(), ec);
+    return rc;
+}
