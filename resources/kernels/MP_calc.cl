@@ -632,3 +632,70 @@ __kernel void MP_calcPixelHDRaverage(const uint sizex, const uint sizey, __globa
     const float v = p > 0.0f ? (p < 1.0f ? p : 1.0f) : 0.0f;  // NaN counts as 0, as on the host
     dest[(size_t)y * sizex + (size_t)x] = (ushort)(v * 65534.0f + 1.0f);
 }
+
+// ------------------------------------------------- exposures and bw points
+// Twins of the host kernels: the same values within two 16-bit steps. pow,
+// not native powers, so a device does not change the picture.
+
+ushort MP_toSample(float v)
+{
+    if (!(v > 0.0f)) return 0;
+    if (v >= 1.0f) return 65535;
+    return (ushort)(int)(v * 65535.0f);
+}
+
+__kernel void MP_calcPixelSyntheticExposePicture(const uint sizex, const uint sizey, __global ushort* source,
+                                                 __global ushort* dest, __global struct Params* params)
+{
+    const int x = get_global_id(0);
+    const int y = get_global_id(1);
+    if (x >= (int)sizex || y >= (int)sizey) return;
+    const float s = params->p[0][0];
+    const int brighten = s > 0.5f;
+    const float e = brighten ? (s - 0.5f) * 2.0f : (0.5f - s) * 2.0f;
+    const float g = brighten ? 1.0f / (2.0f * e + 1.0f) : 2.0f * e + 1.0f;
+    const size_t i = ((size_t)y * sizex + (size_t)x) * 3;
+    const float r = (float)source[i] * (1.0f / 65535.0f);
+    const float gr = (float)source[i + 1] * (1.0f / 65535.0f);
+    const float b = (float)source[i + 2] * (1.0f / 65535.0f);
+    const float l = gr * params->lumg + r * params->lumr + b * params->lumb + 0.001f;
+    // The power at the host table's truncated index.
+    const int j = clamp((int)(l * 65535.0f), 0, 65535);
+    const float t = pow((float)j * (1.0f / 65535.0f), g - 1.0f);
+    const float off = brighten ? e * 0.5f : -e * 0.125f;
+    dest[i] = MP_toSample(t * r + off);
+    dest[i + 1] = MP_toSample(t * gr + off);
+    dest[i + 2] = MP_toSample(t * b + off);
+}
+
+__kernel void MP_calcPixelReExposePicture(const uint sizex, const uint sizey, __global ushort* source,
+                                          __global ushort* dest, __global struct Params* params)
+{
+    const int x = get_global_id(0);
+    const int y = get_global_id(1);
+    if (x >= (int)sizex || y >= (int)sizey) return;
+    const float a = 1.0f / pow(1.5f - params->p[0][0], 1.3f);
+    const float b = pow(1.5f - params->p[1][0], 1.3f);
+    const float e = b * a;
+    const size_t i = ((size_t)y * sizex + (size_t)x) * 3;
+    for (int c = 0; c < 3; ++c) dest[i + c] = MP_toSample(pow((float)source[i + c] * (1.0f / 65535.0f), e));
+}
+
+__kernel void MP_calcPixelbwpoint(const uint sizex, const uint sizey, __global ushort* source,
+                                  __global ushort* dest, __global struct Params* params)
+{
+    const int x = get_global_id(0);
+    const int y = get_global_id(1);
+    if (x >= (int)sizex || y >= (int)sizey) return;
+    const size_t i = ((size_t)y * sizex + (size_t)x) * 3;
+    const float lo = params->lummin;
+    const float d = params->lummax - lo;
+    // A flat or inverted range leaves the picture as it is, as on the host.
+    if (!(d > 0.0f)) {
+        for (int c = 0; c < 3; ++c) dest[i + c] = source[i + c];
+        return;
+    }
+    const float k = 1.0f / d;
+    for (int c = 0; c < 3; ++c)
+        dest[i + c] = MP_toSample(clamp(((float)source[i + c] * (1.0f / 65535.0f) - lo) * k, 0.0f, 1.0f));
+}

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/kernels/mp_exposure_synth.h"
 #include "engine/mp_dispatch.h"
 #include "engine/mp_kerneltable.h"
 #include "engine/mp_types.h"
@@ -297,3 +298,112 @@ TEST_F(CLTwins, LayerMethodsAndGeometryAgreeWithTheCPU)
 }
 
 }  // namespace
+
+// ------------------------------------------- exposures and black/white points
+
+namespace {
+
+// Runs one kernel of the built program on the PoCL device directly, as the
+// executor would, whatever the CPU-kernel table says.
+bool runOnDevice(OpenCLManager* m, const char* name, uint32_t w, uint32_t h, const std::vector<uint16_t>& src,
+                 std::vector<uint16_t>& dst, const Params& params)
+{
+    cl_int err = 0;
+    cl_kernel k = m->clCreateKernel(m->cpu_program, name, &err);
+    if (!k || err != CL_SUCCESS) return false;
+    const size_t bytes = src.size() * 2;
+    cl_mem in = m->clCreateBuffer(m->cpu_context, CL_MEM_READ_ONLY | CL_MEM_COPY_HOST_PTR, bytes,
+                                  const_cast<uint16_t*>(src.data()), &err);
+    cl_mem out = m->clCreateBuffer(m->cpu_context, CL_MEM_WRITE_ONLY, bytes, nullptr, &err);
+    cl_mem prm = m->clCreateBuffer(m->cpu_context, CL_MEM_READ_ONLY | CL_MEM_COPY_HOST_PTR, sizeof(Params),
+                                   const_cast<Params*>(&params), &err);
+    bool ok = in && out && prm;
+    if (ok) {
+        m->clSetKernelArg(k, 0, sizeof(cl_uint), &w);
+        m->clSetKernelArg(k, 1, sizeof(cl_uint), &h);
+        m->clSetKernelArg(k, 2, sizeof(cl_mem), &in);
+        m->clSetKernelArg(k, 3, sizeof(cl_mem), &out);
+        m->clSetKernelArg(k, 4, sizeof(cl_mem), &prm);
+        const size_t global[2] = {w, h};
+        // The queue may run out of order: the read waits for the kernel.
+        ok = m->clEnqueueNDRangeKernel(m->cpu_command_queue, k, 2, nullptr, global, nullptr, 0, nullptr,
+                                       nullptr) == CL_SUCCESS &&
+             m->clFinish(m->cpu_command_queue) == CL_SUCCESS &&
+             m->clEnqueueReadBuffer(m->cpu_command_queue, out, CL_TRUE, 0, bytes, dst.data(), 0, nullptr,
+                                    nullptr) == CL_SUCCESS;
+    }
+    for (cl_mem b : {in, out, prm})
+        if (b) m->clReleaseMemObject(b);
+    m->clReleaseKernel(k);
+    return ok;
+}
+
+Params exposureParams(float p0, float p1, float lummin, float lummax)
+{
+    Params p;
+    std::memset(&p, 0, sizeof(p));
+    MP_GetLuminanceWeights(&p.lumr, &p.lumg, &p.lumb);
+    p.p[0][0] = p0;
+    p.p[1][0] = p1;
+    p.lummin = lummin;
+    p.lummax = lummax;
+    return p;
+}
+
+}  // namespace
+
+TEST_F(CLTwins, ExposureAndBWPointTwinsAgreeWithTheCPU)
+{
+    struct Case {
+        const char* name;
+        float p0, p1, lummin, lummax;
+    };
+    const Case cases[] = {
+        {"MP_calcPixelSyntheticExposePicture", 0.5f, 0.0f, 0.0f, 0.0f},
+        {"MP_calcPixelSyntheticExposePicture", 0.9f, 0.0f, 0.0f, 0.0f},
+        {"MP_calcPixelSyntheticExposePicture", 0.1f, 0.0f, 0.0f, 0.0f},
+        {"MP_calcPixelReExposePicture", 0.5f, 1.0f, 0.0f, 0.0f},
+        {"MP_calcPixelReExposePicture", 0.8f, 0.2f, 0.0f, 0.0f},
+        {"MP_calcPixelbwpoint", 0.0f, 0.0f, 0.15f, 0.8f},
+        {"MP_calcPixelbwpoint", 0.0f, 0.0f, 0.0f, 1.0f},
+        {"MP_calcPixelbwpoint", 0.0f, 0.0f, 0.6f, 0.6f},  // flat: unchanged on both
+    };
+    const uint32_t w = 97, h = 61;
+    const auto src = noisyPicture(w, h, 4242);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.p0) + " " + std::to_string(c.lummin));
+        Params cpu = exposureParams(c.p0, c.p1, c.lummin, c.lummax);
+        std::vector<uint16_t> expected(src.size());
+        std::vector<uint16_t> cpuSrc = src;
+        ASSERT_EQ(MP_calcPixelByName(c.name, w, h, cpuSrc.data(), expected.data(), 6, 6, &cpu, -1, 0.0f, 1.0f), 0);
+        std::vector<uint16_t> got(src.size(), 1);
+        ASSERT_TRUE(runOnDevice(m, c.name, w, h, src, got, exposureParams(c.p0, c.p1, c.lummin, c.lummax)));
+        EXPECT_LE(maxDifference(got, expected), kTolerance);
+        if (c.lummax > 0.0f && c.lummax <= c.lummin) {
+            EXPECT_EQ(got, src);
+        }
+    }
+}
+
+TEST_F(CLTwins, ExecutorRunsSyntheticExposureOnTheDeviceUnlessForcedToTheCPU)
+{
+    const uint32_t w = 80, h = 50;
+    const auto src = noisyPicture(w, h, 77);
+    const char* name = "MP_calcPixelSyntheticExposePicture";
+    Params cpu = exposureParams(0.8f, 0.0f, 0.0f, 0.0f);
+    std::vector<uint16_t> expected(src.size());
+    std::vector<uint16_t> cpuSrc = src;
+    ASSERT_EQ(MP_calcPixelSyntheticExposePicture(w, h, cpuSrc.data(), expected.data(), 6, 6, &cpu), 0);
+    for (uint32_t forced : {0u, 1u}) {
+        SCOPED_TRACE(forced);
+        MP_SetForceCPUFlag(name, forced);
+        Params params = exposureParams(0.8f, 0.0f, 0.0f, 0.0f);
+        std::vector<uint16_t> a = src, b(src.size(), 0);
+        int32_t result = -99;
+        const std::string line = runExecutor(name, w, h, a.data(), b.data(), &params, &result);
+        EXPECT_EQ(result, 0);
+        EXPECT_NE(line.find(std::string(name) + (forced ? "/CPU/" : "/OCL_CPU/")), std::string::npos) << line;
+        EXPECT_LE(maxDifference(b, expected), kTolerance);
+    }
+    MP_SetForceCPUFlag(name, 0);
+}
