@@ -19,12 +19,14 @@
 #include "engine/kernels/mp_color_intensity.h"
 #include "engine/kernels/mp_exposure_synth.h"
 #include "engine/kernels/mp_gradation_lagrange.h"
+#include "engine/kernels/mp_greyfilter.h"
 #include "engine/kernels/mp_hdrmerge.h"
 #include "engine/kernels/mp_nlm_lum.h"
 #include "engine/kernels/mp_nlm_rgb_denoise.h"
 #include "engine/kernels/mp_nlm_rgb_sharpen.h"
 #include "engine/kernels/mp_prepass.h"
 #include "engine/kernels/mp_tonemap.h"
+#include "engine/kernels/mp_vibrance.h"
 
 namespace {
 
@@ -92,8 +94,8 @@ constexpr MP_KernelEntry kKernels[] = {
     {"MP_calcPixelReExposePicture", MP_calcPixelReExposePicture},
     {"MP_calcPixelLocalWhitebalance", nullptr},
     {"MP_calcPixelColorIntensity", MP_calcPixelColorIntensity},
-    {"MP_calcPixelColorVibrance", nullptr},
-    {"MP_calcPixelSmartColorVibrance", nullptr},
+    {"MP_calcPixelColorVibrance", MP_calcPixelColorVibrance},
+    {"MP_calcPixelSmartColorVibrance", MP_calcPixelSmartColorVibrance},
     {"MP_calcPixelColorMix", nullptr},
     {"MP_calcPixelColorTemperature", nullptr},
     {"MP_calcPixelDaytime", nullptr},
@@ -210,8 +212,8 @@ constexpr MP_KernelEntry kKernels[] = {
     {"MP_calcPixelAddReflector", nullptr},
     {"MP_calcPixelUnderWater", nullptr},
     {"MP_calcPixelColorSolarize", nullptr},
-    {"MP_calcPixelGreyscale", nullptr},
-    {"MP_calcPixelColorFilter", nullptr},
+    {"MP_calcPixelGreyscale", MP_calcPixelGreyscale},
+    {"MP_calcPixelColorFilter", MP_calcPixelColorFilter},
     {"MP_calcPixelNegative", nullptr},
     {"MP_calcPixelGammaColor", nullptr},
     {"MP_calcPixelSigmoidColor", nullptr},
@@ -316,7 +318,7 @@ constexpr MP_KernelEntry kKernels[] = {
     {"MP_calcPixelErode", nullptr},
     {"MP_calcPixelDilate", nullptr},
     {"MP_calcPixelDoppler", nullptr},
-    {"MP_calcPixelRedEyes", nullptr},
+    {"MP_calcPixelRedEyes", MP_calcPixelRedEyes},
     {"MP_calcPixelStyleIndianSummer", nullptr},
     {"MP_calcPixelStyleButtercream", nullptr},
     {"MP_calcPixelStyleHolga", nullptr},
