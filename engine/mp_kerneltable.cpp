@@ -19,6 +19,7 @@
 #include "engine/kernels/mp_color_intensity.h"
 #include "engine/kernels/mp_exposure_synth.h"
 #include "engine/kernels/mp_gradation_lagrange.h"
+#include "engine/kernels/mp_greyfilter.h"
 #include "engine/kernels/mp_hdrmerge.h"
 #include "engine/kernels/mp_nlm_lum.h"
 #include "engine/kernels/mp_nlm_rgb_denoise.h"
@@ -26,6 +27,7 @@
 #include "engine/kernels/mp_prepass.h"
 #include "engine/kernels/mp_retinex.h"
 #include "engine/kernels/mp_tonemap.h"
+#include "engine/kernels/mp_vibrance.h"
 
 namespace {
 
@@ -93,8 +95,8 @@ constexpr MP_KernelEntry kKernels[] = {
     {"MP_calcPixelReExposePicture", MP_calcPixelReExposePicture},
     {"MP_calcPixelLocalWhitebalance", nullptr},
     {"MP_calcPixelColorIntensity", MP_calcPixelColorIntensity},
-    {"MP_calcPixelColorVibrance", nullptr},
-    {"MP_calcPixelSmartColorVibrance", nullptr},
+    {"MP_calcPixelColorVibrance", MP_calcPixelColorVibrance},
+    {"MP_calcPixelSmartColorVibrance", MP_calcPixelSmartColorVibrance},
     {"MP_calcPixelColorMix", nullptr},
     {"MP_calcPixelColorTemperature", nullptr},
     {"MP_calcPixelDaytime", nullptr},
@@ -211,8 +213,8 @@ constexpr MP_KernelEntry kKernels[] = {
     {"MP_calcPixelAddReflector", nullptr},
     {"MP_calcPixelUnderWater", nullptr},
     {"MP_calcPixelColorSolarize", nullptr},
-    {"MP_calcPixelGreyscale", nullptr},
-    {"MP_calcPixelColorFilter", nullptr},
+    {"MP_calcPixelGreyscale", MP_calcPixelGreyscale},
+    {"MP_calcPixelColorFilter", MP_calcPixelColorFilter},
     {"MP_calcPixelNegative", nullptr},
     {"MP_calcPixelGammaColor", nullptr},
     {"MP_calcPixelSigmoidColor", nullptr},
@@ -317,7 +319,7 @@ constexpr MP_KernelEntry kKernels[] = {
     {"MP_calcPixelErode", nullptr},
     {"MP_calcPixelDilate", nullptr},
     {"MP_calcPixelDoppler", nullptr},
-    {"MP_calcPixelRedEyes", nullptr},
+    {"MP_calcPixelRedEyes", MP_calcPixelRedEyes},
     {"MP_calcPixelStyleIndianSummer", nullptr},
     {"MP_calcPixelStyleButtercream", nullptr},
     {"MP_calcPixelStyleHolga", nullptr},

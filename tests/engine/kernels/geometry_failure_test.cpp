@@ -8,6 +8,8 @@
 
 #include "engine/kernels/mp_artistic_mandelbrot.h"
 #include "engine/kernels/mp_color_intensity.h"
+#include "engine/kernels/mp_greyfilter.h"
+#include "engine/kernels/mp_vibrance.h"
 #include "engine/kernels/mp_deblur_sr.h"
 #include "engine/kernels/mp_gradation_lagrange.h"
 #include "engine/kernels/mp_gradientsharpen.h"
@@ -102,6 +104,11 @@ INSTANTIATE_TEST_SUITE_P(
                       MaskedKernel{"MaskDeNoiseLumHD", MP_calcPixelMaskDeNoiseLumHD, 8, 9, nullptr},
                       MaskedKernel{"MaskHDLumSharpen", MP_calcPixelMaskHDLumSharpen, 8, 9, nullptr},
                       MaskedKernel{"ColorIntensity", MP_calcPixelColorIntensity, 2, 3, nullptr},
+                      MaskedKernel{"ColorVibrance", MP_calcPixelColorVibrance, 2, 3, nullptr},
+                      MaskedKernel{"SmartColorVibrance", MP_calcPixelSmartColorVibrance, 2, 3, nullptr},
+                      MaskedKernel{"RedEyes", MP_calcPixelRedEyes, 1, 2, nullptr},
+                      MaskedKernel{"Greyscale", MP_calcPixelGreyscale, 6, 7, nullptr},
+                      MaskedKernel{"ColorFilter", MP_calcPixelColorFilter, 3, 4, nullptr},
                       MaskedKernel{"GradationLagrange", MP_calcPixelGradationLagrange, 1, 2, nullptr},
                       MaskedKernel{"LogGradationLagrange", MP_calcPixelLogGradationLagrange, 1, 2, nullptr},
                       MaskedKernel{"KernelSharpen", MP_calcPixelKernelSharpen, 7, 8, nullptr},
