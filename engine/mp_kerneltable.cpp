@@ -15,12 +15,15 @@
 
 // CPU kernel entries: include a kernel family's header here and put its entry
 // into the row of its key below.
+#include "engine/kernels/mp_bwpoint.h"
 #include "engine/kernels/mp_color_intensity.h"
+#include "engine/kernels/mp_exposure_synth.h"
 #include "engine/kernels/mp_gradation_lagrange.h"
 #include "engine/kernels/mp_hdrmerge.h"
 #include "engine/kernels/mp_nlm_lum.h"
 #include "engine/kernels/mp_nlm_rgb_denoise.h"
 #include "engine/kernels/mp_nlm_rgb_sharpen.h"
+#include "engine/kernels/mp_prepass.h"
 #include "engine/kernels/mp_tonemap.h"
 
 namespace {
@@ -29,7 +32,7 @@ namespace {
 // Dispatcher keys. No key is the beginning of another key.
 // ---------------------------------------------------------------------------
 constexpr MP_KernelEntry kKernels[] = {
-    {"MP_calcPixelCombinedPrePass", nullptr},
+    {"MP_calcPixelCombinedPrePass", MP_calcPixelCombinedPrePass},
     {"MP_calcPixelRAWGeometry", nullptr},
     {"MP_calcPixelEnhance", nullptr},
     {"MP_calcPixelColorEnhance", nullptr},
@@ -85,8 +88,8 @@ constexpr MP_KernelEntry kKernels[] = {
     {"MP_calcPixelDeNoiseLumUHD", MP_calcPixelDeNoiseLumUHD},
     {"MP_calcPixelDeNoiseLumU2HD", MP_calcPixelDeNoiseLumU2HD},
     {"MP_calcPixelOriginalBlend", nullptr},
-    {"MP_calcPixelSyntheticExposePicture", nullptr},
-    {"MP_calcPixelReExposePicture", nullptr},
+    {"MP_calcPixelSyntheticExposePicture", MP_calcPixelSyntheticExposePicture},
+    {"MP_calcPixelReExposePicture", MP_calcPixelReExposePicture},
     {"MP_calcPixelLocalWhitebalance", nullptr},
     {"MP_calcPixelColorIntensity", MP_calcPixelColorIntensity},
     {"MP_calcPixelColorVibrance", nullptr},
@@ -103,10 +106,10 @@ constexpr MP_KernelEntry kKernels[] = {
     {"MP_calcPixelReduceFog", nullptr},
     {"MP_calcPixelFlattenLuminance", nullptr},
     {"MP_calcPixelColorTint", nullptr},
-    {"MP_calcPixelbwpoint", nullptr},
-    {"MP_calcPixelmanualbwpoint", nullptr},
-    {"MP_calcPixelautomaticbwpoint", nullptr},
-    {"MP_calcPixelManualRGBpoint", nullptr},
+    {"MP_calcPixelbwpoint", MP_calcPixelbwpoint},
+    {"MP_calcPixelmanualbwpoint", MP_calcPixelmanualbwpoint},
+    {"MP_calcPixelautomaticbwpoint", MP_calcPixelautomaticbwpoint},
+    {"MP_calcPixelManualRGBpoint", MP_calcPixelManualRGBpoint},
     {"MP_calcPixelLightShadow", nullptr},
     {"MP_calcPixelColorLightShadow", nullptr},
     {"MP_calcPixelExposureValue", nullptr},
