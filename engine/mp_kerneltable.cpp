@@ -15,11 +15,14 @@
 
 // CPU kernel entries: include a kernel family's header here and put its entry
 // into the row of its key below.
+#include "engine/kernels/mp_balance.h"
 #include "engine/kernels/mp_bwpoint.h"
 #include "engine/kernels/mp_color_intensity.h"
 #include "engine/kernels/mp_exposure_synth.h"
+#include "engine/kernels/mp_exposure_value.h"
 #include "engine/kernels/mp_gradation_lagrange.h"
 #include "engine/kernels/mp_hdrmerge.h"
+#include "engine/kernels/mp_lightshadow.h"
 #include "engine/kernels/mp_nlm_lum.h"
 #include "engine/kernels/mp_nlm_rgb_denoise.h"
 #include "engine/kernels/mp_nlm_rgb_sharpen.h"
@@ -110,11 +113,11 @@ constexpr MP_KernelEntry kKernels[] = {
     {"MP_calcPixelmanualbwpoint", MP_calcPixelmanualbwpoint},
     {"MP_calcPixelautomaticbwpoint", MP_calcPixelautomaticbwpoint},
     {"MP_calcPixelManualRGBpoint", MP_calcPixelManualRGBpoint},
-    {"MP_calcPixelLightShadow", nullptr},
-    {"MP_calcPixelColorLightShadow", nullptr},
-    {"MP_calcPixelExposureValue", nullptr},
-    {"MP_calcPixelBalanceShadowLight", nullptr},
-    {"MP_calcPixelBalanceRGBShadowLight", nullptr},
+    {"MP_calcPixelLightShadow", MP_calcPixelLightShadow},
+    {"MP_calcPixelColorLightShadow", MP_calcPixelColorLightShadow},
+    {"MP_calcPixelExposureValue", MP_calcPixelExposureValue},
+    {"MP_calcPixelBalanceShadowLight", MP_calcPixelBalanceShadowLight},
+    {"MP_calcPixelBalanceRGBShadowLight", MP_calcPixelBalanceRGBShadowLight},
     {"MP_calcPixelColorHarmonic", nullptr},
     {"MP_calcPixelChromaticAberration", nullptr},
     {"MP_calcPixelLightPaint", nullptr},
