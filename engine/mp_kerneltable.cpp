@@ -18,6 +18,7 @@
 #include "engine/kernels/mp_balance.h"
 #include "engine/kernels/mp_bwpoint.h"
 #include "engine/kernels/mp_color_intensity.h"
+#include "engine/kernels/mp_color_tone.h"
 #include "engine/kernels/mp_exposure_synth.h"
 #include "engine/kernels/mp_exposure_value.h"
 #include "engine/kernels/mp_gradation_lagrange.h"
@@ -90,15 +91,15 @@ constexpr MP_KernelEntry kKernels[] = {
     {"MP_calcPixelDeNoiseLumIterHD", MP_calcPixelDeNoiseLumIterHD},
     {"MP_calcPixelDeNoiseLumUHD", MP_calcPixelDeNoiseLumUHD},
     {"MP_calcPixelDeNoiseLumU2HD", MP_calcPixelDeNoiseLumU2HD},
-    {"MP_calcPixelOriginalBlend", nullptr},
+    {"MP_calcPixelOriginalBlend", MP_calcPixelOriginalBlend},
     {"MP_calcPixelSyntheticExposePicture", MP_calcPixelSyntheticExposePicture},
     {"MP_calcPixelReExposePicture", MP_calcPixelReExposePicture},
     {"MP_calcPixelLocalWhitebalance", nullptr},
     {"MP_calcPixelColorIntensity", MP_calcPixelColorIntensity},
     {"MP_calcPixelColorVibrance", nullptr},
     {"MP_calcPixelSmartColorVibrance", nullptr},
-    {"MP_calcPixelColorMix", nullptr},
-    {"MP_calcPixelColorTemperature", nullptr},
+    {"MP_calcPixelColorMix", MP_calcPixelColorMix},
+    {"MP_calcPixelColorTemperature", MP_calcPixelColorTemperature},
     {"MP_calcPixelDaytime", nullptr},
     {"MP_calcPixelYeartime", nullptr},
     {"MP_calcPixelPolfilter", nullptr},
@@ -108,7 +109,7 @@ constexpr MP_KernelEntry kKernels[] = {
     {"MP_calcPixelWeighedRGB", nullptr},
     {"MP_calcPixelReduceFog", nullptr},
     {"MP_calcPixelFlattenLuminance", nullptr},
-    {"MP_calcPixelColorTint", nullptr},
+    {"MP_calcPixelColorTint", MP_calcPixelColorTint},
     {"MP_calcPixelbwpoint", MP_calcPixelbwpoint},
     {"MP_calcPixelmanualbwpoint", MP_calcPixelmanualbwpoint},
     {"MP_calcPixelautomaticbwpoint", MP_calcPixelautomaticbwpoint},
