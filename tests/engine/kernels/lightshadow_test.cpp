@@ -228,4 +228,22 @@ TEST_F(LightShadow, ClipsBoundThePhotoLuminanceThroughTheDispatcher)
     EXPECT_GT(clipped + dark, 100);
 }
 
+TEST_F(LightShadow, PreSmoothedLuminanceRunsInPlaceAndSeparately)
+{
+    const hdrtest::Photo photo = hdrtest::LoadPhoto(hdrtest::kGrace, 120);
+    ASSERT_GT(photo.w, 0);
+    Params p = lightShadowDefaults();
+    p.p[2][0] = 0.8f;
+    const auto plain = run(MP_calcPixelLightShadow, p, photo.rgb, photo.w, photo.h);
+    MP_UI_SetPreSmoothFlags(1);
+    const auto smoothed = run(MP_calcPixelLightShadow, p, photo.rgb, photo.w, photo.h);
+    std::vector<uint16_t> inPlace = photo.rgb;
+    Params q = p;
+    ASSERT_EQ(MP_calcPixelLightShadow(photo.w, photo.h, inPlace.data(), inPlace.data(), 6, 6, &q), MP_SUCCESS);
+    MP_UI_SetPreSmoothFlags(0);
+    EXPECT_EQ(inPlace, smoothed);
+    // The luminance now comes from the smoothed copy.
+    EXPECT_NE(smoothed, plain);
+}
+
 }  // namespace
