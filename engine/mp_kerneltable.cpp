@@ -15,12 +15,16 @@
 
 // CPU kernel entries: include a kernel family's header here and put its entry
 // into the row of its key below.
+#include "engine/kernels/mp_balance.h"
 #include "engine/kernels/mp_bwpoint.h"
 #include "engine/kernels/mp_color_intensity.h"
+#include "engine/kernels/mp_color_tone.h"
 #include "engine/kernels/mp_exposure_synth.h"
+#include "engine/kernels/mp_exposure_value.h"
 #include "engine/kernels/mp_gradation_lagrange.h"
 #include "engine/kernels/mp_greyfilter.h"
 #include "engine/kernels/mp_hdrmerge.h"
+#include "engine/kernels/mp_lightshadow.h"
 #include "engine/kernels/mp_nlm_lum.h"
 #include "engine/kernels/mp_nlm_rgb_denoise.h"
 #include "engine/kernels/mp_nlm_rgb_sharpen.h"
@@ -90,15 +94,15 @@ constexpr MP_KernelEntry kKernels[] = {
     {"MP_calcPixelDeNoiseLumIterHD", MP_calcPixelDeNoiseLumIterHD},
     {"MP_calcPixelDeNoiseLumUHD", MP_calcPixelDeNoiseLumUHD},
     {"MP_calcPixelDeNoiseLumU2HD", MP_calcPixelDeNoiseLumU2HD},
-    {"MP_calcPixelOriginalBlend", nullptr},
+    {"MP_calcPixelOriginalBlend", MP_calcPixelOriginalBlend},
     {"MP_calcPixelSyntheticExposePicture", MP_calcPixelSyntheticExposePicture},
     {"MP_calcPixelReExposePicture", MP_calcPixelReExposePicture},
     {"MP_calcPixelLocalWhitebalance", nullptr},
     {"MP_calcPixelColorIntensity", MP_calcPixelColorIntensity},
     {"MP_calcPixelColorVibrance", MP_calcPixelColorVibrance},
     {"MP_calcPixelSmartColorVibrance", MP_calcPixelSmartColorVibrance},
-    {"MP_calcPixelColorMix", nullptr},
-    {"MP_calcPixelColorTemperature", nullptr},
+    {"MP_calcPixelColorMix", MP_calcPixelColorMix},
+    {"MP_calcPixelColorTemperature", MP_calcPixelColorTemperature},
     {"MP_calcPixelDaytime", nullptr},
     {"MP_calcPixelYeartime", nullptr},
     {"MP_calcPixelPolfilter", nullptr},
@@ -108,16 +112,16 @@ constexpr MP_KernelEntry kKernels[] = {
     {"MP_calcPixelWeighedRGB", nullptr},
     {"MP_calcPixelReduceFog", nullptr},
     {"MP_calcPixelFlattenLuminance", nullptr},
-    {"MP_calcPixelColorTint", nullptr},
+    {"MP_calcPixelColorTint", MP_calcPixelColorTint},
     {"MP_calcPixelbwpoint", MP_calcPixelbwpoint},
     {"MP_calcPixelmanualbwpoint", MP_calcPixelmanualbwpoint},
     {"MP_calcPixelautomaticbwpoint", MP_calcPixelautomaticbwpoint},
     {"MP_calcPixelManualRGBpoint", MP_calcPixelManualRGBpoint},
-    {"MP_calcPixelLightShadow", nullptr},
-    {"MP_calcPixelColorLightShadow", nullptr},
-    {"MP_calcPixelExposureValue", nullptr},
-    {"MP_calcPixelBalanceShadowLight", nullptr},
-    {"MP_calcPixelBalanceRGBShadowLight", nullptr},
+    {"MP_calcPixelLightShadow", MP_calcPixelLightShadow},
+    {"MP_calcPixelColorLightShadow", MP_calcPixelColorLightShadow},
+    {"MP_calcPixelExposureValue", MP_calcPixelExposureValue},
+    {"MP_calcPixelBalanceShadowLight", MP_calcPixelBalanceShadowLight},
+    {"MP_calcPixelBalanceRGBShadowLight", MP_calcPixelBalanceRGBShadowLight},
     {"MP_calcPixelColorHarmonic", nullptr},
     {"MP_calcPixelChromaticAberration", nullptr},
     {"MP_calcPixelLightPaint", nullptr},

@@ -7,8 +7,12 @@
 #include <vector>
 
 #include "engine/kernels/mp_artistic_mandelbrot.h"
+#include "engine/kernels/mp_balance.h"
 #include "engine/kernels/mp_color_intensity.h"
+#include "engine/kernels/mp_color_tone.h"
+#include "engine/kernels/mp_exposure_value.h"
 #include "engine/kernels/mp_greyfilter.h"
+#include "engine/kernels/mp_lightshadow.h"
 #include "engine/kernels/mp_vibrance.h"
 #include "engine/kernels/mp_deblur_sr.h"
 #include "engine/kernels/mp_gradation_lagrange.h"
@@ -90,6 +94,15 @@ TEST_P(GeometryFailure, FailedMaskMemoryIsAnErrorAndLeavesTheDestination)
     EXPECT_NE(dst, before);
 }
 
+void restoreOriginal(Params& p)
+{
+    p.p[0][0] = 1.0f;
+    for (int i = 0; i < 6; ++i) {
+        p.p[1][2 * i] = 0.2f * float(i);
+        p.p[1][2 * i + 1] = 1.0f;
+    }
+}
+
 void cheapFractal(Params& p)
 {
     p.p[0][0] = 0.0f;  // fewest iterations
@@ -119,7 +132,16 @@ INSTANTIATE_TEST_SUITE_P(
                       MaskedKernel{"GradientSharpen", MP_calcPixelGradientSharpen, 6, 7, nullptr},
                       MaskedKernel{"DeNoiseHD", MP_calcPixelDeNoiseHD, 3, 4, nullptr},
                       MaskedKernel{"SRHDSharpen", MP_SR_calcHDSharpen, 3, 4, nullptr},
-                      MaskedKernel{"Mandelbrot", MP_calcPixelMandelbrot, 8, 9, cheapFractal}),
+                      MaskedKernel{"Mandelbrot", MP_calcPixelMandelbrot, 8, 9, cheapFractal},
+                      MaskedKernel{"LightShadow", MP_calcPixelLightShadow, 4, 5, nullptr},
+                      MaskedKernel{"ColorLightShadow", MP_calcPixelColorLightShadow, 2, 3, nullptr},
+                      MaskedKernel{"ExposureValue", MP_calcPixelExposureValue, 2, 3, nullptr},
+                      MaskedKernel{"BalanceShadowLight", MP_calcPixelBalanceShadowLight, 2, 3, nullptr},
+                      MaskedKernel{"BalanceRGBShadowLight", MP_calcPixelBalanceRGBShadowLight, 6, 7, nullptr},
+                      MaskedKernel{"ColorTemperature", MP_calcPixelColorTemperature, 2, 3, nullptr},
+                      MaskedKernel{"ColorTint", MP_calcPixelColorTint, 2, 3, nullptr},
+                      MaskedKernel{"ColorMix", MP_calcPixelColorMix, 2, 3, nullptr},
+                      MaskedKernel{"OriginalBlend", MP_calcPixelOriginalBlend, 2, 3, restoreOriginal}),
     [](const ::testing::TestParamInfo<MaskedKernel>& info) { return std::string(info.param.name); });
 
 }  // namespace
