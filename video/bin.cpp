@@ -81,6 +81,7 @@ bool CBin::Prepare(bool bParseProgress)
     if (!IsAvailable()) return false;
     if (IsRunning()) Kill();
     m_iLastFrame = 0;
+    m_strPendingOutput.clear();
     m_bParseProgress = bParseProgress;
     m_bFinishedOK = false;
     return true;
@@ -135,15 +136,30 @@ int CBin::ParseFrameProgress(const QString& strText)
     return rest.left(n).toInt();
 }
 
+void CBin::ParseOutput(const QByteArray& data, bool bFinal)
+{
+    // The tool rewrites its progress line with carriage returns, and one
+    // chunk often holds several lines: each complete line is parsed, so the
+    // frame reached last is kept, not the first of the chunk.
+    m_strPendingOutput += QString::fromLatin1(data);
+    QStringList lines = m_strPendingOutput.split(QRegularExpression(QStringLiteral("[\r\n]")));
+    m_strPendingOutput = bFinal ? QString() : lines.takeLast();
+    if (m_strPendingOutput.size() > 4096) m_strPendingOutput = m_strPendingOutput.right(4096);
+    for (const QString& line : lines) {
+        const int frame = ParseFrameProgress(line);
+        if (frame >= 0) m_iLastFrame = frame;
+    }
+}
+
 void CBin::OnStandardOutput()
 {
     if (!m_bParseProgress) return;
-    const int frame = ParseFrameProgress(QString::fromLatin1(m_pProcess->readAllStandardOutput()));
-    if (frame >= 0) m_iLastFrame = frame;
+    ParseOutput(m_pProcess->readAllStandardOutput(), false);
 }
 
 void CBin::OnFinshed(int iExitCode, QProcess::ExitStatus eStatus)
 {
+    if (m_bParseProgress) ParseOutput(m_pProcess->readAllStandardOutput(), true);
     std::cout << "CBin::OnFinshed() -> ExitCode: " << iExitCode << "   ExitStatus: " << int(eStatus) << std::endl;
     m_bFinishedOK = (iExitCode == 0 && eStatus == QProcess::NormalExit);
 }

@@ -42,6 +42,8 @@ public:
     bool m_bFinishedOK = false;
     int m_iLastFrame = 0;
     QProcess* m_pProcess = nullptr;
+    // Output after the last line end, kept until the line is complete.
+    QString m_strPendingOutput;
 
 public slots:
     void OnStandardOutput();
@@ -51,6 +53,8 @@ protected:
     // Arguments as the tool receives them.
     virtual QStringList ToolArguments(const QStringList& args) const { return args; }
     void Start(const QStringList& args);
+    // Parses the complete lines of the output; the latest frame counts.
+    void ParseOutput(const QByteArray& data, bool bFinal);
 };
 
 class CFFprobeBin : public CBin
@@ -58,6 +62,7 @@ class CFFprobeBin : public CBin
     Q_OBJECT
 public:
     using CBin::CBin;
+    using CBin::Execute;
     QString GetExecutableName() const override { return QStringLiteral("ffprobe"); }
 
     // Runs ffprobe up to three times until its output is saved in the file.
