@@ -198,15 +198,27 @@ TEST_F(VideoJob, ConfirmedAbortKillsARunningCount)
 TEST_F(VideoJob, DeclinedAbortLetsTheToolRun)
 {
     const QString root = vtest::TempDir("noabort_tools");
-    vtest::WriteStub(root + "/FFmpeg", "ffmpeg", "sleep 0.5; echo 'frame=   12'");
+    const QString go = root + "/go";
+    // The tool ends only after the question was answered.
+    vtest::WriteStub(root + "/FFmpeg", "ffmpeg",
+                     "while [ ! -f '" + go + "' ]; do sleep 0.05; done\necho 'frame=   12'");
     CBin::SetProgramFolder(root);
     MH mh(nullptr);
-    QTimer::singleShot(100, [&] {
+    bool bAsked = false;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        if (bAsked || !mh.m_pFFmpeg->IsRunning()) return;
+        bAsked = true;
         GUI::PushModalAnswer(testutil::ClickButton("Nein"));
         mh.OnAbort();
+        QFile f(go);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     });
+    timer.start(50);
     ASSERT_TRUE(mh.m_pFFmpeg->Execute({"-i", "x"}, true, true));
+    timer.stop();
     CBin::SetProgramFolder(QString());
+    EXPECT_TRUE(bAsked);
     EXPECT_FALSE(mh.IsAborted());
     EXPECT_TRUE(mh.m_pFFmpeg->m_bFinishedOK);
     EXPECT_EQ(mh.m_pFFmpeg->m_iLastFrame, 12);
