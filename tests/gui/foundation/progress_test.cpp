@@ -10,6 +10,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <atomic>
+#include <chrono>
 #include <thread>
 #include <vector>
 
@@ -309,8 +310,8 @@ TEST_F(Progress, FinishProgressThenDestructorPromptsOnce)
 void ReportingRows(TaskFuncParams t)
 {
     for (int y = MP_FirstRow(t); y < MP_EndRow(t); ++y) {
-        ReportProgress(ePS_POSTPROCESSING, float(y) / 4096.0f);
-        SendProgressMessage(int32_t(ePS_LOAD_IMAGES), "Zeile", 0, -1.0f);
+        ReportProgress(ePS_POSTPROCESSING, float(y) / 512.0f);
+        if (y % 128 == 0) SendProgressMessage(int32_t(ePS_LOAD_IMAGES), "Zeile", 0, -1.0f);
     }
 }
 
@@ -322,20 +323,25 @@ TEST_F(Progress, WorkerReportsWhileTheGuardEnds)
     workers.emplace_back([&stop] {
         TaskFuncParams t{};
         g_kernelProgressStep = ePS_POSTPROCESSING;
-        while (!stop.load()) MP_RunRowBands(&ReportingRows, t, 4096, 1);
+        while (!stop.load()) {
+            MP_RunRowBands(&ReportingRows, t, 512, 1);
+            std::this_thread::sleep_for(std::chrono::microseconds(500));
+        }
         g_kernelProgressStep = -1;
     });
     for (int i = 0; i < 6; ++i)
         workers.emplace_back([&stop, i] {
             float f = 0.0f;
-            while (!stop.load()) {
+            for (int n = 0; !stop.load(); ++n) {
                 f = f >= 1.0f ? 0.0f : f + 0.001f;
                 ReportProgress(ePS_POSTPROCESSING, f);
-                SendProgressMessage(int32_t(ePS_POSTPROCESSING), "band", i % 2, f);
-                SendProgressText(ePS_LOAD_IMAGES, QString("Bild %1").arg(i), 0);
+                SendProgressMessage(int32_t(ePS_POSTPROCESSING), "", i % 2, f);
+                if (n % 64 == 0) SendProgressText(ePS_LOAD_IMAGES, QString("Bild %1").arg(i), 0);
+                // Reporters far faster than the GUI would only grow its event queue.
+                std::this_thread::sleep_for(std::chrono::microseconds(100));
             }
         });
-    for (int round = 0; round < 15; ++round) {
+    for (int round = 0; round < 40; ++round) {
         HDRProgressThread guard(2, round % 2 ? 0 : 60000);
         DeclareProgressStep(ePS_POSTPROCESSING, false);
         DeclareProgressStep(ePS_LOAD_IMAGES, false);
