@@ -5,6 +5,8 @@
 // search time as a multiple of it ("x_copy").
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_util.h"
+
 #include <chrono>
 #include <cstring>
 #include <thread>
@@ -51,7 +53,7 @@ enum Kind { Scroll, Rotate, Zoom, Mikro };
 
 void BM_Align(benchmark::State& state, Kind kind)
 {
-    const int threads = state.range(0) == 0 ? int(std::thread::hardware_concurrency()) : int(state.range(0));
+    const int threads = bench::threadsOf(state);
     MP_InitValues(threads);
     MP_UI_SetLogOutput(0);
     MP_UI_SetAlignQuality(1);

@@ -5,6 +5,8 @@
 // same run.
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_util.h"
+
 #include <chrono>
 #include <cstring>
 #include <memory>
@@ -25,20 +27,7 @@ namespace {
 constexpr int kW = 4000, kH = 3000;
 using Kernel = int32_t (*)(int32_t, int32_t, uint16_t*, uint16_t*, int32_t, int32_t, Params*);
 
-const std::vector<uint16_t>& picture()
-{
-    static const std::vector<uint16_t> p = [] {
-        std::vector<uint16_t> v(size_t(kW) * kH * 3);
-        for (int y = 0; y < kH; ++y)
-            for (int x = 0; x < kW; ++x)
-                for (int c = 0; c < 3; ++c) {
-                    const uint32_t n = uint32_t((y * kW + x) * 3 + c) * 2654435761u >> 20;  // 0..4095
-                    v[(size_t(y) * kW + x) * 3 + c] = uint16_t(x * 12 + y * 3 + n + c * 2000);
-                }
-        return v;
-    }();
-    return p;
-}
+const std::vector<uint16_t>& picture() { return bench::rampPicture<kW, kH>(); }
 
 // Sliders away from neutral, a flat mask curve in row 1, method 0 at full
 // opacity in the kernel's layer row.
@@ -58,22 +47,9 @@ std::unique_ptr<Params> params(int layerRow)
     return p;
 }
 
-double copyMs(const std::vector<uint16_t>& src, std::vector<uint16_t>& dst)
-{
-    double best = 0.0;
-    for (int i = 0; i < 3; ++i) {
-        const auto t0 = std::chrono::steady_clock::now();
-        std::memcpy(dst.data(), src.data(), src.size() * 2);
-        benchmark::DoNotOptimize(dst.data());
-        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-        if (i == 0 || ms < best) best = ms;
-    }
-    return best;
-}
-
 void run12MP(benchmark::State& state, Kernel kernel, int layerRow)
 {
-    const int threads = state.range(0) == 0 ? int(std::thread::hardware_concurrency()) : int(state.range(0));
+    const int threads = bench::threadsOf(state);
     MP_UI_Init("", threads, 1920, 1080);
     MP_UI_SetLogOutput(0);
     std::vector<uint16_t> src = picture(), dst(src.size());
@@ -83,7 +59,7 @@ void run12MP(benchmark::State& state, Kernel kernel, int layerRow)
         const auto t0 = std::chrono::steady_clock::now();
         kernel(kW, kH, src.data(), dst.data(), 6, 6, p.get());
         kernelMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-        peerMs += copyMs(src, dst);
+        peerMs += bench::copyMs(src, dst);
     }
     state.SetItemsProcessed(state.iterations() * int64_t(kW) * kH);
     state.counters["threads"] = threads;

@@ -4,6 +4,8 @@
 // ("x_copy").
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_util.h"
+
 #include <chrono>
 #include <cstring>
 #include <thread>
@@ -22,19 +24,7 @@ namespace {
 
 constexpr int kW = 4000, kH = 3000, kN = 17;
 
-const std::vector<uint16_t>& picture()
-{
-    static const std::vector<uint16_t> p = [] {
-        std::vector<uint16_t> v(size_t(kW) * kH * 3);
-        uint32_t s = 1;
-        for (uint16_t& x : v) {
-            s = s * 1664525u + 1013904223u;
-            x = uint16_t(s >> 16);
-        }
-        return v;
-    }();
-    return p;
-}
+const std::vector<uint16_t>& picture() { return bench::noisePicture<kW, kH>(); }
 
 Params params()
 {
@@ -51,28 +41,10 @@ Params params()
     return p;
 }
 
-double msSince(std::chrono::steady_clock::time_point t0)
-{
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-}
-
-double copyMs(const std::vector<uint16_t>& src, std::vector<uint16_t>& dst)
-{
-    double best = 0.0;
-    for (int i = 0; i < 3; ++i) {
-        const auto t0 = std::chrono::steady_clock::now();
-        std::memcpy(dst.data(), src.data(), src.size() * 2);
-        benchmark::DoNotOptimize(dst.data());
-        const double ms = msSince(t0);
-        if (i == 0 || ms < best) best = ms;
-    }
-    return best;
-}
-
 template <typename Run>
 void measure(benchmark::State& state, Run run)
 {
-    const int threads = state.range(0) == 0 ? int(std::thread::hardware_concurrency()) : int(state.range(0));
+    const int threads = bench::threadsOf(state);
     MP_UI_Init("", threads, 1920, 1080);
     MP_UI_SetLogOutput(0);
     std::vector<uint16_t> src = picture(), dst(src.size());
@@ -80,8 +52,8 @@ void measure(benchmark::State& state, Run run)
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
         run(src, dst);
-        kernelMs += msSince(t0);
-        peerMs += copyMs(src, dst);
+        kernelMs += bench::msSince(t0);
+        peerMs += bench::copyMs(src, dst);
     }
     state.SetItemsProcessed(state.iterations() * int64_t(kW) * kH);
     state.counters["threads"] = threads;

@@ -5,6 +5,8 @@
 // the CPU kernel measured in the same run ("x_cpu").
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_util.h"
+
 #include <chrono>
 #include <cstring>
 #include <thread>
@@ -24,19 +26,7 @@ namespace {
 constexpr int kW = 4000, kH = 3000;
 using Kernel = int32_t (*)(int32_t, int32_t, uint16_t*, uint16_t*, int32_t, int32_t, Params*);
 
-const std::vector<uint16_t>& picture()
-{
-    static const std::vector<uint16_t> p = [] {
-        std::vector<uint16_t> v(size_t(kW) * kH * 3);
-        uint32_t s = 1;
-        for (uint16_t& x : v) {
-            s = s * 1664525u + 1013904223u;
-            x = uint16_t(s >> 16);
-        }
-        return v;
-    }();
-    return p;
-}
+const std::vector<uint16_t>& picture() { return bench::noisePicture<kW, kH>(); }
 
 Params params()
 {
@@ -50,27 +40,9 @@ Params params()
     return p;
 }
 
-double msSince(std::chrono::steady_clock::time_point t0)
-{
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-}
-
-double copyMs(const std::vector<uint16_t>& src, std::vector<uint16_t>& dst)
-{
-    double best = 0.0;
-    for (int i = 0; i < 3; ++i) {
-        const auto t0 = std::chrono::steady_clock::now();
-        std::memcpy(dst.data(), src.data(), src.size() * 2);
-        benchmark::DoNotOptimize(dst.data());
-        const double ms = msSince(t0);
-        if (i == 0 || ms < best) best = ms;
-    }
-    return best;
-}
-
 void runCPU(benchmark::State& state, Kernel kernel)
 {
-    const int threads = state.range(0) == 0 ? int(std::thread::hardware_concurrency()) : int(state.range(0));
+    const int threads = bench::threadsOf(state);
     MP_UI_Init("", threads, 1920, 1080);
     MP_UI_SetLogOutput(0);
     std::vector<uint16_t> src = picture(), dst(src.size());
@@ -79,8 +51,8 @@ void runCPU(benchmark::State& state, Kernel kernel)
         Params p = params();
         const auto t0 = std::chrono::steady_clock::now();
         kernel(kW, kH, src.data(), dst.data(), 6, 6, &p);
-        kernelMs += msSince(t0);
-        peerMs += copyMs(src, dst);
+        kernelMs += bench::msSince(t0);
+        peerMs += bench::copyMs(src, dst);
     }
     state.SetItemsProcessed(state.iterations() * int64_t(kW) * kH);
     state.counters["threads"] = threads;
@@ -116,7 +88,7 @@ void BM_PoCLSyntheticExpose12MP(benchmark::State& state)
         auto t0 = std::chrono::steady_clock::now();
         m->executeKernel("MP_calcPixelSyntheticExposePicture", kW, kH, src.data(), dst.data(), 6, 6, &p, -1, 0.0f,
                          1.0f, true, true);
-        deviceMs += msSince(t0);
+        deviceMs += bench::msSince(t0);
         if (MP_UI_GetCalcMode() != MP_CALCMODE_OPENCL_CPU) {
             state.SkipWithError("the executor did not run on OpenCL");
             return;
@@ -124,7 +96,7 @@ void BM_PoCLSyntheticExpose12MP(benchmark::State& state)
         p = params();
         t0 = std::chrono::steady_clock::now();
         MP_calcPixelSyntheticExposePicture(kW, kH, src.data(), dst.data(), 6, 6, &p);
-        cpuMs += msSince(t0);
+        cpuMs += bench::msSince(t0);
     }
     state.SetItemsProcessed(state.iterations() * int64_t(kW) * kH);
     state.counters["x_cpu"] = cpuMs > 0.0 ? deviceMs / cpuMs : 0.0;

@@ -5,6 +5,8 @@
 // ("x_copy"), a peer measured in the same run.
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_util.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstring>
@@ -23,20 +25,7 @@ namespace {
 
 constexpr int kW = 4000, kH = 3000;
 
-const std::vector<uint16_t>& picture()
-{
-    static const std::vector<uint16_t> p = [] {
-        std::vector<uint16_t> v(size_t(kW) * kH * 3);
-        for (int y = 0; y < kH; ++y)
-            for (int x = 0; x < kW; ++x)
-                for (int c = 0; c < 3; ++c) {
-                    const uint32_t n = uint32_t((y * kW + x) * 3 + c) * 2654435761u >> 20;  // 0..4095
-                    v[(size_t(y) * kW + x) * 3 + c] = uint16_t(x * 12 + y * 3 + n + c * 2000);
-                }
-        return v;
-    }();
-    return p;
-}
+const std::vector<uint16_t>& picture() { return bench::rampPicture<kW, kH>(); }
 
 // Radius 0.2: a window of 10 pixels.
 std::unique_ptr<Params> params(const char* name)
@@ -58,24 +47,10 @@ std::unique_ptr<Params> params(const char* name)
     return p;
 }
 
-// The fastest of three copies of the picture.
-double copyMs(const std::vector<uint16_t>& src, std::vector<uint16_t>& dst)
-{
-    double best = 0.0;
-    for (int i = 0; i < 3; ++i) {
-        const auto t0 = std::chrono::steady_clock::now();
-        std::memcpy(dst.data(), src.data(), src.size() * 2);
-        benchmark::DoNotOptimize(dst.data());
-        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-        if (i == 0 || ms < best) best = ms;
-    }
-    return best;
-}
-
 template <int32_t (*Kernel)(int32_t, int32_t, uint16_t*, uint16_t*, int32_t, int32_t, Params*)>
 void BM_Weight12MP(benchmark::State& state, const char* name)
 {
-    const int threads = state.range(0) == 0 ? int(std::thread::hardware_concurrency()) : int(state.range(0));
+    const int threads = bench::threadsOf(state);
     MP_UI_Init("", threads, 1920, 1080);
     MP_UI_SetLogOutput(0);
     std::vector<uint16_t> src = picture(), copy(src.size()), map(size_t(kW) * kH);
@@ -85,7 +60,7 @@ void BM_Weight12MP(benchmark::State& state, const char* name)
         const auto t0 = std::chrono::steady_clock::now();
         Kernel(kW, kH, src.data(), map.data(), 6, 6, p.get());
         kernelMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-        peerMs += copyMs(src, copy);
+        peerMs += bench::copyMs(src, copy);
     }
     state.SetItemsProcessed(state.iterations() * int64_t(kW) * kH);
     state.counters["threads"] = threads;

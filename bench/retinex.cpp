@@ -7,6 +7,8 @@
 // peer measured in the same run.
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_util.h"
+
 #include <chrono>
 #include <cstring>
 #include <memory>
@@ -28,39 +30,13 @@ using Clock = std::chrono::steady_clock;
 std::vector<Clock::time_point> g_reports;
 const MP_ProgressSink kSink{[](int32_t, float) { g_reports.push_back(Clock::now()); }, nullptr};
 
-const std::vector<uint16_t>& picture()
-{
-    static const std::vector<uint16_t> p = [] {
-        std::vector<uint16_t> v(size_t(kW) * kH * 3);
-        for (int y = 0; y < kH; ++y)
-            for (int x = 0; x < kW; ++x)
-                for (int c = 0; c < 3; ++c) {
-                    const uint32_t n = uint32_t((y * kW + x) * 3 + c) * 2654435761u >> 20;  // 0..4095
-                    v[(size_t(y) * kW + x) * 3 + c] = uint16_t(x * 12 + y * 3 + n + c * 2000);
-                }
-        return v;
-    }();
-    return p;
-}
-
-double copyMs(const std::vector<uint16_t>& src, std::vector<uint16_t>& dst)
-{
-    double best = 0.0;
-    for (int i = 0; i < 3; ++i) {
-        const auto t0 = Clock::now();
-        std::memcpy(dst.data(), src.data(), src.size() * 2);
-        benchmark::DoNotOptimize(dst.data());
-        const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
-        if (i == 0 || ms < best) best = ms;
-    }
-    return best;
-}
+const std::vector<uint16_t>& picture() { return bench::rampPicture<kW, kH>(); }
 
 double ms(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); }
 
 void BM_Retinex5Scales12MP(benchmark::State& state)
 {
-    const int threads = state.range(0) == 0 ? int(std::thread::hardware_concurrency()) : int(state.range(0));
+    const int threads = bench::threadsOf(state);
     MP_UI_Init("", threads, 1920, 1080);
     MP_UI_SetLogOutput(0);
     std::vector<uint16_t> src = picture(), dst(src.size());
@@ -95,7 +71,7 @@ void BM_Retinex5Scales12MP(benchmark::State& state)
                 largeMs += ms(g_reports[first + kScales - 2], g_reports[first + kScales - 1]) / 2.0;
             }
         }
-        peerMs += copyMs(src, dst);
+        peerMs += bench::copyMs(src, dst);
     }
     MP_SetProgressSink(nullptr);
     g_kernelProgressStep = -1;

@@ -56,19 +56,13 @@ void MP_MT_ColorIntensity(TaskFuncParams task)
 {
     const Params& p = *MP_GetPtr<const Params>(task, 5);
     const auto& job = *MP_GetPtr<const MP_JobContext>(task, 6);
-    const int32_t w = job.width;
-    const int32_t end = MP_EndRow(task);
-    for (int32_t y = MP_FirstRow(task); y < end; ++y) {
-        const uint16_t* s = job.source + int64_t(y) * w * 3;
-        uint16_t* d = job.destination + int64_t(y) * w * 3;
-        for (int32_t x = 0; x < w; ++x, s += 3, d += 3) {
-            MP_Color c, e;
-            effectOf(s, p, c, e);
-            d[0] = ToSample(e.r);
-            d[1] = ToSample(e.g);
-            d[2] = ToSample(e.b);
-        }
-    }
+    ForEachBandPixel(task, job, [&](const uint16_t* s, uint16_t* d, int32_t, int32_t) {
+        MP_Color c, e;
+        effectOf(s, p, c, e);
+        d[0] = ToSample(e.r);
+        d[1] = ToSample(e.g);
+        d[2] = ToSample(e.b);
+    });
 }
 
 void MP_MT_ColorIntensityBlend(TaskFuncParams task)
@@ -77,20 +71,15 @@ void MP_MT_ColorIntensityBlend(TaskFuncParams task)
     const auto& job = *MP_GetPtr<const MP_JobContext>(task, 6);
     const int32_t w = job.width;
     const int32_t h = job.height;
-    const int32_t end = MP_EndRow(task);
-    for (int32_t y = MP_FirstRow(task); y < end; ++y) {
-        const uint16_t* s = job.source + int64_t(y) * w * 3;
-        uint16_t* d = job.destination + int64_t(y) * w * 3;
-        for (int32_t x = 0; x < w; ++x, s += 3, d += 3) {
-            MP_Color c, e;
-            effectOf(s, p, c, e);
-            const float a = MaskOpacity(p, x, y, w, h, kGeometryRow);
-            const MP_Color out = a > 0.0f ? ApplyEffect(c, e, job.method, job.opacity, a) : c;
-            d[0] = ToSample(out.r);
-            d[1] = ToSample(out.g);
-            d[2] = ToSample(out.b);
-        }
-    }
+    ForEachBandPixel(task, job, [&](const uint16_t* s, uint16_t* d, int32_t x, int32_t y) {
+        MP_Color c, e;
+        effectOf(s, p, c, e);
+        const float a = MaskOpacity(p, x, y, w, h, kGeometryRow);
+        const MP_Color out = a > 0.0f ? ApplyEffect(c, e, job.method, job.opacity, a) : c;
+        d[0] = ToSample(out.r);
+        d[1] = ToSample(out.g);
+        d[2] = ToSample(out.b);
+    });
 }
 
 int32_t MP_calcPixelColorIntensity(int32_t width, int32_t height, uint16_t* src, uint16_t* dst, int32_t srcBpp,

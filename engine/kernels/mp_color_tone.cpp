@@ -79,18 +79,12 @@ void effectRows(TaskFuncParams task, F effect)
 {
     const Params& p = *MP_GetPtr<const Params>(task, 5);
     const auto& job = *MP_GetPtr<const MP_JobContext>(task, 6);
-    const int32_t w = job.width;
-    for (int32_t y = MP_FirstRow(task); y < MP_EndRow(task); ++y) {
-        const int64_t row = int64_t(y) * w * 3;
-        const uint16_t* s = job.source + row;
-        uint16_t* d = job.destination + row;
-        for (int32_t x = 0; x < w; ++x, s += 3, d += 3) {
-            MP_Color c0;
-            const MP_Color e = effect(s, d, p, c0);
-            const float a = MaskOpacity(p, x, y, w, job.height, kGeometryRow);
-            store(d, a > 0.0f ? ApplyEffect(c0, e, job.method, job.opacity, a) : c0);
-        }
-    }
+    ForEachBandPixel(task, job, [&](const uint16_t* s, uint16_t* d, int32_t x, int32_t y) {
+        MP_Color c0;
+        const MP_Color e = effect(s, d, p, c0);
+        const float a = MaskOpacity(p, x, y, job.width, job.height, kGeometryRow);
+        store(d, a > 0.0f ? ApplyEffect(c0, e, job.method, job.opacity, a) : c0);
+    });
 }
 
 template <class F>
@@ -98,12 +92,7 @@ void plainRows(TaskFuncParams task, F pixel)
 {
     const Params& p = *MP_GetPtr<const Params>(task, 5);
     const auto& job = *MP_GetPtr<const MP_JobContext>(task, 6);
-    const int64_t n = int64_t(job.width) * 3;
-    for (int32_t y = MP_FirstRow(task); y < MP_EndRow(task); ++y) {
-        const uint16_t* s = job.source + y * n;
-        uint16_t* d = job.destination + y * n;
-        for (int64_t i = 0; i < n; i += 3) pixel(s + i, d + i, p);
-    }
+    ForEachBandPixel(task, job, [&](const uint16_t* s, uint16_t* d, int32_t, int32_t) { pixel(s, d, p); });
 }
 
 struct Call {

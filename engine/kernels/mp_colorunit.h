@@ -106,6 +106,20 @@ float MaskOpacity(const Params& params, int32_t x, int32_t y, int32_t width, int
 // opacity, clamp to 0..1, geometry mix with `a` in 0..1.
 MP_Color ApplyEffect(MP_Color c0, MP_Color ce, int32_t method, float opacity, float a);
 
+// Calls pixel(s, d, x, y) for every pixel of the task's row band, s and d
+// pointing at the pixel's RGB48 samples in the job's source and destination.
+template <typename PixelFn>
+inline void ForEachBandPixel(const TaskFuncParams& task, const MP_JobContext& job, PixelFn&& pixel)
+{
+    const int32_t w = job.width;
+    const int32_t end = MP_EndRow(task);
+    for (int32_t y = MP_FirstRow(task); y < end; ++y) {
+        const uint16_t* s = job.source + int64_t(y) * w * 3;
+        uint16_t* d = job.destination + int64_t(y) * w * 3;
+        for (int32_t x = 0; x < w; ++x, s += 3, d += 3) pixel(s, d, x, y);
+    }
+}
+
 inline uint16_t ToSample(float v)
 {
     // Truncation toward zero after clamping keeps NaN out of the cast.

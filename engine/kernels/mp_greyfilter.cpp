@@ -73,26 +73,21 @@ void greyRows(TaskFuncParams task)
     const Params& prm = *MP_GetPtr<const Params>(task, 5);
     const auto& job = *MP_GetPtr<const MP_JobContext>(task, 6);
     const int32_t w = job.width;
-    const int32_t end = MP_EndRow(task);
-    for (int32_t y = MP_FirstRow(task); y < end; ++y) {
-        const uint16_t* s = job.source + int64_t(y) * w * 3;
-        uint16_t* d = job.destination + int64_t(y) * w * 3;
-        for (int32_t x = 0; x < w; ++x, s += 3, d += 3) {
-            const float g = greyOf(float(s[0]), float(s[1]), float(s[2]), g_grey.w);
-            if (!Effect) {
-                const uint16_t v = uint16_t(std::clamp(g, 0.0f, 65535.0f));
-                d[0] = d[1] = d[2] = v;
-                continue;
-            }
-            const MP_Color c{float(s[0]) * kUnit, float(s[1]) * kUnit, float(s[2]) * kUnit};
-            const float ge = std::clamp(g * kUnit, 0.0f, 1.0f);
-            const float a = MaskOpacity(prm, x, y, w, job.height, kGreyGeometryRow);
-            const MP_Color out = a > 0.0f ? ApplyEffect(c, MP_Color{ge, ge, ge}, job.method, job.opacity, a) : c;
-            d[0] = ToSample(out.r);
-            d[1] = ToSample(out.g);
-            d[2] = ToSample(out.b);
+    ForEachBandPixel(task, job, [&](const uint16_t* s, uint16_t* d, int32_t x, int32_t y) {
+        const float g = greyOf(float(s[0]), float(s[1]), float(s[2]), g_grey.w);
+        if (!Effect) {
+            const uint16_t v = uint16_t(std::clamp(g, 0.0f, 65535.0f));
+            d[0] = d[1] = d[2] = v;
+            return;
         }
-    }
+        const MP_Color c{float(s[0]) * kUnit, float(s[1]) * kUnit, float(s[2]) * kUnit};
+        const float ge = std::clamp(g * kUnit, 0.0f, 1.0f);
+        const float a = MaskOpacity(prm, x, y, w, job.height, kGreyGeometryRow);
+        const MP_Color out = a > 0.0f ? ApplyEffect(c, MP_Color{ge, ge, ge}, job.method, job.opacity, a) : c;
+        d[0] = ToSample(out.r);
+        d[1] = ToSample(out.g);
+        d[2] = ToSample(out.b);
+    });
 }
 
 // Colour filter ----------------------------------------------------------------
@@ -123,28 +118,23 @@ void filterRows(TaskFuncParams task)
     const Params& prm = *MP_GetPtr<const Params>(task, 5);
     const auto& job = *MP_GetPtr<const MP_JobContext>(task, 6);
     const int32_t w = job.width;
-    const int32_t end = MP_EndRow(task);
-    for (int32_t y = MP_FirstRow(task); y < end; ++y) {
-        const uint16_t* s = job.source + int64_t(y) * w * 3;
-        uint16_t* d = job.destination + int64_t(y) * w * 3;
-        for (int32_t x = 0; x < w; ++x, s += 3, d += 3) {
-            float o[3];
-            if (!Effect) {
-                filterOf(float(s[0]), float(s[1]), float(s[2]), 65535.0f, o);
-                d[0] = uint16_t(o[0]);
-                d[1] = uint16_t(o[1]);
-                d[2] = uint16_t(o[2]);
-                continue;
-            }
-            const MP_Color c{float(s[0]) * kUnit, float(s[1]) * kUnit, float(s[2]) * kUnit};
-            filterOf(c.r, c.g, c.b, 1.0f, o);
-            const float a = MaskOpacity(prm, x, y, w, job.height, kFilterGeometryRow);
-            const MP_Color out = a > 0.0f ? ApplyEffect(c, MP_Color{o[0], o[1], o[2]}, job.method, job.opacity, a) : c;
-            d[0] = ToSample(out.r);
-            d[1] = ToSample(out.g);
-            d[2] = ToSample(out.b);
+    ForEachBandPixel(task, job, [&](const uint16_t* s, uint16_t* d, int32_t x, int32_t y) {
+        float o[3];
+        if (!Effect) {
+            filterOf(float(s[0]), float(s[1]), float(s[2]), 65535.0f, o);
+            d[0] = uint16_t(o[0]);
+            d[1] = uint16_t(o[1]);
+            d[2] = uint16_t(o[2]);
+            return;
         }
-    }
+        const MP_Color c{float(s[0]) * kUnit, float(s[1]) * kUnit, float(s[2]) * kUnit};
+        filterOf(c.r, c.g, c.b, 1.0f, o);
+        const float a = MaskOpacity(prm, x, y, w, job.height, kFilterGeometryRow);
+        const MP_Color out = a > 0.0f ? ApplyEffect(c, MP_Color{o[0], o[1], o[2]}, job.method, job.opacity, a) : c;
+        d[0] = ToSample(out.r);
+        d[1] = ToSample(out.g);
+        d[2] = ToSample(out.b);
+    });
 }
 
 bool validArgs(int32_t width, int32_t height, const uint16_t* src, const uint16_t* dst, const Params* params)

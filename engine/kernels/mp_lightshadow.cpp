@@ -163,20 +163,14 @@ void MP_MT_LightShadowPlain(TaskFuncParams task)
     const auto& job = *MP_GetPtr<const MP_JobContext>(task, 6);
     const LightShadowJob& ls = lsOf(task);
     const int32_t w = job.width;
-    const int32_t end = MP_EndRow(task);
-    for (int32_t y = MP_FirstRow(task); y < end; ++y) {
-        const int64_t row = int64_t(y) * w * 3;
-        const uint16_t* s = job.source + row;
-        const uint16_t* pre = job.presmooth ? job.presmooth + row : nullptr;
-        uint16_t* d = job.destination + row;
-        for (int32_t x = 0; x < w; ++x, s += 3, d += 3) {
-            float c[3] = {float(s[0]), float(s[1]), float(s[2])};
-            lightShadowPixel(c, pre ? pre + 3 * x : nullptr, p, ls, 65535.0f);
-            d[0] = storeSample(c[0]);
-            d[1] = storeSample(c[1]);
-            d[2] = storeSample(c[2]);
-        }
-    }
+    ForEachBandPixel(task, job, [&](const uint16_t* s, uint16_t* d, int32_t x, int32_t y) {
+        const uint16_t* pre = job.presmooth ? job.presmooth + int64_t(y) * w * 3 : nullptr;
+        float c[3] = {float(s[0]), float(s[1]), float(s[2])};
+        lightShadowPixel(c, pre ? pre + 3 * x : nullptr, p, ls, 65535.0f);
+        d[0] = storeSample(c[0]);
+        d[1] = storeSample(c[1]);
+        d[2] = storeSample(c[2]);
+    });
 }
 
 void MP_MT_LightShadowEffect(TaskFuncParams task)
@@ -185,41 +179,29 @@ void MP_MT_LightShadowEffect(TaskFuncParams task)
     const auto& job = *MP_GetPtr<const MP_JobContext>(task, 6);
     const LightShadowJob& ls = lsOf(task);
     const int32_t w = job.width;
-    const int32_t end = MP_EndRow(task);
-    for (int32_t y = MP_FirstRow(task); y < end; ++y) {
-        const int64_t row = int64_t(y) * w * 3;
-        const uint16_t* s = job.source + row;
-        const uint16_t* pre = job.presmooth ? job.presmooth + row : nullptr;
-        uint16_t* d = job.destination + row;
-        for (int32_t x = 0; x < w; ++x, s += 3, d += 3) {
-            const MP_Color c0{float(s[0]) * kUnit, float(s[1]) * kUnit, float(s[2]) * kUnit};
-            float c[3] = {c0.r, c0.g, c0.b};
-            lightShadowPixel(c, pre ? pre + 3 * x : nullptr, p, ls, 1.0f);
-            const float a = MaskOpacity(p, x, y, w, job.height, 5);
-            const MP_Color out = a > 0.0f ? ApplyEffect(c0, {c[0], c[1], c[2]}, job.method, job.opacity, a) : c0;
-            d[0] = ToSample(out.r);
-            d[1] = ToSample(out.g);
-            d[2] = ToSample(out.b);
-        }
-    }
+    ForEachBandPixel(task, job, [&](const uint16_t* s, uint16_t* d, int32_t x, int32_t y) {
+        const uint16_t* pre = job.presmooth ? job.presmooth + int64_t(y) * w * 3 : nullptr;
+        const MP_Color c0{float(s[0]) * kUnit, float(s[1]) * kUnit, float(s[2]) * kUnit};
+        float c[3] = {c0.r, c0.g, c0.b};
+        lightShadowPixel(c, pre ? pre + 3 * x : nullptr, p, ls, 1.0f);
+        const float a = MaskOpacity(p, x, y, w, job.height, 5);
+        const MP_Color out = a > 0.0f ? ApplyEffect(c0, {c[0], c[1], c[2]}, job.method, job.opacity, a) : c0;
+        d[0] = ToSample(out.r);
+        d[1] = ToSample(out.g);
+        d[2] = ToSample(out.b);
+    });
 }
 
 void MP_MT_ColorLightShadowPlain(TaskFuncParams task)
 {
     const Params& p = *MP_GetPtr<const Params>(task, 5);
     const auto& job = *MP_GetPtr<const MP_JobContext>(task, 6);
-    const int32_t w = job.width;
-    const int32_t end = MP_EndRow(task);
-    for (int32_t y = MP_FirstRow(task); y < end; ++y) {
-        const uint16_t* s = job.source + int64_t(y) * w * 3;
-        uint16_t* d = job.destination + int64_t(y) * w * 3;
-        for (int32_t x = 0; x < w; ++x, s += 3, d += 3) {
-            const MP_Color e = colorLightShadowOf(s, p);
-            d[0] = ToSample(e.r);
-            d[1] = ToSample(e.g);
-            d[2] = ToSample(e.b);
-        }
-    }
+    ForEachBandPixel(task, job, [&](const uint16_t* s, uint16_t* d, int32_t, int32_t) {
+        const MP_Color e = colorLightShadowOf(s, p);
+        d[0] = ToSample(e.r);
+        d[1] = ToSample(e.g);
+        d[2] = ToSample(e.b);
+    });
 }
 
 void MP_MT_ColorLightShadowEffect(TaskFuncParams task)
@@ -227,20 +209,15 @@ void MP_MT_ColorLightShadowEffect(TaskFuncParams task)
     const Params& p = *MP_GetPtr<const Params>(task, 5);
     const auto& job = *MP_GetPtr<const MP_JobContext>(task, 6);
     const int32_t w = job.width;
-    const int32_t end = MP_EndRow(task);
-    for (int32_t y = MP_FirstRow(task); y < end; ++y) {
-        const uint16_t* s = job.source + int64_t(y) * w * 3;
-        uint16_t* d = job.destination + int64_t(y) * w * 3;
-        for (int32_t x = 0; x < w; ++x, s += 3, d += 3) {
-            const MP_Color c0{float(s[0]) * kUnit, float(s[1]) * kUnit, float(s[2]) * kUnit};
-            const MP_Color e = colorLightShadowOf(s, p);
-            const float a = MaskOpacity(p, x, y, w, job.height, 3);
-            const MP_Color out = a > 0.0f ? ApplyEffect(c0, e, job.method, job.opacity, a) : c0;
-            d[0] = ToSample(out.r);
-            d[1] = ToSample(out.g);
-            d[2] = ToSample(out.b);
-        }
-    }
+    ForEachBandPixel(task, job, [&](const uint16_t* s, uint16_t* d, int32_t x, int32_t y) {
+        const MP_Color c0{float(s[0]) * kUnit, float(s[1]) * kUnit, float(s[2]) * kUnit};
+        const MP_Color e = colorLightShadowOf(s, p);
+        const float a = MaskOpacity(p, x, y, w, job.height, 3);
+        const MP_Color out = a > 0.0f ? ApplyEffect(c0, e, job.method, job.opacity, a) : c0;
+        d[0] = ToSample(out.r);
+        d[1] = ToSample(out.g);
+        d[2] = ToSample(out.b);
+    });
 }
 
 int32_t MP_calcPixelLightShadow(int32_t width, int32_t height, uint16_t* src, uint16_t* dst, int32_t srcBpp,

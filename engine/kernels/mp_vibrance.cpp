@@ -77,22 +77,17 @@ void vibranceRows(TaskFuncParams task)
     const auto& job = *MP_GetPtr<const MP_JobContext>(task, 6);
     const int32_t w = job.width;
     const float p = job.exponent;
-    const int32_t end = MP_EndRow(task);
-    for (int32_t y = MP_FirstRow(task); y < end; ++y) {
-        const uint16_t* s = job.source + int64_t(y) * w * 3;
-        uint16_t* d = job.destination + int64_t(y) * w * 3;
-        for (int32_t x = 0; x < w; ++x, s += 3, d += 3) {
-            MP_Color c, e;
-            vibranceOf<Smart>(s, prm, p, c, e);
-            if (Effect) {
-                const float a = MaskOpacity(prm, x, y, w, job.height, kVibGeometryRow);
-                e = a > 0.0f ? ApplyEffect(c, e, job.method, job.opacity, a) : c;
-            }
-            d[0] = store(e.r);
-            d[1] = store(e.g);
-            d[2] = store(e.b);
+    ForEachBandPixel(task, job, [&](const uint16_t* s, uint16_t* d, int32_t x, int32_t y) {
+        MP_Color c, e;
+        vibranceOf<Smart>(s, prm, p, c, e);
+        if (Effect) {
+            const float a = MaskOpacity(prm, x, y, w, job.height, kVibGeometryRow);
+            e = a > 0.0f ? ApplyEffect(c, e, job.method, job.opacity, a) : c;
         }
-    }
+        d[0] = store(e.r);
+        d[1] = store(e.g);
+        d[2] = store(e.b);
+    });
 }
 
 template <bool Smart>
@@ -144,28 +139,23 @@ void redEyeRows(TaskFuncParams task)
     const auto& job = *MP_GetPtr<const MP_JobContext>(task, 6);
     const int32_t w = job.width;
     const float theta = job.exponent;
-    const int32_t end = MP_EndRow(task);
-    for (int32_t y = MP_FirstRow(task); y < end; ++y) {
-        const uint16_t* s = job.source + int64_t(y) * w * 3;
-        uint16_t* d = job.destination + int64_t(y) * w * 3;
-        for (int32_t x = 0; x < w; ++x, s += 3, d += 3) {
-            if (!Effect) {
-                const float r = redOf(float(s[0]), float(s[1]), float(s[2]), theta);
-                const uint16_t g = s[1], b = s[2];
-                d[0] = uint16_t(std::clamp(int32_t(r), 0, 65535));
-                d[1] = g;
-                d[2] = b;
-                continue;
-            }
-            const MP_Color c{float(s[0]) * kUnit, float(s[1]) * kUnit, float(s[2]) * kUnit};
-            MP_Color e{redOf(c.r, c.g, c.b, theta), c.g, c.b};
-            const float a = MaskOpacity(prm, x, y, w, job.height, kRedGeometryRow);
-            e = a > 0.0f ? ApplyEffect(c, e, job.method, job.opacity, a) : c;
-            d[0] = ToSample(e.r);
-            d[1] = ToSample(e.g);
-            d[2] = ToSample(e.b);
+    ForEachBandPixel(task, job, [&](const uint16_t* s, uint16_t* d, int32_t x, int32_t y) {
+        if (!Effect) {
+            const float r = redOf(float(s[0]), float(s[1]), float(s[2]), theta);
+            const uint16_t g = s[1], b = s[2];
+            d[0] = uint16_t(std::clamp(int32_t(r), 0, 65535));
+            d[1] = g;
+            d[2] = b;
+            return;
         }
-    }
+        const MP_Color c{float(s[0]) * kUnit, float(s[1]) * kUnit, float(s[2]) * kUnit};
+        MP_Color e{redOf(c.r, c.g, c.b, theta), c.g, c.b};
+        const float a = MaskOpacity(prm, x, y, w, job.height, kRedGeometryRow);
+        e = a > 0.0f ? ApplyEffect(c, e, job.method, job.opacity, a) : c;
+        d[0] = ToSample(e.r);
+        d[1] = ToSample(e.g);
+        d[2] = ToSample(e.b);
+    });
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "engine/mp_startup.h"
 #include "engine/mp_values.h"
 #include "tests/common/test_util.h"
+#include "tests/engine/kernels/kernel_test_util.h"
 
 namespace {
 
@@ -135,18 +136,7 @@ Image uniformPicture(int w, int h, uint16_t r, uint16_t g, uint16_t b)
 inline float clamp01(float v) { return v > 0.0f ? (v < 1.0f ? v : 1.0f) : 0.0f; }
 inline uint16_t encode(float v) { return uint16_t(int32_t(clamp01(v) * 65534.0f + 1.0f)); }
 
-int maxDifference(const Map& a, const Map& b, size_t* where = nullptr)
-{
-    int worst = 0;
-    for (size_t i = 0; i < a.size(); ++i) {
-        const int d = std::abs(int(a[i]) - int(b[i]));
-        if (d > worst) {
-            worst = d;
-            if (where) *where = i;
-        }
-    }
-    return worst;
-}
+using kerneltest::maxDiff;
 
 double meanOf(const Map& m)
 {
@@ -725,7 +715,7 @@ TEST_F(HDRMerge, EveryMethodAgreesWithTheScalarReference)
                 const Map got = run(m, w, h, src, p.get());
                 const Map want = reference(m.name, w, h, src, *p);
                 size_t where = 0;
-                const int diff = maxDifference(got, want, &where);
+                const int diff = maxDiff(got, want, &where);
                 EXPECT_LE(diff, 2) << "at x " << where % w << " y " << where / w << ": " << got[where] << " vs "
                                    << want[where];
                 // A rated picture, not a constant (the soft settings saturate some methods).
@@ -789,7 +779,7 @@ TEST_F(HDRMerge, LogLinearRatesPicturesWithBlackAreas)
             auto p = hdrParams("HDRloglinear", s);
             const Map got = run(method("HDRloglinear"), w, h, img, p.get());
             EXPECT_EQ(std::count(got.begin(), got.end(), uint16_t(0)), 0);
-            EXPECT_LE(maxDifference(got, reference("HDRloglinear", w, h, img, *p)), 2);
+            EXPECT_LE(maxDiff(got, reference("HDRloglinear", w, h, img, *p)), 2);
             // Inside the black area there is no difference to rate.
             EXPECT_EQ(got[size_t(10) * w + 7], 1);
         }
@@ -991,19 +981,7 @@ TEST_F(HDRMerge, PlaneAccumulationAndDivision)
 // Real photo.
 // ---------------------------------------------------------------------------
 
-Image loadPhoto(const char* path, int* w, int* h)
-{
-    FIBITMAP* raw = FreeImage_Load(FIF_JPEG, path, 0);
-    if (!raw) return {};
-    FIBITMAP* bmp = FreeImage_ConvertTo24Bits(raw);
-    FreeImage_Unload(raw);
-    *w = int(FreeImage_GetWidth(bmp));
-    *h = int(FreeImage_GetHeight(bmp));
-    Image img(size_t(*w) * *h * 3);
-    const int32_t r = MP_MT_ConvertFIBitmap8ToRGB48(*w, *h, bmp, int32_t(FreeImage_GetPitch(bmp)), img.data());
-    FreeImage_Unload(bmp);
-    return r == MP_SUCCESS ? img : Image{};
-}
+using kerneltest::loadPhoto;
 
 Image exposed(const Image& img, float factor)
 {

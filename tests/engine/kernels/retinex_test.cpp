@@ -31,6 +31,7 @@
 #include "engine/mp_startup.h"
 #include "engine/mp_values.h"
 #include "tests/common/test_util.h"
+#include "tests/engine/kernels/kernel_test_util.h"
 
 namespace {
 
@@ -145,12 +146,7 @@ Image randomPicture(int w, int h, uint32_t seed)
     return img;
 }
 
-int maxDiff(const Image& a, const Image& b)
-{
-    int worst = 0;
-    for (size_t i = 0; i < a.size(); ++i) worst = std::max(worst, std::abs(int(a[i]) - int(b[i])));
-    return worst;
-}
+using kerneltest::maxDiff;
 
 // Progress fractions reported under step 0 while a sink is installed.
 std::vector<float> g_progress;
@@ -615,35 +611,9 @@ TEST_F(Retinex, DispatcherRunsBothKeys)
 // ---------------------------------------------------------------------------
 // A real photo through both operators at their default sliders.
 // ---------------------------------------------------------------------------
-Image loadPhoto(const char* path, int* w, int* h)
-{
-    FIBITMAP* raw = FreeImage_Load(FIF_JPEG, path, 0);
-    if (!raw) return {};
-    FIBITMAP* bmp = FreeImage_ConvertTo24Bits(raw);
-    FreeImage_Unload(raw);
-    *w = int(FreeImage_GetWidth(bmp));
-    *h = int(FreeImage_GetHeight(bmp));
-    Image img(size_t(*w) * *h * 3);
-    const int32_t r = MP_MT_ConvertFIBitmap8ToRGB48(*w, *h, bmp, int32_t(FreeImage_GetPitch(bmp)), img.data());
-    FreeImage_Unload(bmp);
-    return r == MP_SUCCESS ? img : Image{};
-}
+using kerneltest::loadPhoto;
 
-bool savePNG(const std::string& path, const Image& img, int w, int h)
-{
-    FIBITMAP* bmp = FreeImage_AllocateT(FIT_RGB16, w, h);
-    if (!bmp) return false;
-    for (int y = 0; y < h; ++y) {
-        auto* line = reinterpret_cast<FIRGB16*>(FreeImage_GetScanLine(bmp, h - 1 - y));
-        for (int x = 0; x < w; ++x) {
-            const uint16_t* px = &img[(size_t(y) * w + x) * 3];
-            line[x] = {px[0], px[1], px[2]};
-        }
-    }
-    const bool ok = FreeImage_Save(FIF_PNG, bmp, path.c_str(), 0) != 0;
-    FreeImage_Unload(bmp);
-    return ok;
-}
+using kerneltest::savePNG;
 
 TEST_F(Retinex, RealPhotoAtDefaultSliders)
 {

@@ -30,6 +30,7 @@
 #include "engine/mp_values.h"
 #include "engine/opencl/mp_opencl.h"
 #include "tests/common/test_util.h"
+#include "tests/engine/kernels/kernel_test_util.h"
 
 namespace {
 
@@ -309,19 +310,7 @@ Image reference(const std::string& op, int w, int h, const Image& src, const Par
     return out;
 }
 
-// Largest channel difference, and where.
-int maxDiff(const Image& a, const Image& b, size_t* where = nullptr)
-{
-    int worst = 0;
-    for (size_t i = 0; i < a.size(); ++i) {
-        const int d = std::abs(int(a[i]) - int(b[i]));
-        if (d > worst) {
-            worst = d;
-            if (where) *where = i;
-        }
-    }
-    return worst;
-}
+using kerneltest::maxDiff;
 
 class ToneMapping : public ::testing::Test {
 protected:
@@ -778,35 +767,9 @@ TEST_F(ToneMapping, DispatcherAndExecutorRunTheKeys)
 // A real photo through every operator, written to build/screens/.
 // ---------------------------------------------------------------------------
 
-Image loadPhoto(const char* path, int* w, int* h)
-{
-    FIBITMAP* raw = FreeImage_Load(FIF_JPEG, path, 0);
-    if (!raw) return {};
-    FIBITMAP* bmp = FreeImage_ConvertTo24Bits(raw);
-    FreeImage_Unload(raw);
-    *w = int(FreeImage_GetWidth(bmp));
-    *h = int(FreeImage_GetHeight(bmp));
-    Image img(size_t(*w) * *h * 3);
-    const int32_t r = MP_MT_ConvertFIBitmap8ToRGB48(*w, *h, bmp, int32_t(FreeImage_GetPitch(bmp)), img.data());
-    FreeImage_Unload(bmp);
-    return r == MP_SUCCESS ? img : Image{};
-}
+using kerneltest::loadPhoto;
 
-bool savePNG(const std::string& path, const Image& img, int w, int h)
-{
-    FIBITMAP* bmp = FreeImage_AllocateT(FIT_RGB16, w, h);
-    if (!bmp) return false;
-    for (int y = 0; y < h; ++y) {
-        auto* line = reinterpret_cast<FIRGB16*>(FreeImage_GetScanLine(bmp, h - 1 - y));
-        for (int x = 0; x < w; ++x) {
-            const uint16_t* px = &img[(size_t(y) * w + x) * 3];
-            line[x] = {px[0], px[1], px[2]};
-        }
-    }
-    const bool ok = FreeImage_Save(FIF_PNG, bmp, path.c_str(), 0) != 0;
-    FreeImage_Unload(bmp);
-    return ok;
-}
+using kerneltest::savePNG;
 
 TEST_F(ToneMapping, RealPhotoThroughEveryOperator)
 {
