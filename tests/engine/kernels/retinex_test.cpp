@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -525,54 +526,69 @@ long vmSizeBytes()
 // Under an address-space limit the operator's own buffers fit but the
 // driver's accumulator does not: -1, the destination as it was, the progress
 // still complete. The driver alone then misses a plane: no write, no progress.
+// The limit is set from the process's current size, so the heap must not hold
+// free blocks left by earlier tests that malloc could fall back to: the body
+// runs in a freshly started copy of this program.
 TEST_F(Retinex, DriverThatCannotGetItsBuffersLeavesTheDestinationUntouched)
 {
     if (!kPlainAllocator) GTEST_SKIP() << "the sanitizer's allocator ignores the address-space limit";
-    // Large blocks straight from the system and back, so the limit counts exactly.
-    mallopt(M_MMAP_THRESHOLD, 1 << 20);
-    const int w = 1000, h = 1000;
-    const size_t bytes = size_t(w) * h * 6;  // result buffer; accumulator 2x, planes 4 bytes a pixel
-    const Image src = randomPicture(w, h, 2);
-    for (const Operator& op : kOperators) {
-        SCOPED_TRACE(op.name);
-        Settings s;
-        auto warm = retinexParams(s);
-        runOp(op, w, h, src, warm.get());  // geometry and thread memory exist from here on
-        Image in = src, dst(src.size(), 777), driverDst(src.size(), 555);
-        auto p = retinexParams(s);
-        MP_ClearBufferForced();
-        const long used = vmSizeBytes();
-        ASSERT_GT(used, 0);
-        rlimit old{};
-        ASSERT_EQ(getrlimit(RLIMIT_AS, &old), 0);
-        rlimit limited = old;
-        limited.rlim_cur = rlim_t(used) + rlim_t(bytes) * 2 + (3u << 20);
-        ASSERT_EQ(setrlimit(RLIMIT_AS, &limited), 0);
-        void* probe = std::malloc(bytes * 2);
-        const bool fits = probe != nullptr;
-        std::free(probe);
-        MP_SetProgressSink(&kRecorder);
-        g_kernelProgressStep = 0;
-        g_progress.clear();
-        const int32_t r = op.run(w, h, in.data(), dst.data(), 6, 6, p.get());
-        const std::vector<float> operatorProgress = g_progress;
-        g_progress.clear();
-        const MP_Result driver =
-            MP_MT_CalcMultiScaleRetinex(src.data(), driverDst.data(), w, h, 3, 1.0f, 3, 0, 0.0f, 1.0f);
-        const bool driverSilent = g_progress.empty();
-        setrlimit(RLIMIT_AS, &old);
-        MP_SetProgressSink(nullptr);
-        MP_ClearBufferForced();
-        ASSERT_TRUE(fits);
-        EXPECT_EQ(r, -1);
-        EXPECT_TRUE(std::all_of(dst.begin(), dst.end(), [](uint16_t v) { return v == 777; }));
-        EXPECT_EQ(in, src);
-        ASSERT_EQ(operatorProgress.size(), 1u);
-        EXPECT_FLOAT_EQ(operatorProgress[0], 1.0f);
-        EXPECT_EQ(driver, MP_OUTOFMEMORY);
-        EXPECT_TRUE(driverSilent);
-        EXPECT_TRUE(std::all_of(driverDst.begin(), driverDst.end(), [](uint16_t v) { return v == 555; }));
-    }
+    const auto check = [this] {
+        // Large blocks straight from the system and back, so the limit counts exactly.
+        mallopt(M_MMAP_THRESHOLD, 1 << 20);
+        const int w = 1000, h = 1000;
+        const size_t bytes = size_t(w) * h * 6;  // result buffer; accumulator 2x, planes 4 bytes a pixel
+        const Image src = randomPicture(w, h, 2);
+        for (const Operator& op : kOperators) {
+            SCOPED_TRACE(op.name);
+            Settings s;
+            auto warm = retinexParams(s);
+            runOp(op, w, h, src, warm.get());  // geometry and thread memory exist from here on
+            Image in = src, dst(src.size(), 777), driverDst(src.size(), 555);
+            auto p = retinexParams(s);
+            MP_ClearBufferForced();
+            const long used = vmSizeBytes();
+            ASSERT_GT(used, 0);
+            rlimit old{};
+            ASSERT_EQ(getrlimit(RLIMIT_AS, &old), 0);
+            rlimit limited = old;
+            limited.rlim_cur = rlim_t(used) + rlim_t(bytes) * 2 + (3u << 20);
+            ASSERT_EQ(setrlimit(RLIMIT_AS, &limited), 0);
+            void* probe = std::malloc(bytes * 2);
+            const bool fits = probe != nullptr;
+            std::free(probe);
+            MP_SetProgressSink(&kRecorder);
+            g_kernelProgressStep = 0;
+            g_progress.clear();
+            const int32_t r = op.run(w, h, in.data(), dst.data(), 6, 6, p.get());
+            const std::vector<float> operatorProgress = g_progress;
+            g_progress.clear();
+            const MP_Result driver =
+                MP_MT_CalcMultiScaleRetinex(src.data(), driverDst.data(), w, h, 3, 1.0f, 3, 0, 0.0f, 1.0f);
+            const bool driverSilent = g_progress.empty();
+            setrlimit(RLIMIT_AS, &old);
+            MP_SetProgressSink(nullptr);
+            MP_ClearBufferForced();
+            ASSERT_TRUE(fits);
+            EXPECT_EQ(r, -1);
+            EXPECT_TRUE(std::all_of(dst.begin(), dst.end(), [](uint16_t v) { return v == 777; }));
+            EXPECT_EQ(in, src);
+            ASSERT_EQ(operatorProgress.size(), 1u);
+            EXPECT_FLOAT_EQ(operatorProgress[0], 1.0f);
+            EXPECT_EQ(driver, MP_OUTOFMEMORY);
+            EXPECT_TRUE(driverSilent);
+            EXPECT_TRUE(std::all_of(driverDst.begin(), driverDst.end(), [](uint16_t v) { return v == 555; }));
+        }
+    };
+    const std::string style = GTEST_FLAG_GET(death_test_style);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            check();
+            std::fflush(stdout);
+            std::_Exit(::testing::Test::HasFailure() ? 1 : 0);
+        },
+        ::testing::ExitedWithCode(0), "");
+    GTEST_FLAG_SET(death_test_style, style);
 }
 
 TEST_F(Retinex, PictureTooLargeForMemoryIsRefusedUntouched)
