@@ -19,6 +19,7 @@
 #include "engine/kernels/mp_bwpoint.h"
 #include "engine/kernels/mp_color_intensity.h"
 #include "engine/kernels/mp_color_tone.h"
+#include "engine/kernels/mp_colorharmonic.h"
 #include "engine/kernels/mp_exposure_synth.h"
 #include "engine/kernels/mp_exposure_value.h"
 #include "engine/kernels/mp_gradation_lagrange.h"
@@ -122,7 +123,7 @@ constexpr MP_KernelEntry kKernels[] = {
     {"MP_calcPixelExposureValue", MP_calcPixelExposureValue},
     {"MP_calcPixelBalanceShadowLight", MP_calcPixelBalanceShadowLight},
     {"MP_calcPixelBalanceRGBShadowLight", MP_calcPixelBalanceRGBShadowLight},
-    {"MP_calcPixelColorHarmonic", nullptr},
+    {"MP_calcPixelColorHarmonic", MP_calcPixelColorHarmonic},
     {"MP_calcPixelChromaticAberration", nullptr},
     {"MP_calcPixelLightPaint", nullptr},
     {"MP_calcPixelComicPaint", nullptr},

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <ostream>
@@ -9,6 +10,7 @@
 #include "engine/kernels/mp_artistic_mandelbrot.h"
 #include "engine/kernels/mp_balance.h"
 #include "engine/kernels/mp_color_intensity.h"
+#include "engine/kernels/mp_colorharmonic.h"
 #include "engine/kernels/mp_color_tone.h"
 #include "engine/kernels/mp_exposure_value.h"
 #include "engine/kernels/mp_greyfilter.h"
@@ -23,6 +25,7 @@
 #include "engine/kernels/mp_nlm_lum.h"
 #include "engine/kernels/mp_nlm_rgb_denoise.h"
 #include "engine/kernels/mp_sr_hdsharpen.h"
+#include "engine/mp_buffers.h"
 #include "engine/mp_geometry.h"
 #include "engine/mp_params.h"
 #include "engine/mp_startup.h"
@@ -103,6 +106,17 @@ void restoreOriginal(Params& p)
     }
 }
 
+// A reference picture in the slot that the middle reference value selects.
+void harmonicReference(Params& p)
+{
+    p.p[0][0] = 0.5f;
+    const int32_t slot = MP_HARMONIC_FIRST_SLOT + 14;
+    if (MP_GetTextureSlotData(slot) != nullptr) return;
+    const std::vector<uint16_t> ref = testutil::MakeRGB48(50, 50, 3);
+    if (MP_AllocTextureSlot(slot, 50, 50, 6, 0) == MP_SUCCESS)
+        std::copy(ref.begin(), ref.end(), static_cast<uint16_t*>(MP_GetTextureSlotData(slot)));
+}
+
 void cheapFractal(Params& p)
 {
     p.p[0][0] = 0.0f;  // fewest iterations
@@ -122,6 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MaskedKernel{"RedEyes", MP_calcPixelRedEyes, 1, 2, nullptr},
                       MaskedKernel{"Greyscale", MP_calcPixelGreyscale, 6, 7, nullptr},
                       MaskedKernel{"ColorFilter", MP_calcPixelColorFilter, 3, 4, nullptr},
+                      MaskedKernel{"ColorHarmonic", MP_calcPixelColorHarmonic, 7, 8, harmonicReference},
                       MaskedKernel{"GradationLagrange", MP_calcPixelGradationLagrange, 1, 2, nullptr},
                       MaskedKernel{"LogGradationLagrange", MP_calcPixelLogGradationLagrange, 1, 2, nullptr},
                       MaskedKernel{"KernelSharpen", MP_calcPixelKernelSharpen, 7, 8, nullptr},
