@@ -395,23 +395,31 @@ TEST_F(VideoPipeline, FailuresLeaveNothingAndKeepTheDestination)
         QString body;  // the wrapper's behaviour
         bool range;
         const char* code;
+        QSize size;
     };
-    // An encoder that takes a few frames and dies; a conversion that fails.
+    const QString real = "\nexec '" + RealFFmpeg() + "' \"$@\"";
+    // An encoder that takes a few frames and dies; a decoder that delivers
+    // every frame but fails; a conversion that fails; frames too large for
+    // memory (no tool may start).
     const Case cases[] = {
-        {"encoder dies",
-         "case \"$*\" in *'-f rawvideo'*) head -c 200000 > /dev/null; exit 1;; esac\nexec '" + RealFFmpeg() + "' \"$@\"",
-         false, "0130"},
-        {"conversion fails", "exit 1", true, "0030"},
+        {"encoder dies", "case \"$*\" in *'-f rawvideo'*) head -c 200000 > /dev/null; exit 1;; esac" + real, false,
+         "0130", QSize(-2, -2)},
+        {"decoder fails", "case \"$*\" in *image2pipe*) '" + RealFFmpeg() + "' \"$@\"; exit 1;; esac" + real, false,
+         "0130", QSize(-2, -2)},
+        {"conversion fails", "exit 1", true, "0030", QSize(-2, -2)},
+        {"frame too large", "exit 1", false, "0130", QSize(60000, 60000)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         writeEarlier();
         Wrap(c.body);
+        QFile::remove(m_strArgLog);
         MH::SSrcDesc s;
         s.m_strPath = src;
         if (c.range) s.SetPosRangeMinRel(0.5f);
         MH::SDstDesc d;
         d.m_strPath = m_strDstDir + "/out";
+        d.m_iResolution = c.size;
         MH::SJob failing = Handler().OpenJob(s, d);
         QString text;
         GUI::PushModalAnswer(ReadError(&text));
@@ -419,6 +427,46 @@ TEST_F(VideoPipeline, FailuresLeaveNothingAndKeepTheDestination)
         EXPECT_EQ(text, QString("An unexpected error has occurred. Code: ") + c.code);
         EXPECT_EQ(Entries(m_strDstDir), QStringList{"out.mp4"});
         EXPECT_EQ(ReadAll(dst), earlier);
+        EXPECT_EQ(RunWith("image2pipe").isEmpty(), c.range || c.size.width() > 10000);
+        m_pMH.reset();
+    }
+}
+
+TEST_F(VideoPipeline, AudioOrMetadataFailuresStillGiveTheVideo)
+{
+    const QString src = Clip("clip.mp4", {"-f", "lavfi", "-i", "testsrc=size=160x90:rate=25:duration=1", "-f", "lavfi",
+                                          "-i", "sine=duration=1", "-c:v", "libx264", "-pix_fmt", "yuv420p", "-c:a", "aac",
+                                          "-metadata", "title=Brivex clip", "-shortest"});
+    const QString real = "\nexec '" + RealFFmpeg() + "' \"$@\"";
+    struct Case {
+        const char* name;
+        QString body;
+        const char* audio;           // the result's audio streams
+        const char* title;           // the result's title tag
+        QStringList lines, notLines;  // of the job log
+    };
+    const Case cases[] = {
+        {"extraction fails", "case \"$*\" in *'0:a:0'*) exit 1;; esac" + real, "", "TAG:title=Brivex clip",
+         {"Audio has been skipped.", "Metadata have been included."}, {"Metadata have been skipped."}},
+        // A failed run that leaves a broken file behind.
+        {"metadata run fails",
+         "case \"$*\" in *-map_chapters*) for last; do :; done; echo broken > \"$last\"; exit 1;; esac" + real,
+         "codec_name=aac", "", {"Metadata run failed.", "Metadata have been skipped."}, {"Audio has been skipped."}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Wrap(c.body);
+        MH::SJob job = Open(src, m_strDstDir + "/out");
+        EXPECT_EQ(Process(job), 0);
+        const QString out = m_strDstDir + "/out.mp4";
+        EXPECT_EQ(Entries(m_strDstDir), QStringList{"out.mp4"});
+        EXPECT_EQ(Probe(out, "v", "stream=codec_name,nb_read_frames", true), "codec_name=h264\nnb_read_frames=25");
+        EXPECT_EQ(Probe(out, "a", "stream=codec_name"), c.audio);
+        EXPECT_EQ(Probe(out, "v", "format_tags=title"), c.title);
+        const QByteArray log = ReadAll(Helper::GetUserFolder() + "MovieHandling.log");
+        for (const QString& line : c.lines) EXPECT_TRUE(log.contains(line.toUtf8())) << line.toStdString();
+        for (const QString& line : c.notLines) EXPECT_FALSE(log.contains(line.toUtf8())) << line.toStdString();
+        QFile::remove(out);
         m_pMH.reset();
     }
 }
