@@ -321,6 +321,40 @@ TEST_F(VideoPipeline, EncodersKeepTheHandlersFrames)
     EXPECT_TRUE(db == "inf" || db.toDouble() >= 30.0) << db.toStdString();
 }
 
+TEST_F(VideoPipeline, EveryCodecWritesItsOwnStreamAndContainer)
+{
+    const QString src = AacClip("clip.mp4", 1);
+    struct Case {
+        MH::SDstDesc::ECodec codec;
+        MH::SDstDesc::EQuality quality;
+        const char* file;
+        const char* stream;  // codec and pixel format of the result
+        const char* crf;     // after "-crf" in the encoder's arguments
+    };
+    const Case cases[] = {
+        {MH::SDstDesc::eCODEC0, MH::SDstDesc::eBEST, "out.mp4", "codec_name=h264\npix_fmt=yuv420p", "1"},
+        {MH::SDstDesc::eCODEC2, MH::SDstDesc::eLOWEST, "out.mkv", "codec_name=av1\npix_fmt=yuv420p", "37"},
+        {MH::SDstDesc::eCODEC3, MH::SDstDesc::eNORMAL, "out.mp4", "codec_name=hevc\npix_fmt=yuv420p", "23"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        Wrap();
+        QFile::remove(m_strArgLog);
+        MH::SJob job = Open(src, m_strDstDir + "/out", c.codec);
+        job.m_DstDesc.m_eQuality = c.quality;
+        ASSERT_EQ(Process(job), 0);
+        const QString out = m_strDstDir + "/" + c.file;
+        EXPECT_EQ(Entries(m_strDstDir), QStringList{c.file});
+        EXPECT_EQ(Probe(out, "v", "stream=codec_name,pix_fmt"), c.stream);
+        EXPECT_EQ(Probe(out, "a", "stream=codec_name"), "codec_name=aac");
+        const QStringList encode = RunWith("-an");
+        ASSERT_GE(encode.indexOf("-crf"), 0);
+        EXPECT_EQ(encode.at(encode.indexOf("-crf") + 1), c.crf);
+        QFile::remove(out);
+        m_pMH.reset();
+    }
+}
+
 TEST_F(VideoPipeline, AudioStreamsAreCopiedOrConvertedAndCombined)
 {
     const QString two = Clip("two.mkv", {"-f", "lavfi", "-i", "testsrc=size=160x90:rate=25:duration=1", "-f", "lavfi",
