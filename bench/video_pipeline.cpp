@@ -1,6 +1,8 @@
-// Frames per second of a whole video job on 1080p frames (decoder pipe, the
-// host's frame work, encoder pipe, audio and metadata steps):
-// - with an identity frame handler: the cost of the pipeline itself;
+// Frames per second of a whole video job on 1080p frames (probes, decoder
+// pipe, the host's frame work, encoder pipe, audio and metadata steps):
+// - with an identity frame handler, next to one ffmpeg run that decodes and
+//   encodes the same clip with the same encoder settings: the cost of the
+//   pipeline itself;
 // - with the super-resolution zoom x2 as the frame handler, next to the zoom
 //   alone on the same decoded frames in the same run: the ratio is the
 //   pipeline's overhead around the real frame work.
@@ -126,12 +128,28 @@ double RunJob(bool bZoom, int frames)
     return r == 0 ? frames / s : 0.0;
 }
 
+double g_ffmpegAloneFps = 0.0;
+
+void BM_FFmpegAlone(benchmark::State& state)
+{
+    const QString clip = Clip(kIdentityFrames);
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        if (!RunFFmpeg({"-i", clip, "-c:v", "libx264", "-pix_fmt", "yuv420p", "-crf", "37", "-c:a", "copy",
+                        Folder().path() + "/direct.mp4"}))
+            state.SkipWithError("ffmpeg failed");
+        g_ffmpegAloneFps = kIdentityFrames / Seconds(t0);
+        state.counters["fps"] = g_ffmpegAloneFps;
+    }
+}
+
 void BM_PipelineIdentity(benchmark::State& state)
 {
     for (auto _ : state) {
         const double fps = RunJob(false, kIdentityFrames);
         if (fps <= 0.0) state.SkipWithError("job failed");
         state.counters["fps"] = fps;
+        if (g_ffmpegAloneFps > 0.0 && fps > 0.0) state.counters["x_ffmpeg_alone"] = g_ffmpegAloneFps / fps;
     }
 }
 
@@ -165,6 +183,7 @@ void BM_PipelineZoom(benchmark::State& state)
     }
 }
 
+BENCHMARK(BM_FFmpegAlone)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK(BM_PipelineIdentity)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK(BM_ZoomAlone)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK(BM_PipelineZoom)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
