@@ -25,6 +25,9 @@
 #include "tools/sr_defaults.h"
 #include "video/moviehandling.h"
 
+// Failure messages show texts as texts.
+void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
 using MH = CMovieHandling;
 using FrameFn = std::function<void(Helper::CRGB24Buffer&, Helper::CRGB24Buffer&)>;
 
@@ -353,6 +356,36 @@ TEST_F(VideoPipeline, EveryCodecWritesItsOwnStreamAndContainer)
         QFile::remove(out);
         m_pMH.reset();
     }
+}
+
+TEST_F(VideoPipeline, AlteredFrameRateReachesBothPipes)
+{
+    const QString src = AacClip("clip.mp4", 2);
+    Wrap();
+    MH::SJob job = Open(src, m_strDstDir + "/slow");
+    job.m_DstDesc.m_bSrcFPS = false;
+    job.m_DstDesc.m_fFPS = 12.5f;
+    ASSERT_EQ(Process(job), 0);
+    for (const char* pipe : {"image2pipe", "-an"}) {
+        const QStringList run = RunWith(pipe);
+        ASSERT_GE(run.indexOf("-r"), 0) << pipe;
+        EXPECT_EQ(run.at(run.indexOf("-r") + 1), "1250/100") << pipe;
+    }
+    // Every frame the handler gave is in the movie, at the new rate.
+    EXPECT_NEAR(m_Host.m_iFrames, 25, 2);
+    EXPECT_EQ(Probe(m_strDstDir + "/slow.mp4", "v", "stream=r_frame_rate,nb_read_frames", true),
+              QStringLiteral("r_frame_rate=25/2\nnb_read_frames=%1").arg(m_Host.m_iFrames));
+
+    // A rate that cannot be written: nothing is started.
+    QFile::remove(m_strArgLog);
+    MH::SJob none = Open(src, m_strDstDir + "/none");
+    none.m_DstDesc.m_bSrcFPS = false;
+    none.m_DstDesc.m_fFPS = -1.0f;
+    QString text;
+    GUI::PushModalAnswer(ReadError(&text));
+    EXPECT_EQ(Process(none), 2);
+    EXPECT_EQ(text, "An unexpected error has occurred. Code: 0130");
+    EXPECT_TRUE(RunWith("image2pipe").isEmpty());
 }
 
 TEST_F(VideoPipeline, AudioStreamsAreCopiedOrConvertedAndCombined)
