@@ -148,6 +148,9 @@ public:
     QString GetTmpVideoStreamPath(const SJob& job) const;
     QString GetTmpRawMoviePath(const SJob& job) const;
     QString GetTmpAudioStreamPath(int n, const QString& strAudioCodec) const;
+    // The file of audio stream n with its target codec's extension; empty
+    // without a work folder or a target codec.
+    QString GetTmpAudioStreamPath(const SJob& job, int n);
     QString GetTmpMovieImagePath(const QString& strImageFormat) const;
     bool ConvertedMovieExists() const;
     static QString ComposeDstFileName(const QString& strBase, const QString& strCodecName);
@@ -209,12 +212,39 @@ public:
     int ProbeVideoStreamFrames(const QString& strPath, int n);
     int ProbeAudioStreams(const QString& strPath);
 
+    // ------------------------------------------------- single frames
+
+    // One frame of the job's source as an image file (see ExtractFrame);
+    // empty unless a job is open and its source valid.
+    QString ExtractSrcFrame(const SJob& job, const QString& strExt, int iPosMSecs, int iMaxReductionMSecs,
+                            bool bAccurate, const QSize* pSize);
+    // One frame at iPosMSecs written to the private image file of format
+    // strExt, scaled to *pSize when both sides are at least 1. Near the end a
+    // failed seek is retried up to iMaxReductionMSecs earlier. Empty text on
+    // failure.
+    QString ExtractFrame(const QString& strPath, const QString& strExt, int iPosMSecs, int iMaxReductionMSecs,
+                         bool bAccurate, const QSize* pSize);
+
+    // ------------------------------------------------------ frame pipes
+
+    // Decoder of the working source: RGB24 frames at the rate strRate.
+    FILE* OpenReadPipe(const SJob& job, const QString& strRate);
+    // Encoder of the temporary video stream: RGB24 frames of the destination size.
+    FILE* OpenWritePipe(const SJob& job, const QString& strRate);
+    bool SetWriteParam(QStringList& args, const SJob& job);
+    static void SetConvertParam(QStringList& args, const SJob& job);
+
     // ------------------------------------------------ steps of a job
 
+    // 0 done, 1 not needed, 2 failed, 3 aborted.
     int ConvertVideo(const SJob& job);
     int ProcessVideo(const SJob& job);
     int ProcessAudio(const SJob& job);
+    bool ExtractAudio(const SJob& job);
+    bool CombineVideoAudio(const SJob& job);
     int ProcessMetadata(const SJob& job);
+    // "aac", "mp3", "ac3" or "dts"; empty when the stream has no codec name.
+    QString GetAudioTargetCodec(const SJob& job, int n);
 
     void RemoveTempProbeFiles();
     void RemoveTempMediaFiles();
@@ -254,9 +284,17 @@ private:
     void SetWorkFolder(const SJob& job);
     void ClearWorkFolder();
     QString ToolThreads() const;
+    // The main video stream is turned by a quarter (rotation 90 or -90).
+    bool IsQuarterTurned(const QString& strPath);
+    // Sends a step's progress when the job has a progress window.
+    void SendStep(int iStep, float fValue) const;
+    // Renames a file; false (and logged) when it did not move.
+    static bool MoveFile(const QString& strFrom, const QString& strTo);
 
     std::unique_ptr<QTemporaryDir> m_pTempDir;
     std::unique_ptr<QTemporaryDir> m_pWorkDir;
     QHash<QString, SProbeStamp> m_ProbeStamps;
     bool m_bWorking = false;
+    // Working-source audio streams in the raw movie, in their order there.
+    QList<int> m_CombinedAudio;
 };

@@ -168,25 +168,20 @@ int CMovieHandling::ProcessJob(const SJob& job)
             }
         }
 
+        // The steps in order; the first that fails, or the user's stop,
+        // ends the chain.
         QString strFailed;
+        auto failed = [](int r) { return r != 0 && r != 1; };
         const int iConvert = ConvertVideo(job);
         if (iConvert == 0) RemoveTempProbeFiles();  // later steps probe the converted file
-        if (iConvert != 0 && iConvert != 1) {
+        if (failed(iConvert))
             strFailed = QStringLiteral("0030");
-        } else {
-            const int iVideoStep = ProcessVideo(job);
-            if (iVideoStep != 0 && iVideoStep != 1) {
-                strFailed = QStringLiteral("0130");
-            } else {
-                const int iAudioStep = ProcessAudio(job);
-                if (iAudioStep != 0 && iAudioStep != 1) {
-                    strFailed = QStringLiteral("0230");
-                } else {
-                    const int iMeta = ProcessMetadata(job);
-                    if (iMeta != 0 && iMeta != 1) strFailed = QStringLiteral("0330");
-                }
-            }
-        }
+        else if (!m_bAbort && failed(ProcessVideo(job)))
+            strFailed = QStringLiteral("0130");
+        else if (!m_bAbort && failed(ProcessAudio(job)))
+            strFailed = QStringLiteral("0230");
+        else if (!m_bAbort && failed(ProcessMetadata(job)))
+            strFailed = QStringLiteral("0330");
 
         delete m_pProgress;
         m_pProgress = nullptr;
@@ -221,32 +216,6 @@ int CMovieHandling::ProcessJob(const SJob& job)
     Helper::StopLogging(true);
     m_bWorking = false;
     return iResult;
-}
-
-// The four steps are built with the frame pipes; until then a job cannot end
-// in success.
-int CMovieHandling::ConvertVideo(const SJob&)
-{
-    Log(QStringLiteral("CMovieHandling::ConvertVideo() -> Not built."));
-    return 2;
-}
-
-int CMovieHandling::ProcessVideo(const SJob&)
-{
-    Log(QStringLiteral("CMovieHandling::ProcessVideo() -> Not built."));
-    return 2;
-}
-
-int CMovieHandling::ProcessAudio(const SJob&)
-{
-    Log(QStringLiteral("CMovieHandling::ProcessAudio() -> Not built."));
-    return 2;
-}
-
-int CMovieHandling::ProcessMetadata(const SJob&)
-{
-    Log(QStringLiteral("CMovieHandling::ProcessMetadata() -> Not built."));
-    return 2;
 }
 
 void CMovieHandling::OnAbort()

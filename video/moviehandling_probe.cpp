@@ -375,6 +375,16 @@ QSize CMovieHandling::GetResolution(const QString& strPath)
     return result;
 }
 
+bool CMovieHandling::IsQuarterTurned(const QString& strPath)
+{
+    CProbeIni ini;
+    int m = -1;
+    if (!VideoStreamPreconditions(strPath, &m, ini)) return false;
+    const QString rot = ini.Value(QStringLiteral("SIDE_DATA"), QStringLiteral("rotation"));
+    int r = 0;
+    return CProbeIni::IsPresent(rot) && CProbeIni::ToInt(rot, &r) && (r == 90 || r == -90);
+}
+
 QString CMovieHandling::GetDisplayAspectRatio(const QString& strPath)
 {
     CProbeIni ini;

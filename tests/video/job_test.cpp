@@ -147,11 +147,21 @@ TEST_F(VideoJob, FailedJobKeepsTheDestinationAndLogsItsStreams)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("earlier result");
     }
-    MH::SJob job = Open(clip, m_strDir + "/result");
+    // A selected part whose conversion fails.
+    const QString root = vtest::TempDir("failing_tools");
+    vtest::WriteStub(root + "/FFmpeg", "ffmpeg", "exit 1");
+    CBin::SetProgramFolder(root);
+    MH::SSrcDesc s;
+    s.m_strPath = clip;
+    s.SetPosRangeMinRel(0.5f);
+    MH::SDstDesc d;
+    d.m_strPath = m_strDir + "/result";
+    MH::SJob job = m_pMH->OpenJob(s, d);
     ASSERT_EQ(m_pMH->GetDstPath(job), dst);
     QString text;
     GUI::PushModalAnswer(ReadErrorBox(&text));
     EXPECT_EQ(m_pMH->ProcessJob(job), 2);
+    CBin::SetProgramFolder(QString());
     EXPECT_EQ(text, "An unexpected error has occurred. Code: 0030");
     QFile f(dst);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -162,7 +172,8 @@ TEST_F(VideoJob, FailedJobKeepsTheDestinationAndLogsItsStreams)
     EXPECT_TRUE(lines.contains("CMovieHandling::ProcessJob() -> main-video-stream(s): 1"));
     EXPECT_TRUE(lines.contains("CMovieHandling::ProcessJob() -> audio-stream(s): 1"));
     EXPECT_TRUE(lines.contains("'CATEGORY_VIDEOAUDIO' added."));
-    EXPECT_FALSE(lines.contains("'CATEGORY_VIDEOCONVERT' added."));
+    EXPECT_TRUE(lines.contains("'CATEGORY_VIDEOCONVERT' added."));
+    EXPECT_TRUE(lines.contains("CMovieHandling::ConvertVideo() -> Conversion failed."));
     EXPECT_TRUE(m_pMH->IsJobOpen());
     EXPECT_EQ(m_pMH->GetWorkFolder(), "");
     m_pMH->CloseJob(job);
