@@ -355,8 +355,12 @@ int32_t runWindowKernel(Kind kind, int32_t width, int32_t height, uint16_t* src,
     case Kind::Color: {
         v.exponent = 1.0f - params->p[1][0] * 0.5f;
         v.microcontrast = params->p[2][0];
-        float ref[3] = {params->p[3][2] + 0.001f, params->p[3][3] + 0.001f, params->p[3][4] + 0.001f};
-        MP_Normalize3(v.ref, ref);
+        // MP_Normalize3 scales its second argument in place.
+        float before[3];
+        v.ref[0] = params->p[3][2] + 0.001f;
+        v.ref[1] = params->p[3][3] + 0.001f;
+        v.ref[2] = params->p[3][4] + 0.001f;
+        MP_Normalize3(before, v.ref);
         table = colorEnhanceTable;
         worker = workerOf<Kind::Color>(effect);
         break;
