@@ -20,6 +20,7 @@
 #include "engine/kernels/mp_color_intensity.h"
 #include "engine/kernels/mp_color_tone.h"
 #include "engine/kernels/mp_colorharmonic.h"
+#include "engine/kernels/mp_enhance.h"
 #include "engine/kernels/mp_exposure_synth.h"
 #include "engine/kernels/mp_exposure_value.h"
 #include "engine/kernels/mp_gradation_lagrange.h"
@@ -30,6 +31,7 @@
 #include "engine/kernels/mp_nlm_rgb_denoise.h"
 #include "engine/kernels/mp_nlm_rgb_sharpen.h"
 #include "engine/kernels/mp_prepass.h"
+#include "engine/kernels/mp_rawgeometry.h"
 #include "engine/kernels/mp_retinex.h"
 #include "engine/kernels/mp_tonemap.h"
 #include "engine/kernels/mp_vibrance.h"
@@ -41,10 +43,10 @@ namespace {
 // ---------------------------------------------------------------------------
 constexpr MP_KernelEntry kKernels[] = {
     {"MP_calcPixelCombinedPrePass", MP_calcPixelCombinedPrePass},
-    {"MP_calcPixelRAWGeometry", nullptr},
-    {"MP_calcPixelEnhance", nullptr},
-    {"MP_calcPixelColorEnhance", nullptr},
-    {"MP_calcPixelArtworkEnhance", nullptr},
+    {"MP_calcPixelRAWGeometry", MP_calcPixelRAWGeometry},
+    {"MP_calcPixelEnhance", MP_calcPixelEnhance},
+    {"MP_calcPixelColorEnhance", MP_calcPixelColorEnhance},
+    {"MP_calcPixelArtworkEnhance", MP_calcPixelArtworkEnhance},
     {"MP_calcPixelOilpaint", nullptr},
     {"MP_calcPixelTMmeandiff", MP_calcPixelTMmeandiff},
     {"MP_calcPixelTMmeanlog", MP_calcPixelTMmeanlog},
@@ -98,7 +100,7 @@ constexpr MP_KernelEntry kKernels[] = {
     {"MP_calcPixelOriginalBlend", MP_calcPixelOriginalBlend},
     {"MP_calcPixelSyntheticExposePicture", MP_calcPixelSyntheticExposePicture},
     {"MP_calcPixelReExposePicture", MP_calcPixelReExposePicture},
-    {"MP_calcPixelLocalWhitebalance", nullptr},
+    {"MP_calcPixelLocalWhitebalance", MP_calcPixelLocalWhitebalance},
     {"MP_calcPixelColorIntensity", MP_calcPixelColorIntensity},
     {"MP_calcPixelColorVibrance", MP_calcPixelColorVibrance},
     {"MP_calcPixelSmartColorVibrance", MP_calcPixelSmartColorVibrance},
@@ -357,15 +359,15 @@ constexpr MP_KernelEntry kKernels[] = {
     {"MP_calcPixelHDRfocusstackpsfrgb", MP_calcPixelHDRfocusstackpsfrgb},
     {"MP_calcPixelHDRfocusstacklin", MP_calcPixelHDRfocusstacklin},
     {"MP_calcPixelHDRfocusstacklum", MP_calcPixelHDRfocusstacklum},
-    {"MP_calcPixelHDRfocusstackrgb", nullptr},
-    {"MP_calcPixelHDRfocusstackvar", nullptr},
-    {"MP_calcPixelHDRfocusstackmse", nullptr},
-    {"MP_calcPixelHDRfocusstackmce", nullptr},
-    {"MP_calcPixelHDRfocusstackpyramidmse", nullptr},
-    {"MP_calcPixelHDRfocusstackpyramidmce", nullptr},
-    {"MP_calcPixelHDRfocusstackpyramidrgb", nullptr},
-    {"MP_calcPixelHDRfocusstackpyramidvar", nullptr},
-    {"MP_calcPixelHDRlinBlurHorVer", nullptr},
+    {"MP_calcPixelHDRfocusstackrgb", MP_calcPixelHDRfocusstackrgb},
+    {"MP_calcPixelHDRfocusstackvar", MP_calcPixelHDRfocusstackvar},
+    {"MP_calcPixelHDRfocusstackmse", MP_calcPixelHDRfocusstackmse},
+    {"MP_calcPixelHDRfocusstackmce", MP_calcPixelHDRfocusstackmce},
+    {"MP_calcPixelHDRfocusstackpyramidmse", MP_calcPixelHDRfocusstackpyramidmse},
+    {"MP_calcPixelHDRfocusstackpyramidmce", MP_calcPixelHDRfocusstackpyramidmce},
+    {"MP_calcPixelHDRfocusstackpyramidrgb", MP_calcPixelHDRfocusstackpyramidrgb},
+    {"MP_calcPixelHDRfocusstackpyramidvar", MP_calcPixelHDRfocusstackpyramidvar},
+    {"MP_calcPixelHDRlinBlurHorVer", MP_calcPixelHDRlinBlurHorVer},
 };
 
 // ---------------------------------------------------------------------------

@@ -140,6 +140,59 @@ int32_t MP_calcPixelHDRfocusstacklin(int32_t width, int32_t height, uint16_t* sr
 int32_t MP_calcPixelHDRfocusstacklum(int32_t width, int32_t height, uint16_t* src, uint16_t* dst,
                                      int32_t srcBpp, int32_t dstBpp, Params* params);
 
+// Focus-stacking weight maps of four sharpness measures: mce (cubic mean of
+// the 3 x 3 sum differences), mse, var (4-neighbour sample differences) and
+// rgb (mean absolute deviation of the 14-bit luminance of the centre and its
+// 4 neighbours), each as a single-scale map and as the mean of three maps
+// (full, half and quarter size). The window mean of the measure over radius
+// R = p[0][0] x 50 (loop-step rounded, at least 1; rows from Params::lx) is
+// rated as mean x (2 p[2][0])^3 - threshold, threshold = p[3][0] x 0.5 x f
+// (f per measure; divided by megapixels^0.08 above one megapixel). B, the
+// block length of the measure sums, becomes max(4, R x 0.33 / kernel
+// exponent) and stays in MP_FocusBlockSize.
+int32_t MP_calcPixelHDRfocusstackmce(int32_t width, int32_t height, uint16_t* src, uint16_t* dst, int32_t srcBpp,
+                                     int32_t dstBpp, Params* params);
+int32_t MP_calcPixelHDRfocusstackmse(int32_t width, int32_t height, uint16_t* src, uint16_t* dst, int32_t srcBpp,
+                                     int32_t dstBpp, Params* params);
+int32_t MP_calcPixelHDRfocusstackvar(int32_t width, int32_t height, uint16_t* src, uint16_t* dst, int32_t srcBpp,
+                                     int32_t dstBpp, Params* params);
+int32_t MP_calcPixelHDRfocusstackrgb(int32_t width, int32_t height, uint16_t* src, uint16_t* dst, int32_t srcBpp,
+                                     int32_t dstBpp, Params* params);
+int32_t MP_calcPixelHDRfocusstackpyramidmce(int32_t width, int32_t height, uint16_t* src, uint16_t* dst,
+                                            int32_t srcBpp, int32_t dstBpp, Params* params);
+int32_t MP_calcPixelHDRfocusstackpyramidmse(int32_t width, int32_t height, uint16_t* src, uint16_t* dst,
+                                            int32_t srcBpp, int32_t dstBpp, Params* params);
+int32_t MP_calcPixelHDRfocusstackpyramidvar(int32_t width, int32_t height, uint16_t* src, uint16_t* dst,
+                                            int32_t srcBpp, int32_t dstBpp, Params* params);
+int32_t MP_calcPixelHDRfocusstackpyramidrgb(int32_t width, int32_t height, uint16_t* src, uint16_t* dst,
+                                            int32_t srcBpp, int32_t dstBpp, Params* params);
+
+// The drivers behind the eight keys: mode 0 mce, 1 mse, 2 var, 3 rgb, then
+// the kernel arguments. MP_INVALIDPARAMETER for another mode.
+int32_t MP_calcFocusStackFusion(int32_t mode, int32_t width, int32_t height, uint16_t* src, uint16_t* dst,
+                                int32_t srcBpp, int32_t dstBpp, Params* params);
+int32_t MP_calcFocusStackPyramidFusion(int32_t mode, int32_t width, int32_t height, uint16_t* src, uint16_t* dst,
+                                       int32_t srcBpp, int32_t dstBpp, Params* params);
+
+// Derived values of the focus-stacking drivers for a width x height picture.
+struct MP_FocusStackValues {
+    int32_t radius;     // R
+    int32_t blockSize;  // B
+    float gain;         // W
+    float threshold;    // T
+};
+MP_FocusStackValues MP_CalcFocusStackValues(int32_t mode, int32_t width, int32_t height, const Params* params);
+
+// Box blur of a one-channel 16-bit plane: p[0][0] total radius, p[1][0]
+// repetitions n; each repetition blurs the source plane horizontally (wrapping
+// in panorama mode) and then vertically with radius r = p[0][0] / p[1][0]
+// (window i - r + 1 .. i + r, fixed-point mean ((sum >> 8) x (65536 / 2r)) >> 8),
+// r limited to 1..min(32768, width - 1). Repetitions compound only in place.
+// Without a repetition or a radius, dst receives src. MP_SUCCESS, or
+// MP_OUTOFMEMORY with dst untouched.
+int32_t MP_calcPixelHDRlinBlurHorVer(int32_t width, int32_t height, uint16_t* src, uint16_t* dst, int32_t srcBpp,
+                                     int32_t dstBpp, Params* params);
+
 // Workers of the multi-method focus-stacking drivers: row tasks over word 1,
 // Params in word 5, mp_hdr::MP_JobContext in word 6.
 //
@@ -150,6 +203,7 @@ int32_t MP_calcPixelHDRfocusstacklum(int32_t width, int32_t height, uint16_t* sr
 void MP_MT_calcFocusMeasureMce(TaskFuncParams task);  // cubic mean of the 3 x 3 sum differences
 void MP_MT_calcFocusMeasureMse(TaskFuncParams task);  // rms of the 4-neighbour sample differences
 void MP_MT_calcFocusMeasureVar(TaskFuncParams task);  // mean of their absolute values
+void MP_MT_calcFocusMeasure(TaskFuncParams task);     // rgb: luminance deviation of centre and 4 neighbours
 // Map rows from the mean measure over the window (k, Params::lx):
 // trunc(clamp(mean x g - threshold, 0, 1) x 65534 + 1) into destination.
 void MP_MT_calcFocusWindowMean(TaskFuncParams task);

@@ -17,6 +17,7 @@
 #include "engine/kernels/mp_lightshadow.h"
 #include "engine/kernels/mp_vibrance.h"
 #include "engine/kernels/mp_deblur_sr.h"
+#include "engine/kernels/mp_enhance.h"
 #include "engine/kernels/mp_gradation_lagrange.h"
 #include "engine/kernels/mp_gradientsharpen.h"
 #include "engine/kernels/mp_kernelsharpen.h"
@@ -123,6 +124,14 @@ void cheapFractal(Params& p)
     p.p[5][0] = 0.0f;  // no anti-aliasing
 }
 
+void smallWindow(Params& p)
+{
+    p.p[0][0] = 0.01f;
+    p.cpu_loopstep_mulitplier = 4.0f;
+    p.kernel_exponent = 2.0f;
+    MP_calcKernelWidths(5, &p);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Kernels, GeometryFailure,
     ::testing::Values(MaskedKernel{"DeNoiseLumHD", MP_calcPixelDeNoiseLumHD, 3, 4, nullptr},
@@ -156,7 +165,11 @@ INSTANTIATE_TEST_SUITE_P(
                       MaskedKernel{"ColorTemperature", MP_calcPixelColorTemperature, 2, 3, nullptr},
                       MaskedKernel{"ColorTint", MP_calcPixelColorTint, 2, 3, nullptr},
                       MaskedKernel{"ColorMix", MP_calcPixelColorMix, 2, 3, nullptr},
-                      MaskedKernel{"OriginalBlend", MP_calcPixelOriginalBlend, 2, 3, restoreOriginal}),
+                      MaskedKernel{"OriginalBlend", MP_calcPixelOriginalBlend, 2, 3, restoreOriginal},
+                      MaskedKernel{"LocalWhitebalance", MP_calcPixelLocalWhitebalance, 2, 3, smallWindow},
+                      MaskedKernel{"Enhance", MP_calcPixelEnhance, 4, 5, smallWindow},
+                      MaskedKernel{"ColorEnhance", MP_calcPixelColorEnhance, 4, 5, smallWindow},
+                      MaskedKernel{"ArtworkEnhance", MP_calcPixelArtworkEnhance, 2, 3, smallWindow}),
     [](const ::testing::TestParamInfo<MaskedKernel>& info) { return std::string(info.param.name); });
 
 }  // namespace
