@@ -19,6 +19,7 @@
 #include "engine/kernels/mp_bwpoint.h"
 #include "engine/kernels/mp_color_intensity.h"
 #include "engine/kernels/mp_color_tone.h"
+#include "engine/kernels/mp_denoise_minmax.h"
 #include "engine/kernels/mp_exposure_synth.h"
 #include "engine/kernels/mp_exposure_value.h"
 #include "engine/kernels/mp_gradation_lagrange.h"
@@ -83,7 +84,7 @@ constexpr MP_KernelEntry kKernels[] = {
     {"MP_calcPixelDeNoiseMedian", nullptr},
     {"MP_calcPixelDeNoiseGapfill", nullptr},
     {"MP_calcPixelDeNoiseVariance", nullptr},
-    {"MP_calcPixelDeNoiseMinMax", nullptr},
+    {"MP_calcPixelDeNoiseMinMax", MP_calcPixelDeNoiseMinMax},
     {"MP_calcPixelDeNoiseIterative", nullptr},
     {"MP_calcPixelDeNoiseHD", MP_calcPixelDeNoiseHD},
     {"MP_calcPixelDeNoiseUHD", MP_calcPixelDeNoiseUHD},

@@ -10,6 +10,7 @@
 #include "engine/kernels/mp_balance.h"
 #include "engine/kernels/mp_color_intensity.h"
 #include "engine/kernels/mp_color_tone.h"
+#include "engine/kernels/mp_denoise_minmax.h"
 #include "engine/kernels/mp_exposure_value.h"
 #include "engine/kernels/mp_greyfilter.h"
 #include "engine/kernels/mp_lightshadow.h"
@@ -141,7 +142,8 @@ INSTANTIATE_TEST_SUITE_P(
                       MaskedKernel{"ColorTemperature", MP_calcPixelColorTemperature, 2, 3, nullptr},
                       MaskedKernel{"ColorTint", MP_calcPixelColorTint, 2, 3, nullptr},
                       MaskedKernel{"ColorMix", MP_calcPixelColorMix, 2, 3, nullptr},
-                      MaskedKernel{"OriginalBlend", MP_calcPixelOriginalBlend, 2, 3, restoreOriginal}),
+                      MaskedKernel{"OriginalBlend", MP_calcPixelOriginalBlend, 2, 3, restoreOriginal},
+                      MaskedKernel{"DeNoiseMinMax", MP_calcPixelDeNoiseMinMax, 2, 3, nullptr}),
     [](const ::testing::TestParamInfo<MaskedKernel>& info) { return std::string(info.param.name); });
 
 }  // namespace
