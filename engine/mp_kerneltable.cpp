@@ -19,6 +19,7 @@
 #include "engine/kernels/mp_bwpoint.h"
 #include "engine/kernels/mp_color_intensity.h"
 #include "engine/kernels/mp_color_tone.h"
+#include "engine/kernels/mp_denoise_average.h"
 #include "engine/kernels/mp_denoise_minmax.h"
 #include "engine/kernels/mp_exposure_synth.h"
 #include "engine/kernels/mp_exposure_value.h"
@@ -79,8 +80,8 @@ constexpr MP_KernelEntry kKernels[] = {
     {"MP_calcPixelMaskSky", nullptr},
     {"MP_calcPixelMaskGrass", nullptr},
     {"MP_calcPixelMaskArtifacts", nullptr},
-    {"MP_calcPixelDeNoiseAverage", nullptr},
-    {"MP_calcPixelSubDeNoiseAverage", nullptr},
+    {"MP_calcPixelDeNoiseAverage", MP_calcPixelDeNoiseAverage},
+    {"MP_calcPixelSubDeNoiseAverage", MP_calcPixelSubDeNoiseAverage},
     {"MP_calcPixelDeNoiseMedian", nullptr},
     {"MP_calcPixelDeNoiseGapfill", nullptr},
     {"MP_calcPixelDeNoiseVariance", nullptr},
