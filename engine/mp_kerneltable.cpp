@@ -20,6 +20,7 @@
 #include "engine/kernels/mp_color_intensity.h"
 #include "engine/kernels/mp_color_tone.h"
 #include "engine/kernels/mp_denoise_average.h"
+#include "engine/kernels/mp_denoise_median.h"
 #include "engine/kernels/mp_denoise_minmax.h"
 #include "engine/kernels/mp_exposure_synth.h"
 #include "engine/kernels/mp_exposure_value.h"
@@ -82,7 +83,7 @@ constexpr MP_KernelEntry kKernels[] = {
     {"MP_calcPixelMaskArtifacts", nullptr},
     {"MP_calcPixelDeNoiseAverage", MP_calcPixelDeNoiseAverage},
     {"MP_calcPixelSubDeNoiseAverage", MP_calcPixelSubDeNoiseAverage},
-    {"MP_calcPixelDeNoiseMedian", nullptr},
+    {"MP_calcPixelDeNoiseMedian", MP_calcPixelDeNoiseMedian},
     {"MP_calcPixelDeNoiseGapfill", nullptr},
     {"MP_calcPixelDeNoiseVariance", nullptr},
     {"MP_calcPixelDeNoiseMinMax", MP_calcPixelDeNoiseMinMax},

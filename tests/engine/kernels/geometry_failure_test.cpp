@@ -11,6 +11,7 @@
 #include "engine/kernels/mp_color_intensity.h"
 #include "engine/kernels/mp_color_tone.h"
 #include "engine/kernels/mp_denoise_average.h"
+#include "engine/kernels/mp_denoise_median.h"
 #include "engine/kernels/mp_denoise_minmax.h"
 #include "engine/kernels/mp_exposure_value.h"
 #include "engine/kernels/mp_greyfilter.h"
@@ -149,7 +150,8 @@ INSTANTIATE_TEST_SUITE_P(
                       MaskedKernel{"OriginalBlend", MP_calcPixelOriginalBlend, 2, 3, restoreOriginal},
                       MaskedKernel{"DeNoiseMinMax", MP_calcPixelDeNoiseMinMax, 2, 3, nullptr},
                       MaskedKernel{"DeNoiseAverage", MP_calcPixelDeNoiseAverage, 2, 3, nullptr},
-                      MaskedKernel{"SubDeNoiseAverage", MP_calcPixelSubDeNoiseAverage, 1, 2, halfMean}),
+                      MaskedKernel{"SubDeNoiseAverage", MP_calcPixelSubDeNoiseAverage, 1, 2, halfMean},
+                      MaskedKernel{"DeNoiseMedian", MP_calcPixelDeNoiseMedian, 2, 3, nullptr}),
     [](const ::testing::TestParamInfo<MaskedKernel>& info) { return std::string(info.param.name); });
 
 }  // namespace
