@@ -22,6 +22,7 @@
 #include "engine/kernels/mp_denoise_average.h"
 #include "engine/kernels/mp_denoise_median.h"
 #include "engine/kernels/mp_denoise_minmax.h"
+#include "engine/kernels/mp_denoise_variance.h"
 #include "engine/kernels/mp_exposure_synth.h"
 #include "engine/kernels/mp_exposure_value.h"
 #include "engine/kernels/mp_gradation_lagrange.h"
@@ -85,7 +86,7 @@ constexpr MP_KernelEntry kKernels[] = {
     {"MP_calcPixelSubDeNoiseAverage", MP_calcPixelSubDeNoiseAverage},
     {"MP_calcPixelDeNoiseMedian", MP_calcPixelDeNoiseMedian},
     {"MP_calcPixelDeNoiseGapfill", nullptr},
-    {"MP_calcPixelDeNoiseVariance", nullptr},
+    {"MP_calcPixelDeNoiseVariance", MP_calcPixelDeNoiseVariance},
     {"MP_calcPixelDeNoiseMinMax", MP_calcPixelDeNoiseMinMax},
     {"MP_calcPixelDeNoiseIterative", nullptr},
     {"MP_calcPixelDeNoiseHD", MP_calcPixelDeNoiseHD},

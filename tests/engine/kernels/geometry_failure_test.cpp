@@ -13,6 +13,7 @@
 #include "engine/kernels/mp_denoise_average.h"
 #include "engine/kernels/mp_denoise_median.h"
 #include "engine/kernels/mp_denoise_minmax.h"
+#include "engine/kernels/mp_denoise_variance.h"
 #include "engine/kernels/mp_exposure_value.h"
 #include "engine/kernels/mp_greyfilter.h"
 #include "engine/kernels/mp_lightshadow.h"
@@ -106,6 +107,12 @@ void restoreOriginal(Params& p)
     }
 }
 
+void smallWindow(Params& p)
+{
+    p.p[0][0] = 0.04f;
+    p.unit_kernel_multiplier = 1.0f;
+}
+
 // No layer row: row 1 holds the mean's share.
 void halfMean(Params& p) { p.p[1][0] = 0.5f; }
 
@@ -151,7 +158,8 @@ INSTANTIATE_TEST_SUITE_P(
                       MaskedKernel{"DeNoiseMinMax", MP_calcPixelDeNoiseMinMax, 2, 3, nullptr},
                       MaskedKernel{"DeNoiseAverage", MP_calcPixelDeNoiseAverage, 2, 3, nullptr},
                       MaskedKernel{"SubDeNoiseAverage", MP_calcPixelSubDeNoiseAverage, 1, 2, halfMean},
-                      MaskedKernel{"DeNoiseMedian", MP_calcPixelDeNoiseMedian, 2, 3, nullptr}),
+                      MaskedKernel{"DeNoiseMedian", MP_calcPixelDeNoiseMedian, 2, 3, nullptr},
+                      MaskedKernel{"DeNoiseVariance", MP_calcPixelDeNoiseVariance, 3, 4, smallWindow}),
     [](const ::testing::TestParamInfo<MaskedKernel>& info) { return std::string(info.param.name); });
 
 }  // namespace
