@@ -20,6 +20,7 @@
 #include "engine/kernels/mp_color_intensity.h"
 #include "engine/kernels/mp_color_tone.h"
 #include "engine/kernels/mp_denoise_average.h"
+#include "engine/kernels/mp_denoise_gapfill.h"
 #include "engine/kernels/mp_denoise_median.h"
 #include "engine/kernels/mp_denoise_minmax.h"
 #include "engine/kernels/mp_denoise_variance.h"
@@ -85,7 +86,7 @@ constexpr MP_KernelEntry kKernels[] = {
     {"MP_calcPixelDeNoiseAverage", MP_calcPixelDeNoiseAverage},
     {"MP_calcPixelSubDeNoiseAverage", MP_calcPixelSubDeNoiseAverage},
     {"MP_calcPixelDeNoiseMedian", MP_calcPixelDeNoiseMedian},
-    {"MP_calcPixelDeNoiseGapfill", nullptr},
+    {"MP_calcPixelDeNoiseGapfill", MP_calcPixelDeNoiseGapfill},
     {"MP_calcPixelDeNoiseVariance", MP_calcPixelDeNoiseVariance},
     {"MP_calcPixelDeNoiseMinMax", MP_calcPixelDeNoiseMinMax},
     {"MP_calcPixelDeNoiseIterative", nullptr},

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/kernels/mp_colorunit.h"
+#include "engine/kernels/mp_denoise_util.h"
 #include "engine/mp_buffers.h"
 #include "engine/mp_geometry.h"
 #include "engine/mp_layers.h"
@@ -11,55 +12,17 @@
 #include "engine/mp_values.h"
 
 using namespace mp_colorunit;
+using mp_denoise::ClampSample;
+using mp_denoise::LutIndex;
+using mp_denoise::Median9;
 
 namespace {
 
 constexpr int32_t kLayerRow = 2;
 constexpr int32_t kGeometryRow = 3;
-constexpr float kUnit = 1.5259022e-5f;  // nearest float to 1/65535
+constexpr float kUnit = mp_denoise::kUnit;
 
 float g_strength = 0.0f;
-
-inline void sort2(uint16_t& a, uint16_t& b)
-{
-    const uint16_t lo = std::min(a, b);
-    b = std::max(a, b);
-    a = lo;
-}
-
-// Median of nine by the 19 compare-exchange network.
-inline uint16_t median9(uint16_t p[9])
-{
-    sort2(p[1], p[2]);
-    sort2(p[4], p[5]);
-    sort2(p[7], p[8]);
-    sort2(p[0], p[1]);
-    sort2(p[3], p[4]);
-    sort2(p[6], p[7]);
-    sort2(p[1], p[2]);
-    sort2(p[4], p[5]);
-    sort2(p[7], p[8]);
-    sort2(p[0], p[3]);
-    sort2(p[5], p[8]);
-    sort2(p[4], p[7]);
-    sort2(p[3], p[6]);
-    sort2(p[1], p[4]);
-    sort2(p[2], p[5]);
-    sort2(p[4], p[7]);
-    sort2(p[4], p[2]);
-    sort2(p[6], p[4]);
-    sort2(p[4], p[2]);
-    return p[4];
-}
-
-inline uint16_t clampSample(float v)
-{
-    if (!(v > 0.0f)) return 0;
-    if (v >= 65535.0f) return 65535;
-    return uint16_t(int32_t(v));
-}
-
-inline int32_t lutIndex(float v) { return std::clamp(int32_t(v), 0, MP_LUT_SIZE - 1); }
 
 template <bool Effect, bool Panorama>
 void medianRows(TaskFuncParams task)
@@ -103,11 +66,11 @@ void medianRows(TaskFuncParams task)
                 uint16_t v[9];
                 for (int32_t j = 0; j < 3; ++j)
                     for (int32_t i = 0; i < 3; ++i) v[j * 3 + i] = rows[j][cols[i] + ch];
-                med[ch] = float(median9(v));
+                med[ch] = float(Median9(v));
             }
             if constexpr (Effect) {
                 const MP_Color c0{float(c[0]) * kUnit, float(c[1]) * kUnit, float(c[2]) * kUnit};
-                const float t = MP_LUT_A[lutIndex((c0.r * p.lumr + c0.g * p.lumg + c0.b * p.lumb) * 65535.0f)];
+                const float t = MP_LUT_A[LutIndex((c0.r * p.lumr + c0.g * p.lumg + c0.b * p.lumb) * 65535.0f)];
                 // c + s (m - c) and c + t (out - c): the pixel stays exact at s = 0 or t = 0.
                 MP_Color ce{c0.r + s * (med[0] * kUnit - c0.r), c0.g + s * (med[1] * kUnit - c0.g),
                             c0.b + s * (med[2] * kUnit - c0.b)};
@@ -118,16 +81,16 @@ void medianRows(TaskFuncParams task)
                 d[2] = ToSample(r.b);
             } else {
                 const float cr = float(c[0]), cg = float(c[1]), cb = float(c[2]);
-                const float t = MP_LUT_A[lutIndex(cr * p.lumr + cg * p.lumg + cb * p.lumb)];
+                const float t = MP_LUT_A[LutIndex(cr * p.lumr + cg * p.lumg + cb * p.lumb)];
                 float o[3] = {cr + s * (med[0] - cr), cg + s * (med[1] - cg), cb + s * (med[2] - cb)};
                 if (t < 1.0f) {
                     o[0] = cr + t * (o[0] - cr);
                     o[1] = cg + t * (o[1] - cg);
                     o[2] = cb + t * (o[2] - cb);
                 }
-                d[0] = clampSample(o[0]);
-                d[1] = clampSample(o[1]);
-                d[2] = clampSample(o[2]);
+                d[0] = ClampSample(o[0]);
+                d[1] = ClampSample(o[1]);
+                d[2] = ClampSample(o[2]);
             }
         }
     }
