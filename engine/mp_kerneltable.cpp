@@ -21,6 +21,7 @@
 #include "engine/kernels/mp_color_tone.h"
 #include "engine/kernels/mp_denoise_average.h"
 #include "engine/kernels/mp_denoise_gapfill.h"
+#include "engine/kernels/mp_denoise_iterative.h"
 #include "engine/kernels/mp_denoise_median.h"
 #include "engine/kernels/mp_denoise_minmax.h"
 #include "engine/kernels/mp_denoise_variance.h"
@@ -89,7 +90,7 @@ constexpr MP_KernelEntry kKernels[] = {
     {"MP_calcPixelDeNoiseGapfill", MP_calcPixelDeNoiseGapfill},
     {"MP_calcPixelDeNoiseVariance", MP_calcPixelDeNoiseVariance},
     {"MP_calcPixelDeNoiseMinMax", MP_calcPixelDeNoiseMinMax},
-    {"MP_calcPixelDeNoiseIterative", nullptr},
+    {"MP_calcPixelDeNoiseIterative", MP_calcPixelDeNoiseIterative},
     {"MP_calcPixelDeNoiseHD", MP_calcPixelDeNoiseHD},
     {"MP_calcPixelDeNoiseUHD", MP_calcPixelDeNoiseUHD},
     {"MP_calcPixelDeNoiseU2HD", MP_calcPixelDeNoiseU2HD},

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "engine/kernels/mp_colorunit.h"
+#include "engine/kernels/mp_denoise_util.h"
 #include "engine/mp_geometry.h"
 #include "engine/mp_layers.h"
 #include "engine/mp_params.h"
@@ -21,38 +22,15 @@ constexpr float kUnit = 1.5259022e-5f;  // nearest float to 1/65535
 // Strength of the running call; each row task derives its gains from it.
 float g_t = 0.0f;
 
-// Correction factor f of pixel (x, y) from the luminance plane: the pull of
-// its luminance towards the mean of the 3 x 3 window, lessened by the range.
+// Correction factor f of pixel (x, y) from the luminance plane.
 inline float minMaxFactor(const uint16_t* plane, int64_t w, int32_t h, int32_t x, int32_t y, bool panorama,
                           const MP_MinMaxGains& k)
 {
-    const uint16_t* row = plane + int64_t(y) * w;
-    const int32_t l0 = row[x];
+    const int32_t l0 = plane[int64_t(y) * w + x];
     if (l0 <= 0) return 1.0f;
-    const uint16_t* up = plane + int64_t(y > 0 ? y - 1 : y) * w;
-    const uint16_t* down = plane + int64_t(y + 1 < h ? y + 1 : y) * w;
-    int32_t xl = x - 1;
-    int32_t xr = x + 1;
-    if (panorama) {
-        if (xl < 0) xl = int32_t(w) - 1;
-        if (xr >= w) xr = 0;
-    } else {
-        xl = std::max(xl, 0);
-        xr = std::min<int32_t>(xr, int32_t(w) - 1);
-    }
-    const int32_t v[9] = {up[xl], up[x], up[xr], row[xl], l0, row[xr], down[xl], down[x], down[xr]};
-    int32_t lo = v[0];
-    int32_t hi = v[0];
-    int32_t sum = 0;
-    for (int32_t q : v) {
-        lo = std::min(lo, q);
-        hi = std::max(hi, q);
-        sum += q;
-    }
-    const int32_t range = hi - lo;
-    if (range <= 0) return 1.0f;
-    const float r = std::min(float(range) * kUnit * k.g, 1.0f);
-    return (float(sum) * MP_LUT_C[l0] * (1.0f - r) + r) * k.b + (1.0f - k.b);
+    int32_t v[9];
+    mp_denoise::Window9(plane, w, h, x, y, panorama, v);
+    return mp_denoise::MinMaxFactor(v, l0, k, [&](int32_t sum) { return float(sum) * MP_LUT_C[l0]; });
 }
 
 inline uint16_t scaledSample(uint16_t c, float m)

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "engine/kernels/mp_denoise_minmax.h"
+
 namespace mp_denoise {
 
 constexpr float kUnit = 1.5259022e-5f;  // nearest float to 1/65535
@@ -72,6 +74,27 @@ inline void Window9(const uint16_t* plane, int64_t w, int32_t h, int32_t x, int3
     SideColumns(x, int32_t(w), panorama, xl, xr);
     const int32_t vals[9] = {up[xl], up[x], up[xr], row[xl], row[x], row[xr], down[xl], down[x], down[xr]};
     std::copy(vals, vals + 9, v);
+}
+
+// Min-max correction factor f of a pixel of luminance l0 from the nine
+// luminances of its window: the pull towards their mean, lessened by their
+// range. `ratio(sum)` gives sum / 9 / l0 (looked up or computed).
+template <typename Ratio>
+inline float MinMaxFactor(const int32_t v[9], int32_t l0, const MP_MinMaxGains& k, Ratio ratio)
+{
+    if (l0 <= 0) return 1.0f;
+    int32_t lo = v[0];
+    int32_t hi = v[0];
+    int32_t sum = 0;
+    for (int32_t i = 0; i < 9; ++i) {
+        lo = std::min(lo, v[i]);
+        hi = std::max(hi, v[i]);
+        sum += v[i];
+    }
+    const int32_t range = hi - lo;
+    if (range <= 0) return 1.0f;
+    const float r = std::min(float(range) * kUnit * k.g, 1.0f);
+    return (ratio(sum) * (1.0f - r) + r) * k.b + (1.0f - k.b);
 }
 
 }  // namespace mp_denoise

@@ -12,6 +12,7 @@
 #include "engine/kernels/mp_color_tone.h"
 #include "engine/kernels/mp_denoise_average.h"
 #include "engine/kernels/mp_denoise_gapfill.h"
+#include "engine/kernels/mp_denoise_iterative.h"
 #include "engine/kernels/mp_denoise_median.h"
 #include "engine/kernels/mp_denoise_minmax.h"
 #include "engine/kernels/mp_denoise_variance.h"
@@ -161,7 +162,8 @@ INSTANTIATE_TEST_SUITE_P(
                       MaskedKernel{"SubDeNoiseAverage", MP_calcPixelSubDeNoiseAverage, 1, 2, halfMean},
                       MaskedKernel{"DeNoiseMedian", MP_calcPixelDeNoiseMedian, 2, 3, nullptr},
                       MaskedKernel{"DeNoiseVariance", MP_calcPixelDeNoiseVariance, 3, 4, smallWindow},
-                      MaskedKernel{"DeNoiseGapfill", MP_calcPixelDeNoiseGapfill, 4, 5, nullptr}),
+                      MaskedKernel{"DeNoiseGapfill", MP_calcPixelDeNoiseGapfill, 4, 5, nullptr},
+                      MaskedKernel{"DeNoiseIterative", MP_calcPixelDeNoiseIterative, 4, 5, smallWindow}),
     [](const ::testing::TestParamInfo<MaskedKernel>& info) { return std::string(info.param.name); });
 
 }  // namespace
