@@ -21,6 +21,12 @@
 #include "engine/kernels/mp_color_tone.h"
 #include "engine/kernels/mp_colorharmonic.h"
 #include "engine/kernels/mp_enhance.h"
+#include "engine/kernels/mp_denoise_average.h"
+#include "engine/kernels/mp_denoise_gapfill.h"
+#include "engine/kernels/mp_denoise_iterative.h"
+#include "engine/kernels/mp_denoise_median.h"
+#include "engine/kernels/mp_denoise_minmax.h"
+#include "engine/kernels/mp_denoise_variance.h"
 #include "engine/kernels/mp_exposure_synth.h"
 #include "engine/kernels/mp_exposure_value.h"
 #include "engine/kernels/mp_gradation_lagrange.h"
@@ -81,13 +87,13 @@ constexpr MP_KernelEntry kKernels[] = {
     {"MP_calcPixelMaskSky", nullptr},
     {"MP_calcPixelMaskGrass", nullptr},
     {"MP_calcPixelMaskArtifacts", nullptr},
-    {"MP_calcPixelDeNoiseAverage", nullptr},
-    {"MP_calcPixelSubDeNoiseAverage", nullptr},
-    {"MP_calcPixelDeNoiseMedian", nullptr},
-    {"MP_calcPixelDeNoiseGapfill", nullptr},
-    {"MP_calcPixelDeNoiseVariance", nullptr},
-    {"MP_calcPixelDeNoiseMinMax", nullptr},
-    {"MP_calcPixelDeNoiseIterative", nullptr},
+    {"MP_calcPixelDeNoiseAverage", MP_calcPixelDeNoiseAverage},
+    {"MP_calcPixelSubDeNoiseAverage", MP_calcPixelSubDeNoiseAverage},
+    {"MP_calcPixelDeNoiseMedian", MP_calcPixelDeNoiseMedian},
+    {"MP_calcPixelDeNoiseGapfill", MP_calcPixelDeNoiseGapfill},
+    {"MP_calcPixelDeNoiseVariance", MP_calcPixelDeNoiseVariance},
+    {"MP_calcPixelDeNoiseMinMax", MP_calcPixelDeNoiseMinMax},
+    {"MP_calcPixelDeNoiseIterative", MP_calcPixelDeNoiseIterative},
     {"MP_calcPixelDeNoiseHD", MP_calcPixelDeNoiseHD},
     {"MP_calcPixelDeNoiseUHD", MP_calcPixelDeNoiseUHD},
     {"MP_calcPixelDeNoiseU2HD", MP_calcPixelDeNoiseU2HD},

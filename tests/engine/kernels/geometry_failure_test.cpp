@@ -12,6 +12,12 @@
 #include "engine/kernels/mp_color_intensity.h"
 #include "engine/kernels/mp_colorharmonic.h"
 #include "engine/kernels/mp_color_tone.h"
+#include "engine/kernels/mp_denoise_average.h"
+#include "engine/kernels/mp_denoise_gapfill.h"
+#include "engine/kernels/mp_denoise_iterative.h"
+#include "engine/kernels/mp_denoise_median.h"
+#include "engine/kernels/mp_denoise_minmax.h"
+#include "engine/kernels/mp_denoise_variance.h"
 #include "engine/kernels/mp_exposure_value.h"
 #include "engine/kernels/mp_greyfilter.h"
 #include "engine/kernels/mp_lightshadow.h"
@@ -118,6 +124,15 @@ void harmonicReference(Params& p)
         std::copy(ref.begin(), ref.end(), static_cast<uint16_t*>(MP_GetTextureSlotData(slot)));
 }
 
+void smallDeNoiseWindow(Params& p)
+{
+    p.p[0][0] = 0.04f;
+    p.unit_kernel_multiplier = 1.0f;
+}
+
+// No layer row: row 1 holds the mean's share.
+void halfMean(Params& p) { p.p[1][0] = 0.5f; }
+
 void cheapFractal(Params& p)
 {
     p.p[0][0] = 0.0f;  // fewest iterations
@@ -169,7 +184,14 @@ INSTANTIATE_TEST_SUITE_P(
                       MaskedKernel{"LocalWhitebalance", MP_calcPixelLocalWhitebalance, 2, 3, smallWindow},
                       MaskedKernel{"Enhance", MP_calcPixelEnhance, 4, 5, smallWindow},
                       MaskedKernel{"ColorEnhance", MP_calcPixelColorEnhance, 4, 5, smallWindow},
-                      MaskedKernel{"ArtworkEnhance", MP_calcPixelArtworkEnhance, 2, 3, smallWindow}),
+                      MaskedKernel{"ArtworkEnhance", MP_calcPixelArtworkEnhance, 2, 3, smallWindow},
+                      MaskedKernel{"DeNoiseMinMax", MP_calcPixelDeNoiseMinMax, 2, 3, nullptr},
+                      MaskedKernel{"DeNoiseAverage", MP_calcPixelDeNoiseAverage, 2, 3, nullptr},
+                      MaskedKernel{"SubDeNoiseAverage", MP_calcPixelSubDeNoiseAverage, 1, 2, halfMean},
+                      MaskedKernel{"DeNoiseMedian", MP_calcPixelDeNoiseMedian, 2, 3, nullptr},
+                      MaskedKernel{"DeNoiseVariance", MP_calcPixelDeNoiseVariance, 3, 4, smallDeNoiseWindow},
+                      MaskedKernel{"DeNoiseGapfill", MP_calcPixelDeNoiseGapfill, 4, 5, nullptr},
+                      MaskedKernel{"DeNoiseIterative", MP_calcPixelDeNoiseIterative, 4, 5, smallDeNoiseWindow}),
     [](const ::testing::TestParamInfo<MaskedKernel>& info) { return std::string(info.param.name); });
 
 }  // namespace
