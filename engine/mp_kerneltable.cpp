@@ -19,6 +19,8 @@
 #include "engine/kernels/mp_bwpoint.h"
 #include "engine/kernels/mp_color_intensity.h"
 #include "engine/kernels/mp_color_tone.h"
+#include "engine/kernels/mp_denoise_average.h"
+#include "engine/kernels/mp_denoise_minmax.h"
 #include "engine/kernels/mp_exposure_synth.h"
 #include "engine/kernels/mp_exposure_value.h"
 #include "engine/kernels/mp_gradation_lagrange.h"
@@ -78,12 +80,12 @@ constexpr MP_KernelEntry kKernels[] = {
     {"MP_calcPixelMaskSky", nullptr},
     {"MP_calcPixelMaskGrass", nullptr},
     {"MP_calcPixelMaskArtifacts", nullptr},
-    {"MP_calcPixelDeNoiseAverage", nullptr},
-    {"MP_calcPixelSubDeNoiseAverage", nullptr},
+    {"MP_calcPixelDeNoiseAverage", MP_calcPixelDeNoiseAverage},
+    {"MP_calcPixelSubDeNoiseAverage", MP_calcPixelSubDeNoiseAverage},
     {"MP_calcPixelDeNoiseMedian", nullptr},
     {"MP_calcPixelDeNoiseGapfill", nullptr},
     {"MP_calcPixelDeNoiseVariance", nullptr},
-    {"MP_calcPixelDeNoiseMinMax", nullptr},
+    {"MP_calcPixelDeNoiseMinMax", MP_calcPixelDeNoiseMinMax},
     {"MP_calcPixelDeNoiseIterative", nullptr},
     {"MP_calcPixelDeNoiseHD", MP_calcPixelDeNoiseHD},
     {"MP_calcPixelDeNoiseUHD", MP_calcPixelDeNoiseUHD},

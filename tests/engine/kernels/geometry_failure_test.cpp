@@ -10,6 +10,8 @@
 #include "engine/kernels/mp_balance.h"
 #include "engine/kernels/mp_color_intensity.h"
 #include "engine/kernels/mp_color_tone.h"
+#include "engine/kernels/mp_denoise_average.h"
+#include "engine/kernels/mp_denoise_minmax.h"
 #include "engine/kernels/mp_exposure_value.h"
 #include "engine/kernels/mp_greyfilter.h"
 #include "engine/kernels/mp_lightshadow.h"
@@ -103,6 +105,9 @@ void restoreOriginal(Params& p)
     }
 }
 
+// No layer row: row 1 holds the mean's share.
+void halfMean(Params& p) { p.p[1][0] = 0.5f; }
+
 void cheapFractal(Params& p)
 {
     p.p[0][0] = 0.0f;  // fewest iterations
@@ -141,7 +146,10 @@ INSTANTIATE_TEST_SUITE_P(
                       MaskedKernel{"ColorTemperature", MP_calcPixelColorTemperature, 2, 3, nullptr},
                       MaskedKernel{"ColorTint", MP_calcPixelColorTint, 2, 3, nullptr},
                       MaskedKernel{"ColorMix", MP_calcPixelColorMix, 2, 3, nullptr},
-                      MaskedKernel{"OriginalBlend", MP_calcPixelOriginalBlend, 2, 3, restoreOriginal}),
+                      MaskedKernel{"OriginalBlend", MP_calcPixelOriginalBlend, 2, 3, restoreOriginal},
+                      MaskedKernel{"DeNoiseMinMax", MP_calcPixelDeNoiseMinMax, 2, 3, nullptr},
+                      MaskedKernel{"DeNoiseAverage", MP_calcPixelDeNoiseAverage, 2, 3, nullptr},
+                      MaskedKernel{"SubDeNoiseAverage", MP_calcPixelSubDeNoiseAverage, 1, 2, halfMean}),
     [](const ::testing::TestParamInfo<MaskedKernel>& info) { return std::string(info.param.name); });
 
 }  // namespace
