@@ -578,6 +578,60 @@ TEST_F(LocalContrast, EveryKeyGivesTheSameBytesForAnyThreadCountInPlaceOrApart)
     }
 }
 
+TEST_F(LocalContrast, AnAbortLeavesRowsEitherFinishedOrUntouched)
+{
+    // One thread and 200 rows: three final passes. The sink raises the
+    // abort flag once the kernel reports past `at` of its range.
+    static float at = 0.0f;
+    static const MP_ProgressSink sink{[](int32_t, float f) {
+                                          if (f >= at) MP_UI_SetAbort(1);
+                                      },
+                                      nullptr};
+    const int w = 40, h = 200;
+    const Image src = textured(w, h, 23);
+    const Image before(src.size(), 777);
+    for (const Key& key : kKeys) {
+        SCOPED_TRACE(key.name);
+        MP_InitValues(1);
+        auto p = key.params();
+        Image full(src.size());
+        Image in = src;
+        ASSERT_EQ(key.run(w, h, in.data(), full.data(), 6, 6, p.get()), MP_SUCCESS);
+        // The mask display is a step of its own after the final passes: rows
+        // finished before the abort hold the contrast without the overlay.
+        Image bare = full;
+        if (key.run == MP_calcPixelMaskLocalContrast) {
+            p = key.params();
+            p->p[6][0] = 0.0f;
+            ASSERT_EQ(key.run(w, h, in.data(), bare.data(), 6, 6, p.get()), MP_SUCCESS);
+        }
+
+        for (const float stop : {0.6f, 0.8f}) {
+            at = stop;
+            MP_SetProgressSink(&sink);
+            g_kernelProgressStep = 0;
+            g_kernelProgressOffset = 0.0f;
+            g_kernelProgressScale = 1.0f;
+            p = key.params();
+            Image dst = before;
+            EXPECT_EQ(key.run(w, h, in.data(), dst.data(), 6, 6, p.get()), MP_SUCCESS);
+            MP_SetProgressSink(nullptr);
+            EXPECT_EQ(MP_UI_GetAbort(), 1) << "the kernel never reached " << stop;
+            MP_UI_SetAbort(0);
+            int finished = 0;
+            for (int y = 0; y < h; ++y) {
+                const size_t a = size_t(y) * w * 3, b = a + size_t(w) * 3;
+                const bool untouched = std::equal(dst.begin() + a, dst.begin() + b, before.begin() + a);
+                const bool done = std::equal(dst.begin() + a, dst.begin() + b, full.begin() + a) ||
+                                  std::equal(dst.begin() + a, dst.begin() + b, bare.begin() + a);
+                ASSERT_TRUE(untouched || done) << "row " << y << " after an abort at " << stop;
+                finished += done && !untouched;
+            }
+            EXPECT_LT(finished, h);
+        }
+    }
+}
+
 TEST_F(LocalContrast, ARealPhotoThroughEveryKey)
 {
     const char* path = "/usr/share/matplotlib/mpl-data/sample_data/grace_hopper.jpg";
