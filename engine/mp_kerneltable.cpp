@@ -30,9 +30,11 @@
 #include "engine/kernels/mp_exposure_synth.h"
 #include "engine/kernels/mp_exposure_value.h"
 #include "engine/kernels/mp_gradation_lagrange.h"
+#include "engine/kernels/mp_gradient_localcontrast.h"
 #include "engine/kernels/mp_greyfilter.h"
 #include "engine/kernels/mp_hdrmerge.h"
 #include "engine/kernels/mp_lightshadow.h"
+#include "engine/kernels/mp_localcontrast.h"
 #include "engine/kernels/mp_nlm_lum.h"
 #include "engine/kernels/mp_nlm_rgb_denoise.h"
 #include "engine/kernels/mp_nlm_rgb_sharpen.h"
@@ -144,8 +146,8 @@ constexpr MP_KernelEntry kKernels[] = {
     {"MP_calcPixelReduceVignette", nullptr},
     {"MP_calcPixelGaussAura", nullptr, nullptr, 4},  // leading blur pass count
     {"MP_calcPixelVeilingGlare", nullptr},
-    {"MP_calcPixelLocalContrast", nullptr},
-    {"MP_calcPixelMaskLocalContrast", nullptr},
+    {"MP_calcPixelLocalContrast", MP_calcPixelLocalContrast},
+    {"MP_calcPixelMaskLocalContrast", MP_calcPixelMaskLocalContrast},
     {"MP_calcPixelLocalContour", nullptr},
     {"MP_calcPixelColorContrast", nullptr},
     {"MP_calcPixelColorClouds", nullptr},
@@ -210,8 +212,8 @@ constexpr MP_KernelEntry kKernels[] = {
     {"MP_calcPixelPosterize", nullptr},
     {"MP_calcPixelLightTuner", nullptr},
     {"MP_calcPixelWaxPaint", nullptr},
-    {"MP_calcPixelGradientHDSharpen", nullptr},
-    {"MP_calcPixelGradientSoften", nullptr},
+    {"MP_calcPixelGradientHDSharpen", MP_calcPixelGradientHDSharpen},
+    {"MP_calcPixelGradientSoften", MP_calcPixelGradientSoften},
     {"MP_calcPixelKirlian", nullptr},
     {"MP_calcPixelFire", nullptr},
     {"MP_calcPixelSmoke", nullptr},

@@ -10,9 +10,9 @@
 #include "engine/mp_progress.h"
 #include "engine/mp_values.h"
 
-float MP_LUT_A[MP_LUT_SIZE];
-float MP_LUT_B[MP_LUT_WIDE_SIZE];
-float MP_LUT_C[MP_LUT_WIDE_SIZE];
+float MP_LUT_A[MP_LUT_SIZE + MP_LUT_SPARE];
+float MP_LUT_B[MP_LUT_WIDE_SIZE + MP_LUT_SPARE];
+float MP_LUT_C[MP_LUT_WIDE_SIZE + MP_LUT_SPARE];
 float MP_LUT_D[MP_LUT_SIZE];
 uint32_t MP_LUT_U32[3 * MP_LUT_SIZE];
 

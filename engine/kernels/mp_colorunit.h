@@ -12,12 +12,13 @@ struct Params;
 
 constexpr int32_t MP_LUT_SIZE = 65536;
 constexpr int32_t MP_LUT_WIDE_SIZE = 131072;  // centred form: entry 65536 + d
+constexpr int32_t MP_LUT_SPARE = 128;         // room past the end for reads at 1.0 and above
 
 // Shared float tables; entry i stands for i / 65535. Each kernel fills what
 // it reads before its row passes.
-extern float MP_LUT_A[MP_LUT_SIZE];
-extern float MP_LUT_B[MP_LUT_WIDE_SIZE];
-extern float MP_LUT_C[MP_LUT_WIDE_SIZE];
+extern float MP_LUT_A[MP_LUT_SIZE + MP_LUT_SPARE];
+extern float MP_LUT_B[MP_LUT_WIDE_SIZE + MP_LUT_SPARE];
+extern float MP_LUT_C[MP_LUT_WIDE_SIZE + MP_LUT_SPARE];
 extern float MP_LUT_D[MP_LUT_SIZE];
 extern uint32_t MP_LUT_U32[3 * MP_LUT_SIZE];
 
@@ -50,6 +51,9 @@ struct MP_JobContext {
     uint16_t* destination = nullptr;  // where the row workers write
     void* own = nullptr;              // a kernel's own table or picture
     uint16_t* luminance = nullptr;
+    uint16_t* mask = nullptr;             // a kernel's 16-bit mask plane
+    float* floatPlane = nullptr;          // float luminance plane, 0..1
+    const uint16_t* effect = nullptr;     // a finished effect picture (RGB48)
     uint16_t* presmooth = nullptr;
 };
 

@@ -25,9 +25,11 @@
 #include "engine/kernels/mp_deblur_sr.h"
 #include "engine/kernels/mp_enhance.h"
 #include "engine/kernels/mp_gradation_lagrange.h"
+#include "engine/kernels/mp_gradient_localcontrast.h"
 #include "engine/kernels/mp_gradientsharpen.h"
 #include "engine/kernels/mp_kernelsharpen.h"
 #include "engine/kernels/mp_kernelsharpen_rgb.h"
+#include "engine/kernels/mp_localcontrast.h"
 #include "engine/kernels/mp_localsharpen.h"
 #include "engine/kernels/mp_nlm_lum.h"
 #include "engine/kernels/mp_nlm_rgb_denoise.h"
@@ -185,6 +187,10 @@ INSTANTIATE_TEST_SUITE_P(
                       MaskedKernel{"Enhance", MP_calcPixelEnhance, 4, 5, smallWindow},
                       MaskedKernel{"ColorEnhance", MP_calcPixelColorEnhance, 4, 5, smallWindow},
                       MaskedKernel{"ArtworkEnhance", MP_calcPixelArtworkEnhance, 2, 3, smallWindow},
+                      MaskedKernel{"LocalContrast", MP_calcPixelLocalContrast, 3, 4, nullptr},
+                      MaskedKernel{"MaskLocalContrast", MP_calcPixelMaskLocalContrast, 8, 9, nullptr},
+                      MaskedKernel{"GradientHDSharpen", MP_calcPixelGradientHDSharpen, 5, 6, nullptr},
+                      MaskedKernel{"GradientSoften", MP_calcPixelGradientSoften, 5, 6, nullptr},
                       MaskedKernel{"DeNoiseMinMax", MP_calcPixelDeNoiseMinMax, 2, 3, nullptr},
                       MaskedKernel{"DeNoiseAverage", MP_calcPixelDeNoiseAverage, 2, 3, nullptr},
                       MaskedKernel{"SubDeNoiseAverage", MP_calcPixelSubDeNoiseAverage, 1, 2, halfMean},
