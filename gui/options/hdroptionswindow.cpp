@@ -14,6 +14,7 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/mp_startup.h"
@@ -127,7 +128,9 @@ HDROptionsWindow::HDROptionsWindow(QWidget* pParent) : HDRInfoDialog(pParent)
     m_pApplyButton = new QPushButton(tr("Übernehmen"), this);
     m_pApplyButton->setToolTip(tip("Einstellungen Übernehmen"));
     GUI::Hooks::ApplyGreenButtonStyle(m_pApplyButton);
-    for (QPushButton* b : {m_pOkButton, m_pCancelButton, m_pApplyButton}) b->setFixedSize(Sz(76, 126), Sz(34, 42));
+    // A translation longer than the button would be cut: the button grows instead.
+    for (QPushButton* b : {m_pOkButton, m_pCancelButton, m_pApplyButton})
+        b->setFixedSize(std::max(Sz(76, 126), b->sizeHint().width()), Sz(34, 42));
     // Return must not close the dialog through a default button.
     for (QPushButton* b : {m_pDefaultButton, m_pOkButton, m_pCancelButton, m_pApplyButton}) b->setAutoDefault(false);
 
