@@ -19,7 +19,9 @@
 #include "gui/foundation/gui_combobox.h"
 #include "gui/foundation/gui_slider.h"
 #include "gui/foundation/lineedit.h"
+#include "gui/foundation/hdrslider.h"
 #include "gui/foundation/runtimestate.h"
+#include "gui/foundation/windowhooks.h"
 #include "tests/common/gui_test_util.h"
 #include "tests/common/modal_test_util.h"
 #include "tests/common/translation_util.h"
@@ -250,6 +252,72 @@ TEST_F(OptionsWindowTest, ApplyWritesAndStaysOpen)
     EXPECT_FALSE(w->m_pApplyButton->isEnabled());
     EXPECT_EQ(optionstest::Stored("ToolTips/enabled").toInt(), 0);
     w->hide();
+}
+
+}  // namespace
+
+namespace {
+
+QString g_dockText;
+QString DockHtml() { return g_dockText; }
+void SetDockText(const QString& text) { g_dockText = text; }
+void HideDock() {}
+
+TEST_F(OptionsWindowTest, HelpTextWhileShownAndTheDockTextBackAfterwards)
+{
+    GUI::Hooks::SetInfoDockHooks(&DockHtml, &SetDockText, &HideDock);
+    g_dockText = "start page";
+    HDROptionsWindow* w = Open();
+    Show();
+    EXPECT_EQ(g_dockText, QString("HDROptionsWindow Programm MAC brivexHDROptionsWindow ToolTips"));
+    QTest::keyClick(w, Qt::Key_Escape);
+    EXPECT_EQ(g_dockText, QString("start page"));
+    GUI::Hooks::SetInfoDockHooks(nullptr, nullptr, nullptr);
+}
+
+TEST_F(OptionsWindowTest, ControlsThatActAtOnce)
+{
+    HDROptionsWindow* w = Open();
+    // Compression and tone-mapping levels reach the engine with the slider.
+    const struct
+    {
+        int m_iSlider;
+        int m_iLevel;
+    } compression[] = {{5, 5}, {0, 0}, {3, 3}};
+    for (const auto& c : compression) {
+        w->m_pCompressionSlider->GetSlider()->setValue(c.m_iSlider);
+        EXPECT_EQ(MP_UI_GetCompressionLevel(), c.m_iLevel) << c.m_iSlider;
+    }
+    w->m_pTM3dRSlider->GetSlider()->setValue(20);
+    EXPECT_EQ(MP_UI_GetTM3dLevel(), 20);
+    w->m_pTM3dRSlider->GetSlider()->setValue(7);
+    EXPECT_EQ(MP_UI_GetTM3dLevel(), 7);
+
+    // The undo flag stays off whatever the box says.
+    MP_UI_SetSaveUndoWithProject(1);
+    w->m_pUndoSaveCheckBox->click();
+    EXPECT_EQ(MP_UI_GetSaveUndoWithProject(), 0);
+
+    // Preview size: the two toggles exclude each other and lock the field.
+    w->m_pPreviewOneToOneButton->click();
+    EXPECT_FALSE(w->m_pPreviewSizeSpinBox->isEnabled());
+    w->m_pPreviewFastButton->click();
+    EXPECT_FALSE(w->m_pPreviewOneToOneButton->isChecked());
+    EXPECT_FALSE(w->m_pPreviewSizeSpinBox->isEnabled());
+    w->m_pPreviewFastButton->click();
+    EXPECT_TRUE(w->m_pPreviewSizeSpinBox->isEnabled());
+
+    // Sample density: exactly the clicked entry; the two highest warn.
+    QStringList warnings;
+    GUI::PushModalAnswer(AcknowledgeWarning(&warnings));
+    w->m_pSampleRateButton[4]->click();
+    GUI::PushModalAnswer(AcknowledgeWarning(&warnings));
+    w->m_pSampleRateButton[5]->click();
+    w->m_pSampleRateButton[2]->click();
+    w->m_pSampleRateButton[2]->click();
+    for (int i = 0; i < HDROptionsWindow::kSampleRateCount; ++i)
+        EXPECT_EQ(w->m_pSampleRateButton[i]->isChecked(), i == 2) << i;
+    EXPECT_EQ(warnings, QStringList({"Achtung: Abtastdichte Stufe 5", "Achtung: Abtastdichte Stufe 6"}));
 }
 
 }  // namespace
