@@ -653,7 +653,8 @@ void HDROptionsWindow::showEvent(QShowEvent* e)
 
 void HDROptionsWindow::done(int r)
 {
-    GUI::Hooks::SetInfoDockText(m_strSavedInfoText);
+    // Only a shown dialog has taken the dock's text.
+    if (isVisible()) GUI::Hooks::SetInfoDockText(m_strSavedInfoText);
     HDRInfoDialog::done(r);
 }
 

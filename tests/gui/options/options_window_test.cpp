@@ -272,6 +272,10 @@ TEST_F(OptionsWindowTest, HelpTextWhileShownAndTheDockTextBackAfterwards)
     EXPECT_EQ(g_dockText, QString("HDROptionsWindow Programm MAC brivexHDROptionsWindow ToolTips"));
     QTest::keyClick(w, Qt::Key_Escape);
     EXPECT_EQ(g_dockText, QString("start page"));
+    // A hidden dialog leaves the dock alone.
+    g_dockText = "other page";
+    w->cancelClicked();
+    EXPECT_EQ(g_dockText, QString("other page"));
     GUI::Hooks::SetInfoDockHooks(nullptr, nullptr, nullptr);
 }
 
