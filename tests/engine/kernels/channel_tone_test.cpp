@@ -20,6 +20,7 @@
 #include "engine/mp_dispatch.h"
 #include "engine/mp_kerneltable.h"
 #include "engine/mp_params.h"
+#include "engine/mp_progress.h"
 #include "engine/mp_startup.h"
 #include "engine/mp_types.h"
 #include "engine/mp_values.h"
@@ -353,6 +354,40 @@ TEST_F(ChannelTone, EveryKeySameBytesInPlaceApartAndAtAnyThreadCount)
             EXPECT_NE(first, photo.rgb);
         }
     }
+}
+
+std::vector<float> g_reports;
+void recordReport(int32_t, float fraction) { g_reports.push_back(fraction); }
+
+TEST_F(ChannelTone, ProgressCadenceOfEveryKey)
+{
+    // One thread, 9 x 64 rows: nine passes. Reports after passes 0 and 8,
+    // or 0, 4 and 8 for the kernels that report every fourth pass.
+    MP_InitValues(1);
+    MP_SetLuminanceWeights(0.3333f, 0.3334f, 0.3333f);
+    const int w = 8, h = 9 * 64;
+    const Pixels src = testutil::MakeRGB48(w, h, 2);
+    const MP_ProgressSink sink{recordReport, nullptr};
+    MP_SetProgressSink(&sink);
+    for (const KeyCase& k : keyCases()) {
+        SCOPED_TRACE(k.name);
+        const std::string name = k.name;
+        const bool every4 = name == "MP_calcPixelBleachBypass" || name == "MP_calcPixelColorPalette" ||
+                            name == "MP_calcPixelColorSpectrum";
+        std::vector<float> expected;
+        if (name != "MP_calcPixelColorSpaceConversion")
+            for (int pass = 0; pass < 9; pass += every4 ? 4 : 8)
+                expected.push_back(0.5f + 0.25f * float(pass + 1) * 64.0f / float(h));
+        g_reports.clear();
+        auto p = fresh();
+        k.fill(*p);
+        Pixels in = src, out(src.size());
+        ASSERT_EQ(MP_calcPixelByName(k.name, w, h, in.data(), out.data(), 6, 6, p.get(), 3, 0.5f, 0.25f),
+                  MP_SUCCESS);
+        ASSERT_EQ(g_reports.size(), expected.size());
+        for (size_t i = 0; i < expected.size(); ++i) EXPECT_FLOAT_EQ(g_reports[i], expected[i]) << i;
+    }
+    MP_SetProgressSink(nullptr);
 }
 
 TEST_F(ChannelTone, PhotoThroughEveryKernel)
