@@ -43,6 +43,11 @@
 #include "engine/kernels/mp_retinex.h"
 #include "engine/kernels/mp_tonemap.h"
 #include "engine/kernels/mp_vibrance.h"
+#include "engine/kernels/mp_channelcolor.h"
+#include "engine/kernels/mp_channelcurves.h"
+#include "engine/kernels/mp_colorlooks.h"
+#include "engine/kernels/mp_huepalette.h"
+#include "engine/kernels/mp_tonekernels.h"
 
 namespace {
 
@@ -203,12 +208,12 @@ constexpr MP_KernelEntry kKernels[] = {
     {"MP_calcPixelWhitebalance", nullptr},
     {"MP_calcPixelGradationLagrange", MP_calcPixelGradationLagrange},
     {"MP_calcPixelLogGradationLagrange", MP_calcPixelLogGradationLagrange},
-    {"MP_calcPixelAdjustLuminance", nullptr},
-    {"MP_calcPixelColorGradation", nullptr},
-    {"MP_calcPixelLogColorGradation", nullptr},
+    {"MP_calcPixelAdjustLuminance", MP_calcPixelAdjustLuminance},
+    {"MP_calcPixelColorGradation", MP_calcPixelColorGradation},
+    {"MP_calcPixelLogColorGradation", MP_calcPixelLogColorGradation},
     {"MP_calcPixelDynamicLuminance", nullptr},
     {"MP_calcPixelDoubleDynamicLuminance", nullptr},
-    {"MP_calcPixelBleachBypass", nullptr},
+    {"MP_calcPixelBleachBypass", MP_calcPixelBleachBypass},
     {"MP_calcPixelPosterize", nullptr},
     {"MP_calcPixelLightTuner", nullptr},
     {"MP_calcPixelWaxPaint", nullptr},
@@ -230,14 +235,14 @@ constexpr MP_KernelEntry kKernels[] = {
     {"MP_calcPixelColorSolarize", nullptr},
     {"MP_calcPixelGreyscale", MP_calcPixelGreyscale},
     {"MP_calcPixelColorFilter", MP_calcPixelColorFilter},
-    {"MP_calcPixelNegative", nullptr},
-    {"MP_calcPixelGammaColor", nullptr},
-    {"MP_calcPixelSigmoidColor", nullptr},
-    {"MP_calcPixelSepia", nullptr},
-    {"MP_calcPixelColorBalance", nullptr},
-    {"MP_calcPixelColorExchange", nullptr},
-    {"MP_calcPixelColorPalette", nullptr},
-    {"MP_calcPixelColorSpectrum", nullptr},
+    {"MP_calcPixelNegative", MP_calcPixelNegative},
+    {"MP_calcPixelGammaColor", MP_calcPixelGammaColor},
+    {"MP_calcPixelSigmoidColor", MP_calcPixelSigmoidColor},
+    {"MP_calcPixelSepia", MP_calcPixelSepia},
+    {"MP_calcPixelColorBalance", MP_calcPixelColorBalance},
+    {"MP_calcPixelColorExchange", MP_calcPixelColorExchange},
+    {"MP_calcPixelColorPalette", MP_calcPixelColorPalette},
+    {"MP_calcPixelColorSpectrum", MP_calcPixelColorSpectrum},
     {"MP_calcPixelMandelbrot", nullptr},
     {"MP_calcPixelC64", nullptr},
     {"MP_calcPixelHalftone", nullptr},
@@ -245,7 +250,7 @@ constexpr MP_KernelEntry kKernels[] = {
     {"MP_calcPixelBubble", nullptr},
     {"MP_calcPixelAirbag", nullptr},
     {"MP_calcPixelRotate", nullptr},
-    {"MP_calcPixelChromaticZoom", nullptr},
+    {"MP_calcPixelChromaticZoom", MP_calcPixelChromaticZoom},
     {"MP_calcPixelKaleidoskop", nullptr},
     {"MP_calcPixelAddFrame", nullptr},
     {"MP_calcPixelTrapez", nullptr},
@@ -272,9 +277,9 @@ constexpr MP_KernelEntry kKernels[] = {
     {"MP_calcPixelRadialBlur", nullptr},
     {"MP_calcPixelWaveDistort", nullptr},
     {"MP_calcPixelBorder", nullptr},
-    {"MP_calcPixelColorSpaceConversion", nullptr},
-    {"MP_calcPixelSinCity", nullptr},
-    {"MP_calcPixelInvSinCity", nullptr},
+    {"MP_calcPixelColorSpaceConversion", MP_calcPixelColorSpaceConversion},
+    {"MP_calcPixelSinCity", MP_calcPixelSinCity},
+    {"MP_calcPixelInvSinCity", MP_calcPixelInvSinCity},
     {"MP_calcPixelStars", nullptr},
     {"MP_calcPixelOrnament", nullptr},
     {"MP_calcPixelReflection", nullptr},

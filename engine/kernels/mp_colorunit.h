@@ -49,6 +49,8 @@ struct MP_JobContext {
     int32_t method = 0;       // (int)p[L][0]
     const uint16_t* source = nullptr;
     uint16_t* destination = nullptr;  // where the row workers write
+    const uint16_t* effect = nullptr;  // finished effect picture of a finishing pass
+    int32_t geometryRow = -1;          // geometry sets a finishing pass reads
     void* own = nullptr;              // a kernel's own table or picture
     uint16_t* luminance = nullptr;
     uint16_t* mask = nullptr;             // a kernel's 16-bit mask plane

@@ -31,8 +31,11 @@ struct GradationJob {
     uint16_t* dst = nullptr;
     const uint16_t* weights = nullptr;  // pre-smoothing weights, three per pixel
     float* table = g_gainTable;         // the gain table the workers read
+    const float* shared = nullptr;      // a caller's table, read in place of `table`
 };
 GradationJob g_job;
+
+inline const float* gains() { return g_job.shared ? g_job.shared : g_job.table; }
 
 void gainTableWorker(TaskFuncParams task)
 {
@@ -70,7 +73,7 @@ void MP_MT_GradationLagrange(TaskFuncParams task)
         for (int32_t x = 0; x < w; ++x, s += 3, d += 3) {
             const float R = float(s[0]), G = float(s[1]), B = float(s[2]);
             const float L = luminanceOf(R, G, B, row + x, p);
-            const float k = g_job.table[uint32_t(int32_t(L)) & 0xFFFF];
+            const float k = gains()[uint32_t(int32_t(L)) & 0xFFFF];
             d[0] = uint16_t(int32_t(std::min(k * R, 65535.0f)));
             d[1] = uint16_t(int32_t(std::min(k * G, 65535.0f)));
             d[2] = uint16_t(int32_t(std::min(k * B, 65535.0f)));
@@ -95,7 +98,7 @@ void MP_MT_GradationLagrangeBlend(TaskFuncParams task)
             MP_Color out = c0;
             if (a > 0.0f) {
                 const float L = luminanceOf(c0.r, c0.g, c0.b, row + x, p);
-                const float k = g_job.table[uint32_t(int32_t(L * 65535.0f)) & 0xFFFF];
+                const float k = gains()[uint32_t(int32_t(L * 65535.0f)) & 0xFFFF];
                 const MP_Color e{std::min(k * c0.r, 1.0f), std::min(k * c0.g, 1.0f), std::min(k * c0.b, 1.0f)};
                 out = MP_calcLayerMethodOpacity(c0, e, g_job.method, g_job.opacity);
                 if (a < 1.0f) out = MP_calcGeometryMethodBlend(c0, out, a);
@@ -129,6 +132,7 @@ int32_t MP_calcPixelGradationLagrange(int32_t width, int32_t height, uint16_t* s
     MP_SetPtr(tmpl, 6, &g_job);
     const int32_t parts = std::min(16, threads);
     g_job.table = g_gainTable;
+    g_job.shared = nullptr;
     MP_RunRangeParts(gainTableWorker, tmpl, kTableSize, parts);
 
     const bool effect = params->geometry_needed != 0 || float(method) > 0.0f || opacity < 1.0f;
@@ -192,6 +196,7 @@ int32_t MP_calcPixelLogGradationLagrange(int32_t width, int32_t height, uint16_t
     MP_SetPtr(tmpl, 5, params);
     MP_SetPtr(tmpl, 6, &g_job);
     g_job.table = table;
+    g_job.shared = nullptr;
     MP_RunRangeParts(gainTableWorker, tmpl, kTableSize, std::min(16, threads));
 
     const bool effect = params->geometry_needed != 0 || float(method) > 0.0f || opacity < 1.0f;
@@ -209,4 +214,23 @@ int32_t MP_calcPixelLogGradationLagrange(int32_t width, int32_t height, uint16_t
     g_job.table = g_gainTable;
     std::free(weights);
     return MP_SUCCESS;
+}
+
+void MP_SetGradationJob(int32_t width, int32_t height, const uint16_t* src, uint16_t* dst, int32_t method,
+                        float opacity, const float* table, const uint16_t* weights)
+{
+    g_job.width = width;
+    g_job.height = height;
+    g_job.src = src;
+    g_job.dst = dst;
+    g_job.method = method;
+    g_job.opacity = opacity;
+    g_job.shared = table;
+    g_job.weights = weights;
+}
+
+void MP_ResetGradationJob()
+{
+    g_job.shared = nullptr;
+    g_job.weights = nullptr;
 }

@@ -26,3 +26,10 @@ int32_t MP_calcPixelLogGradationLagrange(int32_t width, int32_t height, uint16_t
 // geometry mask.
 void MP_MT_GradationLagrange(TaskFuncParams task);
 void MP_MT_GradationLagrangeBlend(TaskFuncParams task);
+
+// Points both band workers at a gain table of the caller's and, when not
+// null, at pre-smoothing weights (three per pixel); for kernels that build
+// their own luminance gain table and share these workers. Reset afterwards.
+void MP_SetGradationJob(int32_t width, int32_t height, const uint16_t* src, uint16_t* dst, int32_t method,
+                        float opacity, const float* table, const uint16_t* weights);
+void MP_ResetGradationJob();

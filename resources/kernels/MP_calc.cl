@@ -699,3 +699,29 @@ __kernel void MP_calcPixelbwpoint(const uint sizex, const uint sizey, __global u
     for (int c = 0; c < 3; ++c)
         dest[i + c] = MP_toSample(clamp(((float)source[i + c] * (1.0f / 65535.0f) - lo) * k, 0.0f, 1.0f));
 }
+
+// ------------------------------------------------- colour space conversion
+// The host's fixed-point result exactly: matrices x 1024 truncated, sums in
+// 64 bits, arithmetic shifts by 8 and 12, clamped to 0..65535.
+#ifndef CL_DISABLE_PixelColorSpaceConversion
+__kernel void MP_calcPixelColorSpaceConversion(const uint sizex, const uint sizey, __global ushort* source,
+                                               __global ushort* dest, __global struct Params* params)
+{
+    const int x = get_global_id(0);
+    const int y = get_global_id(1);
+    if (x >= (int)sizex || y >= (int)sizey) return;
+    long m1[9], m2[9];
+    for (int k = 0; k < 9; ++k) {
+        m1[k] = (long)(int)(params->p[3][k] * 1024.0f);
+        m2[k] = (long)(int)(params->p[4][k] * 1024.0f);
+    }
+    const size_t i = ((size_t)y * sizex + (size_t)x) * 3;
+    const long r = source[i], g = source[i + 1], b = source[i + 2];
+    const long X = (r * m1[0] + g * m1[1] + b * m1[2]) >> 8;
+    const long Y = (r * m1[3] + g * m1[4] + b * m1[5]) >> 8;
+    const long Z = (r * m1[6] + g * m1[7] + b * m1[8]) >> 8;
+    dest[i] = (ushort)clamp((X * m2[0] + Y * m2[1] + Z * m2[2]) >> 12, (long)0, (long)65535);
+    dest[i + 1] = (ushort)clamp((X * m2[3] + Y * m2[4] + Z * m2[5]) >> 12, (long)0, (long)65535);
+    dest[i + 2] = (ushort)clamp((X * m2[6] + Y * m2[7] + Z * m2[8]) >> 12, (long)0, (long)65535);
+}
+#endif

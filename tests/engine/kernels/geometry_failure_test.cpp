@@ -22,6 +22,11 @@
 #include "engine/kernels/mp_greyfilter.h"
 #include "engine/kernels/mp_lightshadow.h"
 #include "engine/kernels/mp_vibrance.h"
+#include "engine/kernels/mp_channelcolor.h"
+#include "engine/kernels/mp_channelcurves.h"
+#include "engine/kernels/mp_colorlooks.h"
+#include "engine/kernels/mp_huepalette.h"
+#include "engine/kernels/mp_tonekernels.h"
 #include "engine/kernels/mp_deblur_sr.h"
 #include "engine/kernels/mp_enhance.h"
 #include "engine/kernels/mp_gradation_lagrange.h"
@@ -149,6 +154,32 @@ void smallWindow(Params& p)
     MP_calcKernelWidths(5, &p);
 }
 
+// A rising curve in rows 0..2 (rows the masked kernels read as curves).
+void curves(Params& p)
+{
+    for (int r = 0; r < 3; ++r)
+        for (int i = 0; i < 6; ++i) {
+            p.p[r][2 * i] = 0.2f * float(i);
+            p.p[r][2 * i + 1] = 0.1f + 0.15f * float(i);
+        }
+}
+
+// A rising curve in row 0 and a colour in row 1.
+void keyed(Params& p)
+{
+    curves(p);
+    for (int i = 0; i < 12; ++i) p.p[1][i] = 0.0f;
+    p.p[1][2] = 1.0f;
+    p.p[1][3] = 0.2f;
+}
+
+void zoomOut(Params& p)
+{
+    p.p[0][0] = 0.9f;
+    p.p[4][0] = 0.5f;
+    p.p[4][1] = 0.5f;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Kernels, GeometryFailure,
     ::testing::Values(MaskedKernel{"DeNoiseLumHD", MP_calcPixelDeNoiseLumHD, 3, 4, nullptr},
@@ -197,7 +228,22 @@ INSTANTIATE_TEST_SUITE_P(
                       MaskedKernel{"DeNoiseMedian", MP_calcPixelDeNoiseMedian, 2, 3, nullptr},
                       MaskedKernel{"DeNoiseVariance", MP_calcPixelDeNoiseVariance, 3, 4, smallDeNoiseWindow},
                       MaskedKernel{"DeNoiseGapfill", MP_calcPixelDeNoiseGapfill, 4, 5, nullptr},
-                      MaskedKernel{"DeNoiseIterative", MP_calcPixelDeNoiseIterative, 4, 5, smallDeNoiseWindow}),
+                      MaskedKernel{"DeNoiseIterative", MP_calcPixelDeNoiseIterative, 4, 5, smallDeNoiseWindow},
+                      MaskedKernel{"ColorGradation", MP_calcPixelColorGradation, 3, 4, curves},
+                      MaskedKernel{"LogColorGradation", MP_calcPixelLogColorGradation, 3, 4, curves},
+                      MaskedKernel{"AdjustLuminance", MP_calcPixelAdjustLuminance, 8, 9, nullptr},
+                      MaskedKernel{"BleachBypass", MP_calcPixelBleachBypass, 3, 4, nullptr},
+                      MaskedKernel{"SinCity", MP_calcPixelSinCity, 2, 3, keyed},
+                      MaskedKernel{"InvSinCity", MP_calcPixelInvSinCity, 2, 3, keyed},
+                      MaskedKernel{"Negative", MP_calcPixelNegative, 0, 1, nullptr},
+                      MaskedKernel{"Sepia", MP_calcPixelSepia, 2, 3, keyed},
+                      MaskedKernel{"GammaColor", MP_calcPixelGammaColor, 3, 4, nullptr},
+                      MaskedKernel{"SigmoidColor", MP_calcPixelSigmoidColor, 6, 7, nullptr},
+                      MaskedKernel{"ColorPalette", MP_calcPixelColorPalette, 8, 9, nullptr},
+                      MaskedKernel{"ColorSpectrum", MP_calcPixelColorSpectrum, 8, 9, nullptr},
+                      MaskedKernel{"ColorBalance", MP_calcPixelColorBalance, 3, 4, nullptr},
+                      MaskedKernel{"ColorExchange", MP_calcPixelColorExchange, 3, 4, nullptr},
+                      MaskedKernel{"ChromaticZoom", MP_calcPixelChromaticZoom, 5, 6, zoomOut}),
     [](const ::testing::TestParamInfo<MaskedKernel>& info) { return std::string(info.param.name); });
 
 }  // namespace
