@@ -55,7 +55,6 @@ struct MP_JobContext {
     uint16_t* luminance = nullptr;
     uint16_t* mask = nullptr;             // a kernel's 16-bit mask plane
     float* floatPlane = nullptr;          // float luminance plane, 0..1
-    const uint16_t* effect = nullptr;     // a finished effect picture (RGB48)
     uint16_t* presmooth = nullptr;
 };
 
