@@ -117,7 +117,8 @@ public:
     bool m_bExifLoaded = false;
     float m_fAvgLuminance = 0.0f;
     float m_fGlobalWeight = 0.5f;
-    int32_t m_iCaptureTime = -1;
+    // Seconds since 1980-01-01; 64 bits, as dates after 2048 exceed 2^31 s.
+    int64_t m_iCaptureTime = -1;
     int32_t m_iISO = -1;
     int32_t m_iXResolution = 0;
     int32_t m_iYResolution = 0;

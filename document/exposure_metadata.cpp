@@ -201,7 +201,7 @@ namespace {
 
 // Seconds since 1980-01-01 00:00:00 of an EXIF date text; -1 when the date
 // lies outside 1980..2054 or a field is out of range.
-int32_t CaptureTimeFromText(QString text)
+int64_t CaptureTimeFromText(QString text)
 {
     text.replace(' ', ':');
     int fields[6] = {0, 0, 0, 0, 0, 0};  // seconds, minutes, hours, day, month, year
@@ -220,7 +220,7 @@ int32_t CaptureTimeFromText(QString text)
     if (day < 1 || day > monthLength || hours < 0 || hours > 23 || minutes < 0 || minutes > 59 || seconds < 0 ||
         seconds > 59)
         return -1;
-    int days = (year - 1980) * 365;
+    int64_t days = (year - 1980) * 365;
     for (int y = 1980; y < year; ++y)
         if (y % 4 == 0) ++days;
     if (leap && month >= 3) ++days;
