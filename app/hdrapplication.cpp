@@ -1,6 +1,8 @@
 #include "app/hdrapplication.h"
 
 #include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
 #include <QFileOpenEvent>
 #include <QKeyEvent>
 #include <QLocalServer>
@@ -8,6 +10,9 @@
 #include <QMessageBox>
 #include <QSysInfo>
 #include <QThread>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <iostream>
 #include <new>
@@ -82,11 +87,37 @@ QString HDRApplication::ChannelName(const QString& strKey, const QString& strSet
     return strKey + QStringLiteral("_") + QString::fromLatin1(hash.toHex().left(12));
 }
 
+bool HDRApplication::IsPrivateFolder(const QString& strPath)
+{
+    if (strPath.isEmpty()) return false;
+    struct stat st;
+    if (lstat(QFile::encodeName(strPath).constData(), &st) != 0) return false;
+    return S_ISDIR(st.st_mode) && st.st_uid == geteuid() && (st.st_mode & 077) == 0;
+}
+
+QString HDRApplication::ChannelFolder(const QString& strRuntimeDir, const QString& strTempDir)
+{
+    if (IsPrivateFolder(strRuntimeDir)) return strRuntimeDir;
+    if (strTempDir.isEmpty()) return QString();
+    const QString folder = strTempDir + QStringLiteral("/brivex-") + QString::number(geteuid());
+    // An existing entry is never changed or followed: it passes the check or
+    // the channel is not used.
+    mkdir(QFile::encodeName(folder).constData(), 0700);
+    return IsPrivateFolder(folder) ? folder : QString();
+}
+
 HDRApplication::HDRApplication(int& argc, char** argv, const QString& strKey) : QApplication(argc, argv)
 {
     installEventFilter(this);
 
-    m_strChannel = ChannelName(strKey, Helper::GetUserFolder());
+    const QString folder = ChannelFolder(qEnvironmentVariable("XDG_RUNTIME_DIR"), QDir::tempPath());
+    if (folder.isEmpty()) {
+        std::cout << "HDRApplication::HDRApplication() no private folder for the instance channel" << std::endl;
+        std::cout << "Unable to create single instance." << std::endl;
+        m_strOSName = tr("Betriebssystem") + QStringLiteral(": ") + QSysInfo::prettyProductName();
+        return;
+    }
+    m_strChannel = folder + QStringLiteral("/") + ChannelName(strKey, Helper::GetUserFolder());
 
     // A first instance answers at once; a name left by a crashed owner
     // refuses the connection and is taken over below.

@@ -28,6 +28,13 @@ public:
     // Name of the local socket: key plus a short hash of the per-user folder,
     // so that runs with different home folders never meet.
     static QString ChannelName(const QString& strKey, const QString& strSettingsFolder);
+    // Folder of the channel: one that only this user can write into, so no
+    // other user can take the name first or stand in for the first instance.
+    // The runtime folder when it is private, else "brivex-<uid>" in the temp
+    // folder (created 0700); empty when neither is private.
+    static QString ChannelFolder(const QString& strRuntimeDir, const QString& strTempDir);
+    // A real folder (no link), owned by this user, without group or other access.
+    static bool IsPrivateFolder(const QString& strPath);
     // Largest message in UTF-8 bytes; longer ones are refused, never cut.
     static constexpr int kMaxMessageBytes = 64 * 1024;
 

@@ -8,6 +8,7 @@ namespace {
 std::function<void(const QString&)> g_sliderTitleHook;
 std::function<void(QWidget*)> g_checkableButtonStyleHook;
 std::function<void(QWidget*)> g_greenButtonStyleHook;
+std::function<void(QWidget*)> g_redButtonStyleHook;
 }  // namespace
 
 void SetSliderTitleHook(std::function<void(const QString&)> hook) { g_sliderTitleHook = std::move(hook); }
@@ -31,6 +32,13 @@ void ApplyCheckableButtonStyle(QWidget* pButton)
 void ApplyGreenButtonStyle(QWidget* pButton)
 {
     if (pButton && g_greenButtonStyleHook) g_greenButtonStyleHook(pButton);
+}
+
+void SetRedButtonStyleHook(std::function<void(QWidget*)> red) { g_redButtonStyleHook = std::move(red); }
+
+void ApplyRedButtonStyle(QWidget* pButton)
+{
+    if (pButton && g_redButtonStyleHook) g_redButtonStyleHook(pButton);
 }
 
 }  // namespace GUI::Hooks

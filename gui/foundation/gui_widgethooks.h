@@ -18,5 +18,9 @@ void ReportSliderTitle(const QString& strTitle);
 void SetButtonStyleHooks(std::function<void(QWidget*)> checkable, std::function<void(QWidget*)> green);
 void ApplyCheckableButtonStyle(QWidget* pButton);
 void ApplyGreenButtonStyle(QWidget* pButton);
+// The main window's red push-button style (cancel buttons). Unregistered:
+// the button's sheet stays.
+void SetRedButtonStyleHook(std::function<void(QWidget*)> red);
+void ApplyRedButtonStyle(QWidget* pButton);
 
 }  // namespace GUI::Hooks

@@ -58,8 +58,8 @@ int Answer(SModalRequest& request)
         return 0;
     }
     answer(request);
-    if (request.m_eKind == SModalRequest::eSAVE_FILE_NAME) return request.m_strResult.isEmpty() ? 0 : 1;
-    return request.m_bOpened ? 1 : 0;
+    if (request.m_eKind == SModalRequest::eOPEN_URL) return request.m_bOpened ? 1 : 0;
+    return request.m_strResult.isEmpty() ? 0 : 1;
 }
 }  // namespace
 
@@ -79,6 +79,17 @@ int RunModal(SModalRequest& request)
     case SModalRequest::eOPEN_URL:
         request.m_bOpened = QDesktopServices::openUrl(request.m_Url);
         return request.m_bOpened ? 1 : 0;
+    case SModalRequest::eOPEN_FILE_NAME:
+        request.m_strResult =
+            QFileDialog::getOpenFileName(request.m_pParent, request.m_strCaption, request.m_strDirectory,
+                                         request.m_strFilter, request.m_pSelectedFilter,
+                                         QFileDialog::Options(request.m_iOptions));
+        return request.m_strResult.isEmpty() ? 0 : 1;
+    case SModalRequest::eEXISTING_DIRECTORY:
+        request.m_strResult = QFileDialog::getExistingDirectory(request.m_pParent, request.m_strCaption,
+                                                                request.m_strDirectory,
+                                                                QFileDialog::Options(request.m_iOptions));
+        return request.m_strResult.isEmpty() ? 0 : 1;
     }
     return 0;
 }
@@ -112,6 +123,33 @@ bool OpenUrl(const QUrl& url)
     r.m_eKind = SModalRequest::eOPEN_URL;
     r.m_Url = url;
     return RunModal(r) != 0;
+}
+
+QString GetOpenFileName(QWidget* pParent, const QString& strCaption, const QString& strDirectory,
+                        const QString& strFilter, QString* pSelectedFilter, int iOptions)
+{
+    SModalRequest r;
+    r.m_eKind = SModalRequest::eOPEN_FILE_NAME;
+    r.m_pParent = pParent;
+    r.m_strCaption = strCaption;
+    r.m_strDirectory = strDirectory;
+    r.m_strFilter = strFilter;
+    r.m_pSelectedFilter = pSelectedFilter;
+    r.m_iOptions = iOptions;
+    RunModal(r);
+    return r.m_strResult;
+}
+
+QString GetExistingDirectory(QWidget* pParent, const QString& strCaption, const QString& strDirectory, int iOptions)
+{
+    SModalRequest r;
+    r.m_eKind = SModalRequest::eEXISTING_DIRECTORY;
+    r.m_pParent = pParent;
+    r.m_strCaption = strCaption;
+    r.m_strDirectory = strDirectory;
+    r.m_iOptions = iOptions;
+    RunModal(r);
+    return r.m_strResult;
 }
 
 void SetModalAnswerMode(UnansweredHandler onUnanswered) { Seam().m_Unanswered = std::move(onUnanswered); }

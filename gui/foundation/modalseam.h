@@ -16,14 +16,16 @@ namespace GUI {
 
 struct SModalRequest
 {
-    enum EKind { eDIALOG, eSAVE_FILE_NAME, eOPEN_URL };
+    enum EKind { eDIALOG, eSAVE_FILE_NAME, eOPEN_URL, eOPEN_FILE_NAME, eEXISTING_DIRECTORY };
     EKind m_eKind = eDIALOG;
 
     // eDIALOG: the dialog to run; its result() is the request's result.
     QDialog* m_pDialog = nullptr;
 
-    // eSAVE_FILE_NAME: QFileDialog::getSaveFileName's arguments; the answer
-    // writes the chosen path (empty: cancelled) into m_strResult.
+    // eSAVE_FILE_NAME, eOPEN_FILE_NAME, eEXISTING_DIRECTORY: the arguments of
+    // QFileDialog's getSaveFileName, getOpenFileName, getExistingDirectory
+    // (no filter there); the answer writes the chosen path (empty: cancelled)
+    // into m_strResult.
     QWidget* m_pParent = nullptr;
     QString m_strCaption;
     QString m_strDirectory;
@@ -47,6 +49,10 @@ int ExecDialog(QDialog* pDialog);
 QString GetSaveFileName(QWidget* pParent, const QString& strCaption, const QString& strDirectory,
                         const QString& strFilter, QString* pSelectedFilter, int iOptions);
 bool OpenUrl(const QUrl& url);
+QString GetOpenFileName(QWidget* pParent, const QString& strCaption, const QString& strDirectory,
+                        const QString& strFilter, QString* pSelectedFilter, int iOptions);
+QString GetExistingDirectory(QWidget* pParent, const QString& strCaption, const QString& strDirectory,
+                             int iOptions);
 
 // ---- answering mode (tests) -------------------------------------------------
 using ModalAnswer = std::function<void(SModalRequest&)>;

@@ -2,6 +2,8 @@
 // lock of engine runs, and the fatal-error handler.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
@@ -13,6 +15,8 @@
 
 #include <new>
 #include <stdexcept>
+
+#include <unistd.h>
 
 #include "app/hdrapplication.h"
 #include "engine/mp_values.h"
@@ -28,10 +32,12 @@ HDRApplication* App() { return qobject_cast<HDRApplication*>(QCoreApplication::i
 class ChildStart
 {
 public:
-    explicit ChildStart(const QStringList& args, const QString& home = QString())
+    explicit ChildStart(const QStringList& args, const QString& home = QString(),
+                        const QList<QPair<QString, QString>>& extraEnv = {})
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         if (!home.isEmpty()) env.insert("HOME", home);
+        for (const auto& e : extraEnv) env.insert(e.first, e.second);
         m_process.setProcessEnvironment(env);
         m_process.start(QCoreApplication::applicationFilePath(), QStringList{"--instance-child"} + args);
     }
@@ -342,4 +348,83 @@ TEST(FatalError, ExceptionInWorkerThreadShowsTheBoxInTheGuiThread)
     worker.quit();
     worker.wait();
     HDRApplication::SetRecoverySaver({});
+}
+
+namespace {
+
+// A fresh folder with the given mode.
+QString FolderWithMode(const QString& path, QFile::Permissions mode)
+{
+    QDir().mkpath(path);
+    QFile::setPermissions(path, mode);
+    return path;
+}
+
+const QFile::Permissions kOwnerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+const QFile::Permissions kShared = kOwnerOnly | QFile::ReadGroup | QFile::ExeGroup | QFile::WriteGroup |
+                                   QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+
+}  // namespace
+
+TEST(SingleInstance, ChannelLivesInAFolderOnlyThisUserCanWrite)
+{
+    const QString base = QString::fromStdString(testutil::MakeTempDir("instance-folders"));
+    const QString own = QString("/brivex-%1").arg(geteuid());
+
+    // The runtime folder when it is private.
+    const QString privateRuntime = FolderWithMode(base + "/run-private", kOwnerOnly);
+    EXPECT_EQ(HDRApplication::ChannelFolder(privateRuntime, base + "/tmp-a"), privateRuntime);
+    EXPECT_FALSE(QFileInfo::exists(base + "/tmp-a" + own));
+
+    // Otherwise a private folder of its own in the temp folder.
+    const QString sharedRuntime = FolderWithMode(base + "/run-shared", kShared);
+    const QString tmpB = FolderWithMode(base + "/tmp-b", kShared);
+    const struct
+    {
+        QString m_strRuntime;
+    } fallbacks[] = {{sharedRuntime}, {QString()}, {base + "/run-missing"}};
+    for (const auto& f : fallbacks) {
+        SCOPED_TRACE(f.m_strRuntime.toStdString());
+        EXPECT_EQ(HDRApplication::ChannelFolder(f.m_strRuntime, tmpB), tmpB + own);
+        EXPECT_TRUE(HDRApplication::IsPrivateFolder(tmpB + own));
+        EXPECT_EQ(QFileInfo(tmpB + own).permissions() & kShared, kOwnerOnly);
+    }
+
+    // A name taken before (open to others, or a link) is not used at all.
+    const QString tmpC = FolderWithMode(base + "/tmp-c", kShared);
+    FolderWithMode(tmpC + own, kShared);
+    EXPECT_EQ(HDRApplication::ChannelFolder(sharedRuntime, tmpC), QString());
+    EXPECT_EQ(QFileInfo(tmpC + own).permissions() & kShared, kShared) << "an existing entry is left as it is";
+    const QString tmpD = FolderWithMode(base + "/tmp-d", kShared);
+    ASSERT_TRUE(QFile::link(privateRuntime, tmpD + own));
+    EXPECT_EQ(HDRApplication::ChannelFolder(QString(), tmpD), QString());
+    EXPECT_FALSE(HDRApplication::IsPrivateFolder(tmpD + own));
+}
+
+TEST(SingleInstance, StartsMeetOnlyThroughAPrivateFolder)
+{
+    const QString base = QString::fromStdString(testutil::MakeTempDir("instance-env"));
+    const QString home = QString::fromStdString(testutil::MakeTempDir("instance-env-home"));
+    const QString runtime = FolderWithMode(base + "/run", kOwnerOnly);
+    const QList<QPair<QString, QString>> env = {{"XDG_RUNTIME_DIR", runtime}};
+
+    ChildStart first({}, home, env);
+    ASSERT_EQ(first.WaitForLine("FIRST"), "FIRST") << first.Seen().toStdString();
+    const QStringList sockets = QDir(runtime).entryList(QDir::System | QDir::NoDotAndDotDot);
+    ASSERT_EQ(sockets.size(), 1);
+    EXPECT_TRUE(sockets[0].startsWith("BRIVEX_1_3_C77EF53D_"));
+    ChildStart second({"e.jpg"}, home, env);
+    int rc = -1;
+    ASSERT_TRUE(second.Finish(&rc));
+    EXPECT_EQ(rc, 0);
+    EXPECT_EQ(first.WaitForLine("MSG:"), "MSG:e.jpg");
+
+    // No private folder anywhere: the program runs without the channel and
+    // neither takes nor hands over messages.
+    const QString tmp = FolderWithMode(base + "/tmp", kShared);
+    FolderWithMode(tmp + QString("/brivex-%1").arg(geteuid()), kShared);
+    const QList<QPair<QString, QString>> squatted = {{"XDG_RUNTIME_DIR", ""}, {"TMPDIR", tmp}};
+    ChildStart lone({}, home, squatted);
+    EXPECT_EQ(lone.WaitForLine("FIRST"), "FIRST");
+    EXPECT_TRUE(lone.Seen().contains("Unable to create single instance.")) << lone.Seen().toStdString();
 }

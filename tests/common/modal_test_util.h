@@ -85,4 +85,15 @@ inline GUI::ModalAnswer ChoosePath(const QString& path, GUI::SModalRequest* seen
     };
 }
 
+// Answer: a file or folder picker of this kind returns this path.
+inline GUI::ModalAnswer ChooseFile(GUI::SModalRequest::EKind kind, const QString& path,
+                                   GUI::SModalRequest* seen = nullptr)
+{
+    return [kind, path, seen](GUI::SModalRequest& r) {
+        ASSERT_EQ(r.m_eKind, kind);
+        if (seen) *seen = r;
+        r.m_strResult = path;
+    };
+}
+
 }  // namespace testutil

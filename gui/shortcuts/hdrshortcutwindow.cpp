@@ -1,0 +1,201 @@
+#include "gui/shortcuts/hdrshortcutwindow.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTextBrowser>
+#include <QTextStream>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include <iterator>
+
+#include "engine/mp_startup.h"
+#include "gui/foundation/hdrmainwindowbase.h"
+#include "gui/foundation/helper.h"
+#include "gui/foundation/modalseam.h"
+#include "gui/foundation/shortcutsettings.h"
+
+namespace {
+
+struct SEntry
+{
+    const char* m_pAction;
+    const char* m_pDescription;  // null: "[group]" + action
+};
+
+const SEntry kMenuEntries[] = {
+    {"helpAct", nullptr},           {"htmlhelpAct", nullptr},        {"newProjectAct", "[Menu]newprojectact"},
+    {"openProjectAct", nullptr},    {"saveProjectAct", nullptr},     {"saveProjectAsAct", nullptr},
+    {"loadVideoAct", nullptr},      {"saveResultVideoAct", nullptr}, {"sendResultImageToAct", nullptr},
+    {"exportExposureSeriesAct", nullptr}, {"exitAct", nullptr},      {"postProcessingAct", nullptr},
+    {"rawDevelopmentAct", nullptr}, {"restoreDefaultWindowStateAct", nullptr}, {"propertiesAct", nullptr},
+    {"homepageAct", nullptr},       {"aboutAct", nullptr},           {"showHistogramMenuAct", nullptr},
+    {"showFullscreenAct", nullptr}, {"frameColorAct", nullptr},
+};
+const SEntry kOtherEntries[] = {
+    {"zoomIn", nullptr}, {"zoomOut", nullptr}, {"zoomFitToScreen", nullptr}, {"zoomActualSize", nullptr}};
+const SEntry kBrowserEntries[] = {
+    {"zoomIn", nullptr},  {"zoomOut", nullptr},  {"moveLeft", nullptr}, {"moveRight", nullptr},
+    {"moveUp", nullptr},  {"moveDown", nullptr}, {"toStart", nullptr},  {"toCenter", nullptr},
+    {"select", nullptr},  {"delete", nullptr},   {"compress", nullptr}, {"reset", nullptr},
+};
+
+struct SCategory
+{
+    const char* m_pHeading;
+    const char* m_pGroup;
+    const SEntry* m_pEntries;
+    int m_iCount;
+};
+
+const SCategory kCategories[] = {
+    {"Category [Menu]", "Menu", kMenuEntries, int(std::size(kMenuEntries))},
+    {"Category [Other]", "Other", kOtherEntries, int(std::size(kOtherEntries))},
+    {"Category [HDRAlgorithmBrowser]", "HDRAlgorithmBrowser", kBrowserEntries, int(std::size(kBrowserEntries))},
+};
+
+}  // namespace
+
+void HDRShortcutWindow::CalcBrowserSize(int iScreenWidth, int iScreenHeight, int* piWidth, int* piHeight)
+{
+    const float W = float(iScreenWidth);
+    const float H = float(iScreenHeight);
+    float f = 0.7f;
+    int w = 0, h = 0;
+    do {
+        w = int(W * f);
+        h = int(W * f * 0.5f);
+        f -= 0.05f;
+    } while (!(float(h) < H) && f > 0.05f);
+    *piWidth = w;
+    *piHeight = h;
+}
+
+QString HDRShortcutWindow::HtmlFilePath()
+{
+    const HDRMainWindowBase* pMain = HDRMainWindowBase::Instance();
+    const QString folder = pMain ? pMain->GetSettingsFolder() : Helper::GetUserFolder();
+    return folder + QStringLiteral("shortcuts.html");
+}
+
+HDRShortcutWindow::HDRShortcutWindow(QWidget* pParent) : HDRInfoDialog(pParent)
+{
+    setWindowTitle(tr("Shortcut Window Title"));
+
+    const QScreen* pScreen = QGuiApplication::primaryScreen();
+    const QRect screen = pScreen ? pScreen->geometry() : QRect(0, 0, 1920, 1080);
+    CalcBrowserSize(screen.width(), screen.height(), &m_iBrowserWidth, &m_iBrowserHeight);
+
+    auto* pLayout = new QVBoxLayout;
+    pLayout->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+    m_pLayout->addLayout(pLayout);
+
+    m_pTextBrowser = new QTextBrowser(this);
+    m_pTextBrowser->setReadOnly(true);
+    m_pTextBrowser->setFixedSize(m_iBrowserWidth, m_iBrowserHeight);
+    m_pTextBrowser->setContextMenuPolicy(Qt::NoContextMenu);
+    m_pTextBrowser->verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
+    m_pTextBrowser->horizontalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
+    pLayout->addWidget(m_pTextBrowser);
+
+    const bool bLarge = MP_UI_GetScreenWidth() >= 3840;
+    m_pBrowserButton = new QPushButton(tr("im Browser öffnen"), this);
+    m_pCloseButton = new QPushButton(tr("Schließen"), this);
+    for (QPushButton* b : {m_pBrowserButton, m_pCloseButton}) {
+        b->setFixedSize(bLarge ? 206 : 126, bLarge ? 40 : 34);
+        b->setAutoDefault(false);
+    }
+    m_pBrowserButton->setToolTip(QStringLiteral("<H4><p>") + tr("Tooltip im Browser öffnen") +
+                                 QStringLiteral("</p></H4><p></p>"));
+    m_pCloseButton->setToolTip(QStringLiteral("<H4><p>") + tr("Shortcut Window verlassen") +
+                               QStringLiteral("</p></H4><p></p>"));
+    auto* pButtons = new QHBoxLayout;
+    pButtons->addWidget(m_pBrowserButton, 0, Qt::AlignLeft | Qt::AlignBottom);
+    pButtons->addWidget(m_pCloseButton, 0, Qt::AlignRight | Qt::AlignBottom);
+    pLayout->addLayout(pButtons);
+
+    connect(m_pBrowserButton, &QPushButton::clicked, this, &HDRShortcutWindow::browserClicked);
+    connect(m_pCloseButton, &QPushButton::clicked, this, &HDRShortcutWindow::confirmClicked);
+}
+
+// The overview has no help column: straight to QDialog.
+void HDRShortcutWindow::showEvent(QShowEvent* e) { QDialog::showEvent(e); }
+void HDRShortcutWindow::done(int r) { QDialog::done(r); }
+
+QString HDRShortcutWindow::KeySequenceText(const QKeySequence& sequence)
+{
+    QString text = sequence.toString(QKeySequence::PortableText);
+    for (const char* mod : {"Ctrl", "Shift", "Alt", "Cmd"})
+        text.replace(QLatin1String(mod) + QLatin1Char('+'), QLatin1String(mod) + QLatin1Char(' '));
+    // The page-key markers keep the later "Up" and "Down" steps off them.
+    static const char* const kMarkers[][2] = {{"PgUp", "KEY_PgU"},    {"PgDown", "KEY_PgD"}, {"Up", "KEY_Up"},
+                                              {"Down", "KEY_Down"},   {"Left", "KEY_Left"},  {"Right", "KEY_Right"}};
+    for (const auto& m : kMarkers) text.replace(QLatin1String(m[0]), QLatin1String(m[1]));
+    for (const auto& m : kMarkers) text.replace(QLatin1String(m[1]), tr(m[1]));
+    static const char* const kNames[][2] = {{"Shift", "KEY_Shift"}, {"Alt", "KEY_Alt"},     {"Ctrl", "KEY_Ctrl"},
+                                            {"Del", "KEY_Del"},     {"Space", "KEY_Space"}, {"Enter", "KEY_Enter"},
+                                            {"Home", "KEY_Home"},   {"End", "KEY_End"}};
+    for (const auto& n : kNames) text.replace(QLatin1String(n[0]), tr(n[1]));
+    return text;
+}
+
+void HDRShortcutWindow::FormatKeyText(const QString& strGroup, const QString& strAction,
+                                      const QString& strDescription, const CShortcutSettings* pSettings)
+{
+    const int n = pSettings ? pSettings->GetKeySequenceCount(strGroup, strAction) : 0;
+    if (n == 0) return;
+    m_strHtml += QStringLiteral("<center><p><font size=5>") + strDescription + QStringLiteral("</font><br><font size=4><b>");
+    for (int i = 0; i < n; ++i) {
+        if (i > 0) m_strHtml += QStringLiteral(", ");
+        m_strHtml += KeySequenceText(pSettings->GetRegisteredKeySequence(strGroup, strAction, i));
+    }
+    m_strHtml += QStringLiteral("</b></font></p></center>");
+}
+
+void HDRShortcutWindow::BuildShortcutHtml(const CShortcutSettings* pSettings)
+{
+    m_strHtml.clear();
+    if (!pSettings) return;
+    const QString product = QCoreApplication::translate("Program", "VERSION_NAME_NEUTRAL BRIVEX") +
+                            QStringLiteral(" ") + QCoreApplication::translate("Program", "BRIVEX VERSION_KAVO") +
+                            QStringLiteral(" - ") + QStringLiteral("V1.16.03734");
+    m_strHtml += QStringLiteral("<center><p><font size=6><b>") + tr("Shortcut Title") +
+                 QStringLiteral("</b></font></p></center>");
+    m_strHtml += QStringLiteral("<center><p><font size=5>") + product + QStringLiteral("</font></p></center>");
+    for (const SCategory& c : kCategories) {
+        m_strHtml += QStringLiteral("<br><center><p><font size=6><u>") + tr(c.m_pHeading) +
+                     QStringLiteral("</u></font></p></center>");
+        const QString group = QLatin1String(c.m_pGroup);
+        for (int i = 0; i < c.m_iCount; ++i) {
+            const SEntry& e = c.m_pEntries[i];
+            const QByteArray key = e.m_pDescription
+                                       ? QByteArray(e.m_pDescription)
+                                       : (QByteArray("[") + c.m_pGroup + "]" + e.m_pAction);
+            FormatKeyText(group, QLatin1String(e.m_pAction), tr(key.constData()), pSettings);
+        }
+    }
+    m_strHtml += QStringLiteral("<br>");
+    m_pTextBrowser->setHtml(m_strHtml);
+}
+
+void HDRShortcutWindow::browserClicked()
+{
+    const QString path = HtmlFilePath();
+    QFile::remove(path);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite)) return;
+    {
+        QTextStream stream(&file);
+        stream.setEncoding(QStringConverter::System);
+        stream << "<font face=Arial,Verdana>" << m_strHtml << Qt::endl;
+    }
+    file.close();
+    GUI::OpenUrl(QUrl::fromLocalFile(path));
+}
+
+void HDRShortcutWindow::confirmClicked() { close(); }

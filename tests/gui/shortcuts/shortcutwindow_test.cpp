@@ -1,0 +1,142 @@
+// The keyboard-shortcut overview.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+
+#include "gui/foundation/helper.h"
+#include "gui/foundation/shortcutsettings.h"
+#include "gui/shortcuts/hdrshortcutwindow.h"
+#include "tests/common/gui_test_util.h"
+#include "tests/common/modal_test_util.h"
+
+namespace {
+
+const bool g_modalMode = testutil::InstallModalAnswerMode();
+
+TEST(ShortcutWindow, KeyTexts)
+{
+    const char* const cases[][2] = {
+        {"Ctrl+PgUp", "KEY_Ctrl KEY_PgU"},
+        {"Ctrl+PgDown", "KEY_Ctrl KEY_PgD"},
+        {"Shift+Up", "KEY_Shift KEY_Up"},
+        {"Ctrl+Shift+Left", "KEY_Ctrl KEY_Shift KEY_Left"},
+        {"Alt+Home", "KEY_Alt KEY_Home"},
+        {"Del", "KEY_Del"},
+        {"Space", "KEY_Space"},
+        {"End", "KEY_End"},
+        {"Down", "KEY_Down"},
+        {"F5", "F5"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(HDRShortcutWindow::KeySequenceText(QKeySequence(c[0])), QString(c[1])) << c[0];
+}
+
+TEST(ShortcutWindow, ViewSizeFollowsTheScreen)
+{
+    int w = 0, h = 0;
+    HDRShortcutWindow::CalcBrowserSize(1920, 1080, &w, &h);
+    EXPECT_EQ(w, 1344);
+    EXPECT_EQ(h, 672);
+    // A screen too low for half the width: the factor steps down until it fits.
+    HDRShortcutWindow::CalcBrowserSize(1920, 600, &w, &h);
+    EXPECT_LT(h, 600);
+    EXPECT_GE(h, 550);
+    EXPECT_NEAR(w, 2 * h, 1);
+
+    HDRShortcutWindow window(nullptr);
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    HDRShortcutWindow::CalcBrowserSize(screen.width(), screen.height(), &w, &h);
+    EXPECT_EQ(window.m_pTextBrowser->size(), QSize(w, h));
+    EXPECT_EQ(window.m_pBrowserButton->size(), QSize(126, 34));
+}
+
+class ShortcutOverviewTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        const QString file = m_dir.filePath("shortcuts.ini");
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[Menu]\nhelpAct=F1\nexitAct=Ctrl+Q\nnewProjectAct=Ctrl+N\n"
+                "[Other]\nzoomIn=Ctrl+PgUp\n"
+                "[HDRAlgorithmBrowser]\nmoveUp=Qt::Key_Up\n");
+        f.close();
+        m_pSettings = std::make_unique<CShortcutSettings>(file);
+        m_pSettings->SetGroup("Menu");
+        m_pSettings->GetKeySequence("helpAct", 0);
+        m_pSettings->GetKeySequence("newProjectAct", 0);
+        // exitAct is never read: it has no sequence in the table.
+        m_pSettings->SetGroup("Other");
+        m_pSettings->GetKeySequence("zoomIn", 0);
+        m_pSettings->SetGroup("HDRAlgorithmBrowser");
+        m_pSettings->GetKeySequence("moveUp", 0);
+        m_pSettings->GetKeySequence("moveUp", 1);
+    }
+    QTemporaryDir m_dir;
+    std::unique_ptr<CShortcutSettings> m_pSettings;
+};
+
+TEST_F(ShortcutOverviewTest, OverviewListsReadShortcutsOnly)
+{
+    HDRShortcutWindow window(nullptr);
+    window.BuildShortcutHtml(m_pSettings.get());
+    const QString html = window.m_strHtml;
+    EXPECT_TRUE(html.startsWith("<center><p><font size=6><b>Shortcut Title</b></font></p></center>"));
+    for (const char* part :
+         {"Category [Menu]", "Category [Other]", "Category [HDRAlgorithmBrowser]",
+          "<center><p><font size=5>[Menu]helpAct</font><br><font size=4><b>F1</b></font></p></center>",
+          "<font size=5>[Menu]newprojectact</font>", "<font size=5>[Other]zoomIn</font><br><font size=4><b>KEY_Ctrl KEY_PgU</b>",
+          "<b>KEY_Up, KEY_Shift KEY_Up</b>", "V1.16.03734"})
+        EXPECT_TRUE(html.contains(part)) << part;
+    EXPECT_FALSE(html.contains("exitAct"));
+    EXPECT_TRUE(html.endsWith("<br>"));
+    EXPECT_TRUE(window.m_pTextBrowser->toPlainText().contains("KEY_Ctrl KEY_PgU"));
+
+    window.BuildShortcutHtml(nullptr);
+    EXPECT_TRUE(window.m_strHtml.isEmpty());
+}
+
+TEST_F(ShortcutOverviewTest, BrowserButtonWritesThePageAndOpensIt)
+{
+    HDRShortcutWindow window(nullptr);
+    window.BuildShortcutHtml(m_pSettings.get());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    testutil::SaveScreen(&window, "shortcut_window");
+
+    // Without the per-user folder nothing is written and nothing opened
+    // (an opened link would be an unanswered request).
+    QDir(Helper::GetUserFolder()).removeRecursively();
+    QTest::mouseClick(window.m_pBrowserButton, Qt::LeftButton);
+    QDir().mkpath(Helper::GetUserFolder());
+
+    const QString path = Helper::GetUserFolder() + "shortcuts.html";
+    for (int i = 0; i < 2; ++i) {
+        QUrl opened;
+        GUI::PushModalAnswer([&opened](GUI::SModalRequest& r) {
+            ASSERT_EQ(r.m_eKind, GUI::SModalRequest::eOPEN_URL);
+            opened = r.m_Url;
+            r.m_bOpened = true;
+        });
+        QTest::mouseClick(window.m_pBrowserButton, Qt::LeftButton);
+        EXPECT_EQ(opened, QUrl::fromLocalFile(path));
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        // Written again, not appended.
+        EXPECT_EQ(QString::fromLocal8Bit(f.readAll()), "<font face=Arial,Verdana>" + window.m_strHtml + "\n");
+    }
+
+    QTest::mouseClick(window.m_pCloseButton, Qt::LeftButton);
+    EXPECT_FALSE(window.isVisible());
+}
+
+}  // namespace
