@@ -1,24 +1,20 @@
 #include "document/docservices.h"
 
-#include <QCoreApplication>
-#include <QThread>
+#include <QCheckBox>
 
 #include <atomic>
 
-#include "engine/mp_log.h"
 #include "engine/mp_params.h"
 #include "engine/opencl/mp_opencl.h"
+#include "gui/foundation/runtimestate.h"
+#include "gui/foundation/threadsafepixmap.h"
+#include "gui/options/hdroptionswindow.h"
 
 namespace Doc {
 
 namespace {
-std::atomic<bool> g_previewModeFallback{false};
-std::atomic<bool (*)()> g_previewModeQuery{nullptr};
-std::atomic<bool (*)()> g_gammaView{nullptr};
-std::atomic<void (*)()> g_applyWeights{nullptr};
 std::atomic<void (*)(SRawImportOptions*)> g_rawOptions{nullptr};
 std::atomic<bool> g_cameraPreviewLum{true};
-std::atomic<QPixmap (*)(const QImage&)> g_pixmapFactory{nullptr};
 
 int32_t defaultExecutor(const char* name, uint32_t width, uint32_t height, uint16_t* source,
                         uint16_t* destination, uint32_t srcBpp, uint32_t dstBpp, Params* params,
@@ -32,25 +28,17 @@ int32_t defaultExecutor(const char* name, uint32_t width, uint32_t height, uint1
 std::atomic<DocKernelExecutor> g_executor{defaultExecutor};
 }  // namespace
 
-bool PreviewSizeMode()
-{
-    auto f = g_previewModeQuery.load();
-    return f ? f() : g_previewModeFallback.load();
-}
-void SetPreviewSizeModeFallback(bool bOn) { g_previewModeFallback = bOn; }
-void SetPreviewSizeModeQuery(bool (*pfn)()) { g_previewModeQuery = pfn; }
+bool PreviewSizeMode() { return CRuntimeState::instance()->m_bPreviewMode.load(); }
 
-void SetGammaViewQuery(bool (*pfn)()) { g_gammaView = pfn; }
 bool GammaViewChecked()
 {
-    auto f = g_gammaView.load();
-    return f ? f() : false;
+    const HDROptionsWindow* options = g_OptionsWindow;
+    return options && options->m_pGammaViewCheckBox && options->m_pGammaViewCheckBox->isChecked();
 }
 
-void SetApplyLuminanceWeights(void (*pfn)()) { g_applyWeights = pfn; }
 void ApplyLuminanceWeights()
 {
-    if (auto f = g_applyWeights.load()) f();
+    if (const HDROptionsWindow* options = g_OptionsWindow) options->ApplyLuminanceWeights();
 }
 
 void SetRawImportOptionsQuery(void (*pfn)(SRawImportOptions*)) { g_rawOptions = pfn; }
@@ -63,17 +51,7 @@ SRawImportOptions RawImportOptions()
 void SetCameraPreviewLuminance(bool bOn) { g_cameraPreviewLum = bOn; }
 bool CameraPreviewLuminance() { return g_cameraPreviewLum.load(); }
 
-void SetPixmapFactory(QPixmap (*pfn)(const QImage&)) { g_pixmapFactory = pfn; }
-QPixmap MakePixmap(const QImage& image)
-{
-    if (auto f = g_pixmapFactory.load()) return f(image);
-    QCoreApplication* app = QCoreApplication::instance();
-    if (!app || QThread::currentThread() == app->thread()) return QPixmap::fromImage(image);
-    QPixmap pixmap;
-    QMetaObject::invokeMethod(
-        app, [&pixmap, &image] { pixmap = QPixmap::fromImage(image); }, Qt::BlockingQueuedConnection);
-    return pixmap;
-}
+QPixmap MakePixmap(const QImage& image) { return CThreadSafePixmap(&image).m_Pixmap; }
 
 void SetKernelExecutor(DocKernelExecutor executor) { g_executor = executor ? executor : defaultExecutor; }
 

@@ -1,9 +1,9 @@
 #pragma once
-// What the document model asks of the layers above it: the run-time state's
-// preview-size mode, the options window (display gamma, luminance weights),
-// the RAW import options window and the pixmap factory. Windows register
-// their answers once they exist; until then the neutral answers stated here
-// hold. Also the one kernel entry of the document model.
+// What the document model asks of other parts at the moment of use: the
+// run-time state's preview-size mode, the options window (display gamma,
+// luminance weights) and the RAW import options window, which lives above the
+// document and registers its answers (until then the neutral answers stated
+// here hold). Also the one kernel entry of the document model.
 #include <QImage>
 #include <QPixmap>
 
@@ -41,20 +41,14 @@ struct SRawImportOptions
 
 namespace Doc {
 
-// ---- run-time state ---------------------------------------------------------
-// Preview-size mode: calculations and displays use the preview buffers.
+// ---- run-time state and options window ---------------------------------------
+// Preview-size mode of the run-time state: calculations and displays use the
+// preview buffers.
 bool PreviewSizeMode();
-// Until the run-time state registers its query, the mode is this flag.
-void SetPreviewSizeModeFallback(bool bOn);
-void SetPreviewSizeModeQuery(bool (*pfn)());
-
-// ---- options window ---------------------------------------------------------
-// Gamma display of pixmaps. Unregistered: false.
-void SetGammaViewQuery(bool (*pfn)());
+// The options window's gamma display of pixmaps (false without the window).
 bool GammaViewChecked();
-// Hands the options window's luminance weights to the engine again.
-// Unregistered: nothing.
-void SetApplyLuminanceWeights(void (*pfn)());
+// Hands the options window's luminance weights to the engine again (any
+// thread; nothing without the window).
 void ApplyLuminanceWeights();
 
 // ---- RAW import options window ---------------------------------------------
@@ -69,7 +63,6 @@ bool CameraPreviewLuminance();
 
 // ---- pixmaps ------------------------------------------------------------------
 // Builds the pixmap in the GUI thread; a caller on another thread waits.
-void SetPixmapFactory(QPixmap (*pfn)(const QImage&));
 QPixmap MakePixmap(const QImage& image);
 
 // ---- kernels -------------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include "document/bitmapconvert.h"
 #include "engine/mp_startup.h"
 #include "engine/mp_values.h"
+#include "gui/options/hdroptionswindow.h"
 #include "tests/document/doc_test_util.h"
 
 namespace {
@@ -155,6 +156,27 @@ TEST(ConvertNormalisation, UndefinedCurveAddsNothing)
     const Case cases[] = {{0.001f, 2.2f, 0.0f}, {0.2f, 2.2f, 0.0f}, {1.0f, 2.2f, 0.0f}, {std::exp(1.0f), 2.2f,
                                                                                          std::log(2.0f)}};
     for (const Case& c : cases) EXPECT_NEAR(FloatNormalisationAdd(c.range, c.gamma), c.add, 1e-6) << c.range;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ConvertWeights, OptionsWindowWeightsReturnToTheEngineAfterAConversion)
+{
+    MP_UI_Init("", 4, 1920, 1080);
+    HDROptionsWindow options(nullptr);
+    options.SetLuminanceWeights(0.30f, 0.59f, 0.11f);
+    MP_SetLuminanceWeights(1.0f, 0.0f, 0.0f);
+    FIBITMAP* dib = doctest::SolidBitmap(2, 2, 1, 2, 3);
+    std::vector<uint16_t> px(12);
+    ConvertFiBitmapToRGB48(dib, px.data(), false);
+    FreeImage_Unload(dib);
+    float r = 0, g = 0, b = 0;
+    MP_GetLuminanceWeights(&r, &g, &b);
+    EXPECT_NEAR(r, 0.30f, 1e-3);
+    EXPECT_NEAR(g, 0.59f, 1e-3);
+    EXPECT_NEAR(b, 0.11f, 1e-3);
 }
 
 }  // namespace

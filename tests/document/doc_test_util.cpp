@@ -7,14 +7,26 @@
 
 #include <cstring>
 
+#include <gtest/gtest.h>
+
 #include "document/docservices.h"
 #include "engine/mp_values.h"
+#include "gui/foundation/runtimestate.h"
 #include "tests/common/test_util.h"
 
 namespace doctest {
 
 namespace {
 KernelRecorder* g_recorder = nullptr;
+
+// The program starts in preview-size mode; the tests work at full size
+// unless they switch the mode themselves (and switch it back).
+class FullSizeMode : public ::testing::Environment
+{
+public:
+    void SetUp() override { CRuntimeState::instance()->m_bPreviewMode = false; }
+};
+[[maybe_unused]] ::testing::Environment* const g_fullSize = ::testing::AddGlobalTestEnvironment(new FullSizeMode);
 
 int32_t Record(const char* name, uint32_t width, uint32_t height, uint16_t* source, uint16_t* destination, uint32_t,
                uint32_t, Params* params, int32_t, float, float, bool, bool)

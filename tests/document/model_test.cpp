@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "document/docservices.h"
+#include "gui/foundation/runtimestate.h"
 #include "document/exposure.h"
 #include "gui/foundation/hdrmainwindowbase.h"
 #include "tests/document/doc_test_util.h"
@@ -58,7 +59,7 @@ TEST(ExposureModel, CorrectionMapsAreZeroedOnlyByTheFirstAllocation)
 
 TEST(ExposureModel, BatchExposureKeepsOnlyTheMapsOfTheSizeMode)
 {
-    Doc::SetPreviewSizeModeFallback(true);
+    CRuntimeState::instance()->m_bPreviewMode = true;
     CExposureBatch b;
     b.m_iWidth = 64;
     b.m_iHeight = 48;
@@ -75,7 +76,7 @@ TEST(ExposureModel, BatchExposureKeepsOnlyTheMapsOfTheSizeMode)
     b.FreeFullBufferInPreviewMode();
     EXPECT_EQ(b.m_pBuffer, nullptr);
     EXPECT_NE(b.m_pPreviewBuffer, nullptr);
-    Doc::SetPreviewSizeModeFallback(false);
+    CRuntimeState::instance()->m_bPreviewMode = false;
 
     CExposure full;
     doctest::SetUpExposure(full, 8, 8, 4, 4);

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "document/docservices.h"
+#include "gui/foundation/runtimestate.h"
 #include "document/exposure.h"
 #include "engine/imaging/mp_luminance.h"
 #include "engine/mp_powtables.h"
@@ -23,7 +24,7 @@ class Pixmaps : public ::testing::Test
 {
 protected:
     static void SetUpTestSuite() { MP_UI_Init("", 4, 1920, 1080); }
-    void TearDown() override { Doc::SetPreviewSizeModeFallback(false); }
+    void TearDown() override { CRuntimeState::instance()->m_bPreviewMode = false; }
 
     // Full buffer green, preview buffer red.
     static void TwoColours(CExposure& e, int w, int h, int pw, int ph)
@@ -91,7 +92,7 @@ TEST_F(Pixmaps, SmallRequestsUseThePreviewBuffer)
     EXPECT_EQ(large.pixel(5, 5), qRgb(0, 255, 0));
 
     // In preview-size mode the image is the preview.
-    Doc::SetPreviewSizeModeFallback(true);
+    CRuntimeState::instance()->m_bPreviewMode = true;
     const QImage mode = e.GetPixmap(0, 0).toImage();
     EXPECT_EQ(mode.size(), QSize(40, 30));
     EXPECT_EQ(mode.pixel(5, 5), qRgb(255, 0, 0));

@@ -13,6 +13,7 @@
 
 #include "document/colorspaces.h"
 #include "document/docservices.h"
+#include "gui/foundation/runtimestate.h"
 #include "document/exposure.h"
 #include "engine/imaging/mp_luminance.h"
 #include "engine/imaging/mp_whitevalue.h"
@@ -280,9 +281,9 @@ TEST_F(Processing, ReExposeFromTheMaster)
     EXPECT_EQ(rec.calls[0].destination, synthetic.m_pBuffer);
     EXPECT_FLOAT_EQ(rec.calls[0].params->p[1][0], 0.5f);
 
-    Doc::SetPreviewSizeModeFallback(true);
+    CRuntimeState::instance()->m_bPreviewMode = true;
     ASSERT_TRUE(synthetic.ReExpose(&master, 0.8f));
-    Doc::SetPreviewSizeModeFallback(false);
+    CRuntimeState::instance()->m_bPreviewMode = false;
     EXPECT_TRUE(synthetic.m_bReExposedInPreviewMode);
     EXPECT_EQ(rec.calls[1].source, master.m_pPreviewBuffer);
     EXPECT_EQ(rec.calls[1].width, master.m_iPreviewWidth);
@@ -354,7 +355,7 @@ TEST_F(Processing, LoadingFailuresAndTheBatchVariant)
         EXPECT_FALSE(e.LoadFromFile("C:\\Bilder\\fehlt.jpg", nullptr));
         EXPECT_TRUE(progress.Texts().contains("fehlt.jpg: Datei konnte nicht geladen werden."));
     }
-    Doc::SetPreviewSizeModeFallback(true);
+    CRuntimeState::instance()->m_bPreviewMode = true;
     CExposureBatch b;
     FIBITMAP* dib = doctest::SolidBitmap(400, 300, 50, 60, 70);
     ASSERT_TRUE(b.LoadFromFile("/x/b.png", dib));
@@ -371,7 +372,7 @@ TEST_F(Processing, LoadingFailuresAndTheBatchVariant)
     ASSERT_TRUE(t.LoadFromFile("/x/t.png", tiny));
     EXPECT_FALSE(t.Prepare(tiny, -1.0f));
     FreeImage_Unload(tiny);
-    Doc::SetPreviewSizeModeFallback(false);
+    CRuntimeState::instance()->m_bPreviewMode = false;
 }
 
 }  // namespace
