@@ -15,6 +15,7 @@
 #include "gui/foundation/gui_slider.h"
 #include "gui/raw/hdrrawdevelopmentwindow.h"
 #include "tests/document/doc_test_util.h"
+#include "tests/document/dng_writer.h"
 
 namespace {
 
@@ -181,6 +182,39 @@ TEST_F(Loading, JpegComesBackUprightAndOddNamesLoad)
     ASSERT_NE(loader.m_vecBitmaps[1], nullptr);
     EXPECT_EQ(FreeImage_GetWidth(loader.m_vecBitmaps[1]), 30u);
     for (FIBITMAP* b : loader.m_vecBitmaps) FreeImage_Unload(b);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Loading, CameraPreviewLuminanceOnlyWhileTheBoxIsOn)
+{
+    const QString dng = doctest::TempDir("dng") + "/kamera.dng";
+    ASSERT_TRUE(doctest::WriteDng(dng, 200, 3000));
+    const QString png = doctest::SaveBitmap(doctest::SolidBitmap(8, 8, 1, 2, 3), FIF_PNG, doctest::TempDir("dngpng") + "/p.png");
+    HDRRAWDevelopmentWindow raw(nullptr);
+    raw.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&raw));
+    for (bool on : {true, false}) {
+        if (raw.m_pRAWjpgprvlumCheckBox->isChecked() != on)
+            QTest::mouseClick(raw.m_pRAWjpgprvlumCheckBox, Qt::LeftButton, {},
+                              QPoint(5, raw.m_pRAWjpgprvlumCheckBox->height() / 2));
+        ASSERT_EQ(raw.m_pRAWjpgprvlumCheckBox->isChecked(), on);
+        CImageLoader loader;
+        loader.AddFile(dng, true);
+        loader.AddFile(png, true);
+        loader.Run();
+        ASSERT_EQ(loader.m_vecBitmaps.size(), 2);
+        ASSERT_NE(loader.m_vecBitmaps[0], nullptr);
+        EXPECT_EQ(FreeImage_GetWidth(loader.m_vecBitmaps[0]), 32u);  // the raw image, not the preview
+        if (on)
+            EXPECT_NEAR(loader.m_vecPreviewLuminance[0], 200.0f / 255.0f, 0.02f);
+        else
+            EXPECT_FLOAT_EQ(loader.m_vecPreviewLuminance[0], -1.0f);
+        EXPECT_FLOAT_EQ(loader.m_vecPreviewLuminance[1], -1.0f);
+        for (FIBITMAP* b : loader.m_vecBitmaps) FreeImage_Unload(b);
+    }
 }
 
 }  // namespace
