@@ -15,7 +15,7 @@
 
 namespace {
 
-TEST(ExposureModel, NewExposureHasTheDocumentedDefaults)
+TEST(ExposureModel, NewExposureDefaults)
 {
     CExposure e;
     EXPECT_EQ(e.m_iWidth, -1);
