@@ -7,7 +7,7 @@ PACKAGES=(
   build-essential g++ cmake ninja-build pkg-config git
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev-tools qt6-l10n-tools
   libqt6opengl6-dev libgl-dev
-  libfreeimage-dev
+  libfreeimage-dev exiv2
   ffmpeg
   ocl-icd-opencl-dev ocl-icd-libopencl1 opencl-c-headers opencl-clhpp-headers pocl-opencl-icd clinfo
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -170,6 +170,13 @@ public:
     QString m_strUpdateInformation;
     // ---- end of settings files ---------------------------------------------
 
+    // ---- plug-in start -------------------------------------------------------
+    // Both texts stay empty unless a host application started the program.
+    bool IsFilterPluginMode() const { return m_strPluginMode == QLatin1String("FILTER"); }
+    QString GetPluginHostName() const { return m_strPluginHostName; }
+    QString m_strPluginMode;
+    QString m_strPluginHostName;
+
 protected:
     QString m_strSettingsFolder;
 };

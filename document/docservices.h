@@ -1,0 +1,79 @@
+#pragma once
+// What the document model asks of other parts at the moment of use: the
+// run-time state's preview-size mode, the options window (display gamma,
+// luminance weights) and the RAW import options window, which lives above the
+// document and registers its answers (until then the neutral answers stated
+// here hold). Also the one kernel entry of the document model.
+#include <QImage>
+#include <QPixmap>
+
+#include <cstdint>
+
+struct Params;
+
+// Settings of the RAW import options window that the exposure processing
+// reads at the moment of use. The initial values are the window's defaults.
+struct SRawImportOptions
+{
+    bool m_bColorspaceGroup = false;
+    int m_iColorspaceIndex = 1;
+    bool m_bRAWNormalize = false;
+    bool m_bRAWOptimize = false;
+    bool m_bRAWjpgprvlum = true;
+    bool m_bWhiteBalanceGroup = false;
+    float m_fWhiteBalance = -1.0f;
+    bool m_bDenoiseGroup = false;
+    int m_iDenoiseQuality = 1;
+    float m_fDenoiseRelative = 24.0f / 99.0f;
+    bool m_bDenoiseDark = true;
+    bool m_bDenoiseHotPixel = false;
+    bool m_bOptimizeGroup = false;
+    bool m_bOptimizeDarkGrey = false;
+    bool m_bAlignmentGroup = false;
+    bool m_bAlignmentDisplacement = false;
+    bool m_bAlignmentRotate = false;
+    bool m_bAlignmentZoom = false;
+    bool m_bAlignmentDetail = false;
+    bool m_bAlignmentMicroDetails = false;
+    double m_dScalePercent = 100.0;
+    int m_iScaleFilter = 4;
+};
+
+namespace Doc {
+
+// ---- run-time state and options window ---------------------------------------
+// Preview-size mode of the run-time state: calculations and displays use the
+// preview buffers.
+bool PreviewSizeMode();
+// The options window's gamma display of pixmaps (false without the window).
+bool GammaViewChecked();
+// Hands the options window's luminance weights to the engine again (any
+// thread; nothing without the window).
+void ApplyLuminanceWeights();
+
+// ---- RAW import options window ---------------------------------------------
+// Fills the record from the window's controls (GUI thread). Unregistered:
+// the defaults of SRawImportOptions.
+void SetRawImportOptionsQuery(void (*pfn)(SRawImportOptions*));
+SRawImportOptions RawImportOptions();
+// "Kameradislay Anpassung", mirrored by the GUI thread so that loader threads
+// never touch the widget. Initially on, as the window's default.
+void SetCameraPreviewLuminance(bool bOn);
+bool CameraPreviewLuminance();
+
+// ---- pixmaps ------------------------------------------------------------------
+// Builds the pixmap in the GUI thread; a caller on another thread waits.
+QPixmap MakePixmap(const QImage& image);
+
+// ---- kernels -------------------------------------------------------------------
+using DocKernelExecutor = int32_t (*)(const char* name, uint32_t width, uint32_t height, uint16_t* source,
+                                      uint16_t* destination, uint32_t srcBpp, uint32_t dstBpp, Params* params,
+                                      int32_t progressStep, float progressOffset, float progressScale,
+                                      bool uploadSource, bool readBack);
+// Null: back to the kernel executor of the OpenCL manager.
+void SetKernelExecutor(DocKernelExecutor executor);
+// Runs a kernel over an RGB48 picture (6 bytes per pixel, no progress step).
+int32_t ExecuteKernel(const char* name, int32_t width, int32_t height, uint16_t* source, uint16_t* destination,
+                      Params* params);
+
+}  // namespace Doc

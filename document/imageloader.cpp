@@ -1,0 +1,149 @@
+#include "document/imageloader.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "document/bitmapconvert.h"
+#include "document/docservices.h"
+#include "document/exposure.h"
+#include "engine/imaging/mp_luminance.h"
+#include "engine/mp_log.h"
+#include "engine/mp_values.h"
+#include "gui/foundation/hdrmainwindowbase.h"
+#include "gui/foundation/progressthread.h"
+
+namespace {
+
+QString TrLoader(const char* key) { return QCoreApplication::translate("CImageLoader", key); }
+
+// Average luminance of the camera's embedded preview; -1 when there is none.
+float EmbeddedPreviewLuminance(const QString& path)
+{
+    FIBITMAP* preview = HDRMainWindowBase::FiLoadU(FIF_RAW, path, RAW_PREVIEW);
+    if (!preview) return -1.0f;
+    const int w = static_cast<int>(FreeImage_GetWidth(preview));
+    const int h = static_cast<int>(FreeImage_GetHeight(preview));
+    float lum = -1.0f;
+    auto* pixels = static_cast<uint16_t*>(std::malloc(static_cast<size_t>(int64_t(w) * h * 3 * 2)));
+    if (pixels && w > 0 && h > 0) {
+        ConvertFiBitmapToRGB48(preview, pixels, false);
+        lum = MP_UI_GetAverageLuminance(static_cast<float>(w), static_cast<float>(h), pixels);
+    }
+    std::free(pixels);
+    FreeImage_Unload(preview);
+    return lum;
+}
+
+}  // namespace
+
+CLoadThread::CLoadThread(const QString& strFilePath, bool bLoad) : m_strFilePath(strFilePath), m_bLoad(bLoad) {}
+
+void CLoadThread::run()
+{
+    FREE_IMAGE_FORMAT fif = HDRMainWindowBase::FiGetFileTypeU(m_strFilePath, 0);
+    if (fif == FIF_UNKNOWN) fif = HDRMainWindowBase::FiGetFIFFromFilenameU(m_strFilePath);
+    if (fif == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(fif)) {
+        SendProgressText(ePS_LOAD_IMAGES,
+                         ExtractFileName(m_strFilePath) + ": " +
+                             QCoreApplication::translate("CLoadThread", "Datei ist kein Bild"),
+                         2);
+        return;
+    }
+    if (!m_bLoad) {
+        m_bReadable = true;
+        return;
+    }
+
+    const QByteArray ascii = m_strFilePath.toLatin1();
+    FIBITMAP* dib = nullptr;
+    double start = MP_TimerStart();
+    if (fif == FIF_JPEG) {
+        dib = HDRMainWindowBase::FiLoadU(fif, m_strFilePath, JPEG_ACCURATE | JPEG_EXIFROTATE);
+    } else if (fif == FIF_RAW) {
+        // The worker reads the GUI thread's mirror of the check box.
+        if (Doc::CameraPreviewLuminance()) {
+            m_fPreviewLuminance = EmbeddedPreviewLuminance(m_strFilePath);
+            MP_Log("%8.2f ms PrvLumLoad: %s - PrevLum:%f \n", MP_TimerElapsedMs(start), ascii.constData(),
+                   m_fPreviewLuminance);
+            start = MP_TimerStart();
+        }
+        dib = HDRMainWindowBase::FiLoadU(fif, m_strFilePath, 0);
+    } else {
+        dib = HDRMainWindowBase::FiLoadU(fif, m_strFilePath, 0);
+    }
+    MP_Log("%8.2f ms       Load: %s\n", MP_TimerElapsedMs(start), ascii.constData());
+    m_pBitmap = HDRMainWindowBase::ApplyExifOrientation(dib);
+}
+
+CImageLoader::CImageLoader() : m_iMaxThreads(std::min(16, QThread::idealThreadCount())) {}
+
+CImageLoader::~CImageLoader()
+{
+    DeleteThreads();
+    m_vecBitmaps.clear();
+    m_vecPreviewLuminance.clear();
+    m_vecReadable.clear();
+}
+
+void CImageLoader::AddFile(const QString& strFilePath, bool bLoad)
+{
+    m_vecThreads.append(new CLoadThread(strFilePath, bLoad));
+}
+
+bool CImageLoader::HasWaitingThreads() const
+{
+    return std::any_of(m_vecThreads.begin(), m_vecThreads.end(),
+                       [](const CLoadThread* t) { return t && !t->isRunning() && !t->isFinished(); });
+}
+
+void CImageLoader::UpdateProgress()
+{
+    if (m_vecThreads.isEmpty()) return;
+    int finished = 0;
+    for (const CLoadThread* t : m_vecThreads)
+        if (!t || t->isFinished()) ++finished;
+    SendProgressValue(ePS_LOAD_IMAGES, float(finished) / float(m_vecThreads.size()));
+}
+
+void CImageLoader::DeleteThreads()
+{
+    for (CLoadThread* t : m_vecThreads) {
+        if (t) t->wait();
+        delete t;
+    }
+    m_vecThreads.clear();
+}
+
+void CImageLoader::Run()
+{
+    DeclareProgressStep(ePS_LOAD_IMAGES, false);
+    SendProgressText(ePS_LOAD_IMAGES, TrLoader("Ladevorgang"), 0);
+    SetProgressTitle(QCoreApplication::translate("ProgressWindowTitle", "Bilder laden"));
+
+    while (HasWaitingThreads()) {
+        int started = 0;
+        for (CLoadThread* t : m_vecThreads) {
+            if (t->isRunning() || t->isFinished()) continue;
+            const QString name = ExtractFileName(t->m_strFilePath);
+            SendProgressText(ePS_LOAD_IMAGES, (t->m_bLoad ? TrLoader("Lade Bild") : TrLoader("Prüfe Datei")) + ": " + name,
+                             0);
+            t->start(QThread::InheritPriority);
+            ++started;
+            if (m_iMaxThreads >= 1 && started >= m_iMaxThreads) break;
+        }
+        for (CLoadThread* t : m_vecThreads) {
+            if (!t->isRunning()) continue;
+            t->wait();
+            UpdateProgress();
+        }
+    }
+
+    for (CLoadThread* t : m_vecThreads) {
+        m_vecBitmaps.append(t->m_pBitmap);
+        m_vecPreviewLuminance.append(t->m_fPreviewLuminance);
+        m_vecReadable.append(t->m_bReadable);
+    }
+    DeleteThreads();
+}

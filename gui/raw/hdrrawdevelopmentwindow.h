@@ -1,0 +1,80 @@
+#pragma once
+// Import options for RAW files and exposure series. The document model reads
+// the controls at the moment of use; the window registers those answers
+// (document/docservices.h, the foundation's "automatische Drehung" hook) and
+// mirrors the two check boxes that loader threads need into atomics.
+#include "gui/foundation/basedialogs.h"
+
+class QCheckBox;
+class QGroupBox;
+class QPushButton;
+class HDRSlider;
+namespace GUI {
+class CComboBox;
+class CDoubleSpinBox;
+}  // namespace GUI
+
+class HDRRAWDevelopmentWindow : public HDRInfoDialog
+{
+    Q_OBJECT
+public:
+    explicit HDRRAWDevelopmentWindow(QWidget* pParent);
+    ~HDRRAWDevelopmentWindow() override;
+
+    // 2 for button 3, 1 for button 2 or none, 0 for button 1.
+    int GetDenoiseQuality() const;
+    // 4..0 for buttons 5..1; 1 when none is checked.
+    int GetAlignmentQuality() const;
+    // Colour temperature in kelvin, -1 for automatic.
+    float GetWhiteBalanceTemperature() const { return m_fWhiteBalance; }
+    void SetWhiteBalanceTemperature(float fKelvin) { m_fWhiteBalance = fKelvin; }
+
+    GUI::CDoubleSpinBox* m_pScaleSpinBox = nullptr;
+    GUI::CComboBox* m_pScaleComboBox = nullptr;
+    QGroupBox* m_pColorspaceGroupBox = nullptr;
+    GUI::CComboBox* m_pColorspaceComboBox = nullptr;
+    QGroupBox* m_pRAWOptionsGroupBox = nullptr;
+    QCheckBox* m_pRAWNormalizeCheckBox = nullptr;
+    QCheckBox* m_pRAWOptimizeCheckBox = nullptr;
+    QCheckBox* m_pOrientationCheckBox = nullptr;
+    QCheckBox* m_pRAWjpgprvlumCheckBox = nullptr;
+    QGroupBox* m_pWhiteBalanceGroupBox = nullptr;
+    float m_fWhiteBalance = -1.0f;
+    QGroupBox* m_pDenoiseGroupBox = nullptr;
+    QPushButton* m_pDenoiseQualityButton1 = nullptr;
+    QPushButton* m_pDenoiseQualityButton2 = nullptr;
+    QPushButton* m_pDenoiseQualityButton3 = nullptr;
+    HDRSlider* m_pDenoiseSlider = nullptr;
+    QCheckBox* m_pDenoiseDarkCheckBox = nullptr;
+    QCheckBox* m_pDenoiseHotPixelCheckBox = nullptr;
+    QGroupBox* m_pOptimizeGroupBox = nullptr;
+    QCheckBox* m_pOptimizeExposureCheckBox = nullptr;
+    QCheckBox* m_pOptimizeDarkGreyCheckBox = nullptr;
+    QGroupBox* m_pAlignmentGroupBox = nullptr;
+    QPushButton* m_pAlignmentQualityButton1 = nullptr;
+    QPushButton* m_pAlignmentQualityButton2 = nullptr;
+    QPushButton* m_pAlignmentQualityButton3 = nullptr;
+    QPushButton* m_pAlignmentQualityButton4 = nullptr;
+    QPushButton* m_pAlignmentQualityButton5 = nullptr;
+    QCheckBox* m_pAlignmentDisplacementCheckBox = nullptr;
+    QCheckBox* m_pAlignmentRotateCheckBox = nullptr;
+    QCheckBox* m_pAlignmentZoomCheckBox = nullptr;
+    QCheckBox* m_pAlignmentDetailCheckBox = nullptr;
+    QCheckBox* m_pAlignmentMicroDetailsCheckBox = nullptr;
+    HDRSlider* m_pAlignmentSearchRadiusSlider = nullptr;
+    HDRSlider* m_pAlignmentAccuracySlider = nullptr;
+    QCheckBox* m_pAlignmentAlignGeneticCheckBox = nullptr;
+    QCheckBox* m_pAlignmentAutoCropCheckBox = nullptr;
+    GUI::CComboBox* m_pAlignmentReduceArtifactsComboBox = nullptr;
+    QGroupBox* m_pDeGhostGroupBox = nullptr;
+    QCheckBox* m_pDeGhostLocalCheckBox = nullptr;
+    HDRSlider* m_pDeGhostBlendSlider = nullptr;
+    HDRSlider* m_pDeGhostSlider = nullptr;
+
+public slots:
+    void defaultClicked();
+    void denoiseQualityClicked();
+    void alignQualityClicked();
+};
+
+extern HDRRAWDevelopmentWindow* g_RAWDevelopmentWindow;

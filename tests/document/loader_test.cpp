@@ -1,0 +1,220 @@
+// Rescaling of loaded bitmaps and the image loader on real files.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QFile>
+#include <QTest>
+
+#include <algorithm>
+
+#include "document/docservices.h"
+#include "document/exposureseries.h"
+#include "document/imageloader.h"
+#include "engine/mp_startup.h"
+#include "engine/mp_values.h"
+#include "gui/foundation/gui_slider.h"
+#include "gui/raw/hdrrawdevelopmentwindow.h"
+#include "tests/document/doc_test_util.h"
+#include "tests/document/dng_writer.h"
+
+namespace {
+
+class Loading : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { MP_UI_Init("", 4, 1920, 1080); }
+};
+
+TEST_F(Loading, RescaleFollowsTheWorkingSize)
+{
+    struct Case
+    {
+        int w, h;
+        double percent;
+        float factor;
+        int tw, th;
+        int ow, oh;
+    };
+    const Case cases[] = {
+        {20, 10, 100.0, -1.0f, -1, -1, 64, 32},         // smaller side raised to 32.25
+        {4000, 3000, 100.0, -1.0f, -1, -1, 4000, 3000},  // unchanged
+        {400, 300, 25.0, -1.0f, -1, -1, 200, 150},       // sqrt of the pixel share per side
+        {400, 300, 100.0, 0.5f, -1, -1, 200, 150},       // size factor
+        {400, 300, 100.0, -1.0f, 123, 77, 123, 77},      // forced target
+    };
+    HDRRAWDevelopmentWindow raw(nullptr);
+    for (const Case& c : cases) {
+        raw.m_pScaleSpinBox->setValue(c.percent);
+        FIBITMAP* in = doctest::SolidBitmap(c.w, c.h, 10, 20, 30);
+        FIBITMAP* out = CExposureSeries::RescaleBitmap(in, c.factor, c.tw, c.th);
+        ASSERT_NE(out, nullptr);
+        EXPECT_EQ(int(FreeImage_GetWidth(out)), c.ow) << c.w << "x" << c.h << " " << c.percent;
+        EXPECT_EQ(int(FreeImage_GetHeight(out)), c.oh) << c.w << "x" << c.h << " " << c.percent;
+        if (c.ow == c.w && c.oh == c.h) {
+            EXPECT_EQ(out, in);
+        }
+        FreeImage_Unload(out);
+    }
+}
+
+TEST_F(Loading, RescaleOfNullLogsNothing)
+{
+    MP_UI_SetLogOutput(1);
+    testing::internal::CaptureStdout();
+    FIBITMAP* out = CExposureSeries::RescaleBitmap(nullptr, -1.0f, -1, -1);
+    const std::string printed = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(out, nullptr);
+    EXPECT_EQ(printed, "");
+}
+
+TEST_F(Loading, RescaleKeepsMetadata)
+{
+    const QString path = doctest::SaveBitmap(doctest::SolidBitmap(200, 100, 1, 2, 3), FIF_JPEG,
+                                             doctest::TempDir("rescalemeta") + "/m.jpg");
+    ASSERT_TRUE(doctest::Exiv2({"-M", "set Exif.Image.Make Brivextest"}, path));
+    FIBITMAP* in = FreeImage_Load(FIF_JPEG, QFile::encodeName(path).constData(), 0);
+    HDRRAWDevelopmentWindow raw(nullptr);
+    raw.m_pScaleSpinBox->setValue(25.0);
+    FIBITMAP* out = CExposureSeries::RescaleBitmap(in, -1.0f, -1, -1);
+    ASSERT_NE(out, in);
+    EXPECT_EQ(FreeImage_GetWidth(out), 100u);
+    FITAG* tag = nullptr;
+    ASSERT_TRUE(FreeImage_GetMetadata(FIMD_EXIF_MAIN, out, "Make", &tag));
+    EXPECT_STREQ(FreeImage_TagToString(FIMD_EXIF_MAIN, tag), "Brivextest");
+    FreeImage_Unload(out);
+}
+
+TEST_F(Loading, EmptyLoaderReturnsAtOnce)
+{
+    doctest::ProgressCapture progress;
+    CImageLoader loader;
+    loader.Run();
+    EXPECT_TRUE(loader.m_vecBitmaps.isEmpty());
+    EXPECT_TRUE(loader.m_vecPreviewLuminance.isEmpty());
+    EXPECT_EQ(progress.Texts(), QStringList{"Ladevorgang"});
+}
+
+TEST_F(Loading, FilesStartInWavesOfTheThreadLimit)
+{
+    const QString dir = doctest::TempDir("waves");
+    CImageLoader loader;
+    loader.m_iMaxThreads = 8;
+    QStringList paths;
+    for (int i = 0; i < 20; ++i) {
+        paths << doctest::SaveBitmap(doctest::SolidBitmap(8 + i, 8, uint8_t(i * 10), 0, 0), FIF_PNG,
+                                     dir + QString("/f%1.png").arg(i));
+        loader.AddFile(paths.last(), true);
+    }
+    doctest::ProgressCapture progress;
+    loader.Run();
+
+    // Each wave announces its files, then reports progress while it waits.
+    QVector<int> waves;
+    bool inWave = false;
+    for (const SMessage& m : progress.Messages()) {
+        const bool start = m.m_strText.startsWith("Lade Bild: ");
+        if (start && !inWave) waves.append(0);
+        if (start) ++waves.last();
+        inWave = start;
+    }
+    EXPECT_EQ(waves, (QVector<int>{8, 8, 4}));
+
+    ASSERT_EQ(loader.m_vecBitmaps.size(), 20);
+    for (int i = 0; i < 20; ++i) {
+        ASSERT_NE(loader.m_vecBitmaps[i], nullptr);
+        EXPECT_EQ(int(FreeImage_GetWidth(loader.m_vecBitmaps[i])), 8 + i);  // order of AddFile
+        EXPECT_FLOAT_EQ(loader.m_vecPreviewLuminance[i], -1.0f);
+        FreeImage_Unload(loader.m_vecBitmaps[i]);
+    }
+    EXPECT_TRUE(loader.m_vecThreads.isEmpty());
+}
+
+TEST_F(Loading, TestModeReportsReadabilityWithoutBitmaps)
+{
+    const QString dir = doctest::TempDir("testmode");
+    const QString good = doctest::SaveBitmap(doctest::SolidBitmap(4, 4, 1, 2, 3), FIF_PNG, dir + "/gut.png");
+    const QString bad = dir + "/kaputt.txt";
+    const QString fakeJpeg = dir + "/falsch.jpg";
+    for (const QString& path : {bad, fakeJpeg}) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("kein Bild, nur Text");
+    }
+    CImageLoader loader;
+    loader.AddFile(good, false);
+    loader.AddFile(bad, false);
+    loader.AddFile(bad, true);
+    loader.AddFile(fakeJpeg, true);
+    doctest::ProgressCapture progress;
+    loader.Run();
+    ASSERT_EQ(loader.m_vecBitmaps.size(), 4);
+    EXPECT_EQ(loader.m_vecBitmaps[0], nullptr);
+    EXPECT_EQ(loader.m_vecReadable, (QVector<bool>{true, false, false, false}));
+    EXPECT_EQ(loader.m_vecBitmaps[2], nullptr);
+    // Known by its name only: the load fails quietly.
+    EXPECT_EQ(loader.m_vecBitmaps[3], nullptr);
+    const QStringList texts = progress.Texts();
+    EXPECT_TRUE(texts.contains("Prüfe Datei: gut.png"));
+    EXPECT_EQ(texts.count("kaputt.txt: Datei ist kein Bild"), 2);
+    EXPECT_EQ(texts.filter("falsch.jpg").size(), 1);  // only its "Lade Bild" line
+    bool errorType = false;
+    for (const SMessage& m : progress.Messages())
+        if (m.m_strText.endsWith("Datei ist kein Bild")) errorType = m.m_uiType == 2 && m.m_uiStepID == 1;
+    EXPECT_TRUE(errorType);
+}
+
+TEST_F(Loading, JpegComesBackUprightAndOddNamesLoad)
+{
+    const QString dir = doctest::TempDir("orient");
+    const QString turned = doctest::SaveBitmap(doctest::SolidBitmap(40, 20, 200, 0, 0), FIF_JPEG, dir + "/turned.jpg");
+    ASSERT_TRUE(doctest::Exiv2({"-M", "set Exif.Image.Orientation 6"}, turned));
+    const QString odd = doctest::SaveBitmap(doctest::SolidBitmap(30, 10, 0, 200, 0), FIF_PNG,
+                                            dir + QString::fromUtf8("/Bär am Fluss.png"));
+    ASSERT_FALSE(odd.isEmpty());
+    CImageLoader loader;
+    loader.AddFile(turned, true);
+    loader.AddFile(odd, true);
+    loader.Run();
+    ASSERT_EQ(loader.m_vecBitmaps.size(), 2);
+    ASSERT_NE(loader.m_vecBitmaps[0], nullptr);
+    EXPECT_EQ(FreeImage_GetWidth(loader.m_vecBitmaps[0]), 20u);
+    EXPECT_EQ(FreeImage_GetHeight(loader.m_vecBitmaps[0]), 40u);
+    ASSERT_NE(loader.m_vecBitmaps[1], nullptr);
+    EXPECT_EQ(FreeImage_GetWidth(loader.m_vecBitmaps[1]), 30u);
+    for (FIBITMAP* b : loader.m_vecBitmaps) FreeImage_Unload(b);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Loading, CameraPreviewLuminanceOnlyWhileTheBoxIsOn)
+{
+    const QString dng = doctest::TempDir("dng") + "/kamera.dng";
+    ASSERT_TRUE(doctest::WriteDng(dng, 200, 3000));
+    const QString png = doctest::SaveBitmap(doctest::SolidBitmap(8, 8, 1, 2, 3), FIF_PNG, doctest::TempDir("dngpng") + "/p.png");
+    HDRRAWDevelopmentWindow raw(nullptr);
+    raw.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&raw));
+    for (bool on : {true, false}) {
+        if (raw.m_pRAWjpgprvlumCheckBox->isChecked() != on)
+            QTest::mouseClick(raw.m_pRAWjpgprvlumCheckBox, Qt::LeftButton, {},
+                              QPoint(5, raw.m_pRAWjpgprvlumCheckBox->height() / 2));
+        ASSERT_EQ(raw.m_pRAWjpgprvlumCheckBox->isChecked(), on);
+        CImageLoader loader;
+        loader.AddFile(dng, true);
+        loader.AddFile(png, true);
+        loader.Run();
+        ASSERT_EQ(loader.m_vecBitmaps.size(), 2);
+        ASSERT_NE(loader.m_vecBitmaps[0], nullptr);
+        EXPECT_EQ(FreeImage_GetWidth(loader.m_vecBitmaps[0]), 32u);  // the raw image, not the preview
+        if (on)
+            EXPECT_NEAR(loader.m_vecPreviewLuminance[0], 200.0f / 255.0f, 0.02f);
+        else
+            EXPECT_FLOAT_EQ(loader.m_vecPreviewLuminance[0], -1.0f);
+        EXPECT_FLOAT_EQ(loader.m_vecPreviewLuminance[1], -1.0f);
+        for (FIBITMAP* b : loader.m_vecBitmaps) FreeImage_Unload(b);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,121 @@
+// The RAW import options window: defaults, quality buttons, and the answers
+// it registers for the document model and the foundation.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QTest>
+#include <QThread>
+
+#include "document/docservices.h"
+#include "gui/foundation/gui_combobox.h"
+#include "gui/foundation/gui_slider.h"
+#include "gui/foundation/hdrslider.h"
+#include "gui/foundation/windowhooks.h"
+#include "gui/raw/hdrrawdevelopmentwindow.h"
+#include "tests/common/gui_test_util.h"
+
+namespace {
+
+TEST(RawDevelopmentWindow, DefaultsReachTheDocumentModel)
+{
+    HDRRAWDevelopmentWindow w(nullptr);
+    EXPECT_EQ(g_RAWDevelopmentWindow, &w);
+    const SRawImportOptions o = Doc::RawImportOptions();
+    const SRawImportOptions defaults;
+    EXPECT_EQ(o.m_bColorspaceGroup, false);
+    EXPECT_EQ(o.m_iColorspaceIndex, 1);
+    EXPECT_EQ(o.m_bRAWjpgprvlum, true);
+    EXPECT_FLOAT_EQ(o.m_fWhiteBalance, -1.0f);
+    EXPECT_EQ(o.m_iDenoiseQuality, 1);
+    EXPECT_FLOAT_EQ(o.m_fDenoiseRelative, defaults.m_fDenoiseRelative);
+    EXPECT_EQ(w.m_pDenoiseSlider->GetValue(), 25);
+    EXPECT_EQ(w.m_pAlignmentSearchRadiusSlider->GetValue(), 50);
+    EXPECT_EQ(w.m_pDeGhostBlendSlider->GetValue(), 100);
+    EXPECT_EQ(w.m_pDeGhostSlider->GetValue(), 50);
+    EXPECT_EQ(o.m_dScalePercent, 100.0);
+    EXPECT_EQ(o.m_iScaleFilter, 4);
+    EXPECT_EQ(w.m_pAlignmentReduceArtifactsComboBox->currentIndex(), 1);
+    EXPECT_EQ(w.m_pColorspaceComboBox->count(), 16);
+    EXPECT_TRUE(Doc::CameraPreviewLuminance());
+    EXPECT_FALSE(GUI::Hooks::AutoRotateChecked());
+    EXPECT_EQ(w.GetAlignmentQuality(), 1);
+}
+
+TEST(RawDevelopmentWindow, QualityButtonsAreExclusive)
+{
+    HDRRAWDevelopmentWindow w(nullptr);
+    w.show();
+    // Buttons of an unchecked group are disabled, as for a user.
+    w.m_pDenoiseGroupBox->show();
+    w.m_pAlignmentGroupBox->show();
+    QTest::mouseClick(w.m_pDenoiseQualityButton3, Qt::LeftButton);
+    EXPECT_EQ(w.GetDenoiseQuality(), 1);
+    w.m_pDenoiseGroupBox->setChecked(true);
+    w.m_pAlignmentGroupBox->setChecked(true);
+    QTest::mouseClick(w.m_pDenoiseQualityButton3, Qt::LeftButton);
+    EXPECT_EQ(w.GetDenoiseQuality(), 2);
+    EXPECT_FALSE(w.m_pDenoiseQualityButton2->isChecked());
+    QTest::mouseClick(w.m_pDenoiseQualityButton1, Qt::LeftButton);
+    EXPECT_EQ(w.GetDenoiseQuality(), 0);
+    QTest::mouseClick(w.m_pAlignmentQualityButton4, Qt::LeftButton);
+    EXPECT_EQ(w.GetAlignmentQuality(), 3);
+    QTest::mouseClick(w.m_pAlignmentQualityButton4, Qt::LeftButton);  // stays the one checked
+    EXPECT_EQ(w.GetAlignmentQuality(), 3);
+
+    // Priority when several are checked (a settings file can do that), and none.
+    w.m_pAlignmentQualityButton1->setChecked(true);
+    EXPECT_EQ(w.GetAlignmentQuality(), 3);
+    for (QPushButton* b : {w.m_pAlignmentQualityButton1, w.m_pAlignmentQualityButton4}) b->setChecked(false);
+    EXPECT_EQ(w.GetAlignmentQuality(), 1);
+    for (QPushButton* b : {w.m_pDenoiseQualityButton1, w.m_pDenoiseQualityButton2, w.m_pDenoiseQualityButton3})
+        b->setChecked(true);
+    EXPECT_EQ(w.GetDenoiseQuality(), 2);
+    for (QPushButton* b : {w.m_pDenoiseQualityButton1, w.m_pDenoiseQualityButton2, w.m_pDenoiseQualityButton3})
+        b->setChecked(false);
+    EXPECT_EQ(w.GetDenoiseQuality(), 1);
+
+    w.defaultClicked();
+    EXPECT_EQ(w.GetDenoiseQuality(), 1);
+    EXPECT_EQ(w.GetAlignmentQuality(), 1);
+}
+
+TEST(RawDevelopmentWindow, CheckBoxesReachWorkerThreadsThroughTheirMirrors)
+{
+    HDRRAWDevelopmentWindow w(nullptr);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    QTest::mouseClick(w.m_pRAWjpgprvlumCheckBox, Qt::LeftButton, {}, QPoint(5, w.m_pRAWjpgprvlumCheckBox->height() / 2));
+    QTest::mouseClick(w.m_pOrientationCheckBox, Qt::LeftButton, {}, QPoint(5, w.m_pOrientationCheckBox->height() / 2));
+    ASSERT_FALSE(w.m_pRAWjpgprvlumCheckBox->isChecked());
+    ASSERT_TRUE(w.m_pOrientationCheckBox->isChecked());
+    bool preview = true, rotate = false;
+    QThread* worker = QThread::create([&] {
+        preview = Doc::CameraPreviewLuminance();
+        rotate = GUI::Hooks::AutoRotateChecked();
+    });
+    worker->start();
+    worker->wait();
+    delete worker;
+    EXPECT_FALSE(preview);
+    EXPECT_TRUE(rotate);
+    testutil::SaveScreen(&w, "raw_development_window");
+}
+
+TEST(RawDevelopmentWindow, AnswersReturnToNeutralWhenTheWindowGoes)
+{
+    {
+        HDRRAWDevelopmentWindow w(nullptr);
+        w.m_pColorspaceGroupBox->setChecked(true);
+        w.m_pOrientationCheckBox->setChecked(true);
+        w.m_pRAWjpgprvlumCheckBox->setChecked(false);
+        EXPECT_TRUE(Doc::RawImportOptions().m_bColorspaceGroup);
+    }
+    EXPECT_EQ(g_RAWDevelopmentWindow, nullptr);
+    EXPECT_FALSE(Doc::RawImportOptions().m_bColorspaceGroup);
+    EXPECT_FALSE(GUI::Hooks::AutoRotateChecked());
+    EXPECT_TRUE(Doc::CameraPreviewLuminance());
+}
+
+}  // namespace
