@@ -6,7 +6,7 @@
 #include <cstring>
 #include <new>
 
-#include "engine/kernels/mp_masklib.h"
+#include "engine/kernels/mask/mp_masklib.h"
 #include "engine/mp_params.h"
 #include "engine/mp_values.h"
 

@@ -14,7 +14,7 @@
 #include "engine/chain/pp_host.h"
 #include "engine/imaging/mp_luminance.h"
 #include "engine/imaging/mp_resize.h"
-#include "engine/kernels/mp_masklib.h"
+#include "engine/kernels/mask/mp_masklib.h"
 #include "engine/mp_buffers.h"
 #include "engine/mp_kerneltable.h"
 #include "engine/mp_log.h"

@@ -7,7 +7,7 @@
 
 #include "engine/kernels/mp_deblur.h"
 #include "engine/kernels/mp_deblur_sr.h"
-#include "engine/kernels/mp_masklib.h"
+#include "engine/kernels/mask/mp_masklib.h"
 #include "engine/mp_buffers.h"
 #include "engine/mp_geometry.h"
 #include "engine/mp_params.h"

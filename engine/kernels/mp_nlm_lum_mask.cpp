@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "engine/kernels/mp_detail_luminance.h"
-#include "engine/kernels/mp_masklib.h"
+#include "engine/kernels/mask/mp_masklib.h"
 #include "engine/kernels/mp_nlm_core.h"
 #include "engine/kernels/mp_nlm_lum.h"
 #include "engine/mp_buffers.h"

@@ -1,4 +1,4 @@
-#include "engine/kernels/mp_masklib.h"
+#include "engine/kernels/mask/mp_masklib.h"
 
 #include <algorithm>
 #include <cmath>
@@ -74,7 +74,7 @@ void runBands(MP_TaskFunc fn, int32_t bands, const Params* params)
     MP_WaitAll();
 }
 
-int32_t taskCount() { return std::max(1, MP_UI_GetThreadCount()) * MP_KernelTaskFactor; }
+int32_t taskCount() { return std::max(1, MP_UI_GetThreadCount()) * MP_BandsPerThread; }
 
 void fillRemapTable(int32_t mn, int32_t mx)
 {

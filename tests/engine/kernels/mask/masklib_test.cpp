@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/imaging/mp_blur.h"
-#include "engine/kernels/mp_masklib.h"
+#include "engine/kernels/mask/mp_masklib.h"
 #include "engine/mp_params.h"
 #include "engine/mp_types.h"
 #include "engine/mp_values.h"

@@ -9,9 +9,6 @@
 
 struct Params;
 
-// Tasks per pack of the effect kernels = thread count x this factor.
-constexpr int32_t MP_KernelTaskFactor = 1;
-
 // The engine's shared remap table: routines fill it with their own curve just
 // before they read it. The mask stretch leaves its curve here.
 extern uint32_t MP_SharedRemapTable[65536];
