@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "engine/kernels/mp_colorunit.h"
-#include "engine/kernels/mp_masklib.h"
+#include "engine/kernels/mask/mp_masklib.h"
 #include "engine/mp_taskpool.h"
 
 // Shared tables under the filter kernels' names (the same storage).

@@ -10,7 +10,7 @@
 #include "engine/kernels/mp_denoise_minmax.h"
 #include "engine/kernels/mp_detail_luminance.h"
 #include "engine/kernels/mp_filterunit.h"
-#include "engine/kernels/mp_masklib.h"
+#include "engine/kernels/mask/mp_masklib.h"
 #include "engine/kernels/mp_radialkernel.h"
 #include "engine/mp_buffers.h"
 #include "engine/mp_geometry.h"

@@ -13,7 +13,7 @@
 #include "engine/kernels/mp_denoise_minmax.h"
 #include "engine/kernels/mp_gradient_localcontrast.h"
 #include "engine/kernels/mp_localcontrast.h"
-#include "engine/kernels/mp_masklib.h"
+#include "engine/kernels/mask/mp_masklib.h"
 #include "engine/mp_buffers.h"
 #include "engine/mp_dispatch.h"
 #include "engine/mp_geometry.h"
