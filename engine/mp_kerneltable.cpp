@@ -31,6 +31,7 @@
 #include "engine/kernels/mp_exposure_value.h"
 #include "engine/kernels/mp_gradation_lagrange.h"
 #include "engine/kernels/mp_gradient_localcontrast.h"
+#include "engine/kernels/mp_grain.h"
 #include "engine/kernels/mp_greyfilter.h"
 #include "engine/kernels/mp_hdrmerge.h"
 #include "engine/kernels/mp_lightshadow.h"
@@ -42,6 +43,7 @@
 #include "engine/kernels/mp_prepass.h"
 #include "engine/kernels/mp_rawgeometry.h"
 #include "engine/kernels/mp_retinex.h"
+#include "engine/kernels/mp_smoothglow.h"
 #include "engine/kernels/mp_tonemap.h"
 #include "engine/kernels/mp_vibrance.h"
 #include "engine/kernels/mp_channelcolor.h"
@@ -147,10 +149,10 @@ constexpr MP_KernelEntry kKernels[] = {
     {"MP_calcPixelColorPencilPaint", nullptr},
     {"MP_calcPixelChannelSmooth", nullptr},
     {"MP_calcPixelImageSmooth", nullptr},
-    {"MP_calcPixelGaussSmooth", nullptr},
-    {"MP_calcPixelGaussSaturationSmooth", nullptr},
-    {"MP_calcPixelReduceVignette", nullptr},
-    {"MP_calcPixelGaussAura", nullptr, nullptr, 4},  // leading blur pass count
+    {"MP_calcPixelGaussSmooth", MP_calcPixelGaussSmooth},
+    {"MP_calcPixelGaussSaturationSmooth", MP_calcPixelGaussSaturationSmooth},
+    {"MP_calcPixelReduceVignette", MP_calcPixelReduceVignette},
+    {"MP_calcPixelGaussAura", nullptr, MP_calcPixelGaussAura, 4},  // leading blur pass count
     {"MP_calcPixelVeilingGlare", nullptr},
     {"MP_calcPixelLocalContrast", MP_calcPixelLocalContrast},
     {"MP_calcPixelMaskLocalContrast", MP_calcPixelMaskLocalContrast},
@@ -165,7 +167,7 @@ constexpr MP_KernelEntry kKernels[] = {
     {"MP_calcPixelColorSmooth", nullptr},
     {"MP_calcPixelSkySmooth", nullptr},
     {"MP_calcPixelImageBloom", nullptr},
-    {"MP_calcPixelNeonLight", nullptr},
+    {"MP_calcPixelNeonLight", MP_calcPixelNeonLight},
     {"MP_calcPixelSharpen", nullptr},
     {"MP_calcPixelHDSharpen", MP_calcPixelHDSharpen},
     {"MP_calcPixelHDLumSharpen", MP_calcPixelHDLumSharpen},
@@ -176,13 +178,13 @@ constexpr MP_KernelEntry kKernels[] = {
     {"MP_calcPixelBasicTools", nullptr},
     {"MP_calcPixelHighlightProtect", nullptr},
     {"MP_calcPixelHighlightRecover", nullptr},
-    {"MP_calcPixelAddGrain", nullptr},
-    {"MP_calcPixelFractalGrain", nullptr},
-    {"MP_calcPixelFractalHSVGrain", nullptr},
-    {"MP_calcPixelFractalHSLGrain", nullptr},
-    {"MP_calcPixelAnalogGrain", nullptr},
-    {"MP_calcPixelAnalogHSVGrain", nullptr},
-    {"MP_calcPixelAnalogHSLGrain", nullptr},
+    {"MP_calcPixelAddGrain", MP_calcPixelAddGrain},
+    {"MP_calcPixelFractalGrain", MP_calcPixelFractalGrain},
+    {"MP_calcPixelFractalHSVGrain", MP_calcPixelFractalHSVGrain},
+    {"MP_calcPixelFractalHSLGrain", MP_calcPixelFractalHSLGrain},
+    {"MP_calcPixelAnalogGrain", MP_calcPixelAnalogGrain},
+    {"MP_calcPixelAnalogHSVGrain", MP_calcPixelAnalogHSVGrain},
+    {"MP_calcPixelAnalogHSLGrain", MP_calcPixelAnalogHSLGrain},
     {"MP_calcPixelHSL", nullptr},
     {"MP_calcPixelAdjustHSL", nullptr},
     {"MP_calcPixelHueShift", nullptr},

@@ -32,6 +32,7 @@
 #include "engine/kernels/mp_gradation_lagrange.h"
 #include "engine/kernels/mp_gradient_localcontrast.h"
 #include "engine/kernels/mp_gradientsharpen.h"
+#include "engine/kernels/mp_grain.h"
 #include "engine/kernels/mp_kernelsharpen.h"
 #include "engine/kernels/mp_kernelsharpen_rgb.h"
 #include "engine/kernels/mp_localcontrast.h"
@@ -39,6 +40,7 @@
 #include "engine/kernels/mp_nlm_lum.h"
 #include "engine/kernels/mp_nlm_rgb_denoise.h"
 #include "engine/kernels/mp_sr_hdsharpen.h"
+#include "engine/kernels/mp_smoothglow.h"
 #include "engine/mp_buffers.h"
 #include "engine/mp_geometry.h"
 #include "engine/mp_params.h"
@@ -146,6 +148,21 @@ void cheapFractal(Params& p)
     p.p[5][0] = 0.0f;  // no anti-aliasing
 }
 
+// A synthetic grain picture in the first grain slot.
+void grainTexture(Params& p)
+{
+    p.p[0][0] = 0.0f;  // "Typ" of the first slot
+    if (MP_GetTextureSlotData(MP_ANALOG_GRAIN_FIRST_SLOT) != nullptr) return;
+    const std::vector<uint16_t> tex = testutil::MakeRGB48(16, 16, 5);
+    if (MP_AllocTextureSlot(MP_ANALOG_GRAIN_FIRST_SLOT, 16, 16, 6, 0) == MP_SUCCESS)
+        std::copy(tex.begin(), tex.end(), static_cast<uint16_t*>(MP_GetTextureSlotData(MP_ANALOG_GRAIN_FIRST_SLOT)));
+}
+
+int32_t gaussAura4(int32_t w, int32_t h, uint16_t* s, uint16_t* d, int32_t sb, int32_t db, Params* p)
+{
+    return MP_calcPixelGaussAura(4, w, h, s, d, sb, db, p);
+}
+
 void smallWindow(Params& p)
 {
     p.p[0][0] = 0.01f;
@@ -243,7 +260,19 @@ INSTANTIATE_TEST_SUITE_P(
                       MaskedKernel{"ColorSpectrum", MP_calcPixelColorSpectrum, 8, 9, nullptr},
                       MaskedKernel{"ColorBalance", MP_calcPixelColorBalance, 3, 4, nullptr},
                       MaskedKernel{"ColorExchange", MP_calcPixelColorExchange, 3, 4, nullptr},
-                      MaskedKernel{"ChromaticZoom", MP_calcPixelChromaticZoom, 5, 6, zoomOut}),
+                      MaskedKernel{"ChromaticZoom", MP_calcPixelChromaticZoom, 5, 6, zoomOut},
+                      MaskedKernel{"AddGrain", MP_calcPixelAddGrain, 3, 4, nullptr},
+                      MaskedKernel{"FractalGrain", MP_calcPixelFractalGrain, 4, 5, nullptr},
+                      MaskedKernel{"FractalHSVGrain", MP_calcPixelFractalHSVGrain, 4, 5, nullptr},
+                      MaskedKernel{"FractalHSLGrain", MP_calcPixelFractalHSLGrain, 4, 5, nullptr},
+                      MaskedKernel{"AnalogGrain", MP_calcPixelAnalogGrain, 6, 7, grainTexture},
+                      MaskedKernel{"AnalogHSVGrain", MP_calcPixelAnalogHSVGrain, 6, 7, grainTexture},
+                      MaskedKernel{"AnalogHSLGrain", MP_calcPixelAnalogHSLGrain, 6, 7, grainTexture},
+                      MaskedKernel{"GaussSmooth", MP_calcPixelGaussSmooth, 1, 2, nullptr},
+                      MaskedKernel{"GaussSaturationSmooth", MP_calcPixelGaussSaturationSmooth, 1, 2, nullptr},
+                      MaskedKernel{"GaussAura", gaussAura4, 3, 4, nullptr},
+                      MaskedKernel{"ReduceVignette", MP_calcPixelReduceVignette, 2, 3, nullptr},
+                      MaskedKernel{"NeonLight", MP_calcPixelNeonLight, 4, 5, nullptr}),
     [](const ::testing::TestParamInfo<MaskedKernel>& info) { return std::string(info.param.name); });
 
 }  // namespace
