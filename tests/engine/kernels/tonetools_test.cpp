@@ -25,6 +25,7 @@
 #include "engine/kernels/mp_softcontrast.h"
 #include "engine/kernels/mp_softrgbcontrast.h"
 #include "engine/kernels/mp_softdetail.h"
+#include "engine/mp_buffers.h"
 #include "engine/mp_dispatch.h"
 #include "engine/mp_geometry.h"
 #include "engine/mp_params.h"
@@ -39,6 +40,12 @@ namespace {
 using Image = std::vector<uint16_t>;
 using Kernel = int32_t (*)(int32_t, int32_t, uint16_t*, uint16_t*, int32_t, int32_t, Params*);
 constexpr float kC = 1.5259022e-05f;
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kHugeAllocationsFail = false;  // the sanitizer aborts instead of failing
+#else
+constexpr bool kHugeAllocationsFail = true;
+#endif
 
 Image textured(int w, int h, uint32_t seed)
 {
@@ -720,6 +727,23 @@ TEST_F(ToneTools, BorderlightClipOrder)
         EXPECT_NEAR(plain[0], std::min(0.8f * c + 0.2f * f * c, 1.0f) * 65535.0f, 2.0f) << grey;
         EXPECT_NEAR(full[0], (0.8f * c + 0.2f) * 65535.0f, 2.0f) << grey;
     }
+}
+
+// A picture too large for its work buffers: -1 before anything is written.
+TEST_F(ToneTools, FailedWorkBufferIsAnErrorAndLeavesTheDestination)
+{
+    if (!kHugeAllocationsFail) GTEST_SKIP() << "huge allocations abort under the sanitizer";
+    Image small(64 * 3, 1234);
+    const Image before = small;
+    const int32_t huge = 1 << 22;
+    for (Kernel k : {MP_calcPixelSoftContrast, MP_calcPixelSoftDetail, MP_calcPixelHighlightRecover,
+                     MP_calcPixelLuminanceContrast, MP_calcPixelSoftAstroDetail, MP_calcPixelSoftContour,
+                     MP_calcPixelSoftRGBContrast, MP_calcPixelSoftBorderlight}) {
+        auto p = softParams(0.5f, 0.8f);
+        EXPECT_EQ(k(huge, huge, small.data(), small.data(), 6, 6, p.get()), MP_OUTOFMEMORY);
+        EXPECT_EQ(small, before);
+    }
+    MP_ClearBufferForced();
 }
 
 struct Key {
