@@ -16,6 +16,7 @@
 // CPU kernel entries: include a kernel family's header here and put its entry
 // into the row of its key below.
 #include "engine/kernels/mp_balance.h"
+#include "engine/kernels/mp_basictools.h"
 #include "engine/kernels/mp_bwpoint.h"
 #include "engine/kernels/mp_color_intensity.h"
 #include "engine/kernels/mp_color_tone.h"
@@ -34,9 +35,12 @@
 #include "engine/kernels/mp_grain.h"
 #include "engine/kernels/mp_greyfilter.h"
 #include "engine/kernels/mp_hdrmerge.h"
+#include "engine/kernels/mp_highlightprotect.h"
+#include "engine/kernels/mp_highlightrecover.h"
 #include "engine/kernels/mp_lightshadow.h"
 #include "engine/kernels/mp_localcontrast.h"
 #include "engine/kernels/mask/mp_maskoperators.h"
+#include "engine/kernels/mp_luminancecontrast.h"
 #include "engine/kernels/mp_nlm_lum.h"
 #include "engine/kernels/mp_nlm_rgb_denoise.h"
 #include "engine/kernels/mp_nlm_rgb_sharpen.h"
@@ -44,6 +48,12 @@
 #include "engine/kernels/mp_rawgeometry.h"
 #include "engine/kernels/mp_retinex.h"
 #include "engine/kernels/mp_smoothglow.h"
+#include "engine/kernels/mp_softastrodetail.h"
+#include "engine/kernels/mp_softborderlight.h"
+#include "engine/kernels/mp_softcontour.h"
+#include "engine/kernels/mp_softcontrast.h"
+#include "engine/kernels/mp_softdetail.h"
+#include "engine/kernels/mp_softrgbcontrast.h"
 #include "engine/kernels/mp_tonemap.h"
 #include "engine/kernels/mp_vibrance.h"
 #include "engine/kernels/mp_channelcolor.h"
@@ -175,9 +185,9 @@ constexpr MP_KernelEntry kKernels[] = {
     {"MP_calcPixelUHDLumSharpen", MP_calcPixelUHDLumSharpen},
     {"MP_calcPixelU2HDLumSharpen", MP_calcPixelU2HDLumSharpen},
     {"MP_calcPixelSubSharpen", nullptr},
-    {"MP_calcPixelBasicTools", nullptr},
-    {"MP_calcPixelHighlightProtect", nullptr},
-    {"MP_calcPixelHighlightRecover", nullptr},
+    {"MP_calcPixelBasicTools", MP_calcPixelBasicTools},
+    {"MP_calcPixelHighlightProtect", MP_calcPixelHighlightProtect},
+    {"MP_calcPixelHighlightRecover", MP_calcPixelHighlightRecover},
     {"MP_calcPixelAddGrain", MP_calcPixelAddGrain},
     {"MP_calcPixelFractalGrain", MP_calcPixelFractalGrain},
     {"MP_calcPixelFractalHSVGrain", MP_calcPixelFractalHSVGrain},
@@ -328,13 +338,13 @@ constexpr MP_KernelEntry kKernels[] = {
     {"MP_calcPixelPolarLight", nullptr},
     {"MP_calcPixelPopart", nullptr},
     {"MP_calcPixelPsycho", nullptr},
-    {"MP_calcPixelSoftAstroDetail", nullptr},
-    {"MP_calcPixelSoftContrast", nullptr},
-    {"MP_calcPixelLuminanceContrast", nullptr},
-    {"MP_calcPixelSoftDetail", nullptr},
-    {"MP_calcPixelSoftContour", nullptr},
-    {"MP_calcPixelSoftRGBContrast", nullptr},
-    {"MP_calcPixelSoftBorderlight", nullptr},
+    {"MP_calcPixelSoftAstroDetail", MP_calcPixelSoftAstroDetail},
+    {"MP_calcPixelSoftContrast", MP_calcPixelSoftContrast},
+    {"MP_calcPixelLuminanceContrast", MP_calcPixelLuminanceContrast},
+    {"MP_calcPixelSoftDetail", MP_calcPixelSoftDetail},
+    {"MP_calcPixelSoftContour", MP_calcPixelSoftContour},
+    {"MP_calcPixelSoftRGBContrast", MP_calcPixelSoftRGBContrast},
+    {"MP_calcPixelSoftBorderlight", MP_calcPixelSoftBorderlight},
     {"MP_calcPixelRemoveArtifacts", nullptr},
     {"MP_calcPixelDitherFS", nullptr},
     {"MP_calcPixelPolygonize", nullptr},

@@ -9,6 +9,7 @@
 
 #include "engine/kernels/mp_artistic_mandelbrot.h"
 #include "engine/kernels/mp_balance.h"
+#include "engine/kernels/mp_basictools.h"
 #include "engine/kernels/mp_color_intensity.h"
 #include "engine/kernels/mp_colorharmonic.h"
 #include "engine/kernels/mp_color_tone.h"
@@ -20,6 +21,8 @@
 #include "engine/kernels/mp_denoise_variance.h"
 #include "engine/kernels/mp_exposure_value.h"
 #include "engine/kernels/mp_greyfilter.h"
+#include "engine/kernels/mp_highlightprotect.h"
+#include "engine/kernels/mp_highlightrecover.h"
 #include "engine/kernels/mp_lightshadow.h"
 #include "engine/kernels/mp_vibrance.h"
 #include "engine/kernels/mp_channelcolor.h"
@@ -37,8 +40,15 @@
 #include "engine/kernels/mp_kernelsharpen_rgb.h"
 #include "engine/kernels/mp_localcontrast.h"
 #include "engine/kernels/mp_localsharpen.h"
+#include "engine/kernels/mp_luminancecontrast.h"
 #include "engine/kernels/mp_nlm_lum.h"
 #include "engine/kernels/mp_nlm_rgb_denoise.h"
+#include "engine/kernels/mp_softastrodetail.h"
+#include "engine/kernels/mp_softborderlight.h"
+#include "engine/kernels/mp_softcontour.h"
+#include "engine/kernels/mp_softcontrast.h"
+#include "engine/kernels/mp_softdetail.h"
+#include "engine/kernels/mp_softrgbcontrast.h"
 #include "engine/kernels/mp_sr_hdsharpen.h"
 #include "engine/kernels/mp_smoothglow.h"
 #include "engine/mp_buffers.h"
@@ -272,7 +282,17 @@ INSTANTIATE_TEST_SUITE_P(
                       MaskedKernel{"GaussSaturationSmooth", MP_calcPixelGaussSaturationSmooth, 1, 2, nullptr},
                       MaskedKernel{"GaussAura", gaussAura4, 3, 4, nullptr},
                       MaskedKernel{"ReduceVignette", MP_calcPixelReduceVignette, 2, 3, nullptr},
-                      MaskedKernel{"NeonLight", MP_calcPixelNeonLight, 4, 5, nullptr}),
+                      MaskedKernel{"NeonLight", MP_calcPixelNeonLight, 4, 5, nullptr},
+                      MaskedKernel{"BasicTools", MP_calcPixelBasicTools, 4, 5, nullptr},
+                      MaskedKernel{"SoftContrast", MP_calcPixelSoftContrast, 3, 4, nullptr},
+                      MaskedKernel{"SoftDetail", MP_calcPixelSoftDetail, 3, 4, nullptr},
+                      MaskedKernel{"HighlightRecover", MP_calcPixelHighlightRecover, 3, 4, nullptr},
+                      MaskedKernel{"HighlightProtect", MP_calcPixelHighlightProtect, 3, 4, nullptr},
+                      MaskedKernel{"LuminanceContrast", MP_calcPixelLuminanceContrast, 4, 5, nullptr},
+                      MaskedKernel{"SoftAstroDetail", MP_calcPixelSoftAstroDetail, 2, 3, nullptr},
+                      MaskedKernel{"SoftContour", MP_calcPixelSoftContour, 3, 4, nullptr},
+                      MaskedKernel{"SoftRGBContrast", MP_calcPixelSoftRGBContrast, 3, 4, nullptr},
+                      MaskedKernel{"SoftBorderlight", MP_calcPixelSoftBorderlight, 7, 8, nullptr}),
     [](const ::testing::TestParamInfo<MaskedKernel>& info) { return std::string(info.param.name); });
 
 }  // namespace
