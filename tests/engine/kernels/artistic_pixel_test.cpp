@@ -226,14 +226,137 @@ TEST_F(ArtisticPixel, BorderPaintsTheFrameAndKeepsTheInterior)
 
 TEST_F(ArtisticPixel, ScratchKernelsReportMissingMemoryAndWriteNothing)
 {
-    for (auto [name, k, layer] : {std::tuple{"Popart", MP_calcPixelPopart, 5}, std::tuple{"Psycho", MP_calcPixelPsycho, 4},
-                                  std::tuple{"BlackWhite", MP_calcPixelBlackWhite, 3}}) {
+    struct Case {
+        const char* name;
+        Kernel run;
+        int layer;
+    };
+    for (const Case& c : {Case{"Popart", MP_calcPixelPopart, 5}, Case{"Psycho", MP_calcPixelPsycho, 4},
+                          Case{"BlackWhite", MP_calcPixelBlackWhite, 3}, Case{"Halftone", MP_calcPixelHalftone, 3}}) {
+        const char* name = c.name;
+        const Kernel k = c.run;
+        const int layer = c.layer;
         auto p = settings(layer);
         Picture src(3, 100), dst(3, 200);
         // The size asks for far more memory than exists; no pixel is read.
         EXPECT_EQ(k(1 << 30, 1 << 22, src.data(), dst.data(), 6, 6, p.get()), MP_OUTOFMEMORY) << name;
         EXPECT_EQ(dst, Picture(3, 200)) << name;
     }
+}
+
+TEST_F(ArtisticPixel, UnderWaterFadesRedWithDepth)
+{
+    const int w = 4, h = 100;
+    const Picture src = uniform(w, h, 40000, 30000, 20000);
+    auto p = settings(1, 0.0f);
+    const Picture out = run(MP_calcPixelUnderWater, *p, src, w, h);
+    EXPECT_EQ(Picture(out.begin(), out.begin() + w * 3), Picture(src.begin(), src.begin() + w * 3));
+    const size_t last = size_t(h - 1) * w * 3;
+    EXPECT_EQ(out[last], (40000 * 11518) >> 14);
+    EXPECT_EQ(out[last + 1], 30000);
+    EXPECT_EQ(out[last + 2], 20000);
+    // Deep: red and green gone, blue fading toward the bottom.
+    auto deep = settings(1, 1.0f);
+    const Picture d = run(MP_calcPixelUnderWater, *deep, src, w, h);
+    EXPECT_EQ(d[0] + d[1], 0);
+    EXPECT_NEAR(d[2], 20000 * 0.25, 3.0);
+    EXPECT_LT(d[last + 2], d[2]);
+}
+
+TEST_F(ArtisticPixel, C64PaintsBlocksInPaletteColours)
+{
+    auto white = settings(1, 0.5f);
+    for (uint16_t v : run(MP_calcPixelC64, *white, uniform(7, 5, 65535, 65535, 65535), 7, 5)) ASSERT_EQ(v, 65280);
+
+    // Block sizes: 2 x 1 at the low end, 20 x 10 at the top; edge blocks are
+    // cut and averaged over their own pixels.
+    for (auto [slider, bw, bh] : {std::tuple{0.0f, 2, 1}, std::tuple{1.0f, 20, 10}}) {
+        const int w = 2 * bw + 3, h = 2 * bh + 1;
+        const Picture src = testutil::MakeRGB48(w, h, 12);
+        auto p = settings(1, slider);
+        const Picture out = run(MP_calcPixelC64, *p, src, w, h);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const size_t i = (size_t(y) * w + x) * 3, first = (size_t(y / bh * bh) * w + x / bw * bw) * 3;
+                ASSERT_TRUE(std::equal(out.begin() + i, out.begin() + i + 3, out.begin() + first)) << x << "," << y;
+            }
+    }
+}
+
+TEST_F(ArtisticPixel, HalftoneDarkensDotsOfDarkCells)
+{
+    const int w = 48, h = 40;
+    auto halftone = [](float k) {
+        auto p = settings(3, 0.1f);
+        p->p[1][0] = k;
+        p->p[2][0] = 0.0f;
+        return p;
+    };
+    const Picture photo = testutil::MakeRGB48(w, h, 8);
+    auto none = halftone(0.0f);
+    EXPECT_EQ(run(MP_calcPixelHalftone, *none, photo, w, h), photo);
+
+    // Cells of size s = 6.8, g = 6: centre (0, 0) lies in an even row.
+    auto full = halftone(1.0f);
+    const Picture dark = uniform(w, h, 10000, 10000, 10000);
+    const Picture dots = run(MP_calcPixelHalftone, *full, dark, w, h);
+    EXPECT_EQ(Picture(dots.begin(), dots.begin() + 3), Picture(3, 0));
+    const size_t centre = (size_t(24) * w + 12) * 3;
+    EXPECT_EQ(dots[centre], 0);
+    auto white = halftone(1.0f);
+    const Picture light = uniform(w, h, 65535, 65535, 65535);
+    EXPECT_EQ(run(MP_calcPixelHalftone, *white, light, w, h), light);
+
+    // With two buffers every cell measures the source; in place without
+    // finishing, later cells measure what earlier dots darkened.
+    Picture mid = uniform(w, h, 10000, 10000, 10000);
+    auto twoBuffers = halftone(0.8f), inPlace = halftone(0.8f);
+    twoBuffers->p[2][0] = 0.0f;
+    const Picture apart = run(MP_calcPixelHalftone, *twoBuffers, mid, w, h);
+    ASSERT_EQ(MP_calcPixelHalftone(w, h, mid.data(), mid.data(), 6, 6, inPlace.get()), MP_SUCCESS);
+    EXPECT_NE(mid, apart);
+    uint64_t sumApart = 0, sumInPlace = 0;
+    for (size_t i = 0; i < mid.size(); ++i) {
+        sumApart += apart[i];
+        sumInPlace += mid[i];
+    }
+    EXPECT_LT(sumInPlace, sumApart);
+}
+
+TEST_F(ArtisticPixel, PointilizeMovesColoursUpTheGuide)
+{
+    const int w = 24, h = 18;
+    auto settingsFor = [](float passes, float own, float scale) {
+        auto p = settings(2, 0.0f);
+        p->p[0][0] = passes;
+        p->p[1][0] = own;
+        p->previewscalingfactor = scale;
+        return p;
+    };
+    const Picture flat = uniform(w, h, 20000, 30000, 40000);
+    auto one = settingsFor(0.5f, 0.0f, 1.0f);
+    EXPECT_EQ(run(MP_calcPixelPointilize, *one, flat, w, h), flat);
+
+    // A bright spot spreads by one pixel a pass; borders never change.
+    Picture spot = uniform(w, h, 1000, 1000, 1000);
+    const auto at = [&](int x, int y) { return (size_t(y) * w + x) * 3; };
+    for (int k = 0; k < 3; ++k) spot[at(12, 9) + k] = 60000;
+    auto p = settingsFor(0.0f, 0.0f, 1.0f);  // one pass, full neighbour colour
+    const Picture out = run(MP_calcPixelPointilize, *p, spot, w, h);
+    EXPECT_EQ(out[at(11, 8)], 60000);
+    EXPECT_EQ(out[at(13, 10)], 60000);
+    EXPECT_EQ(out[at(10, 9)], 1000);
+
+    // p0 = 1 at scale 0.5: 13 passes. On a ramp rising to the right each
+    // pass pulls the colour one column further from the right (the upper
+    // neighbour wins the tie, so rows well below the top show the full count).
+    Picture ramp(size_t(40) * 40 * 3);
+    for (size_t i = 0; i < ramp.size(); ++i) ramp[i] = uint16_t(1000 + 1000 * ((i / 3) % 40));
+    auto many = settingsFor(1.0f, 0.0f, 0.5f);
+    const Picture pulled = run(MP_calcPixelPointilize, *many, ramp, 40, 40);
+    EXPECT_EQ(pulled[(size_t(30) * 40 + 5) * 3], 1000 + 1000 * (5 + 13));
+    for (int x = 0; x < 40; ++x) EXPECT_EQ(pulled[size_t(x) * 3], ramp[size_t(x) * 3]) << x;
+    for (int y = 0; y < 40; ++y) EXPECT_EQ(pulled[(size_t(y) * 40) * 3], 1000) << y;
 }
 
 struct KeyCase {
@@ -245,7 +368,8 @@ struct KeyCase {
 const KeyCase kKeys[] = {
     {"MP_calcPixelPosterize", 1, -1}, {"MP_calcPixelPopart", 5, -1},   {"MP_calcPixelPsycho", 4, 3},
     {"MP_calcPixelColorSolarize", 1, -1}, {"MP_calcPixelBlackWhite", 3, 2}, {"MP_calcPixelBorder", 3, -1},
-    {"MP_calcPixelMandelbrot", 8, -1},
+    {"MP_calcPixelMandelbrot", 8, -1}, {"MP_calcPixelUnderWater", 1, -1}, {"MP_calcPixelC64", 1, -1},
+    {"MP_calcPixelHalftone", 3, -1}, {"MP_calcPixelPointilize", 2, -1},
 };
 
 std::unique_ptr<Params> keySettings(const KeyCase& c)
