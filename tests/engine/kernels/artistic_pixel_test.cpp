@@ -385,6 +385,10 @@ std::unique_ptr<Params> keySettings(const KeyCase& c)
         p->p[0][0] = 0.02f;  // radius 10
         MP_calcKernelWidths(10, p.get());
     }
+    if (std::string(c.key) == "MP_calcPixelHalftone") {
+        p->p[0][0] = 0.1f;  // small cells, dark dots
+        p->p[1][0] = 0.9f;
+    }
     if (std::string(c.key) == "MP_calcPixelMandelbrot") {
         p->p[0][0] = 0.02f;
         p->p[5][0] = 0.0f;
