@@ -74,3 +74,5 @@ BENCHMARK(BM_Halftone12MP)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRe
 BENCHMARK(BM_Pointilize12MP)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 }  // namespace
+
+BENCHMARK_MAIN();
