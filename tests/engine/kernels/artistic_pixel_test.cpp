@@ -226,6 +226,9 @@ TEST_F(ArtisticPixel, BorderPaintsTheFrameAndKeepsTheInterior)
 
 TEST_F(ArtisticPixel, ScratchKernelsReportMissingMemoryAndWriteNothing)
 {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer aborts on an impossible allocation instead of failing it";
+#endif
     struct Case {
         const char* name;
         Kernel run;
