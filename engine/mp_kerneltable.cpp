@@ -56,6 +56,8 @@
 #include "engine/kernels/mp_softrgbcontrast.h"
 #include "engine/kernels/mp_tonemap.h"
 #include "engine/kernels/mp_vibrance.h"
+#include "engine/kernels/mp_artistic_mandelbrot.h"
+#include "engine/kernels/mp_artistic_pixel.h"
 #include "engine/kernels/mp_channelcolor.h"
 #include "engine/kernels/mp_channelcurves.h"
 #include "engine/kernels/mp_colorlooks.h"
@@ -227,7 +229,7 @@ constexpr MP_KernelEntry kKernels[] = {
     {"MP_calcPixelDynamicLuminance", nullptr},
     {"MP_calcPixelDoubleDynamicLuminance", nullptr},
     {"MP_calcPixelBleachBypass", MP_calcPixelBleachBypass},
-    {"MP_calcPixelPosterize", nullptr},
+    {"MP_calcPixelPosterize", MP_calcPixelPosterize},
     {"MP_calcPixelLightTuner", nullptr},
     {"MP_calcPixelWaxPaint", nullptr},
     {"MP_calcPixelGradientHDSharpen", MP_calcPixelGradientHDSharpen},
@@ -244,8 +246,8 @@ constexpr MP_KernelEntry kKernels[] = {
     {"MP_calcPixelChalkPaint", nullptr},
     {"MP_calcPixelPlastics", nullptr},
     {"MP_calcPixelAddReflector", nullptr},
-    {"MP_calcPixelUnderWater", nullptr},
-    {"MP_calcPixelColorSolarize", nullptr},
+    {"MP_calcPixelUnderWater", MP_calcPixelUnderWater},
+    {"MP_calcPixelColorSolarize", MP_calcPixelColorSolarize},
     {"MP_calcPixelGreyscale", MP_calcPixelGreyscale},
     {"MP_calcPixelColorFilter", MP_calcPixelColorFilter},
     {"MP_calcPixelNegative", MP_calcPixelNegative},
@@ -256,9 +258,9 @@ constexpr MP_KernelEntry kKernels[] = {
     {"MP_calcPixelColorExchange", MP_calcPixelColorExchange},
     {"MP_calcPixelColorPalette", MP_calcPixelColorPalette},
     {"MP_calcPixelColorSpectrum", MP_calcPixelColorSpectrum},
-    {"MP_calcPixelMandelbrot", nullptr},
-    {"MP_calcPixelC64", nullptr},
-    {"MP_calcPixelHalftone", nullptr},
+    {"MP_calcPixelMandelbrot", MP_calcPixelMandelbrot},
+    {"MP_calcPixelC64", MP_calcPixelC64},
+    {"MP_calcPixelHalftone", MP_calcPixelHalftone},
     {"MP_calcPixelPainting", nullptr},
     {"MP_calcPixelBubble", nullptr},
     {"MP_calcPixelAirbag", nullptr},
@@ -272,7 +274,7 @@ constexpr MP_KernelEntry kKernels[] = {
     {"MP_calcPixelScissor", nullptr},
     {"MP_calcPixelStretch", nullptr},
     {"MP_calcPixelHorizon", nullptr},
-    {"MP_calcPixelPointilize", nullptr},
+    {"MP_calcPixelPointilize", MP_calcPixelPointilize},
     {"MP_calcPixelDissolve", nullptr},
     {"MP_calcPixelHorMirror", nullptr},
     {"MP_calcPixelVerMirror", nullptr},
@@ -289,7 +291,7 @@ constexpr MP_KernelEntry kKernels[] = {
     {"MP_calcPixelLocalKernelSharpen", MP_calcPixelLocalKernelSharpen},
     {"MP_calcPixelRadialBlur", nullptr},
     {"MP_calcPixelWaveDistort", nullptr},
-    {"MP_calcPixelBorder", nullptr},
+    {"MP_calcPixelBorder", MP_calcPixelBorder},
     {"MP_calcPixelColorSpaceConversion", MP_calcPixelColorSpaceConversion},
     {"MP_calcPixelSinCity", MP_calcPixelSinCity},
     {"MP_calcPixelInvSinCity", MP_calcPixelInvSinCity},
@@ -326,7 +328,7 @@ constexpr MP_KernelEntry kKernels[] = {
     {"MP_calcPixelFlags", nullptr},
     {"MP_calcPixelMotiv", nullptr},
     {"MP_calcPixelHWMotiv", nullptr},
-    {"MP_calcPixelBlackWhite", nullptr},
+    {"MP_calcPixelBlackWhite", MP_calcPixelBlackWhite},
     {"MP_calcPixelLensFlare", nullptr},
     {"MP_calcPixelLensGlow", nullptr},
     {"MP_calcPixelRain", nullptr},
@@ -336,8 +338,8 @@ constexpr MP_KernelEntry kKernels[] = {
     {"MP_calcPixelSoapBubbles", nullptr},
     {"MP_calcPixelRegenbogen", nullptr},
     {"MP_calcPixelPolarLight", nullptr},
-    {"MP_calcPixelPopart", nullptr},
-    {"MP_calcPixelPsycho", nullptr},
+    {"MP_calcPixelPopart", MP_calcPixelPopart},
+    {"MP_calcPixelPsycho", MP_calcPixelPsycho},
     {"MP_calcPixelSoftAstroDetail", MP_calcPixelSoftAstroDetail},
     {"MP_calcPixelSoftContrast", MP_calcPixelSoftContrast},
     {"MP_calcPixelLuminanceContrast", MP_calcPixelLuminanceContrast},

@@ -146,12 +146,13 @@ int32_t MP_calcPixelMandelbrot(int32_t width, int32_t height, uint16_t* src, uin
     if (width <= 0 || height <= 0) return MP_SUCCESS;
     const float (*p)[MP_MAX_PARAMETERSETS] = params->p;
     MandelbrotJob& j = g_job;
-    j.maxiter = int32_t(p[0][0] * 9984.0f + 16.0f);
+    // Count sliders stay in 0..1: values outside ran the loops unbounded.
+    j.maxiter = int32_t(std::clamp(p[0][0], 0.0f, 1.0f) * 9984.0f + 16.0f);
     j.mag = (powf(p[1][0], 3.0f) * 649900.0f + 100.0f) / 100.0f;
     j.offset = p[2][0] * 2.0f;
     j.spread = 64.0f + powf(p[3][0], 1.5f) * 1024.0f;
     j.twirl = 0.2f + p[4][0] * 1.6f;
-    j.alias = int32_t(p[5][0] * 9.0f + 1.0f + 0.001f);
+    j.alias = int32_t(std::clamp(p[5][0], 0.0f, 1.0f) * 9.0f + 1.0f + 0.001f);
     const float a = float(width) / float(height);
     j.px = p[6][0] * 3.3f - 2.3f;
     j.py = p[6][1] * 3.3f / a - 1.65f / a;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/kernels/mp_artistic_mandelbrot.h"
+#include "engine/kernels/mp_artistic_pixel.h"
 #include "engine/kernels/mp_balance.h"
 #include "engine/kernels/mp_basictools.h"
 #include "engine/kernels/mp_color_intensity.h"
@@ -200,6 +201,13 @@ void keyed(Params& p)
     p.p[1][3] = 0.2f;
 }
 
+void blackWhiteWindow(Params& p)
+{
+    curves(p);
+    p.p[0][0] = 0.01f;
+    MP_calcKernelWidths(5, &p);
+}
+
 void zoomOut(Params& p)
 {
     p.p[0][0] = 0.9f;
@@ -292,7 +300,17 @@ INSTANTIATE_TEST_SUITE_P(
                       MaskedKernel{"SoftAstroDetail", MP_calcPixelSoftAstroDetail, 2, 3, nullptr},
                       MaskedKernel{"SoftContour", MP_calcPixelSoftContour, 3, 4, nullptr},
                       MaskedKernel{"SoftRGBContrast", MP_calcPixelSoftRGBContrast, 3, 4, nullptr},
-                      MaskedKernel{"SoftBorderlight", MP_calcPixelSoftBorderlight, 7, 8, nullptr}),
+                      MaskedKernel{"SoftBorderlight", MP_calcPixelSoftBorderlight, 7, 8, nullptr},
+                      MaskedKernel{"Posterize", MP_calcPixelPosterize, 1, 2, nullptr},
+                      MaskedKernel{"Popart", MP_calcPixelPopart, 5, 6, nullptr},
+                      MaskedKernel{"Psycho", MP_calcPixelPsycho, 4, 5, curves},
+                      MaskedKernel{"ColorSolarize", MP_calcPixelColorSolarize, 1, 2, nullptr},
+                      MaskedKernel{"BlackWhite", MP_calcPixelBlackWhite, 3, 4, blackWhiteWindow},
+                      MaskedKernel{"Border", MP_calcPixelBorder, 3, 4, nullptr},
+                      MaskedKernel{"UnderWater", MP_calcPixelUnderWater, 1, 2, nullptr},
+                      MaskedKernel{"C64", MP_calcPixelC64, 1, 2, nullptr},
+                      MaskedKernel{"Halftone", MP_calcPixelHalftone, 3, 4, nullptr},
+                      MaskedKernel{"Pointilize", MP_calcPixelPointilize, 2, 3, nullptr}),
     [](const ::testing::TestParamInfo<MaskedKernel>& info) { return std::string(info.param.name); });
 
 }  // namespace

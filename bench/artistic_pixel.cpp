@@ -1,0 +1,78 @@
+// Popart, BlackWhite, Halftone and Pointilize on a 12 MP RGB48 picture, on
+// one thread and on the machine's thread count. Each run also copies the
+// picture three times and reports the kernel's time as a multiple of the
+// fastest copy ("x_copy"), a peer measured in the same run.
+#include <benchmark/benchmark.h>
+
+#include "bench/bench_util.h"
+
+#include <chrono>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "engine/kernels/mp_artistic_pixel.h"
+#include "engine/mp_buffers.h"
+#include "engine/mp_params.h"
+#include "engine/mp_startup.h"
+#include "engine/mp_values.h"
+
+namespace {
+
+constexpr int kW = 4000, kH = 3000;
+using Kernel = int32_t (*)(int32_t, int32_t, uint16_t*, uint16_t*, int32_t, int32_t, Params*);
+
+// Sliders at 0.3, a rising curve in `curveRow`, method 0 at full opacity.
+std::unique_ptr<Params> params(int layerRow, int curveRow)
+{
+    auto p = std::make_unique<Params>();
+    std::memset(p.get(), 0, sizeof(Params));
+    MP_GetLuminanceWeights(&p->lumr, &p->lumg, &p->lumb);
+    p->previewscalingfactor = 1.0f;
+    p->unit_kernel_multiplier = 1.0f;
+    p->loopstep = 1;
+    for (int r = 0; r < layerRow; ++r) p->p[r][0] = 0.3f;
+    if (curveRow >= 0)
+        for (int i = 0; i < 6; ++i) {
+            p->p[curveRow][2 * i] = 0.2f * float(i);
+            p->p[curveRow][2 * i + 1] = 0.2f * float(i);
+        }
+    p->p[layerRow][1] = 100.0f;
+    return p;
+}
+
+void run12MP(benchmark::State& state, Kernel kernel, int layerRow, int curveRow, float firstSlider)
+{
+    const int threads = bench::threadsOf(state);
+    MP_UI_Init("", threads, 1920, 1080);
+    MP_UI_SetLogOutput(0);
+    std::vector<uint16_t> src = bench::rampPicture<kW, kH>(), dst(src.size());
+    double kernelMs = 0.0, peerMs = 0.0;
+    for (auto _ : state) {
+        auto p = params(layerRow, curveRow);
+        p->p[0][0] = firstSlider;
+        MP_calcKernelWidths(int(firstSlider * 500.0f), p.get());
+        const auto t0 = std::chrono::steady_clock::now();
+        kernel(kW, kH, src.data(), dst.data(), 6, 6, p.get());
+        kernelMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        peerMs += bench::copyMs(src, dst);
+    }
+    state.SetItemsProcessed(state.iterations() * int64_t(kW) * kH);
+    state.counters["threads"] = threads;
+    state.counters["x_copy"] = peerMs > 0.0 ? kernelMs / peerMs : 0.0;
+    MP_ClearBufferForced();
+}
+
+void BM_Popart12MP(benchmark::State& s) { run12MP(s, MP_calcPixelPopart, 5, -1, 0.3f); }
+void BM_BlackWhite12MP(benchmark::State& s) { run12MP(s, MP_calcPixelBlackWhite, 3, 2, 0.01f); }
+void BM_Halftone12MP(benchmark::State& s) { run12MP(s, MP_calcPixelHalftone, 3, -1, 0.3f); }
+void BM_Pointilize12MP(benchmark::State& s) { run12MP(s, MP_calcPixelPointilize, 2, -1, 0.3f); }
+
+BENCHMARK(BM_Popart12MP)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_BlackWhite12MP)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_Halftone12MP)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_Pointilize12MP)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+}  // namespace
+
+BENCHMARK_MAIN();
