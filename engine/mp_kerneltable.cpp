@@ -38,6 +38,7 @@
 #include "engine/kernels/mp_nlm_lum.h"
 #include "engine/kernels/mp_nlm_rgb_denoise.h"
 #include "engine/kernels/mp_nlm_rgb_sharpen.h"
+#include "engine/kernels/mp_geometry_remap.h"
 #include "engine/kernels/mp_prepass.h"
 #include "engine/kernels/mp_rawgeometry.h"
 #include "engine/kernels/mp_retinex.h"
@@ -188,8 +189,8 @@ constexpr MP_KernelEntry kKernels[] = {
     {"MP_calcPixelHueExpose", nullptr},
     {"MP_calcPixelVignette", nullptr},
     {"MP_calcPixelCenterLight", nullptr},
-    {"MP_calcPixelLensCorrection", nullptr},
-    {"MP_calcPixelChromaticMove", nullptr},
+    {"MP_calcPixelLensCorrection", MP_calcPixelLensCorrection},
+    {"MP_calcPixelChromaticMove", MP_calcPixelChromaticMove},
     {"MP_calcPixelFocus", nullptr},
     {"MP_calcPixelBokehBlur", nullptr},
     {"MP_calcPixelBokehLight", nullptr},
@@ -249,7 +250,7 @@ constexpr MP_KernelEntry kKernels[] = {
     {"MP_calcPixelPainting", nullptr},
     {"MP_calcPixelBubble", nullptr},
     {"MP_calcPixelAirbag", nullptr},
-    {"MP_calcPixelRotate", nullptr},
+    {"MP_calcPixelRotate", MP_calcPixelRotate},
     {"MP_calcPixelChromaticZoom", MP_calcPixelChromaticZoom},
     {"MP_calcPixelKaleidoskop", nullptr},
     {"MP_calcPixelAddFrame", nullptr},
@@ -258,12 +259,12 @@ constexpr MP_KernelEntry kKernels[] = {
     {"MP_calcPixelPerspective", nullptr},
     {"MP_calcPixelScissor", nullptr},
     {"MP_calcPixelStretch", nullptr},
-    {"MP_calcPixelHorizon", nullptr},
+    {"MP_calcPixelHorizon", MP_calcPixelHorizon},
     {"MP_calcPixelPointilize", nullptr},
     {"MP_calcPixelDissolve", nullptr},
     {"MP_calcPixelHorMirror", nullptr},
     {"MP_calcPixelVerMirror", nullptr},
-    {"MP_calcPixelTwirl", nullptr},
+    {"MP_calcPixelTwirl", MP_calcPixelTwirl},
     {"MP_calcPixelMagnet", nullptr},
     {"MP_calcPixelWarp", nullptr},
     {"MP_calcPixelDirBlur", nullptr},

@@ -19,6 +19,7 @@
 #include "engine/kernels/mp_denoise_minmax.h"
 #include "engine/kernels/mp_denoise_variance.h"
 #include "engine/kernels/mp_exposure_value.h"
+#include "engine/kernels/mp_geometry_remap.h"
 #include "engine/kernels/mp_greyfilter.h"
 #include "engine/kernels/mp_lightshadow.h"
 #include "engine/kernels/mp_vibrance.h"
@@ -243,7 +244,10 @@ INSTANTIATE_TEST_SUITE_P(
                       MaskedKernel{"ColorSpectrum", MP_calcPixelColorSpectrum, 8, 9, nullptr},
                       MaskedKernel{"ColorBalance", MP_calcPixelColorBalance, 3, 4, nullptr},
                       MaskedKernel{"ColorExchange", MP_calcPixelColorExchange, 3, 4, nullptr},
-                      MaskedKernel{"ChromaticZoom", MP_calcPixelChromaticZoom, 5, 6, zoomOut}),
+                      MaskedKernel{"ChromaticZoom", MP_calcPixelChromaticZoom, 5, 6, zoomOut},
+                      MaskedKernel{"Rotate", MP_calcPixelRotate, 4, 5, nullptr},
+                      MaskedKernel{"Horizon", MP_calcPixelHorizon, 3, 4, nullptr},
+                      MaskedKernel{"Twirl", MP_calcPixelTwirl, 4, 5, nullptr}),
     [](const ::testing::TestParamInfo<MaskedKernel>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,0 +1,282 @@
+#include "engine/kernels/mp_geometry_remap.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/imaging/mp_polar.h"
+#include "engine/kernels/mp_artisticunit.h"
+#include "engine/mp_math.h"
+#include "engine/mp_params.h"
+#include "engine/mp_samplers.h"
+#include "engine/mp_types.h"
+#include "engine/mp_values.h"
+
+using namespace mp_colorunit;
+
+namespace {
+
+constexpr float kTwoPi = 2.0f * 3.1415927f;
+constexpr float kAngleToIndex = 10430.378f;  // 65536 / 2 pi
+
+// Kernel values of the running remap (the job record's `own`).
+struct RemapValues {
+    float angle = 0.0f;  // base angle A
+    float twist = 0.0f;  // tau
+    float k = 1.0f;      // radius factor
+    float cx = 0.0f;
+    float cy = 0.0f;
+    float radius = 0.0f;  // Twirl: whirl radius R in pixels
+    float sign = 0.0f;    // LensCorrection: direction of the correction
+    float scale = 1.0f;   // LensCorrection: F
+    float offset[3] = {0.0f, 0.0f, 0.0f};  // ChromaticMove: channel offsets
+    const float* sine = nullptr;
+};
+RemapValues g_values;
+
+float previewFactor(const Params& p)
+{
+    const float f = p.previewscalingfactor;
+    return (std::isfinite(f) && f > 0.0f) ? f : 1.0f;
+}
+
+inline float sineAt(const float* s, int32_t i) { return s[i & 0xFFFF]; }
+
+// Source position of (x, y) for the polar members; `twirl` switches the
+// faded turn inside the whirl radius on, otherwise T = r x tau.
+template <bool Twirl>
+inline void polarMap(const RemapValues& v, int32_t x, int32_t y, float& sx, float& sy)
+{
+    const float dx = float(x) - v.cx, dy = float(y) - v.cy;
+    const float d = std::sqrt(dx * dx + dy * dy);
+    const float r = d * v.k;
+    float t = 0.0f;
+    if constexpr (Twirl) {
+        if (d < v.radius) {
+            const float f = 1.0f - d / v.radius;
+            t = d * v.twist * f * f;
+        }
+    } else {
+        t = r * v.twist;
+    }
+    const float theta = std::atan2(dy, dx) + v.angle + t;
+    const int32_t i = MP_WrapIndex(theta * kAngleToIndex);
+    sx = v.cx - r * sineAt(v.sine, i);
+    sy = v.cy + r * sineAt(v.sine, i + 16384);
+}
+
+inline bool inside(float sx, float sy, int32_t w, int32_t h)
+{
+    return sx >= 0.0f && sx < float(w) && sy >= 0.0f && sy < float(h);
+}
+
+// The remap of the polar members: bilinear sample at the mapped position,
+// black outside the picture.
+template <bool Twirl>
+struct PolarMap {
+    static void pixel(const RemapValues& v, const MP_KernelJob& job, int32_t x, int32_t y, uint16_t* out)
+    {
+        float sx = 0.0f, sy = 0.0f;
+        polarMap<Twirl>(v, x, y, sx, sy);
+        if (inside(sx, sy, job.width, job.height)) {
+            MP_getPixelBilinear16(sx, sy, job.width, job.height, job.source, &out[0], &out[1], &out[2]);
+        } else {
+            out[0] = out[1] = out[2] = 0;
+        }
+    }
+};
+using RotateMap = PolarMap<false>;
+using TwirlMap = PolarMap<true>;
+
+// Distance from the optical centre in units of the shorter side.
+inline void opticalOffset(const RemapValues& v, int32_t w, int32_t h, int32_t x, int32_t y, float& ex, float& ey)
+{
+    const float m = MP_fmin(float(w), float(h));
+    ex = (float(x) * (1.0f / float(w)) - v.cx) * (float(w) / m);
+    ey = (float(y) * (1.0f / float(h)) - v.cy) * (float(h) / m);
+}
+
+struct LensMap {
+    static void pixel(const RemapValues& v, const MP_KernelJob& job, int32_t x, int32_t y, uint16_t* out)
+    {
+        const int32_t w = job.width, h = job.height;
+        float ex = 0.0f, ey = 0.0f;
+        opticalOffset(v, w, h, x, y, ex, ey);
+        const float d = 10.0f - v.k;
+        const float rho = std::sqrt(ex * ex + ey * ey + d * d);
+        const float f = v.sign > 0.0f ? d / rho : (v.sign < 0.0f ? rho / d : 1.0f);
+        const float s = f * v.scale;
+        const float sx = (float(x) - float(w) * 0.5f) * s + float(w) * 0.5f;
+        const float sy = (float(y) - float(h) * 0.5f) * s + float(h) * 0.5f;
+        // One less than the other remaps: the last column and row stay black.
+        if (sx >= 0.0f && sx < float(w - 1) && sy >= 0.0f && sy < float(h - 1)) {
+            MP_getPixelBilinear16(sx, sy, w, h, job.source, &out[0], &out[1], &out[2]);
+        } else {
+            out[0] = out[1] = out[2] = 0;
+        }
+    }
+};
+
+struct ChromaticMoveMap {
+    static void pixel(const RemapValues& v, const MP_KernelJob& job, int32_t x, int32_t y, uint16_t* out)
+    {
+        const int32_t w = job.width, h = job.height;
+        float ex = 0.0f, ey = 0.0f;
+        opticalOffset(v, w, h, x, y, ex, ey);
+        for (int c = 0; c < 3; ++c) {
+            const float d = v.offset[c] + 10.0f - v.k;
+            const float f = d / std::sqrt(d * d + ex * ex + ey * ey);
+            const float sx = (float(x) - float(w) * 0.5f) * f + float(w) * 0.5f;
+            const float sy = (float(y) - float(h) * 0.5f) * f + float(h) * 0.5f;
+            // trunc(s) within 0..n-1, written so that NaN fails.
+            if (sx > -1.0f && sx < float(w) && sy > -1.0f && sy < float(h)) {
+                uint16_t rgb[3];
+                MP_getPixelBilinear16(std::max(sx, 0.0f), std::max(sy, 0.0f), w, h, job.source, &rgb[0], &rgb[1],
+                                      &rgb[2]);
+                out[c] = rgb[c];
+            } else {
+                out[c] = 0;
+            }
+        }
+    }
+};
+
+template <typename Map>
+void plainWorker(TaskFuncParams task)
+{
+    const MP_KernelJob& job = *MP_GetPtr<const MP_KernelJob>(task, 6);
+    const RemapValues& v = *static_cast<const RemapValues*>(job.own);
+    ForEachBandPixel(task, job, [&](const uint16_t*, uint16_t* d, int32_t x, int32_t y) { Map::pixel(v, job, x, y, d); });
+}
+
+// Pixels outside the geometry keep their source colour and are not mapped.
+template <typename Map>
+void finishWorker(TaskFuncParams task)
+{
+    const Params& p = *MP_GetPtr<const Params>(task, 5);
+    const MP_KernelJob& job = *MP_GetPtr<const MP_KernelJob>(task, 6);
+    const RemapValues& v = *static_cast<const RemapValues*>(job.own);
+    ForEachBandPixel(task, job, [&](const uint16_t* s, uint16_t* d, int32_t x, int32_t y) {
+        const MP_Color c0 = MP_SampleColor(s);
+        const float a = MaskOpacity(p, x, y, job.width, job.height, job.geometryRow);
+        if (!(a > 0.0f)) {
+            MP_StoreColor(d, c0);
+            return;
+        }
+        uint16_t e[3];
+        Map::pixel(v, job, x, y, e);
+        MP_StoreColor(d, ApplyEffect(c0, MP_SampleColor(e), job.method, job.opacity, a));
+    });
+}
+
+// The remap entry: scratch output, geometry sets, an optional table pass,
+// the row passes, copy back. Null pointers are refused; an empty picture
+// has nothing to do.
+template <typename Map>
+int32_t runRemap(int32_t width, int32_t height, uint16_t* src, uint16_t* dst, Params* params, int32_t geometryRow,
+                 bool bandedCopy, MP_TaskFunc tableWorker = nullptr, int32_t tableParts = 0)
+{
+    if (src == nullptr || dst == nullptr || params == nullptr) return MP_ZEROPOINTER;
+    if (width <= 0 || height <= 0) return MP_SUCCESS;
+    uint16_t* scratch = MP_ScratchOutput(width, height);
+    if (scratch == nullptr) return MP_OUTOFMEMORY;
+    MP_FrameCall call;
+    if (!MP_BeginFrameCall(MP_GeometryJob, width, height, src, scratch, params, geometryRow, call))
+        return MP_OUTOFMEMORY;
+    if (tableWorker) {
+        TaskFuncParams table = call.tmpl;
+        MP_SetPtr(table, 6, MP_LUT_C);
+        TablePass(tableWorker, table, tableParts > 0 ? tableParts : call.threads);
+        g_values.sine = MP_LUT_C;
+    }
+    MP_GeometryJob.own = &g_values;
+    RowPasses(call.effect ? finishWorker<Map> : plainWorker<Map>, call.tmpl, height, Progress::Mod8);
+    MP_CopyBackScratch(scratch, dst, width, height, bandedCopy);
+    MP_GeometryJob.own = nullptr;
+    return MP_SUCCESS;
+}
+
+}  // namespace
+
+void MP_MT_FillRotateSineLUT(TaskFuncParams task)
+{
+    float* table = MP_GetPtr<float>(task, 6);
+    if (!table) return;
+    const int32_t first = std::max(0, MP_FirstRow(task)), end = std::min(65536, MP_EndRow(task));
+    for (int32_t i = first; i < end; ++i) table[i] = std::sin(float(i) * 9.5875264e-5f);
+}
+
+int32_t MP_calcPixelRotate(int32_t width, int32_t height, uint16_t* src, uint16_t* dst, int32_t, int32_t,
+                           Params* params)
+{
+    if (params) {
+        const auto& p = params->p;
+        g_values.angle = ((1.0f - p[0][0]) - 0.75f) * kTwoPi;
+        g_values.twist = ((1.0f - p[1][0]) - 0.5f) * 0.01f / previewFactor(*params);
+        g_values.k = 0.9995f / (p[2][0] + 1.0f);
+        g_values.cx = p[3][0] * float(width);
+        g_values.cy = p[3][1] * float(height);
+    }
+    return runRemap<RotateMap>(width, height, src, dst, params, 5, true, MP_MT_FillRotateSineLUT,
+                               std::min(16, std::max(1, MP_UI_GetThreadCount())));
+}
+
+int32_t MP_calcPixelHorizon(int32_t width, int32_t height, uint16_t* src, uint16_t* dst, int32_t, int32_t,
+                            Params* params)
+{
+    if (params) {
+        const auto& p = params->p;
+        const float v = (p[0][0] - 0.5f) / 18.0f;
+        g_values.angle = ((1.0f - v) + 0.5f - 0.75f) * kTwoPi;
+        g_values.twist = 0.0f;
+        g_values.k = 0.9995f / (p[1][0] + 1.0f);
+        g_values.cx = p[2][0] * float(width);
+        g_values.cy = p[2][1] * float(height);
+    }
+    return runRemap<RotateMap>(width, height, src, dst, params, 4, false, MP_FillSineTable);
+}
+
+int32_t MP_calcPixelTwirl(int32_t width, int32_t height, uint16_t* src, uint16_t* dst, int32_t, int32_t,
+                          Params* params)
+{
+    if (params) {
+        const auto& p = params->p;
+        g_values.angle = -1.5707964f;
+        g_values.radius = MP_fmin(float(width), float(height)) * (p[0][0] + 0.001f) * 0.5f;
+        g_values.twist = ((1.0f - p[1][0]) - 0.5f) * 0.01f / previewFactor(*params);
+        g_values.k = 0.9995f / (p[2][0] + 1.0f);
+        g_values.cx = p[3][0] * float(width);
+        g_values.cy = p[3][1] * float(height);
+    }
+    return runRemap<TwirlMap>(width, height, src, dst, params, 5, false, MP_FillSineTable);
+}
+
+int32_t MP_calcPixelLensCorrection(int32_t width, int32_t height, uint16_t* src, uint16_t* dst, int32_t, int32_t,
+                                   Params* params)
+{
+    if (params) {
+        const auto& p = params->p;
+        const float u = p[0][0] - 0.5f;
+        const float a = std::fabs(2.0f * u);
+        g_values.k = std::pow(std::pow(a, 0.5f), 0.25f) * 9.5f;
+        g_values.sign = MP_sign(u);
+        const float bend = a * a * a * a * 0.4f + 1.0f;
+        g_values.scale = p[0][0] <= 0.5f ? 1.0f / bend : bend;
+        g_values.cx = p[1][0];
+        g_values.cy = p[1][1];
+    }
+    return runRemap<LensMap>(width, height, src, dst, params, 3, false);
+}
+
+int32_t MP_calcPixelChromaticMove(int32_t width, int32_t height, uint16_t* src, uint16_t* dst, int32_t, int32_t,
+                                  Params* params)
+{
+    if (params) {
+        const auto& p = params->p;
+        const float g = std::pow(p[0][0] + 0.001f, 0.125f);
+        g_values.k = 8.0f * g;
+        for (int c = 0; c < 3; ++c) g_values.offset[c] = p[1 + c][0] * 0.25f / g;
+        g_values.cx = p[4][0];
+        g_values.cy = p[4][1];
+    }
+    return runRemap<ChromaticMoveMap>(width, height, src, dst, params, 6, false);
+}

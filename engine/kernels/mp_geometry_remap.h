@@ -1,0 +1,25 @@
+#pragma once
+// Geometric remap kernels: every destination pixel takes a bilinear sample
+// of the source at a computed position (black outside the picture), then
+// the per-pixel finishing. The workers write the scratch buffer and dst is
+// written only by the final copy, so src and dst may be the same buffer.
+#include <cstdint>
+
+#include "engine/mp_taskpool.h"
+
+struct Params;
+
+// Band worker: entries first..end-1 of the shared float table (word 6) get
+// sin(i x 2 pi / 65535).
+void MP_MT_FillRotateSineLUT(TaskFuncParams task);
+
+int32_t MP_calcPixelRotate(int32_t width, int32_t height, uint16_t* src, uint16_t* dst, int32_t srcBpp,
+                           int32_t dstBpp, Params* params);
+int32_t MP_calcPixelHorizon(int32_t width, int32_t height, uint16_t* src, uint16_t* dst, int32_t srcBpp,
+                            int32_t dstBpp, Params* params);
+int32_t MP_calcPixelTwirl(int32_t width, int32_t height, uint16_t* src, uint16_t* dst, int32_t srcBpp,
+                          int32_t dstBpp, Params* params);
+int32_t MP_calcPixelLensCorrection(int32_t width, int32_t height, uint16_t* src, uint16_t* dst, int32_t srcBpp,
+                                   int32_t dstBpp, Params* params);
+int32_t MP_calcPixelChromaticMove(int32_t width, int32_t height, uint16_t* src, uint16_t* dst, int32_t srcBpp,
+                                  int32_t dstBpp, Params* params);

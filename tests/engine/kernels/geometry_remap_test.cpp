@@ -1,0 +1,302 @@
+// Remap kernels: polar turns against index flips of a smooth ramp, the
+// lens kernels at rest and in both directions, the black outside the
+// picture, in-place calls, degenerate sizes and positions far outside, and
+// photos through the kernels.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <utility>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/kernels/mp_geometry_remap.h"
+#include "engine/mp_params.h"
+#include "engine/mp_startup.h"
+#include "engine/mp_types.h"
+#include "engine/mp_values.h"
+#include "tests/common/test_util.h"
+#include "tests/engine/kernels/kernel_test_util.h"
+
+namespace {
+
+using Kernel = int32_t (*)(int32_t, int32_t, uint16_t*, uint16_t*, int32_t, int32_t, Params*);
+
+// A ramp that rises by `dx` per column and `dy` per row.
+std::vector<uint16_t> ramp(int w, int h, int dx = 400, int dy = 150)
+{
+    std::vector<uint16_t> v(size_t(w) * h * 3);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 3; ++c) v[(size_t(y) * w + x) * 3 + c] = uint16_t(1000 + dx * x + dy * y + 97 * c);
+    return v;
+}
+
+std::unique_ptr<Params> record(int layerRow)
+{
+    auto p = std::make_unique<Params>();
+    *p = Params{};
+    p->previewscalingfactor = 1.0f;
+    for (int r = 0; r < 4; ++r) p->p[r][0] = 0.5f;
+    p->p[layerRow][0] = 0.0f;
+    p->p[layerRow][1] = 100.0f;
+    return p;
+}
+
+class GeometryRemap : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { MP_UI_Init("", 4, 1920, 1080); }
+    void SetUp() override
+    {
+        MP_InitValues(4);
+        MP_UI_SetAbort(0);
+    }
+    void TearDown() override { MP_InitValues(4); }
+};
+
+TEST_F(GeometryRemap, RotateByHalfATurnIsTheIndexFlipUpToTheSlightMagnification)
+{
+    constexpr int W = 64, H = 40;
+    auto src = ramp(W, H);
+    std::vector<uint16_t> dst(src.size(), 1);
+    for (float twistPreview : {1.0f, 0.0f}) {  // a fresh record's factor 0 counts as 1
+        auto p = record(4);
+        p->p[0][0] = 0.0f;
+        p->p[2][0] = 0.0f;
+        p->previewscalingfactor = twistPreview;
+        p->p[3][0] = float(W - 1) / (2.0f * W);  // the centre of the pixel grid
+        p->p[3][1] = float(H - 1) / (2.0f * H);
+        ASSERT_EQ(MP_calcPixelRotate(W, H, src.data(), dst.data(), 6, 6, p.get()), MP_SUCCESS);
+        int worst = 0;
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x)
+                for (int c = 0; c < 3; ++c) {
+                    const int flipped = src[(size_t(H - 1 - y) * W + (W - 1 - x)) * 3 + c];
+                    worst = std::max(worst, std::abs(int(dst[(size_t(y) * W + x) * 3 + c]) - flipped));
+                }
+        // 0.05 % of the way from the centre: under 0.02 pixel, times 400 a column.
+        EXPECT_LE(worst, 12) << "preview factor " << twistPreview;
+    }
+}
+
+TEST_F(GeometryRemap, LevelHorizonIsASlightZoomAndTwirlTurnsOnlyInsideItsCircle)
+{
+    constexpr int W = 60, H = 50;
+    auto src = ramp(W, H);
+    auto horizon = record(3);
+    horizon->p[1][0] = 0.0f;
+    horizon->p[2][1] = 0.5f;
+    std::vector<uint16_t> level(src.size()), twirl(src.size()), pinpoint(src.size());
+    ASSERT_EQ(MP_calcPixelHorizon(W, H, src.data(), level.data(), 6, 6, horizon.get()), MP_SUCCESS);
+    // The level horizon magnifies by 1/0.9995 only: close to the source.
+    EXPECT_LE(kerneltest::maxDiff(level, src), 12);
+
+    // A larger picture: the turn is 0.005 rad a pixel at most.
+    constexpr int TW = 400, TH = 400;
+    src = ramp(TW, TH, 100, 60);
+    twirl.resize(src.size());
+    pinpoint.resize(src.size());
+    auto tw = record(4);
+    tw->p[1][0] = 0.0f;  // strongest twist
+    tw->p[2][0] = 0.0f;
+    tw->p[3][0] = tw->p[3][1] = 0.5f;
+    tw->p[0][0] = 0.0f;  // a whirl of a fraction of a pixel
+    ASSERT_EQ(MP_calcPixelTwirl(TW, TH, src.data(), pinpoint.data(), 6, 6, tw.get()), MP_SUCCESS);
+    tw->p[0][0] = 0.4f;  // radius 0.2005 x 400 = 80 pixels
+    ASSERT_EQ(MP_calcPixelTwirl(TW, TH, src.data(), twirl.data(), 6, 6, tw.get()), MP_SUCCESS);
+    EXPECT_LE(kerneltest::maxDiff(pinpoint, src), 30);
+    int changedInside = 0;
+    for (int y = 0; y < TH; ++y)
+        for (int x = 0; x < TW; ++x) {
+            const float d = std::hypot(float(x) - 200.0f, float(y) - 200.0f);
+            const size_t i = (size_t(y) * TW + x) * 3;
+            if (d >= 80.5f) {
+                for (int c = 0; c < 3; ++c) ASSERT_EQ(twirl[i + c], pinpoint[i + c]) << x << "," << y;
+            } else if (d > 15.0f && d < 60.0f && std::abs(int(twirl[i]) - int(pinpoint[i])) > 100) {
+                ++changedInside;
+            }
+        }
+    EXPECT_GT(changedInside, 2000) << "the whirl left its circle unturned";
+}
+
+TEST_F(GeometryRemap, CornersTurnedOutOfThePictureDarkenWithTheOpacity)
+{
+    constexpr int W = 40, H = 40;
+    const std::vector<uint16_t> src(size_t(W) * H * 3, 40000);
+    std::vector<uint16_t> full(src.size()), half(src.size());
+    auto p = record(4);
+    p->p[0][0] = 0.375f;  // an eighth of a turn
+    ASSERT_EQ(MP_calcPixelRotate(W, H, const_cast<uint16_t*>(src.data()), full.data(), 6, 6, p.get()), 0);
+    p->p[4][1] = 50.0f;
+    ASSERT_EQ(MP_calcPixelRotate(W, H, const_cast<uint16_t*>(src.data()), half.data(), 6, 6, p.get()), 0);
+    EXPECT_EQ(full[0], 0);
+    EXPECT_NEAR(half[0], 20000, 2);
+    const size_t mid = (size_t(H / 2) * W + W / 2) * 3;
+    EXPECT_NEAR(full[mid], 40000, 1);
+    EXPECT_NEAR(half[mid], 40000, 2);
+}
+
+TEST_F(GeometryRemap, LensCorrectionAtRestKeepsThePictureButBlackensTheLastRowAndColumn)
+{
+    constexpr int W = 33, H = 21;
+    const auto src = testutil::MakeRGB48(W, H, 9);
+    std::vector<uint16_t> dst(src.size(), 5);
+    for (float cx : {0.5f, 0.1f}) {  // the optical centre does not matter at rest
+        auto p = record(2);
+        p->p[1][0] = cx;
+        p->p[1][1] = 0.5f;
+        ASSERT_EQ(MP_calcPixelLensCorrection(W, H, const_cast<uint16_t*>(src.data()), dst.data(), 6, 6, p.get()), 0);
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x)
+                for (int c = 0; c < 3; ++c) {
+                    const size_t i = (size_t(y) * W + x) * 3 + c;
+                    ASSERT_EQ(dst[i], (x == W - 1 || y == H - 1) ? 0 : src[i]) << x << "," << y;
+                }
+    }
+}
+
+TEST_F(GeometryRemap, LensCorrectionBendsBarrelAndPincushionOppositeWays)
+{
+    constexpr int W = 80, H = 60;
+    auto src = ramp(W, H, 300, 200);
+    // Column 70 of the middle row: the high end of the slider shows content
+    // from nearer the middle there, the low end from further out.
+    auto at = [&](float slider) {
+        std::vector<uint16_t> dst(src.size());
+        auto p = record(2);
+        p->p[0][0] = slider;
+        p->p[1][0] = p->p[1][1] = 0.5f;
+        EXPECT_EQ(MP_calcPixelLensCorrection(W, H, src.data(), dst.data(), 6, 6, p.get()), 0);
+        return int(dst[(size_t(30) * W + 70) * 3]);
+    };
+    const int rest = at(0.5f);
+    EXPECT_EQ(rest, src[(size_t(30) * W + 70) * 3]);
+    EXPECT_LT(at(0.8f), rest);
+    EXPECT_GT(at(0.2f), rest);
+}
+
+TEST_F(GeometryRemap, ChromaticMoveFringesOnlyWhenTheShiftsDiffer)
+{
+    constexpr int W = 64, H = 48;
+    std::vector<uint16_t> grey(size_t(W) * H * 3);
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x)
+            for (int c = 0; c < 3; ++c) grey[(size_t(y) * W + x) * 3 + c] = uint16_t(500 * x + 300 * y);
+    auto fringe = [&](float r, float g, float b) {
+        std::vector<uint16_t> dst(grey.size());
+        auto p = record(5);
+        p->p[0][0] = 1.0f;
+        p->p[1][0] = r;
+        p->p[2][0] = g;
+        p->p[3][0] = b;
+        p->p[4][0] = p->p[4][1] = 0.5f;
+        EXPECT_EQ(MP_calcPixelChromaticMove(W, H, grey.data(), dst.data(), 6, 6, p.get()), 0);
+        int worst = 0;
+        for (size_t i = 0; i < dst.size(); i += 3) worst = std::max(worst, std::abs(int(dst[i]) - int(dst[i + 1])));
+        // The red channel at the right edge: drawn in less, so from further out.
+        const size_t edge = (size_t(24) * W + 60) * 3;
+        return std::pair<int, int>(worst, int(dst[edge]) - int(dst[edge + 1]));
+    };
+    EXPECT_EQ(fringe(0.3f, 0.3f, 0.3f).first, 0);
+    const auto holga = fringe(1.0f, 0.0f, 0.0f);
+    EXPECT_GT(holga.first, 100);
+    EXPECT_GT(holga.second, 0);
+}
+
+struct Remap {
+    const char* name;
+    Kernel run;
+    int layerRow;
+    int centreRow;
+    bool polar;  // a centre far away leaves nothing of the picture
+};
+
+const Remap kRemaps[] = {
+    {"Rotate", MP_calcPixelRotate, 4, 3, true},
+    {"Horizon", MP_calcPixelHorizon, 3, 2, true},
+    {"Twirl", MP_calcPixelTwirl, 4, 3, true},
+    {"LensCorrection", MP_calcPixelLensCorrection, 2, 1, false},
+    {"ChromaticMove", MP_calcPixelChromaticMove, 5, 4, false},
+};
+
+TEST_F(GeometryRemap, InPlaceCallsGiveTheBytesOfTwoBuffers)
+{
+    constexpr int W = 37, H = 29;
+    const auto src = testutil::MakeRGB48(W, H, 5);
+    for (const Remap& k : kRemaps) {
+        for (float opacity : {100.0f, 70.0f}) {
+            auto p = record(k.layerRow);
+            p->p[0][0] = 0.3f;
+            p->p[1][0] = 0.7f;
+            p->p[k.layerRow][1] = opacity;
+            std::vector<uint16_t> two(src.size()), one = src;
+            ASSERT_EQ(k.run(W, H, const_cast<uint16_t*>(src.data()), two.data(), 6, 6, p.get()), 0);
+            ASSERT_EQ(k.run(W, H, one.data(), one.data(), 6, 6, p.get()), 0);
+            EXPECT_EQ(one, two) << k.name << " opacity " << opacity;
+        }
+    }
+}
+
+TEST_F(GeometryRemap, ThinPicturesAndCentresFarOutsideStayInside)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const int sizes[][2] = {{1, 1}, {1, 9}, {9, 1}, {16, 12}};
+    const float centres[][2] = {{0.5f, 0.5f}, {1e9f, -1e9f}, {nan, 0.5f}, {inf, -inf}};
+    for (const Remap& k : kRemaps)
+        for (const auto& s : sizes)
+            for (const auto& c : centres)
+                for (float twist : {0.5f, 0.0f, nan}) {
+                    const auto src = testutil::MakeRGB48(s[0], s[1], 3);
+                    std::vector<uint16_t> dst(src.size(), 7);
+                    auto p = record(k.layerRow);
+                    p->p[1][0] = twist;
+                    p->p[k.centreRow][0] = c[0];
+                    p->p[k.centreRow][1] = c[1];
+                    ASSERT_EQ(k.run(s[0], s[1], const_cast<uint16_t*>(src.data()), dst.data(), 6, 6, p.get()), 0)
+                        << k.name;
+                    if (k.polar && (!std::isfinite(c[0]) || std::fabs(c[0]) > 1e6f)) {
+                        // Nothing of the picture is near such a centre: all black.
+                        EXPECT_EQ(dst, std::vector<uint16_t>(src.size(), 0)) << k.name << " " << s[0] << "x" << s[1];
+                    }
+                }
+}
+
+TEST_F(GeometryRemap, SameBytesForOneAndManyThreads)
+{
+    constexpr int W = 70, H = 300;
+    const auto src = testutil::MakeRGB48(W, H, 11);
+    for (const Remap& k : kRemaps) {
+        auto p = record(k.layerRow);
+        p->p[0][0] = 0.2f;
+        p->p[1][0] = 0.8f;
+        std::vector<uint16_t> one(src.size()), many(src.size());
+        MP_InitValues(1);
+        ASSERT_EQ(k.run(W, H, const_cast<uint16_t*>(src.data()), one.data(), 6, 6, p.get()), 0);
+        MP_InitValues(4);
+        ASSERT_EQ(k.run(W, H, const_cast<uint16_t*>(src.data()), many.data(), 6, 6, p.get()), 0);
+        EXPECT_EQ(one, many) << k.name;
+    }
+}
+
+TEST_F(GeometryRemap, PhotoThroughRotate)
+{
+    int w = 0, h = 0;
+    auto photo = kerneltest::loadPhoto("/usr/share/backgrounds/mate/nature/GreenMeadow.jpg", &w, &h);
+    ASSERT_FALSE(photo.empty());
+    std::vector<uint16_t> out(photo.size());
+    auto p = record(4);
+    p->p[0][0] = 0.45f;  // 18 degrees
+    p->p[1][0] = 0.499f;
+    p->p[2][0] = 0.2f;
+    ASSERT_EQ(MP_calcPixelRotate(w, h, photo.data(), out.data(), 6, 6, p.get()), 0);
+    EXPECT_EQ(out[0], 0);  // a corner turned in from outside
+    const std::string dir = testutil::SourceDir() + "/build/screens";
+    std::filesystem::create_directories(dir);
+    EXPECT_TRUE(kerneltest::savePNG(dir + "/geometry_rotate.png", out, w, h));
+}
+
+}  // namespace
