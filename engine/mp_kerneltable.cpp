@@ -276,7 +276,7 @@ constexpr MP_KernelEntry kKernels[] = {
     {"MP_calcPixelKernelRGBSharpen", MP_calcPixelKernelRGBSharpen},
     {"MP_calcPixelLocalKernelSharpen", MP_calcPixelLocalKernelSharpen},
     {"MP_calcPixelRadialBlur", nullptr},
-    {"MP_calcPixelWaveDistort", nullptr},
+    {"MP_calcPixelWaveDistort", MP_calcPixelWaveDistort},
     {"MP_calcPixelBorder", nullptr},
     {"MP_calcPixelColorSpaceConversion", MP_calcPixelColorSpaceConversion},
     {"MP_calcPixelSinCity", MP_calcPixelSinCity},

@@ -30,6 +30,8 @@ struct RemapValues {
     float scale = 1.0f;   // LensCorrection: F
     float offset[3] = {0.0f, 0.0f, 0.0f};  // ChromaticMove: channel offsets
     const float* sine = nullptr;
+    // WaveDistort
+    float fx = 0.0f, fy = 0.0f, ax = 0.0f, ay = 0.0f;
 };
 RemapValues g_values;
 
@@ -195,6 +197,123 @@ int32_t runRemap(int32_t width, int32_t height, uint16_t* src, uint16_t* dst, Pa
     return MP_SUCCESS;
 }
 
+// ---- WaveDistort --------------------------------------------------------
+
+float* const kWaveCurve = MP_LUT_C;
+float* const kWaveSin = MP_LUT_B;
+float* const kWaveCos = MP_LUT_A;
+
+// Animation constants of steps 1, 2, 8 and 9 of the wave mapping; the two
+// workers use their own sets.
+struct WavePhases {
+    float a1, a2, a8, a9;
+};
+constexpr WavePhases kPlainPhases{5.03f, 6.72f, 2.13f, 2.57f};
+constexpr WavePhases kFinishPhases{5.0f, 6.7f, 2.1f, 2.5f};
+
+inline float waveAt(const float* table, float phase) { return table[MP_WrapIndex(phase)]; }
+
+struct WaveScales {
+    float kx1, ky1, kx2, ky2, kq1, kq2;
+};
+
+WaveScales waveScales(const RemapValues& v, int32_t w, int32_t h)
+{
+    constexpr float twoPi = 6.2831855f;
+    WaveScales s{};
+    s.kx1 = v.fx / float(w) / twoPi * 65535.0f;
+    s.ky1 = v.fy / float(h) / twoPi * 65535.0f;
+    s.kx2 = v.fx / float(w) * 3.0f / twoPi * 65535.0f;
+    s.ky2 = v.fy / float(h) * 3.0f / twoPi * 65535.0f;
+    s.kq1 = v.fy / float(h) * 2.1f / twoPi * 65535.0f;
+    s.kq2 = v.fx / float(w) * 1.7f / twoPi * 65535.0f;
+    return s;
+}
+
+// Effect colour of (x, y) before the upper clamp; false when the displaced
+// position leaves the picture (black).
+bool waveColor(const RemapValues& v, const WaveScales& ks, const Params& p, const MP_KernelJob& job,
+               const WavePhases& ph, int32_t x, int32_t y, MP_Color& out)
+{
+    const float W = float(job.width), H = float(job.height);
+    const float A = p.anim_count;
+    const float fxp = float(x), fyp = float(y);
+    const float x1 = fxp + W * v.ax * waveAt(kWaveSin, (float(x + y) + A * ph.a1) * ks.kx1);
+    const float y1 = fyp + H * v.ay * waveAt(kWaveCos, (float(y - x) - A * ph.a2) * ks.ky1);
+    const float sx = ((x1 / W - 0.5f) * v.k + 0.5f) * W;
+    const float sy = ((y1 / H - 0.5f) * v.k + 0.5f) * H;
+    if (!inside(sx, sy, job.width, job.height)) return false;
+    const MP_Color c = MP_getPixelBilinearFloat(sx, sy, job.width, job.height, job.source);
+    const float L = c.g * p.lumg + c.r * p.lumr + c.b * p.lumb;
+    const float yl = fyp - L * H * 0.1f;
+    const float xl = fxp + L * W * 0.1f;
+    const float x2 =
+        (((W * v.ax * waveAt(kWaveSin, (yl + xl + A * ph.a8) * ks.kx2) * 1.5f + xl) / W - 0.5f) * v.k + 0.5f) * W;
+    const float y2 =
+        (((H * v.ay * waveAt(kWaveCos, (yl - xl - A * ph.a9) * ks.ky2) * 1.5f + yl) / H - 0.5f) * v.k + 0.5f) * H;
+    const float q = waveAt(kWaveCos, (y2 - x2 + A * 1.9f) * ks.kq1) + waveAt(kWaveSin, (y2 + x2 - A * 1.3f) * ks.kq2);
+    const float g = 1.0f - std::fabs(q) * 0.5f;
+    const float F = 1.0f + 0.001f + 0.5f * (g * g) * (g * g);
+    // Luminance weights above 1 in sum must not index past the curve.
+    const float li = L * 65535.0f;
+    const float S = kWaveCurve[li > 0.0f ? int32_t(std::min(li, 65535.0f)) : 0];
+    out.r = F * c.r * S + (1.0f - S) * c.r;
+    out.g = F * c.g * S + (1.0f - S) * c.g;
+    out.b = F * c.b * S + (1.0f - S) * c.b;
+    return true;
+}
+
+void waveTables(TaskFuncParams task)
+{
+    const Params& p = *MP_GetPtr<const Params>(task, 5);
+    const int32_t first = std::max(0, MP_FirstRow(task)), end = std::min(65536, MP_EndRow(task));
+    if (first >= end) return;
+    const float* r = p.p[5];
+    MP_calcSplineLUT(first, end, kWaveCurve, 0.0f, r[2], r[4], r[6], r[8], r[10], r[1], r[3], r[5], r[7], r[9], r[11]);
+    for (int32_t i = first; i < end; ++i) {
+        const float a = float(i) * (1.0f / 65535.0f) * 3.1415927f * 2.0f;
+        kWaveSin[i] = std::sin(a);
+        kWaveCos[i] = std::cos(a);
+    }
+}
+
+void wavePlain(TaskFuncParams task)
+{
+    const Params& p = *MP_GetPtr<const Params>(task, 5);
+    const MP_KernelJob& job = *MP_GetPtr<const MP_KernelJob>(task, 6);
+    const RemapValues& v = *static_cast<const RemapValues*>(job.own);
+    const WaveScales ks = waveScales(v, job.width, job.height);
+    ForEachBandPixel(task, job, [&](const uint16_t*, uint16_t* d, int32_t x, int32_t y) {
+        MP_Color c{};
+        if (!waveColor(v, ks, p, job, kPlainPhases, x, y, c)) {
+            d[0] = d[1] = d[2] = 0;
+            return;
+        }
+        d[0] = uint16_t(int32_t(std::min(c.r, 1.0f) * 65535.0f));
+        d[1] = uint16_t(int32_t(std::min(c.g, 1.0f) * 65535.0f));
+        d[2] = uint16_t(int32_t(std::min(c.b, 1.0f) * 65535.0f));
+    });
+}
+
+void waveFinish(TaskFuncParams task)
+{
+    const Params& p = *MP_GetPtr<const Params>(task, 5);
+    const MP_KernelJob& job = *MP_GetPtr<const MP_KernelJob>(task, 6);
+    const RemapValues& v = *static_cast<const RemapValues*>(job.own);
+    const WaveScales ks = waveScales(v, job.width, job.height);
+    ForEachBandPixel(task, job, [&](const uint16_t* s, uint16_t* d, int32_t x, int32_t y) {
+        const MP_Color c0 = MP_SampleColor(s);
+        const float a = MaskOpacity(p, x, y, job.width, job.height, job.geometryRow);
+        if (!(a > 0.0f)) {
+            MP_StoreColor(d, c0);
+            return;
+        }
+        MP_Color ce{0.0f, 0.0f, 0.0f};
+        if (!waveColor(v, ks, p, job, kFinishPhases, x, y, ce)) ce = MP_Color{0.0f, 0.0f, 0.0f};
+        MP_StoreColor(d, ApplyEffect(c0, ce, job.method, job.opacity, a));
+    });
+}
+
 }  // namespace
 
 void MP_MT_FillRotateSineLUT(TaskFuncParams task)
@@ -279,4 +398,29 @@ int32_t MP_calcPixelChromaticMove(int32_t width, int32_t height, uint16_t* src, 
         g_values.cy = p[4][1];
     }
     return runRemap<ChromaticMoveMap>(width, height, src, dst, params, 6, false);
+}
+
+int32_t MP_calcPixelWaveDistort(int32_t width, int32_t height, uint16_t* src, uint16_t* dst, int32_t, int32_t,
+                                Params* params)
+{
+    if (src == nullptr || dst == nullptr || params == nullptr) return MP_ZEROPOINTER;
+    if (width <= 0 || height <= 0) return MP_SUCCESS;
+    uint16_t* scratch = MP_ScratchOutput(width, height);
+    if (scratch == nullptr) return MP_OUTOFMEMORY;
+    MP_FrameCall call;
+    if (!MP_BeginFrameCall(MP_GeometryJob, width, height, src, scratch, params, 7, call)) return MP_OUTOFMEMORY;
+    const auto& p = params->p;
+    const float t = MP_UI_GetFrameTime();
+    const float pi = 3.1415927f;
+    g_values.fx = p[0][0] * 3.0f * 2.0f * pi + std::sin(t * 0.29f * pi * 1.2f) * 0.09f * 3.0f;
+    g_values.fy = p[1][0] * 3.0f * 2.0f * pi + std::cos(t * 0.23f * pi * 1.2f) * 0.09f * 3.0f;
+    g_values.ax = p[2][0] * 0.1f + std::sin(t * 0.37f * pi * 1.2f) * 0.09f * 0.1f;
+    g_values.ay = p[3][0] * 0.1f + std::cos(t * 0.43f * pi * 1.2f) * 0.09f * 0.1f;
+    g_values.k = 1.0f / (p[4][0] + 1.0f);
+    TablePass(waveTables, call.tmpl, call.threads);
+    MP_GeometryJob.own = &g_values;
+    RowPasses(call.effect ? waveFinish : wavePlain, call.tmpl, height, Progress::Mod4);
+    MP_CopyBackScratch(scratch, dst, width, height, true);
+    MP_GeometryJob.own = nullptr;
+    return MP_SUCCESS;
 }

@@ -23,3 +23,5 @@ int32_t MP_calcPixelLensCorrection(int32_t width, int32_t height, uint16_t* src,
                                    int32_t dstBpp, Params* params);
 int32_t MP_calcPixelChromaticMove(int32_t width, int32_t height, uint16_t* src, uint16_t* dst, int32_t srcBpp,
                                   int32_t dstBpp, Params* params);
+int32_t MP_calcPixelWaveDistort(int32_t width, int32_t height, uint16_t* src, uint16_t* dst, int32_t srcBpp,
+                                int32_t dstBpp, Params* params);

@@ -247,7 +247,10 @@ INSTANTIATE_TEST_SUITE_P(
                       MaskedKernel{"ChromaticZoom", MP_calcPixelChromaticZoom, 5, 6, zoomOut},
                       MaskedKernel{"Rotate", MP_calcPixelRotate, 4, 5, nullptr},
                       MaskedKernel{"Horizon", MP_calcPixelHorizon, 3, 4, nullptr},
-                      MaskedKernel{"Twirl", MP_calcPixelTwirl, 4, 5, nullptr}),
+                      MaskedKernel{"Twirl", MP_calcPixelTwirl, 4, 5, nullptr},
+                      MaskedKernel{"LensCorrection", MP_calcPixelLensCorrection, 2, 3, nullptr},
+                      MaskedKernel{"ChromaticMove", MP_calcPixelChromaticMove, 5, 6, nullptr},
+                      MaskedKernel{"WaveDistort", MP_calcPixelWaveDistort, 6, 7, nullptr}),
     [](const ::testing::TestParamInfo<MaskedKernel>& info) { return std::string(info.param.name); });
 
 }  // namespace

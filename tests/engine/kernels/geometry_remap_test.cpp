@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <utility>
@@ -206,6 +207,46 @@ TEST_F(GeometryRemap, ChromaticMoveFringesOnlyWhenTheShiftsDiffer)
     EXPECT_GT(holga.second, 0);
 }
 
+// Wave record: both wave sliders, a rising brightening curve in row 5.
+std::unique_ptr<Params> wave(float anim)
+{
+    auto p = record(6);
+    p->lumr = 0.3f;
+    p->lumg = 0.59f;
+    p->lumb = 0.11f;
+    p->p[0][0] = p->p[1][0] = 0.6f;
+    p->p[2][0] = p->p[3][0] = 0.4f;
+    p->p[4][0] = 0.1f;
+    for (int i = 0; i < 6; ++i) {
+        p->p[5][2 * i] = 0.2f * float(i);
+        p->p[5][2 * i + 1] = 0.2f * float(i);
+    }
+    p->anim_count = anim;
+    return p;
+}
+
+TEST_F(GeometryRemap, WaveWorkersAgreeWithoutAnimationAndFollowTheirOwnPhasesWithIt)
+{
+    constexpr int W = 90, H = 70;
+    const auto src = testutil::MakeRGB48(W, H, 4);
+    auto run = [&](float anim, bool finishing) {
+        auto p = wave(anim);
+        if (finishing) {  // one additive set far larger than the picture
+            const float set[8] = {1.0f, 3.0f, 3.0f, 1.0f, 0.5f, 1.0f, 0.5f, 0.5f};
+            std::copy(set, set + 8, p->p[7]);
+        }
+        std::vector<uint16_t> dst(src.size());
+        EXPECT_EQ(MP_calcPixelWaveDistort(W, H, const_cast<uint16_t*>(src.data()), dst.data(), 6, 6, p.get()), 0);
+        return dst;
+    };
+    const auto still = run(0.0f, false);
+    EXPECT_GT(kerneltest::maxDiff(still, src), 1000) << "no wave";
+    EXPECT_LE(kerneltest::maxDiff(run(0.0f, true), still), 1);
+    const auto moving = run(7.0f, false);
+    EXPECT_GT(kerneltest::maxDiff(moving, still), 1000) << "the animation counter does not move the waves";
+    EXPECT_GT(kerneltest::maxDiff(run(7.0f, true), moving), 1) << "the two workers share their phases";
+}
+
 struct Remap {
     const char* name;
     Kernel run;
@@ -220,6 +261,7 @@ const Remap kRemaps[] = {
     {"Twirl", MP_calcPixelTwirl, 4, 3, true},
     {"LensCorrection", MP_calcPixelLensCorrection, 2, 1, false},
     {"ChromaticMove", MP_calcPixelChromaticMove, 5, 4, false},
+    {"WaveDistort", MP_calcPixelWaveDistort, 6, -1, false},
 };
 
 TEST_F(GeometryRemap, InPlaceCallsGiveTheBytesOfTwoBuffers)
@@ -254,8 +296,12 @@ TEST_F(GeometryRemap, ThinPicturesAndCentresFarOutsideStayInside)
                     std::vector<uint16_t> dst(src.size(), 7);
                     auto p = record(k.layerRow);
                     p->p[1][0] = twist;
-                    p->p[k.centreRow][0] = c[0];
-                    p->p[k.centreRow][1] = c[1];
+                    if (k.centreRow >= 0) {
+                        p->p[k.centreRow][0] = c[0];
+                        p->p[k.centreRow][1] = c[1];
+                    } else {
+                        p->anim_count = c[0];
+                    }
                     ASSERT_EQ(k.run(s[0], s[1], const_cast<uint16_t*>(src.data()), dst.data(), 6, 6, p.get()), 0)
                         << k.name;
                     if (k.polar && (!std::isfinite(c[0]) || std::fabs(c[0]) > 1e6f)) {
@@ -282,20 +328,27 @@ TEST_F(GeometryRemap, SameBytesForOneAndManyThreads)
     }
 }
 
-TEST_F(GeometryRemap, PhotoThroughRotate)
+TEST_F(GeometryRemap, PhotoThroughRotateLensAndWave)
 {
     int w = 0, h = 0;
     auto photo = kerneltest::loadPhoto("/usr/share/backgrounds/mate/nature/GreenMeadow.jpg", &w, &h);
     ASSERT_FALSE(photo.empty());
     std::vector<uint16_t> out(photo.size());
+    const std::string dir = testutil::SourceDir() + "/build/screens";
+    std::filesystem::create_directories(dir);
+    auto lens = record(2);
+    lens->p[0][0] = 0.15f;
+    lens->p[1][0] = lens->p[1][1] = 0.5f;
+    ASSERT_EQ(MP_calcPixelLensCorrection(w, h, photo.data(), out.data(), 6, 6, lens.get()), 0);
+    EXPECT_TRUE(kerneltest::savePNG(dir + "/geometry_lenscorrection.png", out, w, h));
+    ASSERT_EQ(MP_calcPixelWaveDistort(w, h, photo.data(), out.data(), 6, 6, wave(0.0f).get()), 0);
+    EXPECT_TRUE(kerneltest::savePNG(dir + "/geometry_wavedistort.png", out, w, h));
     auto p = record(4);
     p->p[0][0] = 0.45f;  // 18 degrees
     p->p[1][0] = 0.499f;
     p->p[2][0] = 0.2f;
     ASSERT_EQ(MP_calcPixelRotate(w, h, photo.data(), out.data(), 6, 6, p.get()), 0);
     EXPECT_EQ(out[0], 0);  // a corner turned in from outside
-    const std::string dir = testutil::SourceDir() + "/build/screens";
-    std::filesystem::create_directories(dir);
     EXPECT_TRUE(kerneltest::savePNG(dir + "/geometry_rotate.png", out, w, h));
 }
 
