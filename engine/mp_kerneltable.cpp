@@ -261,7 +261,7 @@ constexpr MP_KernelEntry kKernels[] = {
     {"MP_calcPixelStretch", nullptr},
     {"MP_calcPixelHorizon", MP_calcPixelHorizon},
     {"MP_calcPixelPointilize", nullptr},
-    {"MP_calcPixelDissolve", nullptr},
+    {"MP_calcPixelDissolve", MP_calcPixelDissolve},
     {"MP_calcPixelHorMirror", nullptr},
     {"MP_calcPixelVerMirror", nullptr},
     {"MP_calcPixelTwirl", MP_calcPixelTwirl},

@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
 
 #include "engine/imaging/mp_polar.h"
 #include "engine/kernels/mp_artisticunit.h"
 #include "engine/mp_math.h"
 #include "engine/mp_params.h"
+#include "engine/mp_progress.h"
 #include "engine/mp_samplers.h"
 #include "engine/mp_types.h"
 #include "engine/mp_values.h"
@@ -314,6 +318,84 @@ void waveFinish(TaskFuncParams task)
     });
 }
 
+// ---- Dissolve -------------------------------------------------------------
+
+constexpr int32_t kDissolveBands = 16;
+
+struct DissolveJob {
+    const uint16_t* from = nullptr;
+    uint16_t* to = nullptr;
+    int32_t width = 0;
+    int32_t height = 0;
+    int32_t blend = 0;  // share of the unmoved pixel, 0..64 of 256
+    uint32_t state[kDissolveBands] = {};
+};
+DissolveJob g_dissolve;
+
+int32_t dissolveBandEnd(int32_t i, int32_t h)
+{
+    return std::min(int32_t(float(i + 1) * float(h) * 0.0625f), h);
+}
+
+// Next 32-bit state of the seeded generators, as a seed value.
+int32_t reseedFromGlobal()
+{
+    const int32_t hi = (MP_Rand() & 0x7FFF) << 16;
+    const int32_t lo = MP_Rand() & 0x7FFF;
+    return hi + lo;
+}
+
+// Sixteen fixed bands whatever the thread count, so the pattern never
+// depends on it.
+void runDissolveBands(MP_TaskFunc worker, TaskFuncParams tmpl, int32_t height)
+{
+    int32_t first = 0;
+    for (int32_t i = 0; i < kDissolveBands; ++i) {
+        const int32_t end = dissolveBandEnd(i, height);
+        if (end > first) {
+            MP_SetRows(tmpl, first, end);
+            MP_SetPart(tmpl, i, kDissolveBands);
+            MP_AddTask(worker, &tmpl);
+        }
+        first = std::max(first, end);
+    }
+    MP_WaitAll();
+}
+
+}  // namespace
+
+void MP_MT_DissolveScatter(TaskFuncParams task)
+{
+    static constexpr int32_t T[8] = {-3, -2, -1, 0, 0, 1, 2, 3};
+    const DissolveJob& j = *MP_GetPtr<const DissolveJob>(task, 6);
+    const int32_t band = MP_PartIndex(task);
+    if (band < 0 || band >= kDissolveBands) return;
+    uint32_t s = j.state[band];
+    const int32_t w = j.width, h = j.height, b = j.blend;
+    const int32_t end = std::min(MP_EndRow(task), h);
+    for (int32_t y = std::max(0, MP_FirstRow(task)); y < end; ++y) {
+        uint16_t* q = j.to + int64_t(y) * w * 3;
+        const uint16_t* own = j.from + int64_t(y) * w * 3;
+        for (int32_t x = 0; x < w; ++x, q += 3, own += 3) {
+            s = s * 214013u + 2531011u;
+            const int32_t dx = T[(s >> 16) & 7];
+            s = s * 214013u + 2531011u;
+            const int32_t dy = T[(s >> 16) & 7];
+            const int32_t sx = std::clamp(x + dx, 0, w - 1);
+            const int32_t sy = std::clamp(y + dy, 0, h - 1);
+            const uint16_t* moved = j.from + (int64_t(sy) * w + sx) * 3;
+            if (b == 0) {
+                q[0] = moved[0];
+                q[1] = moved[1];
+                q[2] = moved[2];
+            } else {
+                for (int c = 0; c < 3; ++c) q[c] = uint16_t((int32_t(moved[c]) * (256 - b) + int32_t(own[c]) * b) >> 8);
+            }
+        }
+    }
+}
+
+namespace {
 }  // namespace
 
 void MP_MT_FillRotateSineLUT(TaskFuncParams task)
@@ -422,5 +504,74 @@ int32_t MP_calcPixelWaveDistort(int32_t width, int32_t height, uint16_t* src, ui
     RowPasses(call.effect ? waveFinish : wavePlain, call.tmpl, height, Progress::Mod4);
     MP_CopyBackScratch(scratch, dst, width, height, true);
     MP_GeometryJob.own = nullptr;
+    return MP_SUCCESS;
+}
+
+int32_t MP_calcPixelDissolve(int32_t width, int32_t height, uint16_t* src, uint16_t* dst, int32_t, int32_t dstBpp,
+                             Params* params)
+{
+    if (src == nullptr || dst == nullptr || params == nullptr) return MP_ZEROPOINTER;
+    if (width <= 0 || height <= 0) return MP_SUCCESS;
+    const auto& p = params->p;
+    // At least one iteration whatever the slider or preview factor: with
+    // none the unwritten work picture would be the result.
+    float n = p[0][0] * 49.0f * params->previewscalingfactor + 1.0f;
+    n = (n >= 1.0f) ? std::min(n, 100000.0f) : 1.0f;
+    const int32_t N = int32_t(n);
+    float m = p[1][0] * 100.0f;
+    const int32_t M = (m > 0.0f) ? int32_t(std::min(m, 100000.0f)) : 0;
+    const float blend = std::pow(p[2][0], 1.0f) * 0.25f;
+    const float t = MP_UI_GetFrameTime();
+
+    (void)dstBpp;  // the workers write RGB48
+    const size_t bytes = size_t(width) * size_t(height) * 6;
+    std::unique_ptr<uint16_t, decltype(&std::free)> a(static_cast<uint16_t*>(std::malloc(bytes)), &std::free);
+    std::unique_ptr<uint16_t, decltype(&std::free)> b(static_cast<uint16_t*>(std::malloc(bytes)), &std::free);
+    if (!a || !b) return MP_OUTOFMEMORY;
+
+    MP_SetRandomSeed(0x12345678);
+    const float frames = MP_UI_GetVideoFPS() * t;
+    const int64_t frameSteps = frames > 0.0f ? int64_t(std::min(frames, 1.0e9f)) : 0;
+    for (int64_t k = 0; k < frameSteps; ++k) MP_SetRandomSeed(reseedFromGlobal());
+
+    DissolveJob& job = g_dissolve;
+    job.width = width;
+    job.height = height;
+    const float bv = blend * 256.0f;
+    job.blend = bv > 0.0f ? int32_t(std::min(bv, 64.0f)) : 0;
+    TaskFuncParams tmpl{};
+    MP_SetPtr(tmpl, 5, params);
+    MP_SetPtr(tmpl, 6, &job);
+    const int32_t step = g_kernelProgressStep;
+    const float offset = g_kernelProgressOffset, scale = g_kernelProgressScale;
+    for (int32_t it = 0; it < N; ++it) {
+        for (int32_t i = 0; i < kDissolveBands; ++i) {
+            int32_t seed = reseedFromGlobal();
+            MP_SetRandomSeedIndexed(i, seed);
+            for (int32_t r = 0; r < M; ++r) {
+                const int32_t r1 = MP_RandIndexed(i), r2 = MP_RandIndexed(i);
+                seed = ((r1 & 0x7FFF) << 16) + (r2 & 0x7FFF);
+                MP_SetRandomSeedIndexed(i, seed);
+            }
+            job.state[i] = uint32_t(seed);
+        }
+        job.from = it == 0 ? src : ((it & 1) ? b.get() : a.get());
+        job.to = (it & 1) ? a.get() : b.get();
+        runDissolveBands(MP_MT_DissolveScatter, tmpl, height);
+        ReportProgress(step, float(it + 1) * 0.9f / float(N) * scale + offset);
+    }
+    const uint16_t* result = (N & 1) ? b.get() : a.get();
+    // After an abort the work pictures hold rows no task wrote.
+    if (MP_UI_GetAbort()) return MP_SUCCESS;
+    MP_FrameCall call;
+    if (!MP_BeginFrameCall(MP_GeometryJob, width, height, src, dst, params, 4, call)) return MP_OUTOFMEMORY;
+    if (call.effect) {
+        MP_GeometryJob.effect = result;
+        runDissolveBands(MP_MT_FinishLayerPass, call.tmpl, height);
+        MP_GeometryJob.effect = nullptr;
+    } else {
+        std::memcpy(dst, result, bytes);
+    }
+    ReportProgress(step, scale + offset);
     return MP_SUCCESS;
 }

@@ -25,3 +25,9 @@ int32_t MP_calcPixelChromaticMove(int32_t width, int32_t height, uint16_t* src, 
                                   int32_t dstBpp, Params* params);
 int32_t MP_calcPixelWaveDistort(int32_t width, int32_t height, uint16_t* src, uint16_t* dst, int32_t srcBpp,
                                 int32_t dstBpp, Params* params);
+
+// One scatter iteration of Dissolve for the band in word 2 (of 16 fixed
+// bands), each with its own generator state.
+void MP_MT_DissolveScatter(TaskFuncParams task);
+int32_t MP_calcPixelDissolve(int32_t width, int32_t height, uint16_t* src, uint16_t* dst, int32_t srcBpp,
+                             int32_t dstBpp, Params* params);

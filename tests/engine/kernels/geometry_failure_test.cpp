@@ -250,7 +250,8 @@ INSTANTIATE_TEST_SUITE_P(
                       MaskedKernel{"Twirl", MP_calcPixelTwirl, 4, 5, nullptr},
                       MaskedKernel{"LensCorrection", MP_calcPixelLensCorrection, 2, 3, nullptr},
                       MaskedKernel{"ChromaticMove", MP_calcPixelChromaticMove, 5, 6, nullptr},
-                      MaskedKernel{"WaveDistort", MP_calcPixelWaveDistort, 6, 7, nullptr}),
+                      MaskedKernel{"WaveDistort", MP_calcPixelWaveDistort, 6, 7, nullptr},
+                      MaskedKernel{"Dissolve", MP_calcPixelDissolve, 3, 4, nullptr}),
     [](const ::testing::TestParamInfo<MaskedKernel>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -247,6 +247,107 @@ TEST_F(GeometryRemap, WaveWorkersAgreeWithoutAnimationAndFollowTheirOwnPhasesWit
     EXPECT_GT(kerneltest::maxDiff(run(7.0f, true), moving), 1) << "the two workers share their phases";
 }
 
+// Every pixel a different colour, so a value tells where it came from.
+std::vector<uint16_t> coded(int w, int h)
+{
+    std::vector<uint16_t> v(size_t(w) * h * 3);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            uint16_t* px = &v[(size_t(y) * w + x) * 3];
+            px[0] = uint16_t(x);
+            px[1] = uint16_t(y);
+            px[2] = uint16_t(x * 7 + y);
+        }
+    return v;
+}
+
+std::unique_ptr<Params> dissolve(float radius, float chance, float smooth)
+{
+    auto p = record(3);
+    p->p[0][0] = radius;
+    p->p[1][0] = chance;
+    p->p[2][0] = smooth;
+    return p;
+}
+
+TEST_F(GeometryRemap, OneDissolveStepTakesEveryPixelFromAtMostThreeAway)
+{
+    constexpr int W = 50, H = 23;  // fewer rows than some bands need: empty bands
+    const auto src = coded(W, H);
+    for (int h : {H, 7}) {
+        std::vector<uint16_t> dst(size_t(W) * h * 3, 9999);
+        ASSERT_EQ(MP_calcPixelDissolve(W, h, const_cast<uint16_t*>(src.data()), dst.data(), 6, 6,
+                                       dissolve(0.0f, 0.3f, 0.0f).get()),
+                  0);
+        int moved = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < W; ++x) {
+                const uint16_t* px = &dst[(size_t(y) * W + x) * 3];
+                const int sx = px[0], sy = px[1];
+                ASSERT_LE(std::abs(sx - x), 3) << x << "," << y;
+                ASSERT_LE(std::abs(sy - y), 3) << x << "," << y;
+                ASSERT_LT(sy, h);
+                ASSERT_EQ(px[2], uint16_t(sx * 7 + sy)) << "channels of one pixel came from different places";
+                moved += (sx != x || sy != y);
+            }
+        EXPECT_GT(moved, W * h / 2);
+    }
+    // Full smoothing keeps a quarter of the unmoved pixel.
+    std::vector<uint16_t> grey(size_t(W) * H * 3), dst(grey.size());
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x)
+            for (int c = 0; c < 3; ++c) grey[(size_t(y) * W + x) * 3 + c] = uint16_t(x * 1000);
+    ASSERT_EQ(MP_calcPixelDissolve(W, H, grey.data(), dst.data(), 6, 6, dissolve(0.0f, 0.0f, 1.0f).get()), 0);
+    for (int x = 0; x < W; ++x) {
+        const int v = dst[(size_t(5) * W + x) * 3];
+        const int own = x * 1000;
+        bool found = false;
+        for (int d = -3; d <= 3; ++d) {
+            const int moved = std::clamp(x + d, 0, W - 1) * 1000;
+            found |= v == (moved * 192 + own * 64) >> 8;
+        }
+        EXPECT_TRUE(found) << x << ": " << v;
+    }
+}
+
+TEST_F(GeometryRemap, DissolveRepeatsForAnyThreadCountAndChangesWithTheFrame)
+{
+    constexpr int W = 61, H = 77;
+    const auto src = testutil::MakeRGB48(W, H, 8);
+    MP_UI_SetVideoFPS(25.0f);
+    auto run = [&](int threads, int frame) {
+        MP_InitValues(threads);
+        MP_UI_SetVideoFPS(25.0f);
+        MP_UI_SetFrameNr(frame);
+        std::vector<uint16_t> dst(src.size());
+        EXPECT_EQ(MP_calcPixelDissolve(W, H, const_cast<uint16_t*>(src.data()), dst.data(), 6, 6,
+                                       dissolve(0.1f, 0.5f, 0.25f).get()),
+                  0);
+        return dst;
+    };
+    const auto one = run(1, 3);
+    EXPECT_EQ(run(16, 3), one);
+    EXPECT_EQ(run(4, 3), one);
+    EXPECT_NE(run(4, 4), one);
+    EXPECT_NE(run(4, 0), one);
+    MP_UI_SetFrameNr(0);
+}
+
+TEST_F(GeometryRemap, AnAbortedDissolveLeavesTheDestination)
+{
+    constexpr int W = 30, H = 20;
+    const auto src = testutil::MakeRGB48(W, H, 2);
+    for (float opacity : {100.0f, 50.0f}) {
+        auto p = dissolve(0.5f, 0.5f, 0.0f);
+        p->p[3][1] = opacity;
+        std::vector<uint16_t> dst(src.size(), 4321);
+        MP_UI_SetAbort(1);
+        EXPECT_EQ(MP_calcPixelDissolve(W, H, const_cast<uint16_t*>(src.data()), dst.data(), 6, 6, p.get()), 0);
+        MP_UI_SetAbort(0);
+        EXPECT_EQ(dst, std::vector<uint16_t>(src.size(), 4321));
+    }
+}
+
 struct Remap {
     const char* name;
     Kernel run;
@@ -262,6 +363,7 @@ const Remap kRemaps[] = {
     {"LensCorrection", MP_calcPixelLensCorrection, 2, 1, false},
     {"ChromaticMove", MP_calcPixelChromaticMove, 5, 4, false},
     {"WaveDistort", MP_calcPixelWaveDistort, 6, -1, false},
+    {"Dissolve", MP_calcPixelDissolve, 3, -1, false},
 };
 
 TEST_F(GeometryRemap, InPlaceCallsGiveTheBytesOfTwoBuffers)
@@ -328,7 +430,7 @@ TEST_F(GeometryRemap, SameBytesForOneAndManyThreads)
     }
 }
 
-TEST_F(GeometryRemap, PhotoThroughRotateLensAndWave)
+TEST_F(GeometryRemap, PhotoThroughTheRemaps)
 {
     int w = 0, h = 0;
     auto photo = kerneltest::loadPhoto("/usr/share/backgrounds/mate/nature/GreenMeadow.jpg", &w, &h);
@@ -343,6 +445,8 @@ TEST_F(GeometryRemap, PhotoThroughRotateLensAndWave)
     EXPECT_TRUE(kerneltest::savePNG(dir + "/geometry_lenscorrection.png", out, w, h));
     ASSERT_EQ(MP_calcPixelWaveDistort(w, h, photo.data(), out.data(), 6, 6, wave(0.0f).get()), 0);
     EXPECT_TRUE(kerneltest::savePNG(dir + "/geometry_wavedistort.png", out, w, h));
+    ASSERT_EQ(MP_calcPixelDissolve(w, h, photo.data(), out.data(), 6, 6, dissolve(0.3f, 0.5f, 0.25f).get()), 0);
+    EXPECT_TRUE(kerneltest::savePNG(dir + "/geometry_dissolve.png", out, w, h));
     auto p = record(4);
     p->p[0][0] = 0.45f;  // 18 degrees
     p->p[1][0] = 0.499f;
