@@ -36,6 +36,8 @@ struct RemapValues {
     const float* sine = nullptr;
     // WaveDistort
     float fx = 0.0f, fy = 0.0f, ax = 0.0f, ay = 0.0f;
+    // Planar remaps: Trapez a..d, or the two axis values of the others.
+    float q[4] = {0.0f, 0.0f, 0.0f, 0.0f};
 };
 RemapValues g_values;
 
@@ -200,6 +202,113 @@ int32_t runRemap(int32_t width, int32_t height, uint16_t* src, uint16_t* dst, Pa
     MP_GeometryJob.own = nullptr;
     return MP_SUCCESS;
 }
+
+// ---- Planar remaps ----------------------------------------------------------
+
+// Plain bilinear sample at (sx, sy), black outside the picture.
+inline void sampleOrBlack(const MP_KernelJob& job, float sx, float sy, uint16_t* out)
+{
+    if (inside(sx, sy, job.width, job.height)) {
+        MP_getPixelBilinear16(sx, sy, job.width, job.height, job.source, &out[0], &out[1], &out[2]);
+    } else {
+        out[0] = out[1] = out[2] = 0;
+    }
+}
+
+struct TrapezMap {
+    static void pixel(const RemapValues& v, const MP_KernelJob& job, int32_t x, int32_t y, uint16_t* out)
+    {
+        const float W = float(job.width), H = float(job.height);
+        const float a = v.q[0], b = v.q[1], c = v.q[2], d = v.q[3];
+        float X = float(x), Y = float(y);
+        if (a < 0.0f) {
+            const float al = -a;
+            Y = (2.0f / (2.0f - Y / H) - 1.0f) * al * H + (1.0f - al) * Y;
+            const float e = (1.0f - Y / H) * W * 0.25f * al;
+            X = (W - 2.0f * e) * (X / W) + e;
+        } else if (a > 0.0f) {
+            Y = (1.0f - (2.0f / (Y / H + 1.0f) - 1.0f)) * a * H + (1.0f - a) * Y;
+            const float e = W * 0.25f * a * (Y / H);
+            X = (W - 2.0f * e) * (X / W) + e;
+        }
+        if (b < 0.0f) {
+            const float be = -b;
+            X = (2.0f / (2.0f - X / W) - 1.0f) * be * W + (1.0f - be) * X;
+            const float e = (1.0f - X / W) * H * 0.25f * be;
+            Y = (H - 2.0f * e) * (Y / H) + e;
+        } else if (b > 0.0f) {
+            X = (1.0f - (2.0f / (X / W + 1.0f) - 1.0f)) * b * W + (1.0f - b) * X;
+            const float e = H * 0.25f * b * (X / W);
+            Y = (H - 2.0f * e) * (Y / H) + e;
+        }
+        if (c < 0.0f) Y = H - (1.0f - (-c) * 0.5f) * (H - Y);
+        else if (c > 0.0f) Y = Y * (1.0f - c * 0.5f);
+        if (d < 0.0f) X = W - (1.0f - (-d) * 0.5f) * (W - X);
+        else if (d > 0.0f) X = X * (1.0f - d * 0.5f);
+        sampleOrBlack(job, X, Y, out);
+    }
+};
+
+struct PerspectiveMap {
+    static void pixel(const RemapValues& v, const MP_KernelJob& job, int32_t x, int32_t y, uint16_t* out)
+    {
+        const float W = float(job.width), H = float(job.height);
+        const float y1 = (float(y) - v.cy) * v.k + v.cy;
+        const float dY = y1 - v.cy;
+        const float ly = std::log(dY * ((1.0f / H) * v.q[0]) + 1.0f);
+        const float x1 = (float(x) - v.cx) * v.k + v.cx;
+        const float x2 = x1 - (x1 - v.cx) * ly;
+        const float y2 = y1 - dY * ly;
+        const float lx = std::log((x2 - v.cx) * ((1.0f / W) * v.q[1]) + 1.0f);
+        sampleOrBlack(job, x2 - (x2 - v.cx) * lx, y2 - (y2 - v.cy) * lx, out);
+    }
+};
+
+struct ScissorMap {
+    static void pixel(const RemapValues& v, const MP_KernelJob& job, int32_t x, int32_t y, uint16_t* out)
+    {
+        const float W = float(job.width), H = float(job.height);
+        const float dx = float(x) - v.cx, dy = float(y) - v.cy;
+        sampleOrBlack(job, (dx + dy * v.q[0] * W / H) * v.k + v.cx, (dx * v.q[1] * H / W + dy) * v.k + v.cy, out);
+    }
+};
+
+struct StretchMap {
+    static void pixel(const RemapValues& v, const MP_KernelJob& job, int32_t x, int32_t y, uint16_t* out)
+    {
+        const float dx = float(x) - v.cx, dy = float(y) - v.cy;
+        sampleOrBlack(job, (dx * v.q[0] + dx) * v.k + v.cx, (dy * v.q[1] + dy) * v.k + v.cy, out);
+    }
+};
+
+struct AddFrameMap {
+    static void pixel(const RemapValues& v, const MP_KernelJob& job, int32_t x, int32_t y, uint16_t* out)
+    {
+        const float sx = (float(x) - v.cx) * v.k + v.cx, sy = (float(y) - v.cy) * v.k + v.cy;
+        if (!inside(sx, sy, job.width, job.height)) {
+            out[0] = out[1] = out[2] = 0;
+            return;
+        }
+        uint32_t r = 0, g = 0, b = 0;
+        MP_getPixelBilinear32(sx, sy, job.width, job.height, job.source, &r, &g, &b);
+        out[0] = uint16_t(r);
+        out[1] = uint16_t(g);
+        out[2] = uint16_t(b);
+    }
+};
+
+// Wraps around both edges: never black.
+struct OffsetMap {
+    static void pixel(const RemapValues& v, const MP_KernelJob& job, int32_t x, int32_t y, uint16_t* out)
+    {
+        const float sx = float(x) + float(job.width) * v.q[0], sy = float(y) + float(job.height) * v.q[1];
+        uint32_t r = 0, g = 0, b = 0;
+        MP_getPixelBilinear32Wrapped(sx, sy, job.width, job.height, job.source, &r, &g, &b);
+        out[0] = uint16_t(r);
+        out[1] = uint16_t(g);
+        out[2] = uint16_t(b);
+    }
+};
 
 // ---- WaveDistort --------------------------------------------------------
 
@@ -574,4 +683,79 @@ int32_t MP_calcPixelDissolve(int32_t width, int32_t height, uint16_t* src, uint1
     }
     ReportProgress(step, scale + offset);
     return MP_SUCCESS;
+}
+
+namespace {
+
+// Magnification k and centre of the rows 2 and 3 shared by three planar kernels.
+void zoomAndCentre(const Params& params, int32_t width, int32_t height)
+{
+    g_values.k = 1.0f / (params.p[2][0] + 1.0f);
+    g_values.cx = params.p[3][0] * float(width);
+    g_values.cy = params.p[3][1] * float(height);
+}
+
+}  // namespace
+
+int32_t MP_calcPixelTrapez(int32_t width, int32_t height, uint16_t* src, uint16_t* dst, int32_t, int32_t,
+                           Params* params)
+{
+    if (params)
+        for (int i = 0; i < 4; ++i) g_values.q[i] = (params->p[i][0] - 0.5f) * 2.0f;
+    return runRemap<TrapezMap>(width, height, src, dst, params, 5, false);
+}
+
+int32_t MP_calcPixelPerspective(int32_t width, int32_t height, uint16_t* src, uint16_t* dst, int32_t, int32_t,
+                                Params* params)
+{
+    if (params) {
+        g_values.q[0] = -(params->p[0][0] - 0.5f);
+        g_values.q[1] = -(params->p[1][0] - 0.5f);
+        zoomAndCentre(*params, width, height);
+    }
+    return runRemap<PerspectiveMap>(width, height, src, dst, params, 5, false);
+}
+
+int32_t MP_calcPixelScissor(int32_t width, int32_t height, uint16_t* src, uint16_t* dst, int32_t, int32_t,
+                            Params* params)
+{
+    if (params) {
+        g_values.q[0] = params->p[0][0] - 0.5f;
+        g_values.q[1] = (1.0f - params->p[1][0]) - 0.5f;
+        zoomAndCentre(*params, width, height);
+    }
+    return runRemap<ScissorMap>(width, height, src, dst, params, 5, false);
+}
+
+int32_t MP_calcPixelStretch(int32_t width, int32_t height, uint16_t* src, uint16_t* dst, int32_t, int32_t,
+                            Params* params)
+{
+    if (params) {
+        g_values.q[0] = (1.0f - params->p[0][0]) - 0.5f;
+        g_values.q[1] = (1.0f - params->p[1][0]) - 0.5f;
+        zoomAndCentre(*params, width, height);
+    }
+    return runRemap<StretchMap>(width, height, src, dst, params, 5, false);
+}
+
+int32_t MP_calcPixelAddFrame(int32_t width, int32_t height, uint16_t* src, uint16_t* dst, int32_t, int32_t,
+                             Params* params)
+{
+    if (params) {
+        const float z = params->p[0][0] * 0.5f + 0.5f;
+        g_values.k = 0.9995f / z;
+        g_values.cx = params->p[1][0] * float(width);
+        g_values.cy = params->p[1][1] * float(height);
+    }
+    return runRemap<AddFrameMap>(width, height, src, dst, params, 3, false);
+}
+
+int32_t MP_calcPixelOffset(int32_t width, int32_t height, uint16_t* src, uint16_t* dst, int32_t, int32_t,
+                           Params* params)
+{
+    if (params) {
+        g_values.q[0] = (1.0f - params->p[0][0]) - 0.5f;
+        g_values.q[1] = (1.0f - params->p[1][0]) - 0.5f;
+    }
+    return runRemap<OffsetMap>(width, height, src, dst, params, 3, false);
 }

@@ -31,3 +31,18 @@ int32_t MP_calcPixelWaveDistort(int32_t width, int32_t height, uint16_t* src, ui
 void MP_MT_DissolveScatter(TaskFuncParams task);
 int32_t MP_calcPixelDissolve(int32_t width, int32_t height, uint16_t* src, uint16_t* dst, int32_t srcBpp,
                              int32_t dstBpp, Params* params);
+
+// Planar remaps: keystones, perspective bend, shear, stretch, a shrinking
+// black frame and a cyclic shift.
+int32_t MP_calcPixelTrapez(int32_t width, int32_t height, uint16_t* src, uint16_t* dst, int32_t srcBpp,
+                           int32_t dstBpp, Params* params);
+int32_t MP_calcPixelPerspective(int32_t width, int32_t height, uint16_t* src, uint16_t* dst, int32_t srcBpp,
+                                int32_t dstBpp, Params* params);
+int32_t MP_calcPixelScissor(int32_t width, int32_t height, uint16_t* src, uint16_t* dst, int32_t srcBpp,
+                            int32_t dstBpp, Params* params);
+int32_t MP_calcPixelStretch(int32_t width, int32_t height, uint16_t* src, uint16_t* dst, int32_t srcBpp,
+                            int32_t dstBpp, Params* params);
+int32_t MP_calcPixelAddFrame(int32_t width, int32_t height, uint16_t* src, uint16_t* dst, int32_t srcBpp,
+                             int32_t dstBpp, Params* params);
+int32_t MP_calcPixelOffset(int32_t width, int32_t height, uint16_t* src, uint16_t* dst, int32_t srcBpp,
+                           int32_t dstBpp, Params* params);

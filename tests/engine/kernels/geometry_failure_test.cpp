@@ -251,7 +251,13 @@ INSTANTIATE_TEST_SUITE_P(
                       MaskedKernel{"LensCorrection", MP_calcPixelLensCorrection, 2, 3, nullptr},
                       MaskedKernel{"ChromaticMove", MP_calcPixelChromaticMove, 5, 6, nullptr},
                       MaskedKernel{"WaveDistort", MP_calcPixelWaveDistort, 6, 7, nullptr},
-                      MaskedKernel{"Dissolve", MP_calcPixelDissolve, 3, 4, nullptr}),
+                      MaskedKernel{"Dissolve", MP_calcPixelDissolve, 3, 4, nullptr},
+                      MaskedKernel{"Trapez", MP_calcPixelTrapez, 4, 5, nullptr},
+                      MaskedKernel{"Perspective", MP_calcPixelPerspective, 4, 5, nullptr},
+                      MaskedKernel{"Scissor", MP_calcPixelScissor, 4, 5, nullptr},
+                      MaskedKernel{"Stretch", MP_calcPixelStretch, 4, 5, nullptr},
+                      MaskedKernel{"AddFrame", MP_calcPixelAddFrame, 2, 3, nullptr},
+                      MaskedKernel{"Offset", MP_calcPixelOffset, 2, 3, nullptr}),
     [](const ::testing::TestParamInfo<MaskedKernel>& info) { return std::string(info.param.name); });
 
 }  // namespace

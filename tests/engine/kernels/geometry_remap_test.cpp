@@ -348,6 +348,70 @@ TEST_F(GeometryRemap, AnAbortedDissolveLeavesTheDestination)
     }
 }
 
+TEST_F(GeometryRemap, PlanarRemapsAtRestAreTheIdentity)
+{
+    constexpr int W = 41, H = 26;
+    const auto src = testutil::MakeRGB48(W, H, 12);
+    struct Case {
+        const char* name;
+        Kernel run;
+        int layerRow;
+    };
+    const Case cases[] = {{"Trapez", MP_calcPixelTrapez, 4},       {"Perspective", MP_calcPixelPerspective, 4},
+                          {"Scissor", MP_calcPixelScissor, 4},     {"Stretch", MP_calcPixelStretch, 4},
+                          {"Offset", MP_calcPixelOffset, 2}};
+    for (const Case& k : cases) {
+        auto p = record(k.layerRow);
+        if (k.run != MP_calcPixelTrapez && k.run != MP_calcPixelOffset) {  // magnification 0, centre
+            p->p[2][0] = 0.0f;
+            p->p[3][0] = p->p[3][1] = 0.5f;
+        }
+        std::vector<uint16_t> dst(src.size(), 3);
+        ASSERT_EQ(k.run(W, H, const_cast<uint16_t*>(src.data()), dst.data(), 6, 6, p.get()), 0) << k.name;
+        EXPECT_EQ(dst, src) << k.name;
+    }
+}
+
+TEST_F(GeometryRemap, OffsetByHalfAWidthSwapsTheHalvesWhateverTheTurns)
+{
+    constexpr int W = 48, H = 10;
+    const auto src = coded(W, H);
+    std::vector<uint16_t> swapped(src.size());
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x)
+            for (int c = 0; c < 3; ++c)
+                swapped[(size_t(y) * W + x) * 3 + c] = src[(size_t(y) * W + (x + W / 2) % W) * 3 + c];
+    for (float p0 : {0.0f, -3.0f, 2.0f}) {  // half a width, and that plus whole turns either way
+        auto p = record(2);
+        p->p[0][0] = p0;
+        std::vector<uint16_t> dst(src.size());
+        ASSERT_EQ(MP_calcPixelOffset(W, H, const_cast<uint16_t*>(src.data()), dst.data(), 6, 6, p.get()), 0);
+        EXPECT_EQ(dst, swapped) << p0;
+    }
+}
+
+TEST_F(GeometryRemap, AddFrameShrinksIntoABlackFrameOrOnlyMagnifiesSlightly)
+{
+    constexpr int W = 40, H = 30;
+    const std::vector<uint16_t> src(size_t(W) * H * 3, 50000);
+    auto frame = [&](float size) {
+        auto p = record(2);
+        p->p[0][0] = size;
+        p->p[1][0] = p->p[1][1] = 0.5f;
+        std::vector<uint16_t> dst(src.size(), 1);
+        EXPECT_EQ(MP_calcPixelAddFrame(W, H, const_cast<uint16_t*>(src.data()), dst.data(), 6, 6, p.get()), 0);
+        int black = 0;
+        for (size_t i = 0; i < dst.size(); i += 3) black += dst[i] == 0;
+        return std::pair<int, std::vector<uint16_t>>(black, dst);
+    };
+    EXPECT_EQ(frame(1.0f).first, 0);
+    const auto half = frame(0.0f);
+    // About a quarter of the area keeps the picture.
+    EXPECT_NEAR(double(W * H - half.first) / double(W * H), 0.25, 0.05);
+    EXPECT_EQ(half.second[(size_t(15) * W + 20) * 3], 50000);
+    EXPECT_EQ(half.second[(size_t(2) * W + 2) * 3], 0);
+}
+
 struct Remap {
     const char* name;
     Kernel run;
@@ -364,6 +428,12 @@ const Remap kRemaps[] = {
     {"ChromaticMove", MP_calcPixelChromaticMove, 5, 4, false},
     {"WaveDistort", MP_calcPixelWaveDistort, 6, -1, false},
     {"Dissolve", MP_calcPixelDissolve, 3, -1, false},
+    {"Trapez", MP_calcPixelTrapez, 4, -1, false},
+    {"Perspective", MP_calcPixelPerspective, 4, 3, true},
+    {"Scissor", MP_calcPixelScissor, 4, 3, false},
+    {"Stretch", MP_calcPixelStretch, 4, 3, true},
+    {"AddFrame", MP_calcPixelAddFrame, 2, 1, true},
+    {"Offset", MP_calcPixelOffset, 2, -1, false},
 };
 
 TEST_F(GeometryRemap, InPlaceCallsGiveTheBytesOfTwoBuffers)
