@@ -8,6 +8,7 @@
 
 #include "engine/imaging/mp_polar.h"
 #include "engine/kernels/mp_artisticunit.h"
+#include "engine/mp_buffers.h"
 #include "engine/mp_math.h"
 #include "engine/mp_params.h"
 #include "engine/mp_progress.h"
@@ -38,6 +39,9 @@ struct RemapValues {
     float fx = 0.0f, fy = 0.0f, ax = 0.0f, ay = 0.0f;
     // Planar remaps: Trapez a..d, or the two axis values of the others.
     float q[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+    // GlasStruct texture (RGB48)
+    const uint16_t* texture = nullptr;
+    int32_t tw = 0, th = 0;
 };
 RemapValues g_values;
 
@@ -179,9 +183,37 @@ void finishWorker(TaskFuncParams task)
 // The remap entry: scratch output, geometry sets, an optional table pass,
 // the row passes, copy back. Null pointers are refused; an empty picture
 // has nothing to do.
+// Effect-colour remaps: Map::color gives the unclamped effect colour (black
+// outside); the plain worker clamps and writes it.
 template <typename Map>
-int32_t runRemap(int32_t width, int32_t height, uint16_t* src, uint16_t* dst, Params* params, int32_t geometryRow,
-                 bool bandedCopy, MP_TaskFunc tableWorker = nullptr, int32_t tableParts = 0)
+void plainColorWorker(TaskFuncParams task)
+{
+    const MP_KernelJob& job = *MP_GetPtr<const MP_KernelJob>(task, 6);
+    const RemapValues& v = *static_cast<const RemapValues*>(job.own);
+    ForEachBandPixel(task, job, [&](const uint16_t* s, uint16_t* d, int32_t x, int32_t y) {
+        MP_StoreColor(d, Map::color(v, job, s, x, y));
+    });
+}
+
+template <typename Map>
+void finishColorWorker(TaskFuncParams task)
+{
+    const Params& p = *MP_GetPtr<const Params>(task, 5);
+    const MP_KernelJob& job = *MP_GetPtr<const MP_KernelJob>(task, 6);
+    const RemapValues& v = *static_cast<const RemapValues*>(job.own);
+    ForEachBandPixel(task, job, [&](const uint16_t* s, uint16_t* d, int32_t x, int32_t y) {
+        const MP_Color c0 = MP_SampleColor(s);
+        const float a = MaskOpacity(p, x, y, job.width, job.height, job.geometryRow);
+        MP_StoreColor(d, a > 0.0f ? ApplyEffect(c0, Map::color(v, job, s, x, y), job.method, job.opacity, a) : c0);
+    });
+}
+
+// The remap entry: scratch output, geometry sets, an optional table pass,
+// the row passes, copy back. Null pointers are refused; an empty picture
+// has nothing to do.
+int32_t runRemapWith(MP_TaskFunc plain, MP_TaskFunc finish, int32_t width, int32_t height, uint16_t* src,
+                     uint16_t* dst, Params* params, int32_t geometryRow, bool bandedCopy, MP_TaskFunc tableWorker,
+                     int32_t tableParts, Progress progress = Progress::Mod8)
 {
     if (src == nullptr || dst == nullptr || params == nullptr) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
@@ -197,10 +229,26 @@ int32_t runRemap(int32_t width, int32_t height, uint16_t* src, uint16_t* dst, Pa
         g_values.sine = MP_LUT_C;
     }
     MP_GeometryJob.own = &g_values;
-    RowPasses(call.effect ? finishWorker<Map> : plainWorker<Map>, call.tmpl, height, Progress::Mod8);
+    RowPasses(call.effect ? finish : plain, call.tmpl, height, progress);
     MP_CopyBackScratch(scratch, dst, width, height, bandedCopy);
     MP_GeometryJob.own = nullptr;
     return MP_SUCCESS;
+}
+
+template <typename Map>
+int32_t runRemap(int32_t width, int32_t height, uint16_t* src, uint16_t* dst, Params* params, int32_t geometryRow,
+                 bool bandedCopy, MP_TaskFunc tableWorker = nullptr, int32_t tableParts = 0)
+{
+    return runRemapWith(plainWorker<Map>, finishWorker<Map>, width, height, src, dst, params, geometryRow,
+                        bandedCopy, tableWorker, tableParts);
+}
+
+template <typename Map>
+int32_t runColorRemap(int32_t width, int32_t height, uint16_t* src, uint16_t* dst, Params* params,
+                      int32_t geometryRow, Progress progress)
+{
+    return runRemapWith(plainColorWorker<Map>, finishColorWorker<Map>, width, height, src, dst, params, geometryRow,
+                        false, nullptr, 0, progress);
 }
 
 // ---- Planar remaps ----------------------------------------------------------
@@ -307,6 +355,88 @@ struct OffsetMap {
         out[0] = uint16_t(r);
         out[1] = uint16_t(g);
         out[2] = uint16_t(b);
+    }
+};
+
+// ---- Radial displacement, glass, mirrors -------------------------------------
+
+struct MagnetMap {
+    static void pixel(const RemapValues& v, const MP_KernelJob& job, int32_t x, int32_t y, uint16_t* out)
+    {
+        const float R = v.radius, s = v.q[0];
+        float ux = v.cx - float(x), uy = v.cy - float(y);
+        const float d2 = ux * ux + uy * uy;
+        float X = float(x), Y = float(y);
+        // R = 0 displaces nothing (d/R would be 0/0 at the centre).
+        if (R > 0.0f && d2 <= R * R) {
+            const float d = std::sqrt(d2);
+            if (d > 0.0f) {
+                ux /= d;
+                uy /= d;
+            }
+            float t = std::fabs((d / R - 0.5f) * 2.0f);
+            t = t * t;
+            t = t * t;
+            t = t * t;
+            const float f = (1.0f - t) * R * s;
+            X = float(x) + f * ux;
+            Y = float(y) + f * uy;
+        }
+        sampleOrBlack(job, (X - v.cx) * v.k + v.cx, (Y - v.cy) * v.k + v.cy, out);
+    }
+};
+
+struct AirbagMap {
+    static void pixel(const RemapValues& v, const MP_KernelJob& job, int32_t x, int32_t y, uint16_t* out)
+    {
+        const float W = float(job.width), H = float(job.height);
+        const float nx = (float(x) - v.cx) * (1.0f / W), ny = (float(y) - v.cy) * (1.0f / H);
+        const float d = std::sqrt(nx * nx + ny * ny);
+        const float f = v.sine[MP_WrapIndex(d * 32767.0f)] / (d + 0.0001f);
+        sampleOrBlack(job, f * nx * W + v.cx, f * ny * H + v.cy, out);
+    }
+};
+
+void fillAirbagLUT(TaskFuncParams task);
+
+struct GlasMap {
+    static MP_Color color(const RemapValues& v, const MP_KernelJob& job, const uint16_t*, int32_t x, int32_t y)
+    {
+        const float W = float(job.width), H = float(job.height);
+        const float sc = v.q[0], q = v.q[1], lx = v.q[2], ly = v.q[3];
+        const float kx = (1.0f / W) * sc * float(v.tw), ky = (1.0f / H) * sc * float(v.th);
+        const float tx = float(x) * kx - W * 0.5f * kx, ty = float(y) * ky - H * 0.5f * ky;
+        const MP_Color t = MP_getPixelBilinearFloatWrapped(tx, ty, v.tw, v.th, v.texture);
+        const float gx = 2.0f - 4.0f * t.r, gy = 2.0f - 4.0f * t.b;
+        const float dot = gy * ly + gx * lx + 1.0f;
+        const float shade = dot > 0.0f ? dot / std::sqrt((gy * gy + gx * gx + 1.0f) * (ly * ly + lx * lx + 1.0f)) : 0.0f;
+        const MP_Color c = MP_getPixelBilinearFloat(float(x) + (t.r - 0.5f) * W * 0.05f * q,
+                                                    float(y) + (t.b - 0.5f) * H * 0.05f * q, job.width, job.height,
+                                                    job.source);
+        const float k = (shade - 0.5f) * q * q + 1.0f;
+        return MP_Color{c.r * k, c.g * k, c.b * k};
+    }
+};
+
+// Mirror: the partner pixel across the line, mixed in by |s| on one side.
+template <bool Horizontal>
+struct MirrorMap {
+    static MP_Color color(const RemapValues& v, const MP_KernelJob& job, const uint16_t* own, int32_t x, int32_t y)
+    {
+        const MP_Color c0 = MP_SampleColor(own);
+        const float s = v.q[0];
+        const int32_t line = Horizontal ? int32_t(v.q[1]) : int32_t(v.q[2]);
+        const int32_t pos = Horizontal ? x : y;
+        const int32_t size = Horizontal ? job.width : job.height;
+        const int64_t partner = 2 * int64_t(line) - pos;
+        float share = 0.0f;
+        if (s < 0.0f && pos < line && partner < size) share = -s;
+        else if (s > 0.0f && pos > line && partner >= 0) share = s;
+        if (share == 0.0f || partner < 0 || partner >= size) return c0;
+        const int64_t px = Horizontal ? partner : x, py = Horizontal ? y : partner;
+        const MP_Color m = MP_SampleColor(job.source + (py * job.width + px) * 3);
+        return MP_Color{m.r * share + c0.r * (1.0f - share), m.g * share + c0.g * (1.0f - share),
+                        m.b * share + c0.b * (1.0f - share)};
     }
 };
 
@@ -758,4 +888,96 @@ int32_t MP_calcPixelOffset(int32_t width, int32_t height, uint16_t* src, uint16_
         g_values.q[1] = (1.0f - params->p[1][0]) - 0.5f;
     }
     return runRemap<OffsetMap>(width, height, src, dst, params, 3, false);
+}
+
+namespace {
+
+void fillAirbagLUT(TaskFuncParams task) { MP_MT_FillAirbagLUT(task); }
+
+// Mirror line in pixels: trunc of a huge or NaN position must not be undefined.
+float mirrorLine(float fraction, int32_t size)
+{
+    const float v = fraction * float(size);
+    return (v > -1.0e9f && v < 1.0e9f) ? v : -1.0e9f;
+}
+
+}  // namespace
+
+void MP_MT_FillAirbagLUT(TaskFuncParams task)
+{
+    float* table = MP_GetPtr<float>(task, 6);
+    if (!table) return;
+    const float e = g_values.q[0], invZ = 1.0f / g_values.q[1];
+    const int32_t first = std::max(0, MP_FirstRow(task)), end = std::min(65536, MP_EndRow(task));
+    for (int32_t i = first; i < end; ++i) table[i] = std::pow(float(i) * 2.0f * (1.0f / 65535.0f), e) * invZ;
+}
+
+int32_t MP_calcPixelMagnet(int32_t width, int32_t height, uint16_t* src, uint16_t* dst, int32_t, int32_t,
+                           Params* params)
+{
+    if (params) {
+        const auto& p = params->p;
+        g_values.q[0] = (p[0][0] * 2.0f - 1.0f) * 0.05f;
+        g_values.radius = MP_fmin(float(width), float(height)) * p[1][0];
+        g_values.k = 1.0f / (p[2][0] + 1.0f);
+        g_values.cx = p[3][0] * float(width);
+        g_values.cy = p[3][1] * float(height);
+    }
+    return runRemap<MagnetMap>(width, height, src, dst, params, 5, false);
+}
+
+int32_t MP_calcPixelAirbag(int32_t width, int32_t height, uint16_t* src, uint16_t* dst, int32_t, int32_t,
+                           Params* params)
+{
+    if (params) {
+        const auto& p = params->p;
+        g_values.q[0] = p[0][0] * 0.5f + 1.0f;
+        g_values.q[1] = p[1][0] + 1.0f;
+        g_values.cx = float(width) * p[2][0];
+        g_values.cy = float(height) * p[2][1];
+    }
+    return runRemap<AirbagMap>(width, height, src, dst, params, 4, false, fillAirbagLUT);
+}
+
+int32_t MP_calcPixelGlasStruct(int32_t width, int32_t height, uint16_t* src, uint16_t* dst, int32_t, int32_t,
+                               Params* params)
+{
+    if (src == nullptr || dst == nullptr || params == nullptr) return MP_ZEROPOINTER;
+    // Only an RGB48 structure picture will do; anything else counts as none.
+    const MP_TextureSlot* slot = MP_GetTextureSlot(kGlassTextureSlot);
+    if (slot == nullptr || slot->data == nullptr || slot->bytesPerPixel != 6 || slot->width < 1 || slot->height < 1)
+        return MP_OUTOFMEMORY;
+    const auto& p = params->p;
+    g_values.q[0] = p[0][0] * 2.5f + 0.1f;
+    g_values.q[1] = p[1][0];
+    g_values.q[2] = p[2][0] - 0.5f;
+    g_values.q[3] = p[2][1] - 0.5f;
+    g_values.texture = static_cast<const uint16_t*>(slot->data);
+    g_values.tw = slot->width;
+    g_values.th = slot->height;
+    const int32_t r = runColorRemap<GlasMap>(width, height, src, dst, params, 4, Progress::Mod4);
+    g_values.texture = nullptr;
+    return r;
+}
+
+int32_t MP_calcPixelHorMirror(int32_t width, int32_t height, uint16_t* src, uint16_t* dst, int32_t, int32_t,
+                              Params* params)
+{
+    if (params) {
+        g_values.q[0] = params->p[0][0] * 2.0f - 1.0f;
+        g_values.q[1] = mirrorLine(params->p[1][0], width);
+        g_values.q[2] = mirrorLine(params->p[1][1], height);
+    }
+    return runColorRemap<MirrorMap<true>>(width, height, src, dst, params, 3, Progress::Mod8);
+}
+
+int32_t MP_calcPixelVerMirror(int32_t width, int32_t height, uint16_t* src, uint16_t* dst, int32_t, int32_t,
+                              Params* params)
+{
+    if (params) {
+        g_values.q[0] = params->p[0][0] * 2.0f - 1.0f;
+        g_values.q[1] = mirrorLine(params->p[1][0], width);
+        g_values.q[2] = mirrorLine(params->p[1][1], height);
+    }
+    return runColorRemap<MirrorMap<false>>(width, height, src, dst, params, 3, Progress::Mod8);
 }

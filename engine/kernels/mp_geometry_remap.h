@@ -46,3 +46,19 @@ int32_t MP_calcPixelAddFrame(int32_t width, int32_t height, uint16_t* src, uint1
                              int32_t dstBpp, Params* params);
 int32_t MP_calcPixelOffset(int32_t width, int32_t height, uint16_t* src, uint16_t* dst, int32_t srcBpp,
                            int32_t dstBpp, Params* params);
+
+// Radial displacement, glass structure and mirrors.
+constexpr int32_t kGlassTextureSlot = 2;  // RGB48 relief texture of GlasStruct
+// Band worker: entries first..end-1 of the table in word 6 get the Airbag
+// power curve of the running call.
+void MP_MT_FillAirbagLUT(TaskFuncParams task);
+int32_t MP_calcPixelMagnet(int32_t width, int32_t height, uint16_t* src, uint16_t* dst, int32_t srcBpp,
+                           int32_t dstBpp, Params* params);
+int32_t MP_calcPixelAirbag(int32_t width, int32_t height, uint16_t* src, uint16_t* dst, int32_t srcBpp,
+                           int32_t dstBpp, Params* params);
+int32_t MP_calcPixelGlasStruct(int32_t width, int32_t height, uint16_t* src, uint16_t* dst, int32_t srcBpp,
+                               int32_t dstBpp, Params* params);
+int32_t MP_calcPixelHorMirror(int32_t width, int32_t height, uint16_t* src, uint16_t* dst, int32_t srcBpp,
+                              int32_t dstBpp, Params* params);
+int32_t MP_calcPixelVerMirror(int32_t width, int32_t height, uint16_t* src, uint16_t* dst, int32_t srcBpp,
+                              int32_t dstBpp, Params* params);

@@ -174,6 +174,17 @@ void keyed(Params& p)
     p.p[1][3] = 0.2f;
 }
 
+// A relief picture in the glass texture slot.
+void glassTexture(Params&)
+{
+    if (MP_GetTextureSlotData(kGlassTextureSlot) != nullptr) return;
+    const std::vector<uint16_t> relief = testutil::MakeRGB48(16, 16, 5);
+    if (MP_AllocTextureSlot(kGlassTextureSlot, 16, 16, 6, 0) == MP_SUCCESS)
+        std::copy(relief.begin(), relief.end(), static_cast<uint16_t*>(MP_GetTextureSlotData(kGlassTextureSlot)));
+}
+
+void mirrorLeft(Params& p) { p.p[0][0] = 0.0f; }
+
 void zoomOut(Params& p)
 {
     p.p[0][0] = 0.9f;
@@ -257,7 +268,12 @@ INSTANTIATE_TEST_SUITE_P(
                       MaskedKernel{"Scissor", MP_calcPixelScissor, 4, 5, nullptr},
                       MaskedKernel{"Stretch", MP_calcPixelStretch, 4, 5, nullptr},
                       MaskedKernel{"AddFrame", MP_calcPixelAddFrame, 2, 3, nullptr},
-                      MaskedKernel{"Offset", MP_calcPixelOffset, 2, 3, nullptr}),
+                      MaskedKernel{"Offset", MP_calcPixelOffset, 2, 3, nullptr},
+                      MaskedKernel{"Magnet", MP_calcPixelMagnet, 4, 5, nullptr},
+                      MaskedKernel{"Airbag", MP_calcPixelAirbag, 3, 4, nullptr},
+                      MaskedKernel{"GlasStruct", MP_calcPixelGlasStruct, 3, 4, glassTexture},
+                      MaskedKernel{"HorMirror", MP_calcPixelHorMirror, 2, 3, mirrorLeft},
+                      MaskedKernel{"VerMirror", MP_calcPixelVerMirror, 2, 3, mirrorLeft}),
     [](const ::testing::TestParamInfo<MaskedKernel>& info) { return std::string(info.param.name); });
 
 }  // namespace

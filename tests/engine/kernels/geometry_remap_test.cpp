@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/kernels/mp_geometry_remap.h"
+#include "engine/mp_buffers.h"
 #include "engine/mp_params.h"
 #include "engine/mp_startup.h"
 #include "engine/mp_types.h"
@@ -412,6 +413,110 @@ TEST_F(GeometryRemap, AddFrameShrinksIntoABlackFrameOrOnlyMagnifiesSlightly)
     EXPECT_EQ(half.second[(size_t(2) * W + 2) * 3], 0);
 }
 
+TEST_F(GeometryRemap, MagnetWithoutStrengthOrRadiusIsAPureScale)
+{
+    constexpr int W = 52, H = 38;
+    const auto src = testutil::MakeRGB48(W, H, 6);
+    auto stretch = record(4);
+    stretch->p[2][0] = 0.4f;
+    stretch->p[3][0] = 0.4f;
+    stretch->p[3][1] = 0.6f;
+    std::vector<uint16_t> scaled(src.size());
+    ASSERT_EQ(MP_calcPixelStretch(W, H, const_cast<uint16_t*>(src.data()), scaled.data(), 6, 6, stretch.get()), 0);
+    const float cases[][2] = {{0.5f, 0.4f}, {0.9f, 0.0f}};  // strength 0; radius 0
+    for (const auto& c : cases) {
+        auto p = record(4);
+        p->p[0][0] = c[0];
+        p->p[1][0] = c[1];
+        p->p[2][0] = 0.4f;
+        p->p[3][0] = 0.4f;
+        p->p[3][1] = 0.6f;
+        std::vector<uint16_t> dst(src.size());
+        ASSERT_EQ(MP_calcPixelMagnet(W, H, const_cast<uint16_t*>(src.data()), dst.data(), 6, 6, p.get()), 0);
+        EXPECT_EQ(dst, scaled) << c[0] << " " << c[1];
+    }
+    // With strength the ring moves.
+    auto p = record(4);
+    p->p[0][0] = 1.0f;
+    p->p[1][0] = 0.4f;
+    p->p[2][0] = 0.4f;
+    p->p[3][0] = 0.4f;
+    p->p[3][1] = 0.6f;
+    std::vector<uint16_t> dst(src.size());
+    ASSERT_EQ(MP_calcPixelMagnet(W, H, const_cast<uint16_t*>(src.data()), dst.data(), 6, 6, p.get()), 0);
+    EXPECT_NE(dst, scaled);
+}
+
+TEST_F(GeometryRemap, AirbagAtItsLowestSettingsKeepsThePicture)
+{
+    constexpr int W = 64, H = 48;
+    auto src = ramp(W, H, 300, 200);
+    auto p = record(3);
+    p->p[0][0] = 0.0f;
+    p->p[1][0] = 0.0f;
+    p->p[2][0] = p->p[2][1] = 0.5f;
+    std::vector<uint16_t> dst(src.size());
+    ASSERT_EQ(MP_calcPixelAirbag(W, H, src.data(), dst.data(), 6, 6, p.get()), 0);
+    // The table steps by 2/65535 of the picture and the divisor carries 0.0001.
+    EXPECT_LE(kerneltest::maxDiff(dst, src), 300);
+    p->p[0][0] = 1.0f;  // e = 1.5: the middle swells
+    ASSERT_EQ(MP_calcPixelAirbag(W, H, src.data(), dst.data(), 6, 6, p.get()), 0);
+    EXPECT_GT(kerneltest::maxDiff(dst, src), 1000);
+}
+
+TEST_F(GeometryRemap, GlassNeedsAnRGB48StructureAndWithoutStrengthKeepsThePicture)
+{
+    constexpr int W = 40, H = 30;
+    const auto src = testutil::MakeRGB48(W, H, 13);
+    const std::vector<uint16_t> before(src.size(), 777);
+    auto p = record(3);
+    p->p[1][0] = 0.0f;
+    MP_FreeTextureSlot(kGlassTextureSlot);
+    std::vector<uint16_t> dst = before;
+    EXPECT_EQ(MP_calcPixelGlasStruct(W, H, const_cast<uint16_t*>(src.data()), dst.data(), 6, 6, p.get()), -1);
+    EXPECT_EQ(dst, before);
+    ASSERT_EQ(MP_AllocTextureSlot(kGlassTextureSlot, 8, 8, 3, 0), MP_SUCCESS);  // 8-bit: not usable
+    EXPECT_EQ(MP_calcPixelGlasStruct(W, H, const_cast<uint16_t*>(src.data()), dst.data(), 6, 6, p.get()), -1);
+    EXPECT_EQ(dst, before);
+
+    const auto relief = testutil::MakeRGB48(16, 16, 21);
+    ASSERT_EQ(MP_AllocTextureSlot(kGlassTextureSlot, 16, 16, 6, 0), MP_SUCCESS);
+    std::copy(relief.begin(), relief.end(), static_cast<uint16_t*>(MP_GetTextureSlotData(kGlassTextureSlot)));
+    ASSERT_EQ(MP_calcPixelGlasStruct(W, H, const_cast<uint16_t*>(src.data()), dst.data(), 6, 6, p.get()), 0);
+    EXPECT_LE(kerneltest::maxDiff(dst, src), 1);
+    p->p[1][0] = 1.0f;
+    ASSERT_EQ(MP_calcPixelGlasStruct(W, H, const_cast<uint16_t*>(src.data()), dst.data(), 6, 6, p.get()), 0);
+    EXPECT_GT(kerneltest::maxDiff(dst, src), 1000);
+    MP_FreeTextureSlot(kGlassTextureSlot);
+}
+
+TEST_F(GeometryRemap, MirrorsCopyOneSideOntoTheOther)
+{
+    constexpr int W = 31, H = 17;  // odd: the line is the middle column (row)
+    const auto src = testutil::MakeRGB48(W, H, 14);
+    for (bool horizontal : {true, false}) {
+        auto p = record(2);
+        p->p[0][0] = 0.0f;  // full strength onto the left (upper) side
+        p->p[1][0] = horizontal ? 15.5f / W : 0.5f;
+        p->p[1][1] = horizontal ? 0.5f : 8.5f / H;
+        std::vector<uint16_t> dst(src.size());
+        ASSERT_EQ((horizontal ? MP_calcPixelHorMirror : MP_calcPixelVerMirror)(
+                      W, H, const_cast<uint16_t*>(src.data()), dst.data(), 6, 6, p.get()),
+                  0);
+        const int line = horizontal ? 15 : 8;
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) {
+                const int pos = horizontal ? x : y;
+                const int px = horizontal && pos < line ? 2 * line - x : x;
+                const int py = !horizontal && pos < line ? 2 * line - y : y;
+                for (int c = 0; c < 3; ++c)
+                    ASSERT_LE(std::abs(int(dst[(size_t(y) * W + x) * 3 + c]) - int(src[(size_t(py) * W + px) * 3 + c])),
+                              1)
+                        << (horizontal ? "hor " : "ver ") << x << "," << y;
+            }
+    }
+}
+
 struct Remap {
     const char* name;
     Kernel run;
@@ -434,6 +539,10 @@ const Remap kRemaps[] = {
     {"Stretch", MP_calcPixelStretch, 4, 3, true},
     {"AddFrame", MP_calcPixelAddFrame, 2, 1, true},
     {"Offset", MP_calcPixelOffset, 2, -1, false},
+    {"Magnet", MP_calcPixelMagnet, 4, 3, false},
+    {"Airbag", MP_calcPixelAirbag, 3, 2, true},
+    {"HorMirror", MP_calcPixelHorMirror, 2, 1, false},
+    {"VerMirror", MP_calcPixelVerMirror, 2, 1, false},
 };
 
 TEST_F(GeometryRemap, InPlaceCallsGiveTheBytesOfTwoBuffers)
