@@ -21,6 +21,7 @@
 #include "engine/kernels/mp_denoise_minmax.h"
 #include "engine/kernels/mp_denoise_variance.h"
 #include "engine/kernels/mp_exposure_value.h"
+#include "engine/kernels/mp_geometry_remap.h"
 #include "engine/kernels/mp_greyfilter.h"
 #include "engine/kernels/mp_highlightprotect.h"
 #include "engine/kernels/mp_highlightrecover.h"
@@ -208,6 +209,17 @@ void blackWhiteWindow(Params& p)
     MP_calcKernelWidths(5, &p);
 }
 
+// A relief picture in the glass texture slot.
+void glassTexture(Params&)
+{
+    if (MP_GetTextureSlotData(kGlassTextureSlot) != nullptr) return;
+    const std::vector<uint16_t> relief = testutil::MakeRGB48(16, 16, 5);
+    if (MP_AllocTextureSlot(kGlassTextureSlot, 16, 16, 6, 0) == MP_SUCCESS)
+        std::copy(relief.begin(), relief.end(), static_cast<uint16_t*>(MP_GetTextureSlotData(kGlassTextureSlot)));
+}
+
+void mirrorLeft(Params& p) { p.p[0][0] = 0.0f; }
+
 void zoomOut(Params& p)
 {
     p.p[0][0] = 0.9f;
@@ -310,7 +322,25 @@ INSTANTIATE_TEST_SUITE_P(
                       MaskedKernel{"UnderWater", MP_calcPixelUnderWater, 1, 2, nullptr},
                       MaskedKernel{"C64", MP_calcPixelC64, 1, 2, nullptr},
                       MaskedKernel{"Halftone", MP_calcPixelHalftone, 3, 4, nullptr},
-                      MaskedKernel{"Pointilize", MP_calcPixelPointilize, 2, 3, nullptr}),
+                      MaskedKernel{"Pointilize", MP_calcPixelPointilize, 2, 3, nullptr},
+                      MaskedKernel{"Rotate", MP_calcPixelRotate, 4, 5, nullptr},
+                      MaskedKernel{"Horizon", MP_calcPixelHorizon, 3, 4, nullptr},
+                      MaskedKernel{"Twirl", MP_calcPixelTwirl, 4, 5, nullptr},
+                      MaskedKernel{"LensCorrection", MP_calcPixelLensCorrection, 2, 3, nullptr},
+                      MaskedKernel{"ChromaticMove", MP_calcPixelChromaticMove, 5, 6, nullptr},
+                      MaskedKernel{"WaveDistort", MP_calcPixelWaveDistort, 6, 7, nullptr},
+                      MaskedKernel{"Dissolve", MP_calcPixelDissolve, 3, 4, nullptr},
+                      MaskedKernel{"Trapez", MP_calcPixelTrapez, 4, 5, nullptr},
+                      MaskedKernel{"Perspective", MP_calcPixelPerspective, 4, 5, nullptr},
+                      MaskedKernel{"Scissor", MP_calcPixelScissor, 4, 5, nullptr},
+                      MaskedKernel{"Stretch", MP_calcPixelStretch, 4, 5, nullptr},
+                      MaskedKernel{"AddFrame", MP_calcPixelAddFrame, 2, 3, nullptr},
+                      MaskedKernel{"Offset", MP_calcPixelOffset, 2, 3, nullptr},
+                      MaskedKernel{"Magnet", MP_calcPixelMagnet, 4, 5, nullptr},
+                      MaskedKernel{"Airbag", MP_calcPixelAirbag, 3, 4, nullptr},
+                      MaskedKernel{"GlasStruct", MP_calcPixelGlasStruct, 3, 4, glassTexture},
+                      MaskedKernel{"HorMirror", MP_calcPixelHorMirror, 2, 3, mirrorLeft},
+                      MaskedKernel{"VerMirror", MP_calcPixelVerMirror, 2, 3, mirrorLeft}),
     [](const ::testing::TestParamInfo<MaskedKernel>& info) { return std::string(info.param.name); });
 
 }  // namespace
