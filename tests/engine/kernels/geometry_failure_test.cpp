@@ -9,6 +9,9 @@
 
 #include "engine/kernels/mp_artistic_mandelbrot.h"
 #include "engine/kernels/mp_balance.h"
+#include "engine/kernels/mp_balancechroma.h"
+#include "engine/kernels/mp_huetools.h"
+#include "engine/kernels/mp_rgbtransform.h"
 #include "engine/kernels/mp_color_intensity.h"
 #include "engine/kernels/mp_colorharmonic.h"
 #include "engine/kernels/mp_color_tone.h"
@@ -197,7 +200,15 @@ INSTANTIATE_TEST_SUITE_P(
                       MaskedKernel{"DeNoiseMedian", MP_calcPixelDeNoiseMedian, 2, 3, nullptr},
                       MaskedKernel{"DeNoiseVariance", MP_calcPixelDeNoiseVariance, 3, 4, smallDeNoiseWindow},
                       MaskedKernel{"DeNoiseGapfill", MP_calcPixelDeNoiseGapfill, 4, 5, nullptr},
-                      MaskedKernel{"DeNoiseIterative", MP_calcPixelDeNoiseIterative, 4, 5, smallDeNoiseWindow}),
+                      MaskedKernel{"DeNoiseIterative", MP_calcPixelDeNoiseIterative, 4, 5, smallDeNoiseWindow},
+                      MaskedKernel{"RGBTransform", MP_calcPixelRGBTransform, 9, 10, nullptr},
+                      MaskedKernel{"WeighedRGB", MP_calcPixelWeighedRGB, 3, 4, nullptr},
+                      MaskedKernel{"HSL", MP_calcPixelHSL, 4, 5, nullptr},
+                      MaskedKernel{"AdjustHSL", MP_calcPixelAdjustHSL, 5, 6, nullptr},
+                      MaskedKernel{"HueShift", MP_calcPixelHueShift, 6, 7, nullptr},
+                      MaskedKernel{"HueExpose", MP_calcPixelHueExpose, 6, 7, nullptr},
+                      MaskedKernel{"percentbwpoint", MP_calcPixelpercentbwpoint, 3, 4, nullptr},
+                      MaskedKernel{"BalanceChroma", MP_calcPixelBalanceChroma, 3, 4, nullptr}),
     [](const ::testing::TestParamInfo<MaskedKernel>& info) { return std::string(info.param.name); });
 
 }  // namespace
