@@ -17,6 +17,7 @@
 // into the row of its key below.
 #include "engine/kernels/mp_balance.h"
 #include "engine/kernels/mp_basictools.h"
+#include "engine/kernels/mp_balancechroma.h"
 #include "engine/kernels/mp_bwpoint.h"
 #include "engine/kernels/mp_color_intensity.h"
 #include "engine/kernels/mp_color_tone.h"
@@ -34,6 +35,8 @@
 #include "engine/kernels/mp_gradient_localcontrast.h"
 #include "engine/kernels/mp_grain.h"
 #include "engine/kernels/mp_greyfilter.h"
+#include "engine/kernels/mp_huetools.h"
+#include "engine/kernels/mp_rgbtransform.h"
 #include "engine/kernels/mp_hdrmerge.h"
 #include "engine/kernels/mp_highlightprotect.h"
 #include "engine/kernels/mp_highlightrecover.h"
@@ -141,7 +144,7 @@ constexpr MP_KernelEntry kKernels[] = {
     {"MP_calcPixelPastell", nullptr},
     {"MP_calcPixelWeighedBW", nullptr},
     {"MP_calcPixelHalfWeighedBW", nullptr},
-    {"MP_calcPixelWeighedRGB", nullptr},
+    {"MP_calcPixelWeighedRGB", MP_calcPixelWeighedRGB},
     {"MP_calcPixelReduceFog", nullptr},
     {"MP_calcPixelFlattenLuminance", nullptr},
     {"MP_calcPixelColorTint", MP_calcPixelColorTint},
@@ -172,7 +175,7 @@ constexpr MP_KernelEntry kKernels[] = {
     {"MP_calcPixelLocalContour", nullptr},
     {"MP_calcPixelColorContrast", nullptr},
     {"MP_calcPixelColorClouds", nullptr},
-    {"MP_calcPixelBalanceChroma", nullptr},
+    {"MP_calcPixelBalanceChroma", MP_calcPixelBalanceChroma},
     {"MP_calcPixelDeNoiseBanding", nullptr},
     {"MP_calcPixelDeNoiseColor", nullptr},
     {"MP_calcPixelDeNoiseFlatten", nullptr},
@@ -198,10 +201,10 @@ constexpr MP_KernelEntry kKernels[] = {
     {"MP_calcPixelAnalogGrain", MP_calcPixelAnalogGrain},
     {"MP_calcPixelAnalogHSVGrain", MP_calcPixelAnalogHSVGrain},
     {"MP_calcPixelAnalogHSLGrain", MP_calcPixelAnalogHSLGrain},
-    {"MP_calcPixelHSL", nullptr},
-    {"MP_calcPixelAdjustHSL", nullptr},
-    {"MP_calcPixelHueShift", nullptr},
-    {"MP_calcPixelHueExpose", nullptr},
+    {"MP_calcPixelHSL", MP_calcPixelHSL},
+    {"MP_calcPixelAdjustHSL", MP_calcPixelAdjustHSL},
+    {"MP_calcPixelHueShift", MP_calcPixelHueShift},
+    {"MP_calcPixelHueExpose", MP_calcPixelHueExpose},
     {"MP_calcPixelVignette", nullptr},
     {"MP_calcPixelCenterLight", nullptr},
     {"MP_calcPixelLensCorrection", MP_calcPixelLensCorrection},
@@ -216,7 +219,7 @@ constexpr MP_KernelEntry kKernels[] = {
     {"MP_calcPixelTiltGamma", nullptr},
     {"MP_calcPixelBWcorrection", nullptr},
     {"MP_calcPixelToneCalibrate", nullptr},
-    {"MP_calcPixelRGBTransform", nullptr},
+    {"MP_calcPixelRGBTransform", MP_calcPixelRGBTransform},
     {"MP_calcPixelAutoRGBTransform", nullptr},
     {"MP_calcPixelRetinex", MP_calcPixelRetinex},
     {"MP_calcPixelLumRetinex", MP_calcPixelLumRetinex},
@@ -351,7 +354,7 @@ constexpr MP_KernelEntry kKernels[] = {
     {"MP_calcPixelRemoveArtifacts", nullptr},
     {"MP_calcPixelDitherFS", nullptr},
     {"MP_calcPixelPolygonize", nullptr},
-    {"MP_calcPixelpercentbwpoint", nullptr},
+    {"MP_calcPixelpercentbwpoint", MP_calcPixelpercentbwpoint},
     {"MP_calcPixelErode", nullptr},
     {"MP_calcPixelDilate", nullptr},
     {"MP_calcPixelDoppler", nullptr},

@@ -11,6 +11,9 @@
 #include "engine/kernels/mp_artistic_pixel.h"
 #include "engine/kernels/mp_balance.h"
 #include "engine/kernels/mp_basictools.h"
+#include "engine/kernels/mp_balancechroma.h"
+#include "engine/kernels/mp_huetools.h"
+#include "engine/kernels/mp_rgbtransform.h"
 #include "engine/kernels/mp_color_intensity.h"
 #include "engine/kernels/mp_colorharmonic.h"
 #include "engine/kernels/mp_color_tone.h"
@@ -340,7 +343,15 @@ INSTANTIATE_TEST_SUITE_P(
                       MaskedKernel{"Airbag", MP_calcPixelAirbag, 3, 4, nullptr},
                       MaskedKernel{"GlasStruct", MP_calcPixelGlasStruct, 3, 4, glassTexture},
                       MaskedKernel{"HorMirror", MP_calcPixelHorMirror, 2, 3, mirrorLeft},
-                      MaskedKernel{"VerMirror", MP_calcPixelVerMirror, 2, 3, mirrorLeft}),
+                      MaskedKernel{"VerMirror", MP_calcPixelVerMirror, 2, 3, mirrorLeft},
+                      MaskedKernel{"RGBTransform", MP_calcPixelRGBTransform, 9, 10, nullptr},
+                      MaskedKernel{"WeighedRGB", MP_calcPixelWeighedRGB, 3, 4, nullptr},
+                      MaskedKernel{"HSL", MP_calcPixelHSL, 4, 5, nullptr},
+                      MaskedKernel{"AdjustHSL", MP_calcPixelAdjustHSL, 5, 6, nullptr},
+                      MaskedKernel{"HueShift", MP_calcPixelHueShift, 6, 7, nullptr},
+                      MaskedKernel{"HueExpose", MP_calcPixelHueExpose, 6, 7, nullptr},
+                      MaskedKernel{"percentbwpoint", MP_calcPixelpercentbwpoint, 3, 4, nullptr},
+                      MaskedKernel{"BalanceChroma", MP_calcPixelBalanceChroma, 3, 4, nullptr}),
     [](const ::testing::TestParamInfo<MaskedKernel>& info) { return std::string(info.param.name); });
 
 }  // namespace
