@@ -50,6 +50,11 @@ bool MP_BeginFrameCall(MP_KernelJob& job, int32_t width, int32_t height, const u
 
 void MP_MT_FinishLayerPass(TaskFuncParams task)
 {
+    MP_FinishLayerRows(task, MP_GetPtr<const MP_KernelJob>(task, 6)->geometryRow);
+}
+
+void MP_FinishLayerRows(TaskFuncParams task, int32_t geometryRow)
+{
     const Params& p = *MP_GetPtr<const Params>(task, 5);
     const MP_KernelJob& job = *MP_GetPtr<const MP_KernelJob>(task, 6);
     const int64_t w = job.width;
@@ -60,7 +65,7 @@ void MP_MT_FinishLayerPass(TaskFuncParams task)
         uint16_t* d = job.destination + y * w * 3;
         for (int32_t x = 0; x < job.width; ++x, s += 3, e += 3, d += 3) {
             const MP_Color c0 = MP_SampleColor(s);
-            const float a = MaskOpacity(p, x, y, job.width, job.height, job.geometryRow);
+            const float a = MaskOpacity(p, x, y, job.width, job.height, geometryRow);
             MP_StoreColor(d, a > 0.0f ? ApplyEffect(c0, MP_SampleColor(e), job.method, job.opacity, a) : c0);
         }
     }

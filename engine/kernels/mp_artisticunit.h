@@ -76,6 +76,8 @@ inline void MP_FinishRows(const TaskFuncParams& task, int32_t geometryRow, Effec
 // colour from job.effect, layer method and opacity, geometry sets of
 // job.geometryRow; written to job.destination.
 void MP_MT_FinishLayerPass(TaskFuncParams task);
+// The same pass with the geometry sets of a fixed row (the blend workers).
+void MP_FinishLayerRows(TaskFuncParams task, int32_t geometryRow);
 
 // ---- Composite kernels ---------------------------------------------------
 

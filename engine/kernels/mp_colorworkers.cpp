@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "engine/kernels/mp_artisticunit.h"
 #include "engine/kernels/mp_colorunit.h"
 #include "engine/mp_params.h"
 
@@ -26,35 +27,18 @@ inline void storeColor(uint16_t* d, MP_Color c)
     d[2] = mp_colorunit::ToSample(c.b);
 }
 
-// One rule for every geometry row: the source pixel is read whole before the
-// output pixel is written, so the output may be the source.
-void blendRows(const TaskFuncParams& task, int32_t row)
-{
-    const auto& p = *MP_GetPtr<const Params>(task, 5);
-    const auto& job = *MP_GetPtr<const MP_JobContext>(task, 6);
-    const int64_t w = job.width;
-    const int32_t end = MP_EndRow(task);
-    for (int32_t y = MP_FirstRow(task); y < end; ++y) {
-        const uint16_t* s = job.source + y * w * 3;
-        const uint16_t* e = job.effect + y * w * 3;
-        uint16_t* d = job.destination + y * w * 3;
-        for (int32_t x = 0; x < job.width; ++x, s += 3, e += 3, d += 3) {
-            const MP_Color c0 = sampleColor(s);
-            const float g = mp_colorunit::MaskOpacity(p, x, y, job.width, job.height, row);
-            storeColor(d, g > 0.0f ? mp_colorunit::ApplyEffect(c0, sampleColor(e), job.method, job.opacity, g) : c0);
-        }
-    }
-}
-
 }  // namespace
 
-void MP_MT_BlendEffectGeometry2(TaskFuncParams task) { blendRows(task, 2); }
-void MP_MT_BlendEffectGeometry3(TaskFuncParams task) { blendRows(task, 3); }
-void MP_MT_BlendEffectGeometry4(TaskFuncParams task) { blendRows(task, 4); }
-void MP_MT_BlendEffectGeometry5(TaskFuncParams task) { blendRows(task, 5); }
-void MP_MT_BlendEffectGeometry8(TaskFuncParams task) { blendRows(task, 8); }
-void MP_MT_BlendEffectGeometry9(TaskFuncParams task) { blendRows(task, 9); }
-void MP_MT_BlendEffectGeometry10(TaskFuncParams task) { blendRows(task, 10); }
+// The finishing pass of the artistic unit with a fixed geometry row: the source
+// pixel is read whole before the output pixel is written, so the output may be
+// the source.
+void MP_MT_BlendEffectGeometry2(TaskFuncParams task) { MP_FinishLayerRows(task, 2); }
+void MP_MT_BlendEffectGeometry3(TaskFuncParams task) { MP_FinishLayerRows(task, 3); }
+void MP_MT_BlendEffectGeometry4(TaskFuncParams task) { MP_FinishLayerRows(task, 4); }
+void MP_MT_BlendEffectGeometry5(TaskFuncParams task) { MP_FinishLayerRows(task, 5); }
+void MP_MT_BlendEffectGeometry8(TaskFuncParams task) { MP_FinishLayerRows(task, 8); }
+void MP_MT_BlendEffectGeometry9(TaskFuncParams task) { MP_FinishLayerRows(task, 9); }
+void MP_MT_BlendEffectGeometry10(TaskFuncParams task) { MP_FinishLayerRows(task, 10); }
 
 void MP_MT_MixEffectFixedOpacity(TaskFuncParams task)
 {
