@@ -107,6 +107,19 @@ public:
     // Exposure-time rule: stores the members, returns the text to show.
     QString ApplyExposureTime(const QString& strValue);
 
+    // ---- geometry (exposure_geometry.cpp): pixels and correction maps, full
+    // and preview size, in place; the weight maps are left to the merge.
+    // Keeps columns left..right-1 and rows top..bottom-1; with the flag the
+    // preview pixels and map are rebuilt from the cropped full size. A
+    // rectangle outside the image or a failed allocation leaves the exposure
+    // unchanged and returns false.
+    bool Crop(int iLeft, int iTop, int iRight, int iBottom, bool bRebuildPreview);
+    // False (exposure unchanged) when the work buffer cannot be allocated.
+    bool Mirror();
+    bool Flip();
+    bool RotateLeft();
+    bool RotateRight();
+
     // ---- pixmaps
     QPixmap GetWeightMapPixmap(int iWidth, int iHeight);
 

@@ -1,19 +1,125 @@
 #pragma once
-// The exposure series, the open document. Its IExposure part is the series
-// size and the merged result.
+// The exposure series, the open document: its exposures (darkest first after
+// sorting), the master, the HDR operator's name and parameters. Its IExposure
+// part is the series size and the merged result.
+#include <QCoreApplication>
+#include <QString>
+#include <QVector>
+
 #include <FreeImage.h>
 
-#include "document/exposure.h"
+#include <cstdint>
 
-class CExposureSeries : public IExposure
+#include "document/exposure.h"
+#include "document/project.h"
+
+enum { eMAX_SERIES_IMAGES = 1 };
+enum { eOPERATOR_PARAM_ROWS = 11, eOPERATOR_PARAM_COLUMNS = 256 };
+
+class CExposureSeries;
+
+// Inputs of the last HDR calculation. The per-exposure records follow the
+// exposure count of the stored series (a batch row holds up to three).
+struct SHDRCalcState
 {
+    SHDRCalcState();
+    void Clear();
+    void Store(const CExposureSeries& series);
+    bool Equals(const CExposureSeries& series) const;
+
+    QVector<CExposure*> m_pExposure;
+    QVector<float> m_fAvgLuminance;
+    QVector<float> m_fGlobalWeight;
+    QVector<bool> m_bActive;
+    QVector<bool> m_bMaster;
+    QVector<bool> m_bSynthetic;
+    QVector<float> m_fExposureValue;
+    QString m_strOperatorName;
+    float m_fOperatorParams[eOPERATOR_PARAM_ROWS][eOPERATOR_PARAM_COLUMNS];
+};
+
+// One file read by a loader thread.
+struct SExp
+{
+    QString m_strFilePath;
+    FIBITMAP* m_pBitmap = nullptr;
+    float m_fPreviewLuminance = -1.0f;
+};
+using VecSExp = QVector<SExp>;
+
+class CExposureSeries : public IExposure, public IProject
+{
+    Q_DECLARE_TR_FUNCTIONS(CExposureSeries)
+
 public:
-    CExposureSeries() = default;
-    ~CExposureSeries() override = default;
+    // bBatchRow: a batch row's series; it neither becomes the current series
+    // nor joins the project registry.
+    explicit CExposureSeries(bool bBatchRow = false);
+    ~CExposureSeries() override;
+
+    bool SaveProject(QSettings& settings, const QString& strDataPath) override;
+    bool LoadProject(QSettings& settings, const QString& strDataPath) override;
+
+    // Accepts one loaded file; true when the series holds exactly one
+    // exposure afterwards.
+    bool AddImage(const SExp& file);
+    // Appends a prepared batch exposure (up to three); returns whether it was
+    // taken (otherwise it stays the caller's).
+    bool AddBatchExposure(CExposure* pExposure);
+    int GetActiveExposureCount() const;
+    void SwapExposures(int i, int j);
+    // Stable, ascending by average luminance.
+    void SortByLuminance();
+    // Similarity 0..1 of a loaded candidate with this non-empty series.
+    float CalcMatchScore(CExposure* pCandidate);
+    QString GetOperatorName() const { return m_strOperatorName; }
+
+    // The 168 MB block held while images are loaded; false when it could not
+    // be allocated (nothing is counted then).
+    bool TakeMemoryReserve();
+    void ReleaseMemoryReserve();
+
+    void UpdateSyntheticExposures();
+    void UpdatePreviewBuffers();
+
+    // Geometry of every exposure, one worker each; the merged result is not
+    // transformed. Resize keeps columns left..right-1 and rows top..bottom-1
+    // and returns non-zero when an exposure could not be cut (the series
+    // size then stays).
+    int Resize(int iLeft, int iTop, int iRight, int iBottom, bool bWithPreview);
+    int Mirror();
+    int Flip();
+    int RotateLeft();
+    int RotateRight();
+
+    // Index clamped to the exposures; null for an empty series.
+    CExposure* GetExposure(int iIndex) const;
+    uint16_t* GetExposureBuffer(int iIndex) const;
+    uint16_t* GetExposureWeightMap(int iIndex) const;
+    int16_t* GetExposureMWMap(int iIndex) const;
+    QString GetExposureFileName(int iIndex) const;
 
     // Scales a freshly read bitmap to the working size of the RAW import
     // options (factor <= 0: none; both targets > 0 force that size). Returns
     // the bitmap to use: the argument when nothing changed or the rescale
     // failed, otherwise a new one (the argument is then unloaded).
     static FIBITMAP* RescaleBitmap(FIBITMAP* pBitmap, float fFactor, int iTargetWidth, int iTargetHeight);
+
+    QVector<CExposure*> m_vecExposures;
+    CExposure* m_pMaster = nullptr;
+    QString m_strOperatorName;
+    float m_fOperatorParams[eOPERATOR_PARAM_ROWS][eOPERATOR_PARAM_COLUMNS] = {};
+    void* m_pMemoryReserve = nullptr;
+    int32_t m_iMemoryReserveRefs = 0;
+    float m_fDynamicRange = 1.0f;
+    int32_t m_iDepthMapWidth = 0;
+    int32_t m_iDepthMapHeight = 0;
+    uint16_t* m_pDepthMap = nullptr;
+    SHDRCalcState m_sCalcState;
+    const bool m_bBatchRow;
+
+private:
+    void TakeSize(const CExposure* pExposure);
 };
+
+extern CExposureSeries* g_pCurrentExposureSeries;
