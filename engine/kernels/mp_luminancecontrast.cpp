@@ -32,13 +32,7 @@ MP_Color effect(const MP_JobContext& job, const Params& p, const MP_Color& o, si
     const float s = job.strength;
     const float a = s < 0.0f ? -s : s;
     const float q = std::pow(-0.5f * s, 0.5f);
-    float Y;
-    if (weights != nullptr) {
-        const uint16_t* c = weights + i * 3;
-        Y = (float(c[0]) * kUnit15) * o.r + (float(c[1]) * kUnit15) * o.g + (float(c[2]) * kUnit15) * o.b;
-    } else {
-        Y = p.lumr * o.r + p.lumg * o.g + p.lumb * o.b;
-    }
+    const float Y = mp_soft::PixelLuminance(weights, i, p, o.r, o.g, o.b);
     const float b = float(plane[i]) * kUnit15;
     const float ov = Y < 0.5f ? b * (Y * 2.0f) : 1.0f - (1.0f - Y) * 2.0f * (1.0f - b);
     const float f = std::max(0.0f, a * ov / (Y + 0.001f) + (1.0f - a));

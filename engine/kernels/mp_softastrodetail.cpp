@@ -34,11 +34,7 @@ float factor(const MP_JobContext& job, size_t i, float Y)
 
 float luminance(const MP_JobContext& job, const Params& p, size_t i, float r, float g, float b)
 {
-    if (const uint16_t* c = mp_soft::ActiveWeights(job); c != nullptr) {
-        c += i * 3;
-        return (float(c[0]) * kUnit15) * r + (float(c[1]) * kUnit15) * g + (float(c[2]) * kUnit15) * b;
-    }
-    return p.lumr * r + p.lumg * g + p.lumb * b;
+    return mp_soft::PixelLuminance(mp_soft::ActiveWeights(job), i, p, r, g, b);
 }
 
 }  // namespace

@@ -196,13 +196,7 @@ void MP_MT_SoftContrastFull(TaskFuncParams task)
             d[2] = uint16_t(int32_t(o.b * 65535.0f));
             return;
         }
-        float Y;
-        if (weights != nullptr) {
-            const uint16_t* c = weights + i * 3;
-            Y = (float(c[0]) * kUnit15) * o.r + (float(c[1]) * kUnit15) * o.g + (float(c[2]) * kUnit15) * o.b;
-        } else {
-            Y = p.lumr * o.r + p.lumg * o.g + p.lumb * o.b;
-        }
+        const float Y = mp_soft::PixelLuminance(weights, i, p, o.r, o.g, o.b);
         const float b = float(plane[i]) * kUnit15;
         const float f = overlayFactor(Y, b, a);
         const float m = MP_SplineLUT[int32_t(Y * 65535.0f) & 0xFFFF];

@@ -6,6 +6,7 @@
 //
 // Rows: 0 "Glättung", 1 "Stärke" (s = p[1][0] x 8 - 4), 2 "Maskierung"
 // curve, 3 layer method and opacity, 4 geometry.
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/mp_params.h"
@@ -42,6 +43,17 @@ constexpr float kUnit15 = 3.051851e-05f;  // nearest float to 1 / 32767
 
 // The job's colour weights while pre-smoothing is on, else null.
 const uint16_t* ActiveWeights(const mp_colorunit::MP_JobContext& job);
+
+// Luminance of pixel i (channels 0..1): the pre-smoothed colour weights when
+// there are any, else the record's luminance weights.
+inline float PixelLuminance(const uint16_t* weights, size_t i, const Params& p, float r, float g, float b)
+{
+    if (weights != nullptr) {
+        const uint16_t* c = weights + i * 3;
+        return (float(c[0]) * kUnit15) * r + (float(c[1]) * kUnit15) * g + (float(c[2]) * kUnit15) * b;
+    }
+    return p.lumr * r + p.lumg * g + p.lumb * b;
+}
 
 // The 15-bit luminance rows of the task into the job's plane (job.luminance
 // holds the signed plane), optionally inverted.

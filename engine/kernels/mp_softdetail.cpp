@@ -104,13 +104,7 @@ void MP_MT_SoftDetailFull(TaskFuncParams task)
             d[2] = uint16_t(int32_t(o.b * 65535.0f));
             return;
         }
-        float Y;
-        if (weights != nullptr) {
-            const uint16_t* c = weights + i * 3;
-            Y = (float(c[0]) * kUnit15) * o.r + (float(c[1]) * kUnit15) * o.g + (float(c[2]) * kUnit15) * o.b;
-        } else {
-            Y = p.lumr * o.r + p.lumg * o.g + p.lumb * o.b;
-        }
+        const float Y = mp_soft::PixelLuminance(weights, i, p, o.r, o.g, o.b);
         const float b = float(plane[i]) * kUnit15;
         const float k = std::sqrt(Y / (b + 0.001f));
         const float f = k * dd + (1.0f - dd);
