@@ -1,7 +1,6 @@
 #include "document/alignmentthread.h"
 
 #include <cstdint>
-#include <cstdlib>
 
 #include "document/exposure.h"
 #include "engine/imaging/mp_blur.h"
@@ -16,6 +15,7 @@
 #include "engine/mp_types.h"
 #include "engine/mp_values.h"
 #include "gui/foundation/hdrmainwindowbase.h"
+#include "platform/pl_memory.h"
 
 QVector<int> CAlignmentThread::UnbuiltJobKinds()
 {
@@ -272,9 +272,7 @@ int MP_GetMaxThreadsForMemory(int iWidth, int iHeight, int iBytesPerPixel)
     for (int k = 2; k <= 64; ++k) {
         const uint64_t bytes = uint64_t(k) * b + 65536;
         if (bytes > SIZE_MAX) break;
-        void* p = std::malloc(size_t(bytes));
-        if (!p) break;
-        std::free(p);
+        if (!platform::CanAllocate(size_t(bytes))) break;
         best = k;
     }
     return best;

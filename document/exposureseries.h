@@ -61,7 +61,8 @@ public:
     bool LoadProject(QSettings& settings, const QString& strDataPath) override;
 
     // Accepts one loaded file; true when the series holds exactly one
-    // exposure afterwards.
+    // exposure afterwards. The bitmap is the series' once an exposure was
+    // made of it, refused or not; refused at the limit it stays the caller's.
     bool AddImage(const SExp& file);
     // Appends a prepared batch exposure (up to three); returns whether it was
     // taken (otherwise it stays the caller's).

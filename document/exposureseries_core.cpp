@@ -154,6 +154,7 @@ bool CExposureSeries::AddImage(const SExp& file)
         if (e->m_iWidth < 32 || e->m_iHeight < 32) {
             SendProgressText(ePS_LOAD_IMAGES,
                              e->m_strFileName + ": " + tr("Die geladene Bilddatei hat eine zu geringe Auflösung."), 2);
+            FreeImage_Unload(file.m_pBitmap);
             return refuse(e, false);
         }
         TakeSize(e);
@@ -165,6 +166,7 @@ bool CExposureSeries::AddImage(const SExp& file)
             SendProgressText(ePS_LOAD_IMAGES,
                              e->m_strFileName + ": " + tr("Die geladene Bilddatei hat nicht die passene Auflösung."),
                              2);
+            FreeImage_Unload(file.m_pBitmap);
             return refuse(e, false);
         }
     }

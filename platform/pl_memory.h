@@ -14,4 +14,10 @@ namespace platform {
 // touch.
 void AdviseHugePages(void* block, size_t bytes);
 
+// Whether a block of this size could be allocated now: maps it without
+// touching a page and gives it back at once. Large allocations are such
+// mappings anyway, so the answer is the allocator's, without going through
+// an allocator that may touch or poison the whole block.
+bool CanAllocate(size_t bytes);
+
 }  // namespace platform

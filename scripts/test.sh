@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, runs every test; then builds the engine
 # once more under AddressSanitizer + UndefinedBehaviorSanitizer and runs the
-# engine tests there (skip with BRIVEX_SKIP_SANITIZE=1).
+# engine, foundation and document tests there (skip with BRIVEX_SKIP_SANITIZE=1).
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 JOBS="${BRIVEX_JOBS:-$(nproc)}"
@@ -12,12 +12,12 @@ BRIVEX_BUILD_DIR="$ROOT/build" "$ROOT/scripts/build.sh"
 (cd "$ROOT/build" && ctest --output-on-failure -j "$JOBS" --timeout 900)
 
 if [ "${BRIVEX_SKIP_SANITIZE:-0}" != "1" ]; then
-  echo "== engine tests under AddressSanitizer + UndefinedBehaviorSanitizer =="
+  echo "== engine and document tests under AddressSanitizer + UndefinedBehaviorSanitizer =="
   BRIVEX_BUILD_DIR="$ROOT/build-asan" "$ROOT/scripts/build.sh" \
-    -DBRIVEX_SANITIZE=ON -DBRIVEX_ENGINE_ONLY=ON -DBRIVEX_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
+    -DBRIVEX_SANITIZE=ON -DBRIVEX_ENGINE_ONLY=ON -DBRIVEX_WITH_DOCUMENT=ON -DBRIVEX_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
   # Leaks are errors; tests/lsan.supp names only third-party libraries.
   export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
   export LSAN_OPTIONS="suppressions=$ROOT/tests/lsan.supp:print_suppressions=0"
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-  (cd "$ROOT/build-asan" && ctest --output-on-failure -j "$JOBS" -L "engine|foundation" --timeout 1800)
+  (cd "$ROOT/build-asan" && ctest --output-on-failure -j "$JOBS" -L "engine|foundation|document" --timeout 1800)
 fi

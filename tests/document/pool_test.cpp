@@ -195,9 +195,6 @@ TEST(WorkerPool, UnbuiltKindsSayNotImplemented)
 TEST(WorkerPool, MaxThreadsForMemory)
 {
     EXPECT_EQ(MP_GetMaxThreadsForMemory(100, 100, 6), 64);
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "the sanitizer's allocator aborts on an impossible block instead of returning null";
-#endif
     // 2^38 bytes per copy: 0 in 32 bits, which would claim 64 copies.
     const int n = MP_GetMaxThreadsForMemory(65536, 65536, 64);
     EXPECT_EQ(n, 1);

@@ -26,3 +26,12 @@ TEST(PlatformMemory, HugePageAdviceOnlyForLargeBlocks)
     }
     platform::AdviseHugePages(nullptr, size_t(64) << 20);  // nothing to advise
 }
+
+TEST(PlatformMemory, AllocationProbeAnswersWithoutKeepingTheBlock)
+{
+    EXPECT_TRUE(platform::CanAllocate(0));
+    EXPECT_TRUE(platform::CanAllocate(size_t(1) << 20));
+    // More than any address space: refused, not crashed.
+    EXPECT_FALSE(platform::CanAllocate(size_t(1) << 62));
+    EXPECT_FALSE(platform::CanAllocate(SIZE_MAX));
+}
