@@ -48,6 +48,8 @@
 #include "engine/kernels/mp_nlm_rgb_denoise.h"
 #include "engine/kernels/mp_nlm_rgb_sharpen.h"
 #include "engine/kernels/mp_geometry_remap.h"
+#include "engine/kernels/mp_exposure_composites.h"
+#include "engine/kernels/mp_weighedbw.h"
 #include "engine/kernels/mp_prepass.h"
 #include "engine/kernels/mp_rawgeometry.h"
 #include "engine/kernels/mp_retinex.h"
@@ -140,13 +142,13 @@ constexpr MP_KernelEntry kKernels[] = {
     {"MP_calcPixelColorTemperature", MP_calcPixelColorTemperature},
     {"MP_calcPixelDaytime", nullptr},
     {"MP_calcPixelYeartime", nullptr},
-    {"MP_calcPixelPolfilter", nullptr},
-    {"MP_calcPixelPastell", nullptr},
-    {"MP_calcPixelWeighedBW", nullptr},
-    {"MP_calcPixelHalfWeighedBW", nullptr},
+    {"MP_calcPixelPolfilter", MP_calcPixelPolfilter},
+    {"MP_calcPixelPastell", MP_calcPixelPastell},
+    {"MP_calcPixelWeighedBW", MP_calcPixelWeighedBW},
+    {"MP_calcPixelHalfWeighedBW", MP_calcPixelHalfWeighedBW},
     {"MP_calcPixelWeighedRGB", MP_calcPixelWeighedRGB},
-    {"MP_calcPixelReduceFog", nullptr},
-    {"MP_calcPixelFlattenLuminance", nullptr},
+    {"MP_calcPixelReduceFog", MP_calcPixelReduceFog},
+    {"MP_calcPixelFlattenLuminance", MP_calcPixelFlattenLuminance},
     {"MP_calcPixelColorTint", MP_calcPixelColorTint},
     {"MP_calcPixelbwpoint", MP_calcPixelbwpoint},
     {"MP_calcPixelmanualbwpoint", MP_calcPixelmanualbwpoint},
@@ -217,21 +219,21 @@ constexpr MP_KernelEntry kKernels[] = {
     {"MP_calcPixelFlash", nullptr},
     {"MP_calcPixelTiltColor", nullptr},
     {"MP_calcPixelTiltGamma", nullptr},
-    {"MP_calcPixelBWcorrection", nullptr},
-    {"MP_calcPixelToneCalibrate", nullptr},
+    {"MP_calcPixelBWcorrection", MP_calcPixelBWcorrection},
+    {"MP_calcPixelToneCalibrate", MP_calcPixelToneCalibrate},
     {"MP_calcPixelRGBTransform", MP_calcPixelRGBTransform},
-    {"MP_calcPixelAutoRGBTransform", nullptr},
+    {"MP_calcPixelAutoRGBTransform", MP_calcPixelAutoRGBTransform},
     {"MP_calcPixelRetinex", MP_calcPixelRetinex},
     {"MP_calcPixelLumRetinex", MP_calcPixelLumRetinex},
-    {"MP_calcPixelHistogramEqualize", nullptr},
-    {"MP_calcPixelWhitebalance", nullptr},
+    {"MP_calcPixelHistogramEqualize", MP_calcPixelHistogramEqualize},
+    {"MP_calcPixelWhitebalance", MP_calcPixelWhitebalance},
     {"MP_calcPixelGradationLagrange", MP_calcPixelGradationLagrange},
     {"MP_calcPixelLogGradationLagrange", MP_calcPixelLogGradationLagrange},
     {"MP_calcPixelAdjustLuminance", MP_calcPixelAdjustLuminance},
     {"MP_calcPixelColorGradation", MP_calcPixelColorGradation},
     {"MP_calcPixelLogColorGradation", MP_calcPixelLogColorGradation},
-    {"MP_calcPixelDynamicLuminance", nullptr},
-    {"MP_calcPixelDoubleDynamicLuminance", nullptr},
+    {"MP_calcPixelDynamicLuminance", MP_calcPixelDynamicLuminance},
+    {"MP_calcPixelDoubleDynamicLuminance", MP_calcPixelDoubleDynamicLuminance},
     {"MP_calcPixelBleachBypass", MP_calcPixelBleachBypass},
     {"MP_calcPixelPosterize", MP_calcPixelPosterize},
     {"MP_calcPixelLightTuner", nullptr},
