@@ -272,7 +272,7 @@ constexpr MP_KernelEntry kKernels[] = {
     {"MP_calcPixelAirbag", MP_calcPixelAirbag},
     {"MP_calcPixelRotate", MP_calcPixelRotate},
     {"MP_calcPixelChromaticZoom", MP_calcPixelChromaticZoom},
-    {"MP_calcPixelKaleidoskop", nullptr},
+    {"MP_calcPixelKaleidoskop", MP_calcPixelKaleidoskop},
     {"MP_calcPixelAddFrame", MP_calcPixelAddFrame},
     {"MP_calcPixelTrapez", MP_calcPixelTrapez},
     {"MP_calcPixelOffset", MP_calcPixelOffset},

@@ -15,6 +15,7 @@
 
 #include "engine/kernels/mp_artisticunit.h"
 #include "engine/kernels/mp_exposure_composites.h"
+#include "engine/kernels/mp_geometry_remap.h"
 #include "engine/kernels/mp_gradation_lagrange.h"
 #include "engine/kernels/mp_weighedbw.h"
 #include "engine/imaging/mp_luminance.h"
@@ -641,6 +642,15 @@ void polfilter(Params& p)
     sliders(p);
     p.previewscalingfactor = 0.02f;
 }
+void kaleidoskop(Params& p)
+{
+    p.p[0][0] = 0.3f;
+    p.p[1][0] = 0.4f;
+    p.p[2][0] = 0.2f;
+    p.p[3][0] = 0.5f;
+    p.p[4][0] = 0.4f, p.p[4][1] = 0.6f;
+}
+
 const Key kKeys[] = {
     {"WeighedBW", MP_calcPixelWeighedBW, 1, nullptr, sliders},
     {"HalfWeighedBW", MP_calcPixelHalfWeighedBW, 1, nullptr, sliders},
@@ -655,6 +665,7 @@ const Key kKeys[] = {
     {"ToneCalibrate", MP_calcPixelToneCalibrate, 7, "MP_calcPixelGradationLagrange", tone},
     {"Polfilter", MP_calcPixelPolfilter, 3, "MP_calcPixelautomaticbwpoint", polfilter},
     {"Pastell", MP_calcPixelPastell, 3, "MP_calcPixelSoftContrast", sliders},
+    {"Kaleidoskop", MP_calcPixelKaleidoskop, 5, "MP_calcPixelWeighedBW", kaleidoskop},
 };
 
 std::unique_ptr<Params> keyRecord(const Key& k, float opacity)

@@ -366,7 +366,8 @@ INSTANTIATE_TEST_SUITE_P(
                       MaskedKernel{"BWcorrection", MP_calcPixelBWcorrection, 8, 9, nullptr},
                       MaskedKernel{"ToneCalibrate", MP_calcPixelToneCalibrate, 7, 8, nullptr},
                       MaskedKernel{"Polfilter", MP_calcPixelPolfilter, 3, 4, nullptr},
-                      MaskedKernel{"Pastell", MP_calcPixelPastell, 3, 4, nullptr}),
+                      MaskedKernel{"Pastell", MP_calcPixelPastell, 3, 4, nullptr},
+                      MaskedKernel{"Kaleidoskop", MP_calcPixelKaleidoskop, 5, 6, nullptr}),
     [](const ::testing::TestParamInfo<MaskedKernel>& info) { return std::string(info.param.name); });
 
 }  // namespace
