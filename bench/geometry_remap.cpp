@@ -1,4 +1,4 @@
-// Rotate, WaveDistort and Dissolve on a 12 MP RGB48 picture, on one thread
+// Rotate, WaveDistort, Dissolve and Kaleidoskop on a 12 MP RGB48 picture, on one thread
 // and on the machine's thread count. Each run also copies the picture three
 // times and reports the kernel's time as a multiple of the fastest copy
 // ("x_copy"), a peer measured in the same run.
@@ -53,6 +53,17 @@ void dissolve(Params& p)
     p.previewscalingfactor = 1.0f;
 }
 
+void kaleidoskop(Params& p)
+{
+    p.p[0][0] = 0.25f;  // six segments
+    p.p[1][0] = 0.45f;
+    p.p[2][0] = 0.2f;
+    p.p[3][0] = 0.5f;
+    p.p[4][0] = p.p[4][1] = 0.5f;
+    p.p[5][1] = 100.0f;
+    p.previewscalingfactor = 1.0f;
+}
+
 void run12MP(benchmark::State& state, Kernel kernel, void (*fill)(Params&))
 {
     const int threads = bench::threadsOf(state);
@@ -79,10 +90,12 @@ void run12MP(benchmark::State& state, Kernel kernel, void (*fill)(Params&))
 void BM_Rotate12MP(benchmark::State& s) { run12MP(s, MP_calcPixelRotate, rotate); }
 void BM_WaveDistort12MP(benchmark::State& s) { run12MP(s, MP_calcPixelWaveDistort, wave); }
 void BM_Dissolve12MP(benchmark::State& s) { run12MP(s, MP_calcPixelDissolve, dissolve); }
+void BM_Kaleidoskop12MP(benchmark::State& s) { run12MP(s, MP_calcPixelKaleidoskop, kaleidoskop); }
 
 BENCHMARK(BM_Rotate12MP)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_WaveDistort12MP)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_Dissolve12MP)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_Kaleidoskop12MP)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 
 #include "engine/imaging/mp_polar.h"
 #include "engine/kernels/mp_artisticunit.h"
+#include "engine/kernels/mp_weighedbw.h"
 #include "engine/mp_buffers.h"
 #include "engine/mp_math.h"
 #include "engine/mp_params.h"
@@ -980,4 +981,81 @@ int32_t MP_calcPixelVerMirror(int32_t width, int32_t height, uint16_t* src, uint
         g_values.q[2] = mirrorLine(params->p[1][1], height);
     }
     return runColorRemap<MirrorMap<false>>(width, height, src, dst, params, 3, Progress::Mod8);
+}
+
+// ---- Kaleidoscope -----------------------------------------------------------
+
+void MP_MT_KaleidoskopPass(TaskFuncParams task)
+{
+    const MP_KernelJob& job = *MP_GetPtr<const MP_KernelJob>(task, 6);
+    const RemapValues& v = *static_cast<const RemapValues*>(job.own);
+    ForEachBandPixel(task, job, [&](const uint16_t* s, uint16_t* d, int32_t x, int32_t y) {
+        float sx = 0.0f, sy = 0.0f;
+        polarMap<false>(v, x, y, sx, sy);
+        uint32_t turned[3];
+        MP_getPixelBilinear32Wrapped(sx, sy, job.width, job.height, job.source, &turned[0], &turned[1], &turned[2]);
+        for (int c = 0; c < 3; ++c) d[c] = uint16_t(std::max<uint32_t>(s[c], std::min<uint32_t>(turned[c], 65535u)));
+    });
+}
+
+int32_t MP_calcPixelKaleidoskop(int32_t width, int32_t height, uint16_t* src, uint16_t* dst, int32_t srcBpp,
+                                int32_t dstBpp, Params* params)
+{
+    if (src == nullptr || dst == nullptr || params == nullptr) return MP_ZEROPOINTER;
+    if (width <= 0 || height <= 0) return MP_SUCCESS;
+    const auto& p = params->p;
+    // Segments 3..16 whatever the slider holds (NaN included).
+    const float segments = p[0][0] * 13.0f + 3.05f + 0.001f;
+    const int32_t n = segments >= 16.0f ? 16 : (segments >= 3.0f ? int32_t(segments) : 3);
+    const float zoom = std::pow(p[2][0], 1.8f) + 1.0f;
+    const float spread = p[3][0] * 0.99f + 0.01f;
+    const float t = MP_UI_GetFrameTime();
+    g_values.twist = ((1.0f - p[1][0]) - 0.5f) * 0.0007f / previewFactor(*params);
+    g_values.k = (1.0f / zoom) * 0.9995f;
+    g_values.cx = float(width) * p[4][0];
+    g_values.cy = float(height) * p[4][1];
+    g_values.angle = ((1.0f - (0.5f / float(n) * 2.0f + 0.5f)) - 0.75f) * kTwoPi + 0.37f * t;
+    const int32_t step = g_kernelProgressStep;
+    const float offset = g_kernelProgressOffset, scale = g_kernelProgressScale;
+    auto report = [&](float done) { ReportProgress(step, done * scale + offset); };
+
+    // A is the composite's work picture, so the finishing is the frame's.
+    MP_CompositeRun run(MP_ArtisticJob, width, height, src, dst, srcBpp, dstBpp, params, 1);
+    struct Free {
+        void operator()(uint16_t* q) const { std::free(q); }
+    };
+    std::unique_ptr<uint16_t, Free> b(static_cast<uint16_t*>(std::malloc(size_t(width) * size_t(height) * 6)));
+    if (!run.ok() || !b) return MP_OUTOFMEMORY;
+    uint16_t* A = run.work();
+    uint16_t* B = b.get();
+
+    TaskFuncParams tmpl{};
+    MP_SetPtr(tmpl, 5, params);
+    MP_SetPtr(tmpl, 6, MP_LUT_C);
+    TablePass(MP_MT_FillRotateSineLUT, tmpl, std::max(1, MP_UI_GetThreadCount()));
+    g_values.sine = MP_LUT_C;
+    MP_SetPtr(tmpl, 6, &MP_ArtisticJob);
+    MP_ArtisticJob.width = width;
+    MP_ArtisticJob.height = height;
+    MP_ArtisticJob.own = &g_values;
+    for (int32_t i = 0; i + 1 < n; ++i) {
+        MP_ArtisticJob.source = i == 0 ? src : (i % 2 ? B : A);
+        MP_ArtisticJob.destination = i % 2 ? A : B;
+        RowPasses(MP_MT_KaleidoskopPass, tmpl, height, Progress::Never);
+        report(float(i + 1) * 0.8f / float(n));
+    }
+    MP_ArtisticJob.own = nullptr;
+    // An aborted pass leaves its output partly unwritten; dst keeps its contents.
+    if (MP_UI_GetAbort()) return MP_SUCCESS;
+
+    if (n % 2 == 0) std::memcpy(A, B, size_t(width) * size_t(height) * 6);
+    auto copy = MP_CalleeParams(*params, 1, 2);
+    if (!copy) return MP_OUTOFMEMORY;
+    copy->p[0][0] = spread;
+    int32_t r = run.step("MP_calcPixelWeighedBW", MP_calcPixelWeighedBW, *copy);
+    if (r != MP_SUCCESS) return r;
+    report(0.9f);
+    r = run.finish(6);
+    report(1.0f);
+    return r;
 }

@@ -62,3 +62,12 @@ int32_t MP_calcPixelHorMirror(int32_t width, int32_t height, uint16_t* src, uint
                               int32_t dstBpp, Params* params);
 int32_t MP_calcPixelVerMirror(int32_t width, int32_t height, uint16_t* src, uint16_t* dst, int32_t srcBpp,
                               int32_t dstBpp, Params* params);
+
+// Kaleidoscope: n - 1 passes, each taking per channel the larger of the
+// pixel and the picture turned by one segment (with twist and zoom), then a
+// WeighedBW contrast stretch and the finishing against the source.
+// Band worker of one pass: job (word 6) source = the pass's input, its
+// destination = the output, `own` the kernel values.
+void MP_MT_KaleidoskopPass(TaskFuncParams task);
+int32_t MP_calcPixelKaleidoskop(int32_t width, int32_t height, uint16_t* src, uint16_t* dst, int32_t srcBpp,
+                                int32_t dstBpp, Params* params);

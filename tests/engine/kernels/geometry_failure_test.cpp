@@ -23,7 +23,9 @@
 #include "engine/kernels/mp_denoise_median.h"
 #include "engine/kernels/mp_denoise_minmax.h"
 #include "engine/kernels/mp_denoise_variance.h"
+#include "engine/kernels/mp_exposure_composites.h"
 #include "engine/kernels/mp_exposure_value.h"
+#include "engine/kernels/mp_weighedbw.h"
 #include "engine/kernels/mp_geometry_remap.h"
 #include "engine/kernels/mp_greyfilter.h"
 #include "engine/kernels/mp_highlightprotect.h"
@@ -351,7 +353,21 @@ INSTANTIATE_TEST_SUITE_P(
                       MaskedKernel{"HueShift", MP_calcPixelHueShift, 6, 7, nullptr},
                       MaskedKernel{"HueExpose", MP_calcPixelHueExpose, 6, 7, nullptr},
                       MaskedKernel{"percentbwpoint", MP_calcPixelpercentbwpoint, 3, 4, nullptr},
-                      MaskedKernel{"BalanceChroma", MP_calcPixelBalanceChroma, 3, 4, nullptr}),
+                      MaskedKernel{"BalanceChroma", MP_calcPixelBalanceChroma, 3, 4, nullptr},
+                      MaskedKernel{"WeighedBW", MP_calcPixelWeighedBW, 1, 2, nullptr},
+                      MaskedKernel{"HalfWeighedBW", MP_calcPixelHalfWeighedBW, 1, 2, nullptr},
+                      MaskedKernel{"DynamicLuminance", MP_calcPixelDynamicLuminance, 2, 3, nullptr},
+                      MaskedKernel{"DoubleDynamicLuminance", MP_calcPixelDoubleDynamicLuminance, 2, 3, nullptr},
+                      MaskedKernel{"HistogramEqualize", MP_calcPixelHistogramEqualize, 1, 2, nullptr},
+                      MaskedKernel{"ReduceFog", MP_calcPixelReduceFog, 1, 2, nullptr},
+                      MaskedKernel{"FlattenLuminance", MP_calcPixelFlattenLuminance, 4, 5, nullptr},
+                      MaskedKernel{"AutoRGBTransform", MP_calcPixelAutoRGBTransform, 2, 3, nullptr},
+                      MaskedKernel{"Whitebalance", MP_calcPixelWhitebalance, 1, 2, nullptr},
+                      MaskedKernel{"BWcorrection", MP_calcPixelBWcorrection, 8, 9, nullptr},
+                      MaskedKernel{"ToneCalibrate", MP_calcPixelToneCalibrate, 7, 8, nullptr},
+                      MaskedKernel{"Polfilter", MP_calcPixelPolfilter, 3, 4, nullptr},
+                      MaskedKernel{"Pastell", MP_calcPixelPastell, 3, 4, nullptr},
+                      MaskedKernel{"Kaleidoskop", MP_calcPixelKaleidoskop, 5, 6, nullptr}),
     [](const ::testing::TestParamInfo<MaskedKernel>& info) { return std::string(info.param.name); });
 
 }  // namespace

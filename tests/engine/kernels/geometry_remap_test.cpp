@@ -17,6 +17,7 @@
 #include "engine/kernels/mp_geometry_remap.h"
 #include "engine/mp_buffers.h"
 #include "engine/mp_params.h"
+#include "engine/mp_progress.h"
 #include "engine/mp_startup.h"
 #include "engine/mp_types.h"
 #include "engine/mp_values.h"
@@ -543,6 +544,7 @@ const Remap kRemaps[] = {
     {"Airbag", MP_calcPixelAirbag, 3, 2, true},
     {"HorMirror", MP_calcPixelHorMirror, 2, 1, false},
     {"VerMirror", MP_calcPixelVerMirror, 2, 1, false},
+    {"Kaleidoskop", MP_calcPixelKaleidoskop, 5, 4, false},
 };
 
 TEST_F(GeometryRemap, InPlaceCallsGiveTheBytesOfTwoBuffers)
@@ -609,6 +611,102 @@ TEST_F(GeometryRemap, SameBytesForOneAndManyThreads)
     }
 }
 
+// Segments, twist and contrast; centre in the middle, no zoom.
+std::unique_ptr<Params> kaleidoskop(float segments, float twist, float contrast)
+{
+    auto p = record(5);
+    p->p[0][0] = segments;
+    p->p[1][0] = twist;
+    p->p[2][0] = 0.0f;
+    p->p[3][0] = contrast;
+    p->p[4][0] = p->p[4][1] = 0.5f;
+    return p;
+}
+
+TEST_F(GeometryRemap, KaleidoskopOfAUniformPictureIsTheContrastLevel)
+{
+    constexpr int W = 23, H = 17;
+    for (uint16_t v : {uint16_t(0), uint16_t(9000), uint16_t(32768), uint16_t(50000), uint16_t(65535)})
+        for (float contrast : {0.0f, 0.5f, 1.0f})
+            for (float segments : {0.0f, 0.5f, 1.0f}) {
+                SCOPED_TRACE(testing::Message() << v << " contrast " << contrast << " segments " << segments);
+                const std::vector<uint16_t> src(size_t(W) * H * 3, v);
+                std::vector<uint16_t> dst(src.size());
+                auto p = kaleidoskop(segments, 0.3f, contrast);
+                ASSERT_EQ(MP_calcPixelKaleidoskop(W, H, const_cast<uint16_t*>(src.data()), dst.data(), 6, 6, p.get()),
+                          0);
+                // The level table of the stretch, written from its formula.
+                const float s = 0.01f + 0.99f * contrast;
+                const float black = 0.45f * s, white = 1.0f - 0.45f * s;
+                const float t = std::clamp((float(v) * 1.5259022e-5f - black) * (1.0f / (white - black)), 0.0f, 1.0f);
+                const auto want = uint16_t(int32_t(t * 65535.0f));
+                for (uint16_t d : dst) ASSERT_EQ(d, want);
+            }
+}
+
+TEST_F(GeometryRemap, KaleidoskopRepeatsItselfAfterOneSegment)
+{
+    // Four segments without twist or zoom: a quarter turn about the centre
+    // maps the pattern onto itself, up to the bilinear steps.
+    constexpr int N = 64;
+    const auto src = ramp(N, N, 700, 300);
+    std::vector<uint16_t> dst(src.size());
+    auto p = kaleidoskop(1.0f / 13.0f, 0.5f, 0.0f);
+    ASSERT_EQ(MP_calcPixelKaleidoskop(N, N, const_cast<uint16_t*>(src.data()), dst.data(), 6, 6, p.get()), 0);
+    int worst = 0;
+    for (int y = 8; y < N - 8; ++y)
+        for (int x = 8; x < N - 8; ++x) {
+            const int rx = N / 2 - (y - N / 2), ry = N / 2 + (x - N / 2);
+            for (int c = 0; c < 3; ++c)
+                worst = std::max(worst, std::abs(int(dst[(size_t(y) * N + x) * 3 + c]) -
+                                                 int(dst[(size_t(ry) * N + rx) * 3 + c])));
+        }
+    EXPECT_LT(worst, 1200);
+    EXPECT_NE(dst, src);
+}
+
+TEST_F(GeometryRemap, KaleidoskopSlidersOutsideTheirRangeAndPreviewFactors)
+{
+    constexpr int W = 40, H = 30;
+    const auto src = testutil::MakeRGB48(W, H, 4);
+    auto run = [&](float segments, float preview) {
+        auto p = kaleidoskop(segments, 0.2f, 0.4f);
+        p->previewscalingfactor = preview;
+        std::vector<uint16_t> dst(src.size());
+        EXPECT_EQ(MP_calcPixelKaleidoskop(W, H, const_cast<uint16_t*>(src.data()), dst.data(), 6, 6, p.get()), 0);
+        return dst;
+    };
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const auto three = run(0.0f, 1.0f), sixteen = run(1.0f, 1.0f);
+    EXPECT_NE(three, sixteen);
+    for (float below : {-3.0f, nan}) EXPECT_EQ(run(below, 1.0f), three) << below;
+    EXPECT_EQ(run(9.0f, 1.0f), sixteen);
+    for (float preview : {0.0f, -2.0f, nan, std::numeric_limits<float>::infinity()})
+        EXPECT_EQ(run(0.0f, preview), three) << preview;
+    EXPECT_NE(run(0.0f, 0.5f), three) << "a real preview factor scales the twist";
+}
+
+void abortOnReport(int32_t, float) { MP_UI_SetAbort(1); }
+
+TEST_F(GeometryRemap, AnAbortedKaleidoskopLeavesTheDestination)
+{
+    constexpr int W = 40, H = 300;
+    const auto src = testutil::MakeRGB48(W, H, 6);
+    const std::vector<uint16_t> before(src.size(), 999);
+    for (float opacity : {100.0f, 50.0f}) {
+        auto p = kaleidoskop(0.5f, 0.4f, 0.5f);
+        p->p[5][1] = opacity;
+        std::vector<uint16_t> dst = before;
+        const MP_ProgressSink sink{abortOnReport, nullptr};
+        MP_SetProgressSink(&sink);
+        g_kernelProgressStep = 0;
+        EXPECT_EQ(MP_calcPixelKaleidoskop(W, H, const_cast<uint16_t*>(src.data()), dst.data(), 6, 6, p.get()), 0);
+        MP_SetProgressSink(nullptr);
+        MP_UI_SetAbort(0);
+        EXPECT_EQ(dst, before) << opacity;
+    }
+}
+
 TEST_F(GeometryRemap, PhotoThroughTheRemaps)
 {
     int w = 0, h = 0;
@@ -633,6 +731,11 @@ TEST_F(GeometryRemap, PhotoThroughTheRemaps)
     ASSERT_EQ(MP_calcPixelRotate(w, h, photo.data(), out.data(), 6, 6, p.get()), 0);
     EXPECT_EQ(out[0], 0);  // a corner turned in from outside
     EXPECT_TRUE(kerneltest::savePNG(dir + "/geometry_rotate.png", out, w, h));
+    auto k = kaleidoskop(0.25f, 0.45f, 0.3f);
+    k->p[4][0] = 0.45f;
+    k->p[4][1] = 0.55f;
+    ASSERT_EQ(MP_calcPixelKaleidoskop(w, h, photo.data(), out.data(), 6, 6, k.get()), 0);
+    EXPECT_TRUE(kerneltest::savePNG(dir + "/geometry_kaleidoskop.png", out, w, h));
 }
 
 }  // namespace
