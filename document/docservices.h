@@ -35,6 +35,8 @@ struct SRawImportOptions
     bool m_bAlignmentZoom = false;
     bool m_bAlignmentDetail = false;
     bool m_bAlignmentMicroDetails = false;
+    int m_iAlignmentQuality = 1;
+    bool m_bDeGhostLocal = true;
     double m_dScalePercent = 100.0;
     int m_iScaleFilter = 4;
 };
