@@ -103,6 +103,15 @@ public:
     // One merge weight per exposure by method 1..8; others change nothing.
     void CalcGlobalHDRWeights(int iMethod);
 
+    // ---- master and RAW development (exposureseries_master.cpp)
+    // Flags as master the file-based exposure closest to a base luminance
+    // of the usable ones (0.07..0.9); synthetic exposures never.
+    void UpdateMaster();
+    // Develops every exposure that is neither synthetic, dark nor flat with
+    // the RAW module's value block (106 words), then the synthetic ones
+    // follow the master.
+    void ApplyRAWAdjust(const uint32_t* pValueBlock);
+
     // ---- alignment (exposureseries_align.cpp)
     // Brings every exposure (or only pOnlyExposure) into register with the
     // master in cycles of the enabled search passes; optionally crops the
