@@ -59,8 +59,21 @@ int32_t ExecuteKernel(const char* name, int32_t width, int32_t height, uint16_t*
                       Params* params)
 {
     if (width < 1 || height < 1 || !source || !destination) return 0;
+    return ExecuteKernel(name, width, height, source, destination, params, -1, 0.0f, 0.0f);
+}
+
+int32_t ExecuteKernel(const char* name, int32_t width, int32_t height, uint16_t* source, uint16_t* destination,
+                      Params* params, int32_t progressStep, float progressOffset, float progressScale)
+{
+    if (width < 1 || height < 1 || !source || !destination) return 0;
     return g_executor.load()(name, static_cast<uint32_t>(width), static_cast<uint32_t>(height), source,
-                             destination, 6, 6, params, -1, 0.0f, 0.0f, true, true);
+                             destination, 6, 6, params, progressStep, progressOffset, progressScale, true, true);
+}
+
+QRecursiveMutex& ChainMutex()
+{
+    static QRecursiveMutex mutex;
+    return mutex;
 }
 
 }  // namespace Doc

@@ -6,6 +6,7 @@
 // here hold). Also the one kernel entry of the document model.
 #include <QImage>
 #include <QPixmap>
+#include <QRecursiveMutex>
 
 #include <cstdint>
 
@@ -35,6 +36,8 @@ struct SRawImportOptions
     bool m_bAlignmentZoom = false;
     bool m_bAlignmentDetail = false;
     bool m_bAlignmentMicroDetails = false;
+    int m_iAlignmentQuality = 1;
+    bool m_bDeGhostLocal = true;
     double m_dScalePercent = 100.0;
     int m_iScaleFilter = 4;
 };
@@ -75,5 +78,14 @@ void SetKernelExecutor(DocKernelExecutor executor);
 // Runs a kernel over an RGB48 picture (6 bytes per pixel, no progress step).
 int32_t ExecuteKernel(const char* name, int32_t width, int32_t height, uint16_t* source, uint16_t* destination,
                       Params* params);
+// The same, reporting into the progress window [offset, offset + scale] of
+// the step (-1: none).
+int32_t ExecuteKernel(const char* name, int32_t width, int32_t height, uint16_t* source, uint16_t* destination,
+                      Params* params, int32_t progressStep, float progressOffset, float progressScale);
+
+// Serialises the chains that switch engine-wide flags around their kernels
+// (the exposure processing and the RAW adjustment chain); recursive, so one
+// chain may run inside the other on the same thread.
+QRecursiveMutex& ChainMutex();
 
 }  // namespace Doc

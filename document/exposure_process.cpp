@@ -1,5 +1,6 @@
 // Loading, preparing and processing an exposure; re-exposing and reloading.
 #include <QCoreApplication>
+#include <QMutexLocker>
 
 #include <cmath>
 #include <cstdio>
@@ -132,6 +133,8 @@ bool CExposureBatch::Prepare(FIBITMAP* pBitmap, float fPreviewLuminance)
 
 bool CExposure::Process(FIBITMAP** ppBitmap, float fPreviewLuminance)
 {
+    // The chain switches engine-wide flags around its kernels.
+    const QMutexLocker lock(&Doc::ChainMutex());
     FIBITMAP* bitmap = ppBitmap ? *ppBitmap : nullptr;
     FreePixelBuffers();
     if (!AllocateBuffers()) {
@@ -242,6 +245,7 @@ bool CExposure::Process(FIBITMAP** ppBitmap, float fPreviewLuminance)
 
 bool CExposureBatch::Process(FIBITMAP** ppBitmap, float fPreviewLuminance)
 {
+    const QMutexLocker lock(&Doc::ChainMutex());
     FIBITMAP* bitmap = ppBitmap ? *ppBitmap : nullptr;
     FreePixelBuffers();
     if (!bitmap || !FreeImage_HasPixels(bitmap) || FreeImage_GetWidth(bitmap) < 32 ||

@@ -93,6 +93,38 @@ public:
     int RotateLeft();
     int RotateRight();
 
+    // ---- analyses before the merge (exposureseries_analysis.cpp)
+    // Spreads the average luminances of three or more measured exposures
+    // over an even curve by a gamma correction of each (irreversible).
+    void OptimizeLatitude();
+    // Marks areas that moved against the master (else exposure 0) with
+    // negative, smoothed values in each other exposure's MW maps.
+    void AutoDeGhost(float fStrength);
+    void ClearMWMaps();
+    // One merge weight per exposure by method 1..8; others change nothing.
+    void CalcGlobalHDRWeights(int iMethod);
+
+    // ---- master and RAW development (exposureseries_master.cpp)
+    // Flags as master the file-based exposure closest to a base luminance
+    // of the usable ones (0.07..0.9); synthetic exposures never.
+    void UpdateMaster();
+    // Develops every exposure that is neither synthetic, dark nor flat with
+    // the RAW module's value block (106 words), then the synthetic ones
+    // follow the master.
+    void ApplyRAWAdjust(const uint32_t* pValueBlock);
+
+    // ---- alignment (exposureseries_align.cpp)
+    // Brings every exposure (or only pOnlyExposure) into register with the
+    // master in cycles of the enabled search passes; optionally crops the
+    // series to the area all exposures still cover after each cycle.
+    void AlignExposures(int iFirstDetailCycle, bool bDisplacement, bool bRotate, bool bZoom, bool bDetail,
+                        bool bMicroDetails, float fRadius, float fAccuracy, bool bAutoCrop, int iInterpolation,
+                        bool bMultiPass, CExposure* pOnlyExposure);
+    // Widens a crop rectangle (right and bottom exclusive) symmetrically
+    // until it is more than 31 pixels each way, clamped to the image, in at
+    // most 1000 steps; returns the steps taken.
+    static int WidenCropRectangle(int& iLeft, int& iTop, int& iRight, int& iBottom, int iWidth, int iHeight);
+
     // Index clamped to the exposures; null for an empty series.
     CExposure* GetExposure(int iIndex) const;
     uint16_t* GetExposureBuffer(int iIndex) const;
@@ -121,6 +153,8 @@ public:
 
 private:
     void TakeSize(const CExposure* pExposure);
+    // The progress line of one search result (nothing for unknown codes).
+    void SendAlignResult(const CExposure* pExposure, int iResult, float fProgress);
 };
 
 extern CExposureSeries* g_pCurrentExposureSeries;

@@ -29,7 +29,7 @@ public:
 [[maybe_unused]] ::testing::Environment* const g_fullSize = ::testing::AddGlobalTestEnvironment(new FullSizeMode);
 
 int32_t Record(const char* name, uint32_t width, uint32_t height, uint16_t* source, uint16_t* destination, uint32_t,
-               uint32_t, Params* params, int32_t, float, float, bool, bool)
+               uint32_t, Params* params, int32_t progressStep, float progressOffset, float progressScale, bool, bool)
 {
     KernelCall c;
     c.name = name;
@@ -42,6 +42,9 @@ int32_t Record(const char* name, uint32_t width, uint32_t height, uint16_t* sour
     c.source = source;
     c.destination = destination;
     c.params = std::make_shared<Params>(*params);
+    c.progressStep = progressStep;
+    c.progressOffset = progressOffset;
+    c.progressScale = progressScale;
     g_recorder->calls.push_back(c);
     if (g_recorder->action) return g_recorder->action(c, source, destination, params);
     return 0;

@@ -48,6 +48,9 @@ struct KernelCall
     const uint16_t* source = nullptr;
     const uint16_t* destination = nullptr;
     std::shared_ptr<Params> params;
+    int progressStep = -1;
+    float progressOffset = 0.0f;
+    float progressScale = 0.0f;
 };
 
 // Replaces the document's kernel entry while it lives.
