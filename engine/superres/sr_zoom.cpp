@@ -15,7 +15,6 @@
 #include "engine/kernels/mp_localsharpen.h"
 #include "engine/kernels/mp_nlm_rgb_denoise.h"
 #include "engine/kernels/mp_nlm_rgb_sharpen.h"
-#include "engine/kernels/mp_sr_hdsharpen.h"
 #include "engine/mp_log.h"
 #include "engine/mp_params.h"
 #include "engine/mp_progress.h"
@@ -25,6 +24,7 @@
 #include "engine/superres/sr_driver.h"
 #include "engine/superres/sr_grain.h"
 #include "engine/superres/sr_memory.h"
+#include "engine/superres/sr_overdrive.h"
 #include "engine/superres/sr_patchmem.h"
 #include "engine/superres/sr_resize.h"
 #include "engine/superres/sr_split.h"
@@ -622,7 +622,7 @@ void Zoom::finish()
                 k_.row(2, {0.0f, 0.0f, 0.2f, 0.8f, 0.4f, 1.0f, 0.6f, 1.0f, 0.8f, 0.8f, 1.0f, 0.0f});
                 k_.row(3, {0.0f, 100.0f});
                 k_.clear(4);
-                MP_SR_calcHDSharpen(SRwidth, SRheight, SRimage, SRimage, 6, 6, k_.prepare());
+                MP_SR_HDSharpenInPlace(SRwidth, SRheight, SRimage, k_.prepare());
             }
             addStage(SR_STAGE_DEBLUR_SHARPEN, t);
             MP_Log("%11.4f ms Sharpen Overdrive: %d (%f) \r\n", MP_TimerElapsedMs(t), a_.sharpenodrv,
