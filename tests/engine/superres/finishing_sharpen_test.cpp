@@ -1,6 +1,7 @@
-// The zoom's in-place overdrive sharpen must give exactly the picture of the
-// kernel with its whole-picture float copy: bands, chunk edges and the rows
-// put aside between bands may not change a single sample.
+// The zoom's own in-place de-blur and overdrive sharpen must give exactly the
+// pictures of the kernels they stand in for: fused passes, sparse kernel sums,
+// bands, chunk edges and the rows put aside between bands may not change a
+// single sample.
 #include <FreeImage.h>
 #include <gtest/gtest.h>
 
@@ -8,10 +9,12 @@
 #include <vector>
 
 #include "engine/imaging/mp_freeimage.h"
+#include "engine/kernels/mp_deblur_sr.h"
 #include "engine/kernels/mp_sr_hdsharpen.h"
 #include "engine/mp_params.h"
 #include "engine/mp_startup.h"
 #include "engine/mp_values.h"
+#include "engine/superres/sr_deblur.h"
 #include "engine/superres/sr_overdrive.h"
 
 namespace {
@@ -43,9 +46,12 @@ const Photo& photo()
     return p;
 }
 
+// A w x h piece from (left, top), moved in where the photo ends.
 std::vector<uint16_t> crop(int32_t left, int32_t top, int32_t w, int32_t h)
 {
     const Photo& p = photo();
+    left = std::min(left, p.w - w);
+    top = std::min(top, p.h - h);
     std::vector<uint16_t> out(size_t(w) * size_t(h) * 3);
     for (int32_t y = 0; y < h; ++y)
         std::copy_n(p.rgb.data() + (size_t(top + y) * size_t(p.w) + size_t(left)) * 3, size_t(w) * 3,
@@ -68,13 +74,13 @@ Params overdriveParams(float boost, float quality)
     return p;
 }
 
-class SROverdrive : public ::testing::Test {
+class SRFinishing : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { MP_UI_Init("", 4, 1920, 1080); }
     void TearDown() override { MP_InitValues(4); }
 };
 
-TEST_F(SROverdrive, InPlaceBandsGiveTheKernelsPicture)
+TEST_F(SRFinishing, OverdriveInPlaceGivesTheKernelsPicture)
 {
     ASSERT_FALSE(photo().rgb.empty()) << kPhoto;
     ASSERT_GE(photo().w, 512);
@@ -101,6 +107,62 @@ TEST_F(SROverdrive, InPlaceBandsGiveTheKernelsPicture)
         ASSERT_EQ(MP_SR_calcHDSharpen(c.w, c.h, expected.data(), expected.data(), 6, 6, &pk), MP_SUCCESS);
         ASSERT_EQ(MP_SR_HDSharpenInPlace(c.w, c.h, actual.data(), &pb), MP_SUCCESS);
         ASSERT_NE(expected, source);  // the case sharpens something
+        size_t differ = 0;
+        for (size_t i = 0; i < expected.size(); ++i) differ += expected[i] != actual[i];
+        EXPECT_EQ(differ, 0u);
+    }
+}
+
+// The de-blur rows: blur size, strength, fineness, quality, artefacts,
+// noise reduction, layer method 33 at 100 %, kernel type.
+Params deblurParams(float size, float strength, float fineness, float quality, float artefacts, float noise,
+                    float type = 0.0f)
+{
+    Params p{};
+    MP_GetLuminanceWeights(&p.lumr, &p.lumg, &p.lumb);
+    p.previewscalingfactor = 1.0f;
+    p.p[0][0] = size;
+    p.p[1][0] = type;
+    p.p[2][0] = strength;
+    p.p[3][0] = fineness;
+    p.p[4][0] = quality;
+    p.p[5][0] = artefacts;
+    p.p[6][0] = noise;
+    p.p[7][0] = 33.0f;
+    p.p[7][1] = 100.0f;
+    return p;
+}
+
+TEST_F(SRFinishing, DeblurInPlaceGivesTheKernelsPicture)
+{
+    ASSERT_FALSE(photo().rgb.empty()) << kPhoto;
+    const struct {
+        int32_t w, h, threads;
+        Params params;
+    } cases[] = {
+        // First and second doubling pass, one and several tasks.
+        {512, 600, 1, deblurParams(0.25f, 0.35f, 0.5f, 0.5f, 0.87f, 0.5f)},
+        {512, 600, 8, deblurParams(0.25f, 0.35f, 0.5f, 0.5f, 0.87f, 0.5f)},
+        {480, 517, 3, deblurParams(0.0717f, 0.35f, 0.5f, 0.75f, 0.87f, 0.5f)},
+        // A video frame, the reduced final picture.
+        {301, 203, 8, deblurParams(0.18f, 0.84f, 0.125f, 0.5f, 0.87f, 0.5f)},
+        {257, 131, 3, deblurParams(0.15f, 0.175f, 0.5f, 0.25f, 0.75f, 1.0f)},
+        // A large, flat kernel whose rows are added in single precision.
+        {400, 380, 8, deblurParams(1.0f, 0.6f, 0.9f, 1.5f, 0.87f, 0.5f, 1.0f)},
+        // Narrow pictures: the kernel radius shrinks to the size.
+        {9, 40, 8, deblurParams(0.25f, 0.35f, 0.5f, 0.5f, 0.87f, 0.5f)},
+        {4, 4, 3, deblurParams(0.25f, 0.35f, 0.5f, 0.5f, 0.87f, 0.5f)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.w << " x " << c.h << ", " << c.threads << " threads, size "
+                                        << c.params.p[0][0]);
+        MP_InitValues(c.threads);
+        const std::vector<uint16_t> source = crop(7, 2, c.w, c.h);
+        std::vector<uint16_t> expected = source, actual = source;
+        Params pk = c.params, pd = c.params;
+        ASSERT_EQ(MP_SR_calcKernelRGBSharpen(c.w, c.h, expected.data(), expected.data(), 6, 6, &pk), MP_SUCCESS);
+        ASSERT_EQ(MP_SR_DeblurInPlace(c.w, c.h, actual.data(), &pd), MP_SUCCESS);
+        ASSERT_NE(expected, source);
         size_t differ = 0;
         for (size_t i = 0; i < expected.size(); ++i) differ += expected[i] != actual[i];
         EXPECT_EQ(differ, 0u);
