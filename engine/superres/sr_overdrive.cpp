@@ -26,22 +26,33 @@ constexpr int32_t kChunkRows = 64;
 
 // The per-pixel steps below are those of the kernel's plain worker: the
 // window holds the same float samples as its work copy.
-float localContrast(const float* work, int32_t width, int32_t height, int32_t x, int32_t y)
+// localContrast for every pixel of row y, from the channel sums of the rows
+// y - 1, y and y + 1 (clamped); `sums` holds three rows. The same sums and
+// the same order of terms, so the same values.
+void rowContrast(const float* work, int32_t width, int32_t height, int32_t y, float* sums, float* out)
 {
-    const float* c = work + (size_t(y) * size_t(width) + size_t(x)) * 3;
-    const float s0 = c[0] + c[1] + c[2];
-    float sum = 0.0f;
-    for (int32_t dy = -1; dy <= 1; ++dy) {
-        const int32_t ny = MP_iclamp(y + dy, 0, height - 1);
-        for (int32_t dx = -1; dx <= 1; ++dx) {
-            if (dx == 0 && dy == 0) continue;
-            const int32_t nx = MP_iclamp(x + dx, 0, width - 1);
-            const float* n = work + (size_t(ny) * size_t(width) + size_t(nx)) * 3;
-            const float t = ((n[0] + n[1] + n[2]) - s0) * 0.33333f;
+    const int32_t rows[3] = {MP_iclamp(y - 1, 0, height - 1), y, MP_iclamp(y + 1, 0, height - 1)};
+    for (int32_t r = 0; r < 3; ++r) {
+        const float* c = work + size_t(rows[r]) * size_t(width) * 3;
+        float* s = sums + size_t(r) * size_t(width);
+        for (int32_t x = 0; x < width; ++x) s[x] = c[3 * x] + c[3 * x + 1] + c[3 * x + 2];
+    }
+    const float* up = sums;
+    const float* mid = sums + width;
+    const float* down = sums + 2 * size_t(width);
+    auto at = [&](int32_t x, int32_t l, int32_t r) {
+        const float s0 = mid[x];
+        float sum = 0.0f;
+        const float n[8] = {up[l], up[x], up[r], mid[l], mid[r], down[l], down[x], down[r]};
+        for (float v : n) {
+            const float t = (v - s0) * 0.33333f;
             sum += t * t;
         }
-    }
-    return sum * 0.125f;
+        return sum * 0.125f;
+    };
+    out[0] = at(0, 0, std::min(width - 1, 1));
+    for (int32_t x = 1; x < width - 1; ++x) out[x] = at(x, x - 1, x + 1);
+    if (width > 1) out[width - 1] = at(width - 1, width - 2, width - 1);
 }
 
 float edgeGate(float var)
@@ -132,6 +143,7 @@ void sharpenBand(TaskFuncParams task)
     MP_NLMInitBand(band, g_NLMJob);
     const float lumr = params->lumr, lumg = params->lumg, lumb = params->lumb;
     const float s = job.strength;
+    std::vector<float> sums(size_t(width) * 3), contrast(static_cast<size_t>(width));
     float* window = job.windows->take();
 
     int32_t prevFirst = 0, prevEnd = 0;  // rows held from the previous chunk
@@ -156,13 +168,14 @@ void sharpenBand(TaskFuncParams task)
         band.work = work;
         for (int32_t y = ys; y < ye; ++y) {
             const size_t row = size_t(y) * rowSamples;
+            rowContrast(work, width, height, y, sums.data(), contrast.data());
             for (int32_t x = 0; x < width; ++x) {
                 const float* c = work + row + size_t(x) * 3;
                 uint16_t* d = job.image + row + size_t(x) * 3;
                 const float lum0 = (c[1] * lumg + c[0] * lumr) + c[2] * lumb;
                 float nlm[3];
                 MP_NLMMeanRGB(band, x, y, nlm);
-                const float var = localContrast(work, width, height, x, y);
+                const float var = contrast[size_t(x)];
                 const float m = edgeGate(var) * g_SplineLUT[MP_NLMSplineIndex(lum0)];
                 const float u = 65535.0f - m;
                 for (int32_t ch = 0; ch < 3; ++ch) {
