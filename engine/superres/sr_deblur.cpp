@@ -173,6 +173,7 @@ void channelAndGradientRows(TaskFuncParams t)
     const int32_t w = job.width, h = job.height;
     const int32_t c = std::clamp(job.channel, 0, 2);
     const size_t stride = size_t(w) * 3;
+    constexpr int32_t kSpan = 16;
     std::vector<uint16_t> lines(size_t(w) * 3);
     auto extract = [&](int32_t y, uint16_t* to) {
         const uint16_t* s = job.source + size_t(y) * stride + c;
@@ -197,7 +198,19 @@ void channelAndGradientRows(TaskFuncParams t)
             out[x] = uint16_t(int32_t(MP_SqrtTable16[d] * 65535.0f));
         };
         gradient(0, 0, std::min(w - 1, 1));
-        for (int32_t x = 1; x < w - 1; ++x) gradient(x, x - 1, x + 1);
+        // Inside the row the differences of 16 columns run at once.
+        int32_t x = 1;
+        for (; x + kSpan <= w - 1; x += kSpan) {
+            int32_t d[kSpan];
+            for (int32_t i = 0; i < kSpan; ++i) {
+                const int32_t v = row[x + i];
+                d[i] = (std::abs(v - up[x + i - 1]) + std::abs(v - up[x + i]) + std::abs(v - up[x + i + 1]) +
+                        std::abs(v - row[x + i - 1]) + std::abs(v - row[x + i + 1]) + std::abs(v - down[x + i - 1]) +
+                        std::abs(v - down[x + i]) + std::abs(v - down[x + i + 1])) >> 3;
+            }
+            for (int32_t i = 0; i < kSpan; ++i) out[x + i] = uint16_t(int32_t(MP_SqrtTable16[d[i]] * 65535.0f));
+        }
+        for (; x < w - 1; ++x) gradient(x, x - 1, x + 1);
         if (w > 1) gradient(w - 1, w - 2, w - 1);
         // The next row's neighbours: this row becomes the upper one.
         std::swap(up, row);
