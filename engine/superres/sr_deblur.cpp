@@ -5,6 +5,10 @@
 #include <cstdlib>
 #include <vector>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include "engine/imaging/mp_resize.h"
 #include "engine/kernels/mask/mp_masklib.h"
 #include "engine/kernels/mp_deblur.h"
@@ -23,8 +27,8 @@ namespace {
 constexpr int32_t kBlock = 32;
 
 // The non-zero entries of the integer kernel, row by row. Every entry is a
-// weight of at most 255, so a product with a sample fits 32 bits and the
-// compiler can multiply eight 16-bit pairs at once.
+// weight of at most 255, so a product with a sample fits 32 bits and eight
+// 16-bit pairs can be multiplied at once.
 struct SparseKernel {
     struct Row {
         int32_t dy = 0;
@@ -98,38 +102,73 @@ void blockGainsFromSums(const MP_DeblurJob& job, const float* B, int32_t W, cons
     }
 }
 
+// Row sums of one kernel row for the 32 columns from p: sum over the row's
+// entries of sample x weight, exact in 32 bits.
+inline void rowSums(const uint16_t* p, const int32_t* dxs, const uint16_t* weights, int32_t count, uint32_t* rs)
+{
+#ifdef __SSE2__
+    // Four 32-bit sums per register, all 32 kept in registers: the low and
+    // high halves of the 16 x 16-bit products are put together into 32 bits.
+    __m128i a0 = _mm_setzero_si128(), a1 = a0, a2 = a0, a3 = a0, a4 = a0, a5 = a0, a6 = a0, a7 = a0;
+    for (int32_t e = 0; e < count; ++e) {
+        const __m128i kv = _mm_set1_epi16(int16_t(weights[e]));
+        const __m128i* q = reinterpret_cast<const __m128i*>(p + dxs[e]);
+        const __m128i v0 = _mm_loadu_si128(q), v1 = _mm_loadu_si128(q + 1);
+        const __m128i v2 = _mm_loadu_si128(q + 2), v3 = _mm_loadu_si128(q + 3);
+        const __m128i l0 = _mm_mullo_epi16(v0, kv), h0 = _mm_mulhi_epu16(v0, kv);
+        const __m128i l1 = _mm_mullo_epi16(v1, kv), h1 = _mm_mulhi_epu16(v1, kv);
+        const __m128i l2 = _mm_mullo_epi16(v2, kv), h2 = _mm_mulhi_epu16(v2, kv);
+        const __m128i l3 = _mm_mullo_epi16(v3, kv), h3 = _mm_mulhi_epu16(v3, kv);
+        a0 = _mm_add_epi32(a0, _mm_unpacklo_epi16(l0, h0));
+        a1 = _mm_add_epi32(a1, _mm_unpackhi_epi16(l0, h0));
+        a2 = _mm_add_epi32(a2, _mm_unpacklo_epi16(l1, h1));
+        a3 = _mm_add_epi32(a3, _mm_unpackhi_epi16(l1, h1));
+        a4 = _mm_add_epi32(a4, _mm_unpacklo_epi16(l2, h2));
+        a5 = _mm_add_epi32(a5, _mm_unpackhi_epi16(l2, h2));
+        a6 = _mm_add_epi32(a6, _mm_unpacklo_epi16(l3, h3));
+        a7 = _mm_add_epi32(a7, _mm_unpackhi_epi16(l3, h3));
+    }
+    __m128i* out = reinterpret_cast<__m128i*>(rs);
+    _mm_storeu_si128(out, a0);
+    _mm_storeu_si128(out + 1, a1);
+    _mm_storeu_si128(out + 2, a2);
+    _mm_storeu_si128(out + 3, a3);
+    _mm_storeu_si128(out + 4, a4);
+    _mm_storeu_si128(out + 5, a5);
+    _mm_storeu_si128(out + 6, a6);
+    _mm_storeu_si128(out + 7, a7);
+#else
+    for (int32_t i = 0; i < kBlock; ++i) rs[i] = 0;
+    for (int32_t e = 0; e < count; ++e) {
+        const uint16_t kv = weights[e];
+        const uint16_t* q = p + dxs[e];
+        for (int32_t i = 0; i < kBlock; ++i) rs[i] += uint32_t(q[i]) * uint32_t(kv);
+    }
+#endif
+}
+
 // mp_deblur::blockGains over the sparse rows: the same row sums, added in the
-// same row order. Half a block at a time keeps the sums in registers.
+// same row order.
 void blockGains(const MP_DeblurJob& job, const DeconvJob& d, int32_t x0, int32_t y, float* gains)
 {
-    constexpr int32_t kHalf = kBlock / 2;
     const int32_t w = job.width;
     const uint16_t* plane = job.lumPlane;
     const SparseKernel& k = *d.kernel;
-    const SparseKernel::Row* rows = k.rows.data();
-    const size_t rowCount = k.rows.size();
     const int32_t* dxs = k.dx.data();
     const uint16_t* weights = k.weight.data();
     const bool floatSums = job.floatRowSums != 0;
-    float B[kBlock];
-    for (int32_t half = 0; half < kBlock; half += kHalf) {
-        uint32_t Bi[kHalf] = {};
-        float Bf[kHalf] = {};
-        for (size_t r = 0; r < rowCount; ++r) {
-            const uint16_t* p = plane + size_t(y + rows[r].dy) * w + x0 + half;
-            uint32_t rs[kHalf] = {};
-            for (int32_t e = rows[r].first, end = rows[r].first + rows[r].count; e < end; ++e) {
-                const uint16_t kv = weights[e];
-                const uint16_t* q = p + dxs[e];
-                for (int32_t i = 0; i < kHalf; ++i) rs[i] += uint32_t(q[i]) * uint32_t(kv);
-            }
-            if (floatSums)
-                for (int32_t i = 0; i < kHalf; ++i) Bf[i] += float(rs[i]);
-            else
-                for (int32_t i = 0; i < kHalf; ++i) Bi[i] += rs[i];
-        }
-        for (int32_t i = 0; i < kHalf; ++i) B[half + i] = floatSums ? Bf[i] : float(Bi[i]);
+    uint32_t Bi[kBlock] = {};
+    float Bf[kBlock] = {};
+    for (const SparseKernel::Row& row : k.rows) {
+        uint32_t rs[kBlock];
+        rowSums(plane + size_t(y + row.dy) * w + x0, dxs + row.first, weights + row.first, row.count, rs);
+        if (floatSums)
+            for (int32_t i = 0; i < kBlock; ++i) Bf[i] += float(rs[i]);
+        else
+            for (int32_t i = 0; i < kBlock; ++i) Bi[i] += rs[i];
     }
+    float B[kBlock];
+    for (int32_t i = 0; i < kBlock; ++i) B[i] = floatSums ? Bf[i] : float(Bi[i]);
     const size_t base = size_t(y) * w + x0;
     blockGainsFromSums(job, B, d.rows.totalWeight, plane + base, job.detailPlane + base, gains);
 }

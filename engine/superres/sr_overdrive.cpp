@@ -8,6 +8,10 @@
 #include <mutex>
 #include <vector>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include "engine/kernels/mp_nlm_core.h"
 #include "engine/kernels/mp_sr_hdsharpen.h"
 #include "engine/mp_geometry.h"
@@ -68,6 +72,52 @@ void toFloat(const uint16_t* s, float* w, size_t samples)
 {
     for (size_t i = 0; i < samples; ++i) w[i] = float(s[i]) * MP_NLM_UNIT;
 }
+
+#ifdef __SSE2__
+// MP_NLMMeanRGB of the four pixels x .. x + 3 of row y, all with their whole
+// search window inside the picture, for patch radius 1: the same distances
+// summed cell by cell, the same weights, the same sums in candidate order,
+// one pixel per lane. `planes` are the red, green and blue samples of the
+// window, seen through the picture's row numbers.
+void meanFour(const MP_NLMBand& b, const float* const planes[3], int32_t width, int32_t x, int32_t y,
+              float nlm[3][4])
+{
+    constexpr int32_t kCells = 5;
+    const int32_t cdy[kCells] = {-1, 0, 0, 0, 1};
+    const int32_t cdx[kCells] = {0, -1, 0, 1, 0};
+    const ptrdiff_t W = width;
+    __m128 own[kCells][3];
+    __m128 cw[kCells];
+    for (int32_t k = 0; k < kCells; ++k) {
+        cw[k] = _mm_set1_ps(b.cellWeight[k]);
+        for (int32_t c = 0; c < 3; ++c) own[k][c] = _mm_loadu_ps(planes[c] + (y + cdy[k]) * W + x + cdx[k]);
+    }
+    __m128 sw[3] = {_mm_setzero_ps(), _mm_setzero_ps(), _mm_setzero_ps()};
+    __m128 sp[3] = {_mm_setzero_ps(), _mm_setzero_ps(), _mm_setzero_ps()};
+    const int32_t L = b.L;
+    for (int32_t ly = -L; ly <= L; ++ly) {
+        const int32_t lline = L - (ly < 0 ? -ly : ly);
+        for (int32_t lx = -lline; lx <= lline; ++lx) {
+            __m128 d[3] = {_mm_setzero_ps(), _mm_setzero_ps(), _mm_setzero_ps()};
+            for (int32_t k = 0; k < kCells; ++k)
+                for (int32_t c = 0; c < 3; ++c) {
+                    const __m128 q = _mm_loadu_ps(planes[c] + (y + ly + cdy[k]) * W + x + lx + cdx[k]);
+                    const __m128 t = _mm_sub_ps(q, own[k][c]);
+                    d[c] = _mm_add_ps(d[c], _mm_mul_ps(cw[k], _mm_mul_ps(t, t)));
+                }
+            for (int32_t c = 0; c < 3; ++c) {
+                alignas(16) float dv[4], wv[4];
+                _mm_store_ps(dv, d[c]);
+                for (int32_t i = 0; i < 4; ++i) wv[i] = g_SharedLUT[MP_NLMWeightIndex(dv[i])];
+                const __m128 w = _mm_load_ps(wv);
+                sw[c] = _mm_add_ps(sw[c], w);
+                sp[c] = _mm_add_ps(sp[c], _mm_mul_ps(w, _mm_loadu_ps(planes[c] + (y + ly) * W + x + lx)));
+            }
+        }
+    }
+    for (int32_t c = 0; c < 3; ++c) _mm_storeu_ps(nlm[c], _mm_div_ps(sp[c], sw[c]));
+}
+#endif
 
 // Window blocks for the running bands. One per engine thread is taken before
 // anything is written; a band that finds none free makes another, or waits
@@ -143,8 +193,13 @@ void sharpenBand(TaskFuncParams task)
     MP_NLMInitBand(band, g_NLMJob);
     const float lumr = params->lumr, lumg = params->lumg, lumb = params->lumb;
     const float s = job.strength;
-    std::vector<float> sums(size_t(width) * 3), contrast(static_cast<size_t>(width));
+    std::vector<float> sums(size_t(width) * 3), contrast(static_cast<size_t>(width)), means(size_t(width) * 3);
     float* window = job.windows->take();
+#ifdef __SSE2__
+    // The second half of the block holds the channel planes.
+    const size_t planeStride = size_t(std::min(height, kChunkRows + 2 * halo)) * size_t(width);
+    float* planar = window + planeStride * 3;
+#endif
 
     int32_t prevFirst = 0, prevEnd = 0;  // rows held from the previous chunk
     for (int32_t ys = y0; ys < y1; ys += kChunkRows) {
@@ -166,15 +221,43 @@ void sharpenBand(TaskFuncParams task)
         // The window seen through the picture's own row numbers.
         const float* work = window - ptrdiff_t(wf) * ptrdiff_t(rowSamples);
         band.work = work;
+#ifdef __SSE2__
+        // The same samples once more, one plane per channel.
+        const size_t planeFloats = size_t(we - wf) * size_t(width);
+        for (size_t i = 0; i < planeFloats; ++i)
+            for (int32_t c = 0; c < 3; ++c) planar[size_t(c) * planeStride + i] = window[3 * i + size_t(c)];
+        const float* planes[3];
+        for (int32_t c = 0; c < 3; ++c)
+            planes[c] = planar + size_t(c) * planeStride - ptrdiff_t(wf) * ptrdiff_t(width);
+        const bool fourAtOnce = band.K == 1 && band.cells == 5;
+#endif
         for (int32_t y = ys; y < ye; ++y) {
             const size_t row = size_t(y) * rowSamples;
             rowContrast(work, width, height, y, sums.data(), contrast.data());
+            // Non-local means of the row; inside the picture four at a time.
+#ifdef __SSE2__
+            const int32_t r = band.K + band.L;
+            const bool rowInside = y >= r && y + r <= height - 1;
+#endif
+            for (int32_t x = 0; x < width;) {
+#ifdef __SSE2__
+                if (fourAtOnce && rowInside && x >= r && x + 3 + r <= width - 1) {
+                    float four[3][4];
+                    meanFour(band, planes, width, x, y, four);
+                    for (int32_t i = 0; i < 4; ++i)
+                        for (int32_t c = 0; c < 3; ++c) means[size_t(x + i) * 3 + size_t(c)] = four[c][i];
+                    x += 4;
+                    continue;
+                }
+#endif
+                MP_NLMMeanRGB(band, x, y, means.data() + size_t(x) * 3);
+                ++x;
+            }
             for (int32_t x = 0; x < width; ++x) {
                 const float* c = work + row + size_t(x) * 3;
                 uint16_t* d = job.image + row + size_t(x) * 3;
                 const float lum0 = (c[1] * lumg + c[0] * lumr) + c[2] * lumb;
-                float nlm[3];
-                MP_NLMMeanRGB(band, x, y, nlm);
+                const float* nlm = means.data() + size_t(x) * 3;
                 const float var = contrast[size_t(x)];
                 const float m = edgeGate(var) * g_SplineLUT[MP_NLMSplineIndex(lum0)];
                 const float u = 65535.0f - m;
@@ -239,7 +322,7 @@ int32_t MP_SR_HDSharpenInPlace(int32_t width, int32_t height, uint16_t* image, P
     auto* aside = static_cast<uint16_t*>(std::malloc(std::max<size_t>(1, asideRows * rowSamples) * 2));
     if (!aside) return MP_OUTOFMEMORY;
     const int32_t chunk = std::min(kChunkRows, height);
-    Windows windows(size_t(std::min(height, chunk + 2 * halo)) * rowSamples);
+    Windows windows(2 * size_t(std::min(height, chunk + 2 * halo)) * rowSamples);
     for (size_t i = 0; i < std::min(count, size_t(threads)); ++i)
         if (!windows.add()) {
             std::free(aside);
