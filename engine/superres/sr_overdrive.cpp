@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -163,12 +164,15 @@ private:
     std::condition_variable ready_;
 };
 
+struct FreeBlock {
+    void operator()(void* p) const { std::free(p); }
+};
+
 struct Job {
     uint16_t* image = nullptr;
     int32_t width = 0, height = 0;
     int32_t halo = 0;      // neighbourhood rows a pixel reads above and below
     float strength = 0.0f;
-    const std::vector<int32_t>* starts = nullptr;  // first row of each band, then the height
     const uint16_t* aside = nullptr;               // the rows next to each band, unprocessed
     const std::vector<size_t>* asideAt = nullptr;  // where each band's rows begin in `aside`
     Windows* windows = nullptr;
@@ -319,15 +323,14 @@ int32_t MP_SR_HDSharpenInPlace(int32_t width, int32_t height, uint16_t* image, P
         asideRows += size_t(starts[i] - std::max(0, starts[i] - halo));
         asideRows += size_t(std::min(height, starts[i + 1] + halo) - starts[i + 1]);
     }
-    auto* aside = static_cast<uint16_t*>(std::malloc(std::max<size_t>(1, asideRows * rowSamples) * 2));
+    const std::unique_ptr<uint16_t, FreeBlock> asideBlock(
+        static_cast<uint16_t*>(std::malloc(std::max<size_t>(1, asideRows * rowSamples) * 2)));
+    uint16_t* aside = asideBlock.get();
     if (!aside) return MP_OUTOFMEMORY;
     const int32_t chunk = std::min(kChunkRows, height);
     Windows windows(2 * size_t(std::min(height, chunk + 2 * halo)) * rowSamples);
     for (size_t i = 0; i < std::min(count, size_t(threads)); ++i)
-        if (!windows.add()) {
-            std::free(aside);
-            return MP_OUTOFMEMORY;
-        }
+        if (!windows.add()) return MP_OUTOFMEMORY;
     for (size_t i = 0; i < count; ++i) {
         const int32_t above = std::max(0, starts[i] - halo);
         const int32_t below = std::min(height, starts[i + 1] + halo);
@@ -361,7 +364,6 @@ int32_t MP_SR_HDSharpenInPlace(int32_t width, int32_t height, uint16_t* image, P
     job.height = height;
     job.halo = halo;
     job.strength = nlm.strength;
-    job.starts = &starts;
     job.aside = aside;
     job.asideAt = &asideAt;
     job.windows = &windows;
@@ -374,6 +376,5 @@ int32_t MP_SR_HDSharpenInPlace(int32_t width, int32_t height, uint16_t* image, P
         MP_AddTask(sharpenBand, &task);
     }
     MP_WaitAll();
-    std::free(aside);
     return MP_SUCCESS;
 }
