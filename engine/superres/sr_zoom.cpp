@@ -10,21 +10,21 @@
 #include <utility>
 
 #include "engine/kernels/mp_color_intensity.h"
-#include "engine/kernels/mp_deblur_sr.h"
 #include "engine/kernels/mp_gradation_lagrange.h"
 #include "engine/kernels/mp_localsharpen.h"
 #include "engine/kernels/mp_nlm_rgb_denoise.h"
 #include "engine/kernels/mp_nlm_rgb_sharpen.h"
-#include "engine/kernels/mp_sr_hdsharpen.h"
 #include "engine/mp_log.h"
 #include "engine/mp_params.h"
 #include "engine/mp_progress.h"
 #include "engine/mp_values.h"
 #include "engine/superres/sr_bigpattern.h"
 #include "engine/superres/sr_colornorm.h"
+#include "engine/superres/sr_deblur.h"
 #include "engine/superres/sr_driver.h"
 #include "engine/superres/sr_grain.h"
 #include "engine/superres/sr_memory.h"
+#include "engine/superres/sr_overdrive.h"
 #include "engine/superres/sr_patchmem.h"
 #include "engine/superres/sr_resize.h"
 #include "engine/superres/sr_split.h"
@@ -459,7 +459,7 @@ void Zoom::deblur(int32_t p, int32_t w, int32_t h)
     k_.row(6, {0.5f});
     k_.row(7, {33.0f, 100.0f});
     k_.clear(8);
-    MP_SR_calcKernelRGBSharpen(w, h, SRinput, SRinput, 6, 6, k_.prepare());
+    MP_SR_DeblurInPlace(w, h, SRinput, k_.prepare());
     MP_Log("%11.4f ms DeBlur/Local (Px:%f, Str:%f) \r\n", MP_TimerElapsedMs(t), double(radius), double(strength));
 
     for (int32_t k = a_.sharpenlocal; k >= 1; --k) {
@@ -609,7 +609,7 @@ void Zoom::finish()
             k_.row(6, {1.0f});
             k_.row(7, {33.0f, 100.0f});
             k_.clear(8);
-            MP_SR_calcKernelRGBSharpen(SRwidth, SRheight, SRimage, SRimage, 6, 6, k_.prepare());
+            MP_SR_DeblurInPlace(SRwidth, SRheight, SRimage, k_.prepare());
             addStage(SR_STAGE_DEBLUR_SHARPEN, t);
             MP_Log("%11.4f ms Sharpen (downscale, sharpen %f)\r\n", MP_TimerElapsedMs(t), double(a_.sharpen));
         }
@@ -622,7 +622,7 @@ void Zoom::finish()
                 k_.row(2, {0.0f, 0.0f, 0.2f, 0.8f, 0.4f, 1.0f, 0.6f, 1.0f, 0.8f, 0.8f, 1.0f, 0.0f});
                 k_.row(3, {0.0f, 100.0f});
                 k_.clear(4);
-                MP_SR_calcHDSharpen(SRwidth, SRheight, SRimage, SRimage, 6, 6, k_.prepare());
+                MP_SR_HDSharpenInPlace(SRwidth, SRheight, SRimage, k_.prepare());
             }
             addStage(SR_STAGE_DEBLUR_SHARPEN, t);
             MP_Log("%11.4f ms Sharpen Overdrive: %d (%f) \r\n", MP_TimerElapsedMs(t), a_.sharpenodrv,
