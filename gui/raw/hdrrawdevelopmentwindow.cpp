@@ -47,6 +47,8 @@ void FillOptions(SRawImportOptions* o)
     o->m_bAlignmentZoom = w->m_pAlignmentZoomCheckBox->isChecked();
     o->m_bAlignmentDetail = w->m_pAlignmentDetailCheckBox->isChecked();
     o->m_bAlignmentMicroDetails = w->m_pAlignmentMicroDetailsCheckBox->isChecked();
+    o->m_iAlignmentQuality = w->GetAlignmentQuality();
+    o->m_bDeGhostLocal = w->m_pDeGhostLocalCheckBox->isChecked();
     o->m_dScalePercent = w->m_pScaleSpinBox->value();
     o->m_iScaleFilter = w->m_pScaleComboBox->currentIndex();
 }

@@ -63,6 +63,11 @@ TEST(RawDevelopmentWindow, QualityButtonsAreExclusive)
     EXPECT_EQ(w.GetAlignmentQuality(), 3);
     QTest::mouseClick(w.m_pAlignmentQualityButton4, Qt::LeftButton);  // stays the one checked
     EXPECT_EQ(w.GetAlignmentQuality(), 3);
+    // The series' alignment and de-ghosting read these through the options record.
+    EXPECT_EQ(Doc::RawImportOptions().m_iAlignmentQuality, 3);
+    const bool local = w.m_pDeGhostLocalCheckBox->isChecked();
+    w.m_pDeGhostLocalCheckBox->setChecked(!local);
+    EXPECT_EQ(Doc::RawImportOptions().m_bDeGhostLocal, !local);
 
     // Priority when several are checked (a settings file can do that), and none.
     w.m_pAlignmentQualityButton1->setChecked(true);
