@@ -74,3 +74,5 @@ BENCHMARK(BM_DopplerR10_12MP)->Arg(1)->Arg(0)->Iterations(1)->Unit(benchmark::kM
 BENCHMARK(BM_DitherFS12MP)->Arg(1)->Arg(0)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
+
+BENCHMARK_MAIN();

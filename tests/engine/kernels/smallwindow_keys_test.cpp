@@ -281,19 +281,13 @@ TEST_F(SmallWindowKeys, AnAbortLeavesNoHalfPicture)
 
 TEST_F(SmallWindowKeys, ARealPhotoThroughEveryKey)
 {
-    const char* path = "/usr/share/backgrounds/mate/nature/LadyBird.jpg";
-    int w = 0, h = 0;
-    const Image photo = kerneltest::loadPhoto(path, &w, &h);
+    const char* path = "/usr/share/matplotlib/mpl-data/sample_data/grace_hopper.jpg";
+    int cw = 0, ch = 0;
+    const Image photo = kerneltest::loadPhoto(path, &cw, &ch);
     ASSERT_FALSE(photo.empty()) << path;
-    // A crop of about 800 x 600 from the middle keeps the test quick.
-    const int cw = std::min(w, 800), ch = std::min(h, 600);
-    Image crop(size_t(cw) * ch * 3);
-    for (int y = 0; y < ch; ++y)
-        std::copy_n(photo.begin() + ((size_t(y + (h - ch) / 2) * w + (w - cw) / 2) * 3), size_t(cw) * 3,
-                    crop.begin() + size_t(y) * cw * 3);
     const std::string dir = testutil::SourceDir() + "/build/screens";
     std::filesystem::create_directories(dir);
-    ASSERT_TRUE(kerneltest::savePNG(dir + "/smallwindow_source.png", crop, cw, ch));
+    ASSERT_TRUE(kerneltest::savePNG(dir + "/smallwindow_source.png", photo, cw, ch));
 
     struct Shot {
         const char* file;
@@ -314,9 +308,9 @@ TEST_F(SmallWindowKeys, ARealPhotoThroughEveryKey)
         SCOPED_TRACE(s.file);
         auto p = params(*s.key);
         s.more(*p);
-        Image in = crop, out = s.key->readsDst ? crop : Image(crop.size());
+        Image in = photo, out = s.key->readsDst ? photo : Image(photo.size());
         ASSERT_EQ(s.key->run(cw, ch, in.data(), out.data(), 6, 6, p.get()), MP_SUCCESS);
-        EXPECT_GT(kerneltest::maxDiff(out, crop), 1000);
+        EXPECT_GT(kerneltest::maxDiff(out, photo), 1000);
         EXPECT_TRUE(kerneltest::savePNG(dir + "/smallwindow_" + s.file + ".png", out, cw, ch));
     }
 }
