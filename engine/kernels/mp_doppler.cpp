@@ -62,12 +62,11 @@ void dopplerBand(const TaskFuncParams& task, bool full)
         for (int32_t ny = y0; ny <= y1; ++ny) {
             const float* wrow = table + (ny - y + rc) * side + rc;
             const int64_t rowBase = int64_t(ny) * w;
-            for (int32_t dx = -rc; dx <= rc; ++dx) {
-                int32_t nx = x + dx;
-                if (panorama)
-                    nx = mp_smallwindow::WrapColumn(nx, w);
-                else if (nx < 0 || nx >= w)
-                    continue;
+            // Outside panorama mode the window is clipped to the picture.
+            const int32_t dx0 = panorama ? -rc : std::max(-rc, -x);
+            const int32_t dx1 = panorama ? rc : std::min(rc, w - 1 - x);
+            for (int32_t dx = dx0; dx <= dx1; ++dx) {
+                const int32_t nx = panorama ? mp_smallwindow::WrapColumn(x + dx, w) : x + dx;
                 const int32_t pn = plane[rowBase + nx];
                 if (pn == L) continue;
                 const float D = float(std::abs(pn - L)) * wrow[dx];
