@@ -69,6 +69,12 @@
 #include "engine/kernels/mp_colorlooks.h"
 #include "engine/kernels/mp_huepalette.h"
 #include "engine/kernels/mp_tonekernels.h"
+#include "engine/kernels/mp_ditherfs.h"
+#include "engine/kernels/mp_doppler.h"
+#include "engine/kernels/mp_morphology.h"
+#include "engine/kernels/mp_rangesharpen.h"
+#include "engine/kernels/mp_removeartifacts.h"
+#include "engine/kernels/mp_subsharpen.h"
 
 namespace {
 
@@ -186,13 +192,13 @@ constexpr MP_KernelEntry kKernels[] = {
     {"MP_calcPixelSkySmooth", nullptr},
     {"MP_calcPixelImageBloom", nullptr},
     {"MP_calcPixelNeonLight", MP_calcPixelNeonLight},
-    {"MP_calcPixelSharpen", nullptr},
+    {"MP_calcPixelSharpen", MP_calcPixelSharpen},
     {"MP_calcPixelHDSharpen", MP_calcPixelHDSharpen},
     {"MP_calcPixelHDLumSharpen", MP_calcPixelHDLumSharpen},
     {"MP_calcPixelMaskHDLumSharpen", MP_calcPixelMaskHDLumSharpen},
     {"MP_calcPixelUHDLumSharpen", MP_calcPixelUHDLumSharpen},
     {"MP_calcPixelU2HDLumSharpen", MP_calcPixelU2HDLumSharpen},
-    {"MP_calcPixelSubSharpen", nullptr},
+    {"MP_calcPixelSubSharpen", MP_calcPixelSubSharpen},
     {"MP_calcPixelBasicTools", MP_calcPixelBasicTools},
     {"MP_calcPixelHighlightProtect", MP_calcPixelHighlightProtect},
     {"MP_calcPixelHighlightRecover", MP_calcPixelHighlightRecover},
@@ -353,13 +359,13 @@ constexpr MP_KernelEntry kKernels[] = {
     {"MP_calcPixelSoftContour", MP_calcPixelSoftContour},
     {"MP_calcPixelSoftRGBContrast", MP_calcPixelSoftRGBContrast},
     {"MP_calcPixelSoftBorderlight", MP_calcPixelSoftBorderlight},
-    {"MP_calcPixelRemoveArtifacts", nullptr},
-    {"MP_calcPixelDitherFS", nullptr},
+    {"MP_calcPixelRemoveArtifacts", MP_calcPixelRemoveArtifacts},
+    {"MP_calcPixelDitherFS", MP_calcPixelDitherFS},
     {"MP_calcPixelPolygonize", nullptr},
     {"MP_calcPixelpercentbwpoint", MP_calcPixelpercentbwpoint},
-    {"MP_calcPixelErode", nullptr},
-    {"MP_calcPixelDilate", nullptr},
-    {"MP_calcPixelDoppler", nullptr},
+    {"MP_calcPixelErode", MP_calcPixelErode},
+    {"MP_calcPixelDilate", MP_calcPixelDilate},
+    {"MP_calcPixelDoppler", MP_calcPixelDoppler},
     {"MP_calcPixelRedEyes", MP_calcPixelRedEyes},
     {"MP_calcPixelStyleIndianSummer", nullptr},
     {"MP_calcPixelStyleButtercream", nullptr},

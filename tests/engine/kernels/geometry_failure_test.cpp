@@ -58,6 +58,12 @@
 #include "engine/kernels/mp_softrgbcontrast.h"
 #include "engine/kernels/mp_sr_hdsharpen.h"
 #include "engine/kernels/mp_smoothglow.h"
+#include "engine/kernels/mp_rangesharpen.h"
+#include "engine/kernels/mp_subsharpen.h"
+#include "engine/kernels/mp_morphology.h"
+#include "engine/kernels/mp_doppler.h"
+#include "engine/kernels/mp_ditherfs.h"
+#include "engine/kernels/mp_removeartifacts.h"
 #include "engine/mp_buffers.h"
 #include "engine/mp_geometry.h"
 #include "engine/mp_params.h"
@@ -367,7 +373,14 @@ INSTANTIATE_TEST_SUITE_P(
                       MaskedKernel{"ToneCalibrate", MP_calcPixelToneCalibrate, 7, 8, nullptr},
                       MaskedKernel{"Polfilter", MP_calcPixelPolfilter, 3, 4, nullptr},
                       MaskedKernel{"Pastell", MP_calcPixelPastell, 3, 4, nullptr},
-                      MaskedKernel{"Kaleidoskop", MP_calcPixelKaleidoskop, 5, 6, nullptr}),
+                      MaskedKernel{"Kaleidoskop", MP_calcPixelKaleidoskop, 5, 6, nullptr},
+                      MaskedKernel{"Sharpen", MP_calcPixelSharpen, 2, 3, nullptr},
+                      MaskedKernel{"SubSharpen", MP_calcPixelSubSharpen, 1, 2, halfMean},
+                      MaskedKernel{"Erode", MP_calcPixelErode, 3, 4, nullptr},
+                      MaskedKernel{"Dilate", MP_calcPixelDilate, 3, 4, nullptr},
+                      MaskedKernel{"Doppler", MP_calcPixelDoppler, 3, 4, nullptr},
+                      MaskedKernel{"DitherFS", MP_calcPixelDitherFS, 1, 2, nullptr},
+                      MaskedKernel{"RemoveArtifacts", MP_calcPixelRemoveArtifacts, 3, 4, nullptr}),
     [](const ::testing::TestParamInfo<MaskedKernel>& info) { return std::string(info.param.name); });
 
 }  // namespace
