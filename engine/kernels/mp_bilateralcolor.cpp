@@ -68,6 +68,7 @@ void colourWorker(TaskFuncParams task)
                 sum[2] += wt * float(cs[2]);
             }
         });
+        if (!(sumW > 0.0f)) return Keep<Full>(d, s0, on);
         const float S = MP_SplineLUT[L0];
         const float oc[3] = {on.r, on.g, on.b};
         const float L0n = float(L0) * c;

@@ -53,6 +53,7 @@ void smoothWorker(TaskFuncParams task)
             Q[1] += wt * float(c[1]);
             Q[2] += wt * float(c[2]);
         });
+        if (!(W > 0.0f)) return Keep<Full>(d, sp, o);
         const float oc[3] = {o.r, o.g, o.b};
         if constexpr (K == Kind::Image) {
             const float M = P / W;

@@ -55,6 +55,7 @@ void aberrationWorker(TaskFuncParams task)
             D += wt * float(std::abs(c0[0] - int32_t(c[0])) + std::abs(c0[1] - int32_t(c[1])) +
                             std::abs(c0[2] - int32_t(c[2])));
         });
+        if (!(W > 0.0f)) return Keep<Full>(d, sp, o);
         const float q = std::clamp((D * 5.085832e-06f / W - 0.02f) * power, 0.0f, 1.0f);
         if constexpr (Full) {
             const float Ln = float(L0) * kUnit;

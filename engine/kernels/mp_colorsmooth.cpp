@@ -57,6 +57,7 @@ void smoothWorker(TaskFuncParams task)
             S[1] += wt * float(c[1]);
             S[2] += wt * float(c[2]);
         });
+        if (!(W > 0.0f)) return Keep<Full>(d, sp, o);
         const float m0 = P / W;
         float dir[3] = {S[0] + 0.001f, S[1] + 0.001f, S[2] + 0.001f};
         float before[3];

@@ -52,6 +52,7 @@ void bandingWorker(TaskFuncParams task)
             SB += wt * float(c[2]);
             SD += wt * float(dl);
         });
+        if (!(W > 0.0f)) return Keep<Full>(d, sp, o);
         const float D = std::min(SD / W * 32.0f, 65535.0f);
         const float t = MP_SharedFloatLUT[Index16(D)];
         const float M[3] = {SR / W, SG / W, SB / W};

@@ -61,6 +61,7 @@ void colorWorker(TaskFuncParams task)
             SG += wt * float(c[1]);
             SB += wt * float(c[2]);
         });
+        if (!(W > 0.0f)) return Keep<Full>(d, sp, o);
         const float Gv = MP_SplineLUT[L0];
         if constexpr (Full) {
             const float M[3] = {SR / W * kUnit, SG / W * kUnit, SB / W * kUnit};
@@ -159,6 +160,7 @@ void flattenWorker(TaskFuncParams task)
             SL += L1;
             SD += std::abs(L0 - L1);
         });
+        if (N == 0) return Keep<Full>(d, s0, o);
         const float D = std::min(float(double(SD) / double(N)) * 16.0f, 65535.0f);
         const float t = MP_SharedFloatLUT[Index16(D)];
         const float A = (float(double(SL) / double(N)) * kUnit) / (Lf + 0.001f);

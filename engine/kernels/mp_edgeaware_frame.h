@@ -62,10 +62,20 @@ inline int32_t RadiusOf(float product)
 }
 
 // Radius and loop step of the sparse kernels: step = loopstep + r0 /
-// (int)multiplier, r lowered to a multiple of it, at least 1, at most 500.
-inline mp_colorunit::MP_WindowRadius SparseRadius(float product, const Params& p)
+// (int)multiplier, r lowered to a multiple of it and at least 1. A radius
+// above 500 becomes the largest multiple of the step within 500, so the
+// centre stays on the sampling grid.
+struct SparseSize {
+    int32_t radius;
+    int32_t step;
+};
+inline SparseSize SparseRadius(float product, const Params& p)
 {
-    return mp_colorunit::MP_CalcWindowRadius(product, &p);
+    const int32_t r0 = RadiusOf(product);
+    const int32_t step = std::max(1, MP_calcLoopstep(p.loopstep, r0, &p));
+    int32_t r = r0 - r0 % step;
+    if (r > MP_RADIALKERNEL_MAXRADIUS) r = MP_RADIALKERNEL_MAXRADIUS - MP_RADIALKERNEL_MAXRADIUS % step;
+    return {std::max(r, 1), step};
 }
 
 // Fills the disc of the call and the radial table rows and columns every
@@ -187,5 +197,23 @@ inline bool UseFull(const Params* params, int32_t method, float opacity)
 // Fills the common job fields of the final step.
 void SetFinalJob(EdgeJob& e, int32_t width, int32_t height, const uint16_t* src, uint16_t* result,
                  const uint16_t* plane, int32_t method, float opacity, uint8_t* rowsDone);
+
+}  // namespace mp_edgeaware
+
+namespace mp_edgeaware {
+
+// A disc without samples (a loop step above the radius, at a corner) has no
+// mean: the pixel keeps its value.
+template <bool Full>
+inline void Keep(uint16_t* d, const uint16_t* s, MP_Color o)
+{
+    if constexpr (Full) {
+        StoreSource(d, o);
+    } else {
+        d[0] = s[0];
+        d[1] = s[1];
+        d[2] = s[2];
+    }
+}
 
 }  // namespace mp_edgeaware

@@ -47,6 +47,7 @@ void bloomWorker(TaskFuncParams task)
             W += k;
             S += k * float(L16[n]);
         });
+        if (!(W > 0.0f)) return Keep<Full>(d, src, o);
         const float A = S / W * kUnit;
         const int32_t L = L16[i];
         const float q = MP_SqrtLUT[L];
