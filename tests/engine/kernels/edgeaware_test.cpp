@@ -21,6 +21,7 @@
 #include "engine/mp_buffers.h"
 #include "engine/mp_dispatch.h"
 #include "engine/mp_geometry.h"
+#include "engine/mp_kerneltable.h"
 #include "engine/mp_params.h"
 #include "engine/mp_progress.h"
 #include "engine/mp_startup.h"
@@ -900,6 +901,30 @@ TEST_F(EdgeAware, TheFullWorkerAtNearlyFullOpacityMatchesThePlainOne)
             ASSERT_EQ(key.run(w, h, in.data(), b.data(), 6, 6, full.get()), MP_SUCCESS);
             EXPECT_LE(kerneltest::maxDiff(a, b), apart ? 120 : floatCentre ? 8 : 3);
         }
+}
+
+TEST_F(EdgeAware, KernelPropertiesOfTheKeys)
+{
+    struct Row {
+        const char* key;
+        int spline, geometry, cpuOnly, original;
+    };
+    const Row rows[] = {
+        {"MP_calcPixelImageBloom", 3, 5, 1, 0},          {"MP_calcPixelDeNoiseBanding", 2, 4, 0, 0},
+        {"MP_calcPixelDeNoiseColor", 2, 4, 1, 0},        {"MP_calcPixelDeNoiseFlatten", 2, 4, 1, 0},
+        {"MP_calcPixelDeNoiseRecover", 2, 4, 1, 1},      {"MP_calcPixelColorSmooth", -1, 4, 1, 0},
+        {"MP_calcPixelSkySmooth", -1, 4, 1, 0},          {"MP_calcPixelImageSmooth", 2, 4, 1, 0},
+        {"MP_calcPixelChannelSmooth", -1, 5, 1, 0},      {"MP_calcPixelChromaticAberration", -1, 3, 0, 0},
+        {"MP_calcPixelVeilingGlare", 2, 4, 1, 0},        {"MP_calcPixelLocalContour", 2, 4, 1, 0},
+        {"MP_calcPixelColorContrast", 2, 4, 1, 0},       {"MP_calcPixelColorClouds", 2, 4, 0, 0},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.key);
+        EXPECT_EQ(MP_getSplineParamRow(r.key), r.spline);
+        EXPECT_EQ(MP_getGeometryParamRow(r.key), r.geometry);
+        EXPECT_EQ(MP_isCPUKernel(r.key), r.cpuOnly);
+        EXPECT_EQ(MP_needsOriginalImage(r.key), r.original);
+    }
 }
 
 TEST_F(EdgeAware, LargestRadiusAtUnitMultiplierFourStaysInsideTheTables)

@@ -23,6 +23,7 @@
 #include "engine/kernels/mp_denoise_median.h"
 #include "engine/kernels/mp_denoise_minmax.h"
 #include "engine/kernels/mp_denoise_variance.h"
+#include "engine/kernels/mp_edgeaware.h"
 #include "engine/kernels/mp_exposure_value.h"
 #include "engine/kernels/mp_geometry_remap.h"
 #include "engine/kernels/mp_greyfilter.h"
@@ -351,7 +352,21 @@ INSTANTIATE_TEST_SUITE_P(
                       MaskedKernel{"HueShift", MP_calcPixelHueShift, 6, 7, nullptr},
                       MaskedKernel{"HueExpose", MP_calcPixelHueExpose, 6, 7, nullptr},
                       MaskedKernel{"percentbwpoint", MP_calcPixelpercentbwpoint, 3, 4, nullptr},
-                      MaskedKernel{"BalanceChroma", MP_calcPixelBalanceChroma, 3, 4, nullptr}),
+                      MaskedKernel{"BalanceChroma", MP_calcPixelBalanceChroma, 3, 4, nullptr},
+                      MaskedKernel{"ImageBloom", MP_calcPixelImageBloom, 4, 5, nullptr},
+                      MaskedKernel{"DeNoiseBanding", MP_calcPixelDeNoiseBanding, 3, 4, nullptr},
+                      MaskedKernel{"DeNoiseColor", MP_calcPixelDeNoiseColor, 3, 4, nullptr},
+                      MaskedKernel{"DeNoiseFlatten", MP_calcPixelDeNoiseFlatten, 3, 4, nullptr},
+                      MaskedKernel{"DeNoiseRecover", MP_calcPixelDeNoiseRecover, 3, 4, nullptr},
+                      MaskedKernel{"ColorSmooth", MP_calcPixelColorSmooth, 3, 4, nullptr},
+                      MaskedKernel{"SkySmooth", MP_calcPixelSkySmooth, 3, 4, nullptr},
+                      MaskedKernel{"ImageSmooth", MP_calcPixelImageSmooth, 3, 4, nullptr},
+                      MaskedKernel{"ChannelSmooth", MP_calcPixelChannelSmooth, 4, 5, nullptr},
+                      MaskedKernel{"ChromaticAberration", MP_calcPixelChromaticAberration, 2, 3, nullptr},
+                      MaskedKernel{"VeilingGlare", MP_calcPixelVeilingGlare, 3, 4, nullptr},
+                      MaskedKernel{"LocalContour", MP_calcPixelLocalContour, 3, 4, nullptr},
+                      MaskedKernel{"ColorContrast", MP_calcPixelColorContrast, 3, 4, nullptr},
+                      MaskedKernel{"ColorClouds", MP_calcPixelColorClouds, 3, 4, nullptr}),
     [](const ::testing::TestParamInfo<MaskedKernel>& info) { return std::string(info.param.name); });
 
 }  // namespace
