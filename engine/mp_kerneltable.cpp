@@ -29,6 +29,7 @@
 #include "engine/kernels/mp_denoise_median.h"
 #include "engine/kernels/mp_denoise_minmax.h"
 #include "engine/kernels/mp_denoise_variance.h"
+#include "engine/kernels/mp_edgeaware.h"
 #include "engine/kernels/mp_exposure_synth.h"
 #include "engine/kernels/mp_exposure_value.h"
 #include "engine/kernels/mp_gradation_lagrange.h"
@@ -166,31 +167,31 @@ constexpr MP_KernelEntry kKernels[] = {
     {"MP_calcPixelBalanceShadowLight", MP_calcPixelBalanceShadowLight},
     {"MP_calcPixelBalanceRGBShadowLight", MP_calcPixelBalanceRGBShadowLight},
     {"MP_calcPixelColorHarmonic", MP_calcPixelColorHarmonic},
-    {"MP_calcPixelChromaticAberration", nullptr},
+    {"MP_calcPixelChromaticAberration", MP_calcPixelChromaticAberration},
     {"MP_calcPixelLightPaint", nullptr},
     {"MP_calcPixelComicPaint", nullptr},
     {"MP_calcPixelPencilPaint", nullptr},
     {"MP_calcPixelColorPencilPaint", nullptr},
-    {"MP_calcPixelChannelSmooth", nullptr},
-    {"MP_calcPixelImageSmooth", nullptr},
+    {"MP_calcPixelChannelSmooth", MP_calcPixelChannelSmooth},
+    {"MP_calcPixelImageSmooth", MP_calcPixelImageSmooth},
     {"MP_calcPixelGaussSmooth", MP_calcPixelGaussSmooth},
     {"MP_calcPixelGaussSaturationSmooth", MP_calcPixelGaussSaturationSmooth},
     {"MP_calcPixelReduceVignette", MP_calcPixelReduceVignette},
     {"MP_calcPixelGaussAura", nullptr, MP_calcPixelGaussAura, 4},  // leading blur pass count
-    {"MP_calcPixelVeilingGlare", nullptr},
+    {"MP_calcPixelVeilingGlare", MP_calcPixelVeilingGlare},
     {"MP_calcPixelLocalContrast", MP_calcPixelLocalContrast},
     {"MP_calcPixelMaskLocalContrast", MP_calcPixelMaskLocalContrast},
-    {"MP_calcPixelLocalContour", nullptr},
-    {"MP_calcPixelColorContrast", nullptr},
-    {"MP_calcPixelColorClouds", nullptr},
+    {"MP_calcPixelLocalContour", MP_calcPixelLocalContour},
+    {"MP_calcPixelColorContrast", MP_calcPixelColorContrast},
+    {"MP_calcPixelColorClouds", MP_calcPixelColorClouds},
     {"MP_calcPixelBalanceChroma", MP_calcPixelBalanceChroma},
-    {"MP_calcPixelDeNoiseBanding", nullptr},
-    {"MP_calcPixelDeNoiseColor", nullptr},
-    {"MP_calcPixelDeNoiseFlatten", nullptr},
-    {"MP_calcPixelDeNoiseRecover", nullptr},
-    {"MP_calcPixelColorSmooth", nullptr},
-    {"MP_calcPixelSkySmooth", nullptr},
-    {"MP_calcPixelImageBloom", nullptr},
+    {"MP_calcPixelDeNoiseBanding", MP_calcPixelDeNoiseBanding},
+    {"MP_calcPixelDeNoiseColor", MP_calcPixelDeNoiseColor},
+    {"MP_calcPixelDeNoiseFlatten", MP_calcPixelDeNoiseFlatten},
+    {"MP_calcPixelDeNoiseRecover", MP_calcPixelDeNoiseRecover},
+    {"MP_calcPixelColorSmooth", MP_calcPixelColorSmooth},
+    {"MP_calcPixelSkySmooth", MP_calcPixelSkySmooth},
+    {"MP_calcPixelImageBloom", MP_calcPixelImageBloom},
     {"MP_calcPixelNeonLight", MP_calcPixelNeonLight},
     {"MP_calcPixelSharpen", MP_calcPixelSharpen},
     {"MP_calcPixelHDSharpen", MP_calcPixelHDSharpen},

@@ -725,3 +725,364 @@ __kernel void MP_calcPixelColorSpaceConversion(const uint sizex, const uint size
     dest[i + 2] = (ushort)clamp((X * m2[6] + Y * m2[7] + Z * m2[8]) >> 12, (long)0, (long)65535);
 }
 #endif
+
+// ------------------------------------------------ edge-aware disc kernels
+// ChromaticAberration, ColorClouds and DeNoiseBanding compute what their
+// host twins compute: the 14-bit luminance, the radial weights through the
+// same truncated index, the same range weights and curves, the same disc
+// (rows from the top on the loop-step grid, or from the first row in
+// panorama mode). A device gives the host's picture within two levels.
+
+#define MP_EA_UNIT 1.5259022e-05f
+#define MP_EA_MAXRADIUS 500
+
+struct MP_EADisc {
+    int width;
+    int height;
+    int yoff;
+    int sizey;
+    int r;
+    int step;
+    int pano;
+    int wr, wg, wb;
+};
+
+struct MP_EADisc MP_eaDisc(__global const struct Params* params, uint sizey, int r, int step)
+{
+    struct MP_EADisc d;
+    d.width = params->width;
+    d.height = params->height;
+    d.yoff = params->y_offset;
+    d.sizey = (int)sizey;
+    d.r = r;
+    d.step = max(1, step);
+    d.pano = params->panoramamode != 0;
+    d.wr = (int)(params->lumr * 16384.0f);
+    d.wg = (int)(params->lumg * 16384.0f);
+    d.wb = (int)(params->lumb * 16384.0f);
+    return d;
+}
+
+// Radius of a slider product: truncated, 0 for NaN and negatives.
+int MP_eaRadiusOf(float product)
+{
+    if (!(product > 0.0f)) return 0;
+    return product >= 1.0e6f ? 1000000 : (int)product;
+}
+
+// Loop step of the host (a multiplier below 1 counts as 1) and the radius
+// lowered to it, at least 1, at most the largest multiple of it within 500.
+void MP_eaSparse(float product, int loopstep, float multiplier, int* r, int* step)
+{
+    const int r0 = MP_eaRadiusOf(product);
+    int s = loopstep + r0;
+    if (multiplier >= 2147483648.0f) s = loopstep;
+    else if (multiplier >= 1.0f) s = loopstep + r0 / (int)multiplier;
+    s = max(1, s);
+    int rr = r0 - r0 % s;
+    if (rr > MP_EA_MAXRADIUS) rr = MP_EA_MAXRADIUS - MP_EA_MAXRADIUS % s;
+    *r = max(rr, 1);
+    *step = s;
+}
+
+int MP_eaHalf(__global const struct Params* params, int dy)
+{
+    return clamp((int)params->lx[MP_MAX_KERNEL_HEIGHT + dy], 0, MP_EA_MAXRADIUS);
+}
+
+float MP_eaRadial(int dx, int dy, float k)
+{
+    const float v = (float)(dx * dx + dy * dy) * k;
+    const int i = !(v > 0.0f) ? 0 : (v >= 65535.0f ? 65535 : (int)v);
+    return exp(-(float)i / 65535.0f);
+}
+
+// Entry of a signed-difference table: d < 0 reads the value of -d - 1.
+int MP_eaMirror(int d)
+{
+    return d >= 0 ? d : -d - 1;
+}
+
+__global const ushort* MP_eaSample(__global const ushort* source, const struct MP_EADisc* d, uint sizex, int gx,
+                                   int gy)
+{
+    const int row = clamp(gy - d->yoff, 0, d->sizey - 1);
+    return source + ((size_t)row * sizex + (size_t)gx) * 3;
+}
+
+int MP_eaLum14(__global const ushort* s, const struct MP_EADisc* d)
+{
+    const uint v = (uint)s[0] * (uint)d->wr + (uint)s[1] * (uint)d->wg + (uint)s[2] * (uint)d->wb;
+    return (int)min(v >> 14, (uint)65535);
+}
+
+// Rows dy0..dy1 of pixel row gy.
+void MP_eaRows(const struct MP_EADisc* d, int gy, int* dy0, int* dy1)
+{
+    *dy1 = min(d->r, d->height - 1 - gy);
+    int v = -d->r;
+    if (gy - d->r < 0) v = d->pano ? -gy : -d->r + ((d->r - gy + d->step - 1) / d->step) * d->step;
+    *dy0 = v;
+}
+
+// Columns dx0..dx1 of a row of half-width n (panorama: all of them, wrapped).
+void MP_eaColumns(const struct MP_EADisc* d, int x, int n, int* dx0, int* dx1)
+{
+    if (d->pano) {
+        *dx0 = -n;
+        *dx1 = n;
+        return;
+    }
+    int v = -n;
+    if (x - n < 0) v = -n + ((n - x + d->step - 1) / d->step) * d->step;
+    *dx0 = v;
+    *dx1 = min(n, d->width - 1 - x);
+}
+
+int MP_eaColumn(const struct MP_EADisc* d, int c)
+{
+    if (c < 0 || c >= d->width) c = (c % d->width + d->width) % d->width;
+    return c;
+}
+
+ushort MP_eaStore16(float v)
+{
+    if (!(v > 0.0f)) return 0;
+    if (v >= 65535.0f) return 65535;
+    return (ushort)(int)v;
+}
+
+float MP_eaGradation(int L, __global const struct Params* params)
+{
+    return MP_cubicSplineFromCoefficients((float)L * (1.0f / 65535.0f), params);
+}
+
+// Geometry opacity of the pixel (1 without sets).
+float MP_eaOpacity(int x, int gy, int row, __global const struct Params* params)
+{
+#ifdef FEATURE_FILTERLIST_GEOMETRY
+    if (params->geometry_needed != 0)
+        return MP_calcGeometryMethodOpacity(x, gy, params->width, params->height, row, params);
+#endif
+    return 1.0f;
+}
+
+void MP_eaFinish(__global ushort* dest, int x, int y, uint sizex, float3 o, float3 e, int method, float opacity,
+                 float g)
+{
+    float3 out = MP_calcLayerMethodOpacity(o, e, method, opacity);
+    if (g < 1.0f) out = MP_calcGeometryMethodBlend(o, out, g);
+    MP_writePixel(dest, x, y, sizex, out);
+}
+
+#ifndef CL_DISABLE_PixelChromaticAberration
+__kernel void MP_calcPixelChromaticAberration(const uint sizex, const uint sizey, __global ushort* source,
+                                              __global ushort* dest, __global struct Params* params)
+{
+    const int x = get_global_id(0);
+    const int y = get_global_id(1);
+    if (x >= (int)sizex || y >= (int)sizey) return;
+    const int k = clamp(MP_eaRadiusOf(params->p[0][0] * 30.0f * params->previewscalingfactor *
+                                      params->unit_kernel_multiplier),
+                        1, MP_EA_MAXRADIUS);
+    const struct MP_EADisc d = MP_eaDisc(params, sizey, k, 1);
+    const int gy = d.yoff + y;
+    const float power = params->p[1][0] * 20.0f;
+    const int method = (int)params->p[2][0];
+    const float opacity = params->p[2][1] * 0.01f;
+    const int full = params->geometry_needed != 0 || method > 0 || opacity < 1.0f;
+    const float scale = 65535.0f / ((float)k * (float)k);
+    __global const ushort* s = source + ((size_t)y * sizex + (size_t)x) * 3;
+    const float3 o = (float3)((float)s[0], (float)s[1], (float)s[2]) * MP_EA_UNIT;
+    float g = 1.0f;
+    int c0[3] = {s[0], s[1], s[2]};
+    if (full) {
+        g = MP_eaOpacity(x, gy, 3, params);
+        if (g <= 0.0f) {
+            MP_writePixel(dest, x, y, sizex, o);
+            return;
+        }
+        c0[0] = (int)(o.x * 65535.0f);
+        c0[1] = (int)(o.y * 65535.0f);
+        c0[2] = (int)(o.z * 65535.0f);
+    }
+    const int L0 = MP_eaLum14(s, &d);
+    float W = 0.0f, D = 0.0f;
+    int dy0, dy1;
+    MP_eaRows(&d, gy, &dy0, &dy1);
+    for (int dy = dy0; dy <= dy1; ++dy) {
+        const int n = MP_eaHalf(params, dy);
+        int dx0, dx1;
+        MP_eaColumns(&d, x, n, &dx0, &dx1);
+        for (int dx = dx0; dx <= dx1; ++dx) {
+            __global const ushort* c = MP_eaSample(source, &d, sizex, MP_eaColumn(&d, x + dx), gy + dy);
+            const int dl = MP_eaMirror(MP_eaLum14(c, &d) - L0);
+            const float w = MP_eaRadial(dx, dy, scale) * (1.0f / ((float)dl * MP_EA_UNIT + 0.05f));
+            W += w;
+            D += w * (float)(abs(c0[0] - (int)c[0]) + abs(c0[1] - (int)c[1]) + abs(c0[2] - (int)c[2]));
+        }
+    }
+    if (!(W > 0.0f)) {
+        MP_copyPixel(source, dest, x, y, sizex);
+        return;
+    }
+    const float q = clamp((D * 5.085832e-06f / W - 0.02f) * power, 0.0f, 1.0f);
+    if (full) {
+        const float Ln = (float)L0 * MP_EA_UNIT;
+        MP_eaFinish(dest, x, y, sizex, o, o * (1.0f - q) + q * Ln, method, opacity, g);
+    } else {
+        const size_t i = ((size_t)y * sizex + (size_t)x) * 3;
+        for (int c = 0; c < 3; ++c) dest[i + c] = MP_eaStore16((float)s[c] * (1.0f - q) + (float)L0 * q);
+    }
+}
+#endif
+
+#ifndef CL_DISABLE_PixelColorClouds
+__kernel void MP_calcPixelColorClouds(const uint sizex, const uint sizey, __global ushort* source,
+                                      __global ushort* dest, __global struct Params* params)
+{
+    const int x = get_global_id(0);
+    const int y = get_global_id(1);
+    if (x >= (int)sizex || y >= (int)sizey) return;
+    int r, step;
+    MP_eaSparse(params->p[0][0] * 500.0f * params->previewscalingfactor * params->unit_kernel_multiplier,
+                params->loopstep, params->cpu_loopstep_mulitplier, &r, &step);
+    const struct MP_EADisc d = MP_eaDisc(params, sizey, r, step);
+    const int gy = d.yoff + y;
+    const float k = params->p[1][0];
+    const float ex = 0.05f + 1.95f * k;
+    const int method = (int)params->p[3][0];
+    const float opacity = params->p[3][1] * 0.01f;
+    const int full = params->geometry_needed != 0 || method > 0 || opacity < 1.0f;
+    const float scale = 65535.0f / (2.0f * (float)r * (float)r);
+    __global const ushort* s = source + ((size_t)y * sizex + (size_t)x) * 3;
+    const float3 on = (float3)((float)s[0], (float)s[1], (float)s[2]) * MP_EA_UNIT;
+    float g = 1.0f;
+    if (full) {
+        g = MP_eaOpacity(x, gy, 4, params);
+        if (g <= 0.0f) {
+            MP_writePixel(dest, x, y, sizex, on);
+            return;
+        }
+    }
+    const int L0 = MP_eaLum14(s, &d);
+    float sumW = 0.0f, sumA = 0.0f, sr = 0.0f, sg = 0.0f, sb = 0.0f;
+    int dy0, dy1;
+    MP_eaRows(&d, gy, &dy0, &dy1);
+    for (int dy = dy0; dy <= dy1; dy += step) {
+        const int n = MP_eaHalf(params, dy);
+        int dx0, dx1;
+        MP_eaColumns(&d, x, n, &dx0, &dx1);
+        for (int dx = dx0; dx <= dx1; dx += step) {
+            __global const ushort* c = MP_eaSample(source, &d, sizex, MP_eaColumn(&d, x + dx), gy + dy);
+            const int dl = abs(L0 - MP_eaLum14(c, &d));
+            const float w = (1.0f / ((float)dl * MP_EA_UNIT + 0.010000001f)) * MP_eaRadial(dx, dy, scale);
+            sumA += w * (float)dl;
+            sumW += w;
+            sr += w * (float)c[0];
+            sg += w * (float)c[1];
+            sb += w * (float)c[2];
+        }
+    }
+    if (!(sumW > 0.0f)) {
+        MP_copyPixel(source, dest, x, y, sizex);
+        return;
+    }
+    const float S = MP_eaGradation(L0, params);
+    const float q = 1.0f / sumW;
+    const float lr = params->lumr, lg = params->lumg, lb = params->lumb;
+    if (full) {
+        const float det = fmin(sumA * q * MP_EA_UNIT * 32.0f * 65535.0f, 65535.0f);
+        const float v = pow((float)(int)det * MP_EA_UNIT, ex);
+        const float Dt = v * v;
+        float3 e = on * Dt + (float3)(sr, sg, sb) * q * MP_EA_UNIT * (1.0f - Dt);
+        const float lumE = e.y * lg + e.x * lr + e.z * lb + 0.001f;
+        e = fmin(e * ((float)L0 * MP_EA_UNIT) / lumE, 1.0f);
+        MP_eaFinish(dest, x, y, sizex, on, S * e + (1.0f - S) * on, method, opacity, g);
+    } else {
+        const float det = fmin(sumA * q * 32.0f, 65535.0f);
+        const float v = pow((float)(int)det * MP_EA_UNIT, ex);
+        const float Dt = v * v;
+        const float er = (float)s[0] * Dt + sr * q * (1.0f - Dt);
+        const float eg = (float)s[1] * Dt + sg * q * (1.0f - Dt);
+        const float eb = (float)s[2] * Dt + sb * q * (1.0f - Dt);
+        const float lumE = eg * lg + er * lr + eb * lb + 0.001f;
+        const float f = (float)L0 / lumE * S;
+        const size_t i = ((size_t)y * sizex + (size_t)x) * 3;
+        dest[i] = MP_eaStore16(fmin((1.0f - S) * (float)s[0] + f * er, 65535.0f));
+        dest[i + 1] = MP_eaStore16(fmin((1.0f - S) * (float)s[1] + f * eg, 65535.0f));
+        dest[i + 2] = MP_eaStore16(fmin((1.0f - S) * (float)s[2] + f * eb, 65535.0f));
+    }
+}
+#endif
+
+#ifndef CL_DISABLE_PixelDeNoiseBanding
+__kernel void MP_calcPixelDeNoiseBanding(const uint sizex, const uint sizey, __global ushort* source,
+                                         __global ushort* dest, __global struct Params* params)
+{
+    const int x = get_global_id(0);
+    const int y = get_global_id(1);
+    if (x >= (int)sizex || y >= (int)sizey) return;
+    int r, step;
+    MP_eaSparse(params->p[0][0] * 500.0f * params->previewscalingfactor * params->unit_kernel_multiplier,
+                params->loopstep, params->cpu_loopstep_mulitplier, &r, &step);
+    const struct MP_EADisc d = MP_eaDisc(params, sizey, r, step);
+    const int gy = d.yoff + y;
+    const float strength = params->p[1][0];
+    const float ex = 0.05f + 1.45f * strength;
+    const int method = (int)params->p[3][0];
+    const float opacity = params->p[3][1] * 0.01f;
+    const int full = params->geometry_needed != 0 || method > 0 || opacity < 1.0f;
+    const float scale = 65535.0f / ((float)r * 2.0f * (float)r);
+    __global const ushort* s = source + ((size_t)y * sizex + (size_t)x) * 3;
+    const float3 o = (float3)((float)s[0], (float)s[1], (float)s[2]) * MP_EA_UNIT;
+    float g = 1.0f;
+    int L0 = MP_eaLum14(s, &d);
+    if (full) {
+        g = MP_eaOpacity(x, gy, 4, params);
+        if (g <= 0.0f) {
+            MP_writePixel(dest, x, y, sizex, o);
+            return;
+        }
+        const float l = (params->lumr * o.x + params->lumg * o.y + params->lumb * o.z) * 65535.0f;
+        L0 = !(l > 0.0f) ? 0 : (l >= 65535.0f ? 65535 : (int)l);
+    }
+    float W = 0.0f, SD = 0.0f, sr = 0.0f, sg = 0.0f, sb = 0.0f;
+    int dy0, dy1;
+    MP_eaRows(&d, gy, &dy0, &dy1);
+    for (int dy = dy0; dy <= dy1; dy += step) {
+        const int n = MP_eaHalf(params, dy);
+        int dx0, dx1;
+        MP_eaColumns(&d, x, n, &dx0, &dx1);
+        for (int dx = dx0; dx <= dx1; dx += step) {
+            __global const ushort* c = MP_eaSample(source, &d, sizex, MP_eaColumn(&d, x + dx), gy + dy);
+            const int dl = abs(L0 - MP_eaLum14(c, &d));
+            const float w = MP_eaRadial(dx, dy, scale) * (1.0f / ((float)dl * MP_EA_UNIT + 0.01f));
+            W += w;
+            sr += w * (float)c[0];
+            sg += w * (float)c[1];
+            sb += w * (float)c[2];
+            SD += w * (float)dl;
+        }
+    }
+    if (!(W > 0.0f)) {
+        MP_copyPixel(source, dest, x, y, sizex);
+        return;
+    }
+    const float D = fmin(SD / W * 32.0f, 65535.0f);
+    const float t = pow((float)(int)D * MP_EA_UNIT, ex);
+    const float Gv = MP_eaGradation(L0, params);
+    const float3 M = (float3)(sr / W, sg / W, sb / W);
+    if (full) {
+        const float3 e = ((1.0f - t) * M * MP_EA_UNIT + t * o) * Gv + (1.0f - Gv) * o;
+        MP_eaFinish(dest, x, y, sizex, o, e, method, opacity, g);
+    } else {
+        const float keep = 1.0f - Gv + Gv * t;
+        const float mix = (1.0f - t) * Gv;
+        const size_t i = ((size_t)y * sizex + (size_t)x) * 3;
+        dest[i] = MP_eaStore16((float)s[0] * keep + M.x * mix);
+        dest[i + 1] = MP_eaStore16((float)s[1] * keep + M.y * mix);
+        dest[i + 2] = MP_eaStore16((float)s[2] * keep + M.z * mix);
+    }
+}
+#endif

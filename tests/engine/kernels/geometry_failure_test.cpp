@@ -24,6 +24,7 @@
 #include "engine/kernels/mp_denoise_minmax.h"
 #include "engine/kernels/mp_denoise_variance.h"
 #include "engine/kernels/mp_exposure_composites.h"
+#include "engine/kernels/mp_edgeaware.h"
 #include "engine/kernels/mp_exposure_value.h"
 #include "engine/kernels/mp_weighedbw.h"
 #include "engine/kernels/mp_geometry_remap.h"
@@ -380,7 +381,21 @@ INSTANTIATE_TEST_SUITE_P(
                       MaskedKernel{"Dilate", MP_calcPixelDilate, 3, 4, nullptr},
                       MaskedKernel{"Doppler", MP_calcPixelDoppler, 3, 4, nullptr},
                       MaskedKernel{"DitherFS", MP_calcPixelDitherFS, 1, 2, nullptr},
-                      MaskedKernel{"RemoveArtifacts", MP_calcPixelRemoveArtifacts, 3, 4, nullptr}),
+                      MaskedKernel{"RemoveArtifacts", MP_calcPixelRemoveArtifacts, 3, 4, nullptr},
+                      MaskedKernel{"ImageBloom", MP_calcPixelImageBloom, 4, 5, nullptr},
+                      MaskedKernel{"DeNoiseBanding", MP_calcPixelDeNoiseBanding, 3, 4, nullptr},
+                      MaskedKernel{"DeNoiseColor", MP_calcPixelDeNoiseColor, 3, 4, nullptr},
+                      MaskedKernel{"DeNoiseFlatten", MP_calcPixelDeNoiseFlatten, 3, 4, nullptr},
+                      MaskedKernel{"DeNoiseRecover", MP_calcPixelDeNoiseRecover, 3, 4, nullptr},
+                      MaskedKernel{"ColorSmooth", MP_calcPixelColorSmooth, 3, 4, nullptr},
+                      MaskedKernel{"SkySmooth", MP_calcPixelSkySmooth, 3, 4, nullptr},
+                      MaskedKernel{"ImageSmooth", MP_calcPixelImageSmooth, 3, 4, nullptr},
+                      MaskedKernel{"ChannelSmooth", MP_calcPixelChannelSmooth, 4, 5, nullptr},
+                      MaskedKernel{"ChromaticAberration", MP_calcPixelChromaticAberration, 2, 3, nullptr},
+                      MaskedKernel{"VeilingGlare", MP_calcPixelVeilingGlare, 3, 4, nullptr},
+                      MaskedKernel{"LocalContour", MP_calcPixelLocalContour, 3, 4, nullptr},
+                      MaskedKernel{"ColorContrast", MP_calcPixelColorContrast, 3, 4, nullptr},
+                      MaskedKernel{"ColorClouds", MP_calcPixelColorClouds, 3, 4, nullptr}),
     [](const ::testing::TestParamInfo<MaskedKernel>& info) { return std::string(info.param.name); });
 
 }  // namespace
