@@ -77,11 +77,11 @@ void gather(const Job& j, int32_t x, int32_t y, int32_t D, float& Q, float& R, f
         }
         const int64_t j1 = mce > lc ? ce - ((int64_t(mce - lc) * istep) >> 15) : ce;
         const uint8_t* mask = j.shape + size_t(tr) * size_t(j.tw);
-        const float* A = j.plane + (int64_t(y0 + i) * j.ww + x0) * 4;
+        const float* A = j.plane + int64_t(y0 + i) * j.ww * 4;
         for (int64_t c = j0; c < j1; ++c, pos += step) {
             const int32_t mv = mask[std::min<int64_t>(pos >> 16, j.tw - 1)];
             if (mv == 0) continue;
-            const float* a = A + c * 4;
+            const float* a = A + (x0 + c) * 4;
             const float q = float(mv) * a[3];
             Q += q;
             R += q * a[0];
