@@ -61,6 +61,11 @@
 #include "engine/kernels/mp_softcontrast.h"
 #include "engine/kernels/mp_softdetail.h"
 #include "engine/kernels/mp_softrgbcontrast.h"
+#include "engine/kernels/mp_bokeh.h"
+#include "engine/kernels/mp_centerlight.h"
+#include "engine/kernels/mp_focus.h"
+#include "engine/kernels/mp_tilt.h"
+#include "engine/kernels/mp_vignette.h"
 #include "engine/kernels/mp_tonemap.h"
 #include "engine/kernels/mp_vibrance.h"
 #include "engine/kernels/mp_artistic_mandelbrot.h"
@@ -214,18 +219,18 @@ constexpr MP_KernelEntry kKernels[] = {
     {"MP_calcPixelAdjustHSL", MP_calcPixelAdjustHSL},
     {"MP_calcPixelHueShift", MP_calcPixelHueShift},
     {"MP_calcPixelHueExpose", MP_calcPixelHueExpose},
-    {"MP_calcPixelVignette", nullptr},
-    {"MP_calcPixelCenterLight", nullptr},
+    {"MP_calcPixelVignette", MP_calcPixelVignette},
+    {"MP_calcPixelCenterLight", MP_calcPixelCenterLight},
     {"MP_calcPixelLensCorrection", MP_calcPixelLensCorrection},
     {"MP_calcPixelChromaticMove", MP_calcPixelChromaticMove},
-    {"MP_calcPixelFocus", nullptr},
-    {"MP_calcPixelBokehBlur", nullptr},
-    {"MP_calcPixelBokehLight", nullptr},
-    {"MP_calcPixelTiltShift", nullptr},
+    {"MP_calcPixelFocus", MP_calcPixelFocus},
+    {"MP_calcPixelBokehBlur", MP_calcPixelBokehBlur},
+    {"MP_calcPixelBokehLight", MP_calcPixelBokehLight},
+    {"MP_calcPixelTiltShift", MP_calcPixelTiltShift},
     {"MP_calcPixelTiltFog", nullptr},
     {"MP_calcPixelFlash", nullptr},
-    {"MP_calcPixelTiltColor", nullptr},
-    {"MP_calcPixelTiltGamma", nullptr},
+    {"MP_calcPixelTiltColor", MP_calcPixelTiltColor},
+    {"MP_calcPixelTiltGamma", MP_calcPixelTiltGamma},
     {"MP_calcPixelBWcorrection", MP_calcPixelBWcorrection},
     {"MP_calcPixelToneCalibrate", MP_calcPixelToneCalibrate},
     {"MP_calcPixelRGBTransform", MP_calcPixelRGBTransform},

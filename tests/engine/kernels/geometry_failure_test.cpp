@@ -65,6 +65,11 @@
 #include "engine/kernels/mp_doppler.h"
 #include "engine/kernels/mp_ditherfs.h"
 #include "engine/kernels/mp_removeartifacts.h"
+#include "engine/kernels/mp_bokeh.h"
+#include "engine/kernels/mp_centerlight.h"
+#include "engine/kernels/mp_focus.h"
+#include "engine/kernels/mp_tilt.h"
+#include "engine/kernels/mp_vignette.h"
 #include "engine/mp_buffers.h"
 #include "engine/mp_geometry.h"
 #include "engine/mp_params.h"
@@ -232,6 +237,32 @@ void glassTexture(Params&)
 
 void mirrorLeft(Params& p) { p.p[0][0] = 0.0f; }
 
+// Small blur windows for the focus and tilt-shift walks.
+void smallBlur(Params& p)
+{
+    p.p[0][0] = 0.01f;
+    p.unit_kernel_multiplier = 1.0f;
+    p.cpu_loopstep_mulitplier = 1000.0f;
+    p.loopstep = 1;
+    p.kernel_exponent = 2.0f;
+    MP_calcKernelWidths(5, &p);
+}
+
+// A synthetic round aperture in the slot that the middle texture value selects.
+void aperture(Params&, int32_t slot)
+{
+    if (MP_GetTextureSlotData(slot) != nullptr) return;
+    const int n = 15;
+    std::vector<uint16_t> tex(size_t(n) * n * 3, 0);
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x)
+            if ((x - 7) * (x - 7) + (y - 7) * (y - 7) <= 49) tex[(size_t(y) * n + x) * 3 + 1] = 65535;
+    if (MP_AllocTextureSlot(slot, n, n, 6, 0) == MP_SUCCESS)
+        std::copy(tex.begin(), tex.end(), static_cast<uint16_t*>(MP_GetTextureSlotData(slot)));
+}
+void bokehAperture(Params& p) { aperture(p, MP_BokehSlot(0.5f)); }
+void bokehLightAperture(Params& p) { aperture(p, MP_BokehLightSlot(0.5f)); }
+
 void zoomOut(Params& p)
 {
     p.p[0][0] = 0.9f;
@@ -395,7 +426,15 @@ INSTANTIATE_TEST_SUITE_P(
                       MaskedKernel{"VeilingGlare", MP_calcPixelVeilingGlare, 3, 4, nullptr},
                       MaskedKernel{"LocalContour", MP_calcPixelLocalContour, 3, 4, nullptr},
                       MaskedKernel{"ColorContrast", MP_calcPixelColorContrast, 3, 4, nullptr},
-                      MaskedKernel{"ColorClouds", MP_calcPixelColorClouds, 3, 4, nullptr}),
+                      MaskedKernel{"ColorClouds", MP_calcPixelColorClouds, 3, 4, nullptr},
+                      MaskedKernel{"Focus", MP_calcPixelFocus, 3, 4, smallBlur},
+                      MaskedKernel{"CenterLight", MP_calcPixelCenterLight, 4, 5, nullptr},
+                      MaskedKernel{"Vignette", MP_calcPixelVignette, 5, 6, nullptr},
+                      MaskedKernel{"TiltShift", MP_calcPixelTiltShift, 4, 5, smallBlur},
+                      MaskedKernel{"TiltColor", MP_calcPixelTiltColor, 4, 5, nullptr},
+                      MaskedKernel{"TiltGamma", MP_calcPixelTiltGamma, 3, 4, nullptr},
+                      MaskedKernel{"BokehBlur", MP_calcPixelBokehBlur, 6, 7, bokehAperture},
+                      MaskedKernel{"BokehLight", MP_calcPixelBokehLight, 6, 7, bokehLightAperture}),
     [](const ::testing::TestParamInfo<MaskedKernel>& info) { return std::string(info.param.name); });
 
 }  // namespace
