@@ -56,6 +56,9 @@
 #include "engine/kernels/mp_softrgbcontrast.h"
 #include "engine/kernels/mp_sr_hdsharpen.h"
 #include "engine/kernels/mp_smoothglow.h"
+#include "engine/kernels/mp_dirblur.h"
+#include "engine/kernels/mp_relieflight.h"
+#include "engine/kernels/mp_warp.h"
 #include "engine/mp_buffers.h"
 #include "engine/mp_geometry.h"
 #include "engine/mp_params.h"
@@ -351,7 +354,18 @@ INSTANTIATE_TEST_SUITE_P(
                       MaskedKernel{"HueShift", MP_calcPixelHueShift, 6, 7, nullptr},
                       MaskedKernel{"HueExpose", MP_calcPixelHueExpose, 6, 7, nullptr},
                       MaskedKernel{"percentbwpoint", MP_calcPixelpercentbwpoint, 3, 4, nullptr},
-                      MaskedKernel{"BalanceChroma", MP_calcPixelBalanceChroma, 3, 4, nullptr}),
+                      MaskedKernel{"BalanceChroma", MP_calcPixelBalanceChroma, 3, 4, nullptr},
+                      MaskedKernel{"LightTuner", MP_calcPixelLightTuner, 3, 4, nullptr},
+                      MaskedKernel{"WaxPaint", MP_calcPixelWaxPaint, 3, 4, nullptr},
+                      MaskedKernel{"Plastics", MP_calcPixelPlastics, 3, 4, nullptr},
+                      MaskedKernel{"SoftRelief", MP_calcPixelSoftRelief, 6, 7, nullptr},
+                      MaskedKernel{"AddReflector", MP_calcPixelAddReflector, 2, 3, nullptr},
+                      MaskedKernel{"Warp", MP_calcPixelWarp, 4, 5, nullptr},
+                      MaskedKernel{"DirBlur", MP_calcPixelDirBlur, 3, 4, nullptr},
+                      MaskedKernel{"HorBlur", MP_calcPixelHorBlur, 3, 4, nullptr},
+                      MaskedKernel{"VerBlur", MP_calcPixelVerBlur, 3, 4, nullptr},
+                      MaskedKernel{"DirSharpen", MP_calcPixelDirSharpen, 3, 4, nullptr},
+                      MaskedKernel{"RadialBlur", MP_calcPixelRadialBlur, 2, 3, nullptr}),
     [](const ::testing::TestParamInfo<MaskedKernel>& info) { return std::string(info.param.name); });
 
 }  // namespace
