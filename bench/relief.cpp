@@ -116,6 +116,8 @@ BENCHMARK(BM_DirBlur12MP)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRea
 
 // ---- the twins on the OpenCL CPU device ------------------------------------
 
+// Engine values are set once here: setting them again would forget the
+// device's allocation limit.
 bool deviceReady()
 {
     static const bool ready = [] {
@@ -144,8 +146,6 @@ void runTwin(benchmark::State& state, int slot, const char* name, void (*fill)(P
         state.SkipWithError("no OpenCL CPU device");
         return;
     }
-    MP_InitValues(int(std::thread::hardware_concurrency()));
-    MP_UI_SetLogOutput(0);
     std::vector<uint16_t> src = picture(), dst(src.size());
     double total = 0.0;
     for (auto _ : state) {
