@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -109,6 +110,40 @@ TEST_F(Streaks, ALineOfZeroLengthLeavesOnlyTheGlowTerm)
     EXPECT_EQ(run(MP_calcPixelHorBlur, *p, photo.rgb, photo.w, photo.h), expected);
     setLine(*p, 0.1f, 0.7f, 0.9f, 0.7f);
     EXPECT_EQ(run(MP_calcPixelVerBlur, *p, photo.rgb, photo.w, photo.h), expected);
+}
+
+// Vertical stripes: a blur along the stripes leaves them, one across them
+// mixes them.
+TEST_F(Streaks, BlursFollowTheirLine)
+{
+    const int w = 60, h = 40;
+    Picture stripes(size_t(w) * h * 3);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) std::fill_n(&stripes[(size_t(y) * w + x) * 3], 3, uint16_t(x % 6 < 3 ? 9000 : 50000));
+    struct Case {
+        const char* name;
+        Kernel run;
+        bool along;  // the line runs along the stripes
+        float x1, y1, x2, y2;
+    };
+    const Case cases[] = {{"DirBlur down", MP_calcPixelDirBlur, true, 0.5f, 0.1f, 0.5f, 0.9f},
+                          {"DirBlur across", MP_calcPixelDirBlur, false, 0.1f, 0.5f, 0.9f, 0.5f},
+                          {"HorBlur", MP_calcPixelHorBlur, false, 0.1f, 0.5f, 0.9f, 0.5f},
+                          {"VerBlur", MP_calcPixelVerBlur, true, 0.5f, 0.1f, 0.5f, 0.9f},
+                          {"DirSharpen down", MP_calcPixelDirSharpen, true, 0.5f, 0.1f, 0.5f, 0.9f},
+                          {"DirSharpen across", MP_calcPixelDirSharpen, false, 0.1f, 0.5f, 0.9f, 0.5f}};
+    for (const Case& c : cases) {
+        auto p = blurParams(3);
+        p->p[0][0] = c.run == MP_calcPixelDirSharpen ? 1.0f : 0.0f;
+        setLine(*p, c.x1, c.y1, c.x2, c.y2);
+        flatCurve(*p, 2, 1.0f);
+        const Picture out = run(c.run, *p, stripes, w, h);
+        int worst = 0;
+        for (size_t i = 0; i < out.size(); ++i) worst = std::max(worst, std::abs(int(out[i]) - int(stripes[i])));
+        // The box blur's fixed-point factor may lift a level or two.
+        if (c.along) EXPECT_LE(worst, 2) << c.name;
+        else EXPECT_GT(worst, 5000) << c.name;
+    }
 }
 
 TEST_F(Streaks, NeutralSettingsGiveTheSourceBack)

@@ -151,6 +151,43 @@ TEST_F(Relief, WaxPaintScalesAndPlasticsLiftsAFlatPictureByOneFactor)
     EXPECT_EQ(plastics[1], mp_colorunit::ToSample(float(c[1]) * kUnit));
 }
 
+// On a grey ramp the slope faces the side where the picture is dark: light
+// from that side must light the middle brighter than light from the other.
+TEST_F(Relief, SlopesFacingTheLightAreBrighter)
+{
+    const int w = 64, h = 48;
+    struct Case {
+        const char* name;
+        Kernel run;
+        int layer;
+        int lightRow;
+    };
+    const Case cases[] = {{"LightTuner", MP_calcPixelLightTuner, 3, 2},
+                          {"WaxPaint", MP_calcPixelWaxPaint, 3, 2},
+                          {"Plastics", MP_calcPixelPlastics, 3, 2},
+                          {"SoftRelief", MP_calcPixelSoftRelief, 6, 4},
+                          {"AddReflector", MP_calcPixelAddReflector, 2, 0}};
+    for (bool vertical : {false, true}) {
+        Picture ramp(size_t(w) * h * 3);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                std::fill_n(&ramp[(size_t(y) * w + x) * 3], 3, uint16_t(8000 + 600 * (vertical ? y : x)));
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (vertical ? " vertical" : " horizontal"));
+            auto p = reliefParams(c.layer, 5);
+            if (c.layer != 2) p->p[0][0] = 0.1f;
+            p->p[1][0] = 0.5f;
+            p->p[c.layer == 6 ? 5 : 1][2] = 1.0f;  // a reflector colour where there is one
+            auto lit = [&](float from) {
+                p->p[c.lightRow][0] = vertical ? 0.5f : from;
+                p->p[c.lightRow][1] = vertical ? from : 0.5f;
+                return run(c.run, *p, ramp, w, h)[(size_t(h / 2) * w + w / 2) * 3];
+            };
+            EXPECT_GT(lit(0.1f), lit(0.9f));
+        }
+    }
+}
+
 // Neighbourhood kernels that read the luminance plane must give the same
 // picture in place: every neighbour comes from the plane, each pixel's own
 // colour is read before it is written.
