@@ -81,6 +81,9 @@
 #include "engine/kernels/mp_rangesharpen.h"
 #include "engine/kernels/mp_removeartifacts.h"
 #include "engine/kernels/mp_subsharpen.h"
+#include "engine/kernels/mp_dirblur.h"
+#include "engine/kernels/mp_relieflight.h"
+#include "engine/kernels/mp_warp.h"
 
 namespace {
 
@@ -248,8 +251,8 @@ constexpr MP_KernelEntry kKernels[] = {
     {"MP_calcPixelDoubleDynamicLuminance", MP_calcPixelDoubleDynamicLuminance},
     {"MP_calcPixelBleachBypass", MP_calcPixelBleachBypass},
     {"MP_calcPixelPosterize", MP_calcPixelPosterize},
-    {"MP_calcPixelLightTuner", nullptr},
-    {"MP_calcPixelWaxPaint", nullptr},
+    {"MP_calcPixelLightTuner", MP_calcPixelLightTuner},
+    {"MP_calcPixelWaxPaint", MP_calcPixelWaxPaint},
     {"MP_calcPixelGradientHDSharpen", MP_calcPixelGradientHDSharpen},
     {"MP_calcPixelGradientSoften", MP_calcPixelGradientSoften},
     {"MP_calcPixelKirlian", nullptr},
@@ -257,13 +260,13 @@ constexpr MP_KernelEntry kKernels[] = {
     {"MP_calcPixelSmoke", nullptr},
     {"MP_calcPixelSoftKirlian", nullptr},
     {"MP_calcPixelFluidKirlian", nullptr},
-    {"MP_calcPixelSoftRelief", nullptr},
+    {"MP_calcPixelSoftRelief", MP_calcPixelSoftRelief},
     {"MP_calcPixelOelbild", nullptr},
     {"MP_calcPixelPaintbrush", nullptr},
     {"MP_calcPixelAquaPaintbrush", nullptr},
     {"MP_calcPixelChalkPaint", nullptr},
-    {"MP_calcPixelPlastics", nullptr},
-    {"MP_calcPixelAddReflector", nullptr},
+    {"MP_calcPixelPlastics", MP_calcPixelPlastics},
+    {"MP_calcPixelAddReflector", MP_calcPixelAddReflector},
     {"MP_calcPixelUnderWater", MP_calcPixelUnderWater},
     {"MP_calcPixelColorSolarize", MP_calcPixelColorSolarize},
     {"MP_calcPixelGreyscale", MP_calcPixelGreyscale},
@@ -298,16 +301,16 @@ constexpr MP_KernelEntry kKernels[] = {
     {"MP_calcPixelVerMirror", MP_calcPixelVerMirror},
     {"MP_calcPixelTwirl", MP_calcPixelTwirl},
     {"MP_calcPixelMagnet", MP_calcPixelMagnet},
-    {"MP_calcPixelWarp", nullptr},
-    {"MP_calcPixelDirBlur", nullptr},
-    {"MP_calcPixelHorBlur", nullptr},
-    {"MP_calcPixelVerBlur", nullptr},
-    {"MP_calcPixelDirSharpen", nullptr},
+    {"MP_calcPixelWarp", MP_calcPixelWarp},
+    {"MP_calcPixelDirBlur", MP_calcPixelDirBlur},
+    {"MP_calcPixelHorBlur", MP_calcPixelHorBlur},
+    {"MP_calcPixelVerBlur", MP_calcPixelVerBlur},
+    {"MP_calcPixelDirSharpen", MP_calcPixelDirSharpen},
     {"MP_calcPixelGradientSharpen", MP_calcPixelGradientSharpen},
     {"MP_calcPixelKernelSharpen", MP_calcPixelKernelSharpen},
     {"MP_calcPixelKernelRGBSharpen", MP_calcPixelKernelRGBSharpen},
     {"MP_calcPixelLocalKernelSharpen", MP_calcPixelLocalKernelSharpen},
-    {"MP_calcPixelRadialBlur", nullptr},
+    {"MP_calcPixelRadialBlur", MP_calcPixelRadialBlur},
     {"MP_calcPixelWaveDistort", MP_calcPixelWaveDistort},
     {"MP_calcPixelBorder", MP_calcPixelBorder},
     {"MP_calcPixelColorSpaceConversion", MP_calcPixelColorSpaceConversion},

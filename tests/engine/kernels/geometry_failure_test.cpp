@@ -70,6 +70,9 @@
 #include "engine/kernels/mp_focus.h"
 #include "engine/kernels/mp_tilt.h"
 #include "engine/kernels/mp_vignette.h"
+#include "engine/kernels/mp_dirblur.h"
+#include "engine/kernels/mp_relieflight.h"
+#include "engine/kernels/mp_warp.h"
 #include "engine/mp_buffers.h"
 #include "engine/mp_geometry.h"
 #include "engine/mp_params.h"
@@ -434,7 +437,18 @@ INSTANTIATE_TEST_SUITE_P(
                       MaskedKernel{"TiltColor", MP_calcPixelTiltColor, 4, 5, nullptr},
                       MaskedKernel{"TiltGamma", MP_calcPixelTiltGamma, 3, 4, nullptr},
                       MaskedKernel{"BokehBlur", MP_calcPixelBokehBlur, 6, 7, bokehAperture},
-                      MaskedKernel{"BokehLight", MP_calcPixelBokehLight, 6, 7, bokehLightAperture}),
+                      MaskedKernel{"BokehLight", MP_calcPixelBokehLight, 6, 7, bokehLightAperture},
+                      MaskedKernel{"LightTuner", MP_calcPixelLightTuner, 3, 4, nullptr},
+                      MaskedKernel{"WaxPaint", MP_calcPixelWaxPaint, 3, 4, nullptr},
+                      MaskedKernel{"Plastics", MP_calcPixelPlastics, 3, 4, nullptr},
+                      MaskedKernel{"SoftRelief", MP_calcPixelSoftRelief, 6, 7, nullptr},
+                      MaskedKernel{"AddReflector", MP_calcPixelAddReflector, 2, 3, nullptr},
+                      MaskedKernel{"Warp", MP_calcPixelWarp, 4, 5, nullptr},
+                      MaskedKernel{"DirBlur", MP_calcPixelDirBlur, 3, 4, nullptr},
+                      MaskedKernel{"HorBlur", MP_calcPixelHorBlur, 3, 4, nullptr},
+                      MaskedKernel{"VerBlur", MP_calcPixelVerBlur, 3, 4, nullptr},
+                      MaskedKernel{"DirSharpen", MP_calcPixelDirSharpen, 3, 4, nullptr},
+                      MaskedKernel{"RadialBlur", MP_calcPixelRadialBlur, 2, 3, nullptr}),
     [](const ::testing::TestParamInfo<MaskedKernel>& info) { return std::string(info.param.name); });
 
 }  // namespace
