@@ -12,6 +12,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <cstdio>
 #include <iostream>
 #include <memory>
 #include <sstream>
@@ -364,6 +365,28 @@ TEST(PartnerPage, OpensAtTheFirstTwoStartsAndOnlyWebAddresses)
         EXPECT_EQ(QFile::exists(oem) ? loaded() : -1, c.m_iStoredAfter);
     }
     QDir::setCurrent(oldCurrent);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FreeImageMessages, FramedOnStandardOutputWithTheFormatWhenKnown)
+{
+    const struct
+    {
+        FREE_IMAGE_FORMAT m_Format;
+        const char* m_pExpected;
+    } cases[] = {
+        {FIF_UNKNOWN, "\n*** kaputt\n ***\n"},
+        {FIF_PNG, "\n*** PNG Format\nkaputt\n ***\n"},
+    };
+    for (const auto& c : cases) {
+        testing::internal::CaptureStdout();
+        FreeImageMessageHandler(c.m_Format, "kaputt");
+        std::fflush(stdout);
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), std::string(c.m_pExpected));
+    }
 }
 
 }  // namespace
