@@ -51,6 +51,21 @@ private:
     std::streambuf* m_pOld;
 };
 
+TEST(CustomCursors, ArrowUntilLoadedThenTheirOwnPictures)
+{
+    // Defined first: no window has loaded the cursors yet.
+    for (int i = 0; i < eCURSOR_COUNT; ++i) EXPECT_EQ(CustomCursor(ECustomCursor(i)).shape(), Qt::ArrowCursor);
+    LoadCustomCursors();
+    for (int i = 0; i < eCURSOR_COUNT; ++i) {
+        const auto e = ECustomCursor(i);
+        SCOPED_TRACE(CustomCursorFile(e));
+        const QCursor& c = CustomCursor(e);
+        EXPECT_EQ(c.shape(), Qt::BitmapCursor);
+        EXPECT_FALSE(c.pixmap().isNull());
+        EXPECT_EQ(c.hotSpot(), CustomCursorHotSpot(e));
+    }
+}
+
 class MainWindowTest : public ::testing::Test
 {
 protected:
@@ -308,19 +323,6 @@ TEST_F(MainWindowTest, WheelOverAComboBoxIsSwallowed)
     w.reset();
     QCoreApplication::sendEvent(&box, &wheel);
     EXPECT_NE(box.currentIndex(), 1);
-}
-
-TEST(CustomCursors, ArrowUntilLoadedThenTheirOwnPictures)
-{
-    LoadCustomCursors();
-    for (int i = 0; i < eCURSOR_COUNT; ++i) {
-        const auto e = ECustomCursor(i);
-        SCOPED_TRACE(CustomCursorFile(e));
-        const QCursor& c = CustomCursor(e);
-        EXPECT_EQ(c.shape(), Qt::BitmapCursor);
-        EXPECT_FALSE(c.pixmap().isNull());
-        EXPECT_EQ(c.hotSpot(), CustomCursorHotSpot(e));
-    }
 }
 
 TEST(Translations, ShortcutOverviewShowsTextsNotKeys)
