@@ -35,7 +35,7 @@ HDRApplication::RecoverySaver& Saver()
     return saver;
 }
 
-// Until the main window brings its project saving, nothing can be saved.
+// Without a main window (no saver installed) nothing can be saved.
 bool SaveProjectStandIn(const QString& strPath)
 {
     static bool bLogged = false;

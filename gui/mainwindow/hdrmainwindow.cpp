@@ -1,0 +1,639 @@
+#include "gui/mainwindow/hdrmainwindow.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QPushButton>
+#include <QScreen>
+#include <QSet>
+#include <QSettings>
+#include <QToolBar>
+
+#include <iostream>
+
+#include "document/exposureseries.h"
+#include "engine/mp_startup.h"
+#include "engine/mp_values.h"
+#include "gui/batch/batchwindows.h"
+#include "gui/batch/infodocks.h"
+#include "gui/foundation/basedialogs.h"
+#include "gui/foundation/gui_widgethooks.h"
+#include "gui/foundation/modalseam.h"
+#include "gui/foundation/progressthread.h"
+#include "gui/foundation/windowhooks.h"
+#include "gui/hdr/hdroperatordockwidget.h"
+#include "gui/mainwindow/moviehost.h"
+#include "gui/options/hdroptionswindow.h"
+#include "gui/postprocessing/postprocessingdocks.h"
+#include "gui/raw/crawmodule.h"
+#include "gui/raw/hdrrawdevelopmentwindow.h"
+#include "gui/shortcuts/hdrshortcutwindow.h"
+#include "gui/superres/srcomparewindow.h"
+#include "gui/tools/toolwindows.h"
+#include "gui/video/videodockwidget.h"
+#include "gui/views/customcursors.h"
+#include "gui/views/hdrimagepreview.h"
+#include "gui/views/viewwindows.h"
+#include "video/moviehandling.h"
+#include "video/moviehost.h"
+
+
+HDRMainWindow* g_MainWindow = nullptr;
+HDRInfoDockWidget* g_pInfoDock = nullptr;
+
+namespace {
+
+const char* const kSeparator = "_____________________________________________________________";
+
+const char* const kStandIns[] = {
+    "LoadAllProductSeriesIniInformation", "RemoveUnusedAddonFiles", "AddonLoadAllInformation",
+    "setStyleSheetFromCSS", "createActions", "createMenus", "createShortCuts", "UpdateWindowTitle",
+    "SaveRestoreWindowState", "hideAllSubWindows", "InterpretReceivedMessage", "saveProject", "SaveUndoLevel",
+    "CheckUndoDiskSpace", "AskDiscardCurrentWork", "receiveMessage", "CreatePixmapThreadSafeSlot",
+    "dockVisibilityChanged", "exifDockClosed", "updateHistogram", "showHistogram", "histogramDockClosed",
+    "presetCombineClicked", "updateCurrentPostProcessing", "infoDockClosed", "OnCompareWindowClosed",
+    "OnTimelineWindowClosed", "saveVideo", "showLimitsClicked", "showHeatmapClicked", "geometryClicked",
+    "alignScrollClicked", "alignRotateClicked", "alignZoomClicked", "alignDetailClicked", "alignMikroClicked",
+    "getDownloadedVersionText", "getDownloadedStatText",
+};
+
+// A member whose work comes later says so once in the log.
+void StandIn(const char* pszName)
+{
+    static QSet<QString> logged;
+    if (logged.contains(QLatin1String(pszName))) return;
+    logged.insert(QLatin1String(pszName));
+    std::cout << "HDRMainWindow::" << pszName << "() not available yet" << std::endl;
+}
+
+quint32 SecondsSinceEpoch() { return quint32(QDateTime::currentSecsSinceEpoch()); }
+
+// One timed group of the constructor: " ms - <label>" when it ends.
+class CStepTimer
+{
+public:
+    CStepTimer() : m_dStart(MP_TimerStart()) {}
+    void Log(const char* pszLabel)
+    {
+        std::cout << int(MP_TimerElapsedMs(m_dStart)) << " ms - " << pszLabel << std::endl;
+        m_dStart = MP_TimerStart();
+    }
+
+private:
+    double m_dStart;
+};
+
+}  // namespace
+
+QStringList HDRMainWindow::StandInNames()
+{
+    QStringList names;
+    for (const char* p : kStandIns) names << QLatin1String(p);
+    return names;
+}
+
+int HDRMainWindow::MarkerRadiusForScreenWidth(int iScreenWidth)
+{
+    if (iScreenWidth < 2560) return 5;
+    if (iScreenWidth < 3840) return 6;
+    return 7;
+}
+
+QString HDRMainWindow::RecoveryProjectPath() const
+{
+    return m_strSettingsFolder + QStringLiteral("Recover") + QStringLiteral(".brivexProject");
+}
+
+QString HDRMainWindow::RecoveryDataPath() const
+{
+    return m_strSettingsFolder + QStringLiteral("Recover") + QStringLiteral(".brivexdata");
+}
+
+HDRMainWindow::HDRMainWindow(int openCLErrorFlag, QString arguments, QString systemDescription)
+    : HDRMainWindowBase(nullptr),
+      m_strArguments(arguments),
+      m_strSystemDescription(systemDescription),
+      m_iOpenCLErrorFlag(openCLErrorFlag)
+{
+    const double constructionStart = MP_TimerStart();
+
+    // 1. Base and members.
+    setDockOptions({});
+    setMinimumSize(1360, 750);
+    m_uiStartTime = SecondsSinceEpoch();
+    g_MainWindow = this;
+    m_strSettingsFolder = QDir::homePath() + QStringLiteral("/") + QStringLiteral("Brivex Kavo") + QStringLiteral("/");
+    m_strHomePath = QDir::homePath();
+    m_strHomepageURL = tr("HomepageURL NEUTRAL");
+    std::cout << kSeparator << std::endl;
+
+    CStepTimer step;
+    // The pipeline asks its host for the program id while it is made.
+    m_pMovieHost = new CMainWindowMovieHost(this);
+    Video::SetMovieHost(m_pMovieHost);
+    m_pMovieHandling = new CMovieHandling(this);
+    step.Log("Create MovieHandling");
+
+    LoadAllProductSeriesIniInformation();
+    step.Log("LoadAllProductSeriesIniInformation");
+
+    m_AddonImports.clear();
+    m_AddonRemovals.clear();
+    RemoveUnusedAddonFiles();
+    AddonLoadAllInformation();
+    step.Log("AddonLoadAllInformation");
+
+    LoadCustomCursors();
+    connect(this, &HDRMainWindow::CreatePixmapThreadSafeSignal, this, &HDRMainWindow::CreatePixmapThreadSafeSlot,
+            Qt::AutoConnection);
+
+    // The usage statistics come with their own work; until then there is no
+    // statistics object and nothing is counted.
+    step = CStepTimer();
+    ReadStartTime();
+    step.Log("Create m_pHDRStatistic");
+
+    const SStyleSettings style = LoadStyleSettings();
+    m_iStyleCode = style.m_iStyleCode;
+    m_iStyleColor = style.m_iStyleColor;
+    m_bStyleRound = style.m_bStyleRound;
+    m_iStyleFontSize = style.m_iStyleFontSize;
+    m_strStyleFontFamily = style.m_strStyleFontFamily;
+    setStyleSheetFromCSS();
+    QIcon::setThemeName(QStringLiteral("silk"));
+    step.Log("setStyleSheetFromCSS");
+
+    m_pOptionsWindow = new HDROptionsWindow(this);
+    m_pOptionsWindow->setObjectName(QStringLiteral("options_window"));
+    step.Log("createOptionsWindow");
+
+    createActions();
+    createMenus();
+    UpdateFontMenu();
+    createToolBars();
+    setContextMenuPolicy(Qt::NoContextMenu);
+    step.Log("createToolBars");
+
+    m_pExposureSeriesDock = new HDRExposureDockWidget(tr("Belichtungsreihe"), this);
+    m_pExposureSeriesDock->hide();
+    connect(m_pExposureSeriesDock, &QDockWidget::visibilityChanged, this, &HDRMainWindow::dockVisibilityChanged);
+    step.Log("createExposureDock");
+
+    m_pHDROperatorDock = new HDROperatorDockWidget(tr("HDR Algorithmen"), this);
+    m_pHDROperatorDock->hide();
+    connect(m_pHDROperatorDock, &QDockWidget::visibilityChanged, this, &HDRMainWindow::dockVisibilityChanged);
+    step.Log("createHDROperatorDock");
+
+    m_pExifDock = new HDRExifDockwidget(tr("Exif-Informationen"), this);
+    m_pExifDock->hide();
+    connect(m_pExifDock, &HDRExifDockwidget::closeClicked, this, &HDRMainWindow::exifDockClosed);
+    step.Log("createExifDock");
+
+    m_pHistogramDock = new HDRHistogramDockWidget(tr("HDR-Histogramm"), this);
+    m_pHistogramDock->hide();
+    connect(m_pHistogramDock, &HDRHistogramDockWidget::updateHistogram, this, &HDRMainWindow::updateHistogram);
+    connect(m_pHistogramDock, &HDRHistogramDockWidget::showHistogram, this, &HDRMainWindow::showHistogram);
+    connect(m_pHistogramDock, &HDRHistogramDockWidget::closeClicked, this, &HDRMainWindow::histogramDockClosed);
+    step.Log("createHistogramDock");
+
+    m_pPostProcessingDockWidget = new HDRPostProcessingDockWidget(tr("Expertenmodus"), this);
+    m_pPostProcessingDockWidget->hide();
+    m_pPostProcessingDockWidget->SetSettingsFolder(m_strSettingsFolder);
+    step.Log("createPostProcessingDock");
+
+    m_pPresetsDockWidget = new HDRPresetsDockWidget(tr("Voreinstellungen"), this);
+    m_pPresetsDockWidget->hide();
+    connect(m_pPresetsDockWidget, &QDockWidget::visibilityChanged, this, &HDRMainWindow::dockVisibilityChanged);
+    connect(m_pPresetsDockWidget, &HDRPresetsDockWidget::combineClicked, this, &HDRMainWindow::presetCombineClicked);
+    connect(m_pPostProcessingDockWidget, &QDockWidget::visibilityChanged, this,
+            &HDRMainWindow::dockVisibilityChanged);
+    connect(m_pPostProcessingDockWidget, &HDRPostProcessingDockWidget::updateCurrentPostProcessing, this,
+            &HDRMainWindow::updateCurrentPostProcessing, Qt::DirectConnection);
+    step.Log("createPresetDock");
+
+    // The welcome window comes with its own work; its text is ready.
+    m_strWelcomeText = tr("Brivex Kelvara Start");
+    m_strWelcomeText.replace(QStringLiteral("startup.png"), QStringLiteral("brivexstartuppro.png"), Qt::CaseInsensitive);
+    m_strWelcomeText.replace(QStringLiteral("CODE_HOMEPAGEURL"), m_strHomepageURL, Qt::CaseInsensitive);
+    ShowStartPage();
+    step.Log("createStartScreen");
+
+    m_pInfoDockWidget = new HDRInfoDockWidget(tr("Informationen"), this);
+    m_pInfoDockWidget->hide();
+    connect(m_pInfoDockWidget, &HDRInfoDockWidget::closeClicked, this, &HDRMainWindow::infoDockClosed);
+    g_pInfoDock = m_pInfoDockWidget;
+    GUI::Hooks::SetInfoDockHooks([]() { return g_pInfoDock ? g_pInfoDock->GetInfoText() : QString(); },
+                                 [](const QString& html) {
+                                     if (g_pInfoDock) g_pInfoDock->SetInfoText(html);
+                                 },
+                                 []() {
+                                     if (g_pInfoDock) g_pInfoDock->hide();
+                                 });
+    step.Log("createInfoDock");
+
+    m_pInfoDockWidgetStart = new HDRInfoDockWidget(QString(), this);
+    m_pInfoDockWidgetStart->setObjectName(QStringLiteral("m_pInfoDockWidgetStart"));
+    m_pInfoDockWidgetStart->show();
+    m_pInfoDockWidgetStart->SetCenteredContent(true);
+    m_pInfoDockWidgetStart->setTitleBarWidget(new QWidget(m_pInfoDockWidgetStart));
+    m_pInfoDockWidgetStart->SetFixedSizeMode(false);
+    step.Log("createInfoDockStart");
+
+    m_pRAWDevelopmentWindow = new HDRRAWDevelopmentWindow(this);
+    step.Log("createRAWDevelopmentWindow");
+    m_pAboutWindow = new HDRAboutWindow(this);
+    step.Log("createAboutWindow");
+    m_pShortcutWindow = new HDRShortcutWindow(this);
+    m_pShortcutWindow->setObjectName(QStringLiteral("shortcut_window"));
+    step.Log("createShortcutWindow");
+    m_pTMStyleWindow = new HDRTMStyleWindow(this);
+    step.Log("createTMStyleWindow");
+    m_pGrainDefaultWindow = new HDRGrainDefaultWindow(this);
+    step.Log("createGrainDefaulWindow");
+    m_pGradientWindow = new HDRGradientWindow(this);
+    step.Log("createGradientWindow");
+    m_pStyleSelectWindow = new HDRStyleSelectWindow(this);
+    step.Log("createStyleSelectWindow");
+    m_pPanoramaView = new HDRPanoramaView(this);
+    step.Log("createPanoramaWindow");
+    m_pAlgorithmBrowser = new HDRAlgorithmBrowser(this);
+    step.Log("createAlgorithmBrowserWindow");
+    m_pGeometryPainter = new CGeometryPainter(this);
+    step.Log("createGeometyPainterWindow");
+    m_pStencilPainter = new CStencilPainter(this);
+    step.Log("createStencilPainterWindow");
+    m_pSequencePlayer = new CSequencePlayer(this);
+    step.Log("createSequencePlayerWindow");
+
+    m_pCompareDock = new CCompareDockWidget(this, {});
+    m_pCompareDock->hide();
+    connect(m_pCompareDock, &CCompareDockWidget::SigClosed, this, &HDRMainWindow::OnCompareWindowClosed);
+    step.Log("createCompareDock");
+
+    m_pTimelineDock = new HDRTimelineDockWidget(tr("Timeline Window"), this);
+    m_pTimelineDock->hide();
+    connect(m_pTimelineDock, &HDRTimelineDockWidget::SigClosed, this, &HDRMainWindow::OnTimelineWindowClosed);
+    step.Log("createTimelineDock");
+
+    m_pRawModule = new CRawModule(this);
+    step.Log("createRAWModule");
+    m_pSRCompareWindow = new CSRCompareWindow(this);
+
+    step = CStepTimer();
+    m_pTextureSelector = new CTextureSelector(this);
+    step.Log("createTextureSelector");
+    // The statistics window comes with the usage statistics.
+    step.Log("createStatisticWindow");
+    m_pBenchmarkWindow = new HDRBenchmarkWindow(this);
+    step.Log("createBenchmarkWindow");
+    m_pCropWindow = new CCropWindow(this);
+    step.Log("createCropWindow");
+    m_pBatchWindow = new HDRBatchWindow(this, m_pHDROperatorDock, m_pPresetsDockWidget);
+    step.Log("createBatchWindow");
+    m_pPresetCombineWindow = new HDRPresetCombineWindow(this, m_pPresetsDockWidget);
+    step.Log("createPresetCombineWindow");
+
+    m_pVideoDock = new CVideoDockWidget(tr("Videoeinstellungen"), this, m_pMovieHandling);
+    connect(m_pVideoDock, &CVideoDockWidget::SigSave, this, &HDRMainWindow::saveVideo);
+    addDockWidget(Qt::BottomDockWidgetArea, m_pVideoDock);
+    m_pVideoDock->setFloating(false);
+    m_pVideoDock->hide();
+    step.Log("createVideoDock");
+
+    m_pImagePreview = new HDRImagePreview(this, m_pToolBarImage);
+    setCentralWidget(m_pImagePreview);
+    m_pImagePreview->hide();
+    if (m_pToolBarImage) m_pToolBarImage->hide();
+    connect(m_pImagePreview, &HDRImagePreview::showLimitsClicked, this, &HDRMainWindow::showLimitsClicked);
+    connect(m_pImagePreview, &HDRImagePreview::showHeatmapClicked, this, &HDRMainWindow::showHeatmapClicked);
+    connect(m_pImagePreview, &HDRImagePreview::geometryClicked, this, &HDRMainWindow::geometryClicked);
+    connect(m_pImagePreview, &HDRImagePreview::alignScrollClicked, this, &HDRMainWindow::alignScrollClicked);
+    connect(m_pImagePreview, &HDRImagePreview::alignRotateClicked, this, &HDRMainWindow::alignRotateClicked);
+    connect(m_pImagePreview, &HDRImagePreview::alignZoomClicked, this, &HDRMainWindow::alignZoomClicked);
+    connect(m_pImagePreview, &HDRImagePreview::alignDetailClicked, this, &HDRMainWindow::alignDetailClicked);
+    connect(m_pImagePreview, &HDRImagePreview::alignMikroClicked, this, &HDRMainWindow::alignMikroClicked);
+    if (frameColorAct)
+        connect(frameColorAct, &QAction::toggled, m_pImagePreview, &HDRImagePreview::updateFrameColor);
+    GUI::Hooks::SetSliderTitleHook([](const QString& title) {
+        if (g_MainWindow && g_MainWindow->m_pImagePreview) g_MainWindow->m_pImagePreview->SetSliderTitle(title);
+    });
+    step.Log("createImagePreview");
+
+    createShortCuts();
+    step.Log("createShortCuts");
+
+    // 27. File filters.
+    m_strVideoFileFilter = tr("Alle Dateien") + QStringLiteral(" (*.*)") +
+                           QStringLiteral(";;MPEG (*.mpg *.mpeg *.mp4 *.mp2 *.mpe)") + QStringLiteral(";;WMV (*.wmv)") +
+                           QStringLiteral(";;ASF (*.asf)") + QStringLiteral(";;WebM (*.webm *.vp8 *.vp9)") +
+                           QStringLiteral(";;AVI (*.avi)") + QStringLiteral(";;FLV (*.flv)") +
+                           QStringLiteral(";;DivX (*.divx)") + QStringLiteral(";;Quicktime (*.mov)") +
+                           QStringLiteral(";;Matroska (*.mkv)") + QStringLiteral(";;MXF (*.mxf)");
+    m_strImageFileFilter =
+        tr("Alle Dateien") + QStringLiteral(" (*.*)") + QStringLiteral(";;JPEG (*.jpeg *.jpg *.jp2 *.jif)") +
+        QStringLiteral(";;TIFF (*.tif *.tiff *.tif32)") + QStringLiteral(";;Jpeg-XR (*.jxr *.hdp *.wdp)") +
+        QStringLiteral(";;BMP (*.bmp)") + QStringLiteral(";;PNG (*.png)") + QStringLiteral(";;PSD (*.psd)") +
+        QStringLiteral(";;PCX (*.pcx)") + QStringLiteral(";;TARGA (*.tga)") + QStringLiteral(";;Open EXR (*.exr)") +
+        QStringLiteral(";;Radiance RGBE (*.hdr)") + QStringLiteral(";;Portable Floatmap (*.pfm)") +
+        QStringLiteral(";;Digital Negative (*.dng)") + QStringLiteral(";;Canon RAW (*.cr2 *.crw)") +
+        QStringLiteral(";;Fuji RAW (*.raf)") + QStringLiteral(";;Hasselblad RAW (*.fff *.3fr)") +
+        QStringLiteral(";;Leica RAW (*.rwl)") + QStringLiteral(";;Kodak RAW (*.kdc *.dcr)") +
+        QStringLiteral(";;Mamiya Leaf RAW (*.iiq)") + QStringLiteral(";;Minolta RAW (*.mrw)") +
+        QStringLiteral(";;Nikon RAW (*.nef *.nrw *.nrf)") + QStringLiteral(";;Olympus RAW (*.orf)") +
+        QStringLiteral(";;Panasonic RAW (*.rw2 *.raw *.rwl)") + QStringLiteral(";;Pentax RAW (*.pef)") +
+        QStringLiteral(";;Sigma RAW (*.x3f)") + QStringLiteral(";;Samsung RAW (*.srw)") +
+        QStringLiteral(";;Sony RAW (*.sr2 *.srf *.arw)") + QStringLiteral(";;Photo CD (*.pcd)") +
+        QStringLiteral(";;Portable Pixmap (*.ppm)") +
+        QStringLiteral(";;others (*.koa *.iff *.lbm *.pict *.pct *.pic *.sgi)");
+    m_strSaveFileFilter = QStringLiteral("TIF 8-Bit (*.tif)") + QStringLiteral(";;Jpeg 8-Bit (*.jpg)") +
+                          QStringLiteral(";;TIFF 16-Bit (*.tiff)") + QStringLiteral(";;PNG 16-Bit (*.png)") +
+                          QStringLiteral(";;PPM 16-Bit (*.ppm)") + QStringLiteral(";;Jpeg 16-Bit (*.jp2)");
+    m_strSaveFileFilter32 = QStringLiteral("Radiance RGBE (*.hdr)") + QStringLiteral(";;Open EXR (*.exr)") +
+                            QStringLiteral(";;TIFF 32-Bit (*.tif32 *.tif)") +
+                            QStringLiteral(";;Portable Floatmap 32-Bit (*.pfm)");
+    m_strProjectFileFilter =
+        tr("Brivex-Kelvara Projektdatei") + QStringLiteral("(*") + QStringLiteral(".brivexProject") + QStringLiteral(")");
+    m_strProjectSaveFileFilter = m_strProjectFileFilter;
+
+    // 28.
+    UpdateWindowTitle();
+    setAcceptDrops(true);
+    restoreDefaultWindowState();
+    SaveRestoreWindowState(false);
+    hideAllSubWindows();
+
+    // 29.
+    MP_UI_SetMarkerRadius(MarkerRadiusForScreenWidth(MP_UI_GetScreenWidth()));
+
+    // 30.
+    m_pInfoDockWidget->SetInfoText(m_strStartPageText);
+    m_pInfoDockWidgetStart->SetInfoText(m_strStartPageText);
+
+    // 31.
+    std::cout << int(MP_TimerElapsedMs(constructionStart)) << " ms - MainWindow Init" << std::endl;
+    m_fInitDoneTime = MP_TimerStart();
+
+    // 32. Recovery project, saved after a fatal error of the last run.
+    const QString recoveryPath = RecoveryProjectPath();
+    bool bRecoveryFound = false;
+    bool bRecoveryAccepted = false;
+    bool bRecoveryDeclined = false;
+    if (arguments.isEmpty() && QFile::exists(recoveryPath)) {
+        bRecoveryFound = true;
+        HDRMessageBox box(this, QMessageBox::Question, tr("Automatisch gespeichertes Projekt"),
+                          tr("Es wurde ein automatisch gespeichertes Projekt gefunden. Wollen Sie dieses einladen?"),
+                          tr("Ja"), tr("Nein"));
+        box.SetYesDefault();
+        box.setStyleSheet(MP_UI_GetScreenWidth() < 3840 ? QStringLiteral("QPushButton{min-width:80px; min-height: 20px}")
+                                                        : QStringLiteral("QPushButton{min-width:110px; min-height: 30px}"));
+        // Only a click (or Escape) on "Nein" declines; closing the box
+        // keeps the recovery project for the next start.
+        connect(box.m_pNoButton, &QPushButton::clicked, &box, [&bRecoveryDeclined]() { bRecoveryDeclined = true; });
+        GUI::ExecDialog(&box);
+        if (box.IsYesClicked()) {
+            bRecoveryAccepted = true;
+            arguments = recoveryPath;
+        }
+    }
+
+    // 33, 34.
+    InterpretReceivedMessage(arguments, true);
+    UpdateWindowTitle();
+
+    // 35. The recovery files go once the project is back in the window, or
+    // when the user declined it; a failed load keeps them.
+    if (bRecoveryFound && QFile::exists(recoveryPath)) {
+        const bool bLoaded = bRecoveryAccepted && m_strProjectPath == recoveryPath;
+        if (bLoaded || bRecoveryDeclined) {
+            QFile::remove(recoveryPath);
+            removeDir(RecoveryDataPath());
+        }
+        if (bLoaded) {
+            m_strProjectPath.clear();
+            UpdateWindowTitle();
+            if (saveProjectAct) saveProjectAct->setEnabled(true);
+        }
+    }
+
+    // 36, 37. The version and statistics-text downloads come with the
+    // update notice; no request is sent until then.
+
+    // 38.
+    qApp->installEventFilter(this);
+}
+
+HDRMainWindow::~HDRMainWindow()
+{
+    qApp->removeEventFilter(this);
+    if (Video::MovieHost() == m_pMovieHost) Video::SetMovieHost(nullptr);
+    delete m_pMovieHost;
+    m_pMovieHost = nullptr;
+    GUI::Hooks::SetInfoDockHooks(nullptr, nullptr, nullptr);
+    GUI::Hooks::SetSliderTitleHook({});
+    delete m_pExposureSeries;
+    m_pExposureSeries = nullptr;
+    g_pInfoDock = nullptr;
+}
+
+void HDRMainWindow::ReadStartTime()
+{
+    QSettings settings(m_strSettingsFolder + QStringLiteral("starttime.ini"), QSettings::IniFormat);
+    const quint32 now = m_uiStartTime;
+    const quint32 last = settings.contains(QStringLiteral("StartTime"))
+                             ? settings.value(QStringLiteral("StartTime")).toUInt()
+                             : now;
+    const quint32 difference = last < now ? now - last : 0u;
+    std::cout << "Start at Current Time: " << now << std::endl;
+    std::cout << "Start at Last Time   : " << last << std::endl;
+    std::cout << "Start at Difference  : " << difference << std::endl;
+    settings.setValue(QStringLiteral("StartTime"), now);
+}
+
+void HDRMainWindow::createToolBars()
+{
+    const int iconSize = MP_UI_GetScreenWidth() >= 3840 ? 46 : 38;
+    auto make = [this, iconSize](const char* pszName, const QString& title) {
+        auto* pBar = new QToolBar(this);
+        pBar->setObjectName(QLatin1String(pszName));
+        pBar->setOrientation(Qt::Horizontal);
+        pBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        pBar->setIconSize(QSize(iconSize, iconSize));
+        pBar->toggleViewAction()->setEnabled(false);
+        pBar->setWindowTitle(title);
+        pBar->setAllowedAreas(Qt::TopToolBarArea | Qt::BottomToolBarArea);
+        return pBar;
+    };
+    m_pToolBar = make("toolBar", tr("Werkzeugleiste"));
+    m_pToolBarImage = make("toolBarImage", tr("Bildfunktionen"));
+    // The tool bar's buttons come with the actions.
+    setFocus(Qt::OtherFocusReason);
+}
+
+void HDRMainWindow::restoreDefaultWindowState()
+{
+    // The layout of an empty window; the actions that switch the optional
+    // docks on come later, until then those docks stay hidden.
+    if (m_pToolBar) {
+        m_pToolBar->show();
+        addToolBar(Qt::TopToolBarArea, m_pToolBar);
+    }
+    if (m_pToolBarImage) addToolBar(Qt::TopToolBarArea, m_pToolBarImage);
+
+    for (QDockWidget* pDock : {static_cast<QDockWidget*>(m_pHDROperatorDock),
+                               static_cast<QDockWidget*>(m_pExposureSeriesDock),
+                               static_cast<QDockWidget*>(m_pPresetsDockWidget)}) {
+        addDockWidget(Qt::LeftDockWidgetArea, pDock);
+        pDock->setFloating(false);
+    }
+    addDockWidget(Qt::RightDockWidgetArea, m_pPostProcessingDockWidget);
+    m_pPostProcessingDockWidget->setFloating(false);
+
+    addDockWidget(Qt::LeftDockWidgetArea, m_pExifDock);
+    m_pExifDock->setFloating(true);
+    m_pExifDock->setVisible(showExifAct && showExifAct->isChecked());
+    m_pExifDock->resize(0, 0);
+
+    addDockWidget(Qt::LeftDockWidgetArea, m_pHistogramDock);
+    m_pHistogramDock->setFloating(true);
+    m_pHistogramDock->setVisible(showHistogramAct && showHistogramAct->isChecked());
+
+    addDockWidget(Qt::BottomDockWidgetArea, m_pInfoDockWidget);
+    m_pInfoDockWidget->setFloating(false);
+    if (infoAct) infoAct->setChecked(false);
+    m_pInfoDockWidget->hide();
+    m_pInfoDockWidget->SetFixedSizeMode(m_pExposureSeries != nullptr);
+
+    addDockWidget(Qt::TopDockWidgetArea, m_pInfoDockWidgetStart);
+    m_pInfoDockWidgetStart->setFloating(false);
+    m_pInfoDockWidgetStart->setVisible(!infoAct || !infoAct->isEnabled());
+
+    if (frameColorAct && frameColorAct->isChecked()) frameColorAct->toggle();
+
+    const QScreen* pScreen = QGuiApplication::primaryScreen();
+    const QRect screen = pScreen ? pScreen->geometry() : QRect(0, 0, 1920, 1080);
+    resize(int(float(screen.width()) * 0.8f), int(float(screen.height()) * 0.8f));
+    const QRect available = pScreen ? pScreen->availableGeometry() : screen;
+    QRect frame = frameGeometry();
+    frame.moveCenter(QPoint((available.left() + available.right()) / 2, (available.top() + available.bottom()) / 2));
+    move(frame.topLeft());
+
+    m_pExifDock->move(x() + width() - m_pExifDock->width() - 40, y() + 120);
+    m_pHistogramDock->move(x() + width() - m_pHistogramDock->width() - 40, y() + m_pExifDock->height() + 170);
+
+    addDockWidget(Qt::LeftDockWidgetArea, m_pCompareDock);
+    m_pCompareDock->setFloating(true);
+    m_pCompareDock->setVisible(compareWindowAct && compareWindowAct->isChecked());
+    m_pCompareDock->move(x() + 40, y() + 120);
+    m_pCompareDock->UpdateDockLayout(true);
+
+    addDockWidget(Qt::BottomDockWidgetArea, m_pVideoDock);
+    m_pVideoDock->setFloating(false);
+}
+
+bool HDRMainWindow::SaveProjectToPath(QString strPath)
+{
+    if (!saveProjectAsAct || !saveProjectAsAct->isEnabled()) return false;
+    m_strProjectPath = strPath;
+    return saveProject();
+}
+
+void HDRMainWindow::setUndo()
+{
+    SaveUndoLevel();
+    CheckUndoDiskSpace(true);
+}
+
+bool HDRMainWindow::eventFilter(QObject* pObject, QEvent* e)
+{
+    // A wheel over a combo box would change its value while the user scrolls a dock.
+    if (e->type() == QEvent::Wheel && qobject_cast<QComboBox*>(pObject)) return true;
+    return HDRMainWindowBase::eventFilter(pObject, e);
+}
+
+void HDRMainWindow::closeEvent(QCloseEvent* e)
+{
+    if (MP_UI_GetAnimMode() == 1 || MP_UI_GetCalculationActive() == 1) {
+        e->ignore();
+        return;
+    }
+    m_uiCloseTime = SecondsSinceEpoch();
+    const quint32 duration = m_uiCloseTime > m_uiStartTime ? m_uiCloseTime - m_uiStartTime : 0u;
+    std::cout << "Starting Time: " << m_uiStartTime << std::endl;
+    std::cout << "Closing  Time: " << m_uiCloseTime << std::endl;
+    std::cout << "Difference   : " << duration << " sec" << std::endl;
+
+    if (postProcessingAct && postProcessingAct->isChecked() && m_pPresetsDockWidget)
+        m_pPresetsDockWidget->StopPreviewCreation();
+    if (showFullscreenAct && showFullscreenAct->isChecked()) showFullscreenAct->trigger();
+
+    if (!IsFilterPluginMode() && MP_UI_GetAskDiscardWork() != 0 && saveProjectAct && saveProjectAct->isEnabled() &&
+        AskDiscardCurrentWork() == -1) {
+        e->ignore();
+        return;
+    }
+    FinishProgress();
+    e->accept();
+    SaveRestoreWindowState(true);
+    QWidget::closeEvent(e);
+}
+
+bool HDRMainWindow::removeDir(const QString& strPath)
+{
+    QDir dir(strPath);
+    if (!dir.exists()) return true;
+    return dir.removeRecursively();
+}
+
+// ---- stand-ins ----------------------------------------------------------------
+void HDRMainWindow::LoadAllProductSeriesIniInformation() { StandIn("LoadAllProductSeriesIniInformation"); }
+void HDRMainWindow::RemoveUnusedAddonFiles() { StandIn("RemoveUnusedAddonFiles"); }
+void HDRMainWindow::AddonLoadAllInformation() { StandIn("AddonLoadAllInformation"); }
+void HDRMainWindow::setStyleSheetFromCSS() { StandIn("setStyleSheetFromCSS"); }
+void HDRMainWindow::createActions() { StandIn("createActions"); }
+void HDRMainWindow::createMenus() { StandIn("createMenus"); }
+void HDRMainWindow::createShortCuts() { StandIn("createShortCuts"); }
+void HDRMainWindow::UpdateWindowTitle() { StandIn("UpdateWindowTitle"); }
+void HDRMainWindow::SaveRestoreWindowState(bool) { StandIn("SaveRestoreWindowState"); }
+void HDRMainWindow::hideAllSubWindows() { StandIn("hideAllSubWindows"); }
+void HDRMainWindow::InterpretReceivedMessage(QString, bool) { StandIn("InterpretReceivedMessage"); }
+bool HDRMainWindow::saveProject()
+{
+    StandIn("saveProject");
+    return false;
+}
+void HDRMainWindow::SaveUndoLevel() { StandIn("SaveUndoLevel"); }
+void HDRMainWindow::CheckUndoDiskSpace(bool) { StandIn("CheckUndoDiskSpace"); }
+int HDRMainWindow::AskDiscardCurrentWork()
+{
+    // Without the question nothing may be discarded.
+    StandIn("AskDiscardCurrentWork");
+    return -1;
+}
+void HDRMainWindow::receiveMessage(QString) { StandIn("receiveMessage"); }
+void HDRMainWindow::CreatePixmapThreadSafeSlot() { StandIn("CreatePixmapThreadSafeSlot"); }
+void HDRMainWindow::dockVisibilityChanged(bool) { StandIn("dockVisibilityChanged"); }
+void HDRMainWindow::exifDockClosed() { StandIn("exifDockClosed"); }
+void HDRMainWindow::updateHistogram() { StandIn("updateHistogram"); }
+void HDRMainWindow::showHistogram() { StandIn("showHistogram"); }
+void HDRMainWindow::histogramDockClosed() { StandIn("histogramDockClosed"); }
+void HDRMainWindow::presetCombineClicked() { StandIn("presetCombineClicked"); }
+void HDRMainWindow::updateCurrentPostProcessing() { StandIn("updateCurrentPostProcessing"); }
+void HDRMainWindow::infoDockClosed() { StandIn("infoDockClosed"); }
+void HDRMainWindow::OnCompareWindowClosed() { StandIn("OnCompareWindowClosed"); }
+void HDRMainWindow::OnTimelineWindowClosed() { StandIn("OnTimelineWindowClosed"); }
+void HDRMainWindow::saveVideo() { StandIn("saveVideo"); }
+void HDRMainWindow::showLimitsClicked() { StandIn("showLimitsClicked"); }
+void HDRMainWindow::showHeatmapClicked() { StandIn("showHeatmapClicked"); }
+void HDRMainWindow::geometryClicked() { StandIn("geometryClicked"); }
+void HDRMainWindow::alignScrollClicked() { StandIn("alignScrollClicked"); }
+void HDRMainWindow::alignRotateClicked() { StandIn("alignRotateClicked"); }
+void HDRMainWindow::alignZoomClicked() { StandIn("alignZoomClicked"); }
+void HDRMainWindow::alignDetailClicked() { StandIn("alignDetailClicked"); }
+void HDRMainWindow::alignMikroClicked() { StandIn("alignMikroClicked"); }
+void HDRMainWindow::getDownloadedVersionText() { StandIn("getDownloadedVersionText"); }
+void HDRMainWindow::getDownloadedStatText() { StandIn("getDownloadedStatText"); }

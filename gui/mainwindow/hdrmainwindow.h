@@ -1,0 +1,273 @@
+#pragma once
+// The application's main window: owner of the open document and of every
+// dock and tool window.
+#include <QList>
+#include <QMutex>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <QWaitCondition>
+
+#include "gui/foundation/hdrmainwindowbase.h"
+
+class CCompareDockWidget;
+class CCropWindow;
+class CExposure;
+class CExposureSeries;
+class CGeometryPainter;
+class CMovieHandling;
+class CPostProcessing;
+class CRawModule;
+class CSequencePlayer;
+class CSRCompareWindow;
+class CStencilPainter;
+class CTextureSelector;
+class CThreadSafePixmap;
+class CVideoDockWidget;
+class FileDownloader;
+class HDRAboutWindow;
+class HDRAlgorithmBrowser;
+class HDRBatchWindow;
+class HDRBenchmarkWindow;
+class HDRExifDockwidget;
+class HDRExposureDockWidget;
+class HDRGradientWindow;
+class HDRGrainDefaultWindow;
+class HDRHistogramDockWidget;
+class HDRImagePreview;
+class HDRInfoDockWidget;
+class HDROperatorDockWidget;
+class HDROptionsWindow;
+class HDRPanoramaView;
+class HDRPostProcessingDockWidget;
+class HDRPresetCombineWindow;
+class HDRPresetsDockWidget;
+class HDRRAWDevelopmentWindow;
+class HDRShortcutWindow;
+class HDRStatistic;
+class HDRStatisticWindow;
+class HDRStyleSelectWindow;
+class HDRTimelineDockWidget;
+class HDRTMStyleWindow;
+class HDRWelcomeWindow;
+class IMovieHost;
+class QAction;
+class QToolBar;
+
+class HDRMainWindow : public HDRMainWindowBase
+{
+    Q_OBJECT
+public:
+    // openCLErrorFlag and systemDescription are kept for the record; no
+    // behaviour depends on them. arguments: the command line after the
+    // program name, joined by blanks.
+    HDRMainWindow(int openCLErrorFlag, QString arguments, QString systemDescription);
+    ~HDRMainWindow() override;
+
+    // Saves the document as a project under the path; returns whether the
+    // project was written.
+    bool SaveProjectToPath(QString strPath);
+    // settings folder + "Recover.brivexProject" and its data folder.
+    QString RecoveryProjectPath() const;
+    QString RecoveryDataPath() const;
+
+    // Marker radius of the engine's drawing for a screen width.
+    static int MarkerRadiusForScreenWidth(int iScreenWidth);
+    // Member functions that are not built yet answer as stand-ins: they log
+    // once and report no success. Their names, for the record.
+    static QStringList StandInNames();
+
+    // ---- document and display state
+    CExposureSeries* m_pExposureSeries = nullptr;
+    CPostProcessing* m_pCurrentPostProcessing = nullptr;
+    CExposure* m_pDisplayedExposure = nullptr;
+    bool m_bDisplayedColour = true;
+    bool m_bVideoLoaded = false;
+    QString m_strVideoFilePath;
+    bool m_bFirstPostProcessing = true;
+    bool m_bExampleProject = false;
+    bool m_bIsActualProjectUndo = false;
+    int m_iUndoLevel = -1;
+    int m_iMaxUndoLevel = -1;
+    int m_iPostProcessingRuns = 0;
+    bool m_bSystemTexturesLoaded = false;
+    bool m_bWelcomeShown = false;
+
+    // ---- paths, texts and file filters
+    QString m_strHomePath;
+    QString m_strProjectPath;
+    QString m_strHomepageURL;
+    QString m_strOrderpageURL;
+    QString m_strWelcomeText;
+    QString m_strVersionText;
+    QString m_strUpdateText;
+    QString m_strNewsText;
+    QString m_strVideoFileFilter;
+    QString m_strImageFileFilter;
+    QString m_strSaveFileFilter;
+    QString m_strSaveFileFilter32;
+    QString m_strProjectFileFilter;
+    QString m_strProjectSaveFileFilter;
+
+    // ---- time marks (seconds since 1970 UTC; high-resolution timer value)
+    quint32 m_uiStartTime = 0;
+    quint32 m_uiCloseTime = 0;
+    double m_fInitDoneTime = 0.0;
+
+    // ---- hide-interface memory
+    QRect m_NormalGeometry;
+    bool m_bWasMaximized = false;
+    bool m_bExposureDockVisible = false;
+    bool m_bHDROperatorDockVisible = false;
+    bool m_bPresetsDockVisible = false;
+    bool m_bPostProcessingDockVisible = false;
+    bool m_bHistogramDockVisible = false;
+    bool m_bExifDockVisible = false;
+    bool m_bInfoDockVisible = false;
+    bool m_bToolBarVisible = false;
+
+    // ---- owned objects
+    HDRStatistic* m_pHDRStatistic = nullptr;
+    CMovieHandling* m_pMovieHandling = nullptr;
+    FileDownloader* m_pVersionDownloader = nullptr;
+    FileDownloader* m_pStatTextDownloader = nullptr;
+    QStringList m_AddonImports;
+    QStringList m_AddonRemovals;
+    QList<QString> m_FamilyApplicationNames;
+    QList<QString> m_FamilyApplicationPaths;
+
+    // ---- docks and windows
+    HDRExposureDockWidget* m_pExposureSeriesDock = nullptr;
+    HDROperatorDockWidget* m_pHDROperatorDock = nullptr;
+    HDRExifDockwidget* m_pExifDock = nullptr;
+    HDRHistogramDockWidget* m_pHistogramDock = nullptr;
+    HDRPostProcessingDockWidget* m_pPostProcessingDockWidget = nullptr;
+    HDRPresetsDockWidget* m_pPresetsDockWidget = nullptr;
+    HDRInfoDockWidget* m_pInfoDockWidget = nullptr;
+    HDRInfoDockWidget* m_pInfoDockWidgetStart = nullptr;
+    CCompareDockWidget* m_pCompareDock = nullptr;
+    HDRTimelineDockWidget* m_pTimelineDock = nullptr;
+    CVideoDockWidget* m_pVideoDock = nullptr;
+    HDRImagePreview* m_pImagePreview = nullptr;
+    HDROptionsWindow* m_pOptionsWindow = nullptr;
+    HDRWelcomeWindow* m_pWelcomeWindow = nullptr;
+    HDRRAWDevelopmentWindow* m_pRAWDevelopmentWindow = nullptr;
+    HDRAboutWindow* m_pAboutWindow = nullptr;
+    HDRShortcutWindow* m_pShortcutWindow = nullptr;
+    HDRTMStyleWindow* m_pTMStyleWindow = nullptr;
+    HDRGrainDefaultWindow* m_pGrainDefaultWindow = nullptr;
+    HDRGradientWindow* m_pGradientWindow = nullptr;
+    HDRStyleSelectWindow* m_pStyleSelectWindow = nullptr;
+    HDRPanoramaView* m_pPanoramaView = nullptr;
+    HDRAlgorithmBrowser* m_pAlgorithmBrowser = nullptr;
+    CGeometryPainter* m_pGeometryPainter = nullptr;
+    CStencilPainter* m_pStencilPainter = nullptr;
+    CSequencePlayer* m_pSequencePlayer = nullptr;
+    CRawModule* m_pRawModule = nullptr;
+    CSRCompareWindow* m_pSRCompareWindow = nullptr;
+    CTextureSelector* m_pTextureSelector = nullptr;
+    HDRStatisticWindow* m_pStatisticWindow = nullptr;
+    HDRBenchmarkWindow* m_pBenchmarkWindow = nullptr;
+    CCropWindow* m_pCropWindow = nullptr;
+    HDRBatchWindow* m_pBatchWindow = nullptr;
+    HDRPresetCombineWindow* m_pPresetCombineWindow = nullptr;
+
+    QToolBar* m_pToolBar = nullptr;
+    QToolBar* m_pToolBarImage = nullptr;
+
+    // ---- actions (made with the menus; null until then)
+    QAction* newProjectAct = nullptr;
+    QAction* loadVideoAct = nullptr;
+    QAction* saveResultVideoAct = nullptr;
+    QAction* exitAct = nullptr;
+    QAction* postProcessingAct = nullptr;
+    QAction* restoreDefaultWindowStateAct = nullptr;
+    QAction* propertiesAct = nullptr;
+    QAction* homepageAct = nullptr;
+    QAction* aboutAct = nullptr;
+    QAction* showExifAct = nullptr;
+    QAction* showHistogramMenuAct = nullptr;
+    QAction* showFullscreenAct = nullptr;
+    QAction* frameColorAct = nullptr;
+    QAction* saveProjectAct = nullptr;
+    QAction* saveProjectAsAct = nullptr;
+    QAction* saveResultImageAct = nullptr;
+    QAction* sendResultImageToAct = nullptr;
+    QAction* showHistogramAct = nullptr;
+    QAction* infoAct = nullptr;
+    QAction* compareWindowAct = nullptr;
+    QAction* timelineAct = nullptr;
+    QAction* setUndoAct = nullptr;
+    QAction* orderAct = nullptr;
+
+    // ---- thread-safe pixmap request
+    CThreadSafePixmap* m_pPixmapRequest = nullptr;
+    QMutex m_PixmapMutex;
+    QWaitCondition m_PixmapCondition;
+    bool m_bPixmapDone = false;
+
+    // ---- members of later work, present as stand-ins
+    void LoadAllProductSeriesIniInformation();
+    void RemoveUnusedAddonFiles();
+    void AddonLoadAllInformation();
+    void setStyleSheetFromCSS();
+    void createActions();
+    void createMenus();
+    void createToolBars();
+    void createShortCuts();
+    void UpdateWindowTitle();
+    void SaveRestoreWindowState(bool bSave);
+    void hideAllSubWindows();
+    void InterpretReceivedMessage(QString strMessage, bool bStartup);
+    bool saveProject();
+    void SaveUndoLevel();
+    void CheckUndoDiskSpace(bool bAsk);
+    int AskDiscardCurrentWork();
+    bool removeDir(const QString& strPath);
+
+signals:
+    void CreatePixmapThreadSafeSignal();
+
+public slots:
+    void receiveMessage(QString strMessage);
+    void setUndo();
+    void CreatePixmapThreadSafeSlot();
+    void restoreDefaultWindowState();
+    void dockVisibilityChanged(bool bVisible);
+    void exifDockClosed();
+    void updateHistogram();
+    void showHistogram();
+    void histogramDockClosed();
+    void presetCombineClicked();
+    void updateCurrentPostProcessing();
+    void infoDockClosed();
+    void OnCompareWindowClosed();
+    void OnTimelineWindowClosed();
+    void saveVideo();
+    void showLimitsClicked();
+    void showHeatmapClicked();
+    void geometryClicked();
+    void alignScrollClicked();
+    void alignRotateClicked();
+    void alignZoomClicked();
+    void alignDetailClicked();
+    void alignMikroClicked();
+    void getDownloadedVersionText();
+    void getDownloadedStatText();
+
+protected:
+    bool eventFilter(QObject* pObject, QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void ReadStartTime();
+    QString m_strArguments;
+    QString m_strSystemDescription;
+    int m_iOpenCLErrorFlag = 0;
+    IMovieHost* m_pMovieHost = nullptr;
+};
+
+// The one main window; set by its constructor before any dock exists.
+extern HDRMainWindow* g_MainWindow;
+// The information dock that dialogs show their help texts in.
+extern HDRInfoDockWidget* g_pInfoDock;

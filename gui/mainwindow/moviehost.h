@@ -1,0 +1,23 @@
+#pragma once
+// The main window's answers to the video pipeline.
+#include "video/moviehost.h"
+
+class HDRMainWindowBase;
+
+class CMainWindowMovieHost : public IMovieHost
+{
+public:
+    explicit CMainWindowMovieHost(HDRMainWindowBase* pWindow) : m_pWindow(pWindow) {}
+
+    QString GetProgramID() const override;
+    // Width and height rounded down to the engine's video resolution modulo
+    // (at least one modulo step).
+    QSize NormalizeVideoResolution(const QSize& size) const override;
+    // Frame work comes with the processing flow; until then the destination
+    // frame stays as it is.
+    void OnVideoFrame(Helper::CRGB24Buffer& src, Helper::CRGB24Buffer& dst) override;
+    QWidget* QuestionParent() const override;
+
+private:
+    HDRMainWindowBase* m_pWindow;
+};

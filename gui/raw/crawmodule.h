@@ -1,0 +1,29 @@
+#pragma once
+// The RAW adjustment module: its window and result for the current series.
+#include <QDialog>
+
+class CShortcutSettings;
+
+// Keys of the RAW module's part of a project, the profile group of its
+// controls and the empty default text of its records.
+namespace RawModuleKeys {
+inline constexpr const char* kOptionsArea = "OptionesAera";
+inline constexpr const char* kHistogramArea = "HistogrammAera";
+inline constexpr const char* kInformationArea = "InformationAera";
+inline constexpr const char* kRawModule = "RawModule";
+inline constexpr const char* kVersionMajor = "VersionMajor";
+inline constexpr const char* kVersionMinor = "VersionMinor";
+inline constexpr const char* kProfileGroup = "Video Profile";
+}  // namespace RawModuleKeys
+
+class CRawModule : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit CRawModule(QWidget* pParent);
+    ~CRawModule() override;
+    // True when the user accepted the module's result for the current series;
+    // false without a series.
+    bool Show();
+    void Clear();
+};

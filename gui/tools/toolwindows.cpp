@@ -1,0 +1,72 @@
+#include "gui/tools/toolwindows.h"
+
+#include <QCloseEvent>
+
+HDRTMStyleWindow::HDRTMStyleWindow(QWidget* pParent) : QDialog(pParent)
+{
+    setObjectName(QStringLiteral("tmstyle_window"));
+}
+HDRTMStyleWindow::~HDRTMStyleWindow() = default;
+
+HDRPanoramaView::HDRPanoramaView(QWidget* pParent) : QDialog(pParent)
+{
+    setObjectName(QStringLiteral("panorama_window"));
+}
+HDRPanoramaView::~HDRPanoramaView() = default;
+void HDRPanoramaView::resetClicked() {}
+
+CStencilPainter::CStencilPainter(QWidget* pParent) : QDialog(pParent)
+{
+    setObjectName(QStringLiteral("stencil_painter_window"));
+}
+CStencilPainter::~CStencilPainter() = default;
+void CStencilPainter::Reset() { m_iStencilCount = 0; }
+
+CSequencePlayer::CSequencePlayer(QWidget* pParent) : QDialog(pParent)
+{
+    setObjectName(QStringLiteral("sequence_player_window"));
+}
+CSequencePlayer::~CSequencePlayer() = default;
+void CSequencePlayer::Reset() { m_iFrame = 0; }
+
+CTextureSelector::CTextureSelector(QWidget* pParent) : QDialog(pParent)
+{
+    setObjectName(QStringLiteral("texture_selector_window"));
+}
+CTextureSelector::~CTextureSelector() = default;
+
+HDRStyleSelectWindow::HDRStyleSelectWindow(QWidget* pParent) : QDialog(pParent)
+{
+    setObjectName(QStringLiteral("styleseelect_window"));
+}
+HDRStyleSelectWindow::~HDRStyleSelectWindow() = default;
+void HDRStyleSelectWindow::SetStyle(int iColor, bool bRound)
+{
+    m_iResultColor = m_iPendingColor = iColor;
+    m_bResultRound = m_bPendingRound = bRound;
+}
+
+HDRTimelineDockWidget::HDRTimelineDockWidget(const QString& strTitle, QWidget* pParent, Qt::WindowFlags flags)
+    : QDockWidget(strTitle, pParent, flags), m_strBaseTitle(strTitle)
+{
+    setObjectName(QStringLiteral("timeline_window"));
+}
+HDRTimelineDockWidget::~HDRTimelineDockWidget() = default;
+
+void HDRTimelineDockWidget::Clear()
+{
+    if (m_bPending) {
+        m_bPending = false;
+    } else {
+        m_iHighestPoint = -1;
+    }
+    UpdateWindowTitle();
+}
+
+void HDRTimelineDockWidget::UpdateWindowTitle() { setWindowTitle(m_strBaseTitle); }
+
+void HDRTimelineDockWidget::closeEvent(QCloseEvent* e)
+{
+    QDockWidget::closeEvent(e);
+    emit SigClosed();
+}

@@ -1,0 +1,52 @@
+#pragma once
+// The main window's central image preview: the picture, its zoom buttons on
+// the image tool bar and the signals of its display switches.
+#include <QPixmap>
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+class QToolBar;
+
+class HDRImagePreview : public QWidget
+{
+    Q_OBJECT
+public:
+    HDRImagePreview(QWidget* pParent, QToolBar* pImageToolBar, Qt::WindowFlags flags = {});
+    ~HDRImagePreview() override;
+
+    void SetImage(const QPixmap& pixmap);
+    QPixmap GetImage() const { return m_Pixmap; }
+    // Title of the radius slider being adjusted (shown with the picture).
+    void SetSliderTitle(const QString& strTitle) { m_strSliderTitle = strTitle; }
+    QString GetSliderTitle() const { return m_strSliderTitle; }
+
+    QPushButton* m_pFitToScreenButton = nullptr;
+    QPushButton* m_pActualSizeButton = nullptr;
+
+signals:
+    void showLimitsClicked();
+    void showHeatmapClicked();
+    void geometryClicked();
+    void alignScrollClicked();
+    void alignRotateClicked();
+    void alignZoomClicked();
+    void alignDetailClicked();
+    void alignMikroClicked();
+    void weightDrawQuit();
+
+public slots:
+    void updateFrameColor(bool bOn);
+    void OnSwapImage(bool bOriginal);
+    void zoomInClicked();
+    void zoomOutClicked();
+    void fitToScreenClicked();
+    void actualSizeClicked();
+
+private:
+    QLabel* m_pImageLabel = nullptr;
+    QPixmap m_Pixmap;
+    QString m_strSliderTitle;
+    bool m_bFrameColor = false;
+    float m_fZoom = 1.0f;
+};

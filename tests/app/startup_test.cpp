@@ -1,0 +1,392 @@
+// Start-up: the program's whole road in real processes (start-up log,
+// installer mode, second start, language choice) and its steps in this
+// process (probe, calculation-mode decision, partner page).
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <algorithm>
+#include <cstdio>
+#include <iostream>
+#include <memory>
+#include <sstream>
+
+#include "app/startup.h"
+#include "engine/mp_startup.h"
+#include "engine/mp_values.h"
+#include "engine/opencl/mp_opencl.h"
+#include "gui/foundation/helper.h"
+#include "gui/foundation/modalseam.h"
+
+namespace {
+
+const QString kBin = QStringLiteral(BRIVEX_BIN_DIR);
+
+QString ReadFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(f.readAll()) : QString();
+}
+
+// One start of the real program with its own home folder.
+class ProgramRun
+{
+public:
+    explicit ProgramRun(const QStringList& extraEnv = {})
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", m_home.path());
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        for (const QString& e : extraEnv) env.insert(e.section('=', 0, 0), e.section('=', 1));
+        m_process.setProcessEnvironment(env);
+        m_process.setProgram(kBin + "/brivex-kavo");
+    }
+    ~ProgramRun() { Stop(); }
+
+    void Start(const QStringList& args = {})
+    {
+        m_process.setArguments(args);
+        m_process.start();
+    }
+    QString UserFolder() const { return m_home.path() + "/Brivex Kavo/"; }
+    QString Log() const { return ReadFile(UserFolder() + "startup.log"); }
+    // Waits (bounded, only so that a broken start cannot hang the run)
+    // until the start-up log holds the line.
+    bool WaitForLog(const QString& text)
+    {
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < 180000) {
+            if (Log().contains(text)) return true;
+            if (m_process.state() == QProcess::NotRunning) return Log().contains(text);
+            m_process.waitForReadyRead(100);
+            m_stdout += m_process.readAllStandardOutput();
+        }
+        return false;
+    }
+    bool WaitForStdout(const QString& text)
+    {
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < 60000 && !m_stdout.contains(text.toUtf8())) {
+            m_process.waitForReadyRead(100);
+            m_stdout += m_process.readAllStandardOutput();
+        }
+        return m_stdout.contains(text.toUtf8());
+    }
+    int WaitForExit()
+    {
+        if (!m_process.waitForFinished(180000)) return -100;
+        m_stdout += m_process.readAllStandardOutput();
+        return m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -99;
+    }
+    void Stop()
+    {
+        if (m_process.state() == QProcess::NotRunning) return;
+        m_process.terminate();
+        if (!m_process.waitForFinished(10000)) {
+            m_process.kill();
+            m_process.waitForFinished();
+        }
+    }
+    QString LanguageIniLocale() const
+    {
+        if (!QFile::exists(UserFolder() + "language.ini")) return QString();
+        return QSettings(UserFolder() + "language.ini", QSettings::IniFormat).value("locale").toString();
+    }
+    void WriteLanguageIni(const QString& locale)
+    {
+        QDir().mkpath(UserFolder());
+        QSettings(UserFolder() + "language.ini", QSettings::IniFormat).setValue("locale", locale);
+    }
+
+    QTemporaryDir m_home;
+    QProcess m_process;
+    QByteArray m_stdout;
+};
+
+// Index of the first line at or after `from` that the predicate accepts; -1 when none.
+template <class Pred>
+int FindLine(const QStringList& lines, int from, Pred pred)
+{
+    for (int i = std::max(from, 0); i < lines.size(); ++i)
+        if (pred(lines[i])) return i;
+    return -1;
+}
+
+TEST(ProgramStart, StartupLogHoldsTheStartInOrderAndASecondStartHandsOver)
+{
+    ProgramRun first;
+    first.Start();
+    ASSERT_TRUE(first.WaitForLog("Starting...")) << first.Log().toStdString();
+    const QStringList lines = first.Log().split('\n');
+
+    int at = 0;
+    auto expectExact = [&](const QString& line) {
+        const int i = FindLine(lines, at, [&](const QString& l) { return l == line; });
+        EXPECT_GE(i, 0) << "missing in order: " << line.toStdString();
+        if (i >= 0) at = i + 1;
+    };
+    expectExact("Programm-ID: BRIVEX_1_3_C77EF53D");
+    expectExact("Programm-Version: 1.16.3734");
+    expectExact("CPU -> possible maximum picture size: 89.4785 Megapixel");
+    const int probeLine = FindLine(lines, at, [](const QString& l) { return l.startsWith("OpenCLCheck.exe = "); });
+    ASSERT_GE(probeLine, 0);
+    bool ok = false;
+    const int probe = lines[probeLine].mid(18).toInt(&ok);
+    EXPECT_TRUE(ok);
+    EXPECT_NE(probe, -2) << "the probe program is missing from the program folder";
+    at = probeLine + 1;
+    // No GPU here: PoCL offers only its CPU device.
+    expectExact("siErrorFlag: -1");
+    expectExact("OpenCL init failed");
+    const char* const labels[] = {
+        "Create MovieHandling", "LoadAllProductSeriesIniInformation", "AddonLoadAllInformation",
+        "Create m_pHDRStatistic", "setStyleSheetFromCSS", "createOptionsWindow", "createToolBars",
+        "createExposureDock", "createHDROperatorDock", "createExifDock", "createHistogramDock",
+        "createPostProcessingDock", "createPresetDock", "createStartScreen", "createInfoDock", "createInfoDockStart",
+        "createRAWDevelopmentWindow", "createAboutWindow", "createShortcutWindow", "createTMStyleWindow",
+        "createGrainDefaulWindow", "createGradientWindow", "createStyleSelectWindow", "createPanoramaWindow",
+        "createAlgorithmBrowserWindow", "createGeometyPainterWindow", "createStencilPainterWindow",
+        "createSequencePlayerWindow", "createCompareDock", "createTimelineDock", "createRAWModule",
+        "createTextureSelector", "createStatisticWindow", "createBenchmarkWindow", "createCropWindow",
+        "createBatchWindow", "createPresetCombineWindow", "createVideoDock", "createImagePreview",
+        "createShortCuts", "MainWindow Init"};
+    for (const char* label : labels) {
+        const QString suffix = QString(" ms - ") + label;
+        const int i = FindLine(lines, at, [&](const QString& l) {
+            if (!l.endsWith(suffix)) return false;
+            bool num = false;
+            l.left(l.size() - suffix.size()).toInt(&num);
+            return num;
+        });
+        EXPECT_GE(i, 0) << "missing in order: " << label;
+        if (i >= 0) at = i + 1;
+    }
+    expectExact("Starting...");
+    EXPECT_FALSE(first.Log().contains("Startup-Time"));
+    EXPECT_TRUE(first.WaitForStdout("Startup-Time: "));
+
+    // A second start with the same home hands its arguments over and ends.
+    ProgramRun second;
+    QProcessEnvironment env = second.m_process.processEnvironment();
+    env.insert("HOME", first.m_home.path());
+    second.m_process.setProcessEnvironment(env);
+    second.Start({"eins", "zwei.jpg"});
+    EXPECT_EQ(second.WaitForExit(), 0);
+    const QString secondLog = first.Log();
+    EXPECT_TRUE(secondLog.contains("Programm-ID: BRIVEX_1_3_C77EF53D\n"));
+    EXPECT_TRUE(secondLog.contains("Application already running: terminating\nSendMessage: eins zwei.jpg\n"))
+        << secondLog.toStdString();
+    EXPECT_FALSE(secondLog.contains("siErrorFlag"));
+    // The first instance received it (its handler is not built yet and says so).
+    EXPECT_TRUE(first.WaitForStdout("HDRMainWindow::receiveMessage() not available yet"));
+}
+
+TEST(ProgramStart, InstallerModeWritesOnlyTheLanguage)
+{
+    struct Case
+    {
+        QStringList m_Args;
+        const char* m_pLocale;  // "" : no language.ini
+    } cases[] = {
+        {{"-InitializeAndExit", "-Lang_FR"}, "fr_FR"}, {{"-InitializeAndExit", "-Lang_DE"}, "de_DE"},
+        {{"-InitializeAndExit", "-Lang_EN"}, "en_GB"}, {{"-InitializeAndExit"}, ""},
+        {{"-InitializeAndExit", "-Lang_IT"}, ""},      {{"-InitializeAndExit", "-lang_fr"}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.m_Args.join(' ').toStdString());
+        ProgramRun run;
+        run.Start(c.m_Args);
+        EXPECT_EQ(run.WaitForExit(), 0);
+        EXPECT_EQ(run.LanguageIniLocale(), QString(c.m_pLocale));
+        EXPECT_FALSE(QFile::exists(run.UserFolder() + "startup.log"));
+    }
+}
+
+TEST(ProgramStart, LanguageFollowsTheSystemOrTheStoredChoice)
+{
+    // The program folder holds the German and British English translations.
+    ASSERT_TRUE(QFile::exists(kBin + "/translations/translation_de_DE.qm"));
+    ASSERT_TRUE(QFile::exists(kBin + "/translations/translation_en_GB.qm"));
+    struct Case
+    {
+        const char* m_pSystem;
+        const char* m_pStored;  // null: no language.ini
+        const char* m_pSelected;
+    } cases[] = {
+        {"de_CH.UTF-8", nullptr, "de_DE"}, {"pt_BR.UTF-8", nullptr, "en_GB"}, {"ja_JP.UTF-8", nullptr, "en_GB"},
+        {"de_DE.UTF-8", "xx", "en_GB"},    {"en_GB.UTF-8", "fr_FR", "de_DE"},
+    };
+    std::vector<std::unique_ptr<ProgramRun>> runs;
+    for (const Case& c : cases) {
+        const QString sys = c.m_pSystem;
+        runs.push_back(std::make_unique<ProgramRun>(QStringList{"LC_ALL=" + sys, "LANG=" + sys, "LANGUAGE="}));
+        if (c.m_pStored) runs.back()->WriteLanguageIni(c.m_pStored);
+        runs.back()->Start();
+    }
+    for (size_t i = 0; i < runs.size(); ++i) {
+        SCOPED_TRACE(cases[i].m_pSystem);
+        ASSERT_TRUE(runs[i]->WaitForLog("Starting..."));
+        EXPECT_TRUE(runs[i]->Log().contains(QString("Selected Locale: ") + cases[i].m_pSelected + "\n"));
+        EXPECT_EQ(runs[i]->LanguageIniLocale(), QString(cases[i].m_pSelected));
+        runs[i]->Stop();
+    }
+}
+
+// Captures std::cout while alive.
+class CoutCapture
+{
+public:
+    CoutCapture() : m_pOld(std::cout.rdbuf(m_stream.rdbuf())) {}
+    ~CoutCapture() { std::cout.rdbuf(m_pOld); }
+    QString Text() const { return QString::fromStdString(m_stream.str()); }
+
+private:
+    std::ostringstream m_stream;
+    std::streambuf* m_pOld;
+};
+
+class ProbeTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { MP_UI_Init("", 4, 1920, 1080); }
+    static void TearDownTestSuite()
+    {
+        OpenCLManager::release();
+        MP_UI_Exit();
+    }
+    void TearDown() override
+    {
+        MP_UI_SetCalcForceMode(MP_CALCMODE_NONE);
+        MP_UI_SetCalcMode(MP_CALCMODE_CPU);
+    }
+    QString Script(const char* name, const char* body)
+    {
+        const QString path = m_dir.filePath(name);
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly)) return QString();
+        f.write(QByteArray("#!/bin/sh\n") + body + "\n");
+        f.close();
+        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        return path;
+    }
+    QTemporaryDir m_dir;
+};
+
+TEST_F(ProbeTest, EveryProbeOutcomeButASuccessfulGpuRoadEndsInCpuMode)
+{
+    struct Case
+    {
+        const char* m_pName;
+        const char* m_pBody;  // null: the program does not exist
+        int m_iProbe;
+        bool m_bTriesOpenCL;
+    } cases[] = {
+        {"exit1", "exit 1", 1, false},
+        {"exit0", "exit 0", 0, true},      // PoCL has no GPU device
+        {"hangs", "exec sleep 60", -1, false},
+        {"crashes", "kill -SEGV $$", -1, false},
+        {"missing", nullptr, -2, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.m_pName);
+        const QString program = c.m_pBody ? Script(c.m_pName, c.m_pBody) : m_dir.filePath("OpenCLCheck");
+        const int probe = RunOpenCLProbe(program, 1500);
+        EXPECT_EQ(probe, c.m_iProbe);
+
+        MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU, 1e9);
+        CoutCapture capture;
+        const int flag = DecideCalculationMode(probe);
+        const QString log = capture.Text();
+        EXPECT_EQ(flag, -1);
+        EXPECT_EQ(log.contains("g_OpenCLManager.setMaxMemAllocSize finished, error: -1\n"), c.m_bTriesOpenCL) << log.toStdString();
+        EXPECT_TRUE(log.contains("siErrorFlag: -1\nOpenCL init failed\ncall MP_UI_SetCalcForceMode(MP_CALCMODE_CPU)\n"));
+        EXPECT_TRUE(log.endsWith("OpenCL initialisation finished\n"));
+        EXPECT_FALSE(log.contains("call g_OpenCLManager.init"));
+        EXPECT_EQ(MP_UI_GetCalcForceMode(), MP_CALCMODE_CPU);
+        EXPECT_EQ(MP_UI_GetMaxPictureSize(MP_CALCMODE_OPENCL_GPU), 0.0);
+    }
+}
+
+TEST(PartnerPage, OpensAtTheFirstTwoStartsAndOnlyWebAddresses)
+{
+    QTemporaryDir programDir;
+    const QString oldCurrent = QDir::currentPath();
+    QDir::setCurrent(programDir.path());
+    QDir().mkpath("settings");
+    const QString oem = Helper::GetUserFolder() + "oem.ini";
+    QDir().mkpath(Helper::GetUserFolder());
+
+    auto setLink = [](const QString& address) {
+        QSettings("settings/link_brivex.ini", QSettings::IniFormat).setValue("openbrowserpage", address);
+    };
+    auto loaded = [&]() { return QSettings(oem, QSettings::IniFormat).value("loaded", -1).toInt(); };
+
+    struct Case
+    {
+        const char* m_pAddress;  // null: no link file
+        int m_iStoredBefore;     // -1: no oem.ini
+        int m_iStoredAfter;      // -1: no oem.ini
+        bool m_bOpens;
+    } cases[] = {
+        {nullptr, -1, -1, false},
+        {"", -1, -1, false},
+        {"https://partner.example/welcome", -1, 1, true},
+        {"https://partner.example/welcome", 1, 2, true},
+        {"http://partner.example/welcome", 2, 3, false},
+        {"file:///etc/passwd", -1, 1, false},
+        {"javascript:alert(1)", 1, 2, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.m_pAddress ? c.m_pAddress : "(no link file)");
+        QFile::remove("settings/link_brivex.ini");
+        QFile::remove(oem);
+        if (c.m_pAddress) setLink(c.m_pAddress);
+        if (c.m_iStoredBefore >= 0) QSettings(oem, QSettings::IniFormat).setValue("loaded", c.m_iStoredBefore);
+        QUrl opened;
+        if (c.m_bOpens)
+            GUI::PushModalAnswer([&opened](GUI::SModalRequest& r) {
+                ASSERT_EQ(r.m_eKind, GUI::SModalRequest::eOPEN_URL);
+                opened = r.m_Url;
+                r.m_bOpened = true;
+            });
+        EXPECT_EQ(OpenPartnerPage(), c.m_bOpens);
+        EXPECT_EQ(GUI::PendingModalAnswers(), 0);
+        if (c.m_bOpens) {
+            EXPECT_EQ(opened, QUrl(c.m_pAddress));
+        }
+        EXPECT_EQ(QFile::exists(oem) ? loaded() : -1, c.m_iStoredAfter);
+    }
+    QDir::setCurrent(oldCurrent);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FreeImageMessages, FramedOnStandardOutputWithTheFormatWhenKnown)
+{
+    const struct
+    {
+        FREE_IMAGE_FORMAT m_Format;
+        const char* m_pExpected;
+    } cases[] = {
+        {FIF_UNKNOWN, "\n*** kaputt\n ***\n"},
+        {FIF_PNG, "\n*** PNG Format\nkaputt\n ***\n"},
+    };
+    for (const auto& c : cases) {
+        testing::internal::CaptureStdout();
+        FreeImageMessageHandler(c.m_Format, "kaputt");
+        std::fflush(stdout);
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), std::string(c.m_pExpected));
+    }
+}
+
+}  // namespace
