@@ -878,108 +878,6 @@ void MP_eaFinish(__global ushort* dest, int x, int y, uint sizex, float3 o, floa
 #ifndef CL_DISABLE_PixelChromaticAberration
 __kernel void MP_calcPixelChromaticAberration(const uint sizex, const uint sizey, __global ushort* source,
                                               __global ushort* dest, __global struct Params* params)
-// ------------------------------------------------------- relief light
-// Plastics: every channel lifted to at least the light of the luminance
-// relief. The host reads neighbour luminances from a plane and the light
-// from a table; here both are computed per cell, the plane's 14-bit value
-// and the curve at the table's truncated index, with the host's sums in the
-// host's order. Rows: 0 size, 1 light exponent, 2 light position, 3 layer
-// method and opacity, 4 geometry.
-#ifndef CL_DISABLE_PixelPlastics
-float MP_reliefLum(__global const ushort* s, int wr, int wg, int wb)
-{
-    return (float)(((int)s[0] * wr + (int)s[1] * wg + (int)s[2] * wb) >> 14) * 1.5259022e-5f;
-}
-
-__kernel void MP_calcPixelPlastics(const uint sizex, const uint sizey, __global ushort* source,
-                                   __global ushort* dest, __global struct Params* params)
-{
-    const int x = get_global_id(0);
-    const int y = get_global_id(1);
-    if (x >= (int)sizex || y >= (int)sizey) return;
-    const int w = (int)sizex;
-    const int h = params->height;
-    const int gy = params->y_offset + y;
-    const size_t i = ((size_t)y * sizex + (size_t)x) * 3;
-    const float3 c0 = (float3)((float)source[i], (float)source[i + 1], (float)source[i + 2]) * 1.5259022e-5f;
-    float g = 1.0f;
-#ifdef FEATURE_FILTERLIST_GEOMETRY
-    if (params->geometry_needed != 0) {
-        g = MP_calcGeometryMethodOpacity(x, gy, w, h, 4, params);
-        if (g <= 0.0f) {
-            MP_writePixel(dest, x, y, sizex, c0);
-            return;
-        }
-    }
-#endif
-    const float size = params->p[0][0] * 50.0f * params->previewscalingfactor * params->unit_kernel_multiplier;
-    const int r = !(size >= 1.0f) ? 1 : (size >= 500.0f ? 500 : (int)size);
-    const float e = params->p[1][0] * 2.0f + 0.001f;
-    const float lx = params->p[2][0] - 0.5f;
-    const float ly = params->p[2][1] - 0.5f;
-    const float lz = 0.1f;
-    const float len = sqrt(lx * lx + ly * ly + lz * lz);
-    const int wr = (int)(params->lumr * 16384.0f);
-    const int wg = (int)(params->lumg * 16384.0f);
-    const int wb = (int)(params->lumb * 16384.0f);
-    const float lc = MP_reliefLum(source + i, wr, wg, wb);
-    const float fr = (float)r;
-    // Rows are cut at the picture's top and bottom (and the bound stripe).
-    const int y1 = max(max(-r, -gy), -y);
-    const int y2 = min(min(r, h - 1 - gy), (int)sizey - 1 - y);
-    float sx = 0.0f, sy = 0.0f, ax = 0.0f, ay = 0.0f;
-    for (int ky = y1; ky <= y2; ++ky) {
-        const int q = clamp((int)params->lx[MP_MAX_KERNEL_HEIGHT + ky], 0, 500);
-        const float dyw = sign((float)ky) * fr / (float)(abs(ky) + 1);
-        __global const ushort* row = source + (size_t)(y + ky) * sizex * 3;
-        int x1, x2;
-        if (params->panoramamode == 0) {
-            x1 = max(-q, -x);
-            x2 = min(q, w - 1 - x);
-            for (int kx = x1; kx <= x2; ++kx) {
-                const float dxw = sign((float)kx) * fr / (float)(abs(kx) + 1);
-                const float d = lc - MP_reliefLum(row + (size_t)(x + kx) * 3, wr, wg, wb);
-                sx += d * dxw;
-                ax += fabs(dxw);
-                sy += d * dyw;
-            }
-        } else {
-            x1 = -q;
-            x2 = q;
-            int col = (x - q) % w;
-            if (col < 0) col += w;
-            for (int kx = x1; kx <= x2; ++kx) {
-                const float dxw = sign((float)kx) * fr / (float)(abs(kx) + 1);
-                const float d = lc - MP_reliefLum(row + (size_t)col * 3, wr, wg, wb);
-                sx += d * dxw;
-                ax += fabs(dxw);
-                sy += d * dyw;
-                if (++col == w) col = 0;
-            }
-        }
-        ay += (float)(x2 - x1 + 1) * fabs(dyw);
-    }
-    if (ax > 0.0f) sx = sx * 10.0f / ax;
-    if (ay > 0.0f) sy = sy * 10.0f / ay;
-    const float cs = (sx * lx + sy * ly + lz) / (sqrt(sx * sx + sy * sy + 1.0f) * len);
-    const float t = fabs(cs) * 65535.0f;
-    const int k = !(t > 0.0f) ? 0 : (t >= 65535.0f ? 65535 : (int)t);
-    const float f = pow((float)k * 1.5259022e-5f, e) * (e * 0.5f + 1.0f);
-    const float3 effect = fmax(c0, (float3)(f));
-    float3 out = MP_calcLayerMethodOpacity(c0, effect, (int)params->p[3][0], params->p[3][1] * 0.01f);
-    if (g < 1.0f) out = MP_calcGeometryMethodBlend(c0, out, g);
-    MP_writePixel(dest, x, y, sizex, out);
-}
-#endif
-
-// ------------------------------------------------------- radial streaks
-// Warp: the average along the path toward the centre, a glow term, mixed in
-// by the curve of row 3 at the host table's truncated index. Rows: 0 length,
-// 1 glow, 2 centre, 3 curve, 4 layer method and opacity, 5 geometry. The
-// whole picture is bound (the key is unsplittable).
-#ifndef CL_DISABLE_PixelWarp
-__kernel void MP_calcPixelWarp(const uint sizex, const uint sizey, __global ushort* source,
-                               __global ushort* dest, __global struct Params* params)
 {
     const int x = get_global_id(0);
     const int y = get_global_id(1);
@@ -1186,6 +1084,115 @@ __kernel void MP_calcPixelDeNoiseBanding(const uint sizex, const uint sizey, __g
         dest[i + 1] = MP_eaStore16((float)s[1] * keep + M.y * mix);
         dest[i + 2] = MP_eaStore16((float)s[2] * keep + M.z * mix);
     }
+}
+#endif
+
+// ------------------------------------------------------- relief light
+// Plastics: every channel lifted to at least the light of the luminance
+// relief. The host reads neighbour luminances from a plane and the light
+// from a table; here both are computed per cell, the plane's 14-bit value
+// and the curve at the table's truncated index, with the host's sums in the
+// host's order. Rows: 0 size, 1 light exponent, 2 light position, 3 layer
+// method and opacity, 4 geometry.
+#ifndef CL_DISABLE_PixelPlastics
+float MP_reliefLum(__global const ushort* s, int wr, int wg, int wb)
+{
+    return (float)(((int)s[0] * wr + (int)s[1] * wg + (int)s[2] * wb) >> 14) * 1.5259022e-5f;
+}
+
+__kernel void MP_calcPixelPlastics(const uint sizex, const uint sizey, __global ushort* source,
+                                   __global ushort* dest, __global struct Params* params)
+{
+    const int x = get_global_id(0);
+    const int y = get_global_id(1);
+    if (x >= (int)sizex || y >= (int)sizey) return;
+    const int w = (int)sizex;
+    const int h = params->height;
+    const int gy = params->y_offset + y;
+    const size_t i = ((size_t)y * sizex + (size_t)x) * 3;
+    const float3 c0 = (float3)((float)source[i], (float)source[i + 1], (float)source[i + 2]) * 1.5259022e-5f;
+    float g = 1.0f;
+#ifdef FEATURE_FILTERLIST_GEOMETRY
+    if (params->geometry_needed != 0) {
+        g = MP_calcGeometryMethodOpacity(x, gy, w, h, 4, params);
+        if (g <= 0.0f) {
+            MP_writePixel(dest, x, y, sizex, c0);
+            return;
+        }
+    }
+#endif
+    const float size = params->p[0][0] * 50.0f * params->previewscalingfactor * params->unit_kernel_multiplier;
+    const int r = !(size >= 1.0f) ? 1 : (size >= 500.0f ? 500 : (int)size);
+    const float e = params->p[1][0] * 2.0f + 0.001f;
+    const float lx = params->p[2][0] - 0.5f;
+    const float ly = params->p[2][1] - 0.5f;
+    const float lz = 0.1f;
+    const float len = sqrt(lx * lx + ly * ly + lz * lz);
+    const int wr = (int)(params->lumr * 16384.0f);
+    const int wg = (int)(params->lumg * 16384.0f);
+    const int wb = (int)(params->lumb * 16384.0f);
+    const float lc = MP_reliefLum(source + i, wr, wg, wb);
+    const float fr = (float)r;
+    // Rows are cut at the picture's top and bottom (and the bound stripe).
+    const int y1 = max(max(-r, -gy), -y);
+    const int y2 = min(min(r, h - 1 - gy), (int)sizey - 1 - y);
+    float sx = 0.0f, sy = 0.0f, ax = 0.0f, ay = 0.0f;
+    for (int ky = y1; ky <= y2; ++ky) {
+        const int q = clamp((int)params->lx[MP_MAX_KERNEL_HEIGHT + ky], 0, 500);
+        const float dyw = sign((float)ky) * fr / (float)(abs(ky) + 1);
+        __global const ushort* row = source + (size_t)(y + ky) * sizex * 3;
+        int x1, x2;
+        if (params->panoramamode == 0) {
+            x1 = max(-q, -x);
+            x2 = min(q, w - 1 - x);
+            for (int kx = x1; kx <= x2; ++kx) {
+                const float dxw = sign((float)kx) * fr / (float)(abs(kx) + 1);
+                const float d = lc - MP_reliefLum(row + (size_t)(x + kx) * 3, wr, wg, wb);
+                sx += d * dxw;
+                ax += fabs(dxw);
+                sy += d * dyw;
+            }
+        } else {
+            x1 = -q;
+            x2 = q;
+            int col = (x - q) % w;
+            if (col < 0) col += w;
+            for (int kx = x1; kx <= x2; ++kx) {
+                const float dxw = sign((float)kx) * fr / (float)(abs(kx) + 1);
+                const float d = lc - MP_reliefLum(row + (size_t)col * 3, wr, wg, wb);
+                sx += d * dxw;
+                ax += fabs(dxw);
+                sy += d * dyw;
+                if (++col == w) col = 0;
+            }
+        }
+        ay += (float)(x2 - x1 + 1) * fabs(dyw);
+    }
+    if (ax > 0.0f) sx = sx * 10.0f / ax;
+    if (ay > 0.0f) sy = sy * 10.0f / ay;
+    const float cs = (sx * lx + sy * ly + lz) / (sqrt(sx * sx + sy * sy + 1.0f) * len);
+    const float t = fabs(cs) * 65535.0f;
+    const int k = !(t > 0.0f) ? 0 : (t >= 65535.0f ? 65535 : (int)t);
+    const float f = pow((float)k * 1.5259022e-5f, e) * (e * 0.5f + 1.0f);
+    const float3 effect = fmax(c0, (float3)(f));
+    float3 out = MP_calcLayerMethodOpacity(c0, effect, (int)params->p[3][0], params->p[3][1] * 0.01f);
+    if (g < 1.0f) out = MP_calcGeometryMethodBlend(c0, out, g);
+    MP_writePixel(dest, x, y, sizex, out);
+}
+#endif
+
+// ------------------------------------------------------- radial streaks
+// Warp: the average along the path toward the centre, a glow term, mixed in
+// by the curve of row 3 at the host table's truncated index. Rows: 0 length,
+// 1 glow, 2 centre, 3 curve, 4 layer method and opacity, 5 geometry. The
+// whole picture is bound (the key is unsplittable).
+#ifndef CL_DISABLE_PixelWarp
+__kernel void MP_calcPixelWarp(const uint sizex, const uint sizey, __global ushort* source,
+                               __global ushort* dest, __global struct Params* params)
+{
+    const int x = get_global_id(0);
+    const int y = get_global_id(1);
+    if (x >= (int)sizex || y >= (int)sizey) return;
     const int w = (int)sizex;
     const int h = (int)sizey;
     const size_t i = ((size_t)y * sizex + (size_t)x) * 3;
