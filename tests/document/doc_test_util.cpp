@@ -131,8 +131,11 @@ ProgressCapture::ProgressCapture(std::initializer_list<unsigned> steps)
     QObject::connect(
         m_pGuard.get(), &HDRProgressThread::sendMessage, m_pGuard.get(),
         [this](SMessage m, float) {
-            QMutexLocker lock(&m_Mutex);
-            m_Messages.append(m);
+            {
+                QMutexLocker lock(&m_Mutex);
+                m_Messages.append(m);
+            }
+            if (m_OnMessage) m_OnMessage(m);
         },
         Qt::DirectConnection);
     for (unsigned s : steps) DeclareProgressStep(s, false);

@@ -73,6 +73,8 @@ public:
     ~ProgressCapture();
     QStringList Texts() const;
     QVector<SMessage> Messages() const;
+    // Called with each message as it is sent, in the sender's thread.
+    std::function<void(const SMessage&)> m_OnMessage;
 
 private:
     std::unique_ptr<HDRProgressThread> m_pGuard;

@@ -105,19 +105,29 @@ TEST_F(Loading, FilesStartInWavesOfTheThreadLimit)
                                      dir + QString("/f%1.png").arg(i));
         loader.AddFile(paths.last(), true);
     }
+    // How many loads had ended when each file was announced: a wave starts
+    // only when the one before has ended, so the counts step at 8 and 16.
+    // (Whether loads of one wave end before the next announcement is
+    // up to the scheduler, so only the wave boundaries are exact.)
     doctest::ProgressCapture progress;
+    QVector<int> finishedAtStart;
+    progress.m_OnMessage = [&](const SMessage& m) {
+        if (!m.m_strText.startsWith("Lade Bild: ")) return;
+        int finished = 0;
+        for (CLoadThread* t : loader.m_vecThreads) finished += t->isFinished() ? 1 : 0;
+        finishedAtStart.append(finished);
+    };
     loader.Run();
 
-    // Each wave announces its files, then reports progress while it waits.
-    QVector<int> waves;
-    bool inWave = false;
-    for (const SMessage& m : progress.Messages()) {
-        const bool start = m.m_strText.startsWith("Lade Bild: ");
-        if (start && !inWave) waves.append(0);
-        if (start) ++waves.last();
-        inWave = start;
+    ASSERT_EQ(finishedAtStart.size(), 20);
+    for (int i = 0; i < 20; ++i) {
+        SCOPED_TRACE(i);
+        const int waveStart = (i / 8) * 8;
+        EXPECT_GE(finishedAtStart[i], waveStart);
+        EXPECT_LE(finishedAtStart[i], i);
     }
-    EXPECT_EQ(waves, (QVector<int>{8, 8, 4}));
+    EXPECT_EQ(finishedAtStart[8], 8);
+    EXPECT_EQ(finishedAtStart[16], 16);
 
     ASSERT_EQ(loader.m_vecBitmaps.size(), 20);
     for (int i = 0; i < 20; ++i) {
