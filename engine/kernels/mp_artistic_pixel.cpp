@@ -521,7 +521,7 @@ int32_t MP_calcPixelUnderWater(int32_t width, int32_t height, uint16_t* src, uin
     MP_FrameCall call;
     if (!begin(width, height, src, dst, params, 2, call)) return MP_OUTOFMEMORY;
     g_pix.depth = slider(params, 0);
-    runRows<UnderWater>(call, height, Progress::Mod8);
+    RowPasses(call.effect ? MP_MT_CalcUnderWaterLayer : MP_MT_CalcUnderWater, call.tmpl, height, Progress::Mod8);
     return MP_SUCCESS;
 }
 
@@ -702,3 +702,7 @@ int32_t MP_calcPixelHalftone(int32_t width, int32_t height, uint16_t* src, uint1
     }
     return MP_SUCCESS;
 }
+
+void MP_MT_CalcUnderWater(TaskFuncParams task) { plainRows<UnderWater>(task); }
+
+void MP_MT_CalcUnderWaterLayer(TaskFuncParams task) { effectRows<UnderWater>(task); }

@@ -53,6 +53,11 @@ int32_t MP_calcPixelPointilize(int32_t width, int32_t height, uint16_t* src, uin
 int32_t MP_calcPixelHalftone(int32_t width, int32_t height, uint16_t* src, uint16_t* dst, int32_t srcBpp,
                              int32_t dstBpp, Params* params);
 
+// Under-water band workers: the absorbed colour written as it is, or
+// through the layer method, opacity and geometry sets.
+void MP_MT_CalcUnderWater(TaskFuncParams task);
+void MP_MT_CalcUnderWaterLayer(TaskFuncParams task);
+
 // Pointilize guide plane rows (half luminance plus half channel spread) and
 // one pass: every interior pixel takes its brightest neighbour's colour.
 void MP_MT_PointilizeGuide(TaskFuncParams task);
