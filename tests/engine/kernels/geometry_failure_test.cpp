@@ -58,6 +58,7 @@
 #include "engine/kernels/mp_softrgbcontrast.h"
 #include "engine/kernels/mp_sr_hdsharpen.h"
 #include "engine/kernels/mp_smoothglow.h"
+#include "engine/kernels/structure/mp_structure.h"
 #include "engine/mp_buffers.h"
 #include "engine/mp_geometry.h"
 #include "engine/mp_params.h"
@@ -65,6 +66,7 @@
 #include "engine/mp_types.h"
 #include "engine/mp_values.h"
 #include "tests/common/test_util.h"
+#include "tests/engine/kernels/texture_test_util.h"
 
 namespace {
 
@@ -232,6 +234,22 @@ void zoomOut(Params& p)
     p.p[4][1] = 0.5f;
 }
 
+// A small synthetic texture in the first slot of the kernel's set.
+template <const char* Key>
+void plantedTexture(Params& p)
+{
+    p.p[0][0] = 0.0f;
+    const MP_TextureSlotSet* set = MP_FindTextureSet(Key);
+    if (set != nullptr && MP_GetTextureSlotData(set->base) == nullptr) texturetest::plantSet(Key, 0, 24, 20);
+}
+constexpr char kToneKey[] = "MP_calcPixelStructureTone";
+constexpr char kLightKey[] = "MP_calcPixelStructureLight";
+constexpr char kGlowKey[] = "MP_calcPixelStructureGlow";
+constexpr char kBorderKey[] = "MP_calcPixelLightBorder";
+constexpr char kFaultKey[] = "MP_calcPixelFaultExposure";
+constexpr char kWindowKey[] = "MP_calcPixelLightWindow";
+constexpr char kLaserKey[] = "MP_calcPixelStructureLaser";
+
 INSTANTIATE_TEST_SUITE_P(
     Kernels, GeometryFailure,
     ::testing::Values(MaskedKernel{"DeNoiseLumHD", MP_calcPixelDeNoiseLumHD, 3, 4, nullptr},
@@ -367,7 +385,14 @@ INSTANTIATE_TEST_SUITE_P(
                       MaskedKernel{"ToneCalibrate", MP_calcPixelToneCalibrate, 7, 8, nullptr},
                       MaskedKernel{"Polfilter", MP_calcPixelPolfilter, 3, 4, nullptr},
                       MaskedKernel{"Pastell", MP_calcPixelPastell, 3, 4, nullptr},
-                      MaskedKernel{"Kaleidoskop", MP_calcPixelKaleidoskop, 5, 6, nullptr}),
+                      MaskedKernel{"Kaleidoskop", MP_calcPixelKaleidoskop, 5, 6, nullptr},
+                      MaskedKernel{"StructureTone", MP_calcPixelStructureTone, 8, 9, plantedTexture<kToneKey>},
+                      MaskedKernel{"StructureLight", MP_calcPixelStructureLight, 6, 7, plantedTexture<kLightKey>},
+                      MaskedKernel{"StructureGlow", MP_calcPixelStructureGlow, 8, 9, plantedTexture<kGlowKey>},
+                      MaskedKernel{"LightBorder", MP_calcPixelLightBorder, 8, 9, plantedTexture<kBorderKey>},
+                      MaskedKernel{"FaultExposure", MP_calcPixelFaultExposure, 8, 9, plantedTexture<kFaultKey>},
+                      MaskedKernel{"LightWindow", MP_calcPixelLightWindow, 6, 7, plantedTexture<kWindowKey>},
+                      MaskedKernel{"StructureLaser", MP_calcPixelStructureLaser, 8, 9, plantedTexture<kLaserKey>}),
     [](const ::testing::TestParamInfo<MaskedKernel>& info) { return std::string(info.param.name); });
 
 }  // namespace
