@@ -316,7 +316,7 @@ constexpr MP_KernelEntry kKernels[] = {
     {"MP_calcPixelStructureLight", MP_calcPixelStructureLight},
     {"MP_calcPixelStructureGlow", MP_calcPixelStructureGlow},
     {"MP_calcPixelStructureLaser", MP_calcPixelStructureLaser},
-    {"MP_calcPixelStructureSpot", nullptr},
+    {"MP_calcPixelStructureSpot", MP_calcPixelStructureSpot},
     {"MP_calcPixelStructureFirework", nullptr},
     {"MP_calcPixelStructureDouble", nullptr},
     {"MP_calcPixelStructureFilmframe", nullptr},

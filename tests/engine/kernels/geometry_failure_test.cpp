@@ -249,6 +249,14 @@ constexpr char kBorderKey[] = "MP_calcPixelLightBorder";
 constexpr char kFaultKey[] = "MP_calcPixelFaultExposure";
 constexpr char kWindowKey[] = "MP_calcPixelLightWindow";
 constexpr char kLaserKey[] = "MP_calcPixelStructureLaser";
+constexpr char kSpotKey[] = "MP_calcPixelStructureSpot";
+
+// The spot needs a light colour to show.
+void spotTexture(Params& p)
+{
+    plantedTexture<kSpotKey>(p);
+    p.p[6][2] = p.p[6][3] = p.p[6][4] = 1.0f;
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Kernels, GeometryFailure,
@@ -392,7 +400,8 @@ INSTANTIATE_TEST_SUITE_P(
                       MaskedKernel{"LightBorder", MP_calcPixelLightBorder, 8, 9, plantedTexture<kBorderKey>},
                       MaskedKernel{"FaultExposure", MP_calcPixelFaultExposure, 8, 9, plantedTexture<kFaultKey>},
                       MaskedKernel{"LightWindow", MP_calcPixelLightWindow, 6, 7, plantedTexture<kWindowKey>},
-                      MaskedKernel{"StructureLaser", MP_calcPixelStructureLaser, 8, 9, plantedTexture<kLaserKey>}),
+                      MaskedKernel{"StructureLaser", MP_calcPixelStructureLaser, 8, 9, plantedTexture<kLaserKey>},
+                      MaskedKernel{"StructureSpot", MP_calcPixelStructureSpot, 7, 8, spotTexture}),
     [](const ::testing::TestParamInfo<MaskedKernel>& info) { return std::string(info.param.name); });
 
 }  // namespace

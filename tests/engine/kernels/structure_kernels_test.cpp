@@ -42,6 +42,7 @@ const TextureKernel kKernels[] = {
     {"MP_calcPixelFaultExposure", MP_calcPixelFaultExposure, 8, 7},
     {"MP_calcPixelLightWindow", MP_calcPixelLightWindow, 6, 5},
     {"MP_calcPixelStructureLaser", MP_calcPixelStructureLaser, 8, 7},
+    {"MP_calcPixelStructureSpot", MP_calcPixelStructureSpot, 7, -1},
 };
 
 void constantSpline(Params& p, int row, float y)
@@ -65,7 +66,18 @@ std::unique_ptr<Params> params(const TextureKernel& k)
     p->p[4][1] = 0.5f;
     p->p[6][1] = 0.5f;
     p->p[7][1] = 0.5f;
-    constantSpline(*p, k.splineRow, 1.0f);
+    if (k.splineRow >= 0) constantSpline(*p, k.splineRow, 1.0f);
+    if (k.run == MP_calcPixelStructureSpot) {
+        // The texture sits in the canvas's lower right: an unturned canvas
+        // centred up left puts it on the picture.
+        p->p[1][0] = 0.25f;
+        p->p[2][0] = 0.625f;
+        p->p[4][0] = 0.0f;  // gamma 1
+        p->p[5][0] = p->p[5][1] = 0.2f;
+        p->p[6][2] = 1.0f;  // colour
+        p->p[6][3] = 0.8f;
+        p->p[6][4] = 0.6f;
+    }
     p->p[k.layerRow][0] = 0.0f;
     p->p[k.layerRow][1] = 100.0f;
     return p;
@@ -293,6 +305,46 @@ TEST_F(StructureKernels, WindowLightDarkensUnlitGreyInBothPasses)
     p->p[4][0] = 0.0f;
     const std::vector<uint16_t> out = run(k, grey, W, H, *p);
     for (uint16_t v : out) ASSERT_NEAR(v, 6936, 1);  // 0.5^1.8 = 0.287, then 0.287^1.8 = 0.106
+    texturetest::plantSet(k.key, 0, 96, 80);
+}
+
+TEST_F(StructureKernels, SpotWorkersAgreeAndZeroLightKeepsTheSource)
+{
+    const TextureKernel& k = kKernels[7];
+    constexpr int W = 45, H = 35;
+    const std::vector<uint16_t> src = testutil::MakeRGB48(W, H, 12);
+    auto zeroK = params(k);
+    zeroK->p[3][0] = 0.0f;
+    EXPECT_EQ(run(k, src, W, H, *zeroK), src);
+    auto zeroColour = params(k);
+    zeroColour->p[6][2] = zeroColour->p[6][3] = zeroColour->p[6][4] = 0.0f;
+    EXPECT_EQ(run(k, src, W, H, *zeroColour), src);
+
+    // The blend worker (an opacity a hair below 1) against the plain one.
+    auto plain = params(k), blend = params(k);
+    blend->p[7][1] = 99.9999f;
+    const std::vector<uint16_t> a = run(k, src, W, H, *plain), b = run(k, src, W, H, *blend);
+    EXPECT_NE(a, src);
+    EXPECT_LE(kerneltest::maxDiff(a, b), 11);
+}
+
+TEST_F(StructureKernels, SpotRefusesTexturesLargerThanItsCanvas)
+{
+    const TextureKernel& k = kKernels[7];
+    constexpr int W = 12, H = 10;
+    const std::vector<uint16_t> src = testutil::MakeRGB48(W, H, 1);
+    const int sizes[][2] = {{1100, 20}, {20, 1100}, {1099, 1099}};
+    for (const auto& sz : sizes) {
+        ASSERT_TRUE(texturetest::plantSet(k.key, 0, sz[0], sz[1]));
+        auto p = params(k);
+        int32_t r = 0;
+        const std::vector<uint16_t> out = run(k, src, W, H, *p, &r);
+        const bool fits = sz[0] <= 1099 && sz[1] <= 1099;
+        EXPECT_EQ(r, fits ? MP_SUCCESS : MP_OUTOFMEMORY) << sz[0] << "x" << sz[1];
+        if (!fits) {
+            EXPECT_EQ(out, std::vector<uint16_t>(src.size(), 7));
+        }
+    }
     texturetest::plantSet(k.key, 0, 96, 80);
 }
 
