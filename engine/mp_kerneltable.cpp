@@ -317,7 +317,7 @@ constexpr MP_KernelEntry kKernels[] = {
     {"MP_calcPixelStructureGlow", MP_calcPixelStructureGlow},
     {"MP_calcPixelStructureLaser", MP_calcPixelStructureLaser},
     {"MP_calcPixelStructureSpot", MP_calcPixelStructureSpot},
-    {"MP_calcPixelStructureFirework", nullptr},
+    {"MP_calcPixelStructureFirework", MP_calcPixelStructureFirework},
     {"MP_calcPixelStructureDouble", nullptr},
     {"MP_calcPixelStructureFilmframe", nullptr},
     {"MP_calcPixelStructureProjection", nullptr},

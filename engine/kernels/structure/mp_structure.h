@@ -19,6 +19,7 @@ MP_STRUCTURE_ENTRY(MP_calcPixelStructureGlow);
 MP_STRUCTURE_ENTRY(MP_calcPixelLightBorder);
 MP_STRUCTURE_ENTRY(MP_calcPixelFaultExposure);
 MP_STRUCTURE_ENTRY(MP_calcPixelStructureSpot);
+MP_STRUCTURE_ENTRY(MP_calcPixelStructureFirework);
 MP_STRUCTURE_ENTRY(MP_calcPixelLightWindow);
 MP_STRUCTURE_ENTRY(MP_calcPixelStructureLaser);
 
@@ -35,6 +36,9 @@ void MP_MT_FaultExposureOverlay(TaskFuncParams task);
 void MP_MT_FillPowLUT16(TaskFuncParams task);
 void MP_MT_StructureSpotBlend(TaskFuncParams task);
 void MP_MT_StructureSpot(TaskFuncParams task);
+void MP_MT_DrawTextureRectDisplaced(TaskFuncParams task);
+void MP_MT_FireworkOverlayBlend(TaskFuncParams task);
+void MP_MT_FireworkOverlay(TaskFuncParams task);
 void MP_MT_CalcWindowLightLUTs(TaskFuncParams task);
 void MP_MT_WindowLightOverlayBlend(TaskFuncParams task);
 void MP_MT_WindowLightOverlay(TaskFuncParams task);

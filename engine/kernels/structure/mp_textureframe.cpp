@@ -74,14 +74,16 @@ void splineRange(const Params& p, int32_t row, int32_t first, int32_t end)
 
 MP_Color sample(const uint16_t* s) { return {s[0] * kUnit, s[1] * kUnit, s[2] * kUnit}; }
 
-// Light overlay of one pixel: recolour, scale, weight, add.
+// Light overlay of one pixel: recolour, scale, weight, add. The firework
+// pair weighs every pixel 1.
+template <bool Weighted = true>
 MP_Color lightOverlay(const Params& p, const MP_TextureJob& j, const uint16_t* s, const uint16_t* e)
 {
     const MP_Color S = sample(s);
     MP_Color L = sample(e);
     if (L.r > 0.0f || L.g > 0.0f || L.b > 0.0f) L = MP_RecolourLight(L, j.hue, j.satAdd, true);
     const float k = j.strength;
-    const float w = MP_TextureWeightLUT[MP_LuminanceIndex(p, S)];
+    const float w = Weighted ? MP_TextureWeightLUT[MP_LuminanceIndex(p, S)] : 1.0f;
     return {MP_LightOverlayComponent(S.r, k * L.r, w), MP_LightOverlayComponent(S.g, k * L.g, w),
             MP_LightOverlayComponent(S.b, k * L.b, w)};
 }
@@ -356,4 +358,26 @@ void MP_MT_DrawTextureRectClamped(TaskFuncParams task)
             MP_getPixelBilinear16(float(x - j.x0) * xs, ty, j.texW, j.texH, j.texture, d, d + 1, d + 2);
         }
     }
+}
+
+void MP_MT_FireworkOverlayBlend(TaskFuncParams task)
+{
+    const Params& p = *MP_GetPtr<const Params>(task, 5);
+    const MP_TextureJob& j = jobOf(task);
+    const int64_t w = j.width;
+    mp_colorunit::ForEachBandPixel(task, j, [&](const uint16_t* s, uint16_t* d, int32_t x, int32_t y) {
+        const uint16_t* e = j.effect + (int64_t(y) * w + x) * 3;
+        mp_effectframe::BlendPixel(p, j, 9, x, y, s, d, [&](MP_Color) { return lightOverlay<false>(p, j, s, e); });
+    });
+}
+
+void MP_MT_FireworkOverlay(TaskFuncParams task)
+{
+    const Params& p = *MP_GetPtr<const Params>(task, 5);
+    const MP_TextureJob& j = jobOf(task);
+    const int64_t w = j.width;
+    mp_colorunit::ForEachBandPixel(task, j, [&](const uint16_t* s, uint16_t* d, int32_t x, int32_t y) {
+        const uint16_t* e = j.effect + (int64_t(y) * w + x) * 3;
+        mp_effectframe::StorePlain(lightOverlay<false>(p, j, s, e), d);
+    });
 }

@@ -250,6 +250,7 @@ constexpr char kFaultKey[] = "MP_calcPixelFaultExposure";
 constexpr char kWindowKey[] = "MP_calcPixelLightWindow";
 constexpr char kLaserKey[] = "MP_calcPixelStructureLaser";
 constexpr char kSpotKey[] = "MP_calcPixelStructureSpot";
+constexpr char kFireworkKey[] = "MP_calcPixelStructureFirework";
 
 // The spot needs a light colour to show.
 void spotTexture(Params& p)
@@ -401,7 +402,9 @@ INSTANTIATE_TEST_SUITE_P(
                       MaskedKernel{"FaultExposure", MP_calcPixelFaultExposure, 8, 9, plantedTexture<kFaultKey>},
                       MaskedKernel{"LightWindow", MP_calcPixelLightWindow, 6, 7, plantedTexture<kWindowKey>},
                       MaskedKernel{"StructureLaser", MP_calcPixelStructureLaser, 8, 9, plantedTexture<kLaserKey>},
-                      MaskedKernel{"StructureSpot", MP_calcPixelStructureSpot, 7, 8, spotTexture}),
+                      MaskedKernel{"StructureSpot", MP_calcPixelStructureSpot, 7, 8, spotTexture},
+                      MaskedKernel{"StructureFirework", MP_calcPixelStructureFirework, 8, 9,
+                                   plantedTexture<kFireworkKey>}),
     [](const ::testing::TestParamInfo<MaskedKernel>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -43,6 +43,7 @@ const TextureKernel kKernels[] = {
     {"MP_calcPixelLightWindow", MP_calcPixelLightWindow, 6, 5},
     {"MP_calcPixelStructureLaser", MP_calcPixelStructureLaser, 8, 7},
     {"MP_calcPixelStructureSpot", MP_calcPixelStructureSpot, 7, -1},
+    {"MP_calcPixelStructureFirework", MP_calcPixelStructureFirework, 8, -1},
 };
 
 void constantSpline(Params& p, int row, float y)
@@ -346,6 +347,24 @@ TEST_F(StructureKernels, SpotRefusesTexturesLargerThanItsCanvas)
         }
     }
     texturetest::plantSet(k.key, 0, 96, 80);
+}
+
+TEST_F(StructureKernels, FireworkWithoutJitterRepeatsAndBarelyMoves)
+{
+    const TextureKernel& k = kKernels[8];
+    constexpr int W = 48, H = 36;
+    const std::vector<uint16_t> src = testutil::MakeRGB48(W, H, 3);
+    auto p = params(k);
+    p->p[6][0] = 0.0f;  // A = 0
+    const std::vector<uint16_t> a = run(k, src, W, H, *p);
+    p = params(k);
+    p->p[6][0] = 0.0f;
+    EXPECT_EQ(run(k, src, W, H, *p), a) << "two runs differ";
+    EXPECT_NE(a, src);
+    // Jitter moves the sparkle: a full amplitude gives another picture.
+    p = params(k);
+    p->p[6][0] = 1.0f;
+    EXPECT_NE(run(k, src, W, H, *p), a);
 }
 
 TEST_F(StructureKernels, RealPhotoScreens)
