@@ -44,6 +44,7 @@
 #include "engine/kernels/mp_lightshadow.h"
 #include "engine/kernels/mp_localcontrast.h"
 #include "engine/kernels/mask/mp_maskoperators.h"
+#include "engine/kernels/structure/mp_structure.h"
 #include "engine/kernels/mp_luminancecontrast.h"
 #include "engine/kernels/mp_nlm_lum.h"
 #include "engine/kernels/mp_nlm_rgb_denoise.h"
@@ -322,16 +323,16 @@ constexpr MP_KernelEntry kKernels[] = {
     {"MP_calcPixelMoon", nullptr},
     {"MP_calcPixelGlasStruct", MP_calcPixelGlasStruct},
     {"MP_calcPixelCubify", nullptr},
-    {"MP_calcPixelLightBorder", nullptr},
-    {"MP_calcPixelLightWindow", nullptr},
-    {"MP_calcPixelFaultExposure", nullptr},
-    {"MP_calcPixelStructureTone", nullptr},
+    {"MP_calcPixelLightBorder", MP_calcPixelLightBorder},
+    {"MP_calcPixelLightWindow", MP_calcPixelLightWindow},
+    {"MP_calcPixelFaultExposure", MP_calcPixelFaultExposure},
+    {"MP_calcPixelStructureTone", MP_calcPixelStructureTone},
     {"MP_calcPixelStructureDust", nullptr},
-    {"MP_calcPixelStructureLight", nullptr},
-    {"MP_calcPixelStructureGlow", nullptr},
-    {"MP_calcPixelStructureLaser", nullptr},
-    {"MP_calcPixelStructureSpot", nullptr},
-    {"MP_calcPixelStructureFirework", nullptr},
+    {"MP_calcPixelStructureLight", MP_calcPixelStructureLight},
+    {"MP_calcPixelStructureGlow", MP_calcPixelStructureGlow},
+    {"MP_calcPixelStructureLaser", MP_calcPixelStructureLaser},
+    {"MP_calcPixelStructureSpot", MP_calcPixelStructureSpot},
+    {"MP_calcPixelStructureFirework", MP_calcPixelStructureFirework},
     {"MP_calcPixelStructureDouble", nullptr},
     {"MP_calcPixelStructureFilmframe", nullptr},
     {"MP_calcPixelStructureProjection", nullptr},

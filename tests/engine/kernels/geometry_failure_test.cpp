@@ -73,6 +73,7 @@
 #include "engine/kernels/mp_dirblur.h"
 #include "engine/kernels/mp_relieflight.h"
 #include "engine/kernels/mp_warp.h"
+#include "engine/kernels/structure/mp_structure.h"
 #include "engine/mp_buffers.h"
 #include "engine/mp_geometry.h"
 #include "engine/mp_params.h"
@@ -80,6 +81,7 @@
 #include "engine/mp_types.h"
 #include "engine/mp_values.h"
 #include "tests/common/test_util.h"
+#include "tests/engine/kernels/texture_test_util.h"
 
 namespace {
 
@@ -273,6 +275,31 @@ void zoomOut(Params& p)
     p.p[4][1] = 0.5f;
 }
 
+// A small synthetic texture in the first slot of the kernel's set.
+template <const char* Key>
+void plantedTexture(Params& p)
+{
+    p.p[0][0] = 0.0f;
+    const MP_TextureSlotSet* set = MP_FindTextureSet(Key);
+    if (set != nullptr && MP_GetTextureSlotData(set->base) == nullptr) texturetest::plantSet(Key, 0, 24, 20);
+}
+constexpr char kToneKey[] = "MP_calcPixelStructureTone";
+constexpr char kLightKey[] = "MP_calcPixelStructureLight";
+constexpr char kGlowKey[] = "MP_calcPixelStructureGlow";
+constexpr char kBorderKey[] = "MP_calcPixelLightBorder";
+constexpr char kFaultKey[] = "MP_calcPixelFaultExposure";
+constexpr char kWindowKey[] = "MP_calcPixelLightWindow";
+constexpr char kLaserKey[] = "MP_calcPixelStructureLaser";
+constexpr char kSpotKey[] = "MP_calcPixelStructureSpot";
+constexpr char kFireworkKey[] = "MP_calcPixelStructureFirework";
+
+// The spot needs a light colour to show.
+void spotTexture(Params& p)
+{
+    plantedTexture<kSpotKey>(p);
+    p.p[6][2] = p.p[6][3] = p.p[6][4] = 1.0f;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Kernels, GeometryFailure,
     ::testing::Values(MaskedKernel{"DeNoiseLumHD", MP_calcPixelDeNoiseLumHD, 3, 4, nullptr},
@@ -448,7 +475,17 @@ INSTANTIATE_TEST_SUITE_P(
                       MaskedKernel{"HorBlur", MP_calcPixelHorBlur, 3, 4, nullptr},
                       MaskedKernel{"VerBlur", MP_calcPixelVerBlur, 3, 4, nullptr},
                       MaskedKernel{"DirSharpen", MP_calcPixelDirSharpen, 3, 4, nullptr},
-                      MaskedKernel{"RadialBlur", MP_calcPixelRadialBlur, 2, 3, nullptr}),
+                      MaskedKernel{"RadialBlur", MP_calcPixelRadialBlur, 2, 3, nullptr},
+                      MaskedKernel{"StructureTone", MP_calcPixelStructureTone, 8, 9, plantedTexture<kToneKey>},
+                      MaskedKernel{"StructureLight", MP_calcPixelStructureLight, 6, 7, plantedTexture<kLightKey>},
+                      MaskedKernel{"StructureGlow", MP_calcPixelStructureGlow, 8, 9, plantedTexture<kGlowKey>},
+                      MaskedKernel{"LightBorder", MP_calcPixelLightBorder, 8, 9, plantedTexture<kBorderKey>},
+                      MaskedKernel{"FaultExposure", MP_calcPixelFaultExposure, 8, 9, plantedTexture<kFaultKey>},
+                      MaskedKernel{"LightWindow", MP_calcPixelLightWindow, 6, 7, plantedTexture<kWindowKey>},
+                      MaskedKernel{"StructureLaser", MP_calcPixelStructureLaser, 8, 9, plantedTexture<kLaserKey>},
+                      MaskedKernel{"StructureSpot", MP_calcPixelStructureSpot, 7, 8, spotTexture},
+                      MaskedKernel{"StructureFirework", MP_calcPixelStructureFirework, 8, 9,
+                                   plantedTexture<kFireworkKey>}),
     [](const ::testing::TestParamInfo<MaskedKernel>& info) { return std::string(info.param.name); });
 
 }  // namespace
