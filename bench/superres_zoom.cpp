@@ -30,6 +30,9 @@
 #include "tools/sr_compare.h"
 #include "tools/sr_defaults.h"
 
+// After the engine headers: Qt's "slots" keyword would clash with a field name.
+#include <QThreadPool>
+
 #ifdef BRIVEX_BENCH_OPENCV
 #include <opencv2/imgproc.hpp>
 #endif
@@ -154,6 +157,7 @@ const srtools::Picture& bigPicture()
 
 struct BigRun {
     int32_t threads;
+    int32_t poolThreads;  // the global pool's cap during the run
     double wallMs, engineMs, peakMiB;
     double stages[SR_STAGE_COUNT];
     double cpuMs;      // user and system time of all threads
@@ -194,6 +198,13 @@ void BM_Zoom12MP(benchmark::State& state)
     const int32_t threads = state.range(0) ? int32_t(state.range(0)) : allThreads();
     MP_InitValues(threads);
     MP_UI_SetLogOutput(0);
+    // Some stages start more tasks than engine threads (the overdrive runs
+    // five bands a thread), so with the pool uncapped a "1 thread" zoom uses
+    // several cores. The capped runs give the speed-up over one real core.
+    QThreadPool* pool = QThreadPool::globalInstance();
+    const int32_t poolBefore = pool->maxThreadCount();
+    const int32_t poolThreads = state.range(1) ? threads : poolBefore;
+    pool->setMaxThreadCount(poolThreads);
     SRParams a = srtools::DefaultParams(2.0f);
     a.image = pic.data();
     a.width = BigW;
@@ -206,7 +217,7 @@ void BM_Zoom12MP(benchmark::State& state)
         if (MP_SR_Zoom(a) != MP_SUCCESS) state.SkipWithError("zoom failed");
         const double wall = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
         usage(cpu1, faults1);
-        BigRun r{threads, wall, 0.0, peakMiB(), {}, cpu1 - cpu0, faults1 - faults0};
+        BigRun r{threads, poolThreads, wall, 0.0, peakMiB(), {}, cpu1 - cpu0, faults1 - faults0};
         for (int32_t i = 0; i < SR_STAGE_COUNT; ++i) {
             r.stages[i] = SRStageTime[i];
             r.engineMs += SRStageTime[i];
@@ -216,11 +227,23 @@ void BM_Zoom12MP(benchmark::State& state)
         state.counters["peak_MiB"] = r.peakMiB;
     }
     state.counters["threads"] = threads;
+    state.counters["pool"] = poolThreads;
+    pool->setMaxThreadCount(poolBefore);
     MP_SR_ReleaseBuffers();
 }
 
-// Arguments: engine threads (0 = all).
-BENCHMARK(BM_Zoom12MP)->Arg(1)->Arg(2)->Arg(4)->Arg(0)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Arguments: engine threads (0 = all), pool capped at the engine threads (1) or not (0).
+BENCHMARK(BM_Zoom12MP)
+    ->Args({1, 0})
+    ->Args({2, 0})
+    ->Args({4, 0})
+    ->Args({0, 0})
+    ->Args({1, 1})
+    ->Args({2, 1})
+    ->Args({4, 1})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 #ifdef BRIVEX_BENCH_OPENCV
 // Best of three cv::resize x2 of the 12 MP picture, in ms.
@@ -252,9 +275,11 @@ void printBigTable()
 #else
     std::printf("\nbuilt without OpenCV: no peer ratio\n");
 #endif
-    double one = 0.0;
+    // Speed-up against the one-thread run of the same pool setting; the
+    // all-threads run counts for both.
+    double oneFree = 0.0, oneCapped = 0.0;
     for (const BigRun& r : g_bigRuns)
-        if (r.threads == 1) one = r.engineMs;
+        if (r.threads == 1) (r.poolThreads == 1 ? oneCapped : oneFree) = r.engineMs;
     double load[3] = {};
     if (std::FILE* f = std::fopen("/proc/loadavg", "r")) {
         if (std::fscanf(f, "%lf %lf %lf", &load[0], &load[1], &load[2]) != 3) load[0] = load[1] = load[2] = 0.0;
@@ -262,17 +287,23 @@ void printBigTable()
     }
     std::printf("\n12 MP x2 (%s at %d x %d), engine time from the zoom's stage timers; load %.1f %.1f %.1f on %d cores\n",
                 kPhoto, BigW, BigH, load[0], load[1], load[2], allThreads());
-    std::printf("%7s %10s %10s %14s %11s %8s %9s %9s %9s %9s %9s\n", "threads", "wall ms", "engine ms",
+    std::printf("%7s %5s %10s %10s %14s %11s %8s %9s %9s %9s %9s %9s\n", "threads", "pool", "wall ms", "engine ms",
                 "deblur+odrv ms", "pixel ms", "speedup", "peak MiB", "cpu ms", "faults", "x_cubic", "x_lanczos");
+    const int32_t all = allThreads();
     for (const BigRun& r : g_bigRuns) {
-        std::printf("%7d %10.0f %10.0f %14.0f %11.0f %8.2f %9.0f %9.0f %9.0f", r.threads, r.wallMs, r.engineMs,
-                    r.stages[SR_STAGE_DEBLUR_SHARPEN], r.stages[SR_STAGE_SUPERRES_PIXEL],
+        const bool capped = r.poolThreads == r.threads && r.threads < all;
+        const double one = capped ? oneCapped : oneFree;
+        std::printf("%7d %5d %10.0f %10.0f %14.0f %11.0f %8.2f %9.0f %9.0f %9.0f", r.threads, r.poolThreads, r.wallMs,
+                    r.engineMs, r.stages[SR_STAGE_DEBLUR_SHARPEN], r.stages[SR_STAGE_SUPERRES_PIXEL],
                     one > 0.0 ? one / r.engineMs : 0.0, r.peakMiB, r.cpuMs, r.minFaults);
         if (cubic > 0.0)
             std::printf(" %9.1f %9.1f\n", r.engineMs / cubic, r.engineMs / lanczos);
         else
             std::printf(" %9s %9s\n", "-", "-");
     }
+    for (const BigRun& r : g_bigRuns)
+        if (r.threads == all && oneCapped > 0.0)
+            std::printf("%d threads against one thread on one core (pool capped): %.2f\n", all, oneCapped / r.engineMs);
     std::printf("\nstage times in ms (stages over 1 ms)\n%-30s", "stage \\ threads");
     for (const BigRun& r : g_bigRuns) std::printf(" %9d", r.threads);
     std::printf("\n");
