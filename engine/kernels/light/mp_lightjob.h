@@ -15,8 +15,9 @@ struct MP_LightJob : mp_colorunit::MP_JobContext {
     float* light = nullptr;
     float gain = 1.0f;
     int32_t depth = 0;
-    // Stars: star image, horizon in rows, sky colour.
-    uint16_t* stars = nullptr;
+    // Stars and moon: the star or moon image added to the source.
+    uint16_t* overlay = nullptr;
+    // Stars: horizon in rows, sky colour.
     float horizon = 0.0f;
     float sky[3] = {0.0f, 0.0f, 0.0f};
     // Moon: texture, centre, radius of the current pass and its box, light

@@ -141,7 +141,7 @@ void MP_MT_Moon(TaskFuncParams task)
     const int32_t end = MP_EndRow(task);
     for (int32_t y = MP_FirstRow(task); y < end; ++y) {
         const uint16_t* s = j.source + y * n;
-        const uint16_t* m = j.stars + y * n;
+        const uint16_t* m = j.overlay + y * n;
         uint16_t* d = j.destination + y * n;
         for (int64_t i = 0; i < n; ++i) {
             const int64_t v = ((int64_t(m[i]) + s[i]) * k16 + (16384 - k16) * s[i]) >> 14;
@@ -156,7 +156,7 @@ void MP_MT_MoonBlend(TaskFuncParams task)
     const MP_LightJob& j = MP_LightJobOf(task);
     const float k = j.k;
     mp_colorunit::ForEachBandPixel(task, j, [&](const uint16_t* s, uint16_t* d, int32_t x, int32_t y) {
-        const uint16_t* m = j.stars + (int64_t(y) * j.width + x) * 3;
+        const uint16_t* m = j.overlay + (int64_t(y) * j.width + x) * 3;
         mp_effectframe::BlendPixel(p, j, 7, x, y, s, d, [&](MP_Color c) {
             const float sc[3] = {c.r, c.g, c.b};
             float out[3];
@@ -235,7 +235,7 @@ int32_t MP_calcPixelMoon(int32_t width, int32_t height, uint16_t* src, uint16_t*
     j.k = p.p[2][0];
     j.source = src;
     j.destination = dst;
-    j.stars = image;
+    j.overlay = image;
     const bool blend = mp_effectframe::UseBlendWorker(params, j.method, j.opacity);
     mp_effectframe::BandPass(blend ? MP_MT_MoonBlend : MP_MT_Moon, tmpl, height, mp_colorunit::Progress::Mod8);
     return MP_SUCCESS;

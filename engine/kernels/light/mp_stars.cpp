@@ -62,7 +62,7 @@ struct SkyMix {
         const float m = g_skyMatch[int32_t((1.0f - dist) * 65535.0f) & 0xFFFF];
         const float lum = lr * s.r + lg * s.g + lb * s.b;
         const float a = (h - float(y)) / h * m * (1.0f - lum * lum);
-        const uint16_t* st = j.stars + (int64_t(y) * j.width + x) * 3;
+        const uint16_t* st = j.overlay + (int64_t(y) * j.width + x) * 3;
         return {(1.0f - a) * s.r + a * st[0] * kUnit, (1.0f - a) * s.g + a * st[1] * kUnit,
                 (1.0f - a) * s.b + a * st[2] * kUnit};
     }
@@ -190,7 +190,7 @@ int32_t MP_calcPixelStars(int32_t width, int32_t height, uint16_t* src, uint16_t
 
     j.source = src;
     j.destination = dst;
-    j.stars = image;
+    j.overlay = image;
     j.horizon = h;
     for (int c = 0; c < 3; ++c) j.sky[c] = p.p[4][2 + c];
     const bool blend = mp_effectframe::UseBlendWorker(params, j.method, j.opacity);
