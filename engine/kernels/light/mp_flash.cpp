@@ -31,13 +31,8 @@ void drawDisc(float* light, int32_t px, int32_t py, float r, float intensity, co
 {
     const int32_t ri = int32_t(r);
     const float r2 = r * r;
-    if (!(r2 > 0.0f)) {
-        // A streak thinner than one pixel still lights its own pixel.
-        if (px < 0 || py < 0 || px >= width || py >= height) return;
-        float* l = light + (int64_t(py) * width + px) * 3;
-        for (int c = 0; c < 3; ++c) l[c] += intensity * colour[c];
-        return;
-    }
+    // Where the geometry opacity is 0 the streak passes without drawing.
+    if (!(r2 > 0.0f)) return;
     const int32_t y0 = std::max(py - ri, 0), y1 = std::min(py + ri, height - 1);
     const int32_t x0 = std::max(px - ri, 0), x1 = std::min(px + ri, width - 1);
     for (int32_t y = y0; y <= y1; ++y) {

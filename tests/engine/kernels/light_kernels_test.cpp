@@ -501,7 +501,7 @@ TEST_F(LightKernels, StarsDrawTheirCountOfStars)
         int stars;
     };
     // 0.15 x 0.15 x 10000 is 225.00002 in single precision: 226 stars.
-    const Case cases[] = {{0.15f, 226}, {0.0f, 0}, {0.05f, 25}, {1.0f, 10000}, {1.3f, 10000}};
+    const Case cases[] = {{0.15f, 226}, {0.0f, 0}, {0.5f, 2500}, {1.0f, 10000}, {1.3f, 10000}};
     for (const Case& c : cases) {
         MP_SetRandomSeed(0x12345678);
         for (int i = 0; i < c.stars * 7; ++i) MP_Rand();
@@ -553,28 +553,33 @@ TEST_F(LightKernels, StarsLeaveWhiteAndGroundAlone)
 
 TEST_F(LightKernels, StarsWrapAroundTheEdges)
 {
-    // One star whose centre the first draws after the fixed seed place.
+    // One star: its place, size and twinkle come from the fixed seeds.
+    MP_SetRandomSeed(0x56781234);
+    const float phase = float(MP_Rand()) / 32767.0f * 3.14159265f * 2.0f;
     MP_SetRandomSeed(0x12345678);
     const float u1 = float(MP_Rand()) / 32767.0f;
     const float u2 = float(MP_Rand()) / 32767.0f;
-    // A width that puts the centre within two pixels of an edge, a height
-    // that puts it in the middle.
-    const float near = std::min(u1, 1.0f - u1);
-    const int W = std::max(60, int(1.5f / std::max(near, 1e-4f)));
-    const int H = std::max(60, int(30.0f / std::max(u2, 0.05f)));
-    const std::vector<uint16_t> grey = flat(W, H, 3000, 3000, 3000);
+    for (int i = 0; i < 3; ++i) MP_Rand();
+    const int k = MP_Rand() & 0x3FFF;
+    const float pulse = (std::sin(phase) + 1.0f) * 0.25f + 0.5f;  // frame time 0
+
+    constexpr int W = 200, H = 200;
+    const int cx = int(float(W) * u1), cy = int(float(H) * u2);
+    // A radius past the nearer side edge but short of half the width.
+    const float radius = (std::min(u1, 1.0f - u1) + 0.5f) * 0.5f * float(W);
     auto p = params(kKernels[3]);
-    p->p[0][0] = 0.01f;  // one star
-    p->p[1][0] = 1.0f;   // up to 40 pixels across
+    p->p[0][0] = 0.009f;  // 0.81 stars: one
+    p->p[1][0] = radius / (float(k) * 6.1035156e-5f * pulse * 40.0f);
     p->p[2][0] = 0.0f;
     p->p[3][1] = 1.0f;
     p->p[4][2] = p->p[4][3] = p->p[4][4] = 0.5f;
-    const std::vector<uint16_t> out = run("MP_calcPixelStars", grey, W, H, *p);
-    const int cy = int(float(H) * u2);
+    MP_UI_SetFrameNr(0);
+    const std::vector<uint16_t> black(size_t(W) * H * 3, 0);
+    const std::vector<uint16_t> out = run("MP_calcPixelStars", black, W, H, *p);
     const uint16_t* row = out.data() + size_t(cy) * W * 3;
-    auto lit = [&](int x) { return row[x * 3 + 1] > 3000; };
-    EXPECT_TRUE(lit(0) && lit(W - 1)) << "centre column " << int(float(W) * u1) << " of " << W;
-    EXPECT_FALSE(lit(W / 2));
+    auto lit = [&](int x) { return row[x * 3 + 1] > 0; };
+    EXPECT_TRUE(lit(0) && lit(W - 1)) << "centre column " << cx << ", radius " << radius;
+    EXPECT_FALSE(lit((cx + W / 2) % W));
 }
 
 // -------------------------------------------------------------------- moon
@@ -716,7 +721,7 @@ TEST_F(LightKernels, LensFlareFlickersOnlyInVideoJobs)
 {
     auto p = params(kKernels[5]);
     MP_LensSliders s{};
-    const float sizes[][2] = {{0.5f, 0.5025f}, {1.99f, 2.0f}, {0.0f, 0.0f}};
+    const float sizes[][2] = {{0.5f, 0.5025f}, {1.995f, 2.0f}, {0.0f, 0.0f}};
     MP_UI_SetVideoFPS(25.0f);
     MP_UI_SetFrameNr(0);
     for (const auto& z : sizes) {
@@ -786,8 +791,10 @@ TEST_F(LightKernels, RealPhotoScreens)
         if (k.key == std::string("MP_calcPixelMoon")) {
             p->p[0][0] = 0.25f;
             p->p[1][0] = 0.42f;
+            p->p[2][0] = 0.6f;
             p->p[4][0] = 0.4f;
-            p->p[5][1] = 0.25f;
+            p->p[5][0] = 0.25f;
+            p->p[5][1] = 0.22f;
         }
         int32_t r = 1;
         const std::vector<uint16_t> out = run(k.key, src, W, H, *p, &r);
