@@ -429,6 +429,28 @@ TEST_F(LightKernels, FlashStraightStreakEndsAtTheEndPoint)
     EXPECT_LT(out[(size_t(row) * W + first) * 3], out[mid]);
 }
 
+TEST_F(LightKernels, FlashPassesOutsideItsShapeWithoutDrawing)
+{
+    constexpr int W = 200, H = 60;
+    const std::vector<uint16_t> black(size_t(W) * H * 3, 0);
+    auto p = flashParams();
+    p->p[0][0] = 0.2f;  // radius 4
+    p->p[1][0] = 0.70710678f;
+    // One ellipse around (0.7, 0.5): the streak shows only there.
+    const float ellipse[8] = {1.0f, 0.1f, 0.3f, 1.0f, 0.5f, 1.0f, 0.7f, 0.5f};
+    std::copy(ellipse, ellipse + 8, p->p[9]);
+    const std::vector<uint16_t> out = run("MP_calcPixelFlash", black, W, H, *p);
+    int lit = 0;
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x)
+            if (out[(size_t(y) * W + x) * 3] > 0) {
+                EXPECT_GT(x, int(0.55f * W)) << "drawn outside the shape at " << x << "," << y;
+                EXPECT_LT(x, int(0.85f * W)) << "drawn outside the shape at " << x << "," << y;
+                ++lit;
+            }
+    EXPECT_GT(lit, 0) << "nothing drawn inside the shape";
+}
+
 TEST_F(LightKernels, FlashRepeatsForEqualSlidersAndVariesWithVariation)
 {
     constexpr int W = 120, H = 90;
