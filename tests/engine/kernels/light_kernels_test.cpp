@@ -573,6 +573,37 @@ TEST_F(LightKernels, StarsLeaveWhiteAndGroundAlone)
     EXPECT_GT(*std::max_element(out.begin(), out.begin() + half), 3000) << "no star in the sky";
 }
 
+TEST_F(LightKernels, StarsDarkenTheSkyByItsColourMatch)
+{
+    constexpr int W = 20, H = 20;
+    const std::vector<uint16_t> grey = flat(W, H, 20000, 20000, 20000);
+    const float lum = 20000.0f * kUnit;
+    struct Case {
+        const char* what;
+        float sky[3];
+        float sharpness;
+        float a;  // share of the star image in row 0
+    };
+    const float blueMatch = 1.0f - (2.0f * std::fabs(0.011f - 0.57735f) + std::fabs(0.99988f - 0.57735f)) / 3.0f;
+    const Case cases[] = {
+        {"grey sky", {0.5f, 0.5f, 0.5f}, 1.0f, 1.0f},
+        {"blue sky, soft match", {0.01f, 0.01f, 1.0f}, 0.0f, blueMatch},
+        {"blue sky, sharp match", {0.01f, 0.01f, 1.0f}, 1.0f, std::pow(blueMatch, 47.0f)},
+    };
+    for (const Case& c : cases) {
+        auto p = params(kKernels[3]);
+        p->p[0][0] = 0.0f;  // no stars
+        p->p[2][0] = c.sharpness;
+        p->p[3][1] = 1.0f;
+        for (int i = 0; i < 3; ++i) p->p[4][2 + i] = c.sky[i];
+        const std::vector<uint16_t> out = run("MP_calcPixelStars", grey, W, H, *p);
+        const float expected = (1.0f - c.a * (1.0f - lum * lum)) * 20000.0f;
+        EXPECT_NEAR(out[0], expected, 0.01f * 20000.0f) << c.what;
+        // Lower rows lie nearer the horizon and are darkened less.
+        EXPECT_LE(out[0], out[size_t(H - 1) * W * 3]) << c.what;
+    }
+}
+
 TEST_F(LightKernels, StarsWrapAroundTheEdges)
 {
     // One star: its place, size and twinkle come from the fixed seeds.
