@@ -253,6 +253,19 @@ TEST_F(LightKernels, ZeroOpacityGivesTheSourceBack)
     }
 }
 
+// The blend worker at (almost) full opacity shows what the plain one does.
+TEST_F(LightKernels, BlendAndPlainWorkersAgree)
+{
+    constexpr int W = 72, H = 54;
+    const std::vector<uint16_t> src = testutil::MakeRGB48(W, H, 21);
+    for (const LightKernel& k : kKernels) {
+        auto p = params(k);
+        const std::vector<uint16_t> plain = run(k.key, src, W, H, *p);
+        p = params(k, 99.999f);
+        EXPECT_LE(kerneltest::maxDiff(run(k.key, src, W, H, *p), plain), 2) << k.key;
+    }
+}
+
 // ----------------------------------------------------------------- daytime
 
 TEST_F(LightKernels, DaytimeLightOfTheHour)
