@@ -85,6 +85,7 @@
 #include "engine/kernels/mp_dirblur.h"
 #include "engine/kernels/mp_relieflight.h"
 #include "engine/kernels/mp_warp.h"
+#include "engine/kernels/light/mp_light.h"
 
 namespace {
 
@@ -156,8 +157,8 @@ constexpr MP_KernelEntry kKernels[] = {
     {"MP_calcPixelSmartColorVibrance", MP_calcPixelSmartColorVibrance},
     {"MP_calcPixelColorMix", MP_calcPixelColorMix},
     {"MP_calcPixelColorTemperature", MP_calcPixelColorTemperature},
-    {"MP_calcPixelDaytime", nullptr},
-    {"MP_calcPixelYeartime", nullptr},
+    {"MP_calcPixelDaytime", MP_calcPixelDaytime},
+    {"MP_calcPixelYeartime", MP_calcPixelYeartime},
     {"MP_calcPixelPolfilter", MP_calcPixelPolfilter},
     {"MP_calcPixelPastell", MP_calcPixelPastell},
     {"MP_calcPixelWeighedBW", MP_calcPixelWeighedBW},
@@ -232,7 +233,7 @@ constexpr MP_KernelEntry kKernels[] = {
     {"MP_calcPixelBokehLight", MP_calcPixelBokehLight},
     {"MP_calcPixelTiltShift", MP_calcPixelTiltShift},
     {"MP_calcPixelTiltFog", nullptr},
-    {"MP_calcPixelFlash", nullptr},
+    {"MP_calcPixelFlash", MP_calcPixelFlash},
     {"MP_calcPixelTiltColor", MP_calcPixelTiltColor},
     {"MP_calcPixelTiltGamma", MP_calcPixelTiltGamma},
     {"MP_calcPixelBWcorrection", MP_calcPixelBWcorrection},
@@ -317,10 +318,10 @@ constexpr MP_KernelEntry kKernels[] = {
     {"MP_calcPixelColorSpaceConversion", MP_calcPixelColorSpaceConversion},
     {"MP_calcPixelSinCity", MP_calcPixelSinCity},
     {"MP_calcPixelInvSinCity", MP_calcPixelInvSinCity},
-    {"MP_calcPixelStars", nullptr},
+    {"MP_calcPixelStars", MP_calcPixelStars},
     {"MP_calcPixelOrnament", nullptr},
     {"MP_calcPixelReflection", nullptr},
-    {"MP_calcPixelMoon", nullptr},
+    {"MP_calcPixelMoon", MP_calcPixelMoon},
     {"MP_calcPixelGlasStruct", MP_calcPixelGlasStruct},
     {"MP_calcPixelCubify", nullptr},
     {"MP_calcPixelLightBorder", MP_calcPixelLightBorder},
@@ -351,8 +352,8 @@ constexpr MP_KernelEntry kKernels[] = {
     {"MP_calcPixelMotiv", nullptr},
     {"MP_calcPixelHWMotiv", nullptr},
     {"MP_calcPixelBlackWhite", MP_calcPixelBlackWhite},
-    {"MP_calcPixelLensFlare", nullptr},
-    {"MP_calcPixelLensGlow", nullptr},
+    {"MP_calcPixelLensFlare", MP_calcPixelLensFlare},
+    {"MP_calcPixelLensGlow", MP_calcPixelLensGlow},
     {"MP_calcPixelRain", nullptr},
     {"MP_calcPixelHatching", nullptr},
     {"MP_calcPixelSnow", nullptr},

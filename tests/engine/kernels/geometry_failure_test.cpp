@@ -74,6 +74,7 @@
 #include "engine/kernels/mp_relieflight.h"
 #include "engine/kernels/mp_warp.h"
 #include "engine/kernels/structure/mp_structure.h"
+#include "engine/kernels/light/mp_light.h"
 #include "engine/mp_buffers.h"
 #include "engine/mp_geometry.h"
 #include "engine/mp_params.h"
@@ -294,6 +295,7 @@ constexpr char kSpotKey[] = "MP_calcPixelStructureSpot";
 constexpr char kFireworkKey[] = "MP_calcPixelStructureFirework";
 
 // The spot needs a light colour to show.
+constexpr char kMoonKey[] = "MP_calcPixelMoon";
 void spotTexture(Params& p)
 {
     plantedTexture<kSpotKey>(p);
@@ -485,7 +487,14 @@ INSTANTIATE_TEST_SUITE_P(
                       MaskedKernel{"StructureLaser", MP_calcPixelStructureLaser, 8, 9, plantedTexture<kLaserKey>},
                       MaskedKernel{"StructureSpot", MP_calcPixelStructureSpot, 7, 8, spotTexture},
                       MaskedKernel{"StructureFirework", MP_calcPixelStructureFirework, 8, 9,
-                                   plantedTexture<kFireworkKey>}),
+                                   plantedTexture<kFireworkKey>},
+                      MaskedKernel{"Daytime", MP_calcPixelDaytime, 2, 3, nullptr},
+                      MaskedKernel{"Yeartime", MP_calcPixelYeartime, 1, 2, nullptr},
+                      MaskedKernel{"Flash", MP_calcPixelFlash, 8, 9, nullptr},
+                      MaskedKernel{"Stars", MP_calcPixelStars, 5, 6, nullptr},
+                      MaskedKernel{"Moon", MP_calcPixelMoon, 6, 7, plantedTexture<kMoonKey>},
+                      MaskedKernel{"LensFlare", MP_calcPixelLensFlare, 7, 8, nullptr},
+                      MaskedKernel{"LensGlow", MP_calcPixelLensGlow, 7, 8, nullptr}),
     [](const ::testing::TestParamInfo<MaskedKernel>& info) { return std::string(info.param.name); });
 
 }  // namespace
