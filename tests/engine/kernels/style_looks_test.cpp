@@ -564,7 +564,7 @@ TEST_F(StyleLooks, SameBytesForOneAndEightThreads)
 TEST_F(StyleLooks, PhotoThroughEveryLook)
 {
     int fw = 0, fh = 0;
-    const auto full = kerneltest::loadPhoto("/usr/share/backgrounds/mate/nature/FreshFlower.jpg", &fw, &fh);
+    const auto full = kerneltest::loadPhoto("/usr/share/backgrounds/mate/nature/GreenMeadow.jpg", &fw, &fh);
     ASSERT_FALSE(full.empty());
     // A third of the size (3 x 3 means) keeps the screenshots quick.
     const int w = fw / 3, h = fh / 3;
