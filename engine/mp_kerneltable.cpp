@@ -78,6 +78,8 @@
 #include "engine/kernels/mp_tonekernels.h"
 #include "engine/kernels/mp_ditherfs.h"
 #include "engine/kernels/mp_doppler.h"
+#include "engine/kernels/mp_polygonize.h"
+#include "engine/kernels/mp_stylelooks.h"
 #include "engine/kernels/mp_morphology.h"
 #include "engine/kernels/mp_rangesharpen.h"
 #include "engine/kernels/mp_removeartifacts.h"
@@ -346,7 +348,7 @@ constexpr MP_KernelEntry kKernels[] = {
     {"MP_calcPixelStructureMetal", nullptr},
     {"MP_calcPixelStructureWave", nullptr},
     {"MP_calcPixelStructurePuzzle", nullptr},
-    {"MP_calcPixelAging", nullptr},
+    {"MP_calcPixelAging", MP_calcPixelAging},
     {"MP_calcPixelAddMicroStructure", nullptr},
     {"MP_calcPixelFlags", nullptr},
     {"MP_calcPixelMotiv", nullptr},
@@ -372,25 +374,25 @@ constexpr MP_KernelEntry kKernels[] = {
     {"MP_calcPixelSoftBorderlight", MP_calcPixelSoftBorderlight},
     {"MP_calcPixelRemoveArtifacts", MP_calcPixelRemoveArtifacts},
     {"MP_calcPixelDitherFS", MP_calcPixelDitherFS},
-    {"MP_calcPixelPolygonize", nullptr},
+    {"MP_calcPixelPolygonize", MP_calcPixelPolygonize},
     {"MP_calcPixelpercentbwpoint", MP_calcPixelpercentbwpoint},
     {"MP_calcPixelErode", MP_calcPixelErode},
     {"MP_calcPixelDilate", MP_calcPixelDilate},
     {"MP_calcPixelDoppler", MP_calcPixelDoppler},
     {"MP_calcPixelRedEyes", MP_calcPixelRedEyes},
-    {"MP_calcPixelStyleIndianSummer", nullptr},
-    {"MP_calcPixelStyleButtercream", nullptr},
-    {"MP_calcPixelStyleHolga", nullptr},
-    {"MP_calcPixelStyleOrton", nullptr},
-    {"MP_calcPixelStyleLomo", nullptr},
-    {"MP_calcPixelStyleDragan", nullptr},
-    {"MP_calcPixelStyleLithPrint", nullptr},
-    {"MP_calcPixelStyleInfrared", nullptr},
-    {"MP_calcPixelStyleHighKey", nullptr},
-    {"MP_calcPixelStyleLowKey", nullptr},
+    {"MP_calcPixelStyleIndianSummer", MP_calcPixelStyleIndianSummer},
+    {"MP_calcPixelStyleButtercream", MP_calcPixelStyleButtercream},
+    {"MP_calcPixelStyleHolga", MP_calcPixelStyleHolga},
+    {"MP_calcPixelStyleOrton", MP_calcPixelStyleOrton},
+    {"MP_calcPixelStyleLomo", MP_calcPixelStyleLomo},
+    {"MP_calcPixelStyleDragan", MP_calcPixelStyleDragan},
+    {"MP_calcPixelStyleLithPrint", MP_calcPixelStyleLithPrint},
+    {"MP_calcPixelStyleInfrared", MP_calcPixelStyleInfrared},
+    {"MP_calcPixelStyleHighKey", MP_calcPixelStyleHighKey},
+    {"MP_calcPixelStyleLowKey", MP_calcPixelStyleLowKey},
     {"MP_calcPixelFotoMosaik", nullptr},
     {"MP_calcPixelThemeMosaik", nullptr},
-    {"MP_calcPixelStyleCross", nullptr},
+    {"MP_calcPixelStyleCross", MP_calcPixelStyleCross},
     {"MP_calcPixelHDRaverage", MP_calcPixelHDRaverage},
     {"MP_calcPixelFastHDRentropy", MP_calcPixelFastHDRentropy},
     {"MP_calcPixelFastHDRdistance", MP_calcPixelFastHDRdistance},

@@ -73,6 +73,8 @@
 #include "engine/kernels/mp_dirblur.h"
 #include "engine/kernels/mp_relieflight.h"
 #include "engine/kernels/mp_warp.h"
+#include "engine/kernels/mp_polygonize.h"
+#include "engine/kernels/mp_stylelooks.h"
 #include "engine/kernels/structure/mp_structure.h"
 #include "engine/kernels/light/mp_light.h"
 #include "engine/mp_buffers.h"
@@ -495,6 +497,23 @@ INSTANTIATE_TEST_SUITE_P(
                       MaskedKernel{"Moon", MP_calcPixelMoon, 6, 7, plantedTexture<kMoonKey>},
                       MaskedKernel{"LensFlare", MP_calcPixelLensFlare, 7, 8, nullptr},
                       MaskedKernel{"LensGlow", MP_calcPixelLensGlow, 7, 8, nullptr}),
+    [](const ::testing::TestParamInfo<MaskedKernel>& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    Looks, GeometryFailure,
+    ::testing::Values(MaskedKernel{"StyleButtercream", MP_calcPixelStyleButtercream, 4, 5, nullptr},
+                      MaskedKernel{"StyleHolga", MP_calcPixelStyleHolga, 4, 5, nullptr},
+                      MaskedKernel{"StyleOrton", MP_calcPixelStyleOrton, 3, 4, nullptr},
+                      MaskedKernel{"StyleLomo", MP_calcPixelStyleLomo, 4, 5, nullptr},
+                      MaskedKernel{"StyleDragan", MP_calcPixelStyleDragan, 4, 5, nullptr},
+                      MaskedKernel{"StyleLithPrint", MP_calcPixelStyleLithPrint, 4, 5, nullptr},
+                      MaskedKernel{"StyleInfrared", MP_calcPixelStyleInfrared, 3, 4, nullptr},
+                      MaskedKernel{"StyleHighKey", MP_calcPixelStyleHighKey, 5, 6, nullptr},
+                      MaskedKernel{"StyleLowKey", MP_calcPixelStyleLowKey, 4, 5, nullptr},
+                      MaskedKernel{"StyleCross", MP_calcPixelStyleCross, 6, 7, nullptr},
+                      MaskedKernel{"StyleIndianSummer", MP_calcPixelStyleIndianSummer, 5, 6, nullptr},
+                      MaskedKernel{"Aging", MP_calcPixelAging, 3, 4, nullptr},
+                      MaskedKernel{"Polygonize", MP_calcPixelPolygonize, 8, 9, nullptr}),
     [](const ::testing::TestParamInfo<MaskedKernel>& info) { return std::string(info.param.name); });
 
 }  // namespace
