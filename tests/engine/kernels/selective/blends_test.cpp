@@ -13,6 +13,7 @@
 
 namespace {
 
+using sptest::Image;
 using sptest::Scene;
 using sptest::Texture;
 
@@ -225,6 +226,29 @@ TEST_F(SPBlends, TextureRelief)
     EXPECT_NEAR(flatGain, 1.5, 0.01);
     EXPECT_LT(stepGain, 1.4);
     EXPECT_GT(stepGain, 0.5);
+}
+
+TEST_F(SPBlends, StrengthAboveOneCountsAsOne)
+{
+    Texture tex(809, 20, 20, {40, 180, 220});
+    for (bool isTexture : {false, true}) {
+        Image out[2];
+        for (int k = 0; k < 2; ++k) {
+            Scene s(20, 16, 10, 8, {30000, 20000, 10000});
+            if (isTexture) {
+                s.texture(2, 809);
+                s.rec->texture_strength[2] = k ? 3.0f : 1.0f;
+                texture(s, 2);
+            } else {
+                s.composite(2, {1000, 50000, 64000});
+                s.rec->composite_strength[2] = k ? 3.0f : 1.0f;
+                composite(s, 2);
+            }
+            EXPECT_NE(s.result, s.source) << isTexture;
+            out[k] = s.result;
+        }
+        EXPECT_EQ(out[0], out[1]) << isTexture;
+    }
 }
 
 TEST_F(SPBlends, RampsRiseAndFall)
