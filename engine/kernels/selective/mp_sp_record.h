@@ -109,6 +109,12 @@ struct MP_JobContext {
     uint8_t* uvMap = nullptr;
     float* columnRamp = nullptr;
     float* rowRamp = nullptr;
+    // Texture steps: the slot's RGB24 texels and the relief's wrapped column
+    // offsets (tw + 2 x radius entries, entry radius + x for column x).
+    const uint8_t* texture = nullptr;
+    int32_t textureWidth = 0;
+    int32_t textureHeight = 0;
+    const int32_t* columnOffsets = nullptr;
     // Brush and create-mask steps.
     int32_t brushX = 0;
     int32_t brushY = 0;
