@@ -18,6 +18,7 @@
 #include "engine/mp_buffers.h"
 #include "engine/mp_dispatch.h"
 #include "engine/mp_params.h"
+#include "engine/mp_progress.h"
 #include "engine/mp_startup.h"
 #include "engine/mp_types.h"
 #include "engine/mp_values.h"
@@ -459,6 +460,34 @@ TEST_F(ArtisticTexture, ThemeMosaikNeedsAGridTextureInItsSlot)
             EXPECT_EQ(out, Picture(src.size(), 7)) << c.what;
         }
     }
+}
+
+TEST_F(ArtisticTexture, AnAbortDuringTheTileRowsLeavesTheDestination)
+{
+    // The first progress report sets the abort flag; tile rows that got no
+    // task must not reach the destination.
+    static const MP_ProgressSink sink{[](int32_t, float) { MP_UI_SetAbort(1); }, nullptr};
+    constexpr int W = 60, H = 400;
+    const Picture src = testutil::MakeRGB48(W, H, 21);
+    ASSERT_TRUE(plant16(540, 60, 60, themeCells(60, 60)));
+    const Key keys[] = {kKeys[0], kKeys[1]};
+    for (const Key& k : keys)
+        for (bool finishing : {false, true}) {
+            MP_InitValues(1);
+            auto p = keySettings(k, finishing);
+            p->p[0][0] = 0.0f;
+            MP_SetProgressSink(&sink);
+            g_kernelProgressStep = 0;
+            g_kernelProgressOffset = 0.0f;
+            g_kernelProgressScale = 1.0f;
+            int32_t result = -5;
+            const Picture out = run(k.run, *p, src, W, H, &result);
+            MP_SetProgressSink(nullptr);
+            EXPECT_EQ(MP_UI_GetAbort(), 1) << k.name;
+            MP_UI_SetAbort(0);
+            EXPECT_EQ(result, MP_SUCCESS) << k.name;
+            EXPECT_EQ(out, Picture(src.size(), 7)) << k.name << (finishing ? " finished" : " plain");
+        }
 }
 
 // ---- Bubble -----------------------------------------------------------------
