@@ -186,7 +186,8 @@ int32_t textureBubbles(int32_t W, int32_t H, uint16_t* src, uint16_t* dst, Param
     MP_SetRandomSeed(int32_t(Kind == BubbleKind::Air ? MP_AIRBUBBLES_SEED : MP_SOAPBUBBLES_SEED));
     if (textures.complete) {
         const bool panorama = MP_UI_GetPanoramaMode() != 0;
-        const float scale = S * p.previewscalingfactor * float(textures.tex[0].width);
+        const float psf = p.previewscalingfactor;
+        const float TW = float(textures.tex[0].width);  // the size scale of every bubble
         const int32_t mask = Kind == BubbleKind::Air ? 0xFF : 0x7F;
         for (int32_t i = 0; i < N; ++i) {
             float bx = (rand11() - 0.5f) * D + px;
@@ -202,9 +203,9 @@ int32_t textureBubbles(int32_t W, int32_t H, uint16_t* src, uint16_t* dst, Param
                     by -= vy;
                     vy += 0.0001f;
                 }
-                rad = toInt(float(MP_Rand() & 0xFF) * 0.00390625f * scale);
+                rad = toInt(float(MP_Rand() & 0xFF) * 0.00390625f * S * psf * TW);
             } else {
-                rad = toInt(float(MP_Rand() & 0xFF) * 0.00390625f * scale * 2.0f);
+                rad = toInt(float(MP_Rand() & 0xFF) * 0.00390625f * S * psf * TW * 2.0f);
             }
             const int32_t cy = toInt(float(H) * by), cx = toInt(float(W) * bx);
             const MP_SlotTexture& tex = textures.tex[MP_Rand() % MP_BUBBLE_TEXTURES];

@@ -6,6 +6,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include "engine/imaging/mp_resize.h"
 #include "engine/kernels/mp_artistic_texture.h"
 #include "engine/kernels/mp_artisticunit.h"
@@ -66,6 +70,33 @@ void turnedCopy(int32_t w, int32_t h, const uint16_t* src, uint16_t* dst, bool f
             s += 3;
         }
     }
+}
+
+// Sum of |s[i] - t[i]| over n samples.
+inline int64_t absDiffSum(const uint16_t* s, const uint16_t* t, int32_t n)
+{
+    int64_t sum = 0;
+    int32_t i = 0;
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128();
+    while (i + 8 <= n) {
+        // Each lane gains at most 2 x 65535 a step: flush long before it wraps.
+        const int32_t stop = std::min(n, i + 8 * 16384);
+        __m128i acc = zero;
+        for (; i + 8 <= stop; i += 8) {
+            const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+            const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t + i));
+            const __m128i d = _mm_or_si128(_mm_subs_epu16(a, b), _mm_subs_epu16(b, a));
+            acc = _mm_add_epi32(acc, _mm_unpacklo_epi16(d, zero));
+            acc = _mm_add_epi32(acc, _mm_unpackhi_epi16(d, zero));
+        }
+        alignas(16) uint32_t lanes[4];
+        _mm_store_si128(reinterpret_cast<__m128i*>(lanes), acc);
+        sum += int64_t(lanes[0]) + lanes[1] + lanes[2] + lanes[3];
+    }
+#endif
+    for (; i < n; ++i) sum += std::abs(int32_t(s[i]) - int32_t(t[i]));
+    return sum;
 }
 
 struct Allocations {
@@ -192,9 +223,7 @@ void MP_MT_MosaicTileRow(TaskFuncParams task)
             for (int32_t ty = 0; ty < rows; ++ty) {
                 const uint16_t* s = job.source + ((y0 + ty) * W + x0) * 3;
                 const uint16_t* t = tile + size_t(ty) * size_t(m.tw) * 3;
-                int64_t sum = 0;
-                for (int32_t i = 0; i < cols * 3; ++i) sum += std::abs(int32_t(s[i]) - int32_t(t[i]));
-                e += sum >> 8;
+                e += absDiffSum(s, t, cols * 3) >> 8;
                 if (e >= best) {
                     dropped = true;
                     break;
