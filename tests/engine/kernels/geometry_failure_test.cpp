@@ -77,6 +77,7 @@
 #include "engine/kernels/mp_stylelooks.h"
 #include "engine/kernels/structure/mp_structure.h"
 #include "engine/kernels/light/mp_light.h"
+#include "engine/kernels/mp_artistic_texture.h"
 #include "engine/mp_buffers.h"
 #include "engine/mp_geometry.h"
 #include "engine/mp_params.h"
@@ -304,6 +305,28 @@ void spotTexture(Params& p)
     p.p[6][2] = p.p[6][3] = p.p[6][4] = 1.0f;
 }
 
+// Synthetic textures in the slots the texture kernels read at slider 0.
+void plantOnce(int32_t slot, int w, int h, int32_t bytes)
+{
+    if (MP_GetTextureSlotData(slot) == nullptr) texturetest::plantSlot(slot, w, h, bytes, texturetest::blob(w, h));
+}
+void themeTexture(Params& p)
+{
+    p.p[0][0] = 0.0f;
+    plantOnce(MP_THEME_MOSAIC_FIRST_SLOT, 60, 60, MP_TEXEL_RGB16);
+}
+void bubbleTextures(Params&)
+{
+    for (int32_t i = 0; i < MP_BUBBLE_TEXTURES; ++i) plantOnce(MP_BUBBLE_FIRST_SLOT + i, 16 + 4 * i, 20, MP_TEXEL_RGB16);
+}
+void cubeTexture(Params&) { plantOnce(MP_CUBE_TEXTURE_SLOT, 50, 512, MP_TEXEL_RGB16); }
+template <int32_t Slot>
+void overlayTexture(Params& p)
+{
+    p.p[0][0] = 0.0f;
+    plantOnce(Slot, 24, 20, MP_TEXEL_RGB8);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Kernels, GeometryFailure,
     ::testing::Values(MaskedKernel{"DeNoiseLumHD", MP_calcPixelDeNoiseLumHD, 3, 4, nullptr},
@@ -513,7 +536,17 @@ INSTANTIATE_TEST_SUITE_P(
                       MaskedKernel{"StyleCross", MP_calcPixelStyleCross, 6, 7, nullptr},
                       MaskedKernel{"StyleIndianSummer", MP_calcPixelStyleIndianSummer, 5, 6, nullptr},
                       MaskedKernel{"Aging", MP_calcPixelAging, 3, 4, nullptr},
-                      MaskedKernel{"Polygonize", MP_calcPixelPolygonize, 8, 9, nullptr}),
+                      MaskedKernel{"Polygonize", MP_calcPixelPolygonize, 8, 9, nullptr},
+                      MaskedKernel{"FotoMosaik", MP_calcPixelFotoMosaik, 3, 4, nullptr},
+                      MaskedKernel{"ThemeMosaik", MP_calcPixelThemeMosaik, 3, 4, themeTexture},
+                      MaskedKernel{"Bubble", MP_calcPixelBubble, 3, 4, nullptr},
+                      MaskedKernel{"AirBubbles", MP_calcPixelAirBubbles, 5, 6, bubbleTextures},
+                      MaskedKernel{"SoapBubbles", MP_calcPixelSoapBubbles, 5, 6, bubbleTextures},
+                      MaskedKernel{"Cubify", MP_calcPixelCubify, 4, 5, cubeTexture},
+                      MaskedKernel{"Ornament", MP_calcPixelOrnament, 8, 9, nullptr},
+                      MaskedKernel{"Flags", MP_calcPixelFlags, 2, 3, overlayTexture<MP_FLAG_FIRST_SLOT>},
+                      MaskedKernel{"Motiv", MP_calcPixelMotiv, 2, 3, overlayTexture<MP_MOTIV_FIRST_SLOT>},
+                      MaskedKernel{"HWMotiv", MP_calcPixelHWMotiv, 2, 3, overlayTexture<MP_HWMOTIV_FIRST_SLOT>}),
     [](const ::testing::TestParamInfo<MaskedKernel>& info) { return std::string(info.param.name); });
 
 }  // namespace
