@@ -220,10 +220,10 @@ ICONS = {
                          badge(BLUE, rect(10.9, 10.5, 12.1, 14, WHITE), disc(11.5, 9.2, 0.7, WHITE))),
     "StyleMenu": layered(disc(8, 8, 7, (0.9, 0.85, 0.75), (0.5, 0.4, 0.3)), disc(5, 6, 1.5, RED), disc(8.5, 4.5, 1.5, BLUE),
                          disc(11.5, 7, 1.5, GREEN), disc(10.5, 11, 1.5, ORANGE)),
-    "FontFamilyMenu": letter_a(DARK),
+    "FontFamilyMenu": letter_a((0.85, 0.85, 0.88)),
     "FontFamilyMenu_Reset": layered(letter_a(GREY), badge(GREEN, ring(11.5, 11.5, 1.4, 2.5, WHITE))),
     "FontFamilyMenu_Entry": letter_a(BLUE),
-    "FontMenu": layered(letter_a(DARK), rect(11, 1, 15, 2.2, ORANGE), rect(12.4, 1, 13.6, 6, ORANGE)),
+    "FontMenu": layered(letter_a((0.85, 0.85, 0.88)), rect(11, 1, 15, 2.2, ORANGE), rect(12.4, 1, 13.6, 6, ORANGE)),
     "StyleSheetFree": style_icon((0.39, 0.39, 0.36), rounded=True),
 }
 

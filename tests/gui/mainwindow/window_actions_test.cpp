@@ -67,6 +67,10 @@ protected:
         m_oldCurrent = QDir::currentPath();
         ASSERT_TRUE(m_programFolder.isValid());
         QDir().mkpath(m_programFolder.filePath("settings"));
+        // The start page shows its picture from the program folder.
+        QDir().mkpath(m_programFolder.filePath("images"));
+        for (const QString& name : QDir(kProgramFolder + "/images").entryList(QDir::Files))
+            QFile::copy(kProgramFolder + "/images/" + name, m_programFolder.filePath("images/" + name));
         QDir::setCurrent(m_programFolder.path());
         QDir().mkpath(Helper::GetUserFolder());
         QFile::remove(StyleFile());
