@@ -9,6 +9,7 @@
 #include <QFontDatabase>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QSet>
 #include <QSettings>
@@ -28,6 +29,7 @@
 #include "gui/foundation/helper.h"
 #include "gui/foundation/modalseam.h"
 #include "gui/mainwindow/hdrmainwindow.h"
+#include "gui/options/hdroptionswindow.h"
 #include "gui/shortcuts/hdrshortcutwindow.h"
 #include "gui/tools/toolwindows.h"
 #include "gui/views/hdrimagepreview.h"
@@ -290,6 +292,10 @@ TEST_F(ActionsTest, LogoButtonAndSendToBoxFollowTheScreenWidth)
         LogCapture log;
         QTest::mouseClick(w->m_pLogoButton, Qt::LeftButton);
         EXPECT_TRUE(log.Text().contains("HDRMainWindow::ostradaLogo()"));
+        // The box belongs to no widget; the window deletes it.
+        QPointer<GUI::CComboBox> box = w->m_pSelectedKelvaraBox;
+        w.reset();
+        EXPECT_TRUE(box.isNull());
     }
 }
 
@@ -630,6 +636,9 @@ TEST_F(ActionsTest, ButtonSheets)
     QPushButton ok;
     GUI::UpdateButtonStyle(&ok);
     EXPECT_TRUE(ok.styleSheet().contains("#6f8f6f"));
+    // The options window, made after the sheets were offered, has a red cancel button.
+    ASSERT_NE(w->m_pOptionsWindow->m_pCancelButton, nullptr);
+    EXPECT_TRUE(w->m_pOptionsWindow->m_pCancelButton->styleSheet().contains("#8f6f6f"));
 }
 
 TEST_F(ActionsTest, ShortcutsComeFromTheProgramsSettings)
