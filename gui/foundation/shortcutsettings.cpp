@@ -53,10 +53,11 @@ QKeySequence CShortcutSettings::GetKeySequence(const QString& strAction, int iMo
     if (value.startsWith(QLatin1String("QKeySequence::"))) {
         sequence = QKeySequence(QKeySequence::StandardKey(StandardKeyFromName(value.mid(14))));
     } else if (value.startsWith(QLatin1String("Qt::"))) {
+        // An unknown name gives no shortcut at all, not a bare modifier.
         int k = KeyFromName(value.mid(4));
-        if (iModifier == 1) k += int(Qt::SHIFT);
-        if (iModifier == 2) k += int(Qt::CTRL);
-        sequence = QKeySequence(k);
+        if (k != 0 && iModifier == 1) k += int(Qt::SHIFT);
+        if (k != 0 && iModifier == 2) k += int(Qt::CTRL);
+        sequence = k != 0 ? QKeySequence(k) : QKeySequence();
     } else if (iModifier == 1 || iModifier == 2) {
         const QString mod = iModifier == 1 ? QStringLiteral("Shift+") : QStringLiteral("Ctrl+");
         sequence = QKeySequence::fromString(QStringLiteral("%1%2").arg(mod, value), QKeySequence::PortableText);

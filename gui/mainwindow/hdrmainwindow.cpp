@@ -22,7 +22,9 @@
 #include "gui/batch/batchwindows.h"
 #include "gui/batch/infodocks.h"
 #include "gui/foundation/basedialogs.h"
+#include "gui/foundation/gui_combobox.h"
 #include "gui/foundation/gui_widgethooks.h"
+#include "gui/foundation/icontheme.h"
 #include "gui/foundation/modalseam.h"
 #include "gui/foundation/progressthread.h"
 #include "gui/foundation/windowhooks.h"
@@ -51,8 +53,7 @@ namespace {
 const char* const kSeparator = "_____________________________________________________________";
 
 const char* const kStandIns[] = {
-    "LoadAllProductSeriesIniInformation", "RemoveUnusedAddonFiles", "AddonLoadAllInformation",
-    "setStyleSheetFromCSS", "createActions", "createMenus", "createShortCuts", "UpdateWindowTitle",
+    "LoadAllProductSeriesIniInformation", "RemoveUnusedAddonFiles", "AddonLoadAllInformation", "UpdateWindowTitle",
     "SaveRestoreWindowState", "hideAllSubWindows", "InterpretReceivedMessage", "saveProject", "SaveUndoLevel",
     "CheckUndoDiskSpace", "AskDiscardCurrentWork", "receiveMessage", "CreatePixmapThreadSafeSlot",
     "dockVisibilityChanged", "exifDockClosed", "updateHistogram", "showHistogram", "histogramDockClosed",
@@ -60,6 +61,14 @@ const char* const kStandIns[] = {
     "OnTimelineWindowClosed", "saveVideo", "showLimitsClicked", "showHeatmapClicked", "geometryClicked",
     "alignScrollClicked", "alignRotateClicked", "alignZoomClicked", "alignDetailClicked", "alignMikroClicked",
     "getDownloadedVersionText", "getDownloadedStatText",
+    // commands of the menus
+    "SaveSelectedExternalProduct", "newProjectFromAction", "openProjectFromAction", "exampleProject",
+    "saveProjectAs", "loadVideo", "exposureSeriesBrowse", "saveResultImage", "printResultImage",
+    "clipboardResultImage", "sendResultImageToKelvara", "sendResultImageToAction", "getUndo", "sequencePlayer",
+    "panoramaView", "OnCompareWindowAct", "postProcessing", "resetWindowState", "properties", "homepage",
+    "orderpage", "statistic", "benchmark", "updateCheckOnMenu", "about", "shortcut", "showInfoClicked",
+    "showExifClicked", "showHistogramClicked", "showFullscreenClicked", "importAddonClicked", "removeAddonClicked",
+    "infoAddonClicked", "ostradaLogo",
 };
 
 // A member whose work comes later says so once in the log.
@@ -158,14 +167,17 @@ HDRMainWindow::HDRMainWindow(int openCLErrorFlag, QString arguments, QString sys
     ReadStartTime();
     step.Log("Create m_pHDRStatistic");
 
-    const SStyleSettings style = LoadStyleSettings();
-    m_iStyleCode = style.m_iStyleCode;
-    m_iStyleColor = style.m_iStyleColor;
-    m_bStyleRound = style.m_bStyleRound;
-    m_iStyleFontSize = style.m_iStyleFontSize;
-    m_strStyleFontFamily = style.m_strStyleFontFamily;
+    m_iStyleCode = StyleCodeFromFolderSettings();
+    m_iStyleColor = StyleColorFromFolderSettings();
+    m_bStyleRound = StyleBorderFromFolderSettings();
+    m_iStyleFontSize = StyleFontSizeFromFolderSettings();
+    m_strStyleFontFamily = StyleFontFamilyFromFolderSettings();
     setStyleSheetFromCSS();
-    QIcon::setThemeName(QStringLiteral("silk"));
+    GUI::UseIconTheme();
+    // Every window styles its push buttons through the main window.
+    GUI::Hooks::SetButtonStyleHooks([](QWidget* p) { if (g_MainWindow) g_MainWindow->SetCheckableButtonStyle(p); },
+                                    [](QWidget* p) { if (g_MainWindow) g_MainWindow->SetGreenButtonStyle(p); });
+    GUI::Hooks::SetRedButtonStyleHook([](QWidget* p) { if (g_MainWindow) g_MainWindow->SetRedButtonStyle(p); });
     step.Log("setStyleSheetFromCSS");
 
     m_pOptionsWindow = new HDROptionsWindow(this);
@@ -435,6 +447,11 @@ HDRMainWindow::~HDRMainWindow()
     m_pMovieHost = nullptr;
     GUI::Hooks::SetInfoDockHooks(nullptr, nullptr, nullptr);
     GUI::Hooks::SetSliderTitleHook({});
+    GUI::Hooks::SetButtonStyleHooks(nullptr, nullptr);
+    GUI::Hooks::SetRedButtonStyleHook(nullptr);
+    m_pSelectedKelvaraComboBox = nullptr;
+    delete m_pSelectedKelvaraBox;
+    m_pSelectedKelvaraBox = nullptr;
     delete m_pExposureSeries;
     m_pExposureSeries = nullptr;
     g_pInfoDock = nullptr;
@@ -593,10 +610,6 @@ bool HDRMainWindow::removeDir(const QString& strPath)
 void HDRMainWindow::LoadAllProductSeriesIniInformation() { StandIn("LoadAllProductSeriesIniInformation"); }
 void HDRMainWindow::RemoveUnusedAddonFiles() { StandIn("RemoveUnusedAddonFiles"); }
 void HDRMainWindow::AddonLoadAllInformation() { StandIn("AddonLoadAllInformation"); }
-void HDRMainWindow::setStyleSheetFromCSS() { StandIn("setStyleSheetFromCSS"); }
-void HDRMainWindow::createActions() { StandIn("createActions"); }
-void HDRMainWindow::createMenus() { StandIn("createMenus"); }
-void HDRMainWindow::createShortCuts() { StandIn("createShortCuts"); }
 void HDRMainWindow::UpdateWindowTitle() { StandIn("UpdateWindowTitle"); }
 void HDRMainWindow::SaveRestoreWindowState(bool) { StandIn("SaveRestoreWindowState"); }
 void HDRMainWindow::hideAllSubWindows() { StandIn("hideAllSubWindows"); }

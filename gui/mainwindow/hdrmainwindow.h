@@ -52,7 +52,14 @@ class HDRTMStyleWindow;
 class HDRWelcomeWindow;
 class IMovieHost;
 class QAction;
+class CShortcutSettings;
+class QMenu;
+class QShortcut;
+class QPushButton;
 class QToolBar;
+namespace GUI {
+class CComboBox;
+}
 
 class HDRMainWindow : public HDRMainWindowBase
 {
@@ -199,6 +206,69 @@ public:
     QAction* timelineAct = nullptr;
     QAction* setUndoAct = nullptr;
     QAction* orderAct = nullptr;
+    QAction* openProjectAct = nullptr;
+    QAction* exampleProjectActs[3] = {nullptr, nullptr, nullptr};
+    QAction* exposureSeriesBrowseAct = nullptr;
+    QAction* printResultImageAct = nullptr;
+    QAction* clipboardResultImageAct = nullptr;
+    QAction* sendResultImageToKelvaraAct = nullptr;
+    QAction* getUndoAct = nullptr;
+    QAction* sequencePlayerAct = nullptr;
+    QAction* panoramaAct = nullptr;
+    QAction* statisticAct = nullptr;
+    QAction* benchmarkAct = nullptr;
+    QAction* updateCheckAct = nullptr;
+    QAction* shortcutAct = nullptr;
+    QAction* importAddonAct = nullptr;
+    QAction* removeAddonAct = nullptr;
+    QAction* infoAddonAct = nullptr;
+    // Index 0..6: "StyleSheet 1".."StyleSheet 7"; 7: "StyleSheet free".
+    QAction* m_apStyleActions[8] = {};
+    // Index 0 is "Defaultfont" (empty name); the rest the listed families.
+    static constexpr int kFontFamilyActions = 100;
+    QAction* m_apFontFamilyActions[kFontFamilyActions] = {};
+    QString m_astrFontFamilyNames[kFontFamilyActions];
+    QPushButton* m_pLogoButton = nullptr;
+    // No parent: the window deletes it.
+    GUI::CComboBox* m_pSelectedKelvaraBox = nullptr;
+
+    QMenu* fileMenu = nullptr;
+    QMenu* editMenu = nullptr;
+    QMenu* viewMenu = nullptr;
+    QMenu* extrasMenu = nullptr;
+    QMenu* infoMenu = nullptr;
+    QMenu* addonMenu = nullptr;
+    QMenu* m_pStyleMenu = nullptr;
+
+    // ---- zoom shortcuts of the preview (null without a key)
+    CShortcutSettings* m_pShortcutSettings = nullptr;
+    QShortcut* m_pShortcutZoomIn = nullptr;
+    QShortcut* m_pShortcutZoomOut = nullptr;
+    QShortcut* m_pShortcutZoomFitToScreen = nullptr;
+    QShortcut* m_pShortcutZoomActualSize = nullptr;
+
+    // Families the font menu offers, in the given order: at most 99 whose
+    // name holds an accepted word and no rejected one.
+    static QStringList AcceptedFontFamilies(const QStringList& families);
+    // The font database's families, or the list given here (null: the
+    // database again) for windows built afterwards.
+    static QStringList FontFamiliesForMenu();
+    static void OverrideFontFamilies(const QStringList* pFamilies);
+
+    // ---- style settings, read from "stylecode.ini" with a log line each
+    int StyleCodeFromFolderSettings();
+    int StyleColorFromFolderSettings();
+    bool StyleBorderFromFolderSettings();
+    int StyleFontSizeFromFolderSettings();
+    QString StyleFontFamilyFromFolderSettings();
+    void UpdateStyleMenu();
+    // Push-button sheets offered to every window; null is ignored.
+    void SetRedButtonStyle(QWidget* pButton);
+    void SetGreenButtonStyle(QWidget* pButton);
+    void SetRGBButtonStyle(QWidget* pButton, int rChecked, int gChecked, int bChecked, int rHover, int gHover,
+                           int bHover, int rHoverChecked, int gHoverChecked, int bHoverChecked, int rNormal,
+                           int gNormal, int bNormal);
+    void SetCheckableButtonStyle(QWidget* pButton);
 
     // ---- thread-safe pixmap request
     CThreadSafePixmap* m_pPixmapRequest = nullptr;
@@ -215,6 +285,7 @@ public:
     void createMenus();
     void createToolBars();
     void createShortCuts();
+    void SaveSelectedExternalProduct();
     void UpdateWindowTitle();
     void SaveRestoreWindowState(bool bSave);
     void hideAllSubWindows();
@@ -255,12 +326,54 @@ public slots:
     void getDownloadedVersionText();
     void getDownloadedStatText();
 
+    // ---- commands of the actions and menus
+    void newProjectFromAction();
+    void openProjectFromAction();
+    void exampleProject();
+    void saveProjectAs();
+    void loadVideo();
+    void exposureSeriesBrowse();
+    void saveResultImage();
+    void printResultImage();
+    void clipboardResultImage();
+    void sendResultImageToKelvara();
+    void sendResultImageToAction();
+    void getUndo();
+    void OnTimelineWindowAct();
+    void sequencePlayer();
+    void panoramaView();
+    void OnCompareWindowAct();
+    void exit();
+    void postProcessing();
+    void resetWindowState();
+    void properties();
+    void homepage();
+    void orderpage();
+    void statistic();
+    void benchmark();
+    void updateCheckOnMenu();
+    void about();
+    void shortcut();
+    void showInfoClicked();
+    void showExifClicked();
+    void showHistogramClicked();
+    void showFullscreenClicked();
+    void styleSheetActClicked();
+    void frameColorClicked(bool bOn);
+    void importAddonClicked();
+    void removeAddonClicked();
+    void infoAddonClicked();
+    void ostradaLogo();
+    void SelectedKelvaraComboBoxChanged(int iIndex);
+
 protected:
     bool eventFilter(QObject* pObject, QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
 private:
     void ReadStartTime();
+    void createFontFamilyActions();
+    void RefreshAfterStyleChange();
     QString m_strArguments;
     QString m_strSystemDescription;
     int m_iOpenCLErrorFlag = 0;

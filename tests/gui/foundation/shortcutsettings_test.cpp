@@ -62,8 +62,10 @@ TEST_F(ShortcutSettingsTest, ValueFormsAndModifiers)
     };
     for (const auto& c : cases)
         EXPECT_EQ(s.GetKeySequence(c.m_pAction, c.m_iModifier), c.m_Expected) << c.m_pAction << " " << c.m_iModifier;
-    // An unknown key name with a modifier is the modifier alone.
-    EXPECT_EQ(s.GetKeySequence("unknownKey", 2)[0].toCombined(), int(Qt::CTRL));
+    // An unknown key name gives no shortcut, also with a modifier (a bare
+    // Ctrl or Shift would be no usable shortcut).
+    for (int modifier : {1, 2}) EXPECT_TRUE(s.GetKeySequence("unknownKey", modifier).isEmpty()) << modifier;
+    EXPECT_EQ(s.GetKeySequenceCount("Other", "unknownKey"), 0);
 }
 
 TEST_F(ShortcutSettingsTest, TableHoldsEachHandedOutSequenceOnce)

@@ -1,0 +1,74 @@
+// The main window's keyboard shortcuts from the program's "shortcuts.ini",
+// and the quit command.
+#include <QAction>
+#include <QDir>
+#include <QShortcut>
+
+#include <iostream>
+
+#include "gui/foundation/shortcutsettings.h"
+#include "gui/mainwindow/hdrmainwindow.h"
+#include "gui/shortcuts/hdrshortcutwindow.h"
+#include "gui/views/hdrimagepreview.h"
+
+void HDRMainWindow::createShortCuts()
+{
+    m_pShortcutSettings =
+        new CShortcutSettings(QDir::currentPath() + QStringLiteral("/settings/") + QStringLiteral("shortcuts.ini"));
+
+    m_pShortcutSettings->SetGroup(QStringLiteral("Menu"));
+    const struct
+    {
+        const char* m_pKey;
+        QAction* m_pAction;
+    } menu[] = {
+        {"newProjectAct", newProjectAct},
+        {"loadVideoAct", loadVideoAct},
+        {"saveResultVideoAct", saveResultVideoAct},
+        {"exitAct", exitAct},
+        {"postProcessingAct", postProcessingAct},
+        {"restoreDefaultWindowStateAct", restoreDefaultWindowStateAct},
+        {"propertiesAct", propertiesAct},
+        {"homepageAct", homepageAct},
+        {"aboutAct", aboutAct},
+        {"showExifAct", showExifAct},
+        {"showHistogramMenuAct", showHistogramMenuAct},
+        {"showFullscreenAct", showFullscreenAct},
+        {"frameColorAct", frameColorAct},
+    };
+    for (const auto& row : menu) {
+        const QKeySequence sequence = m_pShortcutSettings->GetKeySequence(QLatin1String(row.m_pKey), 0);
+        if (!sequence.isEmpty() && row.m_pAction) row.m_pAction->setShortcut(sequence);
+    }
+
+    m_pShortcutSettings->SetGroup(QStringLiteral("Other"));
+    const struct
+    {
+        const char* m_pKey;
+        QShortcut** m_ppShortcut;
+        void (HDRImagePreview::*m_pSlot)();
+    } other[] = {
+        {"zoomIn", &m_pShortcutZoomIn, &HDRImagePreview::zoomInClicked},
+        {"zoomOut", &m_pShortcutZoomOut, &HDRImagePreview::zoomOutClicked},
+        {"zoomFitToScreen", &m_pShortcutZoomFitToScreen, &HDRImagePreview::fitToScreenClicked},
+        {"zoomActualSize", &m_pShortcutZoomActualSize, &HDRImagePreview::actualSizeClicked},
+    };
+    for (const auto& row : other) {
+        *row.m_ppShortcut = m_pShortcutSettings->CreateShortcut(this, QLatin1String(row.m_pKey), 0);
+        if (*row.m_ppShortcut && m_pImagePreview)
+            connect(*row.m_ppShortcut, &QShortcut::activated, m_pImagePreview, row.m_pSlot);
+    }
+
+    // The RAW module, variant browser, crop and compare windows read their
+    // groups here once they have shortcuts of their own.
+    if (m_pShortcutWindow) m_pShortcutWindow->BuildShortcutHtml(m_pShortcutSettings);
+
+    delete m_pShortcutSettings;
+    m_pShortcutSettings = nullptr;
+}
+
+void HDRMainWindow::exit()
+{
+    std::cout << "HDRMainWindow::exit()" << std::endl;
+    close();
+}

@@ -1,0 +1,783 @@
+// The main window's actions, menus, style choices, button sheets and
+// keyboard shortcuts, driven through the real window.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFontDatabase>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QSet>
+#include <QSettings>
+#include <QShortcut>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <iostream>
+#include <memory>
+#include <sstream>
+
+#include "engine/mp_startup.h"
+#include "engine/mp_values.h"
+#include "gui/foundation/gui_combobox.h"
+#include "gui/foundation/gui_pushbutton.h"
+#include "gui/foundation/helper.h"
+#include "gui/foundation/modalseam.h"
+#include "gui/mainwindow/hdrmainwindow.h"
+#include "gui/options/hdroptionswindow.h"
+#include "gui/shortcuts/hdrshortcutwindow.h"
+#include "gui/tools/toolwindows.h"
+#include "gui/views/hdrimagepreview.h"
+#include "tests/common/gui_test_util.h"
+
+namespace {
+
+const QString kProgramFolder = QStringLiteral(BRIVEX_BIN_DIR);
+
+class LogCapture
+{
+public:
+    LogCapture() : m_pOld(std::cout.rdbuf(m_stream.rdbuf())) {}
+    ~LogCapture() { std::cout.rdbuf(m_pOld); }
+    QString Text() const { return QString::fromStdString(m_stream.str()); }
+
+private:
+    std::ostringstream m_stream;
+    std::streambuf* m_pOld;
+};
+
+QString StyleFile() { return QDir::homePath() + "/Brivex Kavo/stylecode.ini"; }
+
+// The text of one rule ("QPushButton:hover{...}") of a sheet.
+QString Rule(const QString& sheet, const QString& selector)
+{
+    const int at = sheet.indexOf(selector + "{");
+    if (at < 0) return QString();
+    return sheet.mid(at, sheet.indexOf('}', at) - at + 1);
+}
+
+class ActionsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_oldCurrent = QDir::currentPath();
+        ASSERT_TRUE(m_programFolder.isValid());
+        QDir().mkpath(m_programFolder.filePath("settings"));
+        // The start page shows its picture from the program folder.
+        QDir().mkpath(m_programFolder.filePath("images"));
+        for (const QString& name : QDir(kProgramFolder + "/images").entryList(QDir::Files))
+            QFile::copy(kProgramFolder + "/images/" + name, m_programFolder.filePath("images/" + name));
+        QDir::setCurrent(m_programFolder.path());
+        QDir().mkpath(Helper::GetUserFolder());
+        QFile::remove(StyleFile());
+        Init(1920);
+    }
+    void TearDown() override
+    {
+        HDRMainWindow::OverrideFontFamilies(nullptr);
+        QFile::remove(StyleFile());
+        QDir::setCurrent(m_oldCurrent);
+        MP_UI_Exit();
+    }
+    void Init(int screenWidth)
+    {
+        MP_UI_Exit();
+        MP_UI_Init("", 2, screenWidth, 1080);
+    }
+    void WriteShortcuts(const char* text)
+    {
+        QFile f(m_programFolder.filePath("settings/shortcuts.ini"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    }
+    std::unique_ptr<HDRMainWindow> Make()
+    {
+        LogCapture quiet;
+        return std::make_unique<HDRMainWindow>(-1, QString(), QStringLiteral("Linux (x64 Client)"));
+    }
+    static void ShowActive(HDRMainWindow* w)
+    {
+        w->resize(1400, 800);
+        w->show();
+        QApplication::setActiveWindow(w);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    }
+    // Opens a menu of the bar by a click on its title.
+    static void OpenMenu(HDRMainWindow* w, QMenu* menu)
+    {
+        QMenuBar* bar = w->menuBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+        ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }));
+    }
+    // Clicks an entry of an open menu.
+    static void ClickEntry(QMenu* menu, QAction* action)
+    {
+        const QRect r = menu->actionGeometry(action);
+        ASSERT_FALSE(r.isEmpty());
+        QTest::mouseMove(menu, r.center());
+        QTest::mouseClick(menu, Qt::LeftButton, {}, r.center());
+    }
+    // Chooses an entry of a sub-menu of the "Ansicht" menu by mouse.
+    static void ChooseFromViewSubMenu(HDRMainWindow* w, QMenu* sub, QAction* action)
+    {
+        OpenMenu(w, w->viewMenu);
+        ClickEntry(w->viewMenu, sub->menuAction());
+        ASSERT_TRUE(QTest::qWaitFor([sub] { return sub->isVisible(); }));
+        ClickEntry(sub, action);
+        QTest::qWait(20);
+    }
+    static QVariant Stored(const char* key) { return QSettings(StyleFile(), QSettings::IniFormat).value(key); }
+
+    QTemporaryDir m_programFolder;
+    QString m_oldCurrent;
+};
+
+TEST_F(ActionsTest, MenuBarOrderAndTheAddonMenuOffTheBar)
+{
+    auto w = Make();
+    QStringList titles;
+    for (QAction* a : w->menuBar()->actions()) titles << a->text();
+    EXPECT_EQ(titles, QStringList({"Datei", "Bearbeiten", "Ansicht", "Extras", "Information"}));
+    ASSERT_NE(w->addonMenu, nullptr);
+    EXPECT_EQ(w->addonMenu->title(), QString("Addons"));
+    EXPECT_FALSE(w->menuBar()->actions().contains(w->addonMenu->menuAction()));
+
+    auto entries = [](QMenu* m) {
+        QStringList out;
+        for (QAction* a : m->actions()) out << (a->isSeparator() ? QString("-") : a->icon().name());
+        return out;
+    };
+    EXPECT_EQ(entries(w->fileMenu), QStringList({"newProject", "-", "loadVideo", "-", "saveResultImage",
+                                                 "sendResultImageTo", "saveVideo", "-", "ProgramQuit"}));
+    EXPECT_EQ(entries(w->editMenu), QStringList({"postProcessing"}));
+    EXPECT_EQ(entries(w->viewMenu), QStringList({"histogramm", "HideInterface", "-", "-", "StyleSheetFree", "FontFamilyMenu",
+                                                 "FontSize3", "-", "FrameColor", "-", "ResetWindowPositions"}))
+        << "the style sub-menu shows the current style's icon, the size menu the current size";
+    EXPECT_EQ(entries(w->extrasMenu), QStringList({"-", "properties"}));
+    EXPECT_EQ(entries(w->infoMenu), QStringList({"Web", "ShortCutWindow", "-", "UpdateCheck", "About"}));
+    EXPECT_EQ(entries(w->addonMenu), QStringList({"AddonImport", "AddonRemove", "AddonInfo"}));
+    EXPECT_EQ(entries(w->m_pStyleMenu), QStringList({"StyleSheetFree", "StyleSheet1", "StyleSheet2", "StyleSheet3",
+                                                     "StyleSheet4", "StyleSheet5", "StyleSheet6", "StyleSheet7"}));
+    EXPECT_EQ(w->viewMenu->actions()[0], w->showHistogramMenuAct);
+}
+
+TEST_F(ActionsTest, EveryActionHasItsIconTextStateAndSlot)
+{
+    auto w = Make();
+    enum { E = 1, C = 2, K = 4, V = 8 };  // enabled, checkable, checked, visible
+    const QString kelvara =
+        "<H4><p>Überträgt das aktuelle Bild an die ausgewählte Anwendung der 'kelvara'-Produktfamilie.</p></H4><p></p>";
+    const struct
+    {
+        QAction* m_pAction;
+        const char* m_pIcon;
+        QString m_strText;
+        int m_iState;
+        // The command's log line; null where the command logs only once per
+        // run or is checked by its own test.
+        const char* m_pSlot;
+    } rows[] = {
+        {w->newProjectAct, "newProject", "Startseite", E | V, "newProjectFromAction"},
+        {w->openProjectAct, "openProject", "Projekt öffnen...", E | V, "openProjectFromAction"},
+        {w->exampleProjectActs[0], "Example1", "Beispiel laden", E | V, "exampleProject"},
+        {w->exampleProjectActs[1], "Example2", "Beispiel laden", E | V, "exampleProject"},
+        {w->exampleProjectActs[2], "Example3", "Beispiel laden", E | V, "exampleProject"},
+        {w->saveProjectAct, "saveProject", "Projekt speichern", V, nullptr},
+        {w->saveProjectAsAct, "saveProjectAs", "Projekt speichern unter...", V, "saveProjectAs"},
+        {w->loadVideoAct, "loadVideo", "Video einladen...", E | V, "loadVideo"},
+        {w->exposureSeriesBrowseAct, "batchbrowser", "Bilddaten-Browser...", E | V, "exposureSeriesBrowse"},
+        {w->saveResultImageAct, "saveResultImage", "Videoframe speichern...", V, "saveResultImage"},
+        {w->saveResultVideoAct, "saveVideo", "Video speichern...", V, nullptr},
+        {w->printResultImageAct, "ErgebnisbildDrucken", "Ergebnisbild drucken...", V, "printResultImage"},
+        {w->clipboardResultImageAct, "Clipboard", "Ergebnisbild in die Zwischenablage...", V, "clipboardResultImage"},
+        {w->sendResultImageToKelvaraAct, "sendResultImageToKelvara", kelvara, 0, "sendResultImageToKelvara"},
+        {w->sendResultImageToAct, "sendResultImageTo", "Ergebnisbild extern öffnen", 0, "sendResultImageToAction"},
+        {w->setUndoAct, "UndoSpeichern", "Undopunkt setzen", V, nullptr},
+        {w->getUndoAct, "UndoLaden", "Undopunkt holen", V, "getUndo"},
+        {w->timelineAct, "Timeline", "Timeline", C | V, nullptr},
+        {w->sequencePlayerAct, "SequencePlayer", "Bildsequenz Player", V, "sequencePlayer"},
+        {w->panoramaAct, "panorama", "Panorama Viewer", E | V, "panoramaView"},
+        {w->compareWindowAct, "CompareWindow", "Compare Window", E | C | V, "OnCompareWindowAct"},
+        {w->postProcessingAct, "postProcessing", "Tonemapping/Post-Processing", C | V, "postProcessing"},
+        {w->restoreDefaultWindowStateAct, "ResetWindowPositions", "Fenster zurücksetzen", E | V, "resetWindowState"},
+        {w->propertiesAct, "properties", "Einstellungen...", E | V, "properties"},
+        {w->homepageAct, "Web", "Neutral Homepage", E | V, "homepage"},
+        {w->orderAct, "Web", "Bestellen", E | V, "orderpage"},
+        {w->statisticAct, "Statistic", "Statistik", E | V, "statistic"},
+        {w->benchmarkAct, "Benchmark", "Benchmark", E | V, "benchmark"},
+        {w->updateCheckAct, "UpdateCheck", "Updateprüfung", E | V, "updateCheckOnMenu"},
+        {w->aboutAct, "About", "Über dieses Programm...", E | V, "about"},
+        {w->shortcutAct, "ShortCutWindow", "Shortcut Window...", E | V, "shortcut"},
+        {w->infoAct, "help", "Informationsfenster", C | V, "showInfoClicked"},
+        {w->showExifAct, "showExifInfo", "Exif", C | V, "showExifClicked"},
+        {w->showHistogramAct, "histogramm", "Histogramm", C | V, "showHistogramClicked"},
+        {w->showFullscreenAct, "HideInterface", "Interface ein/ausblenden", C | V, "showFullscreenClicked"},
+        {w->showHistogramMenuAct, "histogramm", "Histogramm", C | V, "showHistogramClicked"},
+        {w->importAddonAct, "AddonImport", "Addon importieren", E | V, "importAddonClicked"},
+        {w->removeAddonAct, "AddonRemove", "Addon entfernen", E | V, "removeAddonClicked"},
+        {w->infoAddonAct, "AddonInfo", "Addon Informationen", E | V, "infoAddonClicked"},
+        {w->exitAct, "ProgramQuit", "Beenden", E | V, nullptr},
+        // The frame colour starts checked; the empty window's layout turns it off.
+        {w->frameColorAct, "FrameColor", "Rahmenfarbe: Graukarte", C | V, nullptr},
+    };
+    QSet<QAction*> seen;
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.m_pIcon);
+        ASSERT_NE(r.m_pAction, nullptr);
+        EXPECT_FALSE(seen.contains(r.m_pAction)) << "two rows share one action object";
+        seen.insert(r.m_pAction);
+        EXPECT_EQ(r.m_pAction->icon().name(), QString(r.m_pIcon));
+        EXPECT_TRUE(QFile::exists(QString(":/icons/silk/16x16/%1.png").arg(r.m_pIcon)));
+        EXPECT_FALSE(r.m_pAction->icon().pixmap(16, 16).isNull());
+        EXPECT_EQ(r.m_pAction->text(), r.m_strText);
+        EXPECT_EQ(r.m_pAction->isEnabled(), bool(r.m_iState & E));
+        EXPECT_EQ(r.m_pAction->isCheckable(), bool(r.m_iState & C));
+        EXPECT_EQ(r.m_pAction->isChecked(), bool(r.m_iState & K));
+        EXPECT_EQ(r.m_pAction->isVisible(), bool(r.m_iState & V));
+        EXPECT_TRUE(r.m_pAction->objectName().isEmpty());
+        EXPECT_EQ(r.m_pAction->parent(), w.get());
+        if (!r.m_pSlot) continue;
+        // A disabled action triggers nothing; enable it for the wiring check.
+        r.m_pAction->setEnabled(true);
+        LogCapture log;
+        r.m_pAction->trigger();
+        EXPECT_TRUE(log.Text().contains(QString("HDRMainWindow::%1() not available yet").arg(r.m_pSlot)))
+            << log.Text().toStdString();
+    }
+}
+
+TEST_F(ActionsTest, FrameColorToggleNamesTheFrame)
+{
+    auto w = Make();
+    w->frameColorAct->setEnabled(true);
+    w->frameColorAct->trigger();
+    EXPECT_TRUE(w->frameColorAct->isChecked());
+    EXPECT_EQ(w->frameColorAct->text(), QString("Rahmenfarbe: Ambient"));
+    w->frameColorAct->trigger();
+    EXPECT_EQ(w->frameColorAct->text(), QString("Rahmenfarbe: Graukarte"));
+}
+
+TEST_F(ActionsTest, LogoButtonAndSendToBoxFollowTheScreenWidth)
+{
+    const struct
+    {
+        int m_iScreen;
+        QSize m_Logo;
+        int m_iBoxHeight;
+    } cases[] = {{1920, {68, 38}, 24}, {3839, {68, 38}, 24}, {3840, {68, 46}, 32}, {5120, {68, 46}, 32}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.m_iScreen);
+        Init(c.m_iScreen);
+        auto w = Make();
+        ASSERT_NE(w->m_pLogoButton, nullptr);
+        EXPECT_EQ(w->m_pLogoButton->size(), c.m_Logo);
+        EXPECT_EQ(w->m_pLogoButton->minimumSize(), c.m_Logo);
+        EXPECT_EQ(w->m_pLogoButton->maximumSize(), c.m_Logo);
+        EXPECT_EQ(w->m_pLogoButton->icon().name(), QString("NeutralLogo"));
+        EXPECT_TRUE(w->m_pLogoButton->text().isEmpty());
+        ASSERT_NE(w->m_pSelectedKelvaraBox, nullptr);
+        EXPECT_EQ(w->m_pSelectedKelvaraBox->height(), c.m_iBoxHeight);
+        EXPECT_EQ(w->m_pSelectedKelvaraBox->maximumHeight(), c.m_iBoxHeight);
+        EXPECT_EQ(w->m_pSelectedKelvaraBox->maxVisibleItems(), 30);
+        EXPECT_EQ(w->m_pSelectedKelvaraBox->parent(), nullptr);
+        // No family application is known yet: an empty box with nothing chosen.
+        EXPECT_EQ(w->m_pSelectedKelvaraBox->count(), 0);
+        EXPECT_EQ(w->m_pSelectedKelvaraBox->currentIndex(), -1);
+        LogCapture log;
+        QTest::mouseClick(w->m_pLogoButton, Qt::LeftButton);
+        EXPECT_TRUE(log.Text().contains("HDRMainWindow::ostradaLogo()"));
+        // The box belongs to no widget; the window deletes it.
+        QPointer<GUI::CComboBox> box = w->m_pSelectedKelvaraBox;
+        w.reset();
+        EXPECT_TRUE(box.isNull());
+    }
+}
+
+TEST_F(ActionsTest, RestoringTheSendToChoiceStoresNothing)
+{
+    {
+        QSettings s(Helper::GetUserFolder() + "selectedexternal.ini", QSettings::IniFormat);
+        s.setValue("Selected", "Kelvara Gamma");
+    }
+    auto w = Make();
+    w->m_FamilyApplicationNames = {"Kelvara Alpha", "Kelvara Beta", "Kelvara Gamma"};
+    LogCapture log;
+    w->createActions();
+    EXPECT_FALSE(log.Text().contains("SaveSelectedExternalProduct")) << log.Text().toStdString();
+    GUI::CComboBox* box = w->m_pSelectedKelvaraBox;
+    ASSERT_EQ(box->count(), 3);
+    EXPECT_EQ(box->currentText(), QString("Kelvara Gamma"));
+    EXPECT_TRUE(box->itemIcon(0).isNull());
+    EXPECT_FALSE(box->itemData(0).isValid());
+    EXPECT_EQ(box->toolTip(),
+              QString("<H4><p>Wählen Sie eine Anwendung der 'kelvara'-Produktfamilie für die Übertragung.</p></H4><p></p>"));
+    // A choice of the user is stored.
+    box->setCurrentIndex(0);
+    EXPECT_TRUE(log.Text().contains("HDRMainWindow::SaveSelectedExternalProduct()"));
+    QFile::remove(Helper::GetUserFolder() + "selectedexternal.ini");
+}
+
+TEST_F(ActionsTest, FontMenuListsOnlyPlainFamiliesOfTheSystem)
+{
+    const QStringList installed = QFontDatabase::families();
+    if (!installed.contains("DejaVu Sans") || !installed.contains("DejaVu Serif"))
+        GTEST_SKIP() << "the DejaVu fonts are not installed";
+    auto w = Make();
+    QStringList listed;
+    for (QAction* a : w->m_pFontMenu->actions())
+        if (!a->isSeparator()) listed << a->text();
+    ASSERT_FALSE(listed.isEmpty());
+    EXPECT_EQ(listed.first(), QString("Defaultfont"));
+    EXPECT_TRUE(listed.contains("DejaVu Sans"));
+    EXPECT_FALSE(listed.contains("DejaVu Sans Mono"));
+    EXPECT_FALSE(listed.contains("DejaVu Serif"));
+}
+
+TEST_F(ActionsTest, FontFamilyAcceptAndRejectWords)
+{
+    const struct
+    {
+        const char* m_pFamily;
+        bool m_bListed;
+    } cases[] = {
+        {"Arial", true},
+        {"Courier New", true},
+        {"Times New Roman", true},
+        {"Trebuchet MS", true},
+        {"MYRIAD PRO", true},
+        {"Segoe UI Bold", true},
+        {"Open Sans", true},
+        {"Noto Sans Serif", false},
+        {"Arial Black", false},
+        {"Arial Narrow", false},
+        {"Segoe UI Semibold", false},
+        {"Liberation Mono Sans", false},
+        {"Book Antiqua", false},
+        {"Lucida Handwriting", false},
+        {"Garamond", false},
+        {"Helvetica", false},
+    };
+    QStringList families;
+    for (const auto& c : cases) families << c.m_pFamily;
+    HDRMainWindow::OverrideFontFamilies(&families);
+    auto w = Make();
+    QStringList expected{"Defaultfont"};
+    for (const auto& c : cases)
+        if (c.m_bListed) expected << c.m_pFamily;
+    QStringList listed;
+    for (QAction* a : w->m_pFontMenu->actions())
+        if (!a->isSeparator()) listed << a->text();
+    EXPECT_EQ(listed, expected);
+    EXPECT_TRUE(w->m_pFontMenu->actions()[1]->isSeparator());
+    EXPECT_EQ(w->m_apFontFamilyActions[0]->icon().name(), QString("FontFamilyMenu_Reset"));
+    EXPECT_EQ(w->m_apFontFamilyActions[1]->icon().name(), QString("FontFamilyMenu_Entry"));
+    EXPECT_FALSE(w->m_apFontFamilyActions[1]->isCheckable());
+    EXPECT_TRUE(w->m_astrFontFamilyNames[0].isEmpty());
+    EXPECT_EQ(w->m_astrFontFamilyNames[1], QString("Arial"));
+    EXPECT_EQ(w->m_apFontFamilyActions[int(expected.size())], nullptr);
+}
+
+TEST_F(ActionsTest, FontMenuStopsAfterNinetyNineFamilies)
+{
+    QStringList families;
+    for (int i = 0; i < 130; ++i) families << QString("Family %1 Sans").arg(i, 3, 10, QChar('0'));
+    families.insert(5, "Family Serif");  // rejected ones do not count
+    HDRMainWindow::OverrideFontFamilies(&families);
+    auto w = Make();
+    int entries = 0;
+    for (QAction* a : w->m_pFontMenu->actions())
+        if (!a->isSeparator()) ++entries;
+    EXPECT_EQ(entries, 100);
+    EXPECT_EQ(w->m_astrFontFamilyNames[1], QString("Family 000 Sans"));
+    EXPECT_EQ(w->m_astrFontFamilyNames[99], QString("Family 098 Sans"));
+    ASSERT_NE(w->m_apFontFamilyActions[99], nullptr);
+    EXPECT_EQ(w->m_apFontFamilyActions[99]->text(), QString("Family 098 Sans"));
+}
+
+TEST_F(ActionsTest, FirstStartUsesTheFreeStyleAndFontSizeThree)
+{
+    std::unique_ptr<HDRMainWindow> w;
+    QString log;
+    {
+        LogCapture capture;
+        w = std::make_unique<HDRMainWindow>(-1, QString(), QStringLiteral("Linux (x64 Client)"));
+        log = capture.Text();
+    }
+    for (const char* line :
+         {"StyleCodeFromFolderSettings: 99\n", "StyleColorFromFolderSettings: 63635b\n",
+          "StyleBorderFromFolderSettings: 0\n", "StyleFontSizeFromFolderSettings: 2\n",
+          "StyleFontFamilyFromFolderSettings: \n"})
+        EXPECT_TRUE(log.contains(line)) << line;
+    EXPECT_FALSE(QFile::exists(StyleFile()));
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(w->m_apStyleActions[i]->isChecked(), i == 7) << i;
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(w->m_apFontSizeActions[i]->isChecked(), i == 2) << i;
+    EXPECT_EQ(w->m_pStyleMenu->title(), QString("Styles... (StyleSheet free)"));
+    EXPECT_EQ(w->m_pStyleMenu->icon().name(), QString("StyleSheetFree"));
+    EXPECT_EQ(w->m_pFontMenu->title(), QString("Font..."));
+    // The sheet is the resource with every token resolved from the custom colour.
+    const QString sheet = w->styleSheet();
+    EXPECT_TRUE(sheet.contains("QMenuBar"));
+    EXPECT_FALSE(sheet.contains("STYLE_"));
+    QFile resource(":/styles/style_flat_qz.css");
+    ASSERT_TRUE(resource.open(QIODevice::ReadOnly));
+    EXPECT_EQ(sheet, HDRMainWindowBase::PrepareStyleSheetWith(SStyleSettings(), QString::fromUtf8(resource.readAll())));
+    EXPECT_TRUE(sheet.contains(HDRMainWindowBase::ColorToHex(0x63, 0x63, 0x5B, 0.4f)));
+
+    w->resize(1400, 800);
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    testutil::SaveScreen(w.get(), "mainwindow-style-free");
+}
+
+TEST_F(ActionsTest, ChoosingAFixedStyleStoresItAndRestylesOnlyOnChange)
+{
+    auto w = Make();
+    ShowActive(w.get());
+    const QString before = w->styleSheet();
+    {
+        LogCapture log;
+        ChooseFromViewSubMenu(w.get(), w->m_pStyleMenu, w->m_apStyleActions[2]);
+        EXPECT_TRUE(log.Text().contains("StyleCodeFromFolderSettings: 99\n"));
+    }
+    EXPECT_EQ(Stored("stylecode").toInt(), 2);
+    EXPECT_EQ(Stored("stylecolor").toInt(), 6776679);
+    EXPECT_FALSE(Stored("styleborder").toBool());
+    EXPECT_EQ(Stored("stylefontsize").toInt(), 2);
+    EXPECT_TRUE(Stored("stylefontfamily").isValid());
+    EXPECT_TRUE(Stored("stylefontfamily").toString().isEmpty());
+    EXPECT_EQ(w->m_iStyleCode, 2);
+    EXPECT_NE(w->styleSheet(), before);
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(w->m_apStyleActions[i]->isChecked(), i == 2) << i;
+    EXPECT_EQ(w->m_pStyleMenu->title(), QString("Styles... (StyleSheet 3)"));
+    EXPECT_EQ(w->m_pStyleMenu->icon().name(), QString("StyleSheet3"));
+    testutil::SaveScreen(w.get(), "mainwindow-style-3");
+
+    // The same choice again: the file is written anew (the quoted values
+    // become plain ones), the window is not restyled.
+    {
+        QFile f(StyleFile());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[General]\nstylecode=\"2\"\nstylecolor=\"6776679\"\nstyleborder=false\nstylefontsize=\"2\"\n"
+                "stylefontfamily=\n");
+    }
+    w->setStyleSheet("QWidget { color: red; }");
+    w->m_apStyleActions[2]->trigger();
+    QFile f(StyleFile());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(f.readAll());
+    EXPECT_FALSE(text.contains('"')) << text.toStdString();
+    EXPECT_TRUE(text.contains("stylecode=2"));
+    EXPECT_EQ(w->styleSheet(), QString("QWidget { color: red; }"));
+    w->close();
+}
+
+TEST_F(ActionsTest, FreeStyleTakesTheStyleWindowsResult)
+{
+    {
+        QSettings s(StyleFile(), QSettings::IniFormat);
+        s.setValue("stylecode", 2);
+        s.setValue("stylecolor", 0x676767);
+        s.setValue("styleborder", false);
+        s.setValue("stylefontsize", 2);
+        s.setValue("stylefontfamily", "");
+    }
+    const struct
+    {
+        const char* m_pName;
+        int m_iColor;
+        bool m_bRound;
+        bool m_bAccept;
+        int m_iCode;
+    } cases[] = {
+        {"unchanged", 0x676767, false, true, 2},
+        {"discarded", 0x676767, false, false, 2},
+        {"round design", 0x676767, true, true, 99},
+        {"new colour", 0x405060, true, true, 99},
+    };
+    auto w = Make();
+    int given = -1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.m_pName);
+        const QString before = w->styleSheet();
+        GUI::PushModalAnswer([&c, &given](GUI::SModalRequest& r) {
+            auto* pWindow = qobject_cast<HDRStyleSelectWindow*>(r.m_pDialog);
+            ASSERT_NE(pWindow, nullptr);
+            given = pWindow->m_iResultColor;
+            if (c.m_bAccept) {
+                pWindow->m_iResultColor = c.m_iColor;
+                pWindow->m_bResultRound = c.m_bRound;
+                pWindow->accept();
+            } else {
+                pWindow->reject();
+            }
+        });
+        const int storedColor = Stored("stylecolor").toInt();
+        w->m_apStyleActions[7]->trigger();
+        EXPECT_EQ(given, storedColor);
+        EXPECT_EQ(Stored("stylecode").toInt(), c.m_iCode);
+        EXPECT_EQ(Stored("stylecolor").toInt(), c.m_iColor);
+        EXPECT_EQ(Stored("styleborder").toBool(), c.m_bRound);
+        const bool bChanged = c.m_iCode == 99;
+        EXPECT_EQ(w->styleSheet() != before, bChanged);
+        EXPECT_EQ(w->m_apStyleActions[7]->isChecked(), bChanged);
+    }
+}
+
+TEST_F(ActionsTest, FontSizeAndFamilyChoicesKeepTheStyle)
+{
+    QStringList families{"Arial", "Verdana"};
+    HDRMainWindow::OverrideFontFamilies(&families);
+    auto w = Make();
+    ShowActive(w.get());
+    ChooseFromViewSubMenu(w.get(), w->m_pFontSizeMenu, w->m_apFontSizeActions[4]);
+    EXPECT_EQ(Stored("stylefontsize").toInt(), 4);
+    EXPECT_EQ(Stored("stylecode").toInt(), 99);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(w->m_apFontSizeActions[i]->isChecked(), i == 4) << i;
+    EXPECT_EQ(w->m_pFontSizeMenu->icon().name(), QString("FontSize5"));
+    EXPECT_TRUE(w->styleSheet().contains("24px"));
+
+    ChooseFromViewSubMenu(w.get(), w->m_pFontMenu, w->m_apFontFamilyActions[2]);
+    EXPECT_EQ(Stored("stylefontfamily").toString(), QString("Verdana"));
+    EXPECT_EQ(w->m_pFontMenu->title(), QString("Font... (Verdana)"));
+    EXPECT_TRUE(w->styleSheet().contains("font-family: \"Verdana\""));
+
+    ChooseFromViewSubMenu(w.get(), w->m_pFontMenu, w->m_apFontFamilyActions[0]);
+    EXPECT_TRUE(Stored("stylefontfamily").isValid());
+    EXPECT_TRUE(Stored("stylefontfamily").toString().isEmpty());
+    EXPECT_EQ(Stored("stylefontsize").toInt(), 4);
+    EXPECT_EQ(w->m_pFontMenu->title(), QString("Font..."));
+    w->close();
+}
+
+TEST_F(ActionsTest, UnknownStyleCodeDrawsWithTheCustomColour)
+{
+    auto withCode = [this](int code) {
+        QSettings s(StyleFile(), QSettings::IniFormat);
+        s.setValue("stylecode", code);
+        s.setValue("stylecolor", 0x805030);
+        s.setValue("styleborder", true);
+        s.setValue("stylefontsize", 1);
+        s.sync();
+        return Make();
+    };
+    const QString freeSheet = withCode(99)->styleSheet();
+    auto w = withCode(42);
+    EXPECT_EQ(w->styleSheet(), freeSheet);
+    EXPECT_EQ(w->m_pStyleMenu->title(), QString("Styles..."));
+    for (int i = 0; i < 8; ++i) EXPECT_FALSE(w->m_apStyleActions[i]->isChecked()) << i;
+    EXPECT_TRUE(w->m_apFontSizeActions[1]->isChecked());
+}
+
+TEST_F(ActionsTest, ButtonSheets)
+{
+    auto w = Make();
+    QPushButton button;
+    // Background 0x2E2E2E and black: hover and normal follow the background.
+    const struct
+    {
+        uint32_t m_uBackground;
+        const char* m_pHover;
+        const char* m_pNormal;
+    } checkable[] = {{0x2E2E2E, "rgb(98, 123, 98)", "rgb(68, 79, 68)"}, {0x000000, "rgb(88, 114, 88)", "rgb(38, 50, 38)"}};
+    for (const auto& c : checkable) {
+        SCOPED_TRACE(c.m_pHover);
+        MP_UI_SetBackgroundColor(c.m_uBackground);
+        w->SetCheckableButtonStyle(&button);
+        const QString sheet = button.styleSheet();
+        EXPECT_TRUE(Rule(sheet, "QPushButton").contains(c.m_pNormal)) << sheet.toStdString();
+        EXPECT_TRUE(Rule(sheet, "QPushButton:hover").contains(c.m_pHover));
+        EXPECT_TRUE(Rule(sheet, "QPushButton:checked").contains("rgb(111, 143, 111)"));
+        EXPECT_TRUE(Rule(sheet, "QPushButton:hover:checked").contains("rgb(122, 157, 122)"));
+    }
+
+    w->SetRGBButtonStyle(&button, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12);
+    const QString rgb = button.styleSheet();
+    EXPECT_TRUE(Rule(rgb, "QPushButton").contains("rgb(10, 11, 12)"));
+    EXPECT_TRUE(Rule(rgb, "QPushButton:hover").contains("rgb(4, 5, 6)"));
+    EXPECT_TRUE(Rule(rgb, "QPushButton:hover:checked").contains("rgb(7, 8, 9)"));
+    EXPECT_TRUE(Rule(rgb, "QPushButton:checked").contains("rgb(1, 2, 3)"));
+    EXPECT_FALSE(rgb.contains("STYLE_"));
+    EXPECT_FALSE(rgb.contains("%d"));
+
+    const struct
+    {
+        const char* m_pName;
+        void (HDRMainWindow::*m_pSet)(QWidget*);
+        const char* m_pTop;
+        const char* m_pBottom;
+    } plain[] = {{"red", &HDRMainWindow::SetRedButtonStyle, "#8f6f6f", "#7f5f5f"},
+                 {"green", &HDRMainWindow::SetGreenButtonStyle, "#6f8f6f", "#5f7f5f"}};
+    for (const auto& p : plain) {
+        SCOPED_TRACE(p.m_pName);
+        (w.get()->*p.m_pSet)(&button);
+        const QString sheet = button.styleSheet();
+        const QString normal = Rule(sheet, "QPushButton");
+        EXPECT_TRUE(normal.contains(QString("stop: 0 %1, stop: 1 %2").arg(p.m_pTop, p.m_pBottom))) << normal.toStdString();
+        for (const char* state : {":disabled", ":hover", ":hover:checked", ":checked", ":pressed"})
+            EXPECT_FALSE(Rule(sheet, QString("QPushButton") + state).isEmpty()) << state;
+        EXPECT_FALSE(sheet.contains("STYLE_"));
+        (w.get()->*p.m_pSet)(nullptr);
+    }
+    w->SetRGBButtonStyle(nullptr, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12);
+    w->SetCheckableButtonStyle(nullptr);
+
+    // Every window's buttons go through the main window's sheets.
+    QPushButton toggle;
+    toggle.setCheckable(true);
+    MP_UI_SetBackgroundColor(0x2E2E2E);
+    GUI::UpdateButtonStyle(&toggle);
+    EXPECT_TRUE(Rule(toggle.styleSheet(), "QPushButton:hover").contains("rgb(98, 123, 98)"));
+    QPushButton ok;
+    GUI::UpdateButtonStyle(&ok);
+    EXPECT_TRUE(ok.styleSheet().contains("#6f8f6f"));
+    // The options window, made after the sheets were offered, has a red cancel button.
+    ASSERT_NE(w->m_pOptionsWindow->m_pCancelButton, nullptr);
+    EXPECT_TRUE(w->m_pOptionsWindow->m_pCancelButton->styleSheet().contains("#8f6f6f"));
+}
+
+TEST_F(ActionsTest, ShortcutsComeFromTheProgramsSettings)
+{
+    WriteShortcuts("[Menu]\nexitAct=Ctrl+Q\nnewProjectAct=QKeySequence::New\naboutAct=\nshowExifAct=Qt::Key_Foo\n"
+                   "[Other]\nexitAct=Ctrl+W\nzoomIn=Qt::Key_Plus\nzoomOut=Qt::Key_Minus\nzoomFitToScreen=Ctrl+0\n"
+                   "zoomActualSize=Ctrl+1\n");
+    auto w = Make();
+    const struct
+    {
+        QAction* m_pAction;
+        QKeySequence m_Expected;
+    } menu[] = {
+        {w->exitAct, QKeySequence("Ctrl+Q")},
+        {w->newProjectAct, QKeySequence(QKeySequence::New)},
+        {w->aboutAct, QKeySequence()},
+        {w->showExifAct, QKeySequence()},
+        {w->loadVideoAct, QKeySequence()},
+    };
+    for (const auto& m : menu) EXPECT_EQ(m.m_pAction->shortcut(), m.m_Expected) << m.m_pAction->icon().name().toStdString();
+    EXPECT_EQ(w->m_pShortcutSettings, nullptr);
+
+    const struct
+    {
+        QShortcut* m_pShortcut;
+        QKeySequence m_Key;
+        void (HDRImagePreview::*m_pSlot)();
+    } other[] = {
+        {w->m_pShortcutZoomIn, QKeySequence(Qt::Key_Plus), &HDRImagePreview::zoomInClicked},
+        {w->m_pShortcutZoomOut, QKeySequence(Qt::Key_Minus), &HDRImagePreview::zoomOutClicked},
+        {w->m_pShortcutZoomFitToScreen, QKeySequence("Ctrl+0"), &HDRImagePreview::fitToScreenClicked},
+        {w->m_pShortcutZoomActualSize, QKeySequence("Ctrl+1"), &HDRImagePreview::actualSizeClicked},
+    };
+    ShowActive(w.get());
+    for (const auto& o : other) {
+        SCOPED_TRACE(o.m_Key.toString().toStdString());
+        ASSERT_NE(o.m_pShortcut, nullptr);
+        EXPECT_EQ(o.m_pShortcut->parent(), w.get());
+        EXPECT_EQ(o.m_pShortcut->key(), o.m_Key);
+        QSignalSpy spy(o.m_pShortcut, &QShortcut::activated);
+        QTest::keySequence(w.get(), o.m_Key);
+        EXPECT_EQ(spy.count(), 1);
+    }
+    // The fit-to-screen key reached the preview: its button shows the mode.
+    EXPECT_FALSE(w->m_pImagePreview->m_pFitToScreenButton->isChecked());
+    QTest::keySequence(w.get(), QKeySequence("Ctrl+0"));
+    EXPECT_TRUE(w->m_pImagePreview->m_pFitToScreenButton->isChecked());
+    QTest::keySequence(w.get(), QKeySequence("Ctrl+1"));
+    EXPECT_FALSE(w->m_pImagePreview->m_pFitToScreenButton->isChecked());
+    // Each key is wired to its own preview slot (the connection exists once).
+    for (const auto& o : other) EXPECT_TRUE(QObject::disconnect(o.m_pShortcut, &QShortcut::activated,
+                                                                 w->m_pImagePreview, o.m_pSlot));
+
+    // The overview lists what was read: quit, new project and the zoom keys.
+    const QString html = w->m_pShortcutWindow->m_strHtml;
+    EXPECT_EQ(html.count("<font size=4><b>"), 6) << html.toStdString();
+
+    // "exitAct" under "Other" is no key of the window; Ctrl+Q quits.
+    QTest::keySequence(w.get(), QKeySequence("Ctrl+W"));
+    EXPECT_TRUE(w->isVisible());
+    LogCapture log;
+    QTest::keySequence(w.get(), QKeySequence("Ctrl+Q"));
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_TRUE(log.Text().contains("HDRMainWindow::exit()\n"));
+}
+
+TEST_F(ActionsTest, WithoutShortcutFileNothingIsBound)
+{
+    auto w = Make();
+    for (QAction* a : w->findChildren<QAction*>()) EXPECT_TRUE(a->shortcut().isEmpty()) << a->text().toStdString();
+    EXPECT_EQ(w->m_pShortcutZoomIn, nullptr);
+    EXPECT_EQ(w->m_pShortcutZoomOut, nullptr);
+    EXPECT_EQ(w->m_pShortcutZoomFitToScreen, nullptr);
+    EXPECT_EQ(w->m_pShortcutZoomActualSize, nullptr);
+    EXPECT_TRUE(w->findChildren<QShortcut*>(Qt::FindDirectChildrenOnly).isEmpty());
+    EXPECT_FALSE(w->m_pShortcutWindow->m_strHtml.contains("<font size=4>"));
+}
+
+TEST_F(ActionsTest, ProgramsOwnShortcutFileBindsQuitAndZoom)
+{
+    ASSERT_TRUE(QFile::copy(kProgramFolder + "/settings/shortcuts.ini",
+                            m_programFolder.filePath("settings/shortcuts.ini")));
+    auto w = Make();
+    EXPECT_EQ(w->exitAct->shortcut(), QKeySequence(QKeySequence::Quit));
+    for (QShortcut* s : {w->m_pShortcutZoomIn, w->m_pShortcutZoomOut, w->m_pShortcutZoomFitToScreen,
+                         w->m_pShortcutZoomActualSize})
+        EXPECT_NE(s, nullptr);
+    QSet<QKeySequence> keys;
+    int bound = 0;
+    for (QAction* a : w->findChildren<QAction*>())
+        if (!a->shortcut().isEmpty()) {
+            ++bound;
+            keys.insert(a->shortcut());
+        }
+    EXPECT_EQ(int(keys.size()), bound) << "two actions share a key";
+}
+
+TEST_F(ActionsTest, QuitFromTheFileMenu)
+{
+    auto w = Make();
+    ShowActive(w.get());
+    OpenMenu(w.get(), w->fileMenu);
+    testutil::SaveScreen(w->fileMenu, "mainwindow-menu-file");
+    LogCapture log;
+    ClickEntry(w->fileMenu, w->exitAct);
+    EXPECT_TRUE(QTest::qWaitFor([&w] { return !w->isVisible(); }));
+    EXPECT_TRUE(log.Text().contains("HDRMainWindow::exit()\n"));
+}
+
+TEST_F(ActionsTest, MenuScreenshots)
+{
+    QStringList families{"Arial", "Courier New", "DejaVu Sans", "Verdana"};
+    HDRMainWindow::OverrideFontFamilies(&families);
+    auto w = Make();
+    ShowActive(w.get());
+    const struct
+    {
+        QMenu* m_pMenu;
+        const char* m_pName;
+    } menus[] = {{w->editMenu, "mainwindow-menu-edit"},
+                 {w->viewMenu, "mainwindow-menu-view"},
+                 {w->extrasMenu, "mainwindow-menu-extras"},
+                 {w->infoMenu, "mainwindow-menu-information"}};
+    for (const auto& m : menus) {
+        OpenMenu(w.get(), m.m_pMenu);
+        EXPECT_FALSE(testutil::SaveScreen(m.m_pMenu, m.m_pName).isEmpty());
+        m.m_pMenu->hide();
+    }
+    for (QMenu* sub : {w->m_pStyleMenu, w->m_pFontMenu, w->m_pFontSizeMenu, w->addonMenu}) {
+        sub->popup(w->mapToGlobal(QPoint(100, 100)));
+        ASSERT_TRUE(QTest::qWaitFor([sub] { return sub->isVisible(); }));
+        const QString name = sub == w->m_pStyleMenu     ? "mainwindow-menu-styles"
+                             : sub == w->m_pFontMenu     ? "mainwindow-menu-font"
+                             : sub == w->m_pFontSizeMenu ? "mainwindow-menu-fontsize"
+                                                         : "mainwindow-menu-addons";
+        EXPECT_FALSE(testutil::SaveScreen(sub, name).isEmpty());
+        sub->hide();
+    }
+    w->close();
+}
+
+}  // namespace
