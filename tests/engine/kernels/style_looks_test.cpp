@@ -4,6 +4,7 @@
 // keys, and a photo through every look.
 #include <gtest/gtest.h>
 
+#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -477,44 +478,61 @@ TEST_F(StyleLooks, IndianSummerTurnsGreensToOrangeAndKeepsBlueBlackAndGrey)
     EXPECT_NEAR(float(dst[1]) / 65535.0f, 0.293f, 0.002f);
 }
 
+// The limit is set from the process's current size, so the heap must not
+// hold free blocks left by earlier tests: the body runs in a freshly started
+// copy of this program.
 TEST_F(StyleLooks, IndianSummerWithoutFinishingAllocatesNoWorkPicture)
 {
 #if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "address-space limits do not work under the address sanitizer";
+    GTEST_SKIP() << "the sanitizer's allocator ignores the address-space limit";
 #else
-    // A picture of 54 MB under an address-space limit that leaves room for
-    // less than one more: the look runs without finishing and fails with it.
-    const int w = 3000, h = 3000;
-    std::vector<uint16_t> src = testutil::MakeRGB48(w, h, 2);
-    std::vector<uint16_t> dst(src.size());
-    // Once at full size first, so threads, arenas and geometry memory exist.
-    auto warm = lookRecord(look("StyleIndianSummer"), {1.0f, 0.5f, 0.5f, 0.0f, 0.0f});
-    ASSERT_EQ(MP_calcPixelStyleIndianSummer(w, h, src.data(), dst.data(), 6, 6, warm.get()), 0);
-    rlimit before{};
-    ASSERT_EQ(getrlimit(RLIMIT_AS, &before), 0);
-    for (float opacity : {100.0f, 50.0f}) {
-        SCOPED_TRACE(opacity);
-        auto p = lookRecord(look("StyleIndianSummer"), {1.0f, 0.5f, 0.5f, 0.0f, 0.0f}, opacity);
-        std::fill(dst.begin(), dst.end(), uint16_t(5));
-        long pages = 0;
-        if (FILE* f = std::fopen("/proc/self/statm", "r")) {
-            if (std::fscanf(f, "%ld", &pages) != 1) pages = 0;
-            std::fclose(f);
+    const auto check = [] {
+        // Large blocks straight from the system and back, so the limit counts exactly.
+        mallopt(M_MMAP_THRESHOLD, 1 << 20);
+        // A picture of 54 MB under a limit that leaves room for less than
+        // one more: the look runs without finishing and fails with it.
+        const int w = 3000, h = 3000;
+        std::vector<uint16_t> src = testutil::MakeRGB48(w, h, 2);
+        std::vector<uint16_t> dst(src.size());
+        // Once at full size first, so threads and geometry memory exist.
+        auto warm = lookRecord(look("StyleIndianSummer"), {1.0f, 0.5f, 0.5f, 0.0f, 0.0f});
+        ASSERT_EQ(MP_calcPixelStyleIndianSummer(w, h, src.data(), dst.data(), 6, 6, warm.get()), 0);
+        rlimit before{};
+        ASSERT_EQ(getrlimit(RLIMIT_AS, &before), 0);
+        for (float opacity : {100.0f, 50.0f}) {
+            SCOPED_TRACE(opacity);
+            auto p = lookRecord(look("StyleIndianSummer"), {1.0f, 0.5f, 0.5f, 0.0f, 0.0f}, opacity);
+            std::fill(dst.begin(), dst.end(), uint16_t(5));
+            long pages = 0;
+            if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+                if (std::fscanf(f, "%ld", &pages) != 1) pages = 0;
+                std::fclose(f);
+            }
+            ASSERT_GT(pages, 0);
+            rlimit limit = before;
+            limit.rlim_cur = rlim_t(pages) * rlim_t(sysconf(_SC_PAGESIZE)) + (40u << 20);
+            ASSERT_EQ(setrlimit(RLIMIT_AS, &limit), 0);
+            const int32_t rc = MP_calcPixelStyleIndianSummer(w, h, src.data(), dst.data(), 6, 6, p.get());
+            ASSERT_EQ(setrlimit(RLIMIT_AS, &before), 0);
+            if (opacity == 100.0f) {
+                EXPECT_EQ(rc, 0);
+                EXPECT_NE(dst, std::vector<uint16_t>(src.size(), 5));
+            } else {
+                EXPECT_EQ(rc, MP_OUTOFMEMORY);
+                EXPECT_TRUE(std::all_of(dst.begin(), dst.end(), [](uint16_t v) { return v == 5; }));
+            }
         }
-        ASSERT_GT(pages, 0);
-        rlimit limit = before;
-        limit.rlim_cur = rlim_t(pages) * rlim_t(sysconf(_SC_PAGESIZE)) + (40u << 20);
-        ASSERT_EQ(setrlimit(RLIMIT_AS, &limit), 0);
-        const int32_t rc = MP_calcPixelStyleIndianSummer(w, h, src.data(), dst.data(), 6, 6, p.get());
-        ASSERT_EQ(setrlimit(RLIMIT_AS, &before), 0);
-        if (opacity == 100.0f) {
-            EXPECT_EQ(rc, 0);
-            EXPECT_NE(dst[0], 5);
-        } else {
-            EXPECT_EQ(rc, MP_OUTOFMEMORY);
-            EXPECT_TRUE(std::all_of(dst.begin(), dst.end(), [](uint16_t v) { return v == 5; }));
-        }
-    }
+    };
+    const std::string style = GTEST_FLAG_GET(death_test_style);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            check();
+            std::fflush(stdout);
+            std::_Exit(::testing::Test::HasFailure() ? 1 : 0);
+        },
+        ::testing::ExitedWithCode(0), "");
+    GTEST_FLAG_SET(death_test_style, style);
 #endif
 }
 
