@@ -1,11 +1,16 @@
 #include "document/docservices.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QMutex>
+#include <QSet>
 
 #include <atomic>
 
 #include "engine/mp_params.h"
 #include "engine/opencl/mp_opencl.h"
+#include "engine/mp_log.h"
+#include "gui/foundation/hdrmainwindowbase.h"
 #include "gui/foundation/runtimestate.h"
 #include "gui/foundation/threadsafepixmap.h"
 #include "gui/options/hdroptionswindow.h"
@@ -26,9 +31,91 @@ int32_t defaultExecutor(const char* name, uint32_t width, uint32_t height, uint1
                                                     uploadSource, readBack);
 }
 std::atomic<DocKernelExecutor> g_executor{defaultExecutor};
+
+QMutex g_hostMutex;
+SSeriesHost g_host;
+
+SSeriesHost Host()
+{
+    QMutexLocker lock(&g_hostMutex);
+    return g_host;
+}
+
+// True when the main window exists but the service is not registered yet;
+// the first such call of each service logs it.
+bool StandIn(bool bRegistered, const char* szName)
+{
+    if (bRegistered || !HDRMainWindowBase::Instance()) return false;
+    static QMutex mutex;
+    static QSet<QString> logged;
+    QMutexLocker lock(&mutex);
+    if (!logged.contains(szName)) {
+        logged.insert(szName);
+        MP_Log("Stand-in: %s is not available yet\n", szName);
+    }
+    return true;
+}
 }  // namespace
 
+void SetSeriesHost(const SSeriesHost* pHost)
+{
+    QMutexLocker lock(&g_hostMutex);
+    g_host = pHost ? *pHost : SSeriesHost();
+}
+
+int ExposureDockWeightMethod()
+{
+    const SSeriesHost h = Host();
+    if (h.pfnWeightMethod) return h.pfnWeightMethod();
+    StandIn(false, "exposure dock");
+    return -1;
+}
+
+void NoteCalculation()
+{
+    const SSeriesHost h = Host();
+    if (h.pfnCalculated) {
+        h.pfnCalculated();
+        return;
+    }
+    if (HDRMainWindowBase* main = HDRMainWindowBase::Instance())
+        if (auto* save = main->findChild<QAction*>("saveProject")) save->setEnabled(true);
+    StandIn(false, "calculation counter and window title");
+}
+
+bool PostProcessingDockVisible()
+{
+    const SSeriesHost h = Host();
+    if (h.pfnPostProcessingDockVisible) return h.pfnPostProcessingDockVisible();
+    StandIn(false, "post-processing dock");
+    return false;
+}
+
+void RefreshCompareDock()
+{
+    const SSeriesHost h = Host();
+    if (h.pfnRefreshCompareDock) h.pfnRefreshCompareDock();
+    else StandIn(false, "compare dock");
+}
+
+bool VideoRawValues(uint32_t* pBlock)
+{
+    const SSeriesHost h = Host();
+    if (h.pfnVideoRawValues) return pBlock && h.pfnVideoRawValues(pBlock);
+    StandIn(false, "video flag and RAW module");
+    return false;
+}
+
+void UpdateStatistic(const char* szKey, int64_t iValue)
+{
+    const SSeriesHost h = Host();
+    if (h.pfnUpdateStatistic) h.pfnUpdateStatistic(szKey, iValue);
+    else StandIn(false, "statistics");
+}
+
 bool PreviewSizeMode() { return CRuntimeState::instance()->m_bPreviewMode.load(); }
+void SetPreviewSizeMode(bool bOn) { CRuntimeState::instance()->m_bPreviewMode = bOn; }
+bool RealTimeMode() { return CRuntimeState::instance()->m_bRealTimeMode.load(); }
 
 bool GammaViewChecked()
 {
