@@ -1,7 +1,8 @@
 // The result calculation of a 24 MP series (one exposure cut from a real
 // photo) in full mode: the preview pass with its sharpening and the full
 // pass with the copy of the base exposure. On one thread and on the
-// machine's thread count; each run also times a plain copy of the full
+// machine's thread count (after one calculation that allocates the result
+// buffers); each run also times a plain copy of the full
 // picture and reports the calculation as a multiple of it ("x_copy").
 #include <benchmark/benchmark.h>
 
@@ -51,6 +52,9 @@ void BM_CalcHDR(benchmark::State& state)
     series.UpdatePreviewBuffers();
     e->m_fAvgLuminance = 0.4f;
     series.UpdateMaster();
+
+    // The first calculation allocates and first touches the result buffers.
+    series.CalcHDR(true, false);
 
     std::vector<uint16_t> source = Photo().px, destination(source.size());
     double calcMs = 0, copyMs = 0;
