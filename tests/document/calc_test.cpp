@@ -10,6 +10,7 @@
 
 #include "document/docservices.h"
 #include "document/exposureseries.h"
+#include "document/rawadjust.h"
 #include "engine/kernels/mp_hdr_falsecolor.h"
 #include "engine/mp_inspect.h"
 #include "engine/mp_startup.h"
@@ -391,4 +392,102 @@ TEST_F(SeriesCalc, PreparationRunsWhatTheImportOptionsChoose)
         EXPECT_EQ(reExposed, k.reExposed);
         EXPECT_EQ(deGhosted, k.deGhosted);
     }
+}
+
+namespace {
+struct HostLog
+{
+    int weightAsked = 0;
+    int calculated = 0;
+    int compareRefreshed = 0;
+    bool postVisible = false;
+    int videoAsked = 0;
+    SRawModuleData video;
+};
+HostLog g_host;
+}  // namespace
+
+TEST_F(SeriesCalc, MainWindowServicesAreAskedAtTheirSteps)
+{
+    using R = SRawModuleData;
+    // Neutral but for the colour intensity.
+    g_host = HostLog();
+    for (int id = 0; id < R::eVALUE_FLOAT_COUNT; ++id) g_host.video.SetFloat(id, 0.5f);
+    for (int id : {R::eDENOISE_NOISE, R::eDENOISE_COLOR, R::eDENOISE_COLORCLOUDS, R::eDENOISE_BANDING,
+                   R::eDENOISE_SMOOTH, R::eDENOISE_HOTPIXEL, R::eDENOISE_SHARPEN, R::eCOLOR_ABERRATION,
+                   R::eEXPOSE_BRILLIANCE, R::eEXPOSE_BALANCE_SHADOWS, R::eEXPOSE_BALANCE_LIGHTS, R::eEXPOSE_BLACKPOINT,
+                   R::eCOLOR_GAMMA_RED, R::eCOLOR_GAMMA_GREEN, R::eCOLOR_GAMMA_BLUE, R::eCOLOR_PASTELL,
+                   R::eCOLOR_BLEACHBYPASS})
+        g_host.video.SetFloat(id, 0.0f);
+    for (int id = R::eCOLORFILTER_RED; id <= R::eCOLORFILTER_PURPLE; ++id) g_host.video.SetFloat(id, 0.0f);
+    g_host.video.SetFloat(R::eEXPOSE_WHITEPOINT, 1.0f);
+    g_host.video.SetFloat(R::eDETAIL_CLARITY, 0.25f);
+    g_host.video.SetFloat(R::eDETAIL_MICRODETAIL, 0.25f);
+    g_host.video.SetFloat(R::eWHITEBALANCE_TEMPERATURE, 0.34814814f);
+    g_host.video.SetFloat(R::eCOLOR_INTENSITY, 0.7f);
+
+    Doc::SSeriesHost host;
+    host.pfnWeightMethod = [] {
+        ++g_host.weightAsked;
+        return 0;
+    };
+    host.pfnCalculated = [] { ++g_host.calculated; };
+    host.pfnPostProcessingDockVisible = [] { return g_host.postVisible; };
+    host.pfnRefreshCompareDock = [] { ++g_host.compareRefreshed; };
+    host.pfnVideoRawValues = [](uint32_t* block) {
+        ++g_host.videoAsked;
+        std::memcpy(block, g_host.video.m_uValues, sizeof(g_host.video.m_uValues));
+        return true;
+    };
+    Doc::SetSeriesHost(&host);
+
+    struct Case
+    {
+        bool batch;
+        bool lock;
+        bool postVisible;
+        int weightAsked;
+        int calculated;
+        int compareRefreshed;
+    };
+    const Case cases[] = {
+        {false, false, false, 1, 1, 1},
+        {true, false, true, 0, 1, 0},
+        {false, true, false, 1, 0, 1},
+    };
+    const int32_t oldLog = MP_UI_GetLogOutput();
+    MP_UI_SetLogOutput(1);
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.batch << k.lock << k.postVisible);
+        const HostLog keep = g_host;
+        g_host = HostLog();
+        g_host.video = keep.video;
+        g_host.postVisible = k.postVisible;
+        CExposureSeries s(true);
+        Fill(s, {0.4f});
+        s.UpdateMaster();
+        MP_UI_SetBatchMode(k.batch ? 1 : 0);
+        MP_UI_SetBufferLock(k.lock ? 1 : 0);
+        doctest::KernelRecorder rec;
+        EXPECT_TRUE(s.CalcHDR(true, false));
+        MP_UI_SetBufferLock(0);
+        MP_UI_SetBatchMode(0);
+        EXPECT_EQ(g_host.weightAsked, k.weightAsked);
+        EXPECT_EQ(g_host.calculated, k.calculated);
+        EXPECT_EQ(g_host.compareRefreshed, k.compareRefreshed);
+        // The video frame's development runs on each pass's result, quietly.
+        EXPECT_EQ(g_host.videoAsked, 2);
+        int developed = 0;
+        for (const doctest::KernelCall& c : rec.calls) {
+            if (c.name != "MP_calcPixelColorIntensity") continue;
+            ++developed;
+            EXPECT_TRUE(c.destination == s.m_pBuffer || c.destination == s.m_pPreviewBuffer);
+            EXPECT_EQ(c.logOutput, 0);
+            EXPECT_EQ(c.progressStep, -1);
+        }
+        EXPECT_EQ(developed, 2);
+        EXPECT_EQ(MP_UI_GetLogOutput(), 1);
+    }
+    MP_UI_SetLogOutput(oldLog);
+    Doc::SetSeriesHost(nullptr);
 }

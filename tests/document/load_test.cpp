@@ -101,13 +101,22 @@ protected:
 
 }  // namespace
 
+QStringList g_statistics;
+
 TEST_F(SeriesLoad, OnePhotoBecomesTheCalculatedSeries)
 {
     const QStringList photos = Photos(1);
     CExposureSeries s(true);
     VecSExp files = Entries(photos);
+    Doc::SSeriesHost host;
+    host.pfnUpdateStatistic = [](const char* key, int64_t value) {
+        g_statistics << QString("%1=%2").arg(key).arg(value);
+    };
+    Doc::SetSeriesHost(&host);
     doctest::ProgressCapture progress({ePS_LOAD_IMAGES, ePS_PREPARE_IMAGES, ePS_CALC_HDR});
     s.LoadImages(files);
+    Doc::SetSeriesHost(nullptr);
+    EXPECT_EQ(g_statistics, QStringList({"m_iLargestImageLoaded=19200"}));
 
     ASSERT_EQ(s.m_vecExposures.size(), 1);
     const CExposure* e = s.m_vecExposures[0];
