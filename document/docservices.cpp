@@ -41,11 +41,11 @@ SSeriesHost Host()
     return g_host;
 }
 
-// True when the main window exists but the service is not registered yet;
-// the first such call of each service logs it.
-bool StandIn(bool bRegistered, const char* szName)
+// An unregistered service: with a main window the first call of each logs
+// that it is a stand-in.
+void StandIn(const char* szName)
 {
-    if (bRegistered || !HDRMainWindowBase::Instance()) return false;
+    if (!HDRMainWindowBase::Instance()) return;
     static QMutex mutex;
     static QSet<QString> logged;
     QMutexLocker lock(&mutex);
@@ -53,7 +53,6 @@ bool StandIn(bool bRegistered, const char* szName)
         logged.insert(szName);
         MP_Log("Stand-in: %s is not available yet\n", szName);
     }
-    return true;
 }
 }  // namespace
 
@@ -67,7 +66,7 @@ int ExposureDockWeightMethod()
 {
     const SSeriesHost h = Host();
     if (h.pfnWeightMethod) return h.pfnWeightMethod();
-    StandIn(false, "exposure dock");
+    StandIn("exposure dock");
     return -1;
 }
 
@@ -80,14 +79,14 @@ void NoteCalculation()
     }
     if (HDRMainWindowBase* main = HDRMainWindowBase::Instance())
         if (auto* save = main->findChild<QAction*>("saveProject")) save->setEnabled(true);
-    StandIn(false, "calculation counter and window title");
+    StandIn("calculation counter and window title");
 }
 
 bool PostProcessingDockVisible()
 {
     const SSeriesHost h = Host();
     if (h.pfnPostProcessingDockVisible) return h.pfnPostProcessingDockVisible();
-    StandIn(false, "post-processing dock");
+    StandIn("post-processing dock");
     return false;
 }
 
@@ -95,14 +94,14 @@ void RefreshCompareDock()
 {
     const SSeriesHost h = Host();
     if (h.pfnRefreshCompareDock) h.pfnRefreshCompareDock();
-    else StandIn(false, "compare dock");
+    else StandIn("compare dock");
 }
 
 bool VideoRawValues(uint32_t* pBlock)
 {
     const SSeriesHost h = Host();
     if (h.pfnVideoRawValues) return pBlock && h.pfnVideoRawValues(pBlock);
-    StandIn(false, "video flag and RAW module");
+    StandIn("video flag and RAW module");
     return false;
 }
 
@@ -110,7 +109,7 @@ void UpdateStatistic(const char* szKey, int64_t iValue)
 {
     const SSeriesHost h = Host();
     if (h.pfnUpdateStatistic) h.pfnUpdateStatistic(szKey, iValue);
-    else StandIn(false, "statistics");
+    else StandIn("statistics");
 }
 
 bool PreviewSizeMode() { return CRuntimeState::instance()->m_bPreviewMode.load(); }

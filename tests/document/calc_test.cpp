@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QMessageBox>
 #include <QTest>
 #include <QThread>
@@ -15,6 +16,7 @@
 #include "engine/mp_inspect.h"
 #include "engine/mp_startup.h"
 #include "engine/mp_values.h"
+#include "gui/foundation/hdrmainwindowbase.h"
 #include "gui/foundation/modalseam.h"
 #include "tests/document/doc_test_util.h"
 
@@ -490,4 +492,24 @@ TEST_F(SeriesCalc, MainWindowServicesAreAskedAtTheirSteps)
     }
     MP_UI_SetLogOutput(oldLog);
     Doc::SetSeriesHost(nullptr);
+}
+
+TEST_F(SeriesCalc, WithAMainWindowButNoServicesOnlyTheSaveActionFollows)
+{
+    HDRMainWindowBase main;
+    auto* save = new QAction("save", &main);
+    save->setObjectName("saveProject");
+    save->setEnabled(false);
+    CExposureSeries s(true);
+    Fill(s, {0.4f});
+    s.UpdateMaster();
+    doctest::KernelRecorder rec;
+    MP_UI_SetBufferLock(1);
+    EXPECT_TRUE(s.CalcHDR(true, false));
+    MP_UI_SetBufferLock(0);
+    EXPECT_FALSE(save->isEnabled());
+    // The stand-ins answer "absent": the calculation still completes.
+    EXPECT_TRUE(s.CalcHDR(true, false));
+    EXPECT_TRUE(save->isEnabled());
+    EXPECT_EQ(ResultSource(s), 0);
 }
