@@ -1,11 +1,16 @@
 #include "document/docservices.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QMutex>
+#include <QSet>
 
 #include <atomic>
 
 #include "engine/mp_params.h"
 #include "engine/opencl/mp_opencl.h"
+#include "engine/mp_log.h"
+#include "gui/foundation/hdrmainwindowbase.h"
 #include "gui/foundation/runtimestate.h"
 #include "gui/foundation/threadsafepixmap.h"
 #include "gui/options/hdroptionswindow.h"
@@ -26,9 +31,90 @@ int32_t defaultExecutor(const char* name, uint32_t width, uint32_t height, uint1
                                                     uploadSource, readBack);
 }
 std::atomic<DocKernelExecutor> g_executor{defaultExecutor};
+
+QMutex g_hostMutex;
+SSeriesHost g_host;
+
+SSeriesHost Host()
+{
+    QMutexLocker lock(&g_hostMutex);
+    return g_host;
+}
+
+// An unregistered service: with a main window the first call of each logs
+// that it is a stand-in.
+void StandIn(const char* szName)
+{
+    if (!HDRMainWindowBase::Instance()) return;
+    static QMutex mutex;
+    static QSet<QString> logged;
+    QMutexLocker lock(&mutex);
+    if (!logged.contains(szName)) {
+        logged.insert(szName);
+        MP_Log("Stand-in: %s is not available yet\n", szName);
+    }
+}
 }  // namespace
 
+void SetSeriesHost(const SSeriesHost* pHost)
+{
+    QMutexLocker lock(&g_hostMutex);
+    g_host = pHost ? *pHost : SSeriesHost();
+}
+
+int ExposureDockWeightMethod()
+{
+    const SSeriesHost h = Host();
+    if (h.pfnWeightMethod) return h.pfnWeightMethod();
+    StandIn("exposure dock");
+    return -1;
+}
+
+void NoteCalculation()
+{
+    const SSeriesHost h = Host();
+    if (h.pfnCalculated) {
+        h.pfnCalculated();
+        return;
+    }
+    if (HDRMainWindowBase* main = HDRMainWindowBase::Instance())
+        if (auto* save = main->findChild<QAction*>("saveProject")) save->setEnabled(true);
+    StandIn("calculation counter and window title");
+}
+
+bool PostProcessingDockVisible()
+{
+    const SSeriesHost h = Host();
+    if (h.pfnPostProcessingDockVisible) return h.pfnPostProcessingDockVisible();
+    StandIn("post-processing dock");
+    return false;
+}
+
+void RefreshCompareDock()
+{
+    const SSeriesHost h = Host();
+    if (h.pfnRefreshCompareDock) h.pfnRefreshCompareDock();
+    else StandIn("compare dock");
+}
+
+bool VideoRawValues(uint32_t* pBlock)
+{
+    const SSeriesHost h = Host();
+    if (h.pfnVideoRawValues) return pBlock && h.pfnVideoRawValues(pBlock);
+    StandIn("video flag and RAW module");
+    return false;
+}
+
+void UpdateStatistic(const char* szKey, int64_t iValue)
+{
+    const SSeriesHost h = Host();
+    if (h.pfnUpdateStatistic) h.pfnUpdateStatistic(szKey, iValue);
+    else StandIn("statistics");
+}
+
 bool PreviewSizeMode() { return CRuntimeState::instance()->m_bPreviewMode.load(); }
+void SetPreviewSizeMode(bool bOn) { CRuntimeState::instance()->m_bPreviewMode = bOn; }
+bool RealTimeMode() { return CRuntimeState::instance()->m_bRealTimeMode.load(); }
 
 bool GammaViewChecked()
 {

@@ -38,6 +38,16 @@ struct SRawImportOptions
     bool m_bAlignmentMicroDetails = false;
     int m_iAlignmentQuality = 1;
     bool m_bDeGhostLocal = true;
+    // Series preparation (relative slider values 0..1).
+    float m_fAlignmentSearchRadius = 0.5f;
+    float m_fAlignmentAccuracy = 0.5f;
+    bool m_bAlignmentAutoCrop = false;
+    int m_iAlignmentInterpolation = 1;
+    bool m_bAlignmentGenetic = false;
+    bool m_bOptimizeExposure = true;
+    bool m_bDeGhostGroup = false;
+    float m_fDeGhostStrength = 0.5f;
+    float m_fDeGhostBlend = 0.5f;
     double m_dScalePercent = 100.0;
     int m_iScaleFilter = 4;
 };
@@ -48,6 +58,9 @@ namespace Doc {
 // Preview-size mode of the run-time state: calculations and displays use the
 // preview buffers.
 bool PreviewSizeMode();
+void SetPreviewSizeMode(bool bOn);
+// The run-time state's real-time mode: inputs recalculate the result at once.
+bool RealTimeMode();
 // The options window's gamma display of pixmaps (false without the window).
 bool GammaViewChecked();
 // Hands the options window's luminance weights to the engine again (any
@@ -63,6 +76,35 @@ SRawImportOptions RawImportOptions();
 // never touch the widget. Initially on, as the window's default.
 void SetCameraPreviewLuminance(bool bOn);
 bool CameraPreviewLuminance();
+
+// ---- main window ------------------------------------------------------------
+// Services of the main window and its docks that the series' loading and
+// result calculation use. The main window registers them; without a main
+// window they answer neutrally, with one but unregistered they log once that
+// they are stand-ins and report no success.
+struct SSeriesHost
+{
+    // Current index of the exposure dock's weight-method combo box; -1: no dock.
+    int (*pfnWeightMethod)() = nullptr;
+    // After a calculation outside the buffer lock: the save-project action,
+    // the calculation counter, the timeline's label highlights, the title.
+    void (*pfnCalculated)() = nullptr;
+    bool (*pfnPostProcessingDockVisible)() = nullptr;
+    void (*pfnRefreshCompareDock)() = nullptr;
+    // A video is loaded and the RAW module exists: its current value block
+    // (106 words) is copied out and true returned.
+    bool (*pfnVideoRawValues)(uint32_t* pBlock) = nullptr;
+    // The statistics object keeps the maximum of a counter.
+    void (*pfnUpdateStatistic)(const char* szKey, int64_t iValue) = nullptr;
+};
+// Null: back to the stand-ins.
+void SetSeriesHost(const SSeriesHost* pHost);
+int ExposureDockWeightMethod();
+void NoteCalculation();
+bool PostProcessingDockVisible();
+void RefreshCompareDock();
+bool VideoRawValues(uint32_t* pBlock);
+void UpdateStatistic(const char* szKey, int64_t iValue);
 
 // ---- pixmaps ------------------------------------------------------------------
 // Builds the pixmap in the GUI thread; a caller on another thread waits.

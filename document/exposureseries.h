@@ -12,6 +12,7 @@
 
 #include "document/exposure.h"
 #include "document/project.h"
+#include "engine/kernels/mp_hdr_merge.h"
 
 enum { eMAX_SERIES_IMAGES = 1 };
 enum { eOPERATOR_PARAM_ROWS = 11, eOPERATOR_PARAM_COLUMNS = 256 };
@@ -113,6 +114,41 @@ public:
     // follow the master.
     void ApplyRAWAdjust(const uint32_t* pValueBlock);
 
+    // ---- preparation and result (exposureseries_calc.cpp)
+    // The preparation chosen in the RAW import options: alignment, latitude
+    // optimisation, synthetic exposures again, de-ghosting (whole series only).
+    // pOnlyExposure: align only that one.
+    void PrepareExposures(CExposure* pOnlyExposure);
+    // The result image: a copy of the base exposure per pass (preview size,
+    // full size), the video frame's RAW adjustment, a light sharpening at
+    // preview size, the luminance map when the engine asks for it. False when
+    // skipped (inputs unchanged, unless forced) or when the result buffers
+    // cannot be allocated.
+    bool CalcHDR(bool bForce, bool bFullOnlyUnderLock);
+    void StoreCalcState();
+    // The inputs differ from the stored ones; bClear clears the stored state.
+    bool NeedsRecalculation(bool bClear);
+    // The merge record of one pass: one slot per active exposure in series
+    // order, as many as the record holds; the base as CalcHDR chooses it.
+    void FillMergeInput(SMergeInput& merge, bool bPreviewSize) const;
+    // Pixels of the base exposure of a merge (pass size), null when none is
+    // active: the last active master, else the last active one darker than
+    // 0.5, else the middle active one.
+    uint16_t* ChooseBase(bool bPreviewSize) const;
+
+    // ---- loading (exposureseries_load.cpp)
+    // Decodes the files, adapts near-equal sizes to the first, adds them
+    // until the series is full, then master, order, preparation, result.
+    void LoadImages(VecSExp& vecFiles);
+    // Null: a new exposure from the master at the exposure value (none for a
+    // one-image series); otherwise toggles the exposure between computed and
+    // file-based. True when the series holds exactly one exposure.
+    bool AddSyntheticExposure(CExposure* pExposure, float fExposureValue, bool bAppend, bool bRecalculate);
+    // The master only with bForce. Recalculates the result.
+    void RemoveExposure(CExposure* pExposure, bool bDelete, bool bForce);
+    // The same without recalculation; a new master only with bForce.
+    void RemoveExposureQuiet(CExposure* pExposure, bool bDelete, bool bForce);
+
     // ---- alignment (exposureseries_align.cpp)
     // Brings every exposure (or only pOnlyExposure) into register with the
     // master in cycles of the enabled search passes; optionally crops the
@@ -150,8 +186,12 @@ public:
     uint16_t* m_pDepthMap = nullptr;
     SHDRCalcState m_sCalcState;
     const bool m_bBatchRow;
+    // Counter value at the start of the last calculation pass.
+    static double s_dLastHDRTime;
 
 private:
+    // Steps 1 to 4 of a removal; true when the series still holds exposures.
+    bool TakeOutExposure(CExposure* pExposure, bool bDelete, bool bForce);
     void TakeSize(const CExposure* pExposure);
     // The progress line of one search result (nothing for unknown codes).
     void SendAlignResult(const CExposure* pExposure, int iResult, float fProgress);

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdlib>
 
+#include "engine/mp_inspect.h"
 #include "engine/mp_values.h"
 #include "platform/pl_memory.h"
 
@@ -64,6 +65,8 @@ void* MP_GetScratchBuffer(int64_t bytes)
     g_scratchSize = g_scratch ? bytes : 0;
     return g_scratch;
 }
+
+int64_t MP_GetScratchBufferSize() { return g_scratchSize; }
 
 void MP_ClearBuffer()
 {

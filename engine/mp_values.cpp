@@ -4,6 +4,7 @@
 #include <cmath>
 #include <iterator>
 
+#include "engine/mp_inspect.h"
 #include "engine/mp_log.h"
 
 namespace {
@@ -359,6 +360,7 @@ int32_t MP_UI_GetSmoothPreview() { return g_smoothPreview; }
 void MP_UI_SetShowBorderPixels(int32_t on) { g_showBorderPixels = on; }
 int32_t MP_UI_GetShowBorderPixels() { return g_showBorderPixels; }
 int32_t MP_UI_GetCreateLuminanceMap() { return g_createLuminanceMap; }
+void MP_UI_SetCreateLuminanceMap(int32_t on) { g_createLuminanceMap = on ? 1 : 0; }
 void MP_UI_SetRAWDevelopmentActive(int32_t on) { g_rawDevelopmentActive = on; }
 int32_t MP_UI_GetRAWDevelopmentActive() { return g_rawDevelopmentActive; }
 void MP_UI_SetAskDiscardWork(int32_t on) { g_askDiscardWork = on; }

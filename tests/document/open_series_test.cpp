@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QProcess>
+
+#include <FreeImage.h>
+
+#include "tests/document/doc_test_util.h"
+
+#ifdef BRIVEX_OPEN_SERIES
+
+TEST(OpenSeriesTool, WritesThePhotoAsSixteenBitSamples)
+{
+    const QString photo = "/usr/share/matplotlib/mpl-data/sample_data/grace_hopper.jpg";
+    const QString in = QFile::exists(photo) ? photo : doctest::PhotoPath();
+    const QString out = doctest::TempDir("open_series") + "/result.tiff";
+    QProcess tool;
+    tool.start(BRIVEX_OPEN_SERIES, {in, out});
+    ASSERT_TRUE(tool.waitForFinished(300000));
+    ASSERT_EQ(tool.exitStatus(), QProcess::NormalExit);
+    ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
+
+    FIBITMAP* jpeg = FreeImage_Load(FIF_JPEG, QFile::encodeName(in).constData(), JPEG_ACCURATE);
+    FIBITMAP* tiff = FreeImage_Load(FIF_TIFF, QFile::encodeName(out).constData(), 0);
+    ASSERT_NE(jpeg, nullptr);
+    ASSERT_NE(tiff, nullptr);
+    ASSERT_EQ(FreeImage_GetImageType(tiff), FIT_RGBA16);
+    const unsigned w = FreeImage_GetWidth(jpeg), h = FreeImage_GetHeight(jpeg);
+    ASSERT_EQ(FreeImage_GetWidth(tiff), w);
+    ASSERT_EQ(FreeImage_GetHeight(tiff), h);
+    ASSERT_EQ(FreeImage_GetBPP(jpeg), 24u);
+    int64_t wrong = 0;
+    for (unsigned y = 0; y < h; ++y) {
+        const BYTE* a = FreeImage_GetScanLine(jpeg, int(y));
+        const auto* b = reinterpret_cast<const FIRGBA16*>(FreeImage_GetScanLine(tiff, int(y)));
+        for (unsigned x = 0; x < w; ++x, a += 3, ++b)
+            if (b->red != a[FI_RGBA_RED] * 256 || b->green != a[FI_RGBA_GREEN] * 256 ||
+                b->blue != a[FI_RGBA_BLUE] * 256 || b->alpha != 65535)
+                ++wrong;
+    }
+    EXPECT_EQ(wrong, 0);
+    FreeImage_Unload(jpeg);
+    FreeImage_Unload(tiff);
+
+    // Usage errors and unreadable input end with a message, not a file.
+    const QString none = doctest::TempDir("open_series_none") + "/none.tiff";
+    QProcess bad;
+    bad.start(BRIVEX_OPEN_SERIES, {out + ".missing.jpg", none});
+    ASSERT_TRUE(bad.waitForFinished(300000));
+    EXPECT_EQ(bad.exitCode(), 1);
+    EXPECT_FALSE(QFile::exists(none));
+    QProcess usage;
+    usage.start(BRIVEX_OPEN_SERIES, {in, none + ".tif"});
+    ASSERT_TRUE(usage.waitForFinished(300000));
+    EXPECT_EQ(usage.exitCode(), 2);
+}
+
+#endif
