@@ -45,6 +45,7 @@
 #include "engine/kernels/mp_localcontrast.h"
 #include "engine/kernels/mask/mp_maskoperators.h"
 #include "engine/kernels/structure/mp_structure.h"
+#include "engine/kernels/light/mp_weather.h"
 #include "engine/kernels/mp_luminancecontrast.h"
 #include "engine/kernels/mp_nlm_lum.h"
 #include "engine/kernels/mp_nlm_rgb_denoise.h"
@@ -235,7 +236,7 @@ constexpr MP_KernelEntry kKernels[] = {
     {"MP_calcPixelBokehBlur", MP_calcPixelBokehBlur},
     {"MP_calcPixelBokehLight", MP_calcPixelBokehLight},
     {"MP_calcPixelTiltShift", MP_calcPixelTiltShift},
-    {"MP_calcPixelTiltFog", nullptr},
+    {"MP_calcPixelTiltFog", MP_calcPixelTiltFog},
     {"MP_calcPixelFlash", MP_calcPixelFlash},
     {"MP_calcPixelTiltColor", MP_calcPixelTiltColor},
     {"MP_calcPixelTiltGamma", MP_calcPixelTiltGamma},
@@ -323,7 +324,7 @@ constexpr MP_KernelEntry kKernels[] = {
     {"MP_calcPixelInvSinCity", MP_calcPixelInvSinCity},
     {"MP_calcPixelStars", MP_calcPixelStars},
     {"MP_calcPixelOrnament", MP_calcPixelOrnament},
-    {"MP_calcPixelReflection", nullptr},
+    {"MP_calcPixelReflection", MP_calcPixelReflection},
     {"MP_calcPixelMoon", MP_calcPixelMoon},
     {"MP_calcPixelGlasStruct", MP_calcPixelGlasStruct},
     {"MP_calcPixelCubify", MP_calcPixelCubify},
@@ -357,13 +358,13 @@ constexpr MP_KernelEntry kKernels[] = {
     {"MP_calcPixelBlackWhite", MP_calcPixelBlackWhite},
     {"MP_calcPixelLensFlare", MP_calcPixelLensFlare},
     {"MP_calcPixelLensGlow", MP_calcPixelLensGlow},
-    {"MP_calcPixelRain", nullptr},
+    {"MP_calcPixelRain", MP_calcPixelRain},
     {"MP_calcPixelHatching", nullptr},
-    {"MP_calcPixelSnow", nullptr},
+    {"MP_calcPixelSnow", MP_calcPixelSnow},
     {"MP_calcPixelAirBubbles", MP_calcPixelAirBubbles},
     {"MP_calcPixelSoapBubbles", MP_calcPixelSoapBubbles},
-    {"MP_calcPixelRegenbogen", nullptr},
-    {"MP_calcPixelPolarLight", nullptr},
+    {"MP_calcPixelRegenbogen", MP_calcPixelRegenbogen},
+    {"MP_calcPixelPolarLight", MP_calcPixelPolarLight},
     {"MP_calcPixelPopart", MP_calcPixelPopart},
     {"MP_calcPixelPsycho", MP_calcPixelPsycho},
     {"MP_calcPixelSoftAstroDetail", MP_calcPixelSoftAstroDetail},

@@ -78,6 +78,7 @@
 #include "engine/kernels/structure/mp_structure.h"
 #include "engine/kernels/light/mp_light.h"
 #include "engine/kernels/mp_artistic_texture.h"
+#include "engine/kernels/light/mp_weather.h"
 #include "engine/mp_buffers.h"
 #include "engine/mp_geometry.h"
 #include "engine/mp_params.h"
@@ -547,6 +548,37 @@ INSTANTIATE_TEST_SUITE_P(
                       MaskedKernel{"Flags", MP_calcPixelFlags, 2, 3, overlayTexture<MP_FLAG_FIRST_SLOT>},
                       MaskedKernel{"Motiv", MP_calcPixelMotiv, 2, 3, overlayTexture<MP_MOTIV_FIRST_SLOT>},
                       MaskedKernel{"HWMotiv", MP_calcPixelHWMotiv, 2, 3, overlayTexture<MP_HWMOTIV_FIRST_SLOT>}),
+    [](const ::testing::TestParamInfo<MaskedKernel>& info) { return std::string(info.param.name); });
+
+// A full-size snow texture and a fog texture in the slots the sliders choose.
+void snowTexture(Params& p)
+{
+    p.p[2][0] = 1.0f;
+    if (MP_GetTextureSlotData(MP_SNOW_SLOT) == nullptr)
+        texturetest::plantSlot(MP_SNOW_SLOT, 576, 640, MP_TEXEL_RGB16, texturetest::blob(64, 64));
+}
+void fogTexture(Params& p)
+{
+    const int32_t slot = MP_ChooseTextureSlot(p.p[0][0], MP_FOG_FIRST_SLOT, MP_FOG_SLOT_STEPS);
+    if (MP_GetTextureSlotData(slot) == nullptr) texturetest::plantSlot(slot, 32, 32, MP_TEXEL_RGB8, texturetest::blob(32, 32));
+    p.p[5][2] = p.p[5][3] = p.p[5][4] = 1.0f;
+}
+void auroraLine(Params& p)
+{
+    p.p[4][1] = 0.6f;
+    p.p[4][2] = 0.9f;
+    p.p[4][3] = 0.5f;
+    p.p[5][3] = 1.0f;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WeatherKernels, GeometryFailure,
+    ::testing::Values(MaskedKernel{"Rain", MP_calcPixelRain, 4, 5, nullptr},
+                      MaskedKernel{"Snow", MP_calcPixelSnow, 3, 4, snowTexture},
+                      MaskedKernel{"Regenbogen", MP_calcPixelRegenbogen, 6, 7, nullptr},
+                      MaskedKernel{"PolarLight", MP_calcPixelPolarLight, 6, 7, auroraLine},
+                      MaskedKernel{"Reflection", MP_calcPixelReflection, 4, 5, nullptr},
+                      MaskedKernel{"TiltFog", MP_calcPixelTiltFog, 6, 7, fogTexture}),
     [](const ::testing::TestParamInfo<MaskedKernel>& info) { return std::string(info.param.name); });
 
 }  // namespace
