@@ -18,6 +18,12 @@ struct SRawModuleValueDescBase
     SRawModuleValueDescBase(int iItem, int iMinSize) : iItemId(iItem), iMinImageSize(iMinSize) {}
     // Marks the edited value as active; entries without a value do nothing.
     virtual void Activate() {}
+    // Whether the control is offered for an image of that size (0 x 0 when
+    // there is no current series).
+    bool IsActiveFor(int iWidth, int iHeight) const
+    {
+        return iMinImageSize <= 0 || (iWidth < iHeight ? iWidth : iHeight) >= iMinImageSize;
+    }
 
     int iItemId = -1;
     // Smallest side the current image needs for the control; <= 0: always.

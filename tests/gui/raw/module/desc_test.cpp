@@ -121,6 +121,22 @@ TEST(RawModuleDesc, EveryControlValueSurvivesTheRoundTrip)
     }
 }
 
+TEST(RawModuleDesc, MinimumImageSideDecidesWhetherAControlIsOffered)
+{
+    const struct
+    {
+        int minSide, width, height;
+        bool active;
+    } cases[] = {
+        {500, 499, 2000, false}, {500, 2000, 499, false}, {500, 500, 500, true}, {500, 0, 0, false},
+        {-1, 0, 0, true},        {0, 0, 0, true},         {-1, 1, 1, true},      {10, 10, 4000, true},
+    };
+    for (const auto& c : cases) {
+        const SRawModuleValueDescBase d(5, c.minSide);
+        EXPECT_EQ(d.IsActiveFor(c.width, c.height), c.active) << c.minSide << " for " << c.width << "x" << c.height;
+    }
+}
+
 class RawModuleActivate : public testing::Test
 {
 protected:
