@@ -21,52 +21,6 @@ using R = SRawModuleData;
 
 // ---------------------------------------------------------------- value block
 
-int SRawModuleData::FloatWord(int id)
-{
-    if (id < 0 || id >= eVALUE_FLOAT_COUNT) return -1;
-    if (id <= ePALETTE_MAGENTA) return id + 3;
-    if (id >= eCOLORFILTER_RED) return id - 23;
-    if (id <= eDISTORTION_SCROLLV) return id + 11;
-    if (id <= eFX_POLFILTER) return id + 12;
-    if (id >= eFX_SEPIA && id <= eFX_FRACTALGRAIN) return id + 10;
-    if (id <= eFX_AURA) return id + 15;
-    return id + 12;  // the four ND filters
-}
-
-int SRawModuleData::BoolWord(int id)
-{
-    if (id == eDISTORTION_AUTOFIT) return 91;
-    if (id == ePANORAMA_MODE) return 105;
-    return -1;
-}
-
-float SRawModuleData::GetFloat(const uint32_t* pBlock, int id)
-{
-    const int w = FloatWord(id);
-    if (!pBlock || w < 0) return 0.0f;
-    float f;
-    std::memcpy(&f, pBlock + w, sizeof f);
-    return f;
-}
-
-bool SRawModuleData::GetBool(const uint32_t* pBlock, int id)
-{
-    const int w = BoolWord(id);
-    return pBlock && w >= 0 && pBlock[w] != 0;
-}
-
-void SRawModuleData::SetFloat(int id, float fValue)
-{
-    const int w = FloatWord(id);
-    if (w >= 0) std::memcpy(m_uValues + w, &fValue, sizeof fValue);
-}
-
-void SRawModuleData::SetBool(int id, bool bValue)
-{
-    const int w = BoolWord(id);
-    if (w >= 0) m_uValues[w] = bValue ? 1u : 0u;
-}
-
 bool HasDistortionCorrection(const uint32_t* b)
 {
     auto off = [b](int id, float threshold) { return std::fabs(R::GetFloat(b, id) - 0.5f) >= threshold; };

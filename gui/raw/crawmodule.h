@@ -2,6 +2,9 @@
 // The RAW adjustment module: its window and result for the current series.
 #include <QDialog>
 
+#include "document/rawmoduledata.h"
+
+class CRawModuleValueContainer;
 class CShortcutSettings;
 
 // Keys of the RAW module's part of a project, the profile group of its
@@ -25,5 +28,13 @@ public:
     // True when the user accepted the module's result for the current series;
     // false without a series.
     bool Show();
+    // Sets the current record back to the defaults.
     void Clear();
+    // Fills the default record from the descriptor tables.
+    void SetUpDefaultData();
+
+    // Built once from the tables, never changed afterwards.
+    SRawModuleData m_sDefaultData;
+    SRawModuleData m_sCurrentData;
+    CRawModuleValueContainer* m_pValueContainer = nullptr;
 };
