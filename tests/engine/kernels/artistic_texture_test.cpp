@@ -276,6 +276,20 @@ TEST_F(ArtisticTexture, SameBytesForOneAndEightThreadsAndInPlace)
         }
 }
 
+TEST_F(ArtisticTexture, TinyPicturesRunClean)
+{
+    // Tiles, spheres, cells and dabs larger than the picture itself.
+    const int sizes[][2] = {{1, 1}, {3, 2}, {1, 9}, {9, 1}};
+    for (const Key& k : kKeys)
+        for (const auto& s : sizes) {
+            const Picture src = testutil::MakeRGB48(s[0], s[1], 2);
+            auto p = keySettings(k, false);
+            Picture in = src;
+            ASSERT_EQ(k.run(s[0], s[1], in.data(), in.data(), 6, 6, p.get()), MP_SUCCESS)
+                << k.name << " " << s[0] << " x " << s[1];
+        }
+}
+
 TEST_F(ArtisticTexture, RealPhotoThroughEveryKey)
 {
     const char* path = "/usr/share/backgrounds/mate/nature/Garden.jpg";
