@@ -49,6 +49,15 @@ void FillOptions(SRawImportOptions* o)
     o->m_bAlignmentMicroDetails = w->m_pAlignmentMicroDetailsCheckBox->isChecked();
     o->m_iAlignmentQuality = w->GetAlignmentQuality();
     o->m_bDeGhostLocal = w->m_pDeGhostLocalCheckBox->isChecked();
+    o->m_fAlignmentSearchRadius = w->m_pAlignmentSearchRadiusSlider->GetValueRelative();
+    o->m_fAlignmentAccuracy = w->m_pAlignmentAccuracySlider->GetValueRelative();
+    o->m_bAlignmentAutoCrop = w->m_pAlignmentAutoCropCheckBox->isChecked();
+    o->m_iAlignmentInterpolation = w->m_pAlignmentReduceArtifactsComboBox->currentIndex();
+    o->m_bAlignmentGenetic = w->m_pAlignmentAlignGeneticCheckBox->isChecked();
+    o->m_bOptimizeExposure = w->m_pOptimizeExposureCheckBox->isChecked();
+    o->m_bDeGhostGroup = w->m_pDeGhostGroupBox->isChecked();
+    o->m_fDeGhostStrength = w->m_pDeGhostSlider->GetValueRelative();
+    o->m_fDeGhostBlend = w->m_pDeGhostBlendSlider->GetValueRelative();
     o->m_dScalePercent = w->m_pScaleSpinBox->value();
     o->m_iScaleFilter = w->m_pScaleComboBox->currentIndex();
 }

@@ -86,6 +86,45 @@ TEST(RawDevelopmentWindow, QualityButtonsAreExclusive)
     EXPECT_EQ(w.GetAlignmentQuality(), 1);
 }
 
+// The series preparation reads alignment, optimisation and de-ghosting from
+// the window through the options record.
+TEST(RawDevelopmentWindow, PreparationControlsReachTheDocumentModel)
+{
+    HDRRAWDevelopmentWindow w(nullptr);
+    w.show();
+    const SRawImportOptions defaults;
+    SRawImportOptions o = Doc::RawImportOptions();
+    EXPECT_FLOAT_EQ(o.m_fAlignmentSearchRadius, w.m_pAlignmentSearchRadiusSlider->GetValueRelative());
+    EXPECT_FLOAT_EQ(o.m_fAlignmentSearchRadius, defaults.m_fAlignmentSearchRadius);
+    EXPECT_FLOAT_EQ(o.m_fDeGhostStrength, w.m_pDeGhostSlider->GetValueRelative());  // 50 on 1..100
+    EXPECT_NEAR(o.m_fDeGhostStrength, defaults.m_fDeGhostStrength, 0.01f);
+    EXPECT_FLOAT_EQ(o.m_fDeGhostBlend, defaults.m_fDeGhostBlend);
+    EXPECT_EQ(o.m_iAlignmentInterpolation, defaults.m_iAlignmentInterpolation);
+    EXPECT_EQ(o.m_bOptimizeExposure, defaults.m_bOptimizeExposure);
+    EXPECT_EQ(o.m_bDeGhostGroup, defaults.m_bDeGhostGroup);
+
+    w.m_pAlignmentGroupBox->show();
+    w.m_pAlignmentGroupBox->setChecked(true);
+    w.m_pOptimizeGroupBox->show();
+    w.m_pOptimizeGroupBox->setChecked(true);
+    for (QCheckBox* c : {w.m_pAlignmentAutoCropCheckBox, w.m_pAlignmentAlignGeneticCheckBox, w.m_pOptimizeExposureCheckBox})
+        QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(5, c->height() / 2));
+    w.m_pAlignmentReduceArtifactsComboBox->setCurrentIndex(5);
+    w.m_pDeGhostGroupBox->setChecked(true);
+    w.m_pDeGhostSlider->SetValueRelative(0.25f);
+    w.m_pDeGhostBlendSlider->SetValueRelative(1.0f);
+    w.m_pAlignmentAccuracySlider->SetValueRelative(1.0f);
+    o = Doc::RawImportOptions();
+    EXPECT_TRUE(o.m_bAlignmentAutoCrop);
+    EXPECT_TRUE(o.m_bAlignmentGenetic);
+    EXPECT_EQ(o.m_bOptimizeExposure, !defaults.m_bOptimizeExposure);
+    EXPECT_EQ(o.m_iAlignmentInterpolation, 5);
+    EXPECT_TRUE(o.m_bDeGhostGroup);
+    EXPECT_NEAR(o.m_fDeGhostStrength, 0.25f, 0.02f);
+    EXPECT_FLOAT_EQ(o.m_fDeGhostBlend, 1.0f);
+    EXPECT_FLOAT_EQ(o.m_fAlignmentAccuracy, 1.0f);
+}
+
 TEST(RawDevelopmentWindow, CheckBoxesReachWorkerThreadsThroughTheirMirrors)
 {
     HDRRAWDevelopmentWindow w(nullptr);
