@@ -296,6 +296,9 @@ TEST_F(SeriesCalc, LuminanceMapReplacesEveryRowOfTheResult)
 
 TEST_F(SeriesCalc, FailedResultAllocationShowsOneBoxAndKeepsRunning)
 {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer aborts on an impossible allocation instead of failing it";
+#endif
     QStringList seen;
     GUI::SetModalAnswerMode([&seen](const GUI::SModalRequest&) { seen << "unanswered"; });
     GUI::PushModalAnswer([&seen](GUI::SModalRequest& r) {
