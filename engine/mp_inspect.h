@@ -1,7 +1,7 @@
 #pragma once
-// Small readers and switches outside the widely included engine headers: the
-// scratch block's size for calculation logs, and the luminance-map switch,
-// which the program itself never turns on (tests and tools do).
+// Kept apart from the engine headers that nearly every file includes, so
+// adding these rebuilds little: the scratch block's size for the calculation
+// log, and the switch that turns a result into its luminance map.
 #include <cstdint>
 
 // Bytes of the current scratch block (0 when none).

@@ -325,9 +325,10 @@ TEST_F(ActionsTest, RestoringTheSendToChoiceStoresNothing)
 
 TEST_F(ActionsTest, FontMenuListsOnlyPlainFamiliesOfTheSystem)
 {
+    // scripts/install-deps.sh installs fonts-dejavu-core; without it this is a set-up fault.
     const QStringList installed = QFontDatabase::families();
-    if (!installed.contains("DejaVu Sans") || !installed.contains("DejaVu Serif"))
-        GTEST_SKIP() << "the DejaVu fonts are not installed";
+    ASSERT_TRUE(installed.contains("DejaVu Sans") && installed.contains("DejaVu Serif"))
+        << "fonts-dejavu-core is missing";
     auto w = Make();
     QStringList listed;
     for (QAction* a : w->m_pFontMenu->actions())
