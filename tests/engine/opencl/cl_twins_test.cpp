@@ -21,27 +21,12 @@
 #include "engine/mp_types.h"
 #include "engine/mp_values.h"
 #include "engine/opencl/mp_opencl.h"
+#include "tests/engine/opencl/cl_test_util.h"
 
 namespace {
 
 constexpr int kTolerance = 2;
 
-// The program is built once per test program (another test file of this
-// program may have built it already).
-bool deviceReady()
-{
-    static const bool ready = [] {
-        MP_InitValues(4);
-        OpenCLManager* m = OpenCLManager::instance();
-        if (m->cpu_program) return true;
-        if (!m->loadLibrary()) return false;
-        if (m->setMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU) != 0) return false;
-        if (m->init(MP_CALCMODE_OPENCL_CPU) != 0) return false;
-        m->calcPixelPerKernelPack();
-        return true;
-    }();
-    return ready;
-}
 
 bool kernelInProgram(OpenCLManager* m, const char* name)
 {
@@ -102,29 +87,15 @@ void fillParams(Params& p, const Settings& s)
     }
 }
 
-class CLTwins : public ::testing::Test {
+class CLTwins : public cltest::DeviceTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(deviceReady());
-        m = OpenCLManager::instance();
-        maxAlloc = MP_UI_GetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU);
-        if (!(maxAlloc > 0.0)) {
-            // Another test may have lowered it; ask the device again.
-            m->setMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU);
-            maxAlloc = MP_UI_GetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU);
-        }
-        ASSERT_GT(maxAlloc, 0.0);
+        cltest::DeviceTest::SetUp();
         MP_UI_SetLogOutput(1);
-        MP_UI_SetAbort(0);
-        MP_UI_SetCalcForceMode(0);
-        MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU, 0.0);
-        MP_UI_SetMaxMemAllocSize(MP_CALCMODE_CPU, 1073741824.0);
-        MP_UI_SetMaxPixelPerKernelPack(8192);
         // Radius 80 of these kernels: margin 40 rows.
         MP_UI_SetUnitKernelMultiplier(0.5f);
     }
-    void TearDown() override { MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, maxAlloc); }
 
     // Runs the executor; returns its timing line (the last line written).
     std::string runExecutor(const char* name, uint32_t w, uint32_t h, uint16_t* src, uint16_t* dst,
@@ -137,18 +108,8 @@ protected:
         const size_t nl = text.rfind('\n');
         return nl == std::string::npos ? text : text.substr(nl + 1);
     }
-
-    OpenCLManager* m = nullptr;
-    double maxAlloc = 0.0;
 };
 
-// Largest difference between two pictures, in 16-bit steps.
-int maxDifference(const std::vector<uint16_t>& a, const std::vector<uint16_t>& b)
-{
-    int worst = 0;
-    for (size_t i = 0; i < a.size(); ++i) worst = std::max(worst, std::abs(int(a[i]) - int(b[i])));
-    return worst;
-}
 
 // ------------------------------------------------------------------ program
 
@@ -220,12 +181,12 @@ TEST_F(CLTwins, LuminanceKernelsAgreeWithTheirCPUTwins)
         EXPECT_NE(line.find(std::string(c.name) + "/OCL_CPU/" + way + "(40,500),Err:0"), std::string::npos)
             << line;
         const std::vector<uint16_t>& got = c.inPlace ? a : b;
-        EXPECT_LE(maxDifference(got, expected), kTolerance);
+        EXPECT_LE(cltest::MaxDiff(got, expected), kTolerance);
         size_t differing = 0;
         for (size_t i = 0; i < got.size(); ++i) differing += got[i] != expected[i];
         EXPECT_LE(differing * 1000, got.size()) << differing << " samples differ";
         // The pass changed the picture: the comparison is not between two copies.
-        EXPECT_GT(maxDifference(got, src), 100);
+        EXPECT_GT(cltest::MaxDiff(got, src), 100);
     }
 }
 
@@ -247,7 +208,7 @@ TEST_F(CLTwins, LayerMethodsAndGeometryAgreeWithTheCPU)
         const std::string line = runExecutor(name, w, h, a.data(), got.data(), &params, &result);
         ASSERT_EQ(result, 0);
         ASSERT_NE(line.find("/OCL_CPU/komplett"), std::string::npos) << line;
-        EXPECT_LE(maxDifference(got, expected), kTolerance);
+        EXPECT_LE(cltest::MaxDiff(got, expected), kTolerance);
     };
 
     for (int method = 1; method <= 47; ++method) {
@@ -305,38 +266,7 @@ namespace {
 
 // Runs one kernel of the built program on the PoCL device directly, as the
 // executor would, whatever the CPU-kernel table says.
-bool runOnDevice(OpenCLManager* m, const char* name, uint32_t w, uint32_t h, const std::vector<uint16_t>& src,
-                 std::vector<uint16_t>& dst, const Params& params)
-{
-    cl_int err = 0;
-    cl_kernel k = m->clCreateKernel(m->cpu_program, name, &err);
-    if (!k || err != CL_SUCCESS) return false;
-    const size_t bytes = src.size() * 2;
-    cl_mem in = m->clCreateBuffer(m->cpu_context, CL_MEM_READ_ONLY | CL_MEM_COPY_HOST_PTR, bytes,
-                                  const_cast<uint16_t*>(src.data()), &err);
-    cl_mem out = m->clCreateBuffer(m->cpu_context, CL_MEM_WRITE_ONLY, bytes, nullptr, &err);
-    cl_mem prm = m->clCreateBuffer(m->cpu_context, CL_MEM_READ_ONLY | CL_MEM_COPY_HOST_PTR, sizeof(Params),
-                                   const_cast<Params*>(&params), &err);
-    bool ok = in && out && prm;
-    if (ok) {
-        m->clSetKernelArg(k, 0, sizeof(cl_uint), &w);
-        m->clSetKernelArg(k, 1, sizeof(cl_uint), &h);
-        m->clSetKernelArg(k, 2, sizeof(cl_mem), &in);
-        m->clSetKernelArg(k, 3, sizeof(cl_mem), &out);
-        m->clSetKernelArg(k, 4, sizeof(cl_mem), &prm);
-        const size_t global[2] = {w, h};
-        // The queue may run out of order: the read waits for the kernel.
-        ok = m->clEnqueueNDRangeKernel(m->cpu_command_queue, k, 2, nullptr, global, nullptr, 0, nullptr,
-                                       nullptr) == CL_SUCCESS &&
-             m->clFinish(m->cpu_command_queue) == CL_SUCCESS &&
-             m->clEnqueueReadBuffer(m->cpu_command_queue, out, CL_TRUE, 0, bytes, dst.data(), 0, nullptr,
-                                    nullptr) == CL_SUCCESS;
-    }
-    for (cl_mem b : {in, out, prm})
-        if (b) m->clReleaseMemObject(b);
-    m->clReleaseKernel(k);
-    return ok;
-}
+using cltest::RunOnDevice;
 
 Params exposureParams(float p0, float p1, float lummin, float lummax)
 {
@@ -377,8 +307,8 @@ TEST_F(CLTwins, ExposureAndBWPointTwinsAgreeWithTheCPU)
         std::vector<uint16_t> cpuSrc = src;
         ASSERT_EQ(MP_calcPixelByName(c.name, w, h, cpuSrc.data(), expected.data(), 6, 6, &cpu, -1, 0.0f, 1.0f), 0);
         std::vector<uint16_t> got(src.size(), 1);
-        ASSERT_TRUE(runOnDevice(m, c.name, w, h, src, got, exposureParams(c.p0, c.p1, c.lummin, c.lummax)));
-        EXPECT_LE(maxDifference(got, expected), kTolerance);
+        ASSERT_TRUE(RunOnDevice(m, c.name, w, h, src, got, exposureParams(c.p0, c.p1, c.lummin, c.lummax)));
+        EXPECT_LE(cltest::MaxDiff(got, expected), kTolerance);
         if (c.lummax > 0.0f && c.lummax <= c.lummin) {
             EXPECT_EQ(got, src);
         }
@@ -403,7 +333,7 @@ TEST_F(CLTwins, ExecutorRunsSyntheticExposureOnTheDeviceUnlessForcedToTheCPU)
         const std::string line = runExecutor(name, w, h, a.data(), b.data(), &params, &result);
         EXPECT_EQ(result, 0);
         EXPECT_NE(line.find(std::string(name) + (forced ? "/CPU/" : "/OCL_CPU/")), std::string::npos) << line;
-        EXPECT_LE(maxDifference(b, expected), kTolerance);
+        EXPECT_LE(cltest::MaxDiff(b, expected), kTolerance);
     }
     MP_SetForceCPUFlag(name, 0);
 }

@@ -15,57 +15,17 @@
 #include "engine/mp_values.h"
 #include "engine/opencl/mp_opencl.h"
 #include "tests/common/test_util.h"
+#include "tests/engine/opencl/cl_test_util.h"
 
 namespace {
 
 constexpr const char* kName = "MP_calcPixelColorSpaceConversion";
 
-bool deviceReady()
-{
-    static const bool ready = [] {
-        MP_InitValues(4);
-        OpenCLManager* m = OpenCLManager::instance();
-        if (m->cpu_program) return true;
-        if (!m->loadLibrary()) return false;
-        if (m->setMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU) != 0) return false;
-        if (m->init(MP_CALCMODE_OPENCL_CPU) != 0) return false;
-        m->calcPixelPerKernelPack();
-        return true;
-    }();
-    return ready;
-}
-
 // Runs the device kernel over the whole picture.
 bool runOnDevice(OpenCLManager* m, uint32_t w, uint32_t h, const std::vector<uint16_t>& src,
                  std::vector<uint16_t>& dst, const Params& params)
 {
-    cl_int err = 0;
-    cl_kernel k = m->clCreateKernel(m->cpu_program, kName, &err);
-    if (!k || err != CL_SUCCESS) return false;
-    const size_t bytes = src.size() * 2;
-    cl_mem in = m->clCreateBuffer(m->cpu_context, CL_MEM_READ_ONLY | CL_MEM_COPY_HOST_PTR, bytes,
-                                  const_cast<uint16_t*>(src.data()), &err);
-    cl_mem out = m->clCreateBuffer(m->cpu_context, CL_MEM_WRITE_ONLY, bytes, nullptr, &err);
-    cl_mem prm = m->clCreateBuffer(m->cpu_context, CL_MEM_READ_ONLY | CL_MEM_COPY_HOST_PTR, sizeof(Params),
-                                   const_cast<Params*>(&params), &err);
-    bool ok = in && out && prm;
-    if (ok) {
-        m->clSetKernelArg(k, 0, sizeof(cl_uint), &w);
-        m->clSetKernelArg(k, 1, sizeof(cl_uint), &h);
-        m->clSetKernelArg(k, 2, sizeof(cl_mem), &in);
-        m->clSetKernelArg(k, 3, sizeof(cl_mem), &out);
-        m->clSetKernelArg(k, 4, sizeof(cl_mem), &prm);
-        const size_t global[2] = {w, h};
-        ok = m->clEnqueueNDRangeKernel(m->cpu_command_queue, k, 2, nullptr, global, nullptr, 0, nullptr,
-                                       nullptr) == CL_SUCCESS &&
-             m->clFinish(m->cpu_command_queue) == CL_SUCCESS &&
-             m->clEnqueueReadBuffer(m->cpu_command_queue, out, CL_TRUE, 0, bytes, dst.data(), 0, nullptr,
-                                    nullptr) == CL_SUCCESS;
-    }
-    for (cl_mem b : {in, out, prm})
-        if (b) m->clReleaseMemObject(b);
-    m->clReleaseKernel(k);
-    return ok;
+    return cltest::RunOnDevice(m, kName, w, h, src, dst, params);
 }
 
 Params matrices(const float m1[9], const float m2[9])
@@ -78,32 +38,13 @@ Params matrices(const float m1[9], const float m2[9])
     return p;
 }
 
-class ColorSpaceCL : public ::testing::Test {
+class ColorSpaceCL : public cltest::DeviceTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(deviceReady());
-        m = OpenCLManager::instance();
-        maxAlloc = MP_UI_GetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU);
-        if (!(maxAlloc > 0.0)) {
-            m->setMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU);
-            maxAlloc = MP_UI_GetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU);
-        }
-        ASSERT_GT(maxAlloc, 0.0);
-        MP_UI_SetAbort(0);
-        MP_UI_SetCalcForceMode(0);
-        MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU, 0.0);
-        MP_UI_SetMaxMemAllocSize(MP_CALCMODE_CPU, 1073741824.0);
-        MP_UI_SetMaxPixelPerKernelPack(8192);
-    }
     void TearDown() override
     {
         MP_SetForceCPUFlag(kName, 0);
-        MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, maxAlloc);
+        cltest::DeviceTest::TearDown();
     }
-
-    OpenCLManager* m = nullptr;
-    double maxAlloc = 0.0;
 };
 
 const float kIdentity[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};

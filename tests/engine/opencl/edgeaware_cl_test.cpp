@@ -19,59 +19,14 @@
 #include "engine/mp_values.h"
 #include "engine/opencl/mp_opencl.h"
 #include "tests/common/test_util.h"
+#include "tests/engine/opencl/cl_test_util.h"
 
 namespace {
 
-using Image = std::vector<uint16_t>;
+using cltest::MaxDiff;
+using cltest::RunOnDevice;
+using Image = cltest::Picture;
 using Kernel = int32_t (*)(int32_t, int32_t, uint16_t*, uint16_t*, int32_t, int32_t, Params*);
-
-bool deviceReady()
-{
-    static const bool ready = [] {
-        // The engine tables the CPU kernels read (exponential, square root).
-        MP_UI_Init("", 4, 1920, 1080);
-        OpenCLManager* m = OpenCLManager::instance();
-        if (m->cpu_program) return true;
-        if (!m->loadLibrary()) return false;
-        if (m->setMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU) != 0) return false;
-        if (m->init(MP_CALCMODE_OPENCL_CPU) != 0) return false;
-        m->calcPixelPerKernelPack();
-        return true;
-    }();
-    return ready;
-}
-
-bool runOnDevice(OpenCLManager* m, const char* name, uint32_t w, uint32_t h, const Image& src, Image& dst,
-                 const Params& params)
-{
-    cl_int err = 0;
-    cl_kernel k = m->clCreateKernel(m->cpu_program, name, &err);
-    if (!k || err != CL_SUCCESS) return false;
-    const size_t bytes = src.size() * 2;
-    cl_mem in = m->clCreateBuffer(m->cpu_context, CL_MEM_READ_ONLY | CL_MEM_COPY_HOST_PTR, bytes,
-                                  const_cast<uint16_t*>(src.data()), &err);
-    cl_mem out = m->clCreateBuffer(m->cpu_context, CL_MEM_WRITE_ONLY, bytes, nullptr, &err);
-    cl_mem prm = m->clCreateBuffer(m->cpu_context, CL_MEM_READ_ONLY | CL_MEM_COPY_HOST_PTR, sizeof(Params),
-                                   const_cast<Params*>(&params), &err);
-    bool ok = in && out && prm;
-    if (ok) {
-        m->clSetKernelArg(k, 0, sizeof(cl_uint), &w);
-        m->clSetKernelArg(k, 1, sizeof(cl_uint), &h);
-        m->clSetKernelArg(k, 2, sizeof(cl_mem), &in);
-        m->clSetKernelArg(k, 3, sizeof(cl_mem), &out);
-        m->clSetKernelArg(k, 4, sizeof(cl_mem), &prm);
-        const size_t global[2] = {w, h};
-        ok = m->clEnqueueNDRangeKernel(m->cpu_command_queue, k, 2, nullptr, global, nullptr, 0, nullptr,
-                                       nullptr) == CL_SUCCESS &&
-             m->clFinish(m->cpu_command_queue) == CL_SUCCESS &&
-             m->clEnqueueReadBuffer(m->cpu_command_queue, out, CL_TRUE, 0, bytes, dst.data(), 0, nullptr,
-                                    nullptr) == CL_SUCCESS;
-    }
-    for (cl_mem b : {in, out, prm})
-        if (b) m->clReleaseMemObject(b);
-    m->clReleaseKernel(k);
-    return ok;
-}
 
 // A ramp with noise and colour fringes: every twin changes it.
 Image picture(int w, int h, uint32_t seed)
@@ -134,41 +89,7 @@ Params twinParams(const Twin& t, int w, int h, float opacity, int method)
     return p;
 }
 
-class EdgeAwareCL : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(deviceReady());
-        m = OpenCLManager::instance();
-        maxAlloc = MP_UI_GetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU);
-        if (!(maxAlloc > 0.0)) {
-            m->setMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU);
-            maxAlloc = MP_UI_GetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU);
-        }
-        ASSERT_GT(maxAlloc, 0.0);
-        MP_UI_SetAbort(0);
-        MP_UI_SetCalcForceMode(0);
-        MP_UI_SetPanoramaMode(0);
-        MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU, 0.0);
-        MP_UI_SetMaxMemAllocSize(MP_CALCMODE_CPU, 1073741824.0);
-        MP_UI_SetMaxPixelPerKernelPack(8192);
-    }
-    void TearDown() override
-    {
-        MP_UI_SetPanoramaMode(0);
-        MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, maxAlloc);
-    }
-
-    OpenCLManager* m = nullptr;
-    double maxAlloc = 0.0;
-};
-
-int maxDiff(const Image& a, const Image& b)
-{
-    int worst = 0;
-    for (size_t i = 0; i < a.size(); ++i) worst = std::max(worst, std::abs(int(a[i]) - int(b[i])));
-    return worst;
-}
+class EdgeAwareCL : public cltest::DeviceTest {};
 
 TEST_F(EdgeAwareCL, EachTwinAgreesWithItsCPUKernelWithinTwoLevels)
 {
@@ -189,10 +110,10 @@ TEST_F(EdgeAwareCL, EachTwinAgreesWithItsCPUKernelWithinTwoLevels)
                 Image in = src, expected(src.size());
                 ASSERT_EQ(t.cpu(w, h, in.data(), expected.data(), 6, 6, &cpu), MP_SUCCESS);
                 Image got(src.size(), 1);
-                ASSERT_TRUE(runOnDevice(m, t.name, uint32_t(w), uint32_t(h), src, got,
+                ASSERT_TRUE(RunOnDevice(m, t.name, uint32_t(w), uint32_t(h), src, got,
                                         twinParams(t, w, h, mode.opacity, mode.method)));
-                EXPECT_LE(maxDiff(got, expected), 2);
-                EXPECT_GT(maxDiff(got, src), 100);
+                EXPECT_LE(MaxDiff(got, expected), 2);
+                EXPECT_GT(MaxDiff(got, src), 100);
             }
 }
 
@@ -216,7 +137,7 @@ TEST_F(EdgeAwareCL, TheExecutorRunsEachTwinOnTheDevice)
         Image in = src, expected(src.size());
         params.y_offset = 0;
         ASSERT_EQ(t.cpu(w, h, in.data(), expected.data(), 6, 6, &params), MP_SUCCESS);
-        EXPECT_LE(maxDiff(b, expected), 2);
+        EXPECT_LE(MaxDiff(b, expected), 2);
         EXPECT_NE(b, src);
     }
 }

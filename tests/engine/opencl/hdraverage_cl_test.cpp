@@ -12,23 +12,9 @@
 #include "engine/mp_values.h"
 #include "engine/opencl/mp_opencl.h"
 #include "tests/common/test_util.h"
+#include "tests/engine/opencl/cl_test_util.h"
 
 namespace {
-
-bool deviceReady()
-{
-    static const bool ready = [] {
-        MP_InitValues(4);
-        OpenCLManager* m = OpenCLManager::instance();
-        if (m->cpu_program) return true;
-        if (!m->loadLibrary()) return false;
-        if (m->setMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU) != 0) return false;
-        if (m->init(MP_CALCMODE_OPENCL_CPU) != 0) return false;
-        m->calcPixelPerKernelPack();
-        return true;
-    }();
-    return ready;
-}
 
 // Runs the device kernel over w x h work items on a map buffer of w x h
 // values followed by `guard` values of 0xBEEF; returns the whole buffer.
@@ -65,7 +51,7 @@ std::vector<uint16_t> runOnDevice(OpenCLManager* m, uint32_t w, uint32_t h, cons
 
 TEST(HDRAverageCL, DeviceMapEqualsTheCPUMap)
 {
-    ASSERT_TRUE(deviceReady());
+    ASSERT_TRUE(cltest::DeviceReady());
     OpenCLManager* m = OpenCLManager::instance();
     MP_UI_SetAbort(0);
     struct Case {

@@ -18,69 +18,22 @@
 #include "engine/mp_values.h"
 #include "engine/opencl/mp_opencl.h"
 #include "tests/common/test_util.h"
+#include "tests/engine/opencl/cl_test_util.h"
 
 namespace {
 
-using Picture = std::vector<uint16_t>;
+using cltest::MaxDiff;
+using cltest::Picture;
 using Kernel = int32_t (*)(int32_t, int32_t, uint16_t*, uint16_t*, int32_t, int32_t, Params*);
 
-bool deviceReady()
-{
-    static const bool ready = [] {
-        MP_InitValues(4);
-        OpenCLManager* m = OpenCLManager::instance();
-        if (m->cpu_program) return true;
-        if (!m->loadLibrary()) return false;
-        if (m->setMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU) != 0) return false;
-        if (m->init(MP_CALCMODE_OPENCL_CPU) != 0) return false;
-        m->calcPixelPerKernelPack();
-        return true;
-    }();
-    return ready;
-}
-
-// The whole picture bound at once, the record's size fields set as the
-// executor sets them.
+// The record's size fields set as the executor sets them.
 bool runOnDevice(OpenCLManager* m, const char* name, uint32_t w, uint32_t h, const Picture& src, Picture& dst,
                  Params params)
 {
     params.width = int32_t(w);
     params.height = int32_t(h);
     params.y_offset = 0;
-    cl_int err = 0;
-    cl_kernel k = m->clCreateKernel(m->cpu_program, name, &err);
-    if (!k || err != CL_SUCCESS) return false;
-    const size_t bytes = src.size() * 2;
-    cl_mem in = m->clCreateBuffer(m->cpu_context, CL_MEM_READ_ONLY | CL_MEM_COPY_HOST_PTR, bytes,
-                                  const_cast<uint16_t*>(src.data()), &err);
-    cl_mem out = m->clCreateBuffer(m->cpu_context, CL_MEM_WRITE_ONLY, bytes, nullptr, &err);
-    cl_mem prm = m->clCreateBuffer(m->cpu_context, CL_MEM_READ_ONLY | CL_MEM_COPY_HOST_PTR, sizeof(Params),
-                                   const_cast<Params*>(&params), &err);
-    bool ok = in && out && prm;
-    if (ok) {
-        m->clSetKernelArg(k, 0, sizeof(cl_uint), &w);
-        m->clSetKernelArg(k, 1, sizeof(cl_uint), &h);
-        m->clSetKernelArg(k, 2, sizeof(cl_mem), &in);
-        m->clSetKernelArg(k, 3, sizeof(cl_mem), &out);
-        m->clSetKernelArg(k, 4, sizeof(cl_mem), &prm);
-        const size_t global[2] = {w, h};
-        ok = m->clEnqueueNDRangeKernel(m->cpu_command_queue, k, 2, nullptr, global, nullptr, 0, nullptr,
-                                       nullptr) == CL_SUCCESS &&
-             m->clFinish(m->cpu_command_queue) == CL_SUCCESS &&
-             m->clEnqueueReadBuffer(m->cpu_command_queue, out, CL_TRUE, 0, bytes, dst.data(), 0, nullptr,
-                                    nullptr) == CL_SUCCESS;
-    }
-    for (cl_mem b : {in, out, prm})
-        if (b) m->clReleaseMemObject(b);
-    m->clReleaseKernel(k);
-    return ok;
-}
-
-int maxDiff(const Picture& a, const Picture& b)
-{
-    int worst = 0;
-    for (size_t i = 0; i < a.size(); ++i) worst = std::max(worst, std::abs(int(a[i]) - int(b[i])));
-    return worst;
+    return cltest::RunOnDevice(m, name, w, h, src, dst, params);
 }
 
 // Sliders, curve and layer rows of one case; geometry row left empty unless
@@ -137,33 +90,7 @@ Params warpParams(const Case& c)
     return p;
 }
 
-class ReliefCL : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(deviceReady());
-        m = OpenCLManager::instance();
-        maxAlloc = MP_UI_GetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU);
-        if (!(maxAlloc > 0.0)) {
-            m->setMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU);
-            maxAlloc = MP_UI_GetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU);
-        }
-        ASSERT_GT(maxAlloc, 0.0);
-        MP_UI_SetAbort(0);
-        MP_UI_SetCalcForceMode(0);
-        MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU, 0.0);
-        MP_UI_SetMaxMemAllocSize(MP_CALCMODE_CPU, 1073741824.0);
-        MP_UI_SetMaxPixelPerKernelPack(8192);
-    }
-    void TearDown() override
-    {
-        MP_UI_SetPanoramaMode(0);
-        MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, maxAlloc);
-    }
-
-    OpenCLManager* m = nullptr;
-    double maxAlloc = 0.0;
-};
+class ReliefCL : public cltest::DeviceTest {};
 
 const Case kCases[] = {{"plain", 0, 0, 100.0f, false},
                        {"panorama", 1, 0, 100.0f, false},
@@ -190,7 +117,7 @@ TEST_F(ReliefCL, TwinsAgreeWithTheirCPUKernels)
             ASSERT_NE(expected, src);
             Picture got(src.size(), 1);
             ASSERT_TRUE(runOnDevice(m, t.name, w, h, src, got, t.params(c)));
-            EXPECT_LE(maxDiff(got, expected), 2);
+            EXPECT_LE(MaxDiff(got, expected), 2);
         }
     }
 }
@@ -222,7 +149,7 @@ TEST_F(ReliefCL, ExecutorRunsTheTwinsOnTheDevice)
         const std::string log = testing::internal::GetCapturedStdout();
         EXPECT_EQ(result, 0);
         EXPECT_NE(log.find(std::string(name) + "/OCL_CPU/"), std::string::npos) << log;
-        EXPECT_LE(maxDiff(b, expected), 2);
+        EXPECT_LE(MaxDiff(b, expected), 2);
     }
 }
 
@@ -250,7 +177,7 @@ TEST_F(ReliefCL, PlasticsInStripesEqualsTheWholePicture)
     const std::string log = testing::internal::GetCapturedStdout();
     EXPECT_EQ(result, 0);
     EXPECT_NE(log.find("MP_calcPixelPlastics/OCL_CPU/zerlegt"), std::string::npos) << log;
-    EXPECT_LE(maxDiff(b, expected), 2);
+    EXPECT_LE(MaxDiff(b, expected), 2);
 }
 
 }  // namespace
