@@ -131,8 +131,11 @@ TEST(SRPanel, LayoutFollowsScreenClassAndShowsOnlyTheVisibleRows)
         int groupWidth;
         int fontPx;
         int sizeButtonHeight;
+        int rowHeight;
         const char* shot;
-    } cases[] = {{2559, 304, 14, 57, "sr_panel"}, {2560, 354, 18, 57, nullptr}, {3840, 404, 18, 65, "sr_panel_3840"}};
+    } cases[] = {{2559, 304, 14, 57, 24, "sr_panel"},
+                 {2560, 354, 18, 57, 24, nullptr},
+                 {3840, 404, 18, 65, 32, "sr_panel_3840"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.screen);
         Panel p(c.screen);
@@ -142,8 +145,10 @@ TEST(SRPanel, LayoutFollowsScreenClassAndShowsOnlyTheVisibleRows)
         EXPECT_EQ(d.m_pSRGroupBox->maximumWidth(), c.groupWidth);
         EXPECT_EQ(d.m_pSRGroupBox->width(), c.groupWidth);
         for (GUI::CSpinBox* s : {d.m_pSRSourceWidthSpinBox, d.m_pSRSourceHeightSpinBox, d.m_pSRDestWidthSpinBox,
-                                 d.m_pSRDestHeightSpinBox})
+                                 d.m_pSRDestHeightSpinBox}) {
             EXPECT_EQ(s->font().pixelSize(), c.fontPx);
+            EXPECT_EQ(s->height(), c.rowHeight);
+        }
         for (QPushButton* b : {d.m_pSRZoomSizeHDButton, d.m_pSRZoomSizeUHDButton, d.m_pSRZoomSizeUHD2Button})
             EXPECT_EQ(b->height(), c.sizeButtonHeight);
 
