@@ -28,9 +28,7 @@ class CSRAreaBuilder
 public:
     CSRAreaBuilder(Dock* pDock, QVBoxLayout* pLayout) : m_pDock(pDock), L(pLayout)
     {
-        const int w = MP_UI_GetScreenWidth();
-        m_bBig = w >= 3840;
-        m_bWide = w >= 2560;
+        m_bBig = MP_UI_GetScreenWidth() >= 3840;
     }
 
     QString Tr(const char* pKey) const { return Dock::tr(pKey); }
@@ -151,7 +149,6 @@ public:
     Dock* m_pDock;
     QVBoxLayout* L;
     bool m_bBig = false;
-    bool m_bWide = false;
 };
 
 QStringList Texts(std::initializer_list<const char*> list)
