@@ -1,5 +1,7 @@
 #include "gui/postprocessing/postprocessingdocks.h"
 
+#include <QVBoxLayout>
+
 #include "gui/foundation/presetpreviewpause.h"
 
 HDRPostProcessingDockWidget* g_PostProcessingDockWidget = nullptr;
@@ -21,6 +23,11 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString& strTitle
 {
     setObjectName(QStringLiteral("m_pPostProcessingDockWidget"));
     g_PostProcessingDockWidget = this;
+    // The dock's main layout sizes the content to what it holds.
+    m_pContentLayout->setSpacing(5);
+    m_pContentLayout->setContentsMargins(9, 11, 7, 11);
+    m_pContentLayout->setSizeConstraint(QLayout::SetFixedSize);
+    InitializeSRArea();
 }
 
 HDRPostProcessingDockWidget::~HDRPostProcessingDockWidget()

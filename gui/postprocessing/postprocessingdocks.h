@@ -5,8 +5,20 @@
 #include <QColor>
 #include <QList>
 #include <QTimer>
+#include <cstdint>
 
+#include "engine/superres/sr_args.h"
 #include "gui/foundation/basedialogs.h"
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class HDRSlider;
+class _QLabel;
+namespace GUI {
+class CComboBox;
+class CSpinBox;
+}  // namespace GUI
 
 // Background colours of the operator list items by category (alpha 28);
 // the dock recognises an item's category by its background.
@@ -28,6 +40,244 @@ public:
 
 signals:
     void updateCurrentPostProcessing();
+
+    // ---- Super-resolution area ----
+public:
+    // Builds the area once (from the constructor) and ends in its default state.
+    void InitializeSRArea();
+
+    // The engine arguments the area's controls stand for.
+    float GetSRZoomFactor() const;
+    float GetSRZoomFromDestWidth(int iSourceWidth) const;
+    float GetSRMicroDetails() const;
+    float GetSRBrightness() const;
+    float GetSRColor() const;
+    float GetSRArtifacts() const;
+    float GetSRSharpen() const;
+    int GetSRSharpenLocalKernel() const;
+    int GetSRSharpenOverdrive() const;
+    float GetSRGrain() const;
+    int GetSRGrainSpace() const;
+    int GetSRMode() const;
+    int GetSRPatchCacheLength() const;
+    int GetSRPatchCacheBits() const;
+    int GetSRPatchCachePrecision() const;
+    int GetSRPatchDeepSearch() const;
+    int GetSRPatchType() const;
+    int GetSRPatchChannelFindDifference() const;
+    float GetSRPatchChannelFindFactor() const;
+    int GetSRDenoiseAlias() const;
+    float GetSRPatchDenoiseMax() const;
+    int GetSRQualityAlias() const;
+    int GetSRGammaAlias() const;
+    int GetSRGammaAdaptive() const;
+    int GetSRGammaPatchStepping() const;
+    int GetSRSymmetryAlias() const;
+    int GetSRMultiExponentAlias() const;
+    int GetSRSubPixel() const;
+    int GetSRPrecision() const;
+    int GetSRDenoise() const;
+    int GetSRContours() const;
+    int GetSRPrecisionBits() const;
+    int GetSRPatchMethod() const;
+    int GetSRPatchMethodMetricAlias() const;
+    int GetSRPatchSearch() const;
+    int GetSRColorNorm() const;
+    int GetSRPatchSoftness() const;
+    int GetSRReflections() const;
+    int GetSRReflectionSkip() const;
+    int GetSRPatchAllowPerReflection() const;
+    int GetSRPatchGaussPyramid() const;
+    int GetSRPatchMetric() const;
+    int GetSRMultiExponentRange() const;
+    float GetSRPatchStepping() const;
+    int GetSRMaterialMask() const;
+    int GetSRBigPatternSizeMask() const;
+    int GetSRBigPatternGlobalStep() const;
+    int GetSRBigPatternPixelVarMax() const;
+    int GetSRBigPatternPixelVarMin() const;
+    int GetSRBigPatternPixelWeight() const;
+    int GetSRBigPatternBaseWeight() const;
+    int GetSRBigPatternBlendMode() const;
+    int GetSRBigPatternImageType() const;
+    int GetSRSplitMode() const;
+
+    // The three kinds of run that enlarge with the panel's values.
+    enum class ESRRun { Picture, BatchItem, VideoFrame };
+    // All 59 arguments for a run over an RGB48 image (rows packed). A video
+    // frame turns the patch-cache length into frames at dFramesPerSecond and
+    // rebuilds the engine's tables only for the job's first frame.
+    SRParams GetSRParams(ESRRun eRun, const uint16_t* pImage, int iWidth, int iHeight,
+                         double dFramesPerSecond = 0.0, bool bFirstFrame = true) const;
+
+    void UpdateSRDefaultButtonState();
+    void ResetSRZoomPreset();
+
+public slots:
+    void SRZoomDefaultButtonClicked();
+    void SRZoomSizeButtonClicked();
+    void SRZoomPresetComboBoxChanged(int iIndex);
+    void SRZoomSliderChanged();
+    void SRWidthSpinboxUpdated();
+    void SRHeightSpinboxUpdated();
+    void SRSaveButtonClicked();
+    void SRSplitButtonClicked();
+    void SRModeButtonClicked();
+    void SRResetPatchCache();
+    void SRPatchCacheAreaUpdate();
+    void SRPatchCacheResetButtonClicked();
+    void SRPatchCacheLengthComboBoxChanged(int iIndex);
+    void SRPatchCacheMemorySizeButtonClicked();
+    void SRPatchCachePrecisionButtonClicked();
+    void SRPatchCacheMemorySaveButtonClicked();
+    void SRPatchCacheMemoryClearButtonClicked();
+    void SRDefaultButtonClicked();
+    void SRPresetComboBoxChanged(int iIndex);
+    void SRPatchTypeComboBoxChanged(int iIndex);
+    void SRPatchDeepSearchButtonClicked();
+    void SRPatchChannelFindDifferenceButtonClicked();
+    void SRPatchChannelFindFactorButtonClicked();
+    void SRQualityAliasButtonClicked();
+    void SRDenoiseAliasButtonClicked();
+    void SRPatchMethodMetricAliasButtonClicked();
+    void SRGammaAliasButtonClicked();
+    void SRGammaAdaptiveButtonClicked();
+    void SRGammaAliasPatchStepButtonClicked();
+    void SRAliasButtonClicked();
+    void SRMultiExponentButtonClicked();
+    void SRSearchMetricButtonClicked();
+    void SRPatchMetricButtonClicked();
+    void SRPatchSteppingButtonClicked();
+    void SRSubPixelButtonClicked();
+    void SRReflectionsButtonClicked();
+    void SRPatchAllowPerReflectionButtonClicked();
+    void SRPatchGaussPyramidButtonClicked();
+    void SRBigPatternSizeButtonClicked();
+    void SRBigPatternGlobalStepButtonClicked();
+    void SRBigPatternPixelVarMaxButtonClicked();
+    void SRBigPatternPixelVarMinButtonClicked();
+    void SRBigPatternPixelWeightButtonClicked();
+    void SRBigPatternBaseWeightButtonClicked();
+    void SRBigPatternBlendModeButtonClicked();
+    void SRBigPatternImageTypeButtonClicked();
+    void SetSRAdvancedPlusButtonState();
+    void SRAdvancedPlusButtonClicked();
+    void SRAdvancedComboBoxChanged(int iIndex);
+    void SRAdvancedSlilderChanged();
+    void SetSRPatchMethodPlusButtonState();
+    void SRPatchMethodPlusButtonClicked();
+    void SRPatchMethodButtonClicked();
+    void SRPatchMaskButtonClicked();
+    void SRPatchSearchButtonClicked();
+    void SRColorNormButtonClicked();
+    void SetSRFotoSettingsPlusButtonState();
+    void SRFotoSettingsPlusButtonClicked();
+    void SRFotoSettingsComboBoxChanged(int iIndex);
+    void SRFotoSettingsSliderChanged();
+    void SRSharpenLocalKernelButtonClicked();
+    void SRSharpenOverdriveButtonClicked();
+    void SRGrainSpaceButtonClicked();
+    void SRMaterialDefaultButtonClicked();
+    void SRMaterialButtonClicked();
+
+public:
+    // The area's controls; hidden rows are real widgets that hold arguments.
+    bool m_bSRSizeUpdating = false;
+    QGroupBox* m_pSRGroupBox = nullptr;
+    QPushButton* m_pSRZoomDefaultButton = nullptr;
+    QPushButton* m_pSRZoomSizeHDButton = nullptr;
+    QPushButton* m_pSRZoomSizeUHDButton = nullptr;
+    QPushButton* m_pSRZoomSizeUHD2Button = nullptr;
+    QPushButton* m_pSRZoomSizeUHD3Button = nullptr;
+    GUI::CComboBox* m_pSRZoomPresetComboBox = nullptr;
+    HDRSlider* m_pSRZoomSlider = nullptr;
+    GUI::CSpinBox* m_pSRSourceWidthSpinBox = nullptr;
+    GUI::CSpinBox* m_pSRSourceHeightSpinBox = nullptr;
+    GUI::CSpinBox* m_pSRDestWidthSpinBox = nullptr;
+    GUI::CSpinBox* m_pSRDestHeightSpinBox = nullptr;
+    QPushButton* m_pSRSaveButton = nullptr;
+    QPushButton* m_pSRSplitButtons[5] = {};
+    QWidget* m_pSRModeSeparator = nullptr;
+    QPushButton* m_pSRModeColorButton = nullptr;
+    QPushButton* m_pSRModeMonoButton = nullptr;
+    _QLabel* m_pSRPatchCacheLabel = nullptr;
+    QPushButton* m_pSRPatchCacheResetButton = nullptr;
+    GUI::CComboBox* m_pSRPatchCacheLengthComboBox = nullptr;
+    QPushButton* m_pSRPatchCacheMemorySizeButtons[2] = {};
+    QPushButton* m_pSRPatchCachePrecisionButtons[5] = {};
+    QPushButton* m_pSRPatchCacheMemoryFlushButton = nullptr;
+    QPushButton* m_pSRPatchCacheMemorySaveButton = nullptr;
+    QPushButton* m_pSRPatchCacheMemoryClearButton = nullptr;
+    QPushButton* m_pSRDefaultButton = nullptr;
+    GUI::CComboBox* m_pSRPresetComboBox = nullptr;
+    GUI::CComboBox* m_pSRPatchTypeComboBox = nullptr;
+
+    QPushButton* m_pSRPatchDeepSearchButtons[5] = {};
+    QPushButton* m_pSRPatchChannelFindDifferenceButtons[5] = {};
+    QPushButton* m_pSRPatchChannelFindFactorButtons[9] = {};
+    QPushButton* m_pSRQualityAliasButtons[6] = {};
+    QPushButton* m_pSRDenoiseAliasButtons[7] = {};
+    HDRSlider* m_pSRPatchDenoiseMaxSlider = nullptr;
+    QPushButton* m_pSRPatchMethodMetricAliasButtons[4] = {};
+    QPushButton* m_pSRGammaAliasButtons[9] = {};
+    QPushButton* m_pSRGammaAdaptiveButtons[5] = {};
+    QPushButton* m_pSRGammaAliasPatchStepButtons[3] = {};
+    QPushButton* m_pSRAliasButtons[4] = {};
+    QPushButton* m_pSRMultiExponentButtons[3] = {};
+    QPushButton* m_pSRPatchMetricButtons[17] = {};
+
+    QPushButton* m_pSRPatchSteppingButtons[20] = {};
+    QPushButton* m_pSRSubPixelButtons[6] = {};
+    QPushButton* m_pSRReflectionsButtons[5] = {};
+    QPushButton* m_pSRReflectionsMod2SkipButton = nullptr;
+    QPushButton* m_pSRPatchGaussPyramidButtons[3] = {};
+    QPushButton* m_pSRPatchAllowPerReflectionButtons[2] = {};
+    QPushButton* m_pSRBigPatternSizeButtons[14] = {};
+    QPushButton* m_pSRBigPatternGlobalStepButtons[4] = {};
+    QPushButton* m_pSRBigPatternPixelVarMaxButtons[4] = {};
+    QPushButton* m_pSRBigPatternPixelVarMinButtons[4] = {};
+    QPushButton* m_pSRBigPatternPixelWeightButtons[2] = {};
+    QPushButton* m_pSRBigPatternBaseWeightButtons[5] = {};
+    QPushButton* m_pSRBigPatternBlendModeButtons[4] = {};
+    QPushButton* m_pSRBigPatternImageTypeButtons[3] = {};
+    QPushButton* m_pSRPatchMethodPlusButton = nullptr;
+    _QLabel* m_pSRPatchMethodLabel = nullptr;
+    QPushButton* m_pSRPatchMethodButtons[2] = {};
+    _QLabel* m_pSRPatchMaskLabel = nullptr;
+    QPushButton* m_pSRPatchMaskButtons[2] = {};
+    HDRSlider* m_pSRPatchSoftnessSlider = nullptr;
+    _QLabel* m_pSRColorNormLabel = nullptr;
+    QPushButton* m_pSRColorNormButtons[2] = {};
+    _QLabel* m_pSRPatchSearchLabel = nullptr;
+    QPushButton* m_pSRPatchSearchButtons[3] = {};
+    QPushButton* m_pSRAdvancedPlusButton = nullptr;
+    _QLabel* m_pSRAdvancedLabel = nullptr;
+    GUI::CComboBox* m_pSRAdvancedComboBox = nullptr;
+    HDRSlider* m_pSRDenoiseSlider = nullptr;
+    HDRSlider* m_pSRPrecisionSlider = nullptr;
+    HDRSlider* m_pSRContourSlider = nullptr;
+    _QLabel* m_pSRMultiExponentRangeLabel = nullptr;
+    QPushButton* m_pSRSearchMetricButtons[3] = {};
+
+    QPushButton* m_pSRFotoSettingsPlusButton = nullptr;
+    _QLabel* m_pSRFotoSettingsLabel = nullptr;
+    GUI::CComboBox* m_pSRFotoSettingsComboBox = nullptr;
+    HDRSlider* m_pSRArtifactsSlider = nullptr;
+    HDRSlider* m_pSRSharpenSlider = nullptr;
+    _QLabel* m_pSRSharpenOverdriveLabel = nullptr;
+    QPushButton* m_pSRSharpenOverdriveButtons[3] = {};
+    QPushButton* m_pSRSharpenLocalKernelButtons[4] = {};
+    QLabel* m_pSRFotoSettingsSpacer1 = nullptr;
+    HDRSlider* m_pSRContrastSlider = nullptr;
+    HDRSlider* m_pSRBrightnessSlider = nullptr;
+    HDRSlider* m_pSRColorSlider = nullptr;
+    QLabel* m_pSRFotoSettingsSpacer2 = nullptr;
+    HDRSlider* m_pSRGrainSlider = nullptr;
+    QPushButton* m_pSRGrainSpaceButtons[3] = {};
+    QWidget* m_pSRMaterialSeparator = nullptr;
+    QPushButton* m_pSRMaterialDefaultButton = nullptr;
+    QPushButton* m_pSRMaterialButtons[8] = {};
+    // ---- end of the super-resolution area ----
 
 private:
     QString m_strSettingsFolder;
