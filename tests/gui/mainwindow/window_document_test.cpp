@@ -177,6 +177,8 @@ TEST_F(DocumentTest, GettersFollowTheSizeModeAndTheWorkflowStep)
     ASSERT_NE(s, nullptr);
     ASSERT_NE(s->m_pMaster, nullptr);
     ASSERT_LT(s->m_iPreviewWidth, s->m_iWidth);
+    // The loading reported its image size to the usage counters.
+    EXPECT_EQ(w->m_pHDRStatistic->m_iLargestImageLoaded, s->m_iWidth * s->m_iHeight);
     w->m_pExposureSeriesDock->show();
 
     for (bool preview : {false, true}) {
@@ -222,6 +224,34 @@ TEST_F(DocumentTest, GettersFollowTheSizeModeAndTheWorkflowStep)
 
     // The delay of a photo above the preview budget: the progress shows at once.
     EXPECT_EQ(w->GetProgressDelay(), 0);
+}
+
+TEST_F(DocumentTest, ResultAndHistogramReachThePreviewOnlyWithSomethingToShow)
+{
+    auto w = Make();
+    ShowActive(w.get());
+    // Nothing loaded: nothing to show.
+    w->showResultImage();
+    w->showHistogram();
+    EXPECT_TRUE(w->m_pImagePreview->GetImage().isNull());
+
+    CExposureSeries* s = LoadPhoto(w.get());
+    ASSERT_NE(s, nullptr);
+    w->m_pDisplayedExposure = s->m_pMaster;
+    w->showResultImage();
+    EXPECT_EQ(w->m_pImagePreview->GetImage().size(), QSize(s->m_iWidth, s->m_iHeight));
+    EXPECT_EQ(w->m_pDisplayedExposure, nullptr);
+
+    // The post-processing step without a stack leaves the preview alone.
+    w->m_pExposureSeriesDock->hide();
+    const qint64 shown = w->m_pImagePreview->GetImage().cacheKey();
+    w->showHistogram();
+    EXPECT_EQ(w->m_pImagePreview->GetImage().cacheKey(), shown);
+    // In the HDR step the histogram replaces the picture.
+    w->m_pExposureSeriesDock->show();
+    w->showHistogram();
+    EXPECT_NE(w->m_pImagePreview->GetImage().cacheKey(), shown);
+    EXPECT_FALSE(w->m_pImagePreview->GetImage().isNull());
 }
 
 TEST_F(DocumentTest, ThirdOfTheScreenForTheTimelinePopUp)
