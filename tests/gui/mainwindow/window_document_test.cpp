@@ -500,6 +500,34 @@ TEST_F(DocumentTest, PluginModeBoxesSayWhyACommandIsRefused)
     w->ShowPluginModeMessage(6);
 }
 
+TEST_F(DocumentTest, PluginModeOkButtonGrowsWithTheScreen)
+{
+    const struct
+    {
+        int m_iScreen;
+        QSize m_Minimum;
+    } cases[] = {{1920, QSize(50, 20)}, {3840, QSize(80, 30)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.m_iScreen);
+        MP_UI_Exit();
+        MP_UI_Init("", 2, c.m_iScreen, 1080);
+        auto w = Make();
+        QSize button;
+        GUI::PushModalAnswer([&button](GUI::SModalRequest& r) {
+            QAbstractButton* ok = testutil::FindButton(r.m_pDialog, "Ok");
+            ASSERT_NE(ok, nullptr);
+            button = ok->size();
+            QTest::mouseClick(ok, Qt::LeftButton);
+        });
+        w->ShowPluginModeMessage(2);
+        EXPECT_GE(button.width(), c.m_Minimum.width());
+        EXPECT_GE(button.height(), c.m_Minimum.height());
+        if (c.m_iScreen == 1920) {
+            EXPECT_LT(button.height(), 30);
+        }
+    }
+}
+
 TEST_F(DocumentTest, InFilterModeStartPageAndVideoOnlyShowTheBox)
 {
     auto w = Make();
