@@ -3,8 +3,15 @@
 #include <QCoreApplication>
 #include <QThread>
 
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
+
+namespace {
+std::atomic<PixmapRequestHandler> g_pfnHandler{nullptr};
+}
+
+void SetPixmapRequestHandler(PixmapRequestHandler pfnHandler) { g_pfnHandler = pfnHandler; }
 
 CThreadSafePixmap::CThreadSafePixmap(const QImage* pImage) { Create(pImage); }
 
@@ -13,6 +20,10 @@ void CThreadSafePixmap::Create(const QImage* pImage)
     m_pImage = pImage;
     m_Pixmap = QPixmap();
     if (!m_pImage) return;
+    if (PixmapRequestHandler pfn = g_pfnHandler.load()) {
+        pfn(this);
+        return;
+    }
     QCoreApplication* pApp = QCoreApplication::instance();
     if (!pApp) return;
     if (QThread::currentThread() == pApp->thread()) {

@@ -14,3 +14,9 @@ struct CThreadSafePixmap
     const QImage* m_pImage = nullptr;
     QPixmap m_Pixmap;
 };
+
+// The owner of the GUI thread (the main window) serves the requests once it
+// exists; the handler fills the request's pixmap before it returns. Null:
+// requests are served here. A request without an image gets a null pixmap.
+using PixmapRequestHandler = void (*)(CThreadSafePixmap* pRequest);
+void SetPixmapRequestHandler(PixmapRequestHandler pfnHandler);

@@ -14,8 +14,11 @@
 #include <QSettings>
 #include <QToolBar>
 
+#include <algorithm>
+#include <climits>
 #include <iostream>
 
+#include "document/docservices.h"
 #include "document/exposureseries.h"
 #include "engine/mp_startup.h"
 #include "engine/mp_values.h"
@@ -27,8 +30,10 @@
 #include "gui/foundation/icontheme.h"
 #include "gui/foundation/modalseam.h"
 #include "gui/foundation/progressthread.h"
+#include "gui/foundation/threadsafepixmap.h"
 #include "gui/foundation/windowhooks.h"
 #include "gui/hdr/hdroperatordockwidget.h"
+#include "gui/mainwindow/hdrstatistic.h"
 #include "gui/mainwindow/moviehost.h"
 #include "gui/options/hdroptionswindow.h"
 #include "gui/postprocessing/postprocessingdocks.h"
@@ -53,21 +58,20 @@ namespace {
 const char* const kSeparator = "_____________________________________________________________";
 
 const char* const kStandIns[] = {
-    "LoadAllProductSeriesIniInformation", "RemoveUnusedAddonFiles", "AddonLoadAllInformation", "UpdateWindowTitle",
-    "SaveRestoreWindowState", "hideAllSubWindows", "InterpretReceivedMessage", "saveProject", "SaveUndoLevel",
-    "CheckUndoDiskSpace", "AskDiscardCurrentWork", "receiveMessage", "CreatePixmapThreadSafeSlot",
-    "dockVisibilityChanged", "exifDockClosed", "updateHistogram", "showHistogram", "histogramDockClosed",
+    "LoadAllProductSeriesIniInformation", "RemoveUnusedAddonFiles", "AddonLoadAllInformation",
+    "InterpretReceivedMessage", "saveProject", "SaveUndoLevel", "CheckUndoDiskSpace", "receiveMessage",
+    "exifDockClosed", "updateHistogram", "histogramDockClosed",
     "presetCombineClicked", "updateCurrentPostProcessing", "infoDockClosed", "OnCompareWindowClosed",
     "OnTimelineWindowClosed", "saveVideo", "showLimitsClicked", "showHeatmapClicked", "geometryClicked",
     "alignScrollClicked", "alignRotateClicked", "alignZoomClicked", "alignDetailClicked", "alignMikroClicked",
     "getDownloadedVersionText", "getDownloadedStatText",
     // commands of the menus
-    "SaveSelectedExternalProduct", "newProjectFromAction", "openProjectFromAction", "exampleProject",
+    "SaveSelectedExternalProduct", "openProjectFromAction", "exampleProject",
     "saveProjectAs", "loadVideo", "exposureSeriesBrowse", "saveResultImage", "printResultImage",
     "clipboardResultImage", "sendResultImageToKelvara", "sendResultImageToAction", "getUndo", "sequencePlayer",
-    "panoramaView", "OnCompareWindowAct", "postProcessing", "resetWindowState", "properties", "homepage",
+    "panoramaView", "OnCompareWindowAct", "postProcessing", "properties", "homepage",
     "orderpage", "statistic", "benchmark", "updateCheckOnMenu", "about", "shortcut", "showInfoClicked",
-    "showExifClicked", "showHistogramClicked", "showFullscreenClicked", "importAddonClicked", "removeAddonClicked",
+    "showExifClicked", "showHistogramClicked", "importAddonClicked", "removeAddonClicked",
     "infoAddonClicked", "ostradaLogo",
 };
 
@@ -161,9 +165,23 @@ HDRMainWindow::HDRMainWindow(int openCLErrorFlag, QString arguments, QString sys
     connect(this, &HDRMainWindow::CreatePixmapThreadSafeSignal, this, &HDRMainWindow::CreatePixmapThreadSafeSlot,
             Qt::AutoConnection);
 
-    // The usage statistics come with their own work; until then there is no
-    // statistics object and nothing is counted.
     step = CStepTimer();
+    m_pHDRStatistic = new HDRStatistic(m_strSettingsFolder);
+    m_pHDRStatistic->Update(QStringLiteral("m_iProgramStarted"), 1);
+    // Threads and the document model reach the window from here on.
+    SetPixmapRequestHandler([](CThreadSafePixmap* pRequest) {
+        if (g_MainWindow) g_MainWindow->CreatePixmapThreadSafe(pRequest);
+    });
+    static Doc::SSeriesHost s_seriesHost;
+    s_seriesHost.pfnUpdateStatistic = [](const char* szKey, int64_t iValue) {
+        if (g_MainWindow && g_MainWindow->m_pHDRStatistic)
+            g_MainWindow->m_pHDRStatistic->Update(QLatin1String(szKey),
+                                                  int32_t(std::clamp<int64_t>(iValue, INT32_MIN, INT32_MAX)));
+    };
+    s_seriesHost.pfnRefreshCompareDock = []() {
+        if (g_MainWindow) g_MainWindow->RefreshCompareDock();
+    };
+    Doc::SetSeriesHost(&s_seriesHost);
     ReadStartTime();
     step.Log("Create m_pHDRStatistic");
 
@@ -376,6 +394,8 @@ HDRMainWindow::HDRMainWindow(int openCLErrorFlag, QString arguments, QString sys
     UpdateWindowTitle();
     setAcceptDrops(true);
     restoreDefaultWindowState();
+    // The automatic layout at start is no reset by the user.
+    if (m_pHDRStatistic) m_pHDRStatistic->Update(QStringLiteral("m_iWindowsResetted"), -1);
     SaveRestoreWindowState(false);
     hideAllSubWindows();
 
@@ -442,6 +462,8 @@ HDRMainWindow::HDRMainWindow(int openCLErrorFlag, QString arguments, QString sys
 HDRMainWindow::~HDRMainWindow()
 {
     qApp->removeEventFilter(this);
+    SetPixmapRequestHandler(nullptr);
+    Doc::SetSeriesHost(nullptr);
     if (Video::MovieHost() == m_pMovieHost) Video::SetMovieHost(nullptr);
     delete m_pMovieHost;
     m_pMovieHost = nullptr;
@@ -455,6 +477,8 @@ HDRMainWindow::~HDRMainWindow()
     delete m_pExposureSeries;
     m_pExposureSeries = nullptr;
     g_pInfoDock = nullptr;
+    delete m_pHDRStatistic;
+    m_pHDRStatistic = nullptr;
 }
 
 void HDRMainWindow::ReadStartTime()
@@ -469,87 +493,6 @@ void HDRMainWindow::ReadStartTime()
     std::cout << "Start at Last Time   : " << last << std::endl;
     std::cout << "Start at Difference  : " << difference << std::endl;
     settings.setValue(QStringLiteral("StartTime"), now);
-}
-
-void HDRMainWindow::createToolBars()
-{
-    const int iconSize = MP_UI_GetScreenWidth() >= 3840 ? 46 : 38;
-    auto make = [this, iconSize](const char* pszName, const QString& title) {
-        auto* pBar = new QToolBar(this);
-        pBar->setObjectName(QLatin1String(pszName));
-        pBar->setOrientation(Qt::Horizontal);
-        pBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
-        pBar->setIconSize(QSize(iconSize, iconSize));
-        pBar->toggleViewAction()->setEnabled(false);
-        pBar->setWindowTitle(title);
-        pBar->setAllowedAreas(Qt::TopToolBarArea | Qt::BottomToolBarArea);
-        return pBar;
-    };
-    m_pToolBar = make("toolBar", tr("Werkzeugleiste"));
-    m_pToolBarImage = make("toolBarImage", tr("Bildfunktionen"));
-    // The tool bar's buttons come with the actions.
-    setFocus(Qt::OtherFocusReason);
-}
-
-void HDRMainWindow::restoreDefaultWindowState()
-{
-    // The layout of an empty window; the actions that switch the optional
-    // docks on come later, until then those docks stay hidden.
-    if (m_pToolBar) {
-        m_pToolBar->show();
-        addToolBar(Qt::TopToolBarArea, m_pToolBar);
-    }
-    if (m_pToolBarImage) addToolBar(Qt::TopToolBarArea, m_pToolBarImage);
-
-    for (QDockWidget* pDock : {static_cast<QDockWidget*>(m_pHDROperatorDock),
-                               static_cast<QDockWidget*>(m_pExposureSeriesDock),
-                               static_cast<QDockWidget*>(m_pPresetsDockWidget)}) {
-        addDockWidget(Qt::LeftDockWidgetArea, pDock);
-        pDock->setFloating(false);
-    }
-    addDockWidget(Qt::RightDockWidgetArea, m_pPostProcessingDockWidget);
-    m_pPostProcessingDockWidget->setFloating(false);
-
-    addDockWidget(Qt::LeftDockWidgetArea, m_pExifDock);
-    m_pExifDock->setFloating(true);
-    m_pExifDock->setVisible(showExifAct && showExifAct->isChecked());
-    m_pExifDock->resize(0, 0);
-
-    addDockWidget(Qt::LeftDockWidgetArea, m_pHistogramDock);
-    m_pHistogramDock->setFloating(true);
-    m_pHistogramDock->setVisible(showHistogramAct && showHistogramAct->isChecked());
-
-    addDockWidget(Qt::BottomDockWidgetArea, m_pInfoDockWidget);
-    m_pInfoDockWidget->setFloating(false);
-    if (infoAct) infoAct->setChecked(false);
-    m_pInfoDockWidget->hide();
-    m_pInfoDockWidget->SetFixedSizeMode(m_pExposureSeries != nullptr);
-
-    addDockWidget(Qt::TopDockWidgetArea, m_pInfoDockWidgetStart);
-    m_pInfoDockWidgetStart->setFloating(false);
-    m_pInfoDockWidgetStart->setVisible(!infoAct || !infoAct->isEnabled());
-
-    if (frameColorAct && frameColorAct->isChecked()) frameColorAct->toggle();
-
-    const QScreen* pScreen = QGuiApplication::primaryScreen();
-    const QRect screen = pScreen ? pScreen->geometry() : QRect(0, 0, 1920, 1080);
-    resize(int(float(screen.width()) * 0.8f), int(float(screen.height()) * 0.8f));
-    const QRect available = pScreen ? pScreen->availableGeometry() : screen;
-    QRect frame = frameGeometry();
-    frame.moveCenter(QPoint((available.left() + available.right()) / 2, (available.top() + available.bottom()) / 2));
-    move(frame.topLeft());
-
-    m_pExifDock->move(x() + width() - m_pExifDock->width() - 40, y() + 120);
-    m_pHistogramDock->move(x() + width() - m_pHistogramDock->width() - 40, y() + m_pExifDock->height() + 170);
-
-    addDockWidget(Qt::LeftDockWidgetArea, m_pCompareDock);
-    m_pCompareDock->setFloating(true);
-    m_pCompareDock->setVisible(compareWindowAct && compareWindowAct->isChecked());
-    m_pCompareDock->move(x() + 40, y() + 120);
-    m_pCompareDock->UpdateDockLayout(true);
-
-    addDockWidget(Qt::BottomDockWidgetArea, m_pVideoDock);
-    m_pVideoDock->setFloating(false);
 }
 
 bool HDRMainWindow::SaveProjectToPath(QString strPath)
@@ -610,9 +553,6 @@ bool HDRMainWindow::removeDir(const QString& strPath)
 void HDRMainWindow::LoadAllProductSeriesIniInformation() { StandIn("LoadAllProductSeriesIniInformation"); }
 void HDRMainWindow::RemoveUnusedAddonFiles() { StandIn("RemoveUnusedAddonFiles"); }
 void HDRMainWindow::AddonLoadAllInformation() { StandIn("AddonLoadAllInformation"); }
-void HDRMainWindow::UpdateWindowTitle() { StandIn("UpdateWindowTitle"); }
-void HDRMainWindow::SaveRestoreWindowState(bool) { StandIn("SaveRestoreWindowState"); }
-void HDRMainWindow::hideAllSubWindows() { StandIn("hideAllSubWindows"); }
 void HDRMainWindow::InterpretReceivedMessage(QString, bool) { StandIn("InterpretReceivedMessage"); }
 bool HDRMainWindow::saveProject()
 {
@@ -621,18 +561,9 @@ bool HDRMainWindow::saveProject()
 }
 void HDRMainWindow::SaveUndoLevel() { StandIn("SaveUndoLevel"); }
 void HDRMainWindow::CheckUndoDiskSpace(bool) { StandIn("CheckUndoDiskSpace"); }
-int HDRMainWindow::AskDiscardCurrentWork()
-{
-    // Without the question nothing may be discarded.
-    StandIn("AskDiscardCurrentWork");
-    return -1;
-}
 void HDRMainWindow::receiveMessage(QString) { StandIn("receiveMessage"); }
-void HDRMainWindow::CreatePixmapThreadSafeSlot() { StandIn("CreatePixmapThreadSafeSlot"); }
-void HDRMainWindow::dockVisibilityChanged(bool) { StandIn("dockVisibilityChanged"); }
 void HDRMainWindow::exifDockClosed() { StandIn("exifDockClosed"); }
 void HDRMainWindow::updateHistogram() { StandIn("updateHistogram"); }
-void HDRMainWindow::showHistogram() { StandIn("showHistogram"); }
 void HDRMainWindow::histogramDockClosed() { StandIn("histogramDockClosed"); }
 void HDRMainWindow::presetCombineClicked() { StandIn("presetCombineClicked"); }
 void HDRMainWindow::updateCurrentPostProcessing() { StandIn("updateCurrentPostProcessing"); }

@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QWaitCondition>
 
+#include <atomic>
+
 #include "gui/foundation/hdrmainwindowbase.h"
 
 class CCompareDockWidget;
@@ -57,6 +59,7 @@ class QMenu;
 class QShortcut;
 class QPushButton;
 class QToolBar;
+class QWidgetAction;
 namespace GUI {
 class CComboBox;
 }
@@ -274,7 +277,7 @@ public:
     CThreadSafePixmap* m_pPixmapRequest = nullptr;
     QMutex m_PixmapMutex;
     QWaitCondition m_PixmapCondition;
-    bool m_bPixmapDone = false;
+    std::atomic<bool> m_bPixmapDone{false};
 
     // ---- members of later work, present as stand-ins
     void LoadAllProductSeriesIniInformation();
@@ -293,13 +296,46 @@ public:
     bool saveProject();
     void SaveUndoLevel();
     void CheckUndoDiskSpace(bool bAsk);
-    int AskDiscardCurrentWork();
+    int AskDiscardCurrentWork(int iUnused = 1);
     bool removeDir(const QString& strPath);
+
+    // ---- window layout, image access, title, prompts, statistics, reset
+    void RebuildToolBar(bool bWithDocument);
+    void SetInfoActionChecked(bool bChecked);
+    // RGB48 pixels owned by the document or the engine, with their sizes;
+    // null and 0 x 0 when there is nothing to give.
+    quint16* GetCurrentImage(int* pWidth, int* pHeight);
+    quint16* GetHDRImage(int* pWidth, int* pHeight);
+    quint16* GetMasterImage(int* pWidth, int* pHeight);
+    quint16* GetPostProcessedImage(int* pWidth, int* pHeight);
+    // The two pictures of the preview's swap command.
+    QPixmap GetOriginalPixmap();
+    QPixmap GetResultPixmap();
+    void PixmapFromBuffer(QPixmap& pixmap, const quint16* pBuffer, int iWidth, int iHeight);
+    // Builds the request's pixmap on the GUI thread; other threads wait.
+    void CreatePixmapThreadSafe(CThreadSafePixmap* pRequest);
+    void RefreshCompareDock();
+    void UpdateExposureDock();
+    void GetThirdScreenSize(int* pWidth, int* pHeight);
+    static void ThirdScreenSize(int iScreenWidth, int* pWidth, int* pHeight);
+    void CentrePreviewOnFirstPostProcessing();
+    // The post-processing step is shown while the exposure dock is not.
+    bool IsPostProcessingStepShown() const;
+    int GetProgressDelay();
+    // Kinds 0..5: the information box of a command refused in filter-plug-in mode.
+    void ShowPluginModeMessage(unsigned int uiKind);
+    // 0: no step (the four workflow docks hidden); 1..4 the workflow steps.
+    void SetWorkflowStep(int iStep);
+    // The presets dock's previews wait to be computed.
+    bool m_bPresetPreviewsPending = false;
 
 signals:
     void CreatePixmapThreadSafeSignal();
 
 public slots:
+    void showResultImage();
+    bool resetProject();
+    bool newProject();
     void receiveMessage(QString strMessage);
     void setUndo();
     void CreatePixmapThreadSafeSlot();
@@ -327,7 +363,7 @@ public slots:
     void getDownloadedStatText();
 
     // ---- commands of the actions and menus
-    void newProjectFromAction();
+    bool newProjectFromAction();
     void openProjectFromAction();
     void exampleProject();
     void saveProjectAs();
@@ -378,6 +414,9 @@ private:
     QString m_strSystemDescription;
     int m_iOpenCLErrorFlag = 0;
     IMovieHost* m_pMovieHost = nullptr;
+    // One worker's pixmap request at a time: the request slot holds one.
+    QMutex m_PixmapSerialMutex;
+    QWidgetAction* m_pLogoAction = nullptr;
 };
 
 // The one main window; set by its constructor before any dock exists.

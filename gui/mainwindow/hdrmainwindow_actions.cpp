@@ -93,7 +93,8 @@ void HDRMainWindow::createActions()
         return pAction;
     };
 
-    newProjectAct = make("newProject", tr("Startseite"), kEnabled, &HDRMainWindow::newProjectFromAction);
+    newProjectAct = make("newProject", tr("Startseite"), kEnabled, nullptr);
+    connect(newProjectAct, &QAction::triggered, this, &HDRMainWindow::newProjectFromAction);
     openProjectAct = make("openProject", tr("Projekt öffnen..."), kEnabled, &HDRMainWindow::openProjectFromAction);
     for (int i = 0; i < 3; ++i)
         exampleProjectActs[i] = make(i == 0 ? "Example1" : i == 1 ? "Example2" : "Example3", tr("Beispiel laden"),
@@ -282,24 +283,64 @@ void HDRMainWindow::frameColorClicked(bool bOn)
 
 // ---- commands whose work comes later ------------------------------------------
 void HDRMainWindow::SaveSelectedExternalProduct() { Pending("SaveSelectedExternalProduct"); }
-void HDRMainWindow::newProjectFromAction() { Pending("newProjectFromAction"); }
-void HDRMainWindow::openProjectFromAction() { Pending("openProjectFromAction"); }
-void HDRMainWindow::exampleProject() { Pending("exampleProject"); }
+void HDRMainWindow::openProjectFromAction()
+{
+    if (IsFilterPluginMode()) {
+        ShowPluginModeMessage(1);
+        return;
+    }
+    Pending("openProjectFromAction");
+}
+void HDRMainWindow::exampleProject()
+{
+    if (IsFilterPluginMode()) {
+        ShowPluginModeMessage(1);
+        return;
+    }
+    Pending("exampleProject");
+}
 void HDRMainWindow::saveProjectAs() { Pending("saveProjectAs"); }
-void HDRMainWindow::loadVideo() { Pending("loadVideo"); }
-void HDRMainWindow::exposureSeriesBrowse() { Pending("exposureSeriesBrowse"); }
+void HDRMainWindow::loadVideo()
+{
+    if (IsFilterPluginMode()) {
+        ShowPluginModeMessage(1);
+        return;
+    }
+    Pending("loadVideo");
+}
+void HDRMainWindow::exposureSeriesBrowse()
+{
+    if (IsFilterPluginMode()) {
+        ShowPluginModeMessage(3);
+        return;
+    }
+    Pending("exposureSeriesBrowse");
+}
 void HDRMainWindow::saveResultImage() { Pending("saveResultImage"); }
 void HDRMainWindow::printResultImage() { Pending("printResultImage"); }
 void HDRMainWindow::clipboardResultImage() { Pending("clipboardResultImage"); }
-void HDRMainWindow::sendResultImageToKelvara() { Pending("sendResultImageToKelvara"); }
-void HDRMainWindow::sendResultImageToAction() { Pending("sendResultImageToAction"); }
+void HDRMainWindow::sendResultImageToKelvara()
+{
+    if (IsFilterPluginMode()) {
+        ShowPluginModeMessage(5);
+        return;
+    }
+    Pending("sendResultImageToKelvara");
+}
+void HDRMainWindow::sendResultImageToAction()
+{
+    if (IsFilterPluginMode()) {
+        ShowPluginModeMessage(5);
+        return;
+    }
+    Pending("sendResultImageToAction");
+}
 void HDRMainWindow::getUndo() { Pending("getUndo"); }
 void HDRMainWindow::OnTimelineWindowAct() {}
 void HDRMainWindow::sequencePlayer() { Pending("sequencePlayer"); }
 void HDRMainWindow::panoramaView() { Pending("panoramaView"); }
 void HDRMainWindow::OnCompareWindowAct() { Pending("OnCompareWindowAct"); }
 void HDRMainWindow::postProcessing() { Pending("postProcessing"); }
-void HDRMainWindow::resetWindowState() { Pending("resetWindowState"); }
 void HDRMainWindow::properties() { Pending("properties"); }
 void HDRMainWindow::homepage() { Pending("homepage"); }
 void HDRMainWindow::orderpage() { Pending("orderpage"); }
@@ -311,7 +352,6 @@ void HDRMainWindow::shortcut() { Pending("shortcut"); }
 void HDRMainWindow::showInfoClicked() { Pending("showInfoClicked"); }
 void HDRMainWindow::showExifClicked() { Pending("showExifClicked"); }
 void HDRMainWindow::showHistogramClicked() { Pending("showHistogramClicked"); }
-void HDRMainWindow::showFullscreenClicked() { Pending("showFullscreenClicked"); }
 void HDRMainWindow::importAddonClicked() { Pending("importAddonClicked"); }
 void HDRMainWindow::removeAddonClicked() { Pending("removeAddonClicked"); }
 void HDRMainWindow::infoAddonClicked() { Pending("infoAddonClicked"); }

@@ -2,6 +2,7 @@
 // The main window's central image preview: the picture, its zoom buttons on
 // the image tool bar and the signals of its display switches.
 #include <QPixmap>
+#include <QPointF>
 #include <QWidget>
 
 class QLabel;
@@ -20,6 +21,12 @@ public:
     // Title of the radius slider being adjusted (shown with the picture).
     void SetSliderTitle(const QString& strTitle) { m_strSliderTitle = strTitle; }
     QString GetSliderTitle() const { return m_strSliderTitle; }
+
+    // Scroll position as the relative point in the middle of the view
+    // (stand-in until the preview scrolls; (-1, -1) until set).
+    void SetScrollCentre(float fX, float fY) { m_ScrollCentre = QPointF(fX, fY); }
+    QPointF GetScrollCentre() const { return m_ScrollCentre; }
+    void resizeLabel(bool) {}
 
     QPushButton* m_pFitToScreenButton = nullptr;
     QPushButton* m_pActualSizeButton = nullptr;
@@ -49,4 +56,5 @@ private:
     QString m_strSliderTitle;
     bool m_bFrameColor = false;
     float m_fZoom = 1.0f;
+    QPointF m_ScrollCentre{-1.0, -1.0};
 };

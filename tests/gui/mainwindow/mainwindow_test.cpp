@@ -113,7 +113,7 @@ TEST_F(MainWindowTest, EveryDockAndWindowExistsAndOnlyTheStartPageShows)
     }
     EXPECT_EQ(w->m_pWelcomeWindow, nullptr);
     EXPECT_EQ(w->m_pStatisticWindow, nullptr);
-    EXPECT_EQ(w->m_pHDRStatistic, nullptr);
+    EXPECT_NE(w->m_pHDRStatistic, nullptr);
 
     w->resize(1920, 1080);
     w->show();

@@ -183,7 +183,7 @@ TEST_F(ActionsTest, EveryActionHasItsIconTextStateAndSlot)
         // run or is checked by its own test.
         const char* m_pSlot;
     } rows[] = {
-        {w->newProjectAct, "newProject", "Startseite", E | V, "newProjectFromAction"},
+        {w->newProjectAct, "newProject", "Startseite", E | V, nullptr},
         {w->openProjectAct, "openProject", "Projekt öffnen...", E | V, "openProjectFromAction"},
         {w->exampleProjectActs[0], "Example1", "Beispiel laden", E | V, "exampleProject"},
         {w->exampleProjectActs[1], "Example2", "Beispiel laden", E | V, "exampleProject"},
@@ -205,7 +205,7 @@ TEST_F(ActionsTest, EveryActionHasItsIconTextStateAndSlot)
         {w->panoramaAct, "panorama", "Panorama Viewer", E | V, "panoramaView"},
         {w->compareWindowAct, "CompareWindow", "Compare Window", E | C | V, "OnCompareWindowAct"},
         {w->postProcessingAct, "postProcessing", "Tonemapping/Post-Processing", C | V, "postProcessing"},
-        {w->restoreDefaultWindowStateAct, "ResetWindowPositions", "Fenster zurücksetzen", E | V, "resetWindowState"},
+        {w->restoreDefaultWindowStateAct, "ResetWindowPositions", "Fenster zurücksetzen", E | V, nullptr},
         {w->propertiesAct, "properties", "Einstellungen...", E | V, "properties"},
         {w->homepageAct, "Web", "Neutral Homepage", E | V, "homepage"},
         {w->orderAct, "Web", "Bestellen", E | V, "orderpage"},
@@ -217,7 +217,7 @@ TEST_F(ActionsTest, EveryActionHasItsIconTextStateAndSlot)
         {w->infoAct, "help", "Informationsfenster", C | V, "showInfoClicked"},
         {w->showExifAct, "showExifInfo", "Exif", C | V, "showExifClicked"},
         {w->showHistogramAct, "histogramm", "Histogramm", C | V, "showHistogramClicked"},
-        {w->showFullscreenAct, "HideInterface", "Interface ein/ausblenden", C | V, "showFullscreenClicked"},
+        {w->showFullscreenAct, "HideInterface", "Interface ein/ausblenden", C | V, nullptr},
         {w->showHistogramMenuAct, "histogramm", "Histogramm", C | V, "showHistogramClicked"},
         {w->importAddonAct, "AddonImport", "Addon importieren", E | V, "importAddonClicked"},
         {w->removeAddonAct, "AddonRemove", "Addon entfernen", E | V, "removeAddonClicked"},
