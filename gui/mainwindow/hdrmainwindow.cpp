@@ -56,16 +56,16 @@ const char* const kStandIns[] = {
     "LoadAllProductSeriesIniInformation", "RemoveUnusedAddonFiles", "AddonLoadAllInformation", "UpdateWindowTitle",
     "SaveRestoreWindowState", "hideAllSubWindows", "InterpretReceivedMessage", "saveProject", "SaveUndoLevel",
     "CheckUndoDiskSpace", "AskDiscardCurrentWork", "receiveMessage", "CreatePixmapThreadSafeSlot",
-    "dockVisibilityChanged", "exifDockClosed", "updateHistogram", "showHistogram", "histogramDockClosed",
-    "presetCombineClicked", "updateCurrentPostProcessing", "infoDockClosed", "OnCompareWindowClosed",
-    "OnTimelineWindowClosed", "saveVideo", "showLimitsClicked", "showHeatmapClicked", "geometryClicked",
+    "dockVisibilityChanged", "exifDockClosed", "showHistogram", "histogramDockClosed",
+    "presetCombineClicked", "infoDockClosed", "OnCompareWindowClosed",
+    "OnTimelineWindowClosed", "saveVideo",
     "alignScrollClicked", "alignRotateClicked", "alignZoomClicked", "alignDetailClicked", "alignMikroClicked",
     "getDownloadedVersionText", "getDownloadedStatText",
     // commands of the menus
     "SaveSelectedExternalProduct", "newProjectFromAction", "openProjectFromAction", "exampleProject",
     "saveProjectAs", "loadVideo", "exposureSeriesBrowse", "saveResultImage", "printResultImage",
     "clipboardResultImage", "sendResultImageToKelvara", "sendResultImageToAction", "getUndo", "sequencePlayer",
-    "panoramaView", "OnCompareWindowAct", "postProcessing", "resetWindowState", "properties", "homepage",
+    "panoramaView", "OnCompareWindowAct", "resetWindowState", "properties", "homepage",
     "orderpage", "statistic", "benchmark", "updateCheckOnMenu", "about", "shortcut", "showInfoClicked",
     "showExifClicked", "showHistogramClicked", "showFullscreenClicked", "importAddonClicked", "removeAddonClicked",
     "infoAddonClicked", "ostradaLogo",
@@ -565,13 +565,6 @@ void HDRMainWindow::setUndo()
     CheckUndoDiskSpace(true);
 }
 
-bool HDRMainWindow::eventFilter(QObject* pObject, QEvent* e)
-{
-    // A wheel over a combo box would change its value while the user scrolls a dock.
-    if (e->type() == QEvent::Wheel && qobject_cast<QComboBox*>(pObject)) return true;
-    return HDRMainWindowBase::eventFilter(pObject, e);
-}
-
 void HDRMainWindow::closeEvent(QCloseEvent* e)
 {
     if (MP_UI_GetAnimMode() == 1 || MP_UI_GetCalculationActive() == 1) {
@@ -631,18 +624,13 @@ void HDRMainWindow::receiveMessage(QString) { StandIn("receiveMessage"); }
 void HDRMainWindow::CreatePixmapThreadSafeSlot() { StandIn("CreatePixmapThreadSafeSlot"); }
 void HDRMainWindow::dockVisibilityChanged(bool) { StandIn("dockVisibilityChanged"); }
 void HDRMainWindow::exifDockClosed() { StandIn("exifDockClosed"); }
-void HDRMainWindow::updateHistogram() { StandIn("updateHistogram"); }
 void HDRMainWindow::showHistogram() { StandIn("showHistogram"); }
 void HDRMainWindow::histogramDockClosed() { StandIn("histogramDockClosed"); }
 void HDRMainWindow::presetCombineClicked() { StandIn("presetCombineClicked"); }
-void HDRMainWindow::updateCurrentPostProcessing() { StandIn("updateCurrentPostProcessing"); }
 void HDRMainWindow::infoDockClosed() { StandIn("infoDockClosed"); }
 void HDRMainWindow::OnCompareWindowClosed() { StandIn("OnCompareWindowClosed"); }
 void HDRMainWindow::OnTimelineWindowClosed() { StandIn("OnTimelineWindowClosed"); }
 void HDRMainWindow::saveVideo() { StandIn("saveVideo"); }
-void HDRMainWindow::showLimitsClicked() { StandIn("showLimitsClicked"); }
-void HDRMainWindow::showHeatmapClicked() { StandIn("showHeatmapClicked"); }
-void HDRMainWindow::geometryClicked() { StandIn("geometryClicked"); }
 void HDRMainWindow::alignScrollClicked() { StandIn("alignScrollClicked"); }
 void HDRMainWindow::alignRotateClicked() { StandIn("alignRotateClicked"); }
 void HDRMainWindow::alignZoomClicked() { StandIn("alignZoomClicked"); }

@@ -298,7 +298,6 @@ void HDRMainWindow::OnTimelineWindowAct() {}
 void HDRMainWindow::sequencePlayer() { Pending("sequencePlayer"); }
 void HDRMainWindow::panoramaView() { Pending("panoramaView"); }
 void HDRMainWindow::OnCompareWindowAct() { Pending("OnCompareWindowAct"); }
-void HDRMainWindow::postProcessing() { Pending("postProcessing"); }
 void HDRMainWindow::resetWindowState() { Pending("resetWindowState"); }
 void HDRMainWindow::properties() { Pending("properties"); }
 void HDRMainWindow::homepage() { Pending("homepage"); }

@@ -8,6 +8,11 @@
 
 #include "gui/foundation/basedialogs.h"
 
+class CPostProcessing;
+class HDRPresetGroupBox;
+class QLabel;
+class QPushButton;
+
 // Background colours of the operator list items by category (alpha 28);
 // the dock recognises an item's category by its background.
 inline constexpr int kOperatorCategoryCount = 9;
@@ -26,6 +31,17 @@ public:
     QString GetSettingsFolder() const { return m_strSettingsFolder; }
     void SetDynamicStyleSheets() {}
 
+    // ---- used by the main window's calculation flow
+    // The stack the dock edits (null: none).
+    void SetPostProcessing(CPostProcessing* pStack) { m_pPostProcessing = pStack; }
+    CPostProcessing* GetPostProcessing() const { return m_pPostProcessing; }
+    // Sets the stack's modified flags and asks the main window to recalculate.
+    void RequestRecalculation(bool bModified, bool bSkipTileButtons);
+    // Puts the super-resolution zoom preset back; its behaviour comes with
+    // the super-resolution panel.
+    void ResetSRZoomPreset() {}
+    CPostProcessing* m_pPostProcessing = nullptr;
+
 signals:
     void updateCurrentPostProcessing();
 
@@ -33,6 +49,23 @@ private:
     QString m_strSettingsFolder;
 };
 extern HDRPostProcessingDockWidget* g_PostProcessingDockWidget;
+
+// One preset tile: its picture, its reset and save buttons and whether its
+// picture is up to date.
+class HDRPresetGroupBox : public QWidget
+{
+    Q_OBJECT
+public:
+    HDRPresetGroupBox(QWidget* pParent, CPostProcessing* pStack, bool bWithSaveButton);
+    // Takes the tile picture from the post-processing preview slot.
+    void UpdatePreviewImage();
+    CPostProcessing* m_pPostProcessing = nullptr;
+    QLabel* m_pPictureLabel = nullptr;
+    QPushButton* m_pResetButton = nullptr;
+    QPushButton* m_pSaveButton = nullptr;
+    bool m_bCalculated = false;
+    bool m_bHighlighted = false;
+};
 
 class HDRPresetsDockWidget : public HDRDockWidget
 {
@@ -45,6 +78,17 @@ public:
     void StopPreviewCreation();
 
     QTimer m_PreviewTimer;
+
+    // ---- used by the main window's calculation flow
+    // The first tile whose title is highlighted, or null.
+    HDRPresetGroupBox* GetSelectedPresetGroupBox() const;
+    // Stops the timer, clears the tiles' done flags and starts the tiles
+    // again (the selected one at once).
+    void RecalculatePreviews(bool bAll);
+    QList<HDRPresetGroupBox*> m_vecPresetGroupBoxes;
+
+public slots:
+    void resetCalculatedStates();
 
 signals:
     void combineClicked();
