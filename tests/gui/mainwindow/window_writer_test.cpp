@@ -21,7 +21,7 @@
 #include "gui/mainwindow/hdrmainwindow.h"
 #include "gui/options/hdroptionswindow.h"
 #include "gui/views/viewwindows.h"
-#include "tests/gui/mainwindow/flow_test_util.h"
+#include "tests/gui/mainwindow/window_flow_test_util.h"
 
 namespace {
 

@@ -30,7 +30,7 @@
 #include "gui/views/hdrimagepreview.h"
 #include "tests/common/gui_test_util.h"
 #include "tests/common/modal_test_util.h"
-#include "tests/gui/mainwindow/flow_test_util.h"
+#include "tests/gui/mainwindow/window_flow_test_util.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tests/gui/mainwindow/flow_test_util.h"
+#include "tests/gui/mainwindow/window_flow_test_util.h"
 
 #include <QDir>
 #include <QFile>
