@@ -8,12 +8,18 @@
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
 
+#include <cmath>
+#include <cstring>
 #include <memory>
 #include <vector>
 
 #include "engine/mp_startup.h"
+#include "document/exposureseries.h"
 #include "engine/mp_values.h"
+#include "gui/foundation/runtimestate.h"
 #include "gui/foundation/gui_combobox.h"
 #include "gui/foundation/helper.h"
 #include "gui/foundation/hdrslider.h"
@@ -355,6 +361,56 @@ TEST_F(WriterTest, NamesWithUmlautsAndBlanks)
     ASSERT_FALSE(image.isNull());
     EXPECT_EQ(image.size(), QSize(kW, kH));
     EXPECT_EQ(image.depth(), 64);
+}
+
+TEST_F(WriterTest, FloatSourcesFollowThePictureTheyBelongTo)
+{
+    // Prepared floats: each value raised to the engine gamma.
+    std::vector<float> floats(size_t(kW) * kH * 3, 0.5f);
+    const auto picture = Gradient(kW, kH);
+    ASSERT_TRUE(m_pWindow->SaveImageBuffer(Path("prepared.pfm"), picture.data(), 100, true, floats.data(), kW, kH,
+                                           nullptr));
+    const QByteArray pfm = Read(Path("prepared.pfm"));
+    ASSERT_TRUE(pfm.startsWith("PF"));
+    float first = 0.0f;
+    std::memcpy(&first, pfm.constData() + pfm.size() - 4, 4);
+    EXPECT_NEAR(first, std::pow(0.5f, MP_UI_GetGamma()), 1e-5f);
+
+    // Fusion of the open series: only for a picture of the series' size.
+    CRuntimeState::instance()->m_bPreviewMode = true;
+    m_pWindow->m_pExposureSeries = flowtest::OpenPhoto();
+    const int sw = m_pWindow->m_pExposureSeries->m_iPreviewWidth, sh = m_pWindow->m_pExposureSeries->m_iPreviewHeight;
+    const auto same = Gradient(sw, sh);
+    QString log;
+    {
+        flowtest::StdoutCapture capture;
+        ASSERT_TRUE(m_pWindow->SaveImageBuffer(Path("fused.pfm"), same.data(), 100, true, nullptr, sw, sh, nullptr));
+        log = capture.Text();
+    }
+    EXPECT_TRUE(log.contains("32bit image from HDR fusion")) << log.toStdString();
+    // Another size: the RGB48 picture itself, as without the flag.
+    ASSERT_TRUE(m_pWindow->SaveImageBuffer(Path("other.pfm"), picture.data(), 100, true, nullptr, kW, kH, nullptr));
+    ASSERT_TRUE(m_pWindow->SaveImageBuffer(Path("plain.pfm"), picture.data(), 100, false, nullptr, kW, kH, nullptr));
+    EXPECT_EQ(Read(Path("other.pfm")), Read(Path("plain.pfm")));
+    delete m_pWindow->m_pExposureSeries;
+    m_pWindow->m_pExposureSeries = nullptr;
+}
+
+TEST_F(WriterTest, AWorkerThreadReadsTheOptionsThroughTheGuiThread)
+{
+    const auto picture = Gradient(kW, kH);
+    m_pOptions->m_pJpegQualitySlider->SetValueRelative(0.0f);  // quality 10
+    bool bDone = false, bSaved = false;
+    std::unique_ptr<QThread> worker(QThread::create([&]() {
+        bSaved = m_pWindow->SaveImageBuffer(Path("batch.jpg"), picture.data(), 0, false, nullptr, kW, kH, nullptr);
+        bDone = true;
+    }));
+    worker->start();
+    // The GUI thread keeps serving events meanwhile.
+    EXPECT_TRUE(QTest::qWaitFor([&]() { return bDone; }, 60000));
+    worker->wait();
+    EXPECT_TRUE(bSaved);
+    EXPECT_EQ(JpegFirstQuant(Read(Path("batch.jpg"))), 80);
 }
 
 }  // namespace
