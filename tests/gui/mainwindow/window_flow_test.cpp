@@ -316,4 +316,40 @@ TEST_F(FlowTest, UnderTheBufferLockThePreviewFollowsAfterMoreThan1000Frames)
     w->m_pCurrentPostProcessing = nullptr;
 }
 
+TEST_F(FlowTest, ASecondClickOnTheShownExposureShowsTheResultAgain)
+{
+    HDRMainWindow* w = W();
+    CExposure* e = w->m_pExposureSeries->m_vecExposures[0];
+    const qint64 result = w->m_pImagePreview->GetImage().cacheKey();
+    w->displayExposureColour(e);
+    EXPECT_EQ(w->m_pDisplayedExposure, e);
+    EXPECT_TRUE(w->m_bDisplayedColour);
+    EXPECT_NE(w->m_pImagePreview->GetImage().cacheKey(), result);
+    // The other kind of the same exposure is a new display, not a toggle.
+    w->displayExposureWeightmap(e);
+    EXPECT_EQ(w->m_pDisplayedExposure, e);
+    EXPECT_FALSE(w->m_bDisplayedColour);
+    w->displayExposureWeightmap(e);
+    EXPECT_EQ(w->m_pDisplayedExposure, nullptr);
+    EXPECT_EQ(w->m_pImagePreview->GetImage().size(), w->m_pExposureSeries->GetPixmap(-1, -1).size());
+    EXPECT_TRUE(w->m_pExposureSeriesDock->isVisible());
+}
+
+TEST_F(FlowTest, AnOperatorChangeWithoutASeriesOnlyGoesToTheOperatorStep)
+{
+    HDRMainWindow* w = W();
+    delete w->m_pExposureSeries;
+    w->m_pExposureSeries = nullptr;
+    w->SetWorkflowStep(3);
+    w->operatorUpdated();
+    EXPECT_EQ(w->m_pExposureSeries, nullptr);
+    EXPECT_TRUE(w->m_pHDROperatorDock->isVisible());
+    EXPECT_TRUE(w->m_pExposureSeriesDock->isVisible());
+    EXPECT_FALSE(w->postProcessingAct->isChecked());
+    // With nothing loaded the result actions are off.
+    w->updateExposureDisplay(false, true, false);
+    EXPECT_FALSE(w->saveResultImageAct->isEnabled());
+    EXPECT_FALSE(w->postProcessingAct->isEnabled());
+}
+
 }  // namespace
