@@ -142,6 +142,13 @@ public:
     // OpenCL manager).
     static void SetKernelExecutor(PPExecuteKernelFunc executor);
 
+    // Kept on the stack for the main window and the post-processing dock:
+    // force the next recalculation; the dock changed the stack; leave the
+    // preset tile's buttons as they are.
+    bool m_bForceRecalculation = false;
+    bool m_bModified = false;
+    bool m_bSkipTileButtons = false;
+
 private:
     bool writeFile(const QString& path, bool makeUserPreset) const;
     int32_t runOperator(int32_t index, int32_t fullWidth, int32_t fullHeight, bool preview,

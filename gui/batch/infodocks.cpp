@@ -1,8 +1,14 @@
 #include "gui/batch/infodocks.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
 #include <QDir>
 #include <QTextBrowser>
+
+#include "document/exposureseries.h"
 
 HDRExposureDockWidget::HDRExposureDockWidget(const QString& strTitle, QWidget* pParent, Qt::WindowFlags flags)
     : HDRDockWidget(strTitle, pParent, flags)
@@ -11,6 +17,10 @@ HDRExposureDockWidget::HDRExposureDockWidget(const QString& strTitle, QWidget* p
 }
 HDRExposureDockWidget::~HDRExposureDockWidget() = default;
 void HDRExposureDockWidget::GetHelpText(QString& strText) { strText = tr("Belichtungsreihe"); }
+void HDRExposureDockWidget::UpdateFromSeries(CExposureSeries* pSeries, bool)
+{
+    m_iExposureCount = pSeries ? int(pSeries->m_vecExposures.size()) : 0;
+}
 
 HDRExifDockwidget::HDRExifDockwidget(const QString& strTitle, QWidget* pParent, Qt::WindowFlags flags)
     : QDockWidget(strTitle, pParent, flags)
@@ -28,7 +38,24 @@ HDRHistogramDockWidget::HDRHistogramDockWidget(const QString& strTitle, QWidget*
     : QDockWidget(strTitle, pParent, flags)
 {
     setObjectName(QStringLiteral("m_pHistogramDock"));
+    auto* pContent = new QWidget(this);
+    auto* pLayout = new QVBoxLayout(pContent);
+    m_pHistogramLabel = new QLabel(pContent);
+    m_pHistogramLabel->setFixedSize(m_HistogramSize);
+    pLayout->addWidget(m_pHistogramLabel);
+    auto* pRow = new QHBoxLayout();
+    const char* const texts[5] = {"Luminanz", "R", "G", "B", "kumulativ"};
+    for (int i = 0; i < 5; ++i) {
+        m_pChannelCheckBoxes[i] = new QCheckBox(tr(texts[i]), pContent);
+        m_pChannelCheckBoxes[i]->setChecked(i < 4);
+        connect(m_pChannelCheckBoxes[i], &QCheckBox::toggled, this, &HDRHistogramDockWidget::updateHistogram);
+        pRow->addWidget(m_pChannelCheckBoxes[i]);
+    }
+    pLayout->addLayout(pRow);
+    setWidget(pContent);
 }
+
+void HDRHistogramDockWidget::SetHistogramPixmap(const QPixmap& pixmap) { m_pHistogramLabel->setPixmap(pixmap); }
 HDRHistogramDockWidget::~HDRHistogramDockWidget() = default;
 void HDRHistogramDockWidget::closeEvent(QCloseEvent* e)
 {

@@ -6,6 +6,10 @@
 #include "gui/foundation/basedialogs.h"
 
 class QTextBrowser;
+class QCheckBox;
+class QLabel;
+class CExposure;
+class CExposureSeries;
 
 class HDRExposureDockWidget : public HDRDockWidget
 {
@@ -19,6 +23,12 @@ public:
     void ResetPresetToIndex(int iIndex) { m_iPresetIndex = iIndex; }
 
     int m_iPresetIndex = 0;
+
+    // ---- used by the main window's calculation flow
+    // Rebuilds the exposure list from the series (null: empty list).
+    void UpdateFromSeries(CExposureSeries* pSeries, bool bFlag);
+    int ExposureCount() const { return m_iExposureCount; }
+    int m_iExposureCount = 0;
 };
 
 class HDRExifDockwidget : public QDockWidget
@@ -28,6 +38,9 @@ public:
     HDRExifDockwidget(const QString& strTitle, QWidget* pParent, Qt::WindowFlags flags = {});
     ~HDRExifDockwidget() override;
     void ResetSections() {}
+    // Shows the exposure's EXIF data (null: none).
+    void SetExposure(CExposure* pExposure) { m_pExposure = pExposure; }
+    CExposure* m_pExposure = nullptr;
 
 signals:
     void closeClicked();
@@ -46,6 +59,12 @@ public:
     QSize HistogramSize() const { return m_HistogramSize; }
 
     QSize m_HistogramSize{256, 128};
+
+    // ---- used by the main window's calculation flow
+    // Channel switches: "Luminanz", red, green, blue, "kumulativ".
+    QCheckBox* m_pChannelCheckBoxes[5] = {};
+    QLabel* m_pHistogramLabel = nullptr;
+    void SetHistogramPixmap(const QPixmap& pixmap);
 
 signals:
     void updateHistogram();

@@ -60,16 +60,16 @@ const char* const kSeparator = "________________________________________________
 const char* const kStandIns[] = {
     "LoadAllProductSeriesIniInformation", "RemoveUnusedAddonFiles", "AddonLoadAllInformation",
     "InterpretReceivedMessage", "saveProject", "SaveUndoLevel", "CheckUndoDiskSpace", "receiveMessage",
-    "exifDockClosed", "updateHistogram", "histogramDockClosed",
-    "presetCombineClicked", "updateCurrentPostProcessing", "infoDockClosed", "OnCompareWindowClosed",
-    "OnTimelineWindowClosed", "saveVideo", "showLimitsClicked", "showHeatmapClicked", "geometryClicked",
+    "exifDockClosed", "histogramDockClosed",
+    "presetCombineClicked", "infoDockClosed", "OnCompareWindowClosed",
+    "OnTimelineWindowClosed", "saveVideo",
     "alignScrollClicked", "alignRotateClicked", "alignZoomClicked", "alignDetailClicked", "alignMikroClicked",
     "getDownloadedVersionText", "getDownloadedStatText",
     // commands of the menus
     "SaveSelectedExternalProduct", "openProjectFromAction", "exampleProject",
     "saveProjectAs", "loadVideo", "exposureSeriesBrowse", "saveResultImage", "printResultImage",
     "clipboardResultImage", "sendResultImageToKelvara", "sendResultImageToAction", "getUndo", "sequencePlayer",
-    "panoramaView", "OnCompareWindowAct", "postProcessing", "properties", "homepage",
+    "panoramaView", "OnCompareWindowAct", "properties", "homepage",
     "orderpage", "statistic", "benchmark", "updateCheckOnMenu", "about", "shortcut", "showInfoClicked",
     "showExifClicked", "showHistogramClicked", "importAddonClicked", "removeAddonClicked",
     "infoAddonClicked", "ostradaLogo",
@@ -508,13 +508,6 @@ void HDRMainWindow::setUndo()
     CheckUndoDiskSpace(true);
 }
 
-bool HDRMainWindow::eventFilter(QObject* pObject, QEvent* e)
-{
-    // A wheel over a combo box would change its value while the user scrolls a dock.
-    if (e->type() == QEvent::Wheel && qobject_cast<QComboBox*>(pObject)) return true;
-    return HDRMainWindowBase::eventFilter(pObject, e);
-}
-
 void HDRMainWindow::closeEvent(QCloseEvent* e)
 {
     if (MP_UI_GetAnimMode() == 1 || MP_UI_GetCalculationActive() == 1) {
@@ -563,17 +556,12 @@ void HDRMainWindow::SaveUndoLevel() { StandIn("SaveUndoLevel"); }
 void HDRMainWindow::CheckUndoDiskSpace(bool) { StandIn("CheckUndoDiskSpace"); }
 void HDRMainWindow::receiveMessage(QString) { StandIn("receiveMessage"); }
 void HDRMainWindow::exifDockClosed() { StandIn("exifDockClosed"); }
-void HDRMainWindow::updateHistogram() { StandIn("updateHistogram"); }
 void HDRMainWindow::histogramDockClosed() { StandIn("histogramDockClosed"); }
 void HDRMainWindow::presetCombineClicked() { StandIn("presetCombineClicked"); }
-void HDRMainWindow::updateCurrentPostProcessing() { StandIn("updateCurrentPostProcessing"); }
 void HDRMainWindow::infoDockClosed() { StandIn("infoDockClosed"); }
 void HDRMainWindow::OnCompareWindowClosed() { StandIn("OnCompareWindowClosed"); }
 void HDRMainWindow::OnTimelineWindowClosed() { StandIn("OnTimelineWindowClosed"); }
 void HDRMainWindow::saveVideo() { StandIn("saveVideo"); }
-void HDRMainWindow::showLimitsClicked() { StandIn("showLimitsClicked"); }
-void HDRMainWindow::showHeatmapClicked() { StandIn("showHeatmapClicked"); }
-void HDRMainWindow::geometryClicked() { StandIn("geometryClicked"); }
 void HDRMainWindow::alignScrollClicked() { StandIn("alignScrollClicked"); }
 void HDRMainWindow::alignRotateClicked() { StandIn("alignRotateClicked"); }
 void HDRMainWindow::alignZoomClicked() { StandIn("alignZoomClicked"); }

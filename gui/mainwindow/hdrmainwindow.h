@@ -43,6 +43,9 @@ class HDROptionsWindow;
 class HDRPanoramaView;
 class HDRPostProcessingDockWidget;
 class HDRPresetCombineWindow;
+class HDRPresetGroupBox;
+class IExposure;
+struct SCropData;
 class HDRPresetsDockWidget;
 class HDRRAWDevelopmentWindow;
 class HDRShortcutWindow;
@@ -324,7 +327,9 @@ public:
     int GetProgressDelay();
     // Kinds 0..5: the information box of a command refused in filter-plug-in mode.
     void ShowPluginModeMessage(unsigned int uiKind);
-    // 0: no step (the four workflow docks hidden); 1..4 the workflow steps.
+    // 1, 2: HDR step (2 raises the operator dock); 3, 4: post-processing step
+    // (3 activates the presets dock, 4 the post-processing dock); 0: no step,
+    // the four workflow docks hidden.
     void SetWorkflowStep(int iStep);
     // The presets dock's previews wait to be computed.
     bool m_bPresetPreviewsPending = false;
@@ -401,6 +406,56 @@ public slots:
     void infoAddonClicked();
     void ostradaLogo();
     void SelectedKelvaraComboBoxChanged(int iIndex);
+
+    // ---- calculation flow, crop rule and result writer ----------------------
+public:
+    bool SetupExposureSeries();
+    void RecalculateSeries(bool bShowResult, bool bSecondPassOnly);
+    void updateExposureDisplay(bool bKeepDisplayedExposure, bool bRefreshImage, bool bFlag);
+    void RenderHistogram(IExposure* pImage, bool bPostProcessed, int iWidth, int iHeight, bool bShowInDock);
+    void ApplyRawDevelopment(const uint32_t* pValueBlock);
+    // Writes the RGB48 picture by the name's ending (8, 16 or 32 bits),
+    // cropped and captioned by the record when given. Returns whether the
+    // file was written; failures are reported on progress step 4.
+    bool SaveImageBuffer(const QString& strPath, const quint16* pImage, int iQuality, bool bHdrSource,
+                         const float* pPreparedRGBF, int iWidth, int iHeight, const SCropData* pCropData);
+    // Pixel rectangle of a crop record for a picture; returns its height.
+    static int CalcCropRect(const SCropData* pCropData, int iWidth, int iHeight, int* pX0, int* pX1, int* pY0,
+                            int* pY1, int* pWidth, int* pHeight);
+    void CalcCropSize(const SCropData* pCropData, int* pWidth, int* pHeight);
+    // Frames processed in the running video job and the last refresh.
+    int m_iVideoFrameCounter = 0;
+    int m_iLastDisplayedVideoFrame = 0;
+    double m_dLastVideoDisplayTime = 0.0;
+
+public slots:
+    void activateExposure(CExposure* pExposure, bool bOn);
+    void syntheticExposure(CExposure* pExposure);
+    void deleteExposure(CExposure* pExposure);
+    void globalWeightChanged(CExposure* pExposure, float fWeight);
+    void synExposureValueChanged(CExposure* pExposure, float fValue);
+    void displayExposureColour(CExposure* pExposure);
+    void displayExposureWeightmap(CExposure* pExposure);
+    void weightSliderUpdated();
+    void operatorUpdated();
+    void operatorUpdatedForced();
+    void previewModeToggled(bool bOn);
+    void realTimeModeToggled(bool bOn);
+    void refreshClicked();
+    void editExposureLatitude();
+    void editWeightMaps(bool bOn);
+    void updatePostProcessing(CPostProcessing* pStack, HDRPresetGroupBox* pTile, bool bTileOnly);
+    void updatePostProcessing(CPostProcessing* pStack, HDRPresetGroupBox* pTile);
+    int CalcCropRectCoordsFromCropData(SCropData* pCropData, qint32* pX0, qint32* pX1, qint32* pY0, qint32* pY1);
+    void CropExposureSeriesFromCropData(SCropData* pCropData);
+    void OnImageCrop();
+
+private:
+    void RecalculateTile(CPostProcessing* pStack, HDRPresetGroupBox* pTile, const quint16* pImage, int iWidth,
+                         int iHeight);
+    void ForcedRefreshOfPostProcessing();
+    // ---- end of calculation flow --------------------------------------------
+
 
 protected:
     bool eventFilter(QObject* pObject, QEvent* e) override;

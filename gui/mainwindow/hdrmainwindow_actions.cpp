@@ -340,7 +340,6 @@ void HDRMainWindow::OnTimelineWindowAct() {}
 void HDRMainWindow::sequencePlayer() { Pending("sequencePlayer"); }
 void HDRMainWindow::panoramaView() { Pending("panoramaView"); }
 void HDRMainWindow::OnCompareWindowAct() { Pending("OnCompareWindowAct"); }
-void HDRMainWindow::postProcessing() { Pending("postProcessing"); }
 void HDRMainWindow::properties() { Pending("properties"); }
 void HDRMainWindow::homepage() { Pending("homepage"); }
 void HDRMainWindow::orderpage() { Pending("orderpage"); }

@@ -172,6 +172,9 @@ void HDRMainWindow::showResultImage()
 {
     if (m_pExposureSeries) {
         if (m_pImagePreview) m_pImagePreview->SetImage(m_pExposureSeries->GetPixmap(-1, -1));
+        if (m_pExifDock) m_pExifDock->SetExposure(m_pExposureSeries->m_pMaster);
+        const QSize hist = m_pHistogramDock ? m_pHistogramDock->HistogramSize() : QSize(256, 128);
+        RenderHistogram(m_pExposureSeries, false, hist.width(), hist.height(), true);
         m_pDisplayedExposure = nullptr;
     }
     if (m_pExposureSeriesDock) m_pExposureSeriesDock->resetLabelHighlights();
@@ -183,17 +186,11 @@ void HDRMainWindow::showHistogram()
     if (m_pExposureSeriesDock && m_pExposureSeriesDock->isVisible()) {
         IExposure* pSource = m_pDisplayedExposure ? static_cast<IExposure*>(m_pDisplayedExposure)
                                                   : static_cast<IExposure*>(m_pExposureSeries);
-        m_pImagePreview->SetImage(pSource->GetHistogramPixmap(-1, -1, true, true, true, true, false));
+        RenderHistogram(pSource, false, -1, -1, false);
         return;
     }
     if (!m_pCurrentPostProcessing) return;
-    const int w = m_pExposureSeries->CurrentWidth();
-    const int h = m_pExposureSeries->CurrentHeight();
-    const quint16* pBuffer = PostProcessingBuffer();
-    if (!pBuffer || w < 1 || h < 1) return;
-    const QSize size = m_pHistogramDock ? m_pHistogramDock->HistogramSize() : QSize(256, 128);
-    m_pImagePreview->SetImage(
-        RenderHistogramPixmap(pBuffer, w, h, size.width(), size.height(), true, true, true, true, false));
+    RenderHistogram(nullptr, true, -1, -1, false);
 }
 
 void HDRMainWindow::RefreshCompareDock()

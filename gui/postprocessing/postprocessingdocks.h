@@ -19,6 +19,8 @@ namespace GUI {
 class CComboBox;
 class CSpinBox;
 }  // namespace GUI
+class CPostProcessing;
+class HDRPresetGroupBox;
 
 // Background colours of the operator list items by category (alpha 28);
 // the dock recognises an item's category by its background.
@@ -37,6 +39,14 @@ public:
     void SetSettingsFolder(const QString& strFolder) { m_strSettingsFolder = strFolder; }
     QString GetSettingsFolder() const { return m_strSettingsFolder; }
     void SetDynamicStyleSheets() {}
+
+    // ---- used by the main window's calculation flow
+    // The stack the dock edits (null: none).
+    void SetPostProcessing(CPostProcessing* pStack) { m_pPostProcessing = pStack; }
+    CPostProcessing* GetPostProcessing() const { return m_pPostProcessing; }
+    // Sets the stack's modified flags and asks the main window to recalculate.
+    void RequestRecalculation(bool bModified, bool bSkipTileButtons);
+    CPostProcessing* m_pPostProcessing = nullptr;
 
 signals:
     void updateCurrentPostProcessing();
@@ -284,6 +294,23 @@ private:
 };
 extern HDRPostProcessingDockWidget* g_PostProcessingDockWidget;
 
+// One preset tile: its picture, its reset and save buttons and whether its
+// picture is up to date.
+class HDRPresetGroupBox : public QWidget
+{
+    Q_OBJECT
+public:
+    HDRPresetGroupBox(QWidget* pParent, CPostProcessing* pStack, bool bWithSaveButton);
+    // Takes the tile picture from the post-processing preview slot.
+    void UpdatePreviewImage();
+    CPostProcessing* m_pPostProcessing = nullptr;
+    QLabel* m_pPictureLabel = nullptr;
+    QPushButton* m_pResetButton = nullptr;
+    QPushButton* m_pSaveButton = nullptr;
+    bool m_bCalculated = false;
+    bool m_bHighlighted = false;
+};
+
 class HDRPresetsDockWidget : public HDRDockWidget
 {
     Q_OBJECT
@@ -295,6 +322,17 @@ public:
     void StopPreviewCreation();
 
     QTimer m_PreviewTimer;
+
+    // ---- used by the main window's calculation flow
+    // The first tile whose title is highlighted, or null.
+    HDRPresetGroupBox* GetSelectedPresetGroupBox() const;
+    // Stops the timer, clears the tiles' done flags and starts the tiles
+    // again (the selected one at once).
+    void RecalculatePreviews(bool bAll);
+    QList<HDRPresetGroupBox*> m_vecPresetGroupBoxes;
+
+public slots:
+    void resetCalculatedStates();
 
 signals:
     void combineClicked();

@@ -67,6 +67,9 @@ public:
     QCheckBox* m_pAlignmentAutoCropCheckBox = nullptr;
     GUI::CComboBox* m_pAlignmentReduceArtifactsComboBox = nullptr;
     QGroupBox* m_pDeGhostGroupBox = nullptr;
+    // The user confirmed the import dialog; "Fenster immer anzeigen".
+    bool m_bConfirmed = true;
+    QCheckBox* m_pAlwaysShowCheckBox = nullptr;
     QCheckBox* m_pDeGhostLocalCheckBox = nullptr;
     HDRSlider* m_pDeGhostBlendSlider = nullptr;
     HDRSlider* m_pDeGhostSlider = nullptr;

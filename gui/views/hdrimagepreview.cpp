@@ -25,6 +25,21 @@ HDRImagePreview::HDRImagePreview(QWidget* pParent, QToolBar* pImageToolBar, Qt::
         m_pFitToScreenButton->hide();
         m_pActualSizeButton->hide();
     }
+    m_pPreviewModeButton = new QPushButton(tr("Vorschau"), this);
+    m_pPreviewModeButton->setObjectName(QStringLiteral("previewModeButton"));
+    m_pPreviewModeButton->setCheckable(true);
+    m_pPreviewModeButton->setChecked(true);
+    m_pShowLimitsButton = new QPushButton(tr("Grenzen"), this);
+    m_pShowLimitsButton->setCheckable(true);
+    if (pImageToolBar) {
+        pImageToolBar->addWidget(m_pPreviewModeButton);
+        pImageToolBar->addWidget(m_pShowLimitsButton);
+    } else {
+        m_pPreviewModeButton->hide();
+        m_pShowLimitsButton->hide();
+    }
+    connect(m_pPreviewModeButton, &QPushButton::toggled, this, &HDRImagePreview::previewModeToggled);
+    connect(m_pShowLimitsButton, &QPushButton::clicked, this, &HDRImagePreview::showLimitsClicked);
     connect(m_pFitToScreenButton, &QPushButton::clicked, this, &HDRImagePreview::fitToScreenClicked);
     connect(m_pActualSizeButton, &QPushButton::clicked, this, &HDRImagePreview::actualSizeClicked);
 }
@@ -33,6 +48,7 @@ HDRImagePreview::~HDRImagePreview() = default;
 
 void HDRImagePreview::SetImage(const QPixmap& pixmap)
 {
+    m_bHistogramShown = false;
     m_Pixmap = pixmap;
     m_pImageLabel->setPixmap(pixmap);
 }
@@ -47,3 +63,28 @@ void HDRImagePreview::actualSizeClicked()
     m_fZoom = 1.0f;
     m_pFitToScreenButton->setChecked(false);
 }
+
+void HDRImagePreview::ClearImage()
+{
+    m_Pixmap = QPixmap();
+    m_pImageLabel->clear();
+    m_fZoom = 1.0f;
+    m_pFitToScreenButton->setChecked(false);
+}
+
+void HDRImagePreview::FinishCalculation(bool bChanged)
+{
+    m_bCalculationAborted = false;
+    if (!bChanged) return;
+    ++m_iChangedResults;
+    emit resultChanged();
+}
+
+void HDRImagePreview::HideShowLimitsButton()
+{
+    m_pShowLimitsButton->setChecked(false);
+    m_pShowLimitsButton->setVisible(false);
+}
+
+void HDRImagePreview::ShowShowLimitsButton() { m_pShowLimitsButton->setVisible(true); }
+void HDRImagePreview::HidePreviewModeButton() { m_pPreviewModeButton->setVisible(false); }

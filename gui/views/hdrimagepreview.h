@@ -31,6 +31,25 @@ public:
     QPushButton* m_pFitToScreenButton = nullptr;
     QPushButton* m_pActualSizeButton = nullptr;
 
+    // ---- used by the main window's calculation flow
+    void ClearImage();
+    // false: clears the aborted flag; true: also marks a new, changed result.
+    void FinishCalculation(bool bChanged);
+    void SetCalculationAborted(bool bAborted) { m_bCalculationAborted = bAborted; }
+    bool IsCalculationAborted() const { return m_bCalculationAborted; }
+    // Results marked as changed since the preview was made.
+    int ChangedResults() const { return m_iChangedResults; }
+    void HideShowLimitsButton();
+    void ShowShowLimitsButton();
+    void HidePreviewModeButton();
+    // Whether the preview shows the histogram instead of the picture.
+    bool IsHistogramShown() const { return m_bHistogramShown; }
+    void SetHistogramShown(bool bShown) { m_bHistogramShown = bShown; }
+    // Checked while the preview-size mode is on; toggling reaches the
+    // main window.
+    QPushButton* m_pPreviewModeButton = nullptr;
+    QPushButton* m_pShowLimitsButton = nullptr;
+
 signals:
     void showLimitsClicked();
     void showHeatmapClicked();
@@ -41,6 +60,8 @@ signals:
     void alignDetailClicked();
     void alignMikroClicked();
     void weightDrawQuit();
+    void previewModeToggled(bool bOn);
+    void resultChanged();
 
 public slots:
     void updateFrameColor(bool bOn);
@@ -57,4 +78,7 @@ private:
     bool m_bFrameColor = false;
     float m_fZoom = 1.0f;
     QPointF m_ScrollCentre{-1.0, -1.0};
+    bool m_bCalculationAborted = false;
+    bool m_bHistogramShown = false;
+    int m_iChangedResults = 0;
 };

@@ -204,7 +204,7 @@ TEST_F(ActionsTest, EveryActionHasItsIconTextStateAndSlot)
         {w->sequencePlayerAct, "SequencePlayer", "Bildsequenz Player", V, "sequencePlayer"},
         {w->panoramaAct, "panorama", "Panorama Viewer", E | V, "panoramaView"},
         {w->compareWindowAct, "CompareWindow", "Compare Window", E | C | V, "OnCompareWindowAct"},
-        {w->postProcessingAct, "postProcessing", "Tonemapping/Post-Processing", C | V, "postProcessing"},
+        {w->postProcessingAct, "postProcessing", "Tonemapping/Post-Processing", C | V, nullptr},
         {w->restoreDefaultWindowStateAct, "ResetWindowPositions", "Fenster zurücksetzen", E | V, nullptr},
         {w->propertiesAct, "properties", "Einstellungen...", E | V, "properties"},
         {w->homepageAct, "Web", "Neutral Homepage", E | V, "homepage"},

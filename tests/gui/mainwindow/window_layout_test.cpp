@@ -296,17 +296,17 @@ TEST_F(LayoutTest, DocksOfAnEmptyDocumentHideAndAHidingDockChangesNoStep)
 {
     auto w = Make();
     ShowActive(w.get());
-    w->m_pExposureSeriesDock->show();
-    w->m_pPresetsDockWidget->show();
+    w->SetWorkflowStep(3);
     w->m_pImagePreview->show();
     w->m_pExifDock->show();
-    w->postProcessingAct->setChecked(true);
+    ASSERT_TRUE(w->m_pPresetsDockWidget->isVisible());
+    ASSERT_TRUE(w->postProcessingAct->isChecked());
 
     // A dock that goes away selects no step: the others stay as they are.
-    w->m_pHDROperatorDock->show();
-    w->m_pHDROperatorDock->hide();
-    EXPECT_TRUE(w->m_pExposureSeriesDock->isVisible());
-    EXPECT_TRUE(w->m_pPresetsDockWidget->isVisible());
+    w->m_pPresetsDockWidget->hide();
+    EXPECT_TRUE(w->m_pPostProcessingDockWidget->isVisible());
+    EXPECT_FALSE(w->m_pExposureSeriesDock->isVisible());
+    EXPECT_FALSE(w->m_pHDROperatorDock->isVisible());
     EXPECT_TRUE(w->postProcessingAct->isChecked());
 
     w->hideAllSubWindows();

@@ -1,0 +1,51 @@
+#pragma once
+// Helpers of the calculation-flow and writer tests: a real photo opened as
+// the window's series, progress capture and standard-output capture.
+#include <QMutex>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <memory>
+
+#include "gui/foundation/progresswindow.h"
+
+class CExposureSeries;
+class HDRProgressThread;
+
+namespace flowtest {
+
+// A small JPEG cut from a real photo (made once per run).
+QString SmallPhoto();
+// The photo opened through the document model: loaded, prepared, merged.
+CExposureSeries* OpenPhoto();
+
+// Catches the messages of the progress guard it opens (hidden window).
+class ProgressCapture
+{
+public:
+    explicit ProgressCapture(std::initializer_list<unsigned> steps);
+    ~ProgressCapture();
+    QVector<SMessage> Messages() const;
+    int Errors() const;
+
+private:
+    std::unique_ptr<HDRProgressThread> m_pGuard;
+    mutable QMutex m_Mutex;
+    QVector<SMessage> m_Messages;
+};
+
+// Standard output at the file-descriptor level (printf and std::cout).
+class StdoutCapture
+{
+public:
+    StdoutCapture();
+    ~StdoutCapture();
+    QString Text();
+
+private:
+    int m_iSaved = -1;
+    QString m_strPath;
+};
+
+}  // namespace flowtest
