@@ -14,6 +14,7 @@ PACKAGES=(
   xvfb xauth x11-utils
   fonts-dejavu-core
   mate-backgrounds python-matplotlib-data
+  zlib1g-dev
 )
 
 missing=()
