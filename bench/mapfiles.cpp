@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "bench/bench_util.h"
+#include "document/dcttransform.h"
 #include "document/exposure.h"
 #include "document/mapfiles.h"
 #include "engine/mp_startup.h"
