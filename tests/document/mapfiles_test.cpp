@@ -272,3 +272,53 @@ TEST(PixelTransform, ModesUndoInReverseOrder)
             }
     }
 }
+
+// Damaged pieces: reading stops with false and never writes past the bytes
+// it was asked for (the guard bytes behind them stay).
+TEST(MapFiles, DamagedPiecesStopTheReaderInsideTheBuffer)
+{
+    const uint32_t n = 1000;
+    const QByteArray content(int(2 * n), 'x');
+    auto packed = [](const QByteArray& data, uint32_t stated) {
+        QByteArray p = qCompress(data);
+        p[0] = char(stated >> 24);
+        p[1] = char(stated >> 16);
+        p[2] = char(stated >> 8);
+        p[3] = char(stated);
+        return p;
+    };
+    struct Case
+    {
+        const char* name;
+        bool compressed;
+        std::vector<QByteArray> pieces;
+    };
+    const std::vector<Case> cases = {
+        {"stream_longer_than_buffer", true, {packed(content, 2 * n)}},
+        {"second_piece_overshoots", true, {packed(content.left(600), 600), packed(content.left(600), 600)}},
+        {"prefix_smaller_than_stream", true, {packed(content.left(n), 10)}},
+        {"prefix_larger_than_stream", true, {packed(content.left(10), n)}},
+        {"prefix_zero", true, {packed(content.left(n), 0)}},
+        {"prefix_only", true, {QByteArray("\0\0\3\350", 4)}},
+        {"garbage_stream", true, {QByteArray("\0\0\3\350garbage-garbage", 19)}},
+        {"empty_piece", true, {QByteArray()}},
+        {"raw_longer_than_buffer", false, {content}},
+        {"raw_second_overshoots", false, {content.left(600), content.left(600)}},
+        {"raw_empty_second", false, {content.left(600), QByteArray()}},
+        {"raw_missing_second", false, {content.left(600)}},
+    };
+    const QString dir = doctest::TempDir("damaged");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CompressionFlag flag(c.compressed);
+        const QString path = dir + "/" + c.name + ".dat";
+        for (size_t i = 0; i < c.pieces.size(); ++i) {
+            QFile f(i == 0 ? path : path + QString::number(i));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(c.pieces[i]);
+        }
+        std::vector<uint8_t> guarded(n + 4096, 0xA5);
+        EXPECT_FALSE(ReadBufferChunks(guarded.data(), n, path));
+        EXPECT_TRUE(std::all_of(guarded.begin() + n, guarded.end(), [](uint8_t b) { return b == 0xA5; }));
+    }
+}
