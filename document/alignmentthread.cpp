@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "document/exposure.h"
+#include "document/mapfiles.h"
 #include "engine/imaging/mp_blur.h"
 #include "engine/imaging/mp_resize.h"
 #include "engine/kernels/mp_align_search.h"
@@ -19,7 +20,7 @@
 
 QVector<int> CAlignmentThread::UnbuiltJobKinds()
 {
-    return {eJOB_SAVE_MAPS, eJOB_LOAD_MAPS, eJOB_WRITE_PIECE, eJOB_LOAD_BITMAP, eJOB_WRITE_BUFFER, eJOB_READ_BUFFER};
+    return {eJOB_LOAD_BITMAP};
 }
 
 void CAlignmentThread::NotBuilt(const char* szCallee)
@@ -154,11 +155,14 @@ void CAlignmentThread::run()
         }
         break;
     case eJOB_SAVE_MAPS:
+        m_iResult |= SaveExposureMaps(e, m_strMapFile, m_strWeightFile, HDRMainWindowBase::CurrentSaveMode());
+        break;
     case eJOB_LOAD_MAPS:
-        NotBuilt("the map files");
+        // The project reader checks the result: a damaged file fails the load.
+        m_iResult = LoadExposureMaps(e, m_strMapFile, m_strWeightFile, HDRMainWindowBase::CurrentSaveMode()) ? 0 : 1;
         break;
     case eJOB_WRITE_PIECE:
-        NotBuilt("WriteBufferChunk");
+        m_iResult |= WriteBufferChunk(m_pBuffer, m_uPieceOffset, m_uPieceSize, m_strPath);
         break;
     case eJOB_ROTATE_LEFT:
         if (e) e->RotateLeft();
@@ -206,10 +210,10 @@ void CAlignmentThread::run()
         m_iResult = ZoomPass(m_iAlignParam6);
         break;
     case eJOB_WRITE_BUFFER:
-        NotBuilt("WriteBufferToFiles");
+        m_iResult |= WriteBufferToFiles(m_pBuffer, MapFileBytes(m_iWidth, m_iHeight, m_iBytesPerPixel), m_strPath);
         break;
     case eJOB_READ_BUFFER:
-        NotBuilt("ReadBufferChunks");
+        m_iResult = ReadBufferChunks(m_pBuffer, MapFileBytes(m_iWidth, m_iHeight, m_iBytesPerPixel), m_strPath) ? 0 : 1;
         break;
     case eJOB_SAVE_JPEG:
         HDRMainWindowBase::SaveJpeg(m_strMapFile, static_cast<const uint16_t*>(m_pSource), 90, uint(m_iWidth),

@@ -58,8 +58,22 @@ public:
     explicit CExposureSeries(bool bBatchRow = false);
     ~CExposureSeries() override;
 
+    // The keys "ExposureSeries/..." and "Exposure%04i/...", the map files
+    // "CMap%04i.dat" and "MWMap%04i.dat" of the stored exposures. False when
+    // a file could not be written, or when the project could not be loaded
+    // (the series is then empty).
     bool SaveProject(QSettings& settings, const QString& strDataPath) override;
     bool LoadProject(QSettings& settings, const QString& strDataPath) override;
+
+    // ---- names (exposureseries_names.cpp)
+    // Maker and model of the master (optionally " - ISO n"), empty without one.
+    QString NormalizeCameraMake(bool bWithISO) const;
+    // The camera name with ISO, "Unknown" when empty; sanitised: characters
+    // outside letters, digits, "-+()_ " become "_".
+    QString GetCameraProfileName(bool bSanitize) const;
+    // The source file names joined without their common prefix, as a save
+    // dialog proposes them; empty when every exposure is synthetic.
+    QString GetProposedResultName(int iMaxLength, bool bWithSuffix) const;
 
     // Accepts one loaded file; true when the series holds exactly one
     // exposure afterwards. The bitmap is the series' once an exposure was

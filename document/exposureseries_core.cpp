@@ -113,18 +113,6 @@ CExposureSeries::~CExposureSeries()
     if (g_pCurrentExposureSeries == this) g_pCurrentExposureSeries = nullptr;
 }
 
-bool CExposureSeries::SaveProject(QSettings&, const QString&)
-{
-    MP_Log("CExposureSeries::SaveProject: the series keys are not written yet\n");
-    return false;
-}
-
-bool CExposureSeries::LoadProject(QSettings&, const QString&)
-{
-    MP_Log("CExposureSeries::LoadProject: the series keys are not read yet\n");
-    return false;
-}
-
 void CExposureSeries::TakeSize(const CExposure* e)
 {
     m_iWidth = e->m_iWidth;

@@ -15,6 +15,7 @@ PACKAGES=(
   fonts-dejavu-core
   mate-backgrounds python-matplotlib-data
   libtiff-tools
+  zlib1g-dev
 )
 
 missing=()

@@ -122,6 +122,12 @@ HDRMainWindowBase::~HDRMainWindowBase()
 
 HDRMainWindowBase* HDRMainWindowBase::Instance() { return g_pMainWindowBase; }
 
+int HDRMainWindowBase::CurrentSaveMode()
+{
+    const HDRMainWindowBase* w = Instance();
+    return w ? w->m_iSaveMode : 8;
+}
+
 SStyleSettings HDRMainWindowBase::StyleSettings() const
 {
     SStyleSettings s;

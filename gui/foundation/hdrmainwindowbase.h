@@ -177,6 +177,13 @@ public:
     QString m_strPluginMode;
     QString m_strPluginHostName;
 
+    // Mode of the pixel transform of an exposure's map file: 8 from
+    // construction and for every save; a loaded project's "SaveMode" (3 when
+    // it has none). The map-file workers read it.
+    int m_iSaveMode = 8;
+    // The instance's mode, 8 while there is none.
+    static int CurrentSaveMode();
+
 protected:
     QString m_strSettingsFolder;
 };
