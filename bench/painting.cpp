@@ -46,10 +46,12 @@ Params params(const char* key)
     p.unit_kernel_multiplier = 1.0f;
     for (int r = 0; r < 8; ++r) p.p[r][0] = 0.5f;
     if (std::strcmp(key, "MP_calcPixelPaintbrush") == 0) {
+        p.p[0][0] = 0.0f;  // the planted slot
         p.p[1][0] = 0.1f;  // 14 passes
         p.p[2][0] = 0.1f;  // strokes of about 38 pixels
         p.p[7][1] = 100.0f;
     } else if (std::strcmp(key, "MP_calcPixelChalkPaint") == 0) {
+        p.p[0][0] = 0.0f;
         p.p[6][1] = 100.0f;
     } else if (std::strcmp(key, "MP_calcPixelOelbild") == 0) {
         p.p[4][1] = 100.0f;
