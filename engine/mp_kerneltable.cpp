@@ -45,6 +45,7 @@
 #include "engine/kernels/mp_localcontrast.h"
 #include "engine/kernels/mask/mp_maskoperators.h"
 #include "engine/kernels/structure/mp_structure.h"
+#include "engine/kernels/painting/mp_painting.h"
 #include "engine/kernels/light/mp_weather.h"
 #include "engine/kernels/mp_luminancecontrast.h"
 #include "engine/kernels/mp_nlm_lum.h"
@@ -267,10 +268,10 @@ constexpr MP_KernelEntry kKernels[] = {
     {"MP_calcPixelSoftKirlian", nullptr},
     {"MP_calcPixelFluidKirlian", nullptr},
     {"MP_calcPixelSoftRelief", MP_calcPixelSoftRelief},
-    {"MP_calcPixelOelbild", nullptr},
-    {"MP_calcPixelPaintbrush", nullptr},
-    {"MP_calcPixelAquaPaintbrush", nullptr},
-    {"MP_calcPixelChalkPaint", nullptr},
+    {"MP_calcPixelOelbild", MP_calcPixelOelbild},
+    {"MP_calcPixelPaintbrush", MP_calcPixelPaintbrush},
+    {"MP_calcPixelAquaPaintbrush", MP_calcPixelAquaPaintbrush},
+    {"MP_calcPixelChalkPaint", MP_calcPixelChalkPaint},
     {"MP_calcPixelPlastics", MP_calcPixelPlastics},
     {"MP_calcPixelAddReflector", MP_calcPixelAddReflector},
     {"MP_calcPixelUnderWater", MP_calcPixelUnderWater},
@@ -288,7 +289,7 @@ constexpr MP_KernelEntry kKernels[] = {
     {"MP_calcPixelMandelbrot", MP_calcPixelMandelbrot},
     {"MP_calcPixelC64", MP_calcPixelC64},
     {"MP_calcPixelHalftone", MP_calcPixelHalftone},
-    {"MP_calcPixelPainting", nullptr},
+    {"MP_calcPixelPainting", MP_calcPixelPainting},
     {"MP_calcPixelBubble", MP_calcPixelBubble},
     {"MP_calcPixelAirbag", MP_calcPixelAirbag},
     {"MP_calcPixelRotate", MP_calcPixelRotate},

@@ -76,6 +76,7 @@
 #include "engine/kernels/mp_polygonize.h"
 #include "engine/kernels/mp_stylelooks.h"
 #include "engine/kernels/structure/mp_structure.h"
+#include "engine/kernels/painting/mp_painting.h"
 #include "engine/kernels/light/mp_light.h"
 #include "engine/kernels/mp_artistic_texture.h"
 #include "engine/kernels/light/mp_weather.h"
@@ -579,6 +580,20 @@ INSTANTIATE_TEST_SUITE_P(
                       MaskedKernel{"PolarLight", MP_calcPixelPolarLight, 6, 7, auroraLine},
                       MaskedKernel{"Reflection", MP_calcPixelReflection, 4, 5, nullptr},
                       MaskedKernel{"TiltFog", MP_calcPixelTiltFog, 6, 7, fogTexture}),
+    [](const ::testing::TestParamInfo<MaskedKernel>& info) { return std::string(info.param.name); });
+
+// Synthetic brush and chalk textures in the slots the painting kernels read.
+constexpr char kBrushKey[] = "MP_calcPixelPaintbrush";
+constexpr char kAquaKey[] = "MP_calcPixelAquaPaintbrush";
+constexpr char kChalkKey[] = "MP_calcPixelChalkPaint";
+
+INSTANTIATE_TEST_SUITE_P(
+    PaintingKernels, GeometryFailure,
+    ::testing::Values(MaskedKernel{"Painting", MP_calcPixelPainting, 2, 3, nullptr},
+                      MaskedKernel{"Oelbild", MP_calcPixelOelbild, 4, 5, nullptr},
+                      MaskedKernel{"Paintbrush", MP_calcPixelPaintbrush, 7, 8, plantedTexture<kBrushKey>},
+                      MaskedKernel{"AquaPaintbrush", MP_calcPixelAquaPaintbrush, 7, 8, plantedTexture<kAquaKey>},
+                      MaskedKernel{"ChalkPaint", MP_calcPixelChalkPaint, 6, 7, plantedTexture<kChalkKey>}),
     [](const ::testing::TestParamInfo<MaskedKernel>& info) { return std::string(info.param.name); });
 
 }  // namespace
