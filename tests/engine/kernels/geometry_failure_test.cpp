@@ -79,6 +79,7 @@
 #include "engine/kernels/light/mp_light.h"
 #include "engine/kernels/mp_artistic_texture.h"
 #include "engine/kernels/light/mp_weather.h"
+#include "engine/kernels/painting/mp_drawing.h"
 #include "engine/mp_buffers.h"
 #include "engine/mp_geometry.h"
 #include "engine/mp_params.h"
@@ -579,6 +580,16 @@ INSTANTIATE_TEST_SUITE_P(
                       MaskedKernel{"PolarLight", MP_calcPixelPolarLight, 6, 7, auroraLine},
                       MaskedKernel{"Reflection", MP_calcPixelReflection, 4, 5, nullptr},
                       MaskedKernel{"TiltFog", MP_calcPixelTiltFog, 6, 7, fogTexture}),
+    [](const ::testing::TestParamInfo<MaskedKernel>& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    DrawingKernels, GeometryFailure,
+    ::testing::Values(MaskedKernel{"Oilpaint", MP_calcPixelOilpaint, 1, 2, nullptr},
+                      MaskedKernel{"PencilPaint", MP_calcPixelPencilPaint, 3, 4, nullptr},
+                      MaskedKernel{"ColorPencilPaint", MP_calcPixelColorPencilPaint, 3, 4, nullptr},
+                      MaskedKernel{"ComicPaint", MP_calcPixelComicPaint, 5, 6, nullptr},
+                      MaskedKernel{"LightPaint", MP_calcPixelLightPaint, 5, 6, nullptr},
+                      MaskedKernel{"Hatching", MP_calcPixelHatching, 4, 5, nullptr}),
     [](const ::testing::TestParamInfo<MaskedKernel>& info) { return std::string(info.param.name); });
 
 }  // namespace
