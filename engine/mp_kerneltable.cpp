@@ -91,6 +91,7 @@
 #include "engine/kernels/mp_relieflight.h"
 #include "engine/kernels/mp_warp.h"
 #include "engine/kernels/light/mp_light.h"
+#include "engine/kernels/painting/mp_drawing.h"
 
 namespace {
 
@@ -103,7 +104,7 @@ constexpr MP_KernelEntry kKernels[] = {
     {"MP_calcPixelEnhance", MP_calcPixelEnhance},
     {"MP_calcPixelColorEnhance", MP_calcPixelColorEnhance},
     {"MP_calcPixelArtworkEnhance", MP_calcPixelArtworkEnhance},
-    {"MP_calcPixelOilpaint", nullptr},
+    {"MP_calcPixelOilpaint", MP_calcPixelOilpaint},
     {"MP_calcPixelTMmeandiff", MP_calcPixelTMmeandiff},
     {"MP_calcPixelTMmeanlog", MP_calcPixelTMmeanlog},
     {"MP_calcPixelTMmeanlin", MP_calcPixelTMmeanlin},
@@ -183,10 +184,10 @@ constexpr MP_KernelEntry kKernels[] = {
     {"MP_calcPixelBalanceRGBShadowLight", MP_calcPixelBalanceRGBShadowLight},
     {"MP_calcPixelColorHarmonic", MP_calcPixelColorHarmonic},
     {"MP_calcPixelChromaticAberration", MP_calcPixelChromaticAberration},
-    {"MP_calcPixelLightPaint", nullptr},
-    {"MP_calcPixelComicPaint", nullptr},
-    {"MP_calcPixelPencilPaint", nullptr},
-    {"MP_calcPixelColorPencilPaint", nullptr},
+    {"MP_calcPixelLightPaint", MP_calcPixelLightPaint},
+    {"MP_calcPixelComicPaint", MP_calcPixelComicPaint},
+    {"MP_calcPixelPencilPaint", MP_calcPixelPencilPaint},
+    {"MP_calcPixelColorPencilPaint", MP_calcPixelColorPencilPaint},
     {"MP_calcPixelChannelSmooth", MP_calcPixelChannelSmooth},
     {"MP_calcPixelImageSmooth", MP_calcPixelImageSmooth},
     {"MP_calcPixelGaussSmooth", MP_calcPixelGaussSmooth},
@@ -360,7 +361,7 @@ constexpr MP_KernelEntry kKernels[] = {
     {"MP_calcPixelLensFlare", MP_calcPixelLensFlare},
     {"MP_calcPixelLensGlow", MP_calcPixelLensGlow},
     {"MP_calcPixelRain", MP_calcPixelRain},
-    {"MP_calcPixelHatching", nullptr},
+    {"MP_calcPixelHatching", MP_calcPixelHatching},
     {"MP_calcPixelSnow", MP_calcPixelSnow},
     {"MP_calcPixelAirBubbles", MP_calcPixelAirBubbles},
     {"MP_calcPixelSoapBubbles", MP_calcPixelSoapBubbles},

@@ -1245,3 +1245,78 @@ __kernel void MP_calcPixelWarp(const uint sizex, const uint sizey, __global usho
     MP_writePixel(dest, x, y, sizex, out);
 }
 #endif
+
+// ------------------------------------------------------------- pencil
+// The host's drawing: the 16-bit luminance of every sample, the difference
+// and stroke powers at the host's integer table indices, the gradation from
+// the row-2 spline. A device gives the host's picture within two levels.
+
+#ifndef CL_DISABLE_PixelPencilPaint
+ushort MP_pencilLum(__global const ushort* s, const struct MP_EADisc* d)
+{
+    const uint v = (uint)s[0] * (uint)d->wr + (uint)s[1] * (uint)d->wg + (uint)s[2] * (uint)d->wb;
+    return (ushort)(v >> 14);
+}
+
+__kernel void MP_calcPixelPencilPaint(const uint sizex, const uint sizey, __global ushort* source,
+                                      __global ushort* dest, __global struct Params* params)
+{
+    const int x = get_global_id(0);
+    const int y = get_global_id(1);
+    if (x >= (int)sizex || y >= (int)sizey) return;
+    const float power = 1.0f - (params->p[0][0] * 0.16f + 0.74f);
+    const float strength = (1.0f - params->p[1][0]) * 0.5f + 0.4f;
+    const int r = clamp(MP_eaRadiusOf(params->previewscalingfactor * 25.0f * params->unit_kernel_multiplier), 2,
+                        MP_EA_MAXRADIUS);
+    const struct MP_EADisc d = MP_eaDisc(params, sizey, r, 1);
+    const int gy = d.yoff + y;
+    const int method = (int)params->p[3][0];
+    const float opacity = params->p[3][1] * 0.01f;
+    const int full = params->geometry_needed != 0 || method > 0 || opacity < 1.0f;
+    __global const ushort* s = source + ((size_t)y * sizex + (size_t)x) * 3;
+    const float3 c0 = (float3)((float)s[0], (float)s[1], (float)s[2]) * MP_EA_UNIT;
+    float g = 1.0f;
+    if (full) {
+        g = MP_eaOpacity(x, gy, 4, params);
+        if (g <= 0.0f) {
+            MP_writePixel(dest, x, y, sizex, c0);
+            return;
+        }
+    }
+    const int l0 = MP_pencilLum(s, &d);
+    const int y1 = max(-r, -gy);
+    const int y2 = gy + r >= d.height - 1 ? d.height - 1 - gy : r;
+    float sum = 0.0f;
+    int n = 0;
+    for (int ky = y1; ky <= y2; ++ky) {
+        const int lx = MP_eaHalf(params, ky);
+        int x1 = -lx, x2 = lx;
+        if (!d.pano) {
+            x1 = max(-lx, -x);
+            x2 = x + lx >= d.width - 1 ? d.width - 1 - x : lx;
+        }
+        for (int kx = x1; kx <= x2; ++kx) {
+            __global const ushort* q = MP_eaSample(source, &d, sizex, MP_eaColumn(&d, x + kx), gy + ky);
+            sum += pow((float)abs((int)MP_pencilLum(q, &d) - l0) * MP_EA_UNIT, power + 0.001f);
+            ++n;
+        }
+    }
+    float v = (sum / (float)n - 0.4f) * 1.66666f;
+    if (v < 0.0f) {
+        v = 0.0f;
+    } else {
+        const float fi = v * 65535.0f;
+        const int i = fi >= 65535.0f ? 65535 : (fi > 0.0f ? (int)fi : 0);
+        v = pow((float)(i & 0xFFFF) * MP_EA_UNIT, strength);
+    }
+    const float gr = MP_cubicSplineFromCoefficients((float)l0 * (1.0f / 65535.0f), params);
+    if (full) {
+        const float e = 1.0f - v;
+        MP_eaFinish(dest, x, y, sizex, c0, (float3)(e) * gr + c0 * (1.0f - gr), method, opacity, g);
+    } else {
+        const float paper = (1.0f - v) * 65535.0f * gr;
+        const size_t i = ((size_t)y * sizex + (size_t)x) * 3;
+        for (int c = 0; c < 3; ++c) dest[i + c] = MP_eaStore16((float)s[c] * (1.0f - gr) + paper);
+    }
+}
+#endif

@@ -80,6 +80,7 @@
 #include "engine/kernels/light/mp_light.h"
 #include "engine/kernels/mp_artistic_texture.h"
 #include "engine/kernels/light/mp_weather.h"
+#include "engine/kernels/painting/mp_drawing.h"
 #include "engine/mp_buffers.h"
 #include "engine/mp_geometry.h"
 #include "engine/mp_params.h"
@@ -594,6 +595,16 @@ INSTANTIATE_TEST_SUITE_P(
                       MaskedKernel{"Paintbrush", MP_calcPixelPaintbrush, 7, 8, plantedTexture<kBrushKey>},
                       MaskedKernel{"AquaPaintbrush", MP_calcPixelAquaPaintbrush, 7, 8, plantedTexture<kAquaKey>},
                       MaskedKernel{"ChalkPaint", MP_calcPixelChalkPaint, 6, 7, plantedTexture<kChalkKey>}),
+    [](const ::testing::TestParamInfo<MaskedKernel>& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    DrawingKernels, GeometryFailure,
+    ::testing::Values(MaskedKernel{"Oilpaint", MP_calcPixelOilpaint, 1, 2, nullptr},
+                      MaskedKernel{"PencilPaint", MP_calcPixelPencilPaint, 3, 4, nullptr},
+                      MaskedKernel{"ColorPencilPaint", MP_calcPixelColorPencilPaint, 3, 4, nullptr},
+                      MaskedKernel{"ComicPaint", MP_calcPixelComicPaint, 5, 6, nullptr},
+                      MaskedKernel{"LightPaint", MP_calcPixelLightPaint, 5, 6, nullptr},
+                      MaskedKernel{"Hatching", MP_calcPixelHatching, 4, 5, nullptr}),
     [](const ::testing::TestParamInfo<MaskedKernel>& info) { return std::string(info.param.name); });
 
 }  // namespace
