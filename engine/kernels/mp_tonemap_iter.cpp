@@ -177,9 +177,9 @@ void MP_MT_IterTMGradationBlend(TaskFuncParams task)
         uint16_t* d = j.work + y * w * 3;
         for (int64_t x = 0; x < w; ++x, s += 3, d += 3) {
             const int32_t Y = ((int32_t(s[0]) * j.wr + int32_t(s[1]) * j.wg + int32_t(s[2]) * j.wb) >> 14) & 0xFFFF;
-            const float g = MP_SharedFloatLUT2[Y];
-            // A wild curve must not overflow the products.
-            const int64_t t = int64_t(std::clamp(g * 16384.0f, -1.0e9f, 1.0e9f));
+            // A wild curve (or NaN from degenerate points) must not overflow the products.
+            const float g = MP_SharedFloatLUT2[Y] * 16384.0f;
+            const int64_t t = g > -1.0e9f && g < 1.0e9f ? int64_t(g) : 0;
             for (int c = 0; c < 3; ++c) {
                 const int64_t v = (int64_t(d[c]) * t + (16384 - t) * int64_t(s[c])) >> 14;
                 d[c] = uint16_t(std::clamp<int64_t>(v, 0, 65535));
