@@ -90,6 +90,8 @@ struct Step {
     std::string kernel;
     std::unique_ptr<Params> copy;
     const uint16_t* source;
+    float progressOffset;
+    float progressScale;
 };
 
 struct Recording {
@@ -100,7 +102,7 @@ struct Recording {
 int32_t record(const char* kernel, const Params& copy, const uint16_t* source, void* user)
 {
     auto& r = *static_cast<Recording*>(user);
-    r.steps.push_back({kernel, std::make_unique<Params>(copy), source});
+    r.steps.push_back({kernel, std::make_unique<Params>(copy), source, g_kernelProgressOffset, g_kernelProgressScale});
     return int(r.steps.size()) - 1 == r.failAt ? -1 : 0;
 }
 
@@ -386,6 +388,7 @@ TEST_F(IterativeToneMapping, DefaultChainRunsBaseAndOneLookStepFourTimes)
             addEllipse(*p);
             Recording rec;
             MP_IterTM_SetStepRecorder(record, &rec);
+            g_kernelProgressOffset = 0.1f, g_kernelProgressScale = 0.8f;
             Image in = src, dst(src.size(), 0);
             const int32_t r = c.brilliance ? MP_calcPixelTMiterbrillance(w, h, in.data(), dst.data(), 6, 6, p.get())
                                            : MP_calcPixelTMitercontrast(w, h, in.data(), dst.data(), 6, 6, p.get());
@@ -414,7 +417,12 @@ TEST_F(IterativeToneMapping, DefaultChainRunsBaseAndOneLookStepFourTimes)
                 EXPECT_EQ(look.copy->p[3][0], 0.0f);
                 EXPECT_EQ(look.copy->p[3][1], 100.0f);
                 EXPECT_EQ(look.copy->p[4][0], 0.0f);
+                // Eight equal shares of the span, one per step.
+                EXPECT_NEAR(base.progressOffset, 0.1f + 0.2f * float(i), 1e-5f);
+                EXPECT_NEAR(look.progressOffset, 0.2f + 0.2f * float(i), 1e-5f);
+                EXPECT_FLOAT_EQ(look.progressScale, 0.1f);
             }
+            EXPECT_EQ(g_kernelProgressScale, 0.8f);
             EXPECT_NE(work, in.data());
             EXPECT_NE(work, dst.data());
         }
