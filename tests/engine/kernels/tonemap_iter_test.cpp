@@ -532,6 +532,27 @@ TEST_F(IterativeToneMapping, OptionalStepsJoinEveryRoundWithTheirRows)
     }
 }
 
+// The Retinex steps as the base step, on the chain's own buffers.
+TEST_F(IterativeToneMapping, RetinexBaseModesRunTheirSteps)
+{
+    int w = 0, h = 0;
+    const Image src = photoCrop(&w, &h);
+    ASSERT_FALSE(src.empty());
+    const std::pair<int, const char*> modes[] = {{1, "MP_IterTM_LumRetinex"}, {2, "MP_IterTM_Retinex"}};
+    for (const auto& [mode, kernel] : modes) {
+        SCOPED_TRACE(kernel);
+        auto p = baseParams(0.3f, 0.6f);
+        Recording rec;
+        MP_IterTM_SetStepRecorder(record, &rec);
+        Image in = src, dst(src.size(), 0);
+        ASSERT_EQ(MP_calcIterativeTonemapping(w, h, in.data(), dst.data(), 6, 6, p.get(), 0, 1, mode), 0);
+        ASSERT_EQ(rec.steps.size(), 8u);
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(rec.steps[2 * i].kernel, kernel);
+        EXPECT_GT(maxDiff(dst, src), 1000);
+        EXPECT_EQ(in, src);
+    }
+}
+
 TEST_F(IterativeToneMapping, FewerThanOneRoundGivesTheSource)
 {
     int w = 0, h = 0;
