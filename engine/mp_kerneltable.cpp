@@ -57,6 +57,7 @@
 #include "engine/kernels/mp_prepass.h"
 #include "engine/kernels/mp_rawgeometry.h"
 #include "engine/kernels/mp_retinex.h"
+#include "engine/kernels/mp_tonemap_iter.h"
 #include "engine/kernels/mp_smoothglow.h"
 #include "engine/kernels/mp_softastrodetail.h"
 #include "engine/kernels/mp_softborderlight.h"
@@ -115,8 +116,8 @@ constexpr MP_KernelEntry kKernels[] = {
     {"MP_calcPixelTMsigmoid", MP_calcPixelTMsigmoid},
     {"MP_calcPixelTMlummeangrad", MP_calcPixelTMlummeangrad},
     {"MP_calcPixelTMintense", MP_calcPixelTMintense},
-    {"MP_calcPixelTMitercontrast", nullptr},
-    {"MP_calcPixelTMiterbrillance", nullptr},
+    {"MP_calcPixelTMitercontrast", MP_calcPixelTMitercontrast},
+    {"MP_calcPixelTMiterbrillance", MP_calcPixelTMiterbrillance},
     {"MP_calcPixelMaskRemove", MP_calcPixelMaskRemove},
     {"MP_calcPixelMaskDetail", MP_calcPixelMaskDetail},
     {"MP_calcPixelMaskNonDetail", MP_calcPixelMaskNonDetail},

@@ -8,6 +8,7 @@
 #include "engine/kernels/mp_bwpoint.h"
 #include "engine/kernels/mp_filterunit.h"
 #include "engine/kernels/mp_smoothglow.h"
+#include "engine/kernels/mp_tonemap_iter.h"
 #include "engine/mp_buffers.h"
 #include "engine/mp_geometry.h"
 #include "engine/mp_params.h"
@@ -62,10 +63,13 @@ void auraBand(const TaskFuncParams& task, bool full)
 void MP_MT_GaussAuraFull(TaskFuncParams task) { auraBand(task, true); }
 void MP_MT_GaussAuraPlain(TaskFuncParams task) { auraBand(task, false); }
 
-int32_t MP_calcPixelGaussAura(int32_t passes, int32_t width, int32_t height, uint16_t* src, uint16_t* dst,
-                              int32_t srcBpp, int32_t dstBpp, Params* params)
+namespace {
+
+// `lentBlur` and `lentWork`: the caller's blurred copy and blur temporary, or
+// null for the engine scratch buffer.
+int32_t runAura(int32_t passes, int32_t width, int32_t height, uint16_t* src, uint16_t* dst, int32_t srcBpp,
+                int32_t dstBpp, Params* params, uint16_t* lentBlur, uint16_t* lentWork)
 {
-    if (src == nullptr || dst == nullptr || params == nullptr || width <= 0 || height <= 0) return MP_SUCCESS;
     const int32_t r = int32_t(std::min(float(width), float(height)) * std::pow(params->p[0][0], 1.3f) * 0.48f);
     const float strength = params->p[1][0];
     const float exponent = params->p[2][0] * 3.0f + 1.0f;
@@ -74,16 +78,22 @@ int32_t MP_calcPixelGaussAura(int32_t passes, int32_t width, int32_t height, uin
     float geometry[MP_MAX_PARAMETERSETS];
     std::memcpy(geometry, params->p[kGeometryRow], sizeof(geometry));
 
-    if (mp_filterunit::IsScratchBuffer(src) || mp_filterunit::IsScratchBuffer(dst)) return MP_OUTOFMEMORY;
-    auto* b = static_cast<uint16_t*>(MP_GetScratchBuffer(int64_t(mp_filterunit::PictureBytes(width, height))));
-    if (b == nullptr) return MP_OUTOFMEMORY;
+    uint16_t* b = lentBlur;
+    if (b == nullptr) {
+        if (mp_filterunit::IsScratchBuffer(src) || mp_filterunit::IsScratchBuffer(dst)) return MP_OUTOFMEMORY;
+        b = static_cast<uint16_t*>(MP_GetScratchBuffer(int64_t(mp_filterunit::PictureBytes(width, height))));
+        if (b == nullptr) return MP_OUTOFMEMORY;
+    }
     if (MP_PrepareGeometryMasks(width, height, kGeometryRow, params) == MP_OUTOFMEMORY) return MP_OUTOFMEMORY;
     const TaskFuncParams tmpl = MakeTemplate(params);
     MP_Job.exponent = exponent;
     mp_filterunit::TableStep(MP_MT_FillPowLUT, tmpl, mp_filterunit::TableTasks::UpTo16);
     // A blur that fails leaves B stale: report it rather than blend it in.
-    if (MP_MT_BlurRGB48BufferKernelSize(r, std::max(1, passes), width, height, src, b, 6, 6) != MP_SUCCESS)
-        return MP_OUTOFMEMORY;
+    const int32_t blurred =
+        lentBlur ? MP_MT_BlurRGB48BufferKernelSizeWithBuffer(r, std::max(1, passes), width, height, src, b, 6, 6,
+                                                             lentWork)
+                 : MP_MT_BlurRGB48BufferKernelSize(r, std::max(1, passes), width, height, src, b, 6, 6);
+    if (blurred != MP_SUCCESS) return MP_OUTOFMEMORY;
 
     g_strength = strength;
     MP_Job.width = width;
@@ -105,4 +115,22 @@ int32_t MP_calcPixelGaussAura(int32_t passes, int32_t width, int32_t height, uin
     std::memcpy(params->p[1], geometry, sizeof(geometry));
     MP_MT_GetLuminanceMinMax(float(width), float(height), dst, &params->lummin, &params->lummax);
     return MP_calcPixelautomaticbwpoint(width, height, dst, dst, srcBpp, dstBpp, params);
+}
+
+}  // namespace
+
+int32_t MP_calcPixelGaussAura(int32_t passes, int32_t width, int32_t height, uint16_t* src, uint16_t* dst,
+                              int32_t srcBpp, int32_t dstBpp, Params* params)
+{
+    if (src == nullptr || dst == nullptr || params == nullptr || width <= 0 || height <= 0) return MP_SUCCESS;
+    return runAura(passes, width, height, src, dst, srcBpp, dstBpp, params, nullptr, nullptr);
+}
+
+int32_t MP_IterTM_GaussAura(int32_t passes, int32_t width, int32_t height, uint16_t* src, uint16_t* dst,
+                            int32_t srcBpp, int32_t dstBpp, Params* params, uint16_t* blur, uint16_t* work)
+{
+    if (blur == nullptr || work == nullptr || src == nullptr || dst == nullptr || params == nullptr)
+        return MP_OUTOFMEMORY;
+    if (width <= 0 || height <= 0) return 0;
+    return runAura(passes, width, height, src, dst, srcBpp, dstBpp, params, blur, work) == MP_SUCCESS ? 0 : -1;
 }

@@ -5,6 +5,8 @@
 #include <cstdlib>
 
 #include "engine/kernels/mp_colorunit.h"
+#include "engine/kernels/mp_tonemap_iter.h"
+#include "engine/mp_progress.h"
 #include "engine/mp_geometry.h"
 #include "engine/mp_layers.h"
 #include "engine/mp_params.h"
@@ -24,6 +26,7 @@ struct LightShadowJob {
     float eS = 1.0f;  // shadow exponent
     float eB = 1.3f;  // bright exponent of the colour kernel
     float eD = 1.3f;  // dark exponent of the colour kernel
+    bool clip = true;  // the iterative tone mapping's variant skips both clips
 };
 LightShadowJob g_ls;
 
@@ -70,11 +73,13 @@ inline void lightShadowPixel(float c[3], const uint16_t* pre, const Params& p, c
             unit;
     else
         L = (p.lumr * c[0] + p.lumg * c[1] + p.lumb * c[2]) / unit;
-    if (L > ls.h) {
-        const float f = ls.h / L;
-        for (int k = 0; k < 3; ++k) c[k] *= f;
+    if (ls.clip) {
+        if (L > ls.h) {
+            const float f = ls.h / L;
+            for (int k = 0; k < 3; ++k) c[k] *= f;
+        }
+        if (L < ls.z) c[0] = c[1] = c[2] = 0.0f;
     }
-    if (L < ls.z) c[0] = c[1] = c[2] = 0.0f;
     const float w = L * L;
     const float a = (1.0f - L) * 0.5f;
     const float toIndex = unit == 1.0f ? 65535.0f : 1.0f;
@@ -229,6 +234,7 @@ int32_t MP_calcPixelLightShadow(int32_t width, int32_t height, uint16_t* src, ui
     g_ls.z = 0.5f * params->p[1][0];
     g_ls.eH = (1.0f - params->p[2][0]) * 1.9f + 0.05f;
     g_ls.eS = (1.0f - params->p[3][0]) * 1.9f + 0.05f;
+    g_ls.clip = true;
 
     bool failed = false;
     uint16_t* pre = PreSmooth(0.25f, src, width, height, srcBpp, dstBpp, &failed);
@@ -264,4 +270,30 @@ int32_t MP_calcPixelColorLightShadow(int32_t width, int32_t height, uint16_t* sr
     const bool effect = IsEffect(params, e.method, e.opacity);
     RowPasses(effect ? MP_MT_ColorLightShadowEffect : MP_MT_ColorLightShadowPlain, tmpl, height, Progress::Mod8);
     return MP_SUCCESS;
+}
+
+int32_t MP_IterTM_LightShadow(int32_t width, int32_t height, uint16_t* src, uint16_t* dst, int32_t, int32_t,
+                              Params* params, uint16_t* plane, uint16_t* presmooth)
+{
+    if (params == nullptr) return MP_OUTOFMEMORY;
+    const Entry e = readLayer(*params, 4);
+    g_ls.h = 0.5f + 0.5f * params->p[0][0];
+    g_ls.z = 0.5f * params->p[1][0];
+    g_ls.eH = (1.0f - params->p[2][0]) * 1.9f + 0.05f;
+    g_ls.eS = (1.0f - params->p[3][0]) * 1.9f + 0.05f;
+    if (plane == nullptr || presmooth == nullptr || src == nullptr || dst == nullptr) return 0;
+    if (width <= 0 || height <= 0) return 0;
+    if (MP_PrepareGeometryMasks(width, height, 5, params) == MP_OUTOFMEMORY) return MP_OUTOFMEMORY;
+    const bool effect = IsEffect(params, e.method, e.opacity);
+    setJob(width, height, src, dst, e);
+    MP_Job.presmooth = nullptr;
+    g_ls.clip = false;
+    const TaskFuncParams tmpl = MakeTemplate(params);
+    TablePass(effect ? MP_MT_CalcLightShadowLUT : MP_MT_CalcLightShadowLUT16, tmpl, std::min(16, e.threads));
+    // One pass over all rows, then one report at the end of the span.
+    MP_RunRangeParts(effect ? MP_MT_LightShadowEffect : MP_MT_LightShadowPlain, tmpl, height,
+                     MP_BandsPerThread * e.threads);
+    g_ls.clip = true;
+    MP_ReportKernelProgress(1.0f);
+    return 0;
 }

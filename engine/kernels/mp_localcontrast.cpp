@@ -12,10 +12,12 @@
 #include "engine/kernels/mp_filterunit.h"
 #include "engine/kernels/mask/mp_masklib.h"
 #include "engine/kernels/mp_radialkernel.h"
+#include "engine/kernels/mp_tonemap_iter.h"
 #include "engine/mp_buffers.h"
 #include "engine/mp_geometry.h"
 #include "engine/mp_layers.h"
 #include "engine/mp_params.h"
+#include "engine/mp_presmooth.h"
 #include "engine/mp_progress.h"
 #include "engine/mp_values.h"
 
@@ -169,7 +171,7 @@ Derived derive(const Params& p)
 // The de-noised copy both kernels start from: min-max de-noise at half
 // strength with a flat curve, no layer method and no geometry.
 int32_t denoiseInto(int32_t width, int32_t height, uint16_t* src, uint16_t* D, int32_t srcBpp, int32_t dstBpp,
-                    const Params& params)
+                    const Params& params, float progressShare = 0.1f)
 {
     std::unique_ptr<Params> copy(new (std::nothrow) Params(params));
     if (!copy) return MP_OUTOFMEMORY;
@@ -179,9 +181,10 @@ int32_t denoiseInto(int32_t width, int32_t height, uint16_t* src, uint16_t* D, i
     copy->p[2][0] = 0.0f;
     copy->p[2][1] = 100.0f;
     std::memset(copy->p[3], 0, sizeof copy->p[3]);
-    g_kernelProgressScale /= 10.0f;
+    const float scale = g_kernelProgressScale;
+    g_kernelProgressScale = scale * progressShare;
     const int32_t rc = MP_calcPixelDeNoiseMinMax(width, height, src, D, srcBpp, dstBpp, copy.get());
-    g_kernelProgressScale *= 10.0f;
+    g_kernelProgressScale = scale;
     return rc;
 }
 
@@ -204,7 +207,8 @@ void radialTable(const Derived& v, const Params& params)
 }
 
 void finalPasses(int32_t width, int32_t height, const uint16_t* src, uint16_t* dst, const uint16_t* Lum,
-                 uint16_t* Mask, const Derived& v, int32_t layerRow, MP_TaskFunc full, Params* params)
+                 uint16_t* Mask, const Derived& v, int32_t layerRow, MP_TaskFunc full, Params* params,
+                 Progress progress = Progress::EveryPass)
 {
     const int32_t method = int32_t(params->p[layerRow][0]);
     const float opacity = params->p[layerRow][1] * 0.01f;
@@ -222,7 +226,7 @@ void finalPasses(int32_t width, int32_t height, const uint16_t* src, uint16_t* d
     MP_Job.mask = Mask;
     const TaskFuncParams tmpl = mp_colorunit::MakeTemplate(params);
     const bool effect = mp_colorunit::IsEffect(params, method, opacity);
-    mp_colorunit::RowPasses(effect ? full : MP_MT_LocalContrastPlain, tmpl, height, Progress::EveryPass);
+    mp_colorunit::RowPasses(effect ? full : MP_MT_LocalContrastPlain, tmpl, height, progress);
 }
 
 void secondHalfOfProgress()
@@ -370,4 +374,40 @@ int32_t MP_calcPixelMaskLocalContrast(int32_t width, int32_t height, uint16_t* s
         mp_colorunit::SingleRowPass(MP_MT_ApplyMaskWeighted, t, height, bands);
     }
     return MP_SUCCESS;
+}
+
+int32_t MP_IterTM_LocalContrast(int32_t width, int32_t height, uint16_t* src, uint16_t* dst, int32_t srcBpp,
+                                int32_t dstBpp, Params* params, uint16_t* mask, uint16_t* presmooth,
+                                uint16_t* denoised)
+{
+    if (mask == nullptr || denoised == nullptr || src == nullptr || dst == nullptr || params == nullptr)
+        return MP_OUTOFMEMORY;
+    if (width <= 0 || height <= 0) return 0;
+    const Derived v = derive(*params);
+    // The de-noise pass has the whole progress span: this variant reports nothing itself.
+    if (denoiseInto(width, height, src, denoised, srcBpp, dstBpp, *params, 1.0f) != MP_SUCCESS)
+        return MP_OUTOFMEMORY;
+    auto Lum = allocate<uint16_t>(PlaneBytes(width, height));
+    if (!Lum) return MP_OUTOFMEMORY;
+    // Colour weights only while pre-smoothing is on, in the caller's copy.
+    const uint16_t* weights = nullptr;
+    if (MP_UI_GetPreSmoothFlags() > 0 && presmooth != nullptr) {
+        MP_MT_PreSmoothSource(params->p[0][0], denoised, presmooth, width, height, srcBpp, dstBpp);
+        weights = presmooth;
+    }
+    const TaskFuncParams tmpl = mp_colorunit::MakeTemplate(params);
+    TableStep(MP_MT_CalcLocalContrastLUTs, tmpl, TableTasks::UpTo16);
+    luminancePlane(width, height, denoised, Lum.get(), weights, params);
+    const int32_t bands = mp_colorunit::BandCount();
+    MP_MT_CalcDetailMask16(0.8f, 0.0f, v.k, 1, bands, width, height, Lum.get(), mask, params);
+    const float q = params->previewscalingfactor * 20.0f;
+    if (q >= 0.001f) {
+        MP_MT_NormalizeMask16(mask, width, height, params);
+        MP_SmoothMask16(mask, width, height, q);
+    }
+    MP_MT_NormalizeMask16(mask, width, height, params);
+    radialTable(v, *params);
+    if (MP_PrepareGeometryMasks(width, height, 4, params) == MP_OUTOFMEMORY) return MP_OUTOFMEMORY;
+    finalPasses(width, height, src, dst, Lum.get(), mask, v, 3, MP_MT_LocalContrastFull, params, Progress::Never);
+    return 0;
 }

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "engine/kernels/mp_retinex.h"
+#include "engine/kernels/mp_tonemap_iter.h"
 #include "engine/kernels/mp_tonemap.h"
 #include "engine/kernels/mp_tonemap_walk.h"
 #include "engine/mp_geometry.h"
@@ -25,14 +26,23 @@ inline uint16_t clampSample(float v) { return v > 0.0f ? uint16_t(int32_t(std::m
 
 enum class Form { RGB, Luminance };
 
-int32_t runRetinexOperator(Form form, int32_t w, int32_t h, uint16_t* src, uint16_t* dst, Params* params)
+// Buffers lent by a caller that runs the operator repeatedly: nothing is
+// allocated, a missing one fails the run, and the final report is left out.
+struct Lent {
+    bool lent = false;
+    uint16_t* result = nullptr;
+    uint16_t* presmooth = nullptr;
+};
+
+int32_t runRetinexOperator(Form form, int32_t w, int32_t h, uint16_t* src, uint16_t* dst, Params* params,
+                           const Lent& lent = {})
 {
     if (src == nullptr || dst == nullptr || params == nullptr) return MP_ZEROPOINTER;
     if (w <= 0 || h <= 0) return MP_SUCCESS;
     const int32_t progressStep = g_kernelProgressStep;
     const float progressOffset = g_kernelProgressOffset, progressScale = g_kernelProgressScale;
     const auto finish = [&](int32_t result) {
-        ReportProgress(progressStep, progressOffset + progressScale);
+        if (!lent.lent) ReportProgress(progressStep, progressOffset + progressScale);
         return result;
     };
 
@@ -47,10 +57,14 @@ int32_t runRetinexOperator(Form form, int32_t w, int32_t h, uint16_t* src, uint1
 
     // Three 16-bit samples per pixel are what the driver writes, so that is the size.
     const size_t bytes = size_t(w) * size_t(h) * 6;
-    auto* result = static_cast<uint16_t*>(std::malloc(bytes));
-    uint16_t* presmooth = nullptr;
-    if (form == Form::Luminance) presmooth = static_cast<uint16_t*>(std::malloc(bytes));
+    uint16_t* result = lent.result;
+    uint16_t* presmooth = lent.presmooth;
+    if (!lent.lent) {
+        result = static_cast<uint16_t*>(std::malloc(bytes));
+        if (form == Form::Luminance) presmooth = static_cast<uint16_t*>(std::malloc(bytes));
+    }
     const auto release = [&] {
+        if (lent.lent) return;
         std::free(result);
         std::free(presmooth);
     };
@@ -179,4 +193,21 @@ int32_t MP_calcPixelLumRetinex(int32_t width, int32_t height, uint16_t* src, uin
                                int32_t dstBpp, Params* params)
 {
     return MP_calcLumRetinexTonemapping(width, height, src, dst, srcBpp, dstBpp, params);
+}
+
+int32_t MP_IterTM_Retinex(int32_t width, int32_t height, uint16_t* src, uint16_t* dst, int32_t, int32_t,
+                          Params* params, uint16_t* result)
+{
+    if (result == nullptr) return MP_OUTOFMEMORY;
+    const int32_t r = runRetinexOperator(Form::RGB, width, height, src, dst, params, Lent{true, result, nullptr});
+    return r == MP_SUCCESS ? 0 : -1;
+}
+
+int32_t MP_IterTM_LumRetinex(int32_t width, int32_t height, uint16_t* src, uint16_t* dst, int32_t, int32_t,
+                             Params* params, uint16_t* result, uint16_t* presmooth)
+{
+    if (result == nullptr || presmooth == nullptr) return MP_OUTOFMEMORY;
+    const int32_t r =
+        runRetinexOperator(Form::Luminance, width, height, src, dst, params, Lent{true, result, presmooth});
+    return r == MP_SUCCESS ? 0 : -1;
 }

@@ -123,6 +123,11 @@ int32_t runTMOperator(const TMOperatorSetup& setup, int32_t w, int32_t h, uint16
         luminance = static_cast<uint16_t*>(heap.luminance);
         ok = luminance && presmooth;
         break;
+    case TMScratch::Caller:
+        luminance = setup.callerLuminance;
+        presmooth = setup.callerPresmooth;
+        ok = luminance && presmooth;
+        break;
     }
     // Panorama columns for every offset the walk can reach: x + kx in -500..w + 499.
     if (ok && panorama) {
@@ -179,7 +184,7 @@ int32_t runTMOperator(const TMOperatorSetup& setup, int32_t w, int32_t h, uint16
     MP_MT_CalcInvPowLUT(params->tmedgeprotectexp, params->tmedgeprotectmul);
 
     const MP_TMVariant variant = MP_TMChooseVariant(params, k);
-    MP_RunRowBands(setup.workers[int(variant)], tmpl, h, 1);
+    MP_RunRowBands(setup.workers[int(variant)], tmpl, h, setup.silent ? 0 : 1);
 
     if (setup.scratch == TMScratch::OutputPlane) {
         // Only rows a band computed: after an abort the rest of the scratch is stale.

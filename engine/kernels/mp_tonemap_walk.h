@@ -259,7 +259,7 @@ void bandWorker(TaskFuncParams task)
 }
 
 // Where a driver takes its planes from and where its workers write.
-enum class TMScratch { OutputPlane, Luminance, Presmooth };
+enum class TMScratch { OutputPlane, Luminance, Presmooth, Caller };
 
 struct TMTableStage {
     MP_TaskFunc worker;
@@ -273,6 +273,11 @@ struct TMOperatorSetup {
     TMTableStage stages[2];
     int32_t stageCount;
     MP_TaskFunc workers[3];  // plain, geometry, 3 x 3
+    // TMScratch::Caller: the caller's planes (a missing one fails the run
+    // with MP_OUTOFMEMORY, destination untouched); nothing is allocated.
+    uint16_t* callerLuminance = nullptr;
+    uint16_t* callerPresmooth = nullptr;
+    bool silent = false;  // no progress reports
 };
 
 int32_t runTMOperator(const TMOperatorSetup& setup, int32_t width, int32_t height, uint16_t* src, uint16_t* dst,

@@ -57,6 +57,7 @@
 #include "engine/kernels/mp_softcontrast.h"
 #include "engine/kernels/mp_softdetail.h"
 #include "engine/kernels/mp_softrgbcontrast.h"
+#include "engine/kernels/mp_tonemap_iter.h"
 #include "engine/kernels/mp_sr_hdsharpen.h"
 #include "engine/kernels/mp_smoothglow.h"
 #include "engine/kernels/mp_rangesharpen.h"
@@ -605,6 +606,34 @@ INSTANTIATE_TEST_SUITE_P(
                       MaskedKernel{"ComicPaint", MP_calcPixelComicPaint, 5, 6, nullptr},
                       MaskedKernel{"LightPaint", MP_calcPixelLightPaint, 5, 6, nullptr},
                       MaskedKernel{"Hatching", MP_calcPixelHatching, 4, 5, nullptr}),
+    [](const ::testing::TestParamInfo<MaskedKernel>& info) { return std::string(info.param.name); });
+
+// Iterative tone mapping: the 3 x 3 base step, a flat half-weight curve.
+void iterToneMapping(Params& p)
+{
+    p.loopstep = 1;
+    p.cpu_loopstep_mulitplier = 10.0f;
+    p.unit_kernel_multiplier = 1.0f;
+    p.p[0][0] = 0.0f;
+    for (int i = 0; i < 6; ++i) p.p[5][2 * i] = 0.2f * float(i), p.p[5][2 * i + 1] = 0.5f;
+}
+int32_t iterBase(int32_t w, int32_t h, uint16_t* s, uint16_t* d, int32_t sb, int32_t db, Params* p)
+{
+    std::vector<uint16_t> plane(size_t(w) * h), copy(size_t(w) * h * 3);
+    return MP_calcPixelTMiterBase(w, h, s, d, sb, db, p, plane.data(), copy.data());
+}
+int32_t iterLightShadow(int32_t w, int32_t h, uint16_t* s, uint16_t* d, int32_t sb, int32_t db, Params* p)
+{
+    std::vector<uint16_t> plane(size_t(w) * h), copy(size_t(w) * h * 3);
+    return MP_IterTM_LightShadow(w, h, s, d, sb, db, p, plane.data(), copy.data());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    IterativeToneMapping, GeometryFailure,
+    ::testing::Values(MaskedKernel{"TMitercontrast", MP_calcPixelTMitercontrast, 6, 7, iterToneMapping},
+                      MaskedKernel{"TMiterbrillance", MP_calcPixelTMiterbrillance, 6, 7, iterToneMapping},
+                      MaskedKernel{"TMiterBase", iterBase, 6, 7, iterToneMapping},
+                      MaskedKernel{"IterLightShadow", iterLightShadow, 4, 5, nullptr}),
     [](const ::testing::TestParamInfo<MaskedKernel>& info) { return std::string(info.param.name); });
 
 }  // namespace
