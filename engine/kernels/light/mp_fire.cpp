@@ -214,8 +214,9 @@ int32_t MP_calcPixelFire(int32_t width, int32_t height, uint16_t* src, uint16_t*
 // ---------------------------------------------------------------------------
 void MP_MT_SmokeStreaks(TaskFuncParams task)
 {
-    // Rows of the task are picture columns (every second from the stripe's
-    // first), its column phase picks every second picture row.
+    // Rows of the task are picture columns, its column phase picks every
+    // second picture row. Emitters sit on the even columns whatever the
+    // stripe bounds, so the thread count does not move the smoke.
     const MP_GlowJob& j = mp_glow::JobOf(task);
     const auto* p = MP_GetPtr<const Params>(task, 5);
     const int32_t w = j.width, h = j.height;
@@ -223,7 +224,8 @@ void MP_MT_SmokeStreaks(TaskFuncParams task)
     const int32_t M = MP_GlowMaxSteps(j.w0, j.d, w);
     const float fw = float(w), fh = float(h);
     const int32_t end = std::min(MP_EndRow(task), w);
-    for (int32_t x = MP_FirstRow(task); x < end; x += 2) {
+    const int32_t first = MP_FirstRow(task);
+    for (int32_t x = first + (first & 1); x < end; x += 2) {
         for (int32_t y = phase; y < h; y += phases) {
             const uint16_t* g = j.gradient + (int64_t(y) * w + x) * 3;
             const float gamma = mp_colorunit::MaskOpacity(*p, x, y, w, h, 9);
