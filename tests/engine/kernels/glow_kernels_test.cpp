@@ -455,6 +455,7 @@ TEST_F(GlowKernels, RealPhotoScreens)
     std::filesystem::create_directories(dir);
     for (const char* key : kAllKeys) {
         auto p = params(key);
+        if (key == std::string(kFire)) p->p[3][0] = 0.8f;  // a stronger glow shows the rising light
         int32_t r = 1;
         const Image out = run(key, full, pw, ph, *p, &r);
         EXPECT_EQ(r, MP_SUCCESS) << key;
