@@ -77,6 +77,7 @@
 #include "engine/kernels/mp_stylelooks.h"
 #include "engine/kernels/structure/mp_structure.h"
 #include "engine/kernels/light/mp_light.h"
+#include "engine/kernels/light/mp_glow.h"
 #include "engine/kernels/mp_artistic_texture.h"
 #include "engine/kernels/light/mp_weather.h"
 #include "engine/mp_buffers.h"
@@ -578,7 +579,12 @@ INSTANTIATE_TEST_SUITE_P(
                       MaskedKernel{"Regenbogen", MP_calcPixelRegenbogen, 6, 7, nullptr},
                       MaskedKernel{"PolarLight", MP_calcPixelPolarLight, 6, 7, auroraLine},
                       MaskedKernel{"Reflection", MP_calcPixelReflection, 4, 5, nullptr},
-                      MaskedKernel{"TiltFog", MP_calcPixelTiltFog, 6, 7, fogTexture}),
+                      MaskedKernel{"TiltFog", MP_calcPixelTiltFog, 6, 7, fogTexture},
+                      MaskedKernel{"Kirlian", MP_calcPixelKirlian, 8, 9, nullptr},
+                      MaskedKernel{"SoftKirlian", MP_calcPixelSoftKirlian, 3, 4, nullptr},
+                      MaskedKernel{"FluidKirlian", MP_calcPixelFluidKirlian, 3, 4, nullptr},
+                      MaskedKernel{"Fire", MP_calcPixelFire, 8, 9, nullptr},
+                      MaskedKernel{"Smoke", MP_calcPixelSmoke, 8, 9, nullptr}),
     [](const ::testing::TestParamInfo<MaskedKernel>& info) { return std::string(info.param.name); });
 
 }  // namespace
