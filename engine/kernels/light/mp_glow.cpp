@@ -16,6 +16,7 @@
 #include "engine/kernels/mp_filterunit.h"
 #include "engine/mp_buffers.h"
 #include "engine/mp_geometry.h"
+#include "engine/mp_math.h"
 #include "engine/mp_params.h"
 #include "engine/mp_progress.h"
 #include "engine/mp_types.h"
@@ -36,7 +37,7 @@ void MP_FillGlowGradientWeights(int32_t radius)
 {
     radius = std::clamp(radius, 0, MP_GLOW_MAX_RADIUS);
     for (int32_t k = -radius; k <= radius; ++k) {
-        const float s = k == 0 ? 0.0f : (k > 0 ? 1.0f : -1.0f) * float(radius) / float(std::abs(k) + 1);
+        const float s = MP_sign(float(k)) * float(radius) / float(std::abs(k) + 1);
         MP_GlowGradientWeights[0][MP_GLOW_MAX_RADIUS + k] = s;
         MP_GlowGradientWeights[1][MP_GLOW_MAX_RADIUS + k] = std::fabs(s);
     }
@@ -321,7 +322,7 @@ int32_t MP_calcPixelKirlian(int32_t width, int32_t height, uint16_t* src, uint16
     const float pvs = p.previewscalingfactor;
     const int32_t blur = MP_GlowBlurSize(p, p.p[0][0]);
     const float basis = (1.0f - p.p[4][0]) * 2.0f - 1.0f;
-    const float sign = basis > 0.0f ? 1.0f : (basis < 0.0f ? -1.0f : 0.0f);
+    const float sign = MP_sign(basis);
     float colour[3] = {p.p[7][2], p.p[7][3], p.p[7][4]};
     const float norm = std::sqrt(std::max(colour[0] * colour[0] + colour[1] * colour[1] + colour[2] * colour[2], 0.001f));
     for (float& c : colour) c /= norm;
