@@ -579,8 +579,12 @@ INSTANTIATE_TEST_SUITE_P(
                       MaskedKernel{"Regenbogen", MP_calcPixelRegenbogen, 6, 7, nullptr},
                       MaskedKernel{"PolarLight", MP_calcPixelPolarLight, 6, 7, auroraLine},
                       MaskedKernel{"Reflection", MP_calcPixelReflection, 4, 5, nullptr},
-                      MaskedKernel{"TiltFog", MP_calcPixelTiltFog, 6, 7, fogTexture},
-                      MaskedKernel{"Kirlian", MP_calcPixelKirlian, 8, 9, nullptr},
+                      MaskedKernel{"TiltFog", MP_calcPixelTiltFog, 6, 7, fogTexture}),
+    [](const ::testing::TestParamInfo<MaskedKernel>& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    GlowKernels, GeometryFailure,
+    ::testing::Values(MaskedKernel{"Kirlian", MP_calcPixelKirlian, 8, 9, nullptr},
                       MaskedKernel{"SoftKirlian", MP_calcPixelSoftKirlian, 3, 4, nullptr},
                       MaskedKernel{"FluidKirlian", MP_calcPixelFluidKirlian, 3, 4, nullptr},
                       MaskedKernel{"Fire", MP_calcPixelFire, 8, 9, nullptr},
