@@ -53,14 +53,13 @@ void MP_MT_FireStreaks(TaskFuncParams task)
             float wt = j.w0;
             float px = float(x), py = float(y);
             float vx = (g[0] / 65535.0f - 0.5f) + j.b, vy = -0.8f;
+            mp_glow::DepositRun<3> run(j.light);
             for (int32_t step = 0; step < n; ++step) {
                 const int32_t cx = mp_glow::FloorCell(px), cy = mp_glow::FloorCell(py);
                 if (cx < 0 || cx >= w || cy < 0 || cy >= h) break;
                 const int64_t cell = int64_t(cx) * h + cy;
-                float* l = j.light + cell * 3;
-                mp_glow::Deposit(l, c[0] * wt);
-                mp_glow::Deposit(l + 1, c[1] * wt);
-                mp_glow::Deposit(l + 2, c[2] * wt);
+                const float v[3] = {c[0] * wt, c[1] * wt, c[2] * wt};
+                run.add(cell, v);
                 c[0] += dc[0];
                 c[1] += dc[1];
                 c[2] += dc[2];
@@ -237,10 +236,12 @@ void MP_MT_SmokeStreaks(TaskFuncParams task)
             float t = 0.0f, wt = j.w0;
             const float dt = 1.0f / len;
             float vx = (g[0] / 65535.0f - 0.5f) + j.b, vy = -0.8f;
+            mp_glow::DepositRun<1> run(j.light);
             for (int32_t step = 0; step < n; ++step) {
                 if (!(px >= 0.0f && px < fw && py >= 0.0f && py < fh)) break;
                 const int64_t cell = int64_t(int32_t(px)) * h + int32_t(py);
-                mp_glow::Deposit(j.light + cell, t * wt);
+                const float v = t * wt;
+                run.add(cell, &v);
                 wt *= j.d;
                 const float t2 = t * t, t4 = t2 * t2;
                 const float* f = j.wave + cell * 4;

@@ -253,14 +253,13 @@ void MP_MT_KirlianStreaks(TaskFuncParams task)
             const float dc[3] = {(j.glow[0] - c[0]) / len, (j.glow[1] - c[1]) / len, (j.glow[2] - c[2]) / len};
             float wt = j.w0;
             float px = float(x), py = float(y), vx = dx0, vy = dy0;
+            mp_glow::DepositRun<3> run(j.light);
             for (int32_t step = 0; step < n; ++step) {
                 const int32_t cx = mp_glow::FloorCell(px), cy = mp_glow::FloorCell(py);
                 if (cx < 0 || cx >= w || cy < 0 || cy >= h) break;
                 const int64_t cell = int64_t(cy) * w + cx;
-                float* l = j.light + cell * 3;
-                mp_glow::Deposit(l, c[0] * wt);
-                mp_glow::Deposit(l + 1, c[1] * wt);
-                mp_glow::Deposit(l + 2, c[2] * wt);
+                const float v[3] = {c[0] * wt, c[1] * wt, c[2] * wt};
+                run.add(cell, v);
                 c[0] += dc[0];
                 c[1] += dc[1];
                 c[2] += dc[2];

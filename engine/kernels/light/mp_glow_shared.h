@@ -31,6 +31,33 @@ inline void Deposit(float* cell, float v)
     std::atomic_ref<float>(*cell).fetch_add(v, std::memory_order_relaxed);
 }
 
+// Consecutive deposits of one walk into the same cell are summed first and
+// added once: a slow streak stays several steps in a cell.
+template <int N>
+struct DepositRun {
+    float* plane;
+    int64_t cell = -1;
+    float sum[N] = {};
+
+    explicit DepositRun(float* p) : plane(p) {}
+    ~DepositRun() { flush(); }
+    void add(int64_t at, const float* v)
+    {
+        if (at != cell) {
+            flush();
+            cell = at;
+        }
+        for (int i = 0; i < N; ++i) sum[i] += v[i];
+    }
+    void flush()
+    {
+        if (cell < 0) return;
+        for (int i = 0; i < N; ++i) Deposit(plane + cell * N + i, sum[i]);
+        for (int i = 0; i < N; ++i) sum[i] = 0.0f;
+        cell = -1;
+    }
+};
+
 inline int32_t FloorCell(float v) { return int32_t(std::floor(v)); }
 
 using NestedKernel = int32_t (*)(int32_t, int32_t, uint16_t*, uint16_t*, int32_t, int32_t, Params*);
