@@ -93,6 +93,7 @@
 #include "engine/kernels/mp_warp.h"
 #include "engine/kernels/light/mp_light.h"
 #include "engine/kernels/painting/mp_drawing.h"
+#include "engine/kernels/light/mp_glow.h"
 
 namespace {
 
@@ -264,11 +265,11 @@ constexpr MP_KernelEntry kKernels[] = {
     {"MP_calcPixelWaxPaint", MP_calcPixelWaxPaint},
     {"MP_calcPixelGradientHDSharpen", MP_calcPixelGradientHDSharpen},
     {"MP_calcPixelGradientSoften", MP_calcPixelGradientSoften},
-    {"MP_calcPixelKirlian", nullptr},
-    {"MP_calcPixelFire", nullptr},
-    {"MP_calcPixelSmoke", nullptr},
-    {"MP_calcPixelSoftKirlian", nullptr},
-    {"MP_calcPixelFluidKirlian", nullptr},
+    {"MP_calcPixelKirlian", MP_calcPixelKirlian},
+    {"MP_calcPixelFire", MP_calcPixelFire},
+    {"MP_calcPixelSmoke", MP_calcPixelSmoke},
+    {"MP_calcPixelSoftKirlian", MP_calcPixelSoftKirlian},
+    {"MP_calcPixelFluidKirlian", MP_calcPixelFluidKirlian},
     {"MP_calcPixelSoftRelief", MP_calcPixelSoftRelief},
     {"MP_calcPixelOelbild", MP_calcPixelOelbild},
     {"MP_calcPixelPaintbrush", MP_calcPixelPaintbrush},

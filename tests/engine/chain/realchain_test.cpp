@@ -117,10 +117,10 @@ TEST_F(RealChain, IteratedDeNoiseMatchesItsPasses)
 
 TEST_F(RealChain, KernelNotBuiltStopsTheChain)
 {
-    ASSERT_NE(MP_FindKernel("MP_calcPixelKirlian"), nullptr);
+    ASSERT_NE(MP_FindKernel("MP_calcPixelStructureCrack"), nullptr);
     SPPOperator first = withCurve(MakeOperator("MP_calcPixelHDSharpen", {0.6f, 0.4f, 0.0f}), 2);
     AddLayer(first, 0.0f, 100.0f);
-    pp.Operators() = {first, MakeOperator("MP_calcPixelKirlian", {0.5f}),
+    pp.Operators() = {first, MakeOperator("MP_calcPixelStructureCrack", {0.5f}),
                       withCurve(MakeOperator("MP_calcPixelHDLumSharpen", {0.6f, 0.4f, 0.0f}), 2)};
     EXPECT_EQ(pp.Process(kW, kH, false), MP_NOTIMPLEMENTED);
 

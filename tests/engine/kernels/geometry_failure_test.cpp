@@ -79,6 +79,7 @@
 #include "engine/kernels/structure/mp_structure.h"
 #include "engine/kernels/painting/mp_painting.h"
 #include "engine/kernels/light/mp_light.h"
+#include "engine/kernels/light/mp_glow.h"
 #include "engine/kernels/mp_artistic_texture.h"
 #include "engine/kernels/light/mp_weather.h"
 #include "engine/kernels/painting/mp_drawing.h"
@@ -634,6 +635,15 @@ INSTANTIATE_TEST_SUITE_P(
                       MaskedKernel{"TMiterbrillance", MP_calcPixelTMiterbrillance, 6, 7, iterToneMapping},
                       MaskedKernel{"TMiterBase", iterBase, 6, 7, iterToneMapping},
                       MaskedKernel{"IterLightShadow", iterLightShadow, 4, 5, nullptr}),
+    [](const ::testing::TestParamInfo<MaskedKernel>& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    GlowKernels, GeometryFailure,
+    ::testing::Values(MaskedKernel{"Kirlian", MP_calcPixelKirlian, 8, 9, nullptr},
+                      MaskedKernel{"SoftKirlian", MP_calcPixelSoftKirlian, 3, 4, nullptr},
+                      MaskedKernel{"FluidKirlian", MP_calcPixelFluidKirlian, 3, 4, nullptr},
+                      MaskedKernel{"Fire", MP_calcPixelFire, 8, 9, nullptr},
+                      MaskedKernel{"Smoke", MP_calcPixelSmoke, 8, 9, nullptr}),
     [](const ::testing::TestParamInfo<MaskedKernel>& info) { return std::string(info.param.name); });
 
 }  // namespace
