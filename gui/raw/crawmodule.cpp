@@ -56,6 +56,10 @@ bool CRawModule::eventFilter(QObject* pObject, QEvent* pEvent)
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseMove:
+        // The window's own object hands the event on to the widget under the
+        // mouse, where it is checked again; swallowing it there would keep
+        // it from the receiver too.
+        if (m_pLockReceiver && pObject->isWindowType()) return false;
         return !(m_pLockReceiver && pObject == m_pLockReceiver);
     case QEvent::MouseButtonDblClick:
     case QEvent::KeyPress:

@@ -312,6 +312,8 @@ void CRawModuleImage::mouseDoubleClickEvent(QMouseEvent* pEvent)
             SetZoom(MinZoom());
         }
         emit SigUpdate(4);
+        // Not passed on: the base would turn it into a press and start a drag.
+        return;
     }
     CRawModuleLabel::mouseDoubleClickEvent(pEvent);
 }

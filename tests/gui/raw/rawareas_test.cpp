@@ -139,7 +139,7 @@ TEST(RawAreas, OptionsMirrorTheViewAndHistogramFollowsThePicture)
     options->Update();
 
     // The picture fits at far less than 0.75 of the largest magnification.
-    EXPECT_TRUE(options->m_pZoomSlider->isEnabled());
+    EXPECT_TRUE(options->m_pZoomSlider->GetSlider()->isEnabled());
     EXPECT_FLOAT_EQ(options->m_pZoomSlider->GetRelativeValue(), 0.0f);
     EXPECT_NEAR(options->m_pBrightnessSlider->GetRelativeValue(), 0.5f, 0.01f);
 
@@ -171,7 +171,7 @@ TEST(RawAreas, OptionsMirrorTheViewAndHistogramFollowsThePicture)
     std::vector<unsigned short> tiny(size_t(40) * 30 * 3, 30000);
     view->SetImage(SRawModuleImageRef{tiny.data(), 40, 30});
     options->Update();
-    EXPECT_FALSE(options->m_pZoomSlider->isEnabled());
+    EXPECT_FALSE(options->m_pZoomSlider->GetSlider()->isEnabled());
 }
 
 }  // namespace

@@ -46,6 +46,8 @@ struct Window
         other = new Recorder(&top);
         receiver->setMinimumSize(100, 100);
         other->setMinimumSize(100, 100);
+        receiver->setMouseTracking(true);
+        other->setMouseTracking(true);
         l->addWidget(edit);
         l->addWidget(receiver);
         l->addWidget(other);
@@ -89,6 +91,7 @@ TEST(RawInputLock, OnlyMouseButtonsAndMovesReachTheReceiver)
     QTest::keyClick(win.receiver, Qt::Key_A);
     SendWheel(win.receiver);
     QTest::mouseDClick(win.receiver, Qt::LeftButton);
+    QTest::mouseClick(win.receiver, Qt::LeftButton);
     SendMove(win.receiver);
     SendMove(win.other);
     QTest::mouseClick(win.other, Qt::LeftButton);
