@@ -107,6 +107,7 @@ TEST(RawHistogramArea, SizesAndMouseColour)
 TEST(RawAreas, OptionsMirrorTheViewAndHistogramFollowsThePicture)
 {
     CRawModule module(nullptr);
+    module.Clear();  // current values = defaults, as when the window opens
     CExposureSeries series;
     CExposure* e = rawtest::PhotoExposure(960, 640);
     e->m_strFNumber = "f/8";

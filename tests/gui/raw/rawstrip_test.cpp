@@ -128,6 +128,7 @@ TEST(RawExposureStrip, ThumbnailSizeFollowsTheScreen)
 TEST(RawExposureStrip, VisibleThumbnailsDevelopAfterTheViewOneByOne)
 {
     CRawModule module(nullptr);
+    module.Clear();  // current values = defaults, as when the window opens
     CExposureSeries series;
     Build(series, {{false, true}, {}, {}, {}}, true);
     QWidget top;
@@ -173,6 +174,7 @@ TEST(RawExposureStrip, VisibleThumbnailsDevelopAfterTheViewOneByOne)
     QTRY_VERIFY_WITH_TIMEOUT(g_RawModuleCalcThread == nullptr && !strip.m_Entries[3]->m_pThumbnail->m_bBusy, 60000);
     EXPECT_EQ(strip.m_Entries[3]->m_pThumbnail->m_iShownImage, 2);
     EXPECT_FALSE(module.m_bInputLocked);
+    strip.verticalScrollBar()->setValue(0);
     EXPECT_TRUE(strip.grab().save(QString::fromStdString(rawtest::ScreensDir() + "/raw-strip.png")));
 }
 
