@@ -3,6 +3,7 @@
 #include <QDialog>
 
 #include "document/rawmoduledata.h"
+#include "gui/raw/module/rawmodulecalc.h"
 
 class CRawModuleValueContainer;
 class CShortcutSettings;
@@ -19,7 +20,7 @@ inline constexpr const char* kVersionMinor = "VersionMinor";
 inline constexpr const char* kProfileGroup = "Video Profile";
 }  // namespace RawModuleKeys
 
-class CRawModule : public QDialog
+class CRawModule : public QDialog, public IRawModuleInputLock
 {
     Q_OBJECT
 public:
@@ -37,4 +38,21 @@ public:
     SRawModuleData m_sDefaultData;
     SRawModuleData m_sCurrentData;
     CRawModuleValueContainer* m_pValueContainer = nullptr;
+
+    // While locked the whole application ignores user input; only mouse
+    // presses, releases and moves aimed at the receiver get through.
+    bool LockInput(QObject* pReceiver) override;
+    void UnlockInput() override;
+    bool eventFilter(QObject* pObject, QEvent* pEvent) override;
+
+    bool m_bInputLocked = false;
+    QObject* m_pLockReceiver = nullptr;
+
+signals:
+    void SigAbort();
+
+private:
+    bool m_bOverrideCursorSet = false;
 };
+
+extern CRawModule* g_RawModule;
