@@ -225,7 +225,7 @@ void HDRMainWindow::GetThirdScreenSize(int* pWidth, int* pHeight)
 void HDRMainWindow::CentrePreviewOnFirstPostProcessing()
 {
     if (MP_UI_GetBatchMode() != 0 || !m_bFirstPostProcessing || !m_pImagePreview) return;
-    m_pImagePreview->SetScrollCentre(0.5f, 0.5f);
+    m_pImagePreview->SetViewCenterRel(0.5f, 0.5f);
     m_pImagePreview->resizeLabel(false);
     m_bFirstPostProcessing = false;
 }

@@ -26,6 +26,7 @@
 #include "engine/mp_values.h"
 #include "gui/foundation/gui_combobox.h"
 #include "gui/foundation/gui_pushbutton.h"
+#include "gui/foundation/hdrslider.h"
 #include "gui/foundation/helper.h"
 #include "gui/foundation/modalseam.h"
 #include "gui/mainwindow/hdrmainwindow.h"
@@ -33,6 +34,8 @@
 #include "gui/shortcuts/hdrshortcutwindow.h"
 #include "gui/tools/toolwindows.h"
 #include "gui/views/hdrimagepreview.h"
+#include "gui/views/previewlabel.h"
+#include "gui/views/previewscrollarea.h"
 #include "tests/common/gui_test_util.h"
 
 namespace {
@@ -683,11 +686,22 @@ TEST_F(ActionsTest, ShortcutsComeFromTheProgramsSettings)
         QTest::keySequence(w.get(), o.m_Key);
         EXPECT_EQ(spy.count(), 1);
     }
-    // The fit-to-screen key reached the preview: its button shows the mode.
-    EXPECT_FALSE(w->m_pImagePreview->m_pFitToScreenButton->isChecked());
+    // The fit-to-screen key reached the preview: a large picture fits the
+    // view; the 1:1 key shows it at its own size again.
+    QPixmap big(4000, 3000);
+    big.fill(Qt::darkGray);
+    w->m_pImagePreview->show();
+    w->m_pImagePreview->SetImage(big);
+    QWidget* pView = w->m_pImagePreview->GetScrollArea();
+    QWidget* pLabel = w->m_pImagePreview->GetLabel();
+    EXPECT_EQ(pLabel->size(), QSize(4000, 3000));
     QTest::keySequence(w.get(), QKeySequence("Ctrl+0"));
-    EXPECT_TRUE(w->m_pImagePreview->m_pFitToScreenButton->isChecked());
+    EXPECT_LE(pLabel->width(), pView->width());
+    EXPECT_LE(pLabel->height(), pView->height());
+    EXPECT_TRUE(pLabel->width() >= pView->width() * 9 / 10 || pLabel->height() >= pView->height() * 9 / 10);
+    EXPECT_LT(w->m_pImagePreview->GetZoomSlider()->GetValue(), 10000000);
     QTest::keySequence(w.get(), QKeySequence("Ctrl+1"));
+    EXPECT_EQ(pLabel->size(), QSize(4000, 3000));
     EXPECT_FALSE(w->m_pImagePreview->m_pFitToScreenButton->isChecked());
     // Each key is wired to its own preview slot (the connection exists once).
     for (const auto& o : other) EXPECT_TRUE(QObject::disconnect(o.m_pShortcut, &QShortcut::activated,

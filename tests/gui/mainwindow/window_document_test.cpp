@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -43,6 +44,7 @@
 #include "gui/options/hdroptionswindow.h"
 #include "gui/postprocessing/postprocessingdocks.h"
 #include "gui/views/hdrimagepreview.h"
+#include "gui/views/previewscrollarea.h"
 #include "tests/common/modal_test_util.h"
 
 namespace {
@@ -273,16 +275,35 @@ TEST_F(DocumentTest, ThirdOfTheScreenForTheTimelinePopUp)
 TEST_F(DocumentTest, PreviewIsCentredOnlyOnTheFirstRunOutsideBatchMode)
 {
     auto w = Make();
+    w->resize(900, 700);
+    w->show();
+    HDRImagePreview* p = w->m_pImagePreview;
+    p->show();
+    QPixmap big(4000, 3000);
+    big.fill(Qt::darkCyan);
+    p->SetImage(big);
+    QScrollBar* h = p->GetScrollArea()->horizontalScrollBar();
+    QScrollBar* v = p->GetScrollArea()->verticalScrollBar();
+    ASSERT_GT(h->maximum(), 0);
+    ASSERT_GT(v->maximum(), 0);
+    h->setValue(0);
+    v->setValue(0);
     MP_UI_SetBatchMode(1);
     w->CentrePreviewOnFirstPostProcessing();
-    EXPECT_EQ(w->m_pImagePreview->GetScrollCentre(), QPointF(-1, -1));
+    EXPECT_EQ(h->value(), 0);
+    EXPECT_EQ(v->value(), 0);
     EXPECT_TRUE(w->m_bFirstPostProcessing);
     MP_UI_SetBatchMode(0);
     w->CentrePreviewOnFirstPostProcessing();
-    EXPECT_EQ(w->m_pImagePreview->GetScrollCentre(), QPointF(0.5, 0.5));
-    w->m_pImagePreview->SetScrollCentre(0.1f, 0.25f);
+    float x = 0, y = 0;
+    p->GetViewCenterRel(&x, &y);
+    EXPECT_NEAR(x, 0.5f, 0.001f);
+    EXPECT_NEAR(y, 0.5f, 0.001f);
+    h->setValue(h->maximum() / 10);
+    v->setValue(v->maximum() / 4);
     w->CentrePreviewOnFirstPostProcessing();
-    EXPECT_EQ(w->m_pImagePreview->GetScrollCentre(), QPointF(0.1f, 0.25f));
+    EXPECT_EQ(h->value(), h->maximum() / 10);
+    EXPECT_EQ(v->value(), v->maximum() / 4);
 }
 
 // ---- pixmaps for any thread ------------------------------------------------------
