@@ -182,6 +182,20 @@ HDRMainWindow::HDRMainWindow(int openCLErrorFlag, QString arguments, QString sys
         if (g_MainWindow) g_MainWindow->RefreshCompareDock();
     };
     Doc::SetSeriesHost(&s_seriesHost);
+    SPreviewHost previewHost;
+    previewHost.m_fnOriginalPixmap = [] { return g_MainWindow ? g_MainWindow->GetOriginalPixmap() : QPixmap(); };
+    previewHost.m_fnResultPixmap = [] { return g_MainWindow ? g_MainWindow->GetResultPixmap() : QPixmap(); };
+    previewHost.m_fnResultChanged = [] {
+        if (g_MainWindow) g_MainWindow->UpdateWindowTitle();
+    };
+    previewHost.m_fnStatistic = [](const char* szKey, int iValue) {
+        if (g_MainWindow && g_MainWindow->m_pHDRStatistic)
+            g_MainWindow->m_pHDRStatistic->Update(QLatin1String(szKey), iValue);
+    };
+    previewHost.m_fnVideoPath = [] {
+        return g_MainWindow && g_MainWindow->m_bVideoLoaded ? g_MainWindow->m_strVideoFilePath : QString();
+    };
+    HDRImagePreview::SetHost(previewHost);
     ReadStartTime();
     step.Log("Create m_pHDRStatistic");
 
@@ -464,6 +478,7 @@ HDRMainWindow::~HDRMainWindow()
     qApp->removeEventFilter(this);
     SetPixmapRequestHandler(nullptr);
     Doc::SetSeriesHost(nullptr);
+    HDRImagePreview::SetHost({});
     if (Video::MovieHost() == m_pMovieHost) Video::SetMovieHost(nullptr);
     delete m_pMovieHost;
     m_pMovieHost = nullptr;

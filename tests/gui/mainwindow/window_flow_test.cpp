@@ -26,8 +26,10 @@
 #include "gui/foundation/runtimestate.h"
 #include "gui/hdr/hdroperatordockwidget.h"
 #include "gui/mainwindow/hdrmainwindow.h"
+#include "gui/mainwindow/hdrstatistic.h"
 #include "gui/postprocessing/postprocessingdocks.h"
 #include "gui/views/hdrimagepreview.h"
+#include "gui/views/previewlabel.h"
 #include "tests/common/gui_test_util.h"
 #include "tests/common/modal_test_util.h"
 #include "tests/gui/mainwindow/window_flow_test_util.h"
@@ -353,3 +355,31 @@ TEST_F(FlowTest, AnOperatorChangeWithoutASeriesOnlyGoesToTheOperatorStep)
 }
 
 }  // namespace
+
+TEST_F(FlowTest, PreviewSwapsToTheSourceAndCountsThroughTheWindow)
+{
+    CExposureSeries* pSeries = W()->m_pExposureSeries;
+    QWidget* pLabel = W()->m_pImagePreview->GetLabel();
+    const QImage result = W()->GetResultPixmap().toImage();
+    ASSERT_FALSE(result.isNull());
+
+    // Held right button: the window's source picture; released: its result.
+    QTest::mousePress(pLabel, Qt::RightButton, Qt::NoModifier, QPoint(10, 10));
+    const QImage shown = W()->m_pImagePreview->GetImage().toImage();
+    EXPECT_EQ(shown.size(), QSize(pSeries->CurrentWidth(), pSeries->CurrentHeight()));
+    EXPECT_EQ(shown, W()->GetOriginalPixmap().toImage());
+    QTest::mouseRelease(pLabel, Qt::RightButton, Qt::NoModifier, QPoint(10, 10));
+    EXPECT_EQ(W()->m_pImagePreview->GetImage().toImage(), result);
+
+    const int32_t* pViewed = W()->m_pHDRStatistic->Counter(QStringLiteral("m_iBorderPixelViewed"));
+    ASSERT_NE(pViewed, nullptr);
+    const int32_t before = *pViewed;
+    QPushButton* pLimits = W()->m_pImagePreview->m_pShowLimitsButton;
+    W()->m_pImagePreview->ShowShowLimitsButton();
+    ASSERT_FALSE(pLimits->isChecked());
+    QTest::mouseClick(pLimits, Qt::LeftButton);
+    ASSERT_TRUE(pLimits->isChecked());
+    EXPECT_EQ(*pViewed, before + 1);
+    QTest::mouseClick(pLimits, Qt::LeftButton);
+    EXPECT_EQ(*pViewed, before + 1);
+}
