@@ -433,6 +433,9 @@ HDRMainWindow::HDRMainWindow(int openCLErrorFlag, QString arguments, QString sys
         }
     }
 
+    // The docks exist: the operator chain may call into the window.
+    InstallChainHost();
+
     // 33, 34.
     InterpretReceivedMessage(arguments, true);
     UpdateWindowTitle();
@@ -462,6 +465,7 @@ HDRMainWindow::HDRMainWindow(int openCLErrorFlag, QString arguments, QString sys
 HDRMainWindow::~HDRMainWindow()
 {
     qApp->removeEventFilter(this);
+    RemoveChainHost();
     SetPixmapRequestHandler(nullptr);
     Doc::SetSeriesHost(nullptr);
     if (Video::MovieHost() == m_pMovieHost) Video::SetMovieHost(nullptr);
