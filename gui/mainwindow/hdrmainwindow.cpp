@@ -447,6 +447,9 @@ HDRMainWindow::HDRMainWindow(int openCLErrorFlag, QString arguments, QString sys
         }
     }
 
+    // The docks exist: the operator chain may call into the window.
+    InstallChainHost();
+
     // 33, 34.
     InterpretReceivedMessage(arguments, true);
     UpdateWindowTitle();
@@ -476,6 +479,7 @@ HDRMainWindow::HDRMainWindow(int openCLErrorFlag, QString arguments, QString sys
 HDRMainWindow::~HDRMainWindow()
 {
     qApp->removeEventFilter(this);
+    RemoveChainHost();
     SetPixmapRequestHandler(nullptr);
     Doc::SetSeriesHost(nullptr);
     HDRImagePreview::SetHost({});

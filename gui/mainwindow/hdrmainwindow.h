@@ -53,6 +53,7 @@ class HDRStatistic;
 class HDRStatisticWindow;
 class HDRStyleSelectWindow;
 class HDRTimelineDockWidget;
+class IPostProcessingHost;
 class HDRTMStyleWindow;
 class HDRWelcomeWindow;
 class IMovieHost;
@@ -472,6 +473,10 @@ private:
     // One worker's pixmap request at a time: the request slot holds one.
     QMutex m_PixmapSerialMutex;
     QWidgetAction* m_pLogoAction = nullptr;
+    // The operator chain reaches the window through this host while it lives.
+    void InstallChainHost();
+    void RemoveChainHost();
+    IPostProcessingHost* m_pChainHost = nullptr;
 };
 
 // The one main window; set by its constructor before any dock exists.
