@@ -26,7 +26,9 @@
 #include "gui/mainwindow/hdrmainwindow.h"
 #include "gui/mainwindow/hdrstatistic.h"
 #include "gui/options/hdroptionswindow.h"
+#include "gui/foundation/hdrslider.h"
 #include "gui/views/hdrimagepreview.h"
+#include "gui/views/previewzoom.h"
 #include "tests/gui/mainwindow/window_flow_test_util.h"
 
 namespace {
@@ -72,6 +74,27 @@ int StoredCalcTime()
 {
     QSettings stored(Helper::GetUserFolder() + QStringLiteral("statistic.ini"), QSettings::IniFormat);
     return stored.value(QStringLiteral("m_iHighestPPCalcTime"), -1).toInt();
+}
+
+// The preview zoomed far in so that its view scrolls both ways.
+void ZoomIn(HDRImagePreview* p)
+{
+    p->GetZoomSlider()->SetValueSilent(20 * PreviewZoom::kOne);
+    p->sliderValueUpdated();
+}
+
+QPointF Centre(const HDRImagePreview* p)
+{
+    float x = 0.0f, y = 0.0f;
+    p->GetViewCenterRel(&x, &y);
+    return QPointF(x, y);
+}
+
+void ExpectCentre(const HDRImagePreview* p, QPointF want)
+{
+    const QPointF got = Centre(p);
+    EXPECT_NEAR(got.x(), want.x(), 0.01);
+    EXPECT_NEAR(got.y(), want.y(), 0.01);
 }
 
 class ChainHostTest : public ::testing::Test
@@ -146,21 +169,22 @@ TEST_F(ChainHostTest, ARunEnablesSavingAndCentresThePreviewOnlyOnTheFirstRunOuts
         MP_UI_SetBatchMode(c.batchMode);
         const int results = w->m_pImagePreview->ChangedResults();
 
-        w->m_pImagePreview->SetScrollCentre(0.2f, 0.3f);
+        ZoomIn(w->m_pImagePreview);
+        w->m_pImagePreview->SetViewCenterRel(0.2f, 0.3f);
+        ExpectCentre(w->m_pImagePreview, QPointF(0.2, 0.3));
         RunThroughWindow();
         EXPECT_TRUE(w->saveProjectAct->isEnabled());
         EXPECT_EQ(w->m_pImagePreview->ChangedResults(), results + 1);
-        EXPECT_EQ(w->m_pImagePreview->GetScrollCentre(),
-                  c.firstRunCentres ? QPointF(0.5, 0.5) : QPointF(0.2f, 0.3f));
+        ExpectCentre(w->m_pImagePreview, c.firstRunCentres ? QPointF(0.5, 0.5) : QPointF(0.2, 0.3));
         EXPECT_EQ(w->m_bFirstPostProcessing, !c.firstRunCentres);
 
         // The user scrolls away; later runs leave the view where it is.
-        w->m_pImagePreview->SetScrollCentre(0.7f, 0.1f);
+        w->m_pImagePreview->SetViewCenterRel(0.7f, 0.25f);
         w->saveProjectAct->setEnabled(false);
         RunThroughWindow();
         EXPECT_TRUE(w->saveProjectAct->isEnabled());
         EXPECT_EQ(w->m_pImagePreview->ChangedResults(), results + 2);
-        EXPECT_EQ(w->m_pImagePreview->GetScrollCentre(), QPointF(0.7f, 0.1f));
+        ExpectCentre(w->m_pImagePreview, QPointF(0.7, 0.25));
         EXPECT_FALSE(w->m_pImagePreview->IsCalculationAborted());
     }
 }
@@ -212,7 +236,9 @@ TEST_F(ChainHostTest, ARunOnAWorkerThreadReachesTheWindowOnTheGuiThread)
     ASSERT_NE(image, nullptr);
     ASSERT_EQ(CPostProcessing::SetImage(image, width, height, width, height, false), MP_SUCCESS);
     w->m_bFirstPostProcessing = true;
-    w->m_pImagePreview->SetScrollCentre(0.2f, 0.3f);
+    ZoomIn(w->m_pImagePreview);
+    w->m_pImagePreview->SetViewCenterRel(0.2f, 0.3f);
+    ExpectCentre(w->m_pImagePreview, QPointF(0.2, 0.3));
     w->m_pHDRStatistic->m_iHighestPPCalcTime = 0;
     w->m_pOptionsWindow->m_pGammaSpinBox->setValue(1.7);
     MP_UI_SetGamma(1.0f);
@@ -234,7 +260,7 @@ TEST_F(ChainHostTest, ARunOnAWorkerThreadReachesTheWindowOnTheGuiThread)
     EXPECT_EQ(status.load(), MP_SUCCESS);
     EXPECT_EQ(resultThread, w->thread());
     EXPECT_TRUE(w->saveProjectAct->isEnabled());
-    EXPECT_EQ(w->m_pImagePreview->GetScrollCentre(), QPointF(0.5, 0.5));
+    ExpectCentre(w->m_pImagePreview, QPointF(0.5, 0.5));
     EXPECT_FALSE(w->m_bFirstPostProcessing);
     EXPECT_TRUE(w->m_pImagePreview->IsCalculationAborted());
     EXPECT_FLOAT_EQ(MP_UI_GetGamma(), 1.7f);
