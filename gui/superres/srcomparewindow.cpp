@@ -499,9 +499,12 @@ void CSuRe_Image::Update(quint32 uFlags)
         bRepaint = true;
     }
     if (bImages && !m_rcView.isEmpty()) {
-        const QSize radar = Helper::AdjustAspectRatio(
-            QSize(d.m_iProcessedWidth, d.m_iProcessedHeight),
-            QSize(Helper::RoundToInt(0.25 * m_rcView.width()), Helper::RoundToInt(0.25 * m_rcView.height())), 0);
+        // The processed picture's aspect fitted into a quarter of the view.
+        const double bw = Helper::RoundToInt(0.25 * m_rcView.width());
+        const double bh = Helper::RoundToInt(0.25 * m_rcView.height());
+        const double scale = std::min(bw / d.m_iProcessedWidth, bh / d.m_iProcessedHeight);
+        const QSize radar(Helper::RoundToInt(d.m_iProcessedWidth * scale),
+                          Helper::RoundToInt(d.m_iProcessedHeight * scale));
         const int x = (t->m_iDisplayMode == 0 || t->m_iDisplayMode == 2)
                           ? (m_rcView.width() - 1) - radar.width() - 29
                           : 42;

@@ -132,7 +132,9 @@ TEST(SRPanelSize, TypedSidesKeepAspectAndLimits)
         int typed;
         QSize dest;
     } cases[] = {
-        {4000, 3000, true, 10, {42, 31}},         // lifted until the height reaches 32
+        // Lifted until the height reaches 32: 42 x 31.5; the height box keeps
+        // its least value 32.
+        {4000, 3000, true, 10, {42, 32}},
         {4000, 3000, true, 100000, {6827, 5120}},  // pulled down to the height limit
         {4000, 3000, true, 6000, {6000, 4500}},
         {4000, 3000, false, 1500, {2000, 1500}},
@@ -184,7 +186,9 @@ TEST(SRPanelSize, SizeButtonsAndPresets)
     // "Benutzer" changes no size.
     q.dock->m_pSRZoomPresetComboBox->setCurrentIndex(0);
     EXPECT_EQ(q.Dest(), QSize(1920, 1280));
-    // Back to the default zoom.
+    // Back to the default zoom (the preview's rescale runs the zoom rule).
+    q.dock->SRZoomSliderChanged();
+    EXPECT_EQ(q.Dest(), QSize(1920, 1280));
     QTest::mouseClick(q.dock->m_pSRZoomDefaultButton, Qt::LeftButton);
     EXPECT_EQ(q.Dest(), QSize(1500, 1000));
     EXPECT_FALSE(q.dock->m_pSRZoomDefaultButton->isEnabled());
@@ -413,7 +417,7 @@ TEST(SRPanelScreens, PanelAfterSizing)
     QTest::mouseClick(p.dock->m_pSRZoomSizeUHDButton, Qt::LeftButton);
     p.dock->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(p.dock.get()));
-    EXPECT_FALSE(testutil::SaveScreen(p.dock.get(), "sr_panel_sized").isEmpty());
+    EXPECT_FALSE(testutil::SaveScreen(p.dock->m_pSRGroupBox, "sr_panel_sized").isEmpty());
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QButtonGroup>
+#include <QApplication>
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -20,6 +22,21 @@
 #include "tests/common/gui_test_util.h"
 
 namespace {
+
+// Mouse input straight to the view, so no cursor warp of the platform adds
+// moves of its own.
+void Send(QWidget* w, QEvent::Type type, const QPoint& pos, Qt::MouseButtons buttons)
+{
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent e(type, QPointF(pos), QPointF(w->mapToGlobal(pos)), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+void Drag(QWidget* w, const QPoint& from, const QPoint& to)
+{
+    Send(w, QEvent::MouseButtonPress, from, Qt::LeftButton);
+    for (int i = 1; i <= 10; ++i) Send(w, QEvent::MouseMove, from + (to - from) * i / 10, Qt::LeftButton);
+    Send(w, QEvent::MouseButtonRelease, to, Qt::NoButton);
+}
 
 // An RGB48 picture: horizontal colour ramp over a vertical one, so every
 // region differs from its neighbours.
@@ -190,19 +207,16 @@ TEST_F(CompareWindow, BigPictureHasRadarAndDragStaysInside)
         EXPECT_NEAR(v->m_ptfCenter.x(), 0.5, 0.01);
         // Drag far to the left and up: the view ends at the right and bottom edge.
         const QPoint start = v->rect().center();
-        QTest::mousePress(v, Qt::LeftButton, {}, start);
-        for (int i = 1; i <= 10; ++i) QTest::mouseMove(v, start - QPoint(i * 40, i * 40));
-        QTest::mouseRelease(v, Qt::LeftButton, {}, start - QPoint(400, 400));
-        for (int i = 0; i < 20; ++i) {
-            QTest::mousePress(v, Qt::LeftButton, {}, start);
-            QTest::mouseMove(v, start - QPoint(300, 300));
-            QTest::mouseRelease(v, Qt::LeftButton, {}, start - QPoint(300, 300));
-        }
+        const QPointF before = v->m_ptfCenter;
+        Drag(v, start, start - QPoint(100, 50));
+        EXPECT_NEAR(v->m_ptfCenter.x() - before.x(), 100.0 / 3000.0, 1e-3);
+        EXPECT_NEAR(v->m_ptfCenter.y() - before.y(), 50.0 / 2000.0, 1e-3);
+        for (int i = 0; i < 20; ++i) Drag(v, start, start - QPoint(300, 300));
         EXPECT_NEAR(v->m_rcfView.right(), 1.0, 1e-9);
         EXPECT_NEAR(v->m_rcfView.bottom(), 1.0, 1e-9);
         EXPECT_GE(v->m_rcfView.left(), 0.0);
         // A double click goes back to the middle.
-        QTest::mouseDClick(v, Qt::LeftButton, {}, start);
+        Send(v, QEvent::MouseButtonDblClick, start, Qt::LeftButton);
         EXPECT_NEAR(v->m_ptfCenter.x(), 0.5, 0.01);
         EXPECT_NEAR(v->m_ptfCenter.y(), 0.5, 0.01);
     });
@@ -213,7 +227,7 @@ TEST_F(CompareWindow, ScreenshotShowsBothImages)
     const SCompareData d = Data(700, 450, 1400, 900);
     Show(d, [](CSRCompareWindow* w) {
         QTest::mouseClick(w->m_pTopControls->m_pZoomButton, Qt::LeftButton);
-        QTest::mouseMove(w->m_pImage, w->m_pImage->rect().center() + QPoint(120, -40));
+        Send(w->m_pImage, QEvent::MouseMove, w->m_pImage->rect().center() + QPoint(120, -40), Qt::NoButton);
         EXPECT_TRUE(w->m_pImage->m_bMagnifierVisible);
         EXPECT_FALSE(testutil::SaveScreen(w, "compare_window_synthetic").isEmpty());
         QTest::mouseClick(w->m_pTopControls->m_pZoomButton, Qt::LeftButton);
