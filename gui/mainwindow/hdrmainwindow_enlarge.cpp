@@ -87,6 +87,7 @@ bool AskYesNo(QWidget* pParent, const QString& strTitle, const QString& strText)
 
 void ReportZoomFailure(MP_Result r)
 {
+    std::cout << "saveResultImage: MP_SR_Zoom failed: " << int(r) << std::endl;
     SendProgressText(ePS_SUPERRESOLUTION,
                      HDRMainWindow::tr("Super-Resolution fehlgeschlagen") + QStringLiteral(" (%1)").arg(int(r)), 2);
 }
@@ -173,9 +174,13 @@ void HDRMainWindow::saveResultImage(const QString& strFileNameIn, bool bSendTo)
     int iWidth = m_pExposureSeries->CurrentWidth(), iHeight = m_pExposureSeries->CurrentHeight();
     const quint16* pSource = reinterpret_cast<const quint16*>(m_pExposureSeries->CurrentBuffer());
     bool bHdrSource = true;
+    // The post-processing result when there is one; before the stack has
+    // run the series' own picture is what the user sees.
     if (IsPostProcessingStepShown()) {
-        pSource = reinterpret_cast<const quint16*>(CPostProcessing::GetImage(false));
-        bHdrSource = false;
+        if (const auto* pPost = reinterpret_cast<const quint16*>(CPostProcessing::GetImage(false))) {
+            pSource = pPost;
+            bHdrSource = false;
+        }
     }
 
     // Whatever happens below, the engine ends idle, without the abort mark

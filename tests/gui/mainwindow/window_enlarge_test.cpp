@@ -74,6 +74,10 @@ protected:
         QDir::setCurrent(kBin);
         QDir().mkpath(Helper::GetUserFolder());
         CRuntimeState::instance()->m_bPreviewMode = false;
+        // Every test starts without saved pictures and remembered formats.
+        QFile::remove(Helper::GetUserFolder() + "lastsaveformat.ini");
+        for (const QString& f : QDir::home().entryList({"*.tif*", "*.jpg", "*.png"}, QDir::Files))
+            QFile::remove(QDir::home().filePath(f));
         GUI::SetModalAnswerMode([this](const GUI::SModalRequest& r) { m_unanswered << r.m_strCaption; });
         m_pWindow = std::make_unique<HDRMainWindow>(-1, QString(), QStringLiteral("Linux (x64 Client)"));
         m_pWindow->resize(1600, 1000);
@@ -183,7 +187,7 @@ TEST_F(EnlargeTest, MainRoadComparesAndSavesTwiceTheSize)
     EXPECT_EQ(MP_UI_GetAbort(), 0);
     EXPECT_EQ(GUI::PendingModalAnswers(), 0);
     EXPECT_TRUE(m_unanswered.isEmpty()) << m_unanswered.join(", ").toStdString();
-    EXPECT_FALSE(testutil::SaveScreen(m_pDock, "sr_panel_after_run").isEmpty());
+    EXPECT_FALSE(testutil::SaveScreen(m_pDock->m_pSRGroupBox, "sr_panel_after_run").isEmpty());
 
     // The next dialog offers the format saved last.
     AnswerCompare(nullptr, true);
