@@ -106,6 +106,9 @@ TEST_F(CompareWindow, SizeAndResults)
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     EXPECT_EQ(m_window->size(), QSize(int(screen.width() * 0.85f), int(screen.height() * 0.85f)));
 
+    for (QPushButton* b : m_window->m_pTopControls->findChildren<QPushButton*>())
+        EXPECT_FALSE(b->icon().isNull()) << b->toolTip().toStdString();
+
     const SCompareData d = Data(200, 150, 400, 300);
     EXPECT_EQ(Show(d, nullptr), 0);
     EXPECT_EQ(Show(d, [](CSRCompareWindow* w) {
