@@ -67,7 +67,7 @@ const char* const kStandIns[] = {
     "getDownloadedVersionText", "getDownloadedStatText",
     // commands of the menus
     "SaveSelectedExternalProduct", "openProjectFromAction", "exampleProject",
-    "saveProjectAs", "loadVideo", "exposureSeriesBrowse", "saveResultImage", "printResultImage",
+    "saveProjectAs", "loadVideo", "exposureSeriesBrowse", "printResultImage",
     "clipboardResultImage", "sendResultImageToKelvara", "sendResultImageToAction", "getUndo", "sequencePlayer",
     "panoramaView", "OnCompareWindowAct", "properties", "homepage",
     "orderpage", "statistic", "benchmark", "updateCheckOnMenu", "about", "shortcut", "showInfoClicked",
@@ -327,6 +327,7 @@ HDRMainWindow::HDRMainWindow(int openCLErrorFlag, QString arguments, QString sys
     m_pRawModule = new CRawModule(this);
     step.Log("createRAWModule");
     m_pSRCompareWindow = new CSRCompareWindow(this);
+    ConnectSRPanel();
 
     step = CStepTimer();
     m_pTextureSelector = new CTextureSelector(this);

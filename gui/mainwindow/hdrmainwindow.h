@@ -457,6 +457,28 @@ private:
     void ForcedRefreshOfPostProcessing();
     // ---- end of calculation flow --------------------------------------------
 
+    // ---- enlarge and save ---------------------------------------------------
+public:
+    // Enlarges the current picture with the super-resolution panel's values,
+    // shows it in the compare window and saves it. An empty name asks for one.
+    void saveResultImage(const QString& strFileName, bool bSendTo);
+    void saveResultImage(const QString& strFileName);
+    // Enlarges one batch item and writes it; runs on the batch thread.
+    void SaveBatchResult(const QString& strFileName, quint16* pImage, int iQuality, bool bHdrSource, int iWidth,
+                         int iHeight, SCropData* pCropData);
+    // Index of "lastSavedFormat" for a file name's ending; -1 for none.
+    static int SavedFormatIndexForName(const QString& strFileName);
+    // Filter text preselected for a stored index (empty for unknown ones).
+    static QString SavedFormatFilter(int iIndex);
+    // The name with the first ending of the filter when it has none.
+    static QString AddFilterEnding(const QString& strFileName, const QString& strFilter);
+    static QString SRCompareTitle(const QString& strPreset, double dSeconds, int iZoomPercent, int iWidth,
+                                  int iHeight);
+private:
+    // Lets the super-resolution panel reach the document and the preview.
+    void ConnectSRPanel();
+    // ---- end of enlarge and save ---------------------------------------------
+
 
 protected:
     bool eventFilter(QObject* pObject, QEvent* e) override;

@@ -316,7 +316,6 @@ void HDRMainWindow::exposureSeriesBrowse()
     }
     Pending("exposureSeriesBrowse");
 }
-void HDRMainWindow::saveResultImage() { Pending("saveResultImage"); }
 void HDRMainWindow::printResultImage() { Pending("printResultImage"); }
 void HDRMainWindow::clipboardResultImage() { Pending("clipboardResultImage"); }
 void HDRMainWindow::sendResultImageToKelvara()

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QTimer>
 #include <cstdint>
+#include <functional>
 
 #include "engine/superres/sr_args.h"
 #include "gui/foundation/basedialogs.h"
@@ -122,6 +123,31 @@ public:
 
     void UpdateSRDefaultButtonState();
     void ResetSRZoomPreset();
+    // Zoom slider and destination size from the preview's zoom slider.
+    void SyncSRZoomFromPreview();
+    // Enables the quality controls for enlargements; checks the size button
+    // that matches the destination size.
+    void UpdateSRSizeButtons();
+    QString GetSRPresetName() const;
+    // Megabytes the planned run needs; 0.0 without a series.
+    double EstimateSRMemory() const;
+    bool GetSRPatchCacheMemoryFlushButtonActive() const;
+
+    // What the area needs of the windows above the dock; the main window
+    // fills it in. Unset entries mean: no picture, no series, no preview.
+    struct SSRHost
+    {
+        std::function<void(int&, int&)> sourceSize;    // size of the image shown
+        std::function<bool(int&, int&)> seriesSize;    // false without a series
+        std::function<HDRSlider*()> previewSlider;     // the preview's zoom slider
+        std::function<void()> previewRescale;          // rescale after a slider change
+        std::function<void()> saveResult;
+        std::function<void()> cropImage;
+        std::function<void()> batchProcessing;
+        std::function<void()> outputDpiToSource;       // master exposure's output dpi
+        std::function<QString()> patchCacheFolder;     // start folder of the ".stm" dialog
+    };
+    SSRHost m_SRHost;
 
 public slots:
     void SRZoomDefaultButtonClicked();
@@ -189,6 +215,15 @@ public slots:
     void SRGrainSpaceButtonClicked();
     void SRMaterialDefaultButtonClicked();
     void SRMaterialButtonClicked();
+    void SRCropButtonClicked();
+    void SRBatchButtonClicked();
+    void SRAssistButtonClicked() {}
+    void SRSourceDpiSpinboxUpdated() {}
+    void SRDestDpiSpinboxUpdated() {}
+    void SRAnyLengthSpinboxUpdated() {}
+    void SetSRFormatPlusButtonState() {}
+    void SRFormatPlusButtonClicked() {}
+    void SRFormatComboBoxChanged(int) {}
 
 public:
     // The area's controls; hidden rows are real widgets that hold arguments.

@@ -195,7 +195,7 @@ TEST_F(ActionsTest, EveryActionHasItsIconTextStateAndSlot)
         {w->saveProjectAsAct, "saveProjectAs", "Projekt speichern unter...", V, "saveProjectAs"},
         {w->loadVideoAct, "loadVideo", "Video einladen...", E | V, "loadVideo"},
         {w->exposureSeriesBrowseAct, "batchbrowser", "Bilddaten-Browser...", E | V, "exposureSeriesBrowse"},
-        {w->saveResultImageAct, "saveResultImage", "Videoframe speichern...", V, "saveResultImage"},
+        {w->saveResultImageAct, "saveResultImage", "Videoframe speichern...", V, nullptr},
         {w->saveResultVideoAct, "saveVideo", "Video speichern...", V, nullptr},
         {w->printResultImageAct, "ErgebnisbildDrucken", "Ergebnisbild drucken...", V, "printResultImage"},
         {w->clipboardResultImageAct, "Clipboard", "Ergebnisbild in die Zwischenablage...", V, "clipboardResultImage"},

@@ -462,7 +462,11 @@ TEST(SRPanel, GettersEncodeTheirControls)
          [](const Panel& p) { return p.Batch().zoom; }, 0.01f},
         {"zoom slider right end", [](Dock& d) { d.m_pSRZoomSlider->SetValueRelative(1.0f); },
          [](const Panel& p) { return p.Batch().zoom; }, 30.0f},
-        {"destination width over source width", [](Dock& d) { d.m_pSRDestWidthSpinBox->setValue(3000); },
+        {"destination width over source width", [](Dock& d) {
+             // Without a picture the size rule would pull a typed width to 32.
+             const QSignalBlocker block(d.m_pSRDestWidthSpinBox);
+             d.m_pSRDestWidthSpinBox->setValue(3000);
+         },
          [](const Panel& p) { return p.Picture(1200).zoom; }, 2.5},
         {"cache 1 day at 25 fps",
          [](Dock& d) { d.m_pSRPatchCacheLengthComboBox->setCurrentIndex(d.m_pSRPatchCacheLengthComboBox->count() - 1); },
@@ -510,7 +514,10 @@ TEST(SRPanel, CallersFillImageAndSequenceArguments)
     }
     // Pictures and frames take the zoom from the destination width, batch
     // items from the zoom slider; an empty source yields no zoom.
-    p.dock->m_pSRDestWidthSpinBox->setValue(640);
+    {
+        const QSignalBlocker block(p.dock->m_pSRDestWidthSpinBox);
+        p.dock->m_pSRDestWidthSpinBox->setValue(640);
+    }
     EXPECT_FLOAT_EQ(p.dock->GetSRParams(Dock::ESRRun::VideoFrame, nullptr, 320, 180, 25.0).zoom, 2.0f);
     EXPECT_FLOAT_EQ(p.dock->GetSRParams(Dock::ESRRun::BatchItem, nullptr, 320, 180).zoom, p.dock->GetSRZoomFactor());
     EXPECT_EQ(p.dock->GetSRZoomFromDestWidth(0), 0.0f);

@@ -1,0 +1,289 @@
+// Enlarge and save: a real photo is opened, its destination width typed into
+// the super-resolution panel, the save button clicked; the compare window and
+// the save dialog are answered the way a user would.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QSettings>
+#include <QSpinBox>
+#include <QTest>
+
+#include <FreeImage.h>
+#include <memory>
+
+#include "document/exposureseries.h"
+#include "engine/mp_startup.h"
+#include "engine/mp_values.h"
+#include "engine/superres/sr_memory.h"
+#include "gui/foundation/gui_slider.h"
+#include "gui/foundation/helper.h"
+#include "gui/foundation/hdrslider.h"
+#include "gui/foundation/modalseam.h"
+#include "gui/foundation/progressthread.h"
+#include "gui/foundation/runtimestate.h"
+#include "gui/mainwindow/hdrmainwindow.h"
+#include "gui/postprocessing/postprocessingdocks.h"
+#include "gui/superres/srcomparewindow.h"
+#include "gui/views/hdrimagepreview.h"
+#include "tests/common/gui_test_util.h"
+#include "tests/gui/mainwindow/window_flow_test_util.h"
+
+namespace {
+
+const char* const kBin = BRIVEX_BIN_DIR;
+const QString kPhoto = QStringLiteral("/usr/share/matplotlib/mpl-data/sample_data/grace_hopper.jpg");
+
+CExposureSeries* OpenFullPhoto()
+{
+    auto* series = new CExposureSeries();
+    VecSExp files;
+    SExp e;
+    e.m_strFilePath = kPhoto;
+    files.append(e);
+    series->LoadImages(files);
+    return series;
+}
+
+struct SReadBack
+{
+    FREE_IMAGE_TYPE type = FIT_UNKNOWN;
+    int w = 0, h = 0;
+};
+SReadBack ReadBack(const QString& path)
+{
+    SReadBack r;
+    FIBITMAP* b = FreeImage_Load(FIF_TIFF, QFile::encodeName(path).constData(), 0);
+    if (!b) return r;
+    r.type = FreeImage_GetImageType(b);
+    r.w = int(FreeImage_GetWidth(b));
+    r.h = int(FreeImage_GetHeight(b));
+    FreeImage_Unload(b);
+    return r;
+}
+
+class EnlargeTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        MP_UI_Init("", 2, 1920, 1080);
+        m_oldCurrent = QDir::currentPath();
+        QDir::setCurrent(kBin);
+        QDir().mkpath(Helper::GetUserFolder());
+        CRuntimeState::instance()->m_bPreviewMode = false;
+        // Every test starts without saved pictures and remembered formats.
+        QFile::remove(Helper::GetUserFolder() + "lastsaveformat.ini");
+        for (const QString& f : QDir::home().entryList({"*.tif*", "*.jpg", "*.png"}, QDir::Files))
+            QFile::remove(QDir::home().filePath(f));
+        GUI::SetModalAnswerMode([this](const GUI::SModalRequest& r) { m_unanswered << r.m_strCaption; });
+        m_pWindow = std::make_unique<HDRMainWindow>(-1, QString(), QStringLiteral("Linux (x64 Client)"));
+        m_pWindow->resize(1600, 1000);
+        m_pWindow->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pWindow.get()));
+        m_pWindow->m_pExposureSeries = OpenFullPhoto();
+        ASSERT_EQ(m_pWindow->m_pExposureSeries->m_vecExposures.size(), 1);
+        m_pWindow->m_pImagePreview->show();
+        m_pWindow->updateExposureDisplay(false, true, false);
+        m_pWindow->SetWorkflowStep(1);
+        m_w = m_pWindow->m_pExposureSeries->CurrentWidth();
+        m_h = m_pWindow->m_pExposureSeries->CurrentHeight();
+        ASSERT_GT(m_w, 0);
+        m_pDock = m_pWindow->m_pPostProcessingDockWidget;
+        m_pDock->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pDock));
+        m_pDock->SRZoomSliderChanged();
+    }
+    void TearDown() override
+    {
+        GUI::ClearModalAnswers();
+        GUI::SetModalAnswerMode({});
+        if (m_pWindow) {
+            delete m_pWindow->m_pExposureSeries;
+            m_pWindow->m_pExposureSeries = nullptr;
+            m_pWindow.reset();
+        }
+        CRuntimeState::instance()->m_bPreviewMode = true;
+        QDir::setCurrent(m_oldCurrent);
+        MP_UI_Exit();
+    }
+    QString Home(const QString& name) const { return QDir::homePath() + "/" + name; }
+    QVariant LastFormatKey(const QString& key) const
+    {
+        return QSettings(Helper::GetUserFolder() + "lastsaveformat.ini", QSettings::IniFormat).value(key);
+    }
+    void TypeTwiceTheWidth()
+    {
+        QSpinBox* box = m_pDock->m_pSRDestWidthSpinBox;
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, QString::number(2 * m_w));
+        QTest::keyClick(box, Qt::Key_Return);
+        ASSERT_EQ(box->value(), 2 * m_w);
+        ASSERT_EQ(m_pDock->m_pSRDestHeightSpinBox->value(), 2 * m_h);
+    }
+    // The compare window: fn looks at it, then close (discard) or accept.
+    void AnswerCompare(std::function<void(CSRCompareWindow*)> fn, bool accept)
+    {
+        GUI::PushModalAnswer([fn, accept](GUI::SModalRequest& r) {
+            auto* w = qobject_cast<CSRCompareWindow*>(r.m_pDialog);
+            ASSERT_NE(w, nullptr);
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
+            if (fn) fn(w);
+            if (accept)
+                QTest::mouseClick(w->m_pPageControls->m_pAcceptButton, Qt::LeftButton);
+            else
+                w->close();
+        });
+    }
+    void AnswerSaveDialog(const QString& path)
+    {
+        GUI::PushModalAnswer([this, path](GUI::SModalRequest& r) {
+            m_dialogCaption = r.m_strCaption;
+            m_dialogFilter = r.m_pSelectedFilter ? *r.m_pSelectedFilter : QString();
+            r.m_strResult = path;
+        });
+    }
+    std::unique_ptr<HDRMainWindow> m_pWindow;
+    HDRPostProcessingDockWidget* m_pDock = nullptr;
+    int m_w = 0, m_h = 0;
+    QString m_oldCurrent;
+    QStringList m_unanswered;
+    QString m_dialogCaption, m_dialogFilter;
+};
+
+TEST_F(EnlargeTest, MainRoadComparesAndSavesTwiceTheSize)
+{
+    TypeTwiceTheWidth();
+    bool compared = false;
+    AnswerCompare(
+        [&](CSRCompareWindow* w) {
+            compared = true;
+            EXPECT_EQ(w->m_Data.m_iOriginalWidth, m_w);
+            EXPECT_EQ(w->m_Data.m_iProcessedWidth, 2 * m_w);
+            EXPECT_EQ(w->m_Data.m_iProcessedHeight, 2 * m_h);
+            EXPECT_EQ(w->m_pTopControls->m_iDisplayMode, 1);
+            EXPECT_TRUE(w->windowTitle().contains(QStringLiteral("%1 x %2").arg(2 * m_w).arg(2 * m_h)));
+            // Mode 1: the original left of the centre line, the result right.
+            EXPECT_FALSE(w->m_pImage->m_View.isNull());
+            EXPECT_FALSE(testutil::SaveScreen(w, "compare_window").isEmpty());
+        },
+        true);
+    const QString out = Home("out.tiff");
+    AnswerSaveDialog(out);
+    QTest::mouseClick(m_pDock->m_pSRSaveButton, Qt::LeftButton);
+
+    EXPECT_TRUE(compared);
+    EXPECT_EQ(m_dialogCaption, HDRMainWindow::tr("Ergebnisbild speichern"));
+    EXPECT_EQ(m_dialogFilter, "Jpeg 8-Bit (*.jpg)");  // nothing stored yet: index 1
+    const SReadBack r = ReadBack(out);
+    EXPECT_EQ(r.type, FIT_RGB16);
+    EXPECT_EQ(r.w, 2 * m_w);
+    EXPECT_EQ(r.h, 2 * m_h);
+    EXPECT_EQ(LastFormatKey("lastSavedFormat").toUInt(), 2u);
+    EXPECT_EQ(MP_SR_GetResultImage(nullptr, nullptr), nullptr);
+    EXPECT_EQ(MP_UI_GetAbort(), 0);
+    EXPECT_EQ(GUI::PendingModalAnswers(), 0);
+    EXPECT_TRUE(m_unanswered.isEmpty()) << m_unanswered.join(", ").toStdString();
+    EXPECT_FALSE(testutil::SaveScreen(m_pDock->m_pSRGroupBox, "sr_panel_after_run").isEmpty());
+
+    // The next dialog offers the format saved last.
+    AnswerCompare(nullptr, true);
+    AnswerSaveDialog(QString());
+    QTest::mouseClick(m_pDock->m_pSRSaveButton, Qt::LeftButton);
+    EXPECT_EQ(m_dialogFilter, "TIFF 16-Bit (*.tiff)");
+}
+
+TEST_F(EnlargeTest, DiscardOrCancelWritesNothing)
+{
+    TypeTwiceTheWidth();
+    // Close box: no dialog follows.
+    AnswerCompare(nullptr, false);
+    QTest::mouseClick(m_pDock->m_pSRSaveButton, Qt::LeftButton);
+    EXPECT_EQ(GUI::PendingModalAnswers(), 0);
+    EXPECT_TRUE(m_unanswered.isEmpty());
+    // Cancelled dialog.
+    AnswerCompare(nullptr, true);
+    AnswerSaveDialog(QString());
+    QTest::mouseClick(m_pDock->m_pSRSaveButton, Qt::LeftButton);
+    EXPECT_EQ(GUI::PendingModalAnswers(), 0);
+
+    EXPECT_TRUE(QDir::home().entryList({"*.tif*", "*.jpg", "*.png"}, QDir::Files).isEmpty());
+    EXPECT_FALSE(LastFormatKey("lastSavedFormat").isValid());
+    EXPECT_FALSE(LastFormatKey("lastDialogPath").isValid());
+    EXPECT_EQ(MP_SR_GetResultImage(nullptr, nullptr), nullptr);
+    EXPECT_EQ(MP_UI_GetAbort(), 0);
+}
+
+TEST_F(EnlargeTest, AGivenNameSkipsTheWindowsAndKeepsTheKeys)
+{
+    TypeTwiceTheWidth();
+    const QString out = Home("given");
+    m_pWindow->saveResultImage(out + ".tiff", true);
+    EXPECT_TRUE(m_unanswered.isEmpty());
+    const SReadBack r = ReadBack(out + ".tiff");
+    EXPECT_EQ(r.w, 2 * m_w);
+    EXPECT_FALSE(LastFormatKey("lastSavedFormat").isValid());
+    EXPECT_FALSE(LastFormatKey("lastDialogPath").isValid());
+
+    // A chosen name without an ending gets the selected filter's ending.
+    AnswerCompare(nullptr, true);
+    AnswerSaveDialog(Home("noending"));
+    QTest::mouseClick(m_pDock->m_pSRSaveButton, Qt::LeftButton);
+    EXPECT_TRUE(QFile::exists(Home("noending.jpg")));
+    EXPECT_EQ(LastFormatKey("lastSavedFormat").toUInt(), 1u);
+    EXPECT_EQ(LastFormatKey("lastDialogPath").toString(), QDir::homePath());
+}
+
+TEST_F(EnlargeTest, BatchResultWithoutImageWritesNothing)
+{
+    const QString out = Home("batch.tiff");
+    int errors = 0;
+    {
+        flowtest::ProgressCapture capture({ePS_SUPERRESOLUTION});
+        m_pWindow->SaveBatchResult(out, nullptr, 100, false, 100, 100, nullptr);
+        errors = capture.Errors();
+    }
+    EXPECT_EQ(errors, 1);
+    EXPECT_FALSE(QFile::exists(out));
+
+    // A real item from another thread: the panel is read on the GUI thread.
+    std::vector<quint16> item(size_t(64) * 48 * 3, 30000);
+    for (size_t i = 0; i < item.size(); i += 7) item[i] = 1000;
+    m_pDock->m_pSRZoomSlider->SetValueRelative(float((2.0 - 0.01) / 29.99));
+    QThread* t = QThread::create([&] { m_pWindow->SaveBatchResult(out, item.data(), 100, false, 64, 48, nullptr); });
+    t->start();
+    while (!t->wait(10)) QCoreApplication::processEvents();
+    delete t;
+    const SReadBack r = ReadBack(out);
+    EXPECT_EQ(r.type, FIT_RGB16);
+    EXPECT_EQ(r.w, 128);
+    EXPECT_EQ(r.h, 96);
+    EXPECT_EQ(MP_SR_GetResultImage(nullptr, nullptr), nullptr);
+}
+
+TEST(EnlargeNames, FormatIndexFilterEndingAndTitle)
+{
+    const struct
+    {
+        const char* name;
+        int index;
+    } cases[] = {{"a.hdr", 3}, {"a.TIFF", 2}, {"a.tif32", 5}, {"a.tif", 0}, {"a.jpg", 1},
+                 {"a.png", 7}, {"a.jp2", 8},  {"a.ppm", 9},   {"a.bmp", -1}, {"a", -1}};
+    for (const auto& c : cases) EXPECT_EQ(HDRMainWindow::SavedFormatIndexForName(c.name), c.index) << c.name;
+    EXPECT_EQ(HDRMainWindow::SavedFormatFilter(3), "Radiance RGBE (*.hdr)");
+    EXPECT_EQ(HDRMainWindow::SavedFormatFilter(10), "");
+
+    EXPECT_EQ(HDRMainWindow::AddFilterEnding("/x/bild", "TIFF 16-Bit (*.tiff)"), "/x/bild.tiff");
+    EXPECT_EQ(HDRMainWindow::AddFilterEnding("/x/bild.png", "TIFF 16-Bit (*.tiff)"), "/x/bild.png");
+    EXPECT_EQ(HDRMainWindow::AddFilterEnding("", "TIFF 16-Bit (*.tiff)"), "");
+
+    const QString title = HDRMainWindow::SRCompareTitle("Hoch", 1.5, 200, 7680, 4320);
+    EXPECT_TRUE(title.contains("94.9 MB - 33.18")) << title.toStdString();
+    EXPECT_TRUE(title.contains(": 1.500")) << title.toStdString();
+    EXPECT_TRUE(title.contains(": 200%")) << title.toStdString();
+}
+
+}  // namespace
