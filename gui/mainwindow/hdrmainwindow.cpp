@@ -188,6 +188,12 @@ HDRMainWindow::HDRMainWindow(int openCLErrorFlag, QString arguments, QString sys
     previewHost.m_fnResultChanged = [] {
         if (g_MainWindow) g_MainWindow->UpdateWindowTitle();
     };
+    // After every rescale the enlargement panel takes the preview's zoom.
+    previewHost.m_fnZoomChanged = [] {
+        if (!g_MainWindow || !g_MainWindow->m_pPostProcessingDockWidget) return;
+        g_MainWindow->m_pPostProcessingDockWidget->SyncSRZoomFromPreview();
+        g_MainWindow->m_pPostProcessingDockWidget->SRZoomSliderChanged();
+    };
     previewHost.m_fnStatistic = [](const char* szKey, int iValue) {
         if (g_MainWindow && g_MainWindow->m_pHDRStatistic)
             g_MainWindow->m_pHDRStatistic->Update(QLatin1String(szKey), iValue);

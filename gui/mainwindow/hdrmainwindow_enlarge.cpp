@@ -143,6 +143,11 @@ void HDRMainWindow::ConnectSRPanel()
         hgt = m_pExposureSeries->CurrentHeight();
         return true;
     };
+    // The panel and the preview share one zoom: each follows the other's slider.
+    h.previewSlider = [this]() -> HDRSlider* { return m_pImagePreview ? m_pImagePreview->GetZoomSlider() : nullptr; };
+    h.previewRescale = [this] {
+        if (m_pImagePreview) m_pImagePreview->sliderValueUpdated();
+    };
     h.saveResult = [this] { saveResultImage(QString(), false); };
     h.cropImage = [this] { OnImageCrop(); };
     h.patchCacheFolder = [this] {
@@ -225,10 +230,11 @@ void HDRMainWindow::saveResultImage(const QString& strFileNameIn, bool bSendTo)
         data.m_iProcessedWidth = iResultWidth;
         data.m_iProcessedHeight = iResultHeight;
         if (m_pImagePreview) {
-            const QPointF c = m_pImagePreview->GetScrollCentre();
-            if (c.x() >= 0.0 && c.y() >= 0.0) {
-                data.m_fViewCenterX = float(c.x());
-                data.m_fViewCenterY = float(c.y());
+            float fX = -1.0f, fY = -1.0f;
+            m_pImagePreview->GetViewCenterRel(&fX, &fY);
+            if (fX >= 0.0f && fY >= 0.0f) {
+                data.m_fViewCenterX = fX;
+                data.m_fViewCenterY = fY;
             }
         }
         if (m_pSRCompareWindow->Show(data) == GUI::CDialog::eREJECTED) MP_UI_SetAbort(1);

@@ -30,6 +30,8 @@
 #include "gui/postprocessing/postprocessingdocks.h"
 #include "gui/views/hdrimagepreview.h"
 #include "gui/views/previewlabel.h"
+#include "gui/views/previewzoom.h"
+#include "gui/foundation/hdrslider.h"
 #include "tests/common/gui_test_util.h"
 #include "tests/common/modal_test_util.h"
 #include "tests/gui/mainwindow/window_flow_test_util.h"
@@ -382,4 +384,25 @@ TEST_F(FlowTest, PreviewSwapsToTheSourceAndCountsThroughTheWindow)
     EXPECT_EQ(*pViewed, before + 1);
     QTest::mouseClick(pLimits, Qt::LeftButton);
     EXPECT_EQ(*pViewed, before + 1);
+}
+
+TEST_F(FlowTest, PreviewZoomAndEnlargementFollowEachOther)
+{
+    HDRPostProcessingDockWidget* pDock = W()->m_pPostProcessingDockWidget;
+    HDRImagePreview* pPreview = W()->m_pImagePreview;
+    const int iWidth = W()->m_pExposureSeries->CurrentWidth();
+
+    // The preview at 200 % asks the panel for twice the width.
+    pPreview->GetZoomSlider()->SetValueSilent(2 * PreviewZoom::kOne);
+    pPreview->sliderValueUpdated();
+    EXPECT_NEAR(pDock->GetSRZoomFactor(), 2.0f, 0.01f);
+    EXPECT_NEAR(pDock->m_pSRDestWidthSpinBox->value(), 2 * iWidth, 2);
+
+    // A typed target width of three times moves the preview to 300 %.
+    pDock->m_pSRDestWidthSpinBox->setFocus();
+    pDock->m_pSRDestWidthSpinBox->selectAll();
+    QTest::keyClicks(pDock->m_pSRDestWidthSpinBox, QString::number(3 * iWidth));
+    QTest::keyClick(pDock->m_pSRDestWidthSpinBox, Qt::Key_Return);
+    EXPECT_NEAR(double(pPreview->GetZoomSlider()->GetValue()), 3.0 * PreviewZoom::kOne, 0.01 * PreviewZoom::kOne);
+    EXPECT_NEAR(pDock->GetSRZoomFactor(), 3.0f, 0.01f);
 }
