@@ -189,8 +189,10 @@ HDRMainWindow::HDRMainWindow(int openCLErrorFlag, QString arguments, QString sys
         if (g_MainWindow) g_MainWindow->UpdateWindowTitle();
     };
     // After every rescale the enlargement panel takes the preview's zoom.
+    // Without a document the panel has no source size: its size rules would
+    // send a picture on the start page to the largest zoom.
     previewHost.m_fnZoomChanged = [] {
-        if (!g_MainWindow || !g_MainWindow->m_pPostProcessingDockWidget) return;
+        if (!g_MainWindow || !g_MainWindow->m_pPostProcessingDockWidget || !g_MainWindow->m_pExposureSeries) return;
         g_MainWindow->m_pPostProcessingDockWidget->SyncSRZoomFromPreview();
         g_MainWindow->m_pPostProcessingDockWidget->SRZoomSliderChanged();
     };
