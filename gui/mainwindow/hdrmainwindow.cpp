@@ -59,7 +59,7 @@ const char* const kSeparator = "________________________________________________
 
 const char* const kStandIns[] = {
     "LoadAllProductSeriesIniInformation", "RemoveUnusedAddonFiles", "AddonLoadAllInformation",
-    "InterpretReceivedMessage", "saveProject", "SaveUndoLevel", "CheckUndoDiskSpace", "receiveMessage",
+    "saveProject", "SaveUndoLevel", "CheckUndoDiskSpace",
     "exifDockClosed", "histogramDockClosed",
     "presetCombineClicked", "infoDockClosed", "OnCompareWindowClosed",
     "OnTimelineWindowClosed", "saveVideo",
@@ -67,7 +67,7 @@ const char* const kStandIns[] = {
     "getDownloadedVersionText", "getDownloadedStatText",
     // commands of the menus
     "SaveSelectedExternalProduct", "openProjectFromAction", "exampleProject",
-    "saveProjectAs", "loadVideo", "exposureSeriesBrowse", "saveResultImage", "printResultImage",
+    "saveProjectAs", "saveResultImage", "printResultImage",
     "clipboardResultImage", "sendResultImageToKelvara", "sendResultImageToAction", "getUndo", "sequencePlayer",
     "panoramaView", "OnCompareWindowAct", "properties", "homepage",
     "orderpage", "statistic", "benchmark", "updateCheckOnMenu", "about", "shortcut", "showInfoClicked",
@@ -546,7 +546,6 @@ bool HDRMainWindow::removeDir(const QString& strPath)
 void HDRMainWindow::LoadAllProductSeriesIniInformation() { StandIn("LoadAllProductSeriesIniInformation"); }
 void HDRMainWindow::RemoveUnusedAddonFiles() { StandIn("RemoveUnusedAddonFiles"); }
 void HDRMainWindow::AddonLoadAllInformation() { StandIn("AddonLoadAllInformation"); }
-void HDRMainWindow::InterpretReceivedMessage(QString, bool) { StandIn("InterpretReceivedMessage"); }
 bool HDRMainWindow::saveProject()
 {
     StandIn("saveProject");
@@ -554,7 +553,6 @@ bool HDRMainWindow::saveProject()
 }
 void HDRMainWindow::SaveUndoLevel() { StandIn("SaveUndoLevel"); }
 void HDRMainWindow::CheckUndoDiskSpace(bool) { StandIn("CheckUndoDiskSpace"); }
-void HDRMainWindow::receiveMessage(QString) { StandIn("receiveMessage"); }
 void HDRMainWindow::exifDockClosed() { StandIn("exifDockClosed"); }
 void HDRMainWindow::histogramDockClosed() { StandIn("histogramDockClosed"); }
 void HDRMainWindow::presetCombineClicked() { StandIn("presetCombineClicked"); }
