@@ -144,8 +144,12 @@ void HDRMainWindow::loadVideo(QString strPath, bool bAsk)
     m_strVideoFilePath = strPath;
     m_strVideoFilePath.replace(QLatin1Char('\\'), QLatin1Char('/'));
     if (m_pHDRStatistic) m_pHDRStatistic->Update(QStringLiteral("m_iVideosLoaded"), 1);
-    loadExposureLatitude(QStringList{frame}, bAsk);
-    if (!frame.isEmpty()) QFile::remove(frame);
+    // Without a frame there is nothing to test: the empty name would only be
+    // reported as "no picture".
+    if (!frame.isEmpty()) {
+        loadExposureLatitude(QStringList{frame}, bAsk);
+        QFile::remove(frame);
+    }
     if (!m_pExposureSeries) {
         setEnabled(true);
         newProject();
