@@ -181,6 +181,7 @@ HDRMainWindow::HDRMainWindow(int openCLErrorFlag, QString arguments, QString sys
     s_seriesHost.pfnRefreshCompareDock = []() {
         if (g_MainWindow) g_MainWindow->RefreshCompareDock();
     };
+    s_seriesHost.pfnLoadBitmap = &HDRMainWindow::LoadImageToFiBitmap;
     Doc::SetSeriesHost(&s_seriesHost);
     ReadStartTime();
     step.Log("Create m_pHDRStatistic");

@@ -26,6 +26,7 @@
 #include <memory>
 #include <sstream>
 
+#include "document/alignmentthread.h"
 #include "document/docservices.h"
 #include "document/exposure.h"
 #include "document/exposureseries.h"
@@ -302,6 +303,16 @@ TEST_F(LoadTest, ExifTurnedJpegAndUnusualNames)
     FreeImage_Unload(dib);
     EXPECT_EQ(HDRMainWindow::LoadImageToFiBitmap(WriteText(Path("x.jpg"), "not a jpeg"), &lum), nullptr);
     EXPECT_EQ(lum, -1.0f);
+
+    // The document's worker job reads through the same road.
+    CAlignmentThreadPool pool(2);
+    CAlignmentThread* job = pool.AddJob(CAlignmentThread::eJOB_LOAD_BITMAP);
+    job->m_strPath = turned;
+    pool.RunAll();
+    ASSERT_NE(job->m_pBitmap, nullptr);
+    EXPECT_EQ(FreeImage_GetWidth(job->m_pBitmap), 120u);
+    FreeImage_Unload(job->m_pBitmap);
+    job->m_pBitmap = nullptr;
 
     const QString umlaut = WritePhoto(Path("Bäume im Wind.jpg"));
     Quiet([&] { W()->loadImage(umlaut, true); });
