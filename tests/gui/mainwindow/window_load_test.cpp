@@ -210,6 +210,10 @@ protected:
     template <class F>
     QString Quiet(F f)
     {
+        if (qEnvironmentVariableIsSet("LOADTEST_VERBOSE")) {
+            f();
+            return QString();
+        }
         CoutCapture out;
         f();
         return out.Text();
@@ -406,6 +410,7 @@ TEST_F(LoadTest, MessagesNameImagesBySuffix)
 TEST_F(LoadTest, RawSwitchHoldsForTheLoadOnly)
 {
     const QString a = WritePhoto(Path("a.jpg"));
+    W()->m_pOptionsWindow->m_pAutoRawDevOnImportCheckBox->setChecked(false);
     HDRRAWDevelopmentWindow* raw = W()->m_pRAWDevelopmentWindow;
     raw->m_pAlwaysShowCheckBox->setChecked(true);
     raw->m_bConfirmed = false;
@@ -613,6 +618,9 @@ TEST_F(LoadTest, VideoOpensAsItsFirstFrame)
     if (video.isEmpty()) GTEST_SKIP() << "no ffmpeg";
     QMimeData mime;
     mime.setUrls({QUrl::fromLocalFile(video)});
+    QDragEnterEvent enter(QPoint(200, 200), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(W(), &enter);
+    ASSERT_TRUE(enter.isAccepted());
     QDropEvent drop(QPointF(200, 200), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
     Quiet([&] { QApplication::sendEvent(W(), &drop); });
     ASSERT_NE(W()->m_pExposureSeries, nullptr);
