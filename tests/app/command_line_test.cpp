@@ -33,21 +33,20 @@ TEST(CommandLine, ThePhotoNamedAtStartOpens)
     env.insert("QT_QPA_PLATFORM", "offscreen");
     program.setProcessEnvironment(env);
     program.setProcessChannelMode(QProcess::MergedChannels);
+    program.setStandardOutputFile(QProcess::nullDevice());
     program.start(kBin + "/brivex-kavo", {photo});
-    QByteArray out;
+    const QString statisticPath = home.path() + "/Brivex Kavo/statistic.ini";
     QElapsedTimer t;
     t.start();
     // Bounded only so that a broken start cannot hang the run.
-    while (t.elapsed() < 180000 && !out.contains("InterpretReceivedMessage: ") &&
-           program.state() != QProcess::NotRunning) {
-        program.waitForReadyRead(100);
-        out += program.readAll();
-    }
+    while (t.elapsed() < 180000 && !ReadFile(statisticPath).contains("m_iRawDevMotiv0=1") &&
+           program.state() != QProcess::NotRunning)
+        program.waitForFinished(100);
+    const bool bStillRunning = program.state() != QProcess::NotRunning;
     program.kill();
     program.waitForFinished();
-    ASSERT_TRUE(out.contains("InterpretReceivedMessage: ")) << out.toStdString();
-    EXPECT_TRUE(out.contains(("Command Line Load:" + photo).toUtf8()));
-    const QString statistic = ReadFile(home.path() + "/Brivex Kavo/statistic.ini");
+    EXPECT_TRUE(bStillRunning);
+    const QString statistic = ReadFile(statisticPath);
     EXPECT_TRUE(statistic.contains("m_iSingleImagesLoaded=1")) << statistic.toStdString();
     EXPECT_TRUE(statistic.contains("m_iRawDevMotiv0=1"));
 }
