@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "document/docservices.h"
 #include "document/exposure.h"
 #include "document/mapfiles.h"
 #include "engine/imaging/mp_blur.h"
@@ -193,7 +194,8 @@ void CAlignmentThread::run()
     case eJOB_LOAD_BITMAP:
         m_pBitmap = nullptr;
         m_fPreviewLuminance = -1.0f;
-        NotBuilt("HDRMainWindow::LoadImageToFiBitmap");
+        if (!Doc::LoadBitmap(m_strPath, &m_pBitmap, &m_fPreviewLuminance))
+            NotBuilt("HDRMainWindow::LoadImageToFiBitmap");
         break;
     case eJOB_ALIGN_ROTATE_FIRST:
         ResetRegion();

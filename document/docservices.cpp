@@ -105,6 +105,14 @@ bool VideoRawValues(uint32_t* pBlock)
     return false;
 }
 
+bool LoadBitmap(const QString& strPath, FIBITMAP** ppBitmap, float* pPreviewLuminance)
+{
+    const SSeriesHost h = Host();
+    if (!h.pfnLoadBitmap) return false;
+    *ppBitmap = h.pfnLoadBitmap(strPath, pPreviewLuminance);
+    return true;
+}
+
 void UpdateStatistic(const char* szKey, int64_t iValue)
 {
     const SSeriesHost h = Host();

@@ -11,6 +11,8 @@
 #include <cstdint>
 
 struct Params;
+struct FIBITMAP;
+class QString;
 
 // Settings of the RAW import options window that the exposure processing
 // reads at the moment of use. The initial values are the window's defaults.
@@ -96,6 +98,8 @@ struct SSeriesHost
     bool (*pfnVideoRawValues)(uint32_t* pBlock) = nullptr;
     // The statistics object keeps the maximum of a counter.
     void (*pfnUpdateStatistic)(const char* szKey, int64_t iValue) = nullptr;
+    // Reads one image file (any thread); the caller owns the bitmap.
+    FIBITMAP* (*pfnLoadBitmap)(QString strPath, float* pPreviewLuminance) = nullptr;
 };
 // Null: back to the stand-ins.
 void SetSeriesHost(const SSeriesHost* pHost);
@@ -105,6 +109,8 @@ bool PostProcessingDockVisible();
 void RefreshCompareDock();
 bool VideoRawValues(uint32_t* pBlock);
 void UpdateStatistic(const char* szKey, int64_t iValue);
+// False when no main window reads files for the document.
+bool LoadBitmap(const QString& strPath, FIBITMAP** ppBitmap, float* pPreviewLuminance);
 
 // ---- pixmaps ------------------------------------------------------------------
 // Builds the pixmap in the GUI thread; a caller on another thread waits.

@@ -59,7 +59,7 @@ const char* const kSeparator = "________________________________________________
 
 const char* const kStandIns[] = {
     "LoadAllProductSeriesIniInformation", "RemoveUnusedAddonFiles", "AddonLoadAllInformation",
-    "InterpretReceivedMessage", "saveProject", "SaveUndoLevel", "CheckUndoDiskSpace", "receiveMessage",
+    "saveProject", "SaveUndoLevel", "CheckUndoDiskSpace",
     "exifDockClosed", "histogramDockClosed",
     "presetCombineClicked", "infoDockClosed", "OnCompareWindowClosed",
     "OnTimelineWindowClosed", "saveVideo",
@@ -67,7 +67,7 @@ const char* const kStandIns[] = {
     "getDownloadedVersionText", "getDownloadedStatText",
     // commands of the menus
     "SaveSelectedExternalProduct", "openProjectFromAction", "exampleProject",
-    "saveProjectAs", "loadVideo", "exposureSeriesBrowse", "printResultImage",
+    "saveProjectAs", "printResultImage",
     "clipboardResultImage", "sendResultImageToKelvara", "sendResultImageToAction", "getUndo", "sequencePlayer",
     "panoramaView", "OnCompareWindowAct", "properties", "homepage",
     "orderpage", "statistic", "benchmark", "updateCheckOnMenu", "about", "shortcut", "showInfoClicked",
@@ -181,6 +181,7 @@ HDRMainWindow::HDRMainWindow(int openCLErrorFlag, QString arguments, QString sys
     s_seriesHost.pfnRefreshCompareDock = []() {
         if (g_MainWindow) g_MainWindow->RefreshCompareDock();
     };
+    s_seriesHost.pfnLoadBitmap = &HDRMainWindow::LoadImageToFiBitmap;
     Doc::SetSeriesHost(&s_seriesHost);
     SPreviewHost previewHost;
     previewHost.m_fnOriginalPixmap = [] { return g_MainWindow ? g_MainWindow->GetOriginalPixmap() : QPixmap(); };
@@ -574,7 +575,6 @@ bool HDRMainWindow::removeDir(const QString& strPath)
 void HDRMainWindow::LoadAllProductSeriesIniInformation() { StandIn("LoadAllProductSeriesIniInformation"); }
 void HDRMainWindow::RemoveUnusedAddonFiles() { StandIn("RemoveUnusedAddonFiles"); }
 void HDRMainWindow::AddonLoadAllInformation() { StandIn("AddonLoadAllInformation"); }
-void HDRMainWindow::InterpretReceivedMessage(QString, bool) { StandIn("InterpretReceivedMessage"); }
 bool HDRMainWindow::saveProject()
 {
     StandIn("saveProject");
@@ -582,7 +582,6 @@ bool HDRMainWindow::saveProject()
 }
 void HDRMainWindow::SaveUndoLevel() { StandIn("SaveUndoLevel"); }
 void HDRMainWindow::CheckUndoDiskSpace(bool) { StandIn("CheckUndoDiskSpace"); }
-void HDRMainWindow::receiveMessage(QString) { StandIn("receiveMessage"); }
 void HDRMainWindow::exifDockClosed() { StandIn("exifDockClosed"); }
 void HDRMainWindow::histogramDockClosed() { StandIn("histogramDockClosed"); }
 void HDRMainWindow::presetCombineClicked() { StandIn("presetCombineClicked"); }

@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 #include <QWaitCondition>
 
 #include <atomic>
@@ -16,6 +17,10 @@ class CCompareDockWidget;
 class CCropWindow;
 class CExposure;
 class CExposureSeries;
+struct SExp;
+using VecSExp = QVector<SExp>;
+class QDragEnterEvent;
+class QDropEvent;
 class CGeometryPainter;
 class CMovieHandling;
 class CPostProcessing;
@@ -296,7 +301,6 @@ public:
     void UpdateWindowTitle();
     void SaveRestoreWindowState(bool bSave);
     void hideAllSubWindows();
-    void InterpretReceivedMessage(QString strMessage, bool bStartup);
     bool saveProject();
     void SaveUndoLevel();
     void CheckUndoDiskSpace(bool bAsk);
@@ -342,7 +346,6 @@ public slots:
     void showResultImage();
     bool resetProject();
     bool newProject();
-    void receiveMessage(QString strMessage);
     void setUndo();
     void CreatePixmapThreadSafeSlot();
     void restoreDefaultWindowState();
@@ -374,6 +377,7 @@ public slots:
     void exampleProject();
     void saveProjectAs();
     void loadVideo();
+    void loadVideo(QString strPath, bool bAsk);
     void exposureSeriesBrowse();
     void saveResultImage();
     void printResultImage();
@@ -479,6 +483,67 @@ private:
     void ConnectSRPanel();
     // ---- end of enlarge and save ---------------------------------------------
 
+    // ---- loading road: images, videos, command line, messages, drops --------
+public:
+    void SetupAfterLoad(bool bFromProject, bool bSavedInPostProcessing, bool bUnused);
+    // Interprets a command line or instance message; the text is consumed.
+    void InterpretReceivedMessage(QString& strMessage, bool bStartup);
+    void SetImportApplication(QString strApplication, QString strPluginType);
+    // The still-image suffixes a message may name, in their order.
+    static const QStringList& MessageImageSuffixes();
+    static bool HasVideoSuffix(const QString& strPath);
+    // Removes names with an ignored suffix; the rest keep their order.
+    static QStringList WithoutIgnoredSuffixes(const QStringList& files);
+    // Frame folder of a video converted to images of the format ("jpg",
+    // "bmp", "png"), ending with "/".
+    static QString VideoFrameFolder(const QString& strVideoPath, const QString& strFormat);
+    // Every step-th name from the first, later frames first.
+    static QStringList PickVideoFrames(const QStringList& sortedPaths, int iStep);
+    // Result of the image-stacking tool: its path or an empty text.
+    QString StackImages();
+    // What a host editor's exchange file says; names outside the import
+    // folder and export targets that are no plain image name or no existing
+    // folder are dropped.
+    struct SExchangeFile
+    {
+        QString m_strSourceApplication;
+        QString m_strImageCount;
+        QString m_strImportPath;
+        QString m_strExportPath;
+        QString m_strPluginType;
+        QString m_strExportImage;
+        QString m_strSourcePath;
+        QStringList m_Images;
+    };
+    static SExchangeFile ReadExchangeFile(const QString& strPath);
+    // What the last exchange file handed over.
+    QString m_strImportApplication;
+    QString m_strSourcePath;
+    QString m_strExportImage;
+    QString m_strImportPath;
+    QString m_strExportPath;
+    // Cleared at program start; accepting the conversion warning sets it.
+    bool m_bVideoConvertWarningAccepted = false;
+
+public slots:
+    void loadImage(QString strPath, bool bAsk);
+    void loadImage();
+    void loadImageFromAction(QString strPath, bool bAsk);
+    void loadExposureLatitude(QStringList files, bool bAsk);
+    void loadExposureLatitude();
+    void loadExposureLatitudeFromAction(QStringList files, bool bAsk);
+    void loadExposureLatitudeVecSExp(VecSExp& files, bool bAsk);
+    void loadAndStackImages();
+    void loadVideoExposureLatitudeFromAction(bool bAsk);
+    void loadVideoExposureLatitudeFromAction();
+    // Reads one file; the caller owns the bitmap. Any thread.
+    static FIBITMAP* LoadImageToFiBitmap(QString strPath, float* pPreviewLuminance);
+    void receiveMessage(QString strMessage);
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
+    // ---- end of loading road --------------------------------------------------
 
 protected:
     bool eventFilter(QObject* pObject, QEvent* e) override;

@@ -102,7 +102,7 @@ void HDRMainWindow::createActions()
     saveProjectAct = make("saveProject", tr("Projekt speichern"), kDisabled, nullptr);
     connect(saveProjectAct, &QAction::triggered, this, &HDRMainWindow::saveProject);
     saveProjectAsAct = make("saveProjectAs", tr("Projekt speichern unter..."), kDisabled, &HDRMainWindow::saveProjectAs);
-    loadVideoAct = make("loadVideo", tr("Video einladen..."), kEnabled, &HDRMainWindow::loadVideo);
+    loadVideoAct = make("loadVideo", tr("Video einladen..."), kEnabled, qOverload<>(&HDRMainWindow::loadVideo));
     exposureSeriesBrowseAct =
         make("batchbrowser", tr("Bilddaten-Browser..."), kEnabled, &HDRMainWindow::exposureSeriesBrowse);
     saveResultImageAct =
@@ -300,22 +300,6 @@ void HDRMainWindow::exampleProject()
     Pending("exampleProject");
 }
 void HDRMainWindow::saveProjectAs() { Pending("saveProjectAs"); }
-void HDRMainWindow::loadVideo()
-{
-    if (IsFilterPluginMode()) {
-        ShowPluginModeMessage(1);
-        return;
-    }
-    Pending("loadVideo");
-}
-void HDRMainWindow::exposureSeriesBrowse()
-{
-    if (IsFilterPluginMode()) {
-        ShowPluginModeMessage(3);
-        return;
-    }
-    Pending("exposureSeriesBrowse");
-}
 void HDRMainWindow::printResultImage() { Pending("printResultImage"); }
 void HDRMainWindow::clipboardResultImage() { Pending("clipboardResultImage"); }
 void HDRMainWindow::sendResultImageToKelvara()

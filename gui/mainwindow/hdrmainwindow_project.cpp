@@ -107,7 +107,12 @@ bool HDRMainWindow::resetProject()
     m_pVideoDock->hide();
     if (postProcessingAct && postProcessingAct->isChecked()) m_pPresetsDockWidget->StopPreviewCreation();
     m_bExampleProject = false;
-    if (m_pHDROperatorDock) m_pHDROperatorDock->SetPluginHostApplication(QStringLiteral("none"), QString());
+    SetImportApplication(QStringLiteral("none"), QString());
+    m_strPluginMode.clear();
+    m_strSourcePath.clear();
+    m_strExportImage.clear();
+    m_strImportPath.clear();
+    m_strExportPath.clear();
     log.Stage("Reset Areas");
 
     // 9, 10.

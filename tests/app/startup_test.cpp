@@ -185,8 +185,8 @@ TEST(ProgramStart, StartupLogHoldsTheStartInOrderAndASecondStartHandsOver)
     EXPECT_TRUE(secondLog.contains("Application already running: terminating\nSendMessage: eins zwei.jpg\n"))
         << secondLog.toStdString();
     EXPECT_FALSE(secondLog.contains("siErrorFlag"));
-    // The first instance received it (its handler is not built yet and says so).
-    EXPECT_TRUE(first.WaitForStdout("HDRMainWindow::receiveMessage() not available yet"));
+    // The first instance received it whole.
+    EXPECT_TRUE(first.WaitForStdout("Message received: eins zwei.jpg"));
 }
 
 TEST(ProgramStart, InstallerModeWritesOnlyTheLanguage)

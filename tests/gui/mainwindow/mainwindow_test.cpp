@@ -14,6 +14,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <QTranslator>
 #include <QWheelEvent>
@@ -27,6 +28,7 @@
 #include "gui/batch/infodocks.h"
 #include "gui/foundation/helper.h"
 #include "gui/foundation/shortcutsettings.h"
+#include "gui/foundation/progressthread.h"
 #include "gui/mainwindow/hdrmainwindow.h"
 #include "gui/shortcuts/hdrshortcutwindow.h"
 #include "gui/views/customcursors.h"
@@ -263,7 +265,15 @@ TEST_F(MainWindowTest, RecoveryProjectIsAskedForOnlyWithoutArguments)
                 title = r.m_pDialog->windowTitle();
                 r.m_pDialog->close();
             });
+        // The argument is loaded; the missing file's error line waits for
+        // the user's "continue".
+        QTimer carryOn;
+        QObject::connect(&carryOn, &QTimer::timeout, [] {
+            if (g_pCurrentProgressThread) g_pCurrentProgressThread->continueClicked();
+        });
+        carryOn.start(20);
         auto w = Make(c.m_pArguments);
+        carryOn.stop();
         EXPECT_EQ(GUI::PendingModalAnswers(), 0);
         if (c.m_iAnswer) {
             EXPECT_EQ(title, QString("Automatisch gespeichertes Projekt"));

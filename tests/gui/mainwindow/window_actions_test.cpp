@@ -248,8 +248,21 @@ TEST_F(ActionsTest, EveryActionHasItsIconTextStateAndSlot)
         if (!r.m_pSlot) continue;
         // A disabled action triggers nothing; enable it for the wiring check.
         r.m_pAction->setEnabled(true);
+        // Built commands show their dialog: the video file dialog and the image browser.
+        const QString slot = QString::fromLatin1(r.m_pSlot);
+        QString seen;
+        if (slot == "loadVideo") GUI::PushModalAnswer([&seen](GUI::SModalRequest& q) { seen = q.m_strCaption; });
+        if (slot == "exposureSeriesBrowse")
+            GUI::PushModalAnswer([&seen](GUI::SModalRequest& q) {
+                seen = q.m_pDialog->windowTitle();
+                q.m_pDialog->reject();
+            });
         LogCapture log;
         r.m_pAction->trigger();
+        if (slot == "loadVideo" || slot == "exposureSeriesBrowse") {
+            EXPECT_EQ(seen, slot == "loadVideo" ? QString("Video laden") : QString("Bilddaten-Browser"));
+            continue;
+        }
         EXPECT_TRUE(log.Text().contains(QString("HDRMainWindow::%1() not available yet").arg(r.m_pSlot)))
             << log.Text().toStdString();
     }
