@@ -58,6 +58,21 @@ bool RunOnDevice(OpenCLManager* m, const char* name, uint32_t w, uint32_t h, con
     return ok;
 }
 
+Picture NoisyRamp(int w, int h, uint32_t seed)
+{
+    Picture img(size_t(w) * h * 3);
+    uint32_t s = seed;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 3; ++c) {
+                s = s * 1664525u + 1013904223u;
+                double v = 8000 + 45000.0 * (x + 2 * y) / (w + 2.0 * h) + int(s >> 20) % 5000 - 2500;
+                if ((x / 4 + c) % 3 == 0) v += 9000;
+                img[(size_t(y) * w + x) * 3 + c] = uint16_t(std::clamp(v, 0.0, 65535.0));
+            }
+    return img;
+}
+
 int MaxDiff(const Picture& a, const Picture& b)
 {
     int worst = 0;

@@ -25,6 +25,9 @@ bool DeviceReady();
 bool RunOnDevice(OpenCLManager* m, const char* name, uint32_t w, uint32_t h, const Picture& src, Picture& dst,
                  const Params& params);
 
+// A w x h RGB48 ramp with noise and colour fringes: every twin changes it.
+Picture NoisyRamp(int w, int h, uint32_t seed);
+
 // Largest difference of two samples at the same place.
 int MaxDiff(const Picture& a, const Picture& b);
 

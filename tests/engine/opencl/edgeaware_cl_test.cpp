@@ -28,22 +28,6 @@ using cltest::RunOnDevice;
 using Image = cltest::Picture;
 using Kernel = int32_t (*)(int32_t, int32_t, uint16_t*, uint16_t*, int32_t, int32_t, Params*);
 
-// A ramp with noise and colour fringes: every twin changes it.
-Image picture(int w, int h, uint32_t seed)
-{
-    Image img(size_t(w) * h * 3);
-    uint32_t s = seed;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            for (int c = 0; c < 3; ++c) {
-                s = s * 1664525u + 1013904223u;
-                double v = 8000 + 45000.0 * (x + 2 * y) / (w + 2.0 * h) + int(s >> 20) % 5000 - 2500;
-                if ((x / 4 + c) % 3 == 0) v += 9000;
-                img[(size_t(y) * w + x) * 3 + c] = uint16_t(std::clamp(v, 0.0, 65535.0));
-            }
-    return img;
-}
-
 struct Twin {
     const char* name;
     Kernel cpu;
@@ -94,7 +78,7 @@ class EdgeAwareCL : public cltest::DeviceTest {};
 TEST_F(EdgeAwareCL, EachTwinAgreesWithItsCPUKernelWithinTwoLevels)
 {
     const int w = 47, h = 35;
-    const Image src = picture(w, h, 5);
+    const Image src = cltest::NoisyRamp(w, h, 5);
     struct Mode {
         const char* what;
         float opacity;
@@ -120,7 +104,7 @@ TEST_F(EdgeAwareCL, EachTwinAgreesWithItsCPUKernelWithinTwoLevels)
 TEST_F(EdgeAwareCL, TheExecutorRunsEachTwinOnTheDevice)
 {
     const int w = 64, h = 40;
-    const Image src = picture(w, h, 9);
+    const Image src = cltest::NoisyRamp(w, h, 9);
     for (const Twin& t : kTwins) {
         SCOPED_TRACE(t.name);
         EXPECT_EQ(MP_isCPUKernel(t.name), 0);

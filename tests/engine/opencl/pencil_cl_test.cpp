@@ -27,22 +27,6 @@ using cltest::RunOnDevice;
 using Image = cltest::Picture;
 using Kernel = int32_t (*)(int32_t, int32_t, uint16_t*, uint16_t*, int32_t, int32_t, Params*);
 
-// A ramp with noise and colour fringes: every twin changes it.
-Image picture(int w, int h, uint32_t seed)
-{
-    Image img(size_t(w) * h * 3);
-    uint32_t s = seed;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            for (int c = 0; c < 3; ++c) {
-                s = s * 1664525u + 1013904223u;
-                double v = 8000 + 45000.0 * (x + 2 * y) / (w + 2.0 * h) + int(s >> 20) % 5000 - 2500;
-                if ((x / 4 + c) % 3 == 0) v += 9000;
-                img[(size_t(y) * w + x) * 3 + c] = uint16_t(std::clamp(v, 0.0, 65535.0));
-            }
-    return img;
-}
-
 constexpr const char* kKey = "MP_calcPixelPencilPaint";
 
 // A gradation that rises over the luminance, a window of radius 3.
@@ -79,7 +63,7 @@ class PencilCL : public cltest::DeviceTest {};
 TEST_F(PencilCL, TheTwinAgreesWithTheCPUKernelWithinTwoLevels)
 {
     const int w = 47, h = 35;
-    const Image src = picture(w, h, 5);
+    const Image src = cltest::NoisyRamp(w, h, 5);
     struct Mode {
         const char* what;
         float opacity;
@@ -105,7 +89,7 @@ TEST_F(PencilCL, TheExecutorRunsTheTwinOnTheDevice)
 {
     // Taller than one stripe, so the device works on overlapping stripes.
     const int w = 64, h = 700;
-    const Image src = picture(w, h, 9);
+    const Image src = cltest::NoisyRamp(w, h, 9);
     EXPECT_EQ(MP_isCPUKernel(kKey), 0);
     Params params = pencilParams(w, h, 100.0f, 0);
     Image a = src, b(src.size(), 0);

@@ -52,24 +52,6 @@ int32_t SlowRealExecutor(const char* name, uint32_t width, uint32_t height, uint
     return result;
 }
 
-std::unique_ptr<CPostProcessing> MakeStack()
-{
-    auto stack = std::make_unique<CPostProcessing>();
-    SPPOperator op;
-    op.Kernel = QStringLiteral("MP_calcPixelPlastics");
-    op.Label = QStringLiteral("Plastics");
-    op.bActive = true;
-    SPPParameter slider;
-    slider.eType = eSLIDER;
-    slider.pfValues[0] = 0.5f;
-    op.Parameters.push_back(slider);
-    SPPParameter geo;
-    geo.eType = eGEO;
-    op.Parameters.push_back(geo);
-    stack->Operators().push_back(op);
-    return stack;
-}
-
 int StoredCalcTime()
 {
     QSettings stored(Helper::GetUserFolder() + QStringLiteral("statistic.ini"), QSettings::IniFormat);
@@ -119,7 +101,7 @@ protected:
         m_pWindow->m_pImagePreview->show();
         m_pWindow->updateExposureDisplay(false, true, false);
         m_pWindow->SetWorkflowStep(1);
-        m_pStack = MakeStack();
+        m_pStack = flowtest::MakeStack();
         m_pWindow->m_pCurrentPostProcessing = m_pStack.get();
         m_pWindow->saveProjectAct->setEnabled(false);
     }

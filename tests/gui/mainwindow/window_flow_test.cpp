@@ -55,24 +55,6 @@ int32_t RecordingExecutor(const char*, uint32_t, uint32_t, uint16_t*, uint16_t*,
     return 0;
 }
 
-std::unique_ptr<CPostProcessing> MakeStack()
-{
-    auto stack = std::make_unique<CPostProcessing>();
-    SPPOperator op;
-    op.Kernel = QStringLiteral("MP_calcPixelPlastics");
-    op.Label = QStringLiteral("Plastics");
-    op.bActive = true;
-    SPPParameter slider;
-    slider.eType = eSLIDER;
-    slider.pfValues[0] = 0.5f;
-    op.Parameters.push_back(slider);
-    SPPParameter geo;
-    geo.eType = eGEO;
-    op.Parameters.push_back(geo);
-    stack->Operators().push_back(op);
-    return stack;
-}
-
 bool IsActive(const QDockWidget* p) { return p->windowTitle().startsWith(QStringLiteral(">> ")); }
 
 int CountLines(const QString& text, const QString& start)
@@ -228,7 +210,7 @@ TEST_F(FlowTest, AnExposureChangeMergesOnlyInRealTime)
 TEST_F(FlowTest, RefreshRecalculatesOnlyInThePostProcessingStep)
 {
     HDRMainWindow* w = W();
-    auto stack = MakeStack();
+    auto stack = flowtest::MakeStack();
     w->m_pCurrentPostProcessing = stack.get();
     CRuntimeState::instance()->m_bRealTimeMode = false;
 
@@ -257,7 +239,7 @@ TEST_F(FlowTest, RefreshRecalculatesOnlyInThePostProcessingStep)
 TEST_F(FlowTest, NestedRecalculationsRestartThePresetTimerOnceAtTheOutermostExit)
 {
     HDRMainWindow* w = W();
-    auto stack = MakeStack();
+    auto stack = flowtest::MakeStack();
     w->m_pCurrentPostProcessing = stack.get();
     w->SetWorkflowStep(4);
     QTimer* timer = &w->m_pPresetsDockWidget->m_PreviewTimer;
@@ -293,7 +275,7 @@ TEST_F(FlowTest, NestedRecalculationsRestartThePresetTimerOnceAtTheOutermostExit
 TEST_F(FlowTest, UnderTheBufferLockThePreviewFollowsAfterMoreThan1000Frames)
 {
     HDRMainWindow* w = W();
-    auto stack = MakeStack();
+    auto stack = flowtest::MakeStack();
     w->m_pCurrentPostProcessing = stack.get();
     w->SetWorkflowStep(4);
     MP_UI_SetBufferLock(1);

@@ -14,6 +14,7 @@
 #include <iostream>
 
 #include "document/exposureseries.h"
+#include "engine/chain/mp_postprocessing.h"
 #include "gui/foundation/progressthread.h"
 
 namespace flowtest {
@@ -108,6 +109,24 @@ QString StdoutCapture::Text()
     QFile f(m_strPath);
     if (!f.open(QIODevice::ReadOnly)) return QString();
     return QString::fromLocal8Bit(f.readAll());
+}
+
+std::unique_ptr<CPostProcessing> MakeStack()
+{
+    auto stack = std::make_unique<CPostProcessing>();
+    SPPOperator op;
+    op.Kernel = QStringLiteral("MP_calcPixelPlastics");
+    op.Label = QStringLiteral("Plastics");
+    op.bActive = true;
+    SPPParameter slider;
+    slider.eType = eSLIDER;
+    slider.pfValues[0] = 0.5f;
+    op.Parameters.push_back(slider);
+    SPPParameter geo;
+    geo.eType = eGEO;
+    op.Parameters.push_back(geo);
+    stack->Operators().push_back(op);
+    return stack;
 }
 
 }  // namespace flowtest

@@ -11,6 +11,7 @@
 #include "gui/foundation/progresswindow.h"
 
 class CExposureSeries;
+class CPostProcessing;
 class HDRProgressThread;
 
 namespace flowtest {
@@ -19,6 +20,8 @@ namespace flowtest {
 QString SmallPhoto();
 // The photo opened through the document model: loaded, prepared, merged.
 CExposureSeries* OpenPhoto();
+// A stack of one active Plastics operator with a slider and a geometry row.
+std::unique_ptr<CPostProcessing> MakeStack();
 
 // Catches the messages of the progress guard it opens (hidden window).
 class ProgressCapture

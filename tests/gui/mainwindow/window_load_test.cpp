@@ -615,7 +615,7 @@ TEST_F(LoadTest, DropsTakeOnlyOneVideo)
 TEST_F(LoadTest, VideoOpensAsItsFirstFrame)
 {
     const QString video = MakeVideo(Path("clip two.mp4"), 2.0, 10);
-    if (video.isEmpty()) GTEST_SKIP() << "no ffmpeg";
+    ASSERT_FALSE(video.isEmpty()) << "ffmpeg could not make the test video";
     QMimeData mime;
     mime.setUrls({QUrl::fromLocalFile(video)});
     QDragEnterEvent enter(QPoint(200, 200), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
@@ -662,7 +662,7 @@ TEST_F(LoadTest, BrokenVideoResetsTheProject)
 TEST_F(LoadTest, VideoConvertsIntoAFrameFolder)
 {
     const QString video = MakeVideo(Path("a.b.mp4"), 2.0, 6);
-    if (video.isEmpty()) GTEST_SKIP() << "no ffmpeg";
+    ASSERT_FALSE(video.isEmpty()) << "ffmpeg could not make the test video";
     GUI::PushModalAnswer(testutil::ClickButton("Akzeptieren"));
     GUI::PushModalAnswer(ChooseFile(video));
     GUI::PushModalAnswer(testutil::ClickButton("ohne Bildvorbereitung"));
