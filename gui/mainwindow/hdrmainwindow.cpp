@@ -317,6 +317,7 @@ HDRMainWindow::HDRMainWindow(int openCLErrorFlag, QString arguments, QString sys
     m_pAlgorithmBrowser = new HDRAlgorithmBrowser(this);
     step.Log("createAlgorithmBrowserWindow");
     m_pGeometryPainter = new CGeometryPainter(this);
+    CGeometryPainter::SetCurrentImageSource([this](int* pW, int* pH) -> const quint16* { return GetCurrentImage(pW, pH); });
     step.Log("createGeometyPainterWindow");
     m_pStencilPainter = new CStencilPainter(this);
     step.Log("createStencilPainterWindow");

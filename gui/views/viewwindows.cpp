@@ -83,9 +83,3 @@ void CCropWindow::PaintCaption(QPainter* pPainter, const SCropData* pData)
     pPainter->restore();
 }
 
-CGeometryPainter::CGeometryPainter(QWidget* pParent) : QDialog(pParent)
-{
-    setObjectName(QStringLiteral("geometry_painter_window"));
-}
-
-CGeometryPainter::~CGeometryPainter() = default;

@@ -5,6 +5,8 @@
 #include <QDockWidget>
 #include <QString>
 
+#include "gui/views/geometrypainter.h"
+
 class QMainWindow;
 class QPainter;
 
@@ -77,12 +79,4 @@ public:
     double m_dImageAspect = 1.0;
 };
 
-class CGeometryPainter : public QDialog
-{
-    Q_OBJECT
-public:
-    explicit CGeometryPainter(QWidget* pParent);
-    ~CGeometryPainter() override;
-    // Refreshes itself when visible; returns whether it did.
-    bool UpdateIfVisible() { return isVisible(); }
-};
+
