@@ -21,6 +21,9 @@
 
 #include "engine/mp_log.h"
 #include "engine/mp_startup.h"
+#include "engine/mp_values.h"
+#include "gui/foundation/modalseam.h"
+#include "gui/foundation/windowhooks.h"
 #include "gui/foundation/gui_combobox.h"
 #include "gui/foundation/gui_widgethooks.h"
 #include "gui/foundation/hdrslider.h"
@@ -839,21 +842,129 @@ void HDROperatorDockWidget::smoothingSelected(int iIndex)
 void HDROperatorDockWidget::bwCheckBoxChanged() { emit operatorUpdatedForced(); }
 void HDROperatorDockWidget::deghostOptimizeButtonClicked() {}
 
-// Not yet wired: de-ghosting, fusion, depth map, dynamic compression, plug-in export.
-void HDROperatorDockWidget::deGhostGroupBoxClicked() {}
-void HDROperatorDockWidget::deGhostLocalCheckBoxClicked() {}
-void HDROperatorDockWidget::deGhostLocalComboBoxIndexChanged(int) {}
-void HDROperatorDockWidget::deGhostPanoramaCheckBoxClicked() {}
-void HDROperatorDockWidget::deGhostSliderValueChanged() {}
-void HDROperatorDockWidget::deGhostBlendSliderValueChanged() {}
-void HDROperatorDockWidget::hdrFusionButtonClicked() {}
-void HDROperatorDockWidget::fusionMetricComboBoxIndexChanged(int) {}
-void HDROperatorDockWidget::fusionComboBoxIndexChanged(int) {}
-void HDROperatorDockWidget::hdrFusionSumButtonClicked() {}
-void HDROperatorDockWidget::depthmapSmoothSliderValueChanged() {}
-void HDROperatorDockWidget::depthmapErodeSliderValueChanged() {}
-void HDROperatorDockWidget::depthmapInvertButtonClicked() {}
-void HDROperatorDockWidget::depthmapSaveButtonClicked() {}
+namespace {
+
+// Main-window services the dock asks for; a parent without them ignores the request.
+void CallParent(QObject* pParent, const char* signature, const char* name, const bool* pArg = nullptr)
+{
+    if (!pParent || pParent->metaObject()->indexOfMethod(signature) < 0) return;
+    if (pArg)
+        QMetaObject::invokeMethod(pParent, name, Qt::DirectConnection, Q_ARG(bool, *pArg));
+    else
+        QMetaObject::invokeMethod(pParent, name, Qt::DirectConnection);
+}
+
+void RunAutomaticDeGhosting(QObject* p)
+{
+    const bool b = true;
+    CallParent(p, "RunAutomaticDeGhosting(bool)", "RunAutomaticDeGhosting", &b);
+}
+
+}  // namespace
+
+void HDROperatorDockWidget::UpdateDeGhostLocalComboState()
+{
+    m_pDeGhostLocalComboBox->setEnabled(m_pDeGhostLocalCheckBox->isChecked() && m_pDeGhostGroupBox->isChecked());
+}
+
+bool HDROperatorDockWidget::AskDeGhostSwitch(const QString& strTitle, const QString& strText)
+{
+    HDRMessageBox box(this, QMessageBox::Question, strTitle, strText, tr("Ja"), tr("Nein"));
+    box.setStyleSheet(MP_UI_GetScreenWidth() < 3840 ? QStringLiteral("QPushButton{min-width:80px; min-height: 20px}")
+                                                    : QStringLiteral("QPushButton{min-width:110px; min-height: 30px}"));
+    box.setDefaultButton(box.m_pNoButton);
+    GUI::ExecDialog(&box);
+    return box.IsYesClicked();
+}
+
+void HDROperatorDockWidget::deGhostGroupBoxClicked()
+{
+    UpdateDeGhostLocalComboState();
+    if (!m_pDeGhostGroupBox->isVisible()) return;
+    if (m_pDeGhostGroupBox->isChecked()) {
+        if (GUI::Hooks::AutoSafeBoxChecked() &&
+            !AskDeGhostSwitch(tr("automatische Geisterbildkorrektur aktivieren?"),
+                              tr("Sollen die aktuellen Gewichte wirklich gelöscht und die automatische "
+                                 "Geisterbildkorrektur aktiviert werden?"))) {
+            m_pDeGhostGroupBox->setChecked(false);
+            UpdateDeGhostLocalComboState();
+            return;
+        }
+        RunAutomaticDeGhosting(parent());
+    } else {
+        if (GUI::Hooks::AutoSafeBoxChecked() &&
+            !AskDeGhostSwitch(tr("automatische Geisterbildkorrektur deaktivieren?"),
+                              tr("Sollen die aktuellen Gewichte wirklich gelöscht und die Geisterbildkorrektur "
+                                 "deaktiviert werden?"))) {
+            m_pDeGhostGroupBox->setChecked(true);
+            UpdateDeGhostLocalComboState();
+            return;
+        }
+        const bool b = true;
+        CallParent(parent(), "ClearDeGhostMasks(bool)", "ClearDeGhostMasks", &b);
+    }
+}
+
+void HDROperatorDockWidget::deGhostLocalCheckBoxClicked()
+{
+    m_pDeGhostLocalComboBox->setEnabled(m_pDeGhostLocalCheckBox->isChecked());
+    RunAutomaticDeGhosting(parent());
+}
+
+void HDROperatorDockWidget::deGhostLocalComboBoxIndexChanged(int) { RunAutomaticDeGhosting(parent()); }
+void HDROperatorDockWidget::deGhostPanoramaCheckBoxClicked() { RunAutomaticDeGhosting(parent()); }
+void HDROperatorDockWidget::deGhostSliderValueChanged() { RunAutomaticDeGhosting(parent()); }
+void HDROperatorDockWidget::deGhostBlendSliderValueChanged()
+{
+    CallParent(parent(), "ForceOperatorUpdate()", "ForceOperatorUpdate");
+}
+
+void HDROperatorDockWidget::hdrFusionButtonClicked()
+{
+    if (sender() == m_pHDRMode1Button)
+        m_pFusionComboBox->setCurrentIndex(0);
+    else if (sender() == m_pHDRMode2Button)
+        m_pFusionComboBox->setCurrentIndex(1);
+    UpdateFusionModeButtons();
+}
+
+void HDROperatorDockWidget::UpdateFusionModeButtons()
+{
+    const bool bIntegral = m_pFusionComboBox->currentIndex() != 0;
+    m_pHDRMode1Button->setChecked(!bIntegral);
+    m_pHDRMode2Button->setChecked(bIntegral);
+    m_pScenarioLabel->setVisible(bIntegral);
+    m_pFusionMetricComboBox->setVisible(bIntegral);
+}
+
+void HDROperatorDockWidget::fusionMetricComboBoxIndexChanged(int iIndex)
+{
+    if (MP_UI_GetLogOutput()) MP_Log("fusionMetricComboBoxIndexChanged: %d\n", iIndex);
+    emit operatorUpdatedForced();
+}
+
+void HDROperatorDockWidget::fusionComboBoxIndexChanged(int iIndex)
+{
+    if (MP_UI_GetLogOutput()) MP_Log("fusionComboBoxIndexChanged: %d\n", iIndex);
+    emit operatorUpdatedForced();
+}
+
+void HDROperatorDockWidget::hdrFusionSumButtonClicked()
+{
+    QPushButton* const sums[] = {m_pFusionSum1Button, m_pFusionSum2Button, m_pFusionSum3Button};
+    for (QPushButton* p : sums)
+        if (sender() == p && p->isChecked())
+            for (QPushButton* q : sums)
+                if (q != p) q->setChecked(false);
+    emit operatorUpdatedForced();
+}
+
+void HDROperatorDockWidget::depthmapSmoothSliderValueChanged() { emit operatorUpdatedForced(); }
+void HDROperatorDockWidget::depthmapErodeSliderValueChanged() { emit operatorUpdatedForced(); }
+void HDROperatorDockWidget::depthmapInvertButtonClicked() { emit operatorUpdatedForced(); }
+void HDROperatorDockWidget::depthmapSaveButtonClicked() { CallParent(parent(), "SaveDepthMap()", "SaveDepthMap"); }
+
+// Not yet wired: dynamic compression and plug-in export.
 void HDROperatorDockWidget::sigmoidSliderValueChanged() {}
 void HDROperatorDockWidget::sigmoidDarkButtonClicked() {}
 void HDROperatorDockWidget::sigmoidOptimalButtonClicked() {}

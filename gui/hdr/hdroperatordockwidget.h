@@ -61,6 +61,9 @@ public:
     void ResetOperatorParameters(int iRow);
     void ResetAllOperators();
 
+    void UpdateDeGhostLocalComboState();
+    void UpdateFusionModeButtons();
+
     bool IsPresetModified() const;
     void UpdateSmoothingGroup();
     void SelectDefaultPreset();
@@ -164,6 +167,7 @@ public slots:
 
 private:
     void RecheckPreset();
+    bool AskDeGhostSwitch(const QString& strTitle, const QString& strText);
 };
 
 // The dock of the running program; set at the end of its constructor.

@@ -1,0 +1,181 @@
+// De-ghosting, HDR method and sum options of the HDR operator dock, driven
+// by clicks, with the safety question answered through the modal seam.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
+#include <QTest>
+#include <memory>
+
+#include "engine/mp_startup.h"
+#include "gui/foundation/basedialogs.h"
+#include "gui/foundation/gui_combobox.h"
+#include "gui/foundation/hdrslider.h"
+#include "gui/foundation/modalseam.h"
+#include "gui/foundation/windowhooks.h"
+#include "gui/hdr/hdroperatordockwidget.h"
+#include "tests/gui/hdr/hdr_dock_options_test.h"
+
+namespace {
+
+bool g_bSafety = true;
+bool Safety() { return g_bSafety; }
+
+struct Options
+{
+    std::unique_ptr<RecordingWindow> window;
+    HDROperatorDockWidget* dock = nullptr;
+    Options()
+    {
+        MP_UI_Exit();
+        MP_UI_Init("", 2, 1920, 1080);
+        window = std::make_unique<RecordingWindow>();
+        dock = new HDROperatorDockWidget(QStringLiteral("HDR Algorithmen"), window.get());
+        window->addDockWidget(Qt::RightDockWidgetArea, dock);
+        dock->setFixedHeight(700);
+        dock->m_pDeGhostGroupBox->show();
+        for (QWidget* w : dock->m_pDeGhostGroupBox->findChildren<QWidget*>()) w->show();
+        dock->m_pFusionSumGroupBox->show();
+        window->show();
+        GUI::Hooks::SetAutoSafeBoxChecked(&Safety);
+        GUI::SetModalAnswerMode([](const GUI::SModalRequest&) { ADD_FAILURE() << "unexpected question"; });
+    }
+    ~Options()
+    {
+        GUI::ClearModalAnswers();
+        g_bSafety = true;
+        window.reset();
+        MP_UI_Exit();
+    }
+    // Clicks the group's check box where the style draws it.
+    void ClickGroupCheck()
+    {
+        QGroupBox* g = dock->m_pDeGhostGroupBox;
+        QStyleOptionGroupBox opt;
+        opt.initFrom(g);
+        opt.subControls = QStyle::SC_GroupBoxCheckBox;
+        opt.text = g->title();
+        opt.features = QStyleOptionFrame::None;
+        opt.lineWidth = 1;
+        const QRect r = g->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxCheckBox, g);
+        QTest::mouseClick(g, Qt::LeftButton, {}, r.center());
+    }
+};
+
+void Answer(bool bYes)
+{
+    GUI::PushModalAnswer([bYes](GUI::SModalRequest& req) {
+        auto* box = qobject_cast<HDRMessageBox*>(req.m_pDialog);
+        ASSERT_NE(box, nullptr);
+        QTest::mouseClick(bYes ? box->m_pYesButton : box->m_pNoButton, Qt::LeftButton);
+    });
+}
+
+}  // namespace
+
+TEST(HDROperatorDockOptions, DeGhostSwitchAsksWhenSafetyIsOn)
+{
+    Options o;
+    HDROperatorDockWidget& d = *o.dock;
+    // Local method on, then the group off with a "Ja".
+    QTest::mouseClick(d.m_pDeGhostLocalCheckBox, Qt::LeftButton);
+    EXPECT_TRUE(d.m_pDeGhostLocalComboBox->isEnabled());
+    EXPECT_EQ(o.window->m_iDeGhostRuns, 1);
+    Answer(true);
+    o.ClickGroupCheck();
+    ASSERT_FALSE(d.m_pDeGhostGroupBox->isChecked());
+    EXPECT_EQ(o.window->m_iMaskClears, 1);
+    EXPECT_FALSE(d.m_pDeGhostLocalComboBox->isEnabled());
+
+    // "Nein" to switching on: unchecked, combo disabled, nothing run.
+    Answer(false);
+    o.ClickGroupCheck();
+    EXPECT_FALSE(d.m_pDeGhostGroupBox->isChecked());
+    EXPECT_FALSE(d.m_pDeGhostLocalComboBox->isEnabled());
+    EXPECT_EQ(o.window->m_iDeGhostRuns, 1);
+    EXPECT_EQ(GUI::PendingModalAnswers(), 0);
+
+    // "Ja": on again, de-ghosting runs, the local combo follows its box.
+    Answer(true);
+    o.ClickGroupCheck();
+    EXPECT_TRUE(d.m_pDeGhostGroupBox->isChecked());
+    EXPECT_TRUE(d.m_pDeGhostLocalComboBox->isEnabled());
+    EXPECT_EQ(o.window->m_iDeGhostRuns, 2);
+
+    // Safety off: unchecking clears at once, without a question.
+    g_bSafety = false;
+    o.ClickGroupCheck();
+    EXPECT_FALSE(d.m_pDeGhostGroupBox->isChecked());
+    EXPECT_EQ(o.window->m_iMaskClears, 2);
+}
+
+TEST(HDROperatorDockOptions, BlendSliderForcesARecalculationOnly)
+{
+    Options o;
+    HDROperatorDockWidget& d = *o.dock;
+    d.m_pDeGhostBlendSlider->setValue(120);
+    emit d.m_pDeGhostBlendSlider->valueUpdated();
+    EXPECT_EQ(o.window->m_iForced, 1);
+    EXPECT_EQ(o.window->m_iDeGhostRuns, 0);
+}
+
+TEST(HDROperatorDockOptions, SumButtonsAreExclusiveAndRazorSharpIsIndependent)
+{
+    Options o;
+    HDROperatorDockWidget& d = *o.dock;
+    QSignalSpy forced(&d, &HDROperatorDockWidget::operatorUpdatedForced);
+    QPushButton* s1 = d.m_pFusionSum1Button;
+    QPushButton* s2 = d.m_pFusionSum2Button;
+    QPushButton* s3 = d.m_pFusionSum3Button;
+    QPushButton* sharp = d.m_pFusionSharpButton;
+    const struct
+    {
+        QPushButton* click;
+        bool e1, e2, e3, eSharp;
+    } steps[] = {
+        {s1, true, false, false, false},   {sharp, true, false, false, true}, {s2, false, true, false, true},
+        {s2, false, false, false, true},   {s3, false, false, true, true},    {sharp, false, false, true, false},
+        {s1, true, false, false, false},
+    };
+    int i = 0;
+    for (const auto& st : steps) {
+        QTest::mouseClick(st.click, Qt::LeftButton);
+        EXPECT_EQ(s1->isChecked(), st.e1) << i;
+        EXPECT_EQ(s2->isChecked(), st.e2) << i;
+        EXPECT_EQ(s3->isChecked(), st.e3) << i;
+        EXPECT_EQ(sharp->isChecked(), st.eSharp) << i;
+        ++i;
+    }
+    EXPECT_EQ(forced.count(), i);
+}
+
+TEST(HDROperatorDockOptions, MethodButtonsFollowTheFusionEntry)
+{
+    Options o;
+    HDROperatorDockWidget& d = *o.dock;
+    d.m_pHDRMethodGroupBox->show();
+    EXPECT_TRUE(d.m_pHDRMode2Button->isChecked());
+    QSignalSpy forced(&d, &HDROperatorDockWidget::operatorUpdatedForced);
+    QTest::mouseClick(d.m_pHDRMode2Button, Qt::LeftButton);
+    EXPECT_EQ(d.m_pFusionComboBox->currentIndex(), 1);
+    EXPECT_EQ(forced.count(), 1);
+    EXPECT_TRUE(d.m_pHDRMode2Button->isChecked());
+    EXPECT_FALSE(d.m_pHDRMode1Button->isChecked());
+    EXPECT_TRUE(d.m_pFusionMetricComboBox->isVisible());
+    // Entry 1 already: no combo change, states re-applied.
+    QTest::mouseClick(d.m_pHDRMode2Button, Qt::LeftButton);
+    EXPECT_EQ(forced.count(), 1);
+    EXPECT_TRUE(d.m_pHDRMode2Button->isChecked());
+    QTest::mouseClick(d.m_pHDRMode1Button, Qt::LeftButton);
+    EXPECT_EQ(d.m_pFusionComboBox->currentIndex(), 0);
+    EXPECT_EQ(forced.count(), 2);
+    EXPECT_TRUE(d.m_pHDRMode1Button->isChecked());
+    EXPECT_FALSE(d.m_pHDRMode2Button->isChecked());
+    EXPECT_FALSE(d.m_pFusionMetricComboBox->isVisible());
+}
+
