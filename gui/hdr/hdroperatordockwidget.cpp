@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QImage>
+#include <QPixmap>
 #include <QLabel>
 #include <QMenu>
 #include <QMetaObject>
@@ -21,6 +23,7 @@
 
 #include "engine/mp_log.h"
 #include "engine/mp_startup.h"
+#include "engine/kernels/mp_hdr_falsecolor.h"
 #include "engine/mp_values.h"
 #include "gui/foundation/modalseam.h"
 #include "gui/foundation/windowhooks.h"
@@ -964,8 +967,27 @@ void HDROperatorDockWidget::depthmapErodeSliderValueChanged() { emit operatorUpd
 void HDROperatorDockWidget::depthmapInvertButtonClicked() { emit operatorUpdatedForced(); }
 void HDROperatorDockWidget::depthmapSaveButtonClicked() { CallParent(parent(), "SaveDepthMap()", "SaveDepthMap"); }
 
-// Not yet wired: dynamic compression and plug-in export.
-void HDROperatorDockWidget::sigmoidSliderValueChanged() {}
+void HDROperatorDockWidget::UpdateSigmoidCurve()
+{
+    const int sw = MP_UI_GetScreenWidth();
+    const int b = sw < 2560 ? 50 : sw < 3840 ? 100 : 150;
+    const int w = 236 + b;
+    const int h = 150 + 3 * b / 4;
+    QImage image(w, h, QImage::Format_ARGB32);
+    if (image.isNull()) return;
+    if (MP_DrawSigmoidCurve(reinterpret_cast<uint32_t*>(image.bits()), w, h, int32_t(image.bytesPerLine() / 4),
+                                   m_pSigmoidSlider->GetValueRelative()) != 0)
+        return;
+    m_pSigmoidCurveLabel->setPixmap(QPixmap::fromImage(image));
+}
+
+void HDROperatorDockWidget::sigmoidSliderValueChanged()
+{
+    UpdateSigmoidCurve();
+    emit operatorUpdatedForced();
+}
+
+// Not yet wired: compression search, dynamic range label and plug-in export.
 void HDROperatorDockWidget::sigmoidDarkButtonClicked() {}
 void HDROperatorDockWidget::sigmoidOptimalButtonClicked() {}
 void HDROperatorDockWidget::sigmoidBrightButtonClicked() {}
@@ -973,7 +995,6 @@ void HDROperatorDockWidget::exportLRButtonClicked() {}
 void HDROperatorDockWidget::exportPSButtonClicked() {}
 void HDROperatorDockWidget::exportPSEButtonClicked() {}
 void HDROperatorDockWidget::exportCancelButtonClicked() {}
-void HDROperatorDockWidget::UpdateSigmoidCurve() {}
 void HDROperatorDockWidget::UpdateStyleSheet() {}
 void HDROperatorDockWidget::UpdateButtonStyles() {}
 

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QMainWindow>
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStyle>
@@ -179,3 +180,16 @@ TEST(HDROperatorDockOptions, MethodButtonsFollowTheFusionEntry)
     EXPECT_FALSE(d.m_pFusionMetricComboBox->isVisible());
 }
 
+
+TEST(HDROperatorDockOptions, CompressionSliderRedrawsItsCurveAndForcesARecalculation)
+{
+    Options o;
+    HDROperatorDockWidget& d = *o.dock;
+    const QImage before = d.m_pSigmoidCurveLabel->pixmap().toImage();
+    ASSERT_EQ(before.size(), QSize(286, 187));
+    QSignalSpy forced(&d, &HDROperatorDockWidget::operatorUpdatedForced);
+    d.m_pSigmoidSlider->setValue(90);
+    emit d.m_pSigmoidSlider->valueUpdated();
+    EXPECT_EQ(forced.count(), 1);
+    EXPECT_NE(d.m_pSigmoidCurveLabel->pixmap().toImage(), before);
+}
