@@ -996,10 +996,19 @@ void HDROperatorDockWidget::exportPSButtonClicked() {}
 void HDROperatorDockWidget::exportPSEButtonClicked() {}
 void HDROperatorDockWidget::exportCancelButtonClicked() {}
 void HDROperatorDockWidget::UpdateStyleSheet() {}
-void HDROperatorDockWidget::UpdateButtonStyles() {}
+void HDROperatorDockWidget::UpdateButtonStyles()
+{
+    for (QPushButton* p : {m_pExportLRButton, m_pExportPSButton, m_pExportPSEButton})
+        GUI::Hooks::ApplyGreenButtonStyle(p);
+    GUI::Hooks::ApplyRedButtonStyle(m_pExportCancelButton);
+}
 
 void HDROperatorDockWidget::SetPluginHostApplication(const QString& strApplication, const QString& strType)
 {
     m_strPluginApplication = strApplication;
     m_strPluginType = strType;
+    m_pExportLRButton->setVisible(strApplication == QLatin1String("Lightroom"));
+    m_pExportPSButton->setVisible(strApplication == QLatin1String("Photoshop"));
+    m_pExportPSEButton->setVisible(strApplication == QLatin1String("Photoshop Elements"));
+    m_pExportCancelButton->setVisible(strType == QLatin1String("FILTER"));
 }

@@ -193,3 +193,26 @@ TEST(HDROperatorDockOptions, CompressionSliderRedrawsItsCurveAndForcesARecalcula
     EXPECT_EQ(forced.count(), 1);
     EXPECT_NE(d.m_pSigmoidCurveLabel->pixmap().toImage(), before);
 }
+
+TEST(HDROperatorDockOptions, PluginHostShowsItsExportButtons)
+{
+    Options o;
+    HDROperatorDockWidget& d = *o.dock;
+    const struct
+    {
+        const char *host, *mode;
+        bool lr, ps, pse, cancel;
+    } cases[] = {
+        {"Photoshop", "FILTER", false, true, false, true},
+        {"Lightroom", "", true, false, false, false},
+        {"Photoshop Elements", "FILTER", false, false, true, true},
+        {"none", "", false, false, false, false},
+    };
+    for (const auto& c : cases) {
+        d.SetPluginHostApplication(QString::fromLatin1(c.host), QString::fromLatin1(c.mode));
+        EXPECT_EQ(d.m_pExportLRButton->isVisible(), c.lr) << c.host;
+        EXPECT_EQ(d.m_pExportPSButton->isVisible(), c.ps) << c.host;
+        EXPECT_EQ(d.m_pExportPSEButton->isVisible(), c.pse) << c.host;
+        EXPECT_EQ(d.m_pExportCancelButton->isVisible(), c.cancel) << c.host;
+    }
+}
