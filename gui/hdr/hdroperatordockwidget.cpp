@@ -14,6 +14,8 @@
 #include <QMetaObject>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSettings>
+#include <QVariant>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 #include <QXmlStreamReader>
@@ -985,6 +987,129 @@ void HDROperatorDockWidget::sigmoidSliderValueChanged()
 {
     UpdateSigmoidCurve();
     emit operatorUpdatedForced();
+}
+
+namespace {
+
+QString ParameterKey(int iRow, int iSlot)
+{
+    return QString::asprintf("OperatorDock/Operator%04i/Parameter%04i", iRow, iSlot);
+}
+
+// Project files are outside input: a value that is not a finite number counts as missing.
+bool ReadFloat(QSettings& settings, const QString& strKey, float& fValue)
+{
+    const QVariant v = settings.value(strKey);
+    if (!v.isValid()) return false;
+    bool bOk = false;
+    const float f = v.toFloat(&bOk);
+    if (!bOk || !std::isfinite(f)) return false;
+    fValue = f;
+    return true;
+}
+
+bool ReadRelative(QSettings& settings, const QString& strKey, float& fValue)
+{
+    if (!ReadFloat(settings, strKey, fValue)) return false;
+    fValue = std::clamp(fValue, 0.0f, 1.0f);
+    return true;
+}
+
+bool ReadInt(QSettings& settings, const QString& strKey, int& iValue)
+{
+    bool bOk = false;
+    const int i = settings.value(strKey).toInt(&bOk);
+    if (bOk) iValue = i;
+    return bOk;
+}
+
+}  // namespace
+
+bool HDROperatorDockWidget::SaveProject(QSettings& settings, const QString&)
+{
+    settings.setValue(QStringLiteral("OperatorDock/Preset"), m_pPresetComboBox->currentIndex());
+    settings.setValue(QStringLiteral("OperatorDock/Operator"), m_pOperatorListWidget->currentRow());
+    for (int i = 0; i < int(m_iOperatorCount); ++i)
+        for (int j = 0; j < kSlots; ++j)
+            if (const HDRSlider* p = m_ppOperatorSliders[i][j])
+                settings.setValue(ParameterKey(i, j), QVariant::fromValue(p->GetValueRelative()));
+    settings.setValue(QStringLiteral("OperatorDock/Sigmoid"), QVariant::fromValue(m_pSigmoidSlider->GetValueRelative()));
+    settings.setValue(QStringLiteral("OperatorDock/DepthSmooth"),
+                      QVariant::fromValue(m_pDepthSmoothSlider->GetValueRelative()));
+    settings.setValue(QStringLiteral("OperatorDock/DepthErode"),
+                      QVariant::fromValue(m_pDepthErodeSlider->GetValueRelative()));
+    settings.setValue(QStringLiteral("OperatorDock/DepthInverted"), m_pDepthInvertButton->isChecked());
+    settings.setValue(QStringLiteral("OperatorDock/m_pDeGhostGroupBox"), m_pDeGhostGroupBox->isChecked());
+    settings.setValue(QStringLiteral("OperatorDock/m_pDeGhostLocalCheckBox"), m_pDeGhostLocalCheckBox->isChecked());
+    settings.setValue(QStringLiteral("OperatorDock/m_pDeGhostLocalComboBox"), m_pDeGhostLocalComboBox->currentIndex());
+    settings.setValue(QStringLiteral("OperatorDock/m_pDeGhostBlendSlider"),
+                      QVariant::fromValue(m_pDeGhostBlendSlider->GetValueRelative()));
+    settings.setValue(QStringLiteral("OperatorDock/m_pDeGhostSlider"),
+                      QVariant::fromValue(m_pDeGhostSlider->GetValueRelative()));
+    settings.setValue(QStringLiteral("OperatorDock/m_pDeGhostPanoramaCheckBox"),
+                      m_pDeGhostPanoramaCheckBox->isChecked());
+    return true;
+}
+
+bool HDROperatorDockWidget::LoadProject(QSettings& settings, const QString&)
+{
+    const QSignalBlocker blockDock(this);
+    for (int i = 0; i < int(m_iOperatorCount); ++i)
+        for (int j = 0; j < kSlots; ++j)
+            if (HDRSlider* p = m_ppOperatorSliders[i][j]) {
+                float f = 0.0f;
+                if (!ReadRelative(settings, ParameterKey(i, j), f)) f = 0.0f;
+                p->SetValueRelative(f);
+            }
+    int iRow = 0;
+    // A row that does not exist would leave no operator to merge with.
+    if (!ReadInt(settings, QStringLiteral("OperatorDock/Operator"), iRow) || iRow < 0 || iRow >= int(m_iOperatorCount))
+        iRow = 0;
+    m_pOperatorListWidget->setCurrentRow(iRow);
+    int iPreset = 0;
+    if (!ReadInt(settings, QStringLiteral("OperatorDock/Preset"), iPreset)) iPreset = 0;
+    m_pPresetComboBox->setCurrentIndex(iPreset >= 0 && iPreset < m_pPresetComboBox->count() ? iPreset : -1);
+
+    auto loadSlider = [&](HDRSlider* p, const char* key) {
+        float f = 0.0f;
+        if (ReadRelative(settings, QString::fromLatin1(key), f))
+            p->SetValueRelative(f);
+        else
+            p->ResetValue();
+    };
+    loadSlider(m_pSigmoidSlider, "OperatorDock/Sigmoid");
+    UpdateSigmoidCurve();
+    loadSlider(m_pDepthSmoothSlider, "OperatorDock/DepthSmooth");
+    loadSlider(m_pDepthErodeSlider, "OperatorDock/DepthErode");
+    m_pDepthInvertButton->setChecked(settings.value(QStringLiteral("OperatorDock/DepthInverted"), false).toBool());
+
+    m_pFusionMetricComboBox->SetCurrentIndex(0, true);
+    m_pFusionComboBox->SetCurrentIndex(0, true);
+    UpdateFusionModeButtons();
+
+    const QSignalBlocker b1(m_pDeGhostLocalCheckBox), b2(m_pDeGhostLocalComboBox), b3(m_pDeGhostBlendSlider),
+        b4(m_pDeGhostSlider), b5(m_pDeGhostPanoramaCheckBox);
+    m_pDeGhostGroupBox->setChecked(false);
+    m_pDeGhostLocalCheckBox->setChecked(false);
+    m_pDeGhostLocalComboBox->setCurrentIndex(2);
+    m_pDeGhostBlendSlider->ResetValue();
+    m_pDeGhostSlider->ResetValue();
+    const QString g = QStringLiteral("OperatorDock/m_pDeGhostGroupBox");
+    if (settings.contains(g)) m_pDeGhostGroupBox->setChecked(settings.value(g).toBool());
+    const QString l = QStringLiteral("OperatorDock/m_pDeGhostLocalCheckBox");
+    if (settings.contains(l)) m_pDeGhostLocalCheckBox->setChecked(settings.value(l).toBool());
+    int iLocal = 2;
+    if (ReadInt(settings, QStringLiteral("OperatorDock/m_pDeGhostLocalComboBox"), iLocal))
+        m_pDeGhostLocalComboBox->setCurrentIndex(iLocal >= 0 && iLocal <= 3 ? iLocal : 2);
+    float f = 0.0f;
+    if (ReadRelative(settings, QStringLiteral("OperatorDock/m_pDeGhostBlendSlider"), f))
+        m_pDeGhostBlendSlider->SetValueRelative(f);
+    if (ReadRelative(settings, QStringLiteral("OperatorDock/m_pDeGhostSlider"), f))
+        m_pDeGhostSlider->SetValueRelative(f);
+    const QString pano = QStringLiteral("OperatorDock/m_pDeGhostPanoramaCheckBox");
+    if (settings.contains(pano)) m_pDeGhostPanoramaCheckBox->setChecked(settings.value(pano).toBool());
+    UpdateDeGhostLocalComboState();
+    return true;
 }
 
 // Not yet wired: compression search, dynamic range label and plug-in export.

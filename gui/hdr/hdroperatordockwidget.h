@@ -4,6 +4,7 @@
 #include <QListWidget>
 #include <QString>
 
+#include "document/project.h"
 #include "gui/foundation/basedialogs.h"
 
 class HDRSlider;
@@ -40,7 +41,7 @@ protected:
 // Operator row and relative values for parameter slots 0..4; row 0 is "no preset".
 extern const float HDROperatorPresetTable[79][6];
 
-class HDROperatorDockWidget : public HDRDockWidget
+class HDROperatorDockWidget : public HDRDockWidget, public IProject
 {
     Q_OBJECT
 public:
@@ -51,6 +52,8 @@ public:
     static QString s_strDefinitionsPath;
 
     void GetHelpText(QString& strText) override;
+    bool SaveProject(QSettings& settings, const QString& strDataPath) override;
+    bool LoadProject(QSettings& settings, const QString& strDataPath) override;
     void CreatePluginExportButtons();
 
     // Kernel key of the current operator row; empty while none is current.

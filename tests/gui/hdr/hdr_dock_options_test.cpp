@@ -7,6 +7,9 @@
 #include <QMainWindow>
 #include <QLabel>
 #include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QFile>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
@@ -214,5 +217,112 @@ TEST(HDROperatorDockOptions, PluginHostShowsItsExportButtons)
         EXPECT_EQ(d.m_pExportPSButton->isVisible(), c.ps) << c.host;
         EXPECT_EQ(d.m_pExportPSEButton->isVisible(), c.pse) << c.host;
         EXPECT_EQ(d.m_pExportCancelButton->isVisible(), c.cancel) << c.host;
+    }
+}
+
+TEST(HDROperatorDockOptions, ProjectKeysRoundTripExactly)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("p.ini"));
+    {
+        Options o;
+        HDROperatorDockWidget& d = *o.dock;
+        d.m_ppOperatorSliders[0][2]->SetValueSilent(37);
+        d.m_pSigmoidSlider->SetValueSilent(-33);
+        d.m_pDepthSmoothSlider->SetValueSilent(71);
+        d.m_pDepthErodeSlider->SetValueSilent(13);
+        d.m_pDepthInvertButton->setChecked(true);
+        d.m_pDeGhostLocalCheckBox->setChecked(true);
+        d.m_pDeGhostLocalComboBox->setCurrentIndex(3);
+        d.m_pDeGhostBlendSlider->SetValueSilent(150);
+        d.m_pDeGhostSlider->SetValueSilent(80);
+        d.m_pDeGhostPanoramaCheckBox->setChecked(true);
+        QSettings s(path, QSettings::IniFormat);
+        ASSERT_TRUE(d.SaveProject(s, dir.path()));
+        s.sync();
+        QStringList keys = s.allKeys();
+        keys.sort();
+        QStringList expected = {
+            "OperatorDock/Preset", "OperatorDock/Operator", "OperatorDock/Operator0000/Parameter0002",
+            "OperatorDock/Sigmoid", "OperatorDock/DepthSmooth", "OperatorDock/DepthErode",
+            "OperatorDock/DepthInverted", "OperatorDock/m_pDeGhostGroupBox", "OperatorDock/m_pDeGhostLocalCheckBox",
+            "OperatorDock/m_pDeGhostLocalComboBox", "OperatorDock/m_pDeGhostBlendSlider",
+            "OperatorDock/m_pDeGhostSlider", "OperatorDock/m_pDeGhostPanoramaCheckBox"};
+        expected.sort();
+        EXPECT_EQ(keys, expected);
+        // Floats read back bit-exactly from the file.
+        QSettings reread(path, QSettings::IniFormat);
+        EXPECT_EQ(reread.value("OperatorDock/Sigmoid").toFloat(), d.m_pSigmoidSlider->GetValueRelative());
+        EXPECT_EQ(reread.value("OperatorDock/Operator0000/Parameter0002").toFloat(),
+                  d.m_ppOperatorSliders[0][2]->GetValueRelative());
+    }
+    Options o;
+    HDROperatorDockWidget& d = *o.dock;
+    QSignalSpy upd(&d, &HDROperatorDockWidget::operatorUpdated);
+    QSignalSpy forced(&d, &HDROperatorDockWidget::operatorUpdatedForced);
+    QSettings s(path, QSettings::IniFormat);
+    ASSERT_TRUE(d.LoadProject(s, dir.path()));
+    EXPECT_EQ(d.m_ppOperatorSliders[0][2]->GetValue(), 37);
+    EXPECT_EQ(d.m_pSigmoidSlider->GetValue(), -33);
+    EXPECT_EQ(d.m_pDepthSmoothSlider->GetValue(), 71);
+    EXPECT_EQ(d.m_pDepthErodeSlider->GetValue(), 13);
+    EXPECT_TRUE(d.m_pDepthInvertButton->isChecked());
+    EXPECT_TRUE(d.m_pDeGhostGroupBox->isChecked());
+    EXPECT_TRUE(d.m_pDeGhostLocalCheckBox->isChecked());
+    EXPECT_EQ(d.m_pDeGhostLocalComboBox->currentIndex(), 3);
+    EXPECT_TRUE(d.m_pDeGhostLocalComboBox->isEnabled());
+    EXPECT_EQ(d.m_pDeGhostBlendSlider->GetValue(), 150);
+    EXPECT_EQ(d.m_pDeGhostSlider->GetValue(), 80);
+    EXPECT_TRUE(d.m_pDeGhostPanoramaCheckBox->isChecked());
+    EXPECT_EQ(upd.count(), 0);
+    EXPECT_EQ(forced.count(), 0);
+}
+
+TEST(HDROperatorDockOptions, MissingAndHostileProjectValues)
+{
+    QTemporaryDir dir;
+    const struct
+    {
+        const char* name;
+        const char* body;
+    } files[] = {
+        {"empty", ""},
+        {"hostile",
+         "[OperatorDock]\nPreset=99\nOperator=-3\nOperator0000\\Parameter0002=nan\nSigmoid=5\nDepthSmooth=-3\n"
+         "DepthErode=text\nDepthInverted=text\nm_pDeGhostLocalComboBox=99\nm_pDeGhostBlendSlider=inf\n"
+         "m_pDeGhostSlider=NaN\n"},
+    };
+    for (const auto& f : files) {
+        const QString path = dir.filePath(QString::fromLatin1(f.name) + ".ini");
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(f.body);
+        file.close();
+        Options o;
+        HDROperatorDockWidget& d = *o.dock;
+        d.m_pDeGhostPanoramaCheckBox->setChecked(true);
+        d.m_pDepthInvertButton->setChecked(true);
+        d.m_pDepthSmoothSlider->SetValueSilent(90);
+        QSignalSpy upd(&d, &HDROperatorDockWidget::operatorUpdated);
+        QSettings s(path, QSettings::IniFormat);
+        ASSERT_TRUE(d.LoadProject(s, dir.path()));
+        const bool bHostile = QString::fromLatin1(f.name) == QLatin1String("hostile");
+        EXPECT_EQ(d.m_pOperatorListWidget->currentRow(), 0) << f.name;
+        EXPECT_EQ(d.GetCurrentKernel(), QStringLiteral("MP_calcPixelHDRaverage")) << f.name;
+        // Empty: entry 0 is chosen and applied; index 99 selects none.
+        EXPECT_EQ(d.m_pPresetComboBox->currentIndex(), bHostile ? -1 : 0) << f.name;
+        EXPECT_FLOAT_EQ(d.m_ppOperatorSliders[0][2]->GetValueRelative(), bHostile ? 0.0f : 0.2f) << f.name;
+        EXPECT_EQ(d.m_pSigmoidSlider->GetValue(), bHostile ? 100 : 0) << f.name;
+        EXPECT_EQ(d.m_pDepthSmoothSlider->GetValue(), bHostile ? 0 : 50) << f.name;
+        EXPECT_EQ(d.m_pDepthErodeSlider->GetValue(), 0) << f.name;
+        EXPECT_FALSE(d.m_pDeGhostGroupBox->isChecked()) << f.name;
+        EXPECT_EQ(d.m_pDeGhostLocalComboBox->currentIndex(), 2) << f.name;
+        EXPECT_EQ(d.m_pDeGhostBlendSlider->GetValue(), d.m_pDeGhostBlendSlider->GetDefaultValue()) << f.name;
+        EXPECT_EQ(d.m_pDeGhostSlider->GetValue(), d.m_pDeGhostSlider->GetDefaultValue()) << f.name;
+        EXPECT_TRUE(d.m_pDeGhostPanoramaCheckBox->isChecked()) << f.name;
+        EXPECT_EQ(upd.count(), 0) << f.name;
+        if (!bHostile) {
+            EXPECT_FALSE(d.m_pDepthInvertButton->isChecked());
+        }
     }
 }
