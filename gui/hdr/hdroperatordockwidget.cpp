@@ -31,6 +31,7 @@
 #include "gui/foundation/windowhooks.h"
 #include "gui/foundation/gui_combobox.h"
 #include "gui/foundation/gui_widgethooks.h"
+#include "gui/foundation/hdrmainwindowbase.h"
 #include "gui/foundation/hdrslider.h"
 #include "gui/foundation/icontheme.h"
 
@@ -501,6 +502,7 @@ HDROperatorDockWidget::HDROperatorDockWidget(const QString& strTitle, QWidget* p
         }
     }
     m_pContentLayout->addWidget(m_pParameterGroupBox);
+    UpdateStyleSheet();
     connect(m_pOperatorListWidget, &QListWidget::currentRowChanged, m_pParameterStack,
             &QStackedWidget::setCurrentIndex);
     connect(m_pOperatorListWidget, &QListWidget::currentRowChanged, this, &HDROperatorDockWidget::operatorSelected);
@@ -1116,11 +1118,19 @@ bool HDROperatorDockWidget::LoadProject(QSettings& settings, const QString&)
 void HDROperatorDockWidget::sigmoidDarkButtonClicked() {}
 void HDROperatorDockWidget::sigmoidOptimalButtonClicked() {}
 void HDROperatorDockWidget::sigmoidBrightButtonClicked() {}
-void HDROperatorDockWidget::exportLRButtonClicked() {}
-void HDROperatorDockWidget::exportPSButtonClicked() {}
-void HDROperatorDockWidget::exportPSEButtonClicked() {}
-void HDROperatorDockWidget::exportCancelButtonClicked() {}
-void HDROperatorDockWidget::UpdateStyleSheet() {}
+void HDROperatorDockWidget::exportLRButtonClicked() { CallParent(parent(), "ExportToHostApplication()", "ExportToHostApplication"); }
+void HDROperatorDockWidget::exportPSButtonClicked() { CallParent(parent(), "ExportToHostApplication()", "ExportToHostApplication"); }
+void HDROperatorDockWidget::exportPSEButtonClicked() { CallParent(parent(), "ExportToHostApplication()", "ExportToHostApplication"); }
+void HDROperatorDockWidget::exportCancelButtonClicked()
+{
+    MP_UI_SetAskDiscardWork(0);
+    CallParent(parent(), "exit()", "exit");
+}
+void HDROperatorDockWidget::UpdateStyleSheet()
+{
+    if (m_pParameterStack)
+        m_pParameterStack->setStyleSheet(GUI::PrepareStyleSheet(QStringLiteral("QWidget { background-color: transparent; }")));
+}
 void HDROperatorDockWidget::UpdateButtonStyles()
 {
     for (QPushButton* p : {m_pExportLRButton, m_pExportPSButton, m_pExportPSEButton})

@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "engine/mp_startup.h"
+#include "engine/mp_values.h"
 #include "gui/foundation/basedialogs.h"
 #include "gui/foundation/gui_combobox.h"
 #include "gui/foundation/hdrslider.h"
@@ -218,6 +219,15 @@ TEST(HDROperatorDockOptions, PluginHostShowsItsExportButtons)
         EXPECT_EQ(d.m_pExportPSEButton->isVisible(), c.pse) << c.host;
         EXPECT_EQ(d.m_pExportCancelButton->isVisible(), c.cancel) << c.host;
     }
+    // Export hands the result to the host; cancel leaves without the discard question.
+    d.SetPluginHostApplication(QStringLiteral("Photoshop"), QStringLiteral("FILTER"));
+    MP_UI_SetAskDiscardWork(1);
+    QTest::mouseClick(d.m_pExportPSButton, Qt::LeftButton);
+    EXPECT_EQ(o.window->m_iExports, 1);
+    EXPECT_EQ(o.window->m_iExits, 0);
+    QTest::mouseClick(d.m_pExportCancelButton, Qt::LeftButton);
+    EXPECT_EQ(o.window->m_iExits, 1);
+    EXPECT_EQ(MP_UI_GetAskDiscardWork(), 0);
 }
 
 TEST(HDROperatorDockOptions, ProjectKeysRoundTripExactly)
