@@ -227,3 +227,45 @@ TEST(RawRotation, ScreenshotOfTheGridOverAPhoto)
     EXPECT_TRUE(p.view->IsGridShown());
     EXPECT_TRUE(p.host.grab().save(QString::fromStdString(rawtest::ScreensDir()) + "/raw-view-grid.png"));
 }
+
+TEST(RawRotation, TargetSectorAppearsFromFiftyPixelsOn)
+{
+    Panel p(true);
+    p.Show();
+    rawtest::Picture black(400, 300, qRgb(0, 0, 0));
+    p.view->SetImage(black.Ref());
+    auto brightest = [&](QPoint at) {
+        const QImage img = p.view->grab().toImage();
+        int best = 0;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) best = std::max(best, qGray(img.pixel(at + QPoint(dx, dy))));
+        return best;
+    };
+    // A point of the arc 10 degrees above the line, at radius r.
+    auto onArc = [](QPoint centre, double r) {
+        const double a = 10.0 * M_PI / 180.0;
+        return centre + QPoint(int(std::lround(r * std::cos(a))), -int(std::lround(r * std::sin(a))));
+    };
+    const QPoint a = p.view->rect().center() - QPoint(50, 0);
+    struct Case
+    {
+        int length;
+        bool circle;
+        int radius;
+        bool drawn;
+    };
+    for (const Case& c : {Case{100, true, 60, true}, Case{40, true, 50, false}, Case{100, false, 60, false}}) {
+        CRawModuleRotatePicker* pPicker = StartPicking(p);
+        ASSERT_NE(pPicker, nullptr);
+        pPicker->m_bCircle = c.circle;
+        QTest::mousePress(p.view, Qt::LeftButton, {}, a);
+        QTest::mouseMove(p.view, a + QPoint(c.length / 2, 0));
+        QTest::mouseMove(p.view, a + QPoint(c.length, 0));
+        ASSERT_EQ(p.view->m_iRotationState, 2);
+        p.view->repaint();
+        EXPECT_EQ(brightest(onArc(a, c.radius)) > 120, c.drawn) << c.length << " " << c.circle;
+        EXPECT_GT(brightest(a + QPoint(c.length / 2, 0)), 120) << "the pick line";
+        QTest::mouseRelease(p.view, Qt::LeftButton, {}, a + QPoint(c.length, 0));
+        EXPECT_EQ(p.view->m_eMode, CRawModuleImage::eMODE_NONE);
+    }
+}
