@@ -195,3 +195,13 @@ QString CRawModuleGroupData::GetGroupDisplayName(int iGroup)
 void CRawModuleGroupData::AddAvailableGroup(int iGroup) { AppendOnce(g_AvailableGroups, iGroup); }
 
 void CRawModuleGroupData::AddActiveGroup(int iGroup) { AppendOnce(g_ActiveGroups, iGroup); }
+
+void CRawModuleGroupData::ClearDescriptions()
+{
+    for (QVector<SRawModuleGroupItem>& d : m_Descriptions) d.clear();
+}
+
+void CRawModuleGroupData::AddPreset(int iGroup, const SRawModuleGroupPreset& preset)
+{
+    if (iGroup >= 0 && iGroup < eGROUP_COUNT) m_Presets[iGroup].append(preset);
+}

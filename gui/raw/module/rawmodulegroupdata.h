@@ -42,6 +42,10 @@ public:
     void BuildGroupDescriptions();
     // Appends a copy of the entry to a group 0..10; other groups: nothing.
     void AddGroupItem(int iGroup, const SRawModuleGroupItem& item);
+    // Empties every description, so a panel can be built from others.
+    void ClearDescriptions();
+    // Appends a preset to a group 0..10; other groups: nothing.
+    void AddPreset(int iGroup, const SRawModuleGroupPreset& preset);
 
     // The description of a group (empty for a bad id) and one entry of it
     // (a default entry for a bad id or index).

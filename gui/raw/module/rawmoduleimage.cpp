@@ -14,6 +14,8 @@
 #include "gui/foundation/helper.h"
 #include "gui/foundation/shortcutsettings.h"
 #include "gui/raw/module/rawmoduleareas.h"
+#include "gui/raw/module/rawmodulecontrols.h"
+#include "gui/raw/module/rawmodulecustomcontrols.h"
 #include "gui/views/customcursors.h"
 
 namespace {
@@ -280,9 +282,11 @@ void CRawModuleImage::paintEvent(QPaintEvent*)
         p.fillRect(m_BackBuffer.rect(), GetBackgroundColor());
         DrawFrame(&p);
         DrawImage(p);
+        if (DrawGrid(p)) m_bGridShown = true;
     }
     QPainter painter(this);
     painter.drawImage(contents.topLeft(), m_BackBuffer);
+    if (m_eMode == eMODE_PICK_ROTATE) DrawRotation(painter);
     if (m_bSpinnerShown) DrawBusyIndicator(painter);
 }
 
@@ -329,6 +333,8 @@ void CRawModuleImage::mousePressEvent(QMouseEvent* pEvent)
             const QPointF rel = GetRelativePositionF(pos);
             m_dLastX = rel.x();
             m_dLastY = rel.y();
+        } else if (m_eMode == eMODE_PICK_ROTATE) {
+            PickRotate(pos);
         } else if (m_eMode == eMODE_PICK_COLOR) {
             QColor color;
             if (SampleColor(mapped, color)) {
@@ -354,7 +360,10 @@ void CRawModuleImage::mouseReleaseEvent(QMouseEvent* pEvent)
 {
     if (pEvent->button() == Qt::LeftButton) {
         if (m_eMode == eMODE_MOVE) m_eMode = eMODE_NONE;
-        else if (m_eMode == eMODE_PICK_ROTATE && !IsOnImage(pEvent->position())) emit SigPickRotate(false);
+        else if (m_eMode == eMODE_PICK_ROTATE) {
+            if (IsOnImage(pEvent->position())) PickRotate(pEvent->position());
+            else emit SigPickRotate(false);
+        }
     } else if (pEvent->button() == Qt::RightButton) {
         if (m_eMode == eMODE_NONE && !m_bBusy && !m_bCalculating) {
             SetImage(m_Result);
@@ -378,6 +387,10 @@ void CRawModuleImage::mouseMoveEvent(QMouseEvent* pEvent)
             m_dPanX -= dx * m_dRatioX / double(m_fZoom);
             m_dPanY -= dy * m_dRatioY / double(m_fZoom);
         }
+    } else if (m_eMode == eMODE_PICK_ROTATE && m_iRotationState == 2) {
+        m_PickLine.setP2(pos);
+        m_iPickedRotation = CalcRotation(m_PickLine);
+        m_bInBounds = std::abs(m_iPickedRotation) <= m_iMaxRotation;
     }
     emit SigUpdate(0);
     CRawModuleLabel::mouseMoveEvent(pEvent);
@@ -407,7 +420,135 @@ void CRawModuleImage::OnPickColor(bool bOn)
     }
 }
 
-void CRawModuleImage::OnPickRotate(bool) {}
+void CRawModuleImage::OnPickRotate(bool bOn)
+{
+    std::cout << "CRawModuleImage::OnPickRotate: " << (bOn ? 1 : 0) << std::endl;
+    if (bOn) {
+        if (m_eMode == eMODE_NONE) StartPickingRotate();
+    } else if (m_eMode == eMODE_PICK_ROTATE) {
+        m_iRotationState = 0;
+        m_eMode = eMODE_NONE;
+        // As with colour picking, only a lock taken here is given back.
+        if (m_bHoldsPickLock && g_pRawModuleInputLock) g_pRawModuleInputLock->UnlockInput();
+        m_bHoldsPickLock = false;
+        if (QWidget* w = QApplication::widgetAt(QCursor::pos())) w->update();
+    }
+}
+
+void CRawModuleImage::StartPickingRotate()
+{
+    m_iStartRotation = m_iPickedRotation = m_iMaxRotation = m_iAxis = 0;
+    m_bInBounds = false;
+    m_iRotationState = 1;
+    m_eMode = eMODE_PICK_ROTATE;
+    m_PickLine = QLineF();
+    m_bHoldsPickLock = g_pRawModuleInputLock && g_pRawModuleInputLock->LockInput(this);
+    auto* pSlider = m_pControls ? dynamic_cast<CRawModuleSlider*>(m_pControls->FindControlById(71)) : nullptr;
+    if (pSlider) {
+        m_iStartRotation = pSlider->GetValue();
+        m_iMaxRotation = std::min(std::abs(pSlider->m_desc.iMin), std::abs(pSlider->m_desc.iMax));
+        std::cout << "CRawModuleImage::StartPickingRotate() -> Max rotate: +-" << m_iMaxRotation << std::endl;
+    }
+}
+
+void CRawModuleImage::PickRotate(QPointF point)
+{
+    const QPixmap pix = pixmap();
+    if (!pix.isNull() && pix.width() > 0 && pix.height() > 0) {
+        if (m_iRotationState == 1) {
+            m_iRotationState = 2;
+            m_PickLine = QLineF(point, point);
+            return;
+        }
+        if (m_iRotationState != 2) return;
+        m_iRotationState = 0;
+        if (m_bInBounds) emit SigSetRotate(m_iPickedRotation);
+        else std::cout << "CRawModuleImage::PickRotate -> Skipping rotate since angle is out of bounds." << std::endl;
+    }
+    emit SigPickRotate(false);
+}
+
+int CRawModuleImage::CalcRotation(const QLineF& line)
+{
+    const double a = line.angle();
+    const double dAxis = a + m_iStartRotation / 60.0;
+    m_iAxis = dAxis < 45.0 ? 0 : dAxis < 135.0 ? 1 : dAxis < 225.0 ? 2 : dAxis < 315.0 ? 3 : 0;
+    const double target = a < 45.0 ? 0.0 : a < 135.0 ? 90.0 : a < 225.0 ? 180.0 : a < 315.0 ? 270.0 : 360.0;
+    return m_iStartRotation - Helper::RoundToInt((target - a) * 60.0);
+}
+
+int CRawModuleImage::SectorRadius(double dLength)
+{
+    if (dLength < 50.0) return 0;
+    return int(50.0 + std::max(dLength - 50.0, 0.0) * 0.2);
+}
+
+int CRawModuleImage::GridSpacing(int iMinSide, float fSize)
+{
+    const float t = std::clamp(fSize * 0.85f + 0.15f, 0.15f, 1.0f);
+    const int lo = std::max(iMinSide / 60, 3), hi = std::max(iMinSide / 5, 3);
+    return Helper::Interpolate(lo, hi, t * t);
+}
+
+bool CRawModuleImage::DrawGrid(QPainter& painter)
+{
+    const QRect contents = contentsRect();
+    if (!m_pControls || !m_pControls->IsGridVisible() || !contents.isValid()) return false;
+    auto* pGrid = dynamic_cast<CRawModuleGridControl*>(m_pControls->FindControlById(68));
+    if (!pGrid) return false;
+    const int iSpacing = std::max(GridSpacing(std::min(contents.width(), contents.height()), pGrid->m_fSize), 1);
+    painter.save();
+    painter.setClipRect(GetImageAreaF());
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter.setOpacity(pGrid->m_fOpacity);
+    const int cx = (contents.left() + contents.right() + 1) / 2, cy = (contents.top() + contents.bottom() + 1) / 2;
+    if (std::fabs(m_fZoom - MinZoom()) < kEpsilon) {
+        painter.setPen(QPen(Qt::white, 1, Qt::DotLine));
+        GUI::DrawShadowedLine(&painter, QLine(contents.left(), cy, contents.right(), cy));
+        GUI::DrawShadowedLine(&painter, QLine(cx, contents.top(), cx, contents.bottom()));
+    }
+    const int h = iSpacing / 2;
+    for (int pass = 0; pass < 2; ++pass) {
+        const int d = pass == 0 ? 1 : 0;
+        painter.setPen(QPen(pass == 0 ? QColor(0x2E2E2E) : QColor(Qt::white), 1, Qt::SolidLine));
+        for (int x = cx - h; contents.contains(x, cy); x -= iSpacing)
+            painter.drawLine(x + d, contents.top() + d, x + d, contents.bottom() + d);
+        for (int x = cx + h; contents.contains(x, cy); x += iSpacing)
+            painter.drawLine(x + d, contents.top() + d, x + d, contents.bottom() + d);
+        for (int y = cy - h; contents.contains(cx, y); y -= iSpacing)
+            painter.drawLine(contents.left() + d, y + d, contents.right() + d, y + d);
+        for (int y = cy + h; contents.contains(cx, y); y += iSpacing)
+            painter.drawLine(contents.left() + d, y + d, contents.right() + d, y + d);
+    }
+    painter.restore();
+    return true;
+}
+
+void CRawModuleImage::DrawRotation(QPainter& painter)
+{
+    if (m_iRotationState != 2 || !m_bMouseOverImage || m_PickLine.isNull()) return;
+    auto* pPicker =
+        m_pControls ? dynamic_cast<CRawModuleRotatePicker*>(m_pControls->FindControlById(72)) : nullptr;
+    painter.save();
+    painter.setClipRect(m_DisplayRect);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    const int r = SectorRadius(m_PickLine.length());
+    if ((!pPicker || pPicker->m_bCircle) && r > 0) {
+        const QRectF square(m_PickLine.p1() - QPointF(r, r), QSizeF(2 * r, 2 * r));
+        const int iStart = m_iAxis * 90 - 20 - Helper::RoundToInt(m_iStartRotation / 60.0);
+        for (int pass = 0; pass < 2; ++pass) {
+            painter.setPen(QPen(pass == 0 ? QColor(0x2E2E2E) : QColor(Qt::white), pass == 0 ? 3 : 1));
+            painter.drawPie(square, iStart * 16, 40 * 16);
+        }
+    }
+    const int w = pPicker ? pPicker->m_iLineWidth : 1;
+    painter.setPen(QPen(QColor(0x2E2E2E), w + 2));
+    painter.drawLine(m_PickLine);
+    painter.setPen(QPen(m_bInBounds ? QColor(Qt::white) : QColor(Qt::red), w));
+    painter.drawLine(m_PickLine);
+    painter.restore();
+}
 
 void CRawModuleImage::OnResetZoom() { m_bResetZoomRequest = true; }
 
@@ -434,6 +575,9 @@ void CRawModuleImage::UpdateImage(bool bRecalc, int iExposure, const SRawModuleD
     if (!m_bBusy) {
         if (m_eMode == eMODE_PICK_COLOR) {
             if (m_bMouseOverImage) QApplication::changeOverrideCursor(CustomCursor(eCURSOR_PIPETTE));
+            else QApplication::changeOverrideCursor(Qt::ForbiddenCursor);
+        } else if (m_eMode == eMODE_PICK_ROTATE) {
+            if (m_bMouseOverImage) QApplication::changeOverrideCursor(CustomCursor(eCURSOR_CROSS));
             else QApplication::changeOverrideCursor(Qt::ForbiddenCursor);
         }
     } else if (iExposure < 0) {

@@ -10,6 +10,7 @@
 
 class CShortcutSettings;
 class CRawModuleHistogramm;
+class CRawModuleControls;
 
 class CRawModuleImage : public CRawModuleLabel
 {
@@ -48,9 +49,21 @@ public:
     bool SampleColor(QPointF mapped, QColor& color) const;
     void UpdateGammaTable();
 
+    // Grid and rotation picking.
+    bool DrawGrid(QPainter& painter);
+    static int GridSpacing(int iMinSide, float fSize);
+    void StartPickingRotate();
+    void PickRotate(QPointF point);
+    // Rotation in minutes of arc that levels the line; sets the axis.
+    int CalcRotation(const QLineF& line);
+    // Radius of the target sector for a pick line of that length; 0: none.
+    static int SectorRadius(double dLength);
+
     QWidget* m_pModule = nullptr;
     // The histogram area's label; follows every picture shown.
     CRawModuleHistogramm* m_pHistogram = nullptr;
+    // The controls panel: grid settings, rotation slider and picker options.
+    CRawModuleControls* m_pControls = nullptr;
     EMode m_eMode = eMODE_NONE;
     bool m_bMouseOverImage = false;
     bool m_bResetZoomRequest = false;
@@ -103,5 +116,6 @@ protected:
 
 private:
     void DrawImage(QPainter& painter);
+    void DrawRotation(QPainter& painter);
     void UpdateMouseColor();
 };
