@@ -22,11 +22,8 @@ const QString kBin = QStringLiteral(BRIVEX_BIN_DIR);
 SCropData Crop(float x0, float y0, float x1, float y1, float aspect)
 {
     SCropData d;
-    d.x0 = x0;
-    d.y0 = y0;
-    d.x1 = x1;
-    d.y1 = y1;
-    d.aspect = aspect;
+    d.cropRect.SetValues(x0, y0, x1, y1);
+    d.fAspect = aspect;
     return d;
 }
 
