@@ -77,6 +77,19 @@ double SCompareSplitState::Travel() const
     }
 }
 
+double SCompareSplitState::Offset() const
+{
+    const double L = Travel();
+    const double m = mode >= 3 ? 20.0 : 10.0;
+    return L <= 2.0 * m ? L / 2.0 : std::clamp(L * position.GetValue(), m, std::max(L - m, m));
+}
+
+void SCompareSplitState::SnapToLine()
+{
+    const double L = Travel();
+    if (L > 0.0) position.SetValue(float(Offset() / L));
+}
+
 QLineF SCompareSplitState::SplitLine() const
 {
     if (area.IsEmpty()) return QLineF();
@@ -91,8 +104,7 @@ QLineF SCompareSplitState::SplitLine() const
     default: return QLineF();
     }
     const double L = Travel();
-    const double m = mode >= 3 ? 20.0 : 10.0;
-    const double dist = L <= 2.0 * m ? L / 2.0 : std::clamp(L * position.GetValue(), m, std::max(L - m, m));
+    const double dist = Offset();
     QLineF n = base.normalVector();
     n.translate(base.center() - n.p1());
     n.setLength(L / 2.0);
@@ -220,6 +232,7 @@ void CCompareLabel::mousePressEvent(QMouseEvent* e)
         } else {
             const double L = m_pState->Travel();
             if (L > 0.0) {
+                m_pState->SnapToLine();
                 m_pState->position.SetValue(float(m_pState->position.GetValue() - m_pState->Distance(p) / L));
                 m_pState->UpdateHover(p);
                 if (m_pState->hover) StartDrag(p);
@@ -247,9 +260,11 @@ void CCompareLabel::mouseMoveEvent(QMouseEvent* e)
     const QPoint p = e->position().toPoint();
     const double L = m_pState->Travel();
     if (m_pState->dragging) {
-        if (L > 0.0)
+        if (L > 0.0) {
+            m_pState->SnapToLine();
             m_pState->position.SetValue(
                 float(m_pState->position.GetValue() - m_pState->Distance(p - m_pState->grabOffset) / L));
+        }
     } else if (e->buttons() == Qt::NoButton) {
         m_pState->UpdateHover(p);
     }
@@ -504,7 +519,7 @@ CCompareDockWidget::CCompareDockWidget(QMainWindow* pParent, Qt::WindowFlags fla
 
     m_pCompareLabel = new CCompareLabel(pInner);
     connect(m_pCompareLabel, &CCompareLabel::SigUpdate, this, &CCompareDockWidget::OnUpdate);
-    pLayout->addWidget(m_pCompareLabel);
+    pLayout->addWidget(m_pCompareLabel, 1);
 
     QHBoxLayout* pBottom = new QHBoxLayout();
     pBottom->addSpacerItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum));

@@ -29,6 +29,11 @@ struct SCompareSplitState
     void SetArea(const CBoundedRect& picture);
     // Length of the way the line can travel across the area.
     double Travel() const;
+    // Distance of the drawn line from the start of its travel.
+    double Offset() const;
+    // The position the drawn line stands at (a position beyond the margins
+    // is drawn at the margin).
+    void SnapToLine();
     // The line at the current position, clipped to the area.
     QLineF SplitLine() const;
     // Signed distance from the split line; huge for a line of length 0.

@@ -455,7 +455,7 @@ void CCropWindow::UpdateStatus()
     const QString text = tr("%1 x %2  Pixel  (%3 Megapixel)")
                              .arg(w)
                              .arg(h)
-                             .arg(QString::number(Megapixels(w, h), 'g', QLocale::FloatingPointShortest));
+                             .arg(QString::number(Megapixels(w, h), 'g'));
     m_pStatusLabel->setText(text);
     const int textWidth = QFontMetrics(m_pStatusLabel->font()).horizontalAdvance(text);
     const int wanted = std::min(Helper::RoundToInt(1.5 * textWidth), Helper::RoundToInt(0.9 * width()));

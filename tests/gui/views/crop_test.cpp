@@ -79,13 +79,21 @@ void DragMove(QWidget* pWidget, QPoint pos)
     QApplication::sendEvent(pWidget, &move);
 }
 
+// A mouse move with no button held.
+void HoverMove(QWidget* pWidget, QPoint pos)
+{
+    QMouseEvent move(QEvent::MouseMove, QPointF(pos), QPointF(pWidget->mapToGlobal(pos)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(pWidget, &move);
+}
+
 // Drags handle i of the crop label by delta with real mouse input.
 void DragHandle(CCropLabel* pLabel, int i, QPoint delta)
 {
     const SCropHandle* h = pLabel->State()->handles[i];
     ASSERT_TRUE(h->enabled) << "handle " << i;
     const QPoint from = h->position;
-    QTest::mouseMove(pLabel, from);
+    HoverMove(pLabel, from);
     ASSERT_TRUE(h->hover) << "handle " << i;
     QTest::mousePress(pLabel, Qt::LeftButton, Qt::NoModifier, from);
     ASSERT_TRUE(h->dragging);
@@ -275,7 +283,7 @@ TEST_F(Crop, ShortcutsMoveTheSelectionAndStopAtTheBorder)
 
         // A double click inside the drawn selection brings back the default frame.
         const QPoint inside = Sel(w).center();
-        QTest::mouseMove(w.CropLabel(), inside);
+        HoverMove(w.CropLabel(), inside);
         QTest::mouseDClick(w.CropLabel(), Qt::LeftButton, Qt::NoModifier, inside);
         EXPECT_EQ(Sel(w), Frame(w));
         EXPECT_FALSE(w.CropLabel()->HasCrop());
