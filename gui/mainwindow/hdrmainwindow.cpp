@@ -508,6 +508,7 @@ HDRMainWindow::~HDRMainWindow()
     qApp->removeEventFilter(this);
     RemoveChainHost();
     SetPixmapRequestHandler(nullptr);
+    SetViewHost(SViewHost());
     Doc::SetSeriesHost(nullptr);
     HDRImagePreview::SetHost({});
     if (Video::MovieHost() == m_pMovieHost) Video::SetMovieHost(nullptr);
