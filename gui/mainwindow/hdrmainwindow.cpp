@@ -35,6 +35,8 @@
 #include "gui/hdr/hdroperatordockwidget.h"
 #include "gui/mainwindow/hdrstatistic.h"
 #include "gui/mainwindow/moviehost.h"
+#include <QCheckBox>
+
 #include "gui/options/hdroptionswindow.h"
 #include "gui/postprocessing/postprocessingdocks.h"
 #include "gui/raw/crawmodule.h"
@@ -324,6 +326,20 @@ HDRMainWindow::HDRMainWindow(int openCLErrorFlag, QString arguments, QString sys
     m_pSequencePlayer = new CSequencePlayer(this);
     step.Log("createSequencePlayerWindow");
 
+    {
+        SViewHost host;
+        host.currentImage = [this](int* pW, int* pH) -> const quint16* { return GetCurrentImage(pW, pH); };
+        host.hdrImage = [this](int* pW, int* pH) -> const quint16* { return GetHDRImage(pW, pH); };
+        host.masterImage = [this](int* pW, int* pH) -> const quint16* { return GetMasterImage(pW, pH); };
+        host.postProcessedImage = [this](int* pW, int* pH) -> const quint16* { return GetPostProcessedImage(pW, pH); };
+        host.postProcessingActive = [this] { return postProcessingAct && postProcessingAct->isChecked(); };
+        host.viewGamma = [this] {
+            return m_pOptionsWindow && m_pOptionsWindow->m_pGammaViewCheckBox &&
+                   m_pOptionsWindow->m_pGammaViewCheckBox->isChecked();
+        };
+        host.calcCropSize = [this](const SCropData* pData, int* pW, int* pH) { CalcCropSize(pData, pW, pH); };
+        SetViewHost(host);
+    }
     m_pCompareDock = new CCompareDockWidget(this, {});
     m_pCompareDock->hide();
     connect(m_pCompareDock, &CCompareDockWidget::SigClosed, this, &HDRMainWindow::OnCompareWindowClosed);
@@ -492,6 +508,7 @@ HDRMainWindow::~HDRMainWindow()
     qApp->removeEventFilter(this);
     RemoveChainHost();
     SetPixmapRequestHandler(nullptr);
+    SetViewHost(SViewHost());
     Doc::SetSeriesHost(nullptr);
     HDRImagePreview::SetHost({});
     if (Video::MovieHost() == m_pMovieHost) Video::SetMovieHost(nullptr);

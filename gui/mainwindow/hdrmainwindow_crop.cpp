@@ -34,11 +34,12 @@ int HDRMainWindow::CalcCropRect(const SCropData* pCropData, int iWidth, int iHei
     int x0 = 0, x1 = iWidth, y0 = 0, y1 = iHeight;
     float aspect = -1.0f;
     if (pCropData) {
-        x0 = std::clamp(int(W * pCropData->x0), 0, iWidth - 1);
-        x1 = std::clamp(int(W * pCropData->x1), 1, iWidth);
-        y0 = std::clamp(int(H * pCropData->y0), 0, iHeight - 1);
-        y1 = std::clamp(int(H * pCropData->y1), 1, iHeight);
-        aspect = pCropData->aspect;
+        const auto rel = pCropData->cropRect.GetValues();
+        x0 = std::clamp(int(W * rel[0]), 0, iWidth - 1);
+        x1 = std::clamp(int(W * rel[2]), 1, iWidth);
+        y0 = std::clamp(int(H * rel[1]), 0, iHeight - 1);
+        y1 = std::clamp(int(H * rel[3]), 1, iHeight);
+        aspect = pCropData->fAspect;
     }
     if (aspect > 0.0f) {
         const float dx = float(x1 - x0), dy = float(y1 - y0);

@@ -198,7 +198,7 @@ void HDRMainWindow::RefreshCompareDock()
     const bool bOperatorVisible = m_pHDROperatorDock && m_pHDROperatorDock->isVisible();
     const bool bPostVisible = m_pPostProcessingDockWidget && m_pPostProcessingDockWidget->isVisible();
     if ((!bOperatorVisible && !bPostVisible) || !m_pCompareDock) return;
-    if (m_pCompareDock->UpdateIfVisible()) std::cout << "m_pCompareDock->Refresh()" << std::endl;
+    if (m_pCompareDock->Refresh()) std::cout << "m_pCompareDock->Refresh()" << std::endl;
 }
 
 void HDRMainWindow::UpdateExposureDock()

@@ -135,7 +135,7 @@ void HDRMainWindow::restoreDefaultWindowState()
     m_pCompareDock->setFloating(true);
     m_pCompareDock->setVisible(compareWindowAct && compareWindowAct->isChecked());
     m_pCompareDock->move(x() + 40, y() + 120);
-    m_pCompareDock->UpdateDockLayout(true);
+    m_pCompareDock->ApplySizeLimits(true);
 
     addDockWidget(Qt::BottomDockWidgetArea, m_pVideoDock);
     m_pVideoDock->setFloating(false);

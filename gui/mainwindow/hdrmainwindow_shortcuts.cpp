@@ -10,6 +10,7 @@
 #include "gui/mainwindow/hdrmainwindow.h"
 #include "gui/shortcuts/hdrshortcutwindow.h"
 #include "gui/views/hdrimagepreview.h"
+#include "gui/views/viewwindows.h"
 
 void HDRMainWindow::createShortCuts()
 {
@@ -59,8 +60,9 @@ void HDRMainWindow::createShortCuts()
             connect(*row.m_ppShortcut, &QShortcut::activated, m_pImagePreview, row.m_pSlot);
     }
 
-    // The RAW module, variant browser, crop and compare windows read their
-    // groups here once they have shortcuts of their own.
+    if (m_pCropWindow) m_pCropWindow->LoadShortcuts(m_pShortcutSettings);
+    // The RAW module, variant browser and compare windows read their groups
+    // here once they have shortcuts of their own.
     if (m_pShortcutWindow) m_pShortcutWindow->BuildShortcutHtml(m_pShortcutSettings);
 
     delete m_pShortcutSettings;

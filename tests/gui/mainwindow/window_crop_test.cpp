@@ -2,7 +2,12 @@
 // and its warning.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTest>
 #include <QMessageBox>
 
 #include <memory>
@@ -11,8 +16,11 @@
 #include "engine/mp_startup.h"
 #include "engine/mp_values.h"
 #include "gui/foundation/helper.h"
+#include "gui/batch/infodocks.h"
 #include "gui/mainwindow/hdrmainwindow.h"
+#include "gui/views/croplabel.h"
 #include "gui/views/viewwindows.h"
+#include "tests/gui/mainwindow/window_flow_test_util.h"
 #include "tests/common/modal_test_util.h"
 
 namespace {
@@ -22,11 +30,8 @@ const QString kBin = QStringLiteral(BRIVEX_BIN_DIR);
 SCropData Crop(float x0, float y0, float x1, float y1, float aspect)
 {
     SCropData d;
-    d.x0 = x0;
-    d.y0 = y0;
-    d.x1 = x1;
-    d.y1 = y1;
-    d.aspect = aspect;
+    d.cropRect.SetValues(x0, y0, x1, y1);
+    d.fAspect = aspect;
     return d;
 }
 
@@ -150,6 +155,55 @@ TEST_F(CropSeriesTest, ATooSmallCropWarnsOnceAndGoesOn)
     m_pWindow->CropExposureSeriesFromCropData(&d);
     EXPECT_EQ(m_pWindow->m_pExposureSeries->m_iWidth, 400);
     EXPECT_EQ(m_pWindow->m_pExposureSeries->m_iHeight, 200);
+}
+
+TEST_F(CropSeriesTest, CropWindowAndCompareDockWorkOnTheWindowsPictures)
+{
+    m_pWindow->m_pExposureSeries = flowtest::OpenPhoto();
+    ASSERT_NE(m_pWindow->m_pExposureSeries, nullptr);
+    const int W = m_pWindow->m_pExposureSeries->m_iWidth, H = m_pWindow->m_pExposureSeries->m_iHeight;
+    ASSERT_GT(W, 100);
+
+    // The compare dock shows the master exposure against the merged picture.
+    CCompareDockWidget* pDock = m_pWindow->m_pCompareDock;
+    pDock->show();
+    EXPECT_TRUE(pDock->Refresh());
+    EXPECT_FALSE(pDock->CompareLabel()->pixmap().isNull());
+    EXPECT_FALSE(pDock->CompareLabel()->State()->area.IsEmpty());
+    pDock->hide();
+
+    // The crop action in the merging step: the right edge dragged in by a
+    // quarter of the picture.
+    m_pWindow->show();
+    m_pWindow->m_pExposureSeriesDock->show();
+    ASSERT_FALSE(m_pWindow->IsPostProcessingStepShown());
+    QString status;
+    GUI::PushModalAnswer([&](GUI::SModalRequest& r) {
+        auto* pCrop = qobject_cast<CCropWindow*>(r.m_pDialog);
+        ASSERT_NE(pCrop, nullptr);
+        status = pCrop->StatusLabel()->text();
+        CCropLabel* pLabel = pCrop->CropLabel();
+        const SCropHandle* h = pLabel->State()->handles[7];
+        const QPoint from = h->position;
+        const int quarter = pLabel->State()->area.Width() / 4;
+        QMouseEvent hover(QEvent::MouseMove, QPointF(from), QPointF(pLabel->mapToGlobal(from)), Qt::NoButton,
+                          Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(pLabel, &hover);
+        QTest::mousePress(pLabel, Qt::LeftButton, Qt::NoModifier, from);
+        const QPoint to = from - QPoint(quarter, 0);
+        QMouseEvent move(QEvent::MouseMove, QPointF(to), QPointF(pLabel->mapToGlobal(to)), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(pLabel, &move);
+        QTest::mouseRelease(pLabel, Qt::LeftButton, Qt::NoModifier, to);
+        QPushButton* pAccept = pCrop->BottomControls()->AcceptButton(1);
+        ASSERT_TRUE(pAccept->isEnabled());
+        QTest::mouseClick(pAccept, Qt::LeftButton);
+    });
+    m_pWindow->OnImageCrop();
+    EXPECT_EQ(GUI::PendingModalAnswers(), 0);
+    EXPECT_TRUE(status.startsWith(QStringLiteral("%1 x %2  Pixel").arg(W).arg(H))) << status.toStdString();
+    EXPECT_NEAR(m_pWindow->m_pExposureSeries->m_iWidth, W * 3 / 4, W / 50 + 2);
+    EXPECT_EQ(m_pWindow->m_pExposureSeries->m_iHeight, H);
 }
 
 }  // namespace

@@ -670,7 +670,9 @@ TEST_F(DocumentTest, FullResetLeavesTheWindowOfAFreshStart)
     EXPECT_TRUE(w->windowTitle().endsWith("V1.16.03734"));
 
     // The stage lines, in order, between the dashes.
-    EXPECT_TRUE(text.startsWith("--------------------------------------------------\r\n"
+    // The compare dock is locked around the reset.
+    EXPECT_TRUE(text.startsWith("CCompareDockWidget::SetUpdateLocked(): 1\n"
+                                "--------------------------------------------------\r\n"
                                 "----------------- newProject() -------------------\r\n"))
         << text.toStdString();
     int at = 0;

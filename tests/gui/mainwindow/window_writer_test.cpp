@@ -312,10 +312,7 @@ TEST_F(WriterTest, CropAndCaptionGoIntoTheSavedPicture)
     std::vector<quint16> grey(size_t(w) * h * 3, 10000);
     // Crop only: the rectangle, unchanged samples.
     SCropData crop;
-    crop.x0 = 0.25f;
-    crop.y0 = 0.5f;
-    crop.x1 = 0.75f;
-    crop.y1 = 1.0f;
+    crop.cropRect.SetValues(0.25f, 0.5f, 0.75f, 1.0f);
     ASSERT_TRUE(Save(Path("crop.ppm"), grey, w, h, 100, &crop));
     SPpm ppm = ReadPpm(Read(Path("crop.ppm")));
     EXPECT_EQ(ppm.w, 200);
@@ -327,7 +324,7 @@ TEST_F(WriterTest, CropAndCaptionGoIntoTheSavedPicture)
     SCropData caption;
     caption.strText = QStringLiteral("Brivex 42");
     caption.iTextSize = 2;
-    caption.strFontName = QStringLiteral("DejaVu Sans");
+    caption.strFont = QStringLiteral("DejaVu Sans");
     ASSERT_TRUE(Save(Path("caption.ppm"), grey, w, h, 100, &caption));
     ppm = ReadPpm(Read(Path("caption.ppm")));
     ASSERT_EQ(ppm.samples.size(), size_t(w) * h * 3);
