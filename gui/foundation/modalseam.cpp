@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QPointer>
 #include <deque>
+#include <utility>
 
 namespace GUI {
 
@@ -152,7 +153,10 @@ QString GetExistingDirectory(QWidget* pParent, const QString& strCaption, const 
     return r.m_strResult;
 }
 
-void SetModalAnswerMode(UnansweredHandler onUnanswered) { Seam().m_Unanswered = std::move(onUnanswered); }
+UnansweredHandler SetModalAnswerMode(UnansweredHandler onUnanswered)
+{
+    return std::exchange(Seam().m_Unanswered, std::move(onUnanswered));
+}
 bool IsModalAnswerMode() { return bool(Seam().m_Unanswered); }
 void PushModalAnswer(ModalAnswer answer) { Seam().m_Answers.push_back(std::move(answer)); }
 int PendingModalAnswers() { return int(Seam().m_Answers.size()); }

@@ -58,8 +58,9 @@ QString GetExistingDirectory(QWidget* pParent, const QString& strCaption, const 
 using ModalAnswer = std::function<void(SModalRequest&)>;
 using UnansweredHandler = std::function<void(const SModalRequest&)>;
 
-// Turns answering mode on (a handler) or off (empty handler).
-void SetModalAnswerMode(UnansweredHandler onUnanswered);
+// Turns answering mode on (a handler) or off (empty handler); returns the
+// handler it replaces so a test can put it back.
+UnansweredHandler SetModalAnswerMode(UnansweredHandler onUnanswered);
 bool IsModalAnswerMode();
 // Queues the answer of the next request.
 void PushModalAnswer(ModalAnswer answer);

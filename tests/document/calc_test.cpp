@@ -70,6 +70,8 @@ protected:
         MP_UI_SetBufferLock(0);
         MP_UI_SetPanoramaMode(0);
         MP_UI_SetSeriesPanoramaMode(0);
+        m_previousModalMode = GUI::SetModalAnswerMode({});
+        GUI::SetModalAnswerMode(m_previousModalMode);
     }
     void TearDown() override
     {
@@ -80,9 +82,10 @@ protected:
         MP_UI_SetCreateLuminanceMap(0);
         Doc::SetRawImportOptionsQuery(nullptr);
         GUI::ClearModalAnswers();
-        GUI::SetModalAnswerMode({});
+        GUI::SetModalAnswerMode(std::move(m_previousModalMode));
     }
     bool m_bPreview = true;
+    GUI::UnansweredHandler m_previousModalMode;
 };
 
 }  // namespace

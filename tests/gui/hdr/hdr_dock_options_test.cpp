@@ -35,6 +35,7 @@ struct Options
 {
     std::unique_ptr<RecordingWindow> window;
     HDROperatorDockWidget* dock = nullptr;
+    GUI::UnansweredHandler m_previousModalMode;
     Options()
     {
         MP_UI_Exit();
@@ -48,11 +49,13 @@ struct Options
         dock->m_pFusionSumGroupBox->show();
         window->show();
         GUI::Hooks::SetAutoSafeBoxChecked(&Safety);
-        GUI::SetModalAnswerMode([](const GUI::SModalRequest&) { ADD_FAILURE() << "unexpected question"; });
+        m_previousModalMode =
+            GUI::SetModalAnswerMode([](const GUI::SModalRequest&) { ADD_FAILURE() << "unexpected question"; });
     }
     ~Options()
     {
         GUI::ClearModalAnswers();
+        GUI::SetModalAnswerMode(std::move(m_previousModalMode));
         g_bSafety = true;
         window.reset();
         MP_UI_Exit();

@@ -78,7 +78,7 @@ protected:
         QFile::remove(Helper::GetUserFolder() + "lastsaveformat.ini");
         for (const QString& f : QDir::home().entryList({"*.tif*", "*.jpg", "*.png"}, QDir::Files))
             QFile::remove(QDir::home().filePath(f));
-        GUI::SetModalAnswerMode([this](const GUI::SModalRequest& r) { m_unanswered << r.m_strCaption; });
+        m_previousModalMode = GUI::SetModalAnswerMode([this](const GUI::SModalRequest& r) { m_unanswered << r.m_strCaption; });
         m_pWindow = std::make_unique<HDRMainWindow>(-1, QString(), QStringLiteral("Linux (x64 Client)"));
         m_pWindow->resize(1600, 1000);
         m_pWindow->show();
@@ -99,7 +99,7 @@ protected:
     void TearDown() override
     {
         GUI::ClearModalAnswers();
-        GUI::SetModalAnswerMode({});
+        GUI::SetModalAnswerMode(std::move(m_previousModalMode));
         if (m_pWindow) {
             delete m_pWindow->m_pExposureSeries;
             m_pWindow->m_pExposureSeries = nullptr;
@@ -151,6 +151,7 @@ protected:
     int m_w = 0, m_h = 0;
     QString m_oldCurrent;
     QStringList m_unanswered;
+    GUI::UnansweredHandler m_previousModalMode;
     QString m_dialogCaption, m_dialogFilter;
 };
 

@@ -36,14 +36,15 @@ class RawControls : public ::testing::Test
 protected:
     void SetUp() override
     {
-        GUI::SetModalAnswerMode([](const GUI::SModalRequest&) { ADD_FAILURE() << "unexpected question"; });
+        m_previousModalMode = GUI::SetModalAnswerMode([](const GUI::SModalRequest&) { ADD_FAILURE() << "unexpected question"; });
     }
     void TearDown() override
     {
         EXPECT_EQ(GUI::PendingModalAnswers(), 0);
         GUI::ClearModalAnswers();
-        GUI::SetModalAnswerMode({});
+        GUI::SetModalAnswerMode(std::move(m_previousModalMode));
     }
+    GUI::UnansweredHandler m_previousModalMode;
 };
 
 }  // namespace

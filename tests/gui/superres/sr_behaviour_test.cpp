@@ -323,13 +323,13 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_dir.isValid());
-        GUI::SetModalAnswerMode([this](const GUI::SModalRequest&) { ++m_unanswered; });
+        m_previousModalMode = GUI::SetModalAnswerMode([this](const GUI::SModalRequest&) { ++m_unanswered; });
     }
     void TearDown() override
     {
         MP_SR_FreePatchCacheMemory();
         GUI::ClearModalAnswers();
-        GUI::SetModalAnswerMode({});
+        GUI::SetModalAnswerMode(std::move(m_previousModalMode));
     }
     // A 6-bit cache with every 1000th entry in use and garbage elsewhere.
     void FillCache()
@@ -356,6 +356,7 @@ protected:
     }
     QTemporaryDir m_dir;
     int m_unanswered = 0;
+    GUI::UnansweredHandler m_previousModalMode;
     QString m_caption, m_filter;
 };
 

@@ -59,14 +59,14 @@ protected:
     void SetUp() override
     {
         MP_UI_Init("", 2, 1920, 1080);
-        GUI::SetModalAnswerMode([this](const GUI::SModalRequest&) { ++m_unanswered; });
+        m_previousModalMode = GUI::SetModalAnswerMode([this](const GUI::SModalRequest&) { ++m_unanswered; });
         m_window = std::make_unique<CSRCompareWindow>(nullptr);
     }
     void TearDown() override
     {
         m_window.reset();
         GUI::ClearModalAnswers();
-        GUI::SetModalAnswerMode({});
+        GUI::SetModalAnswerMode(std::move(m_previousModalMode));
         MP_UI_Exit();
     }
     SCompareData Data(int ow, int oh, int pw, int ph)
@@ -99,6 +99,7 @@ protected:
     std::unique_ptr<CSRCompareWindow> m_window;
     std::vector<uint16_t> m_original, m_processed;
     int m_unanswered = 0;
+    GUI::UnansweredHandler m_previousModalMode;
 };
 
 TEST_F(CompareWindow, SizeAndResults)
