@@ -453,6 +453,21 @@ TEST_F(ProjectTest, SaveOverAProjectKeepsSubfoldersAndLinkTargets)
     ASSERT_TRUE(Open(Path("s.brivexProject")));
 }
 
+TEST_F(ProjectTest, LegacyProjectReadsItsDataFolderAndSavesACurrentOne)
+{
+    OpenPhoto();
+    SaveAs(Path("n"));
+    ASSERT_TRUE(QFile::rename(Path("n.brivexProject"), Path("n.UNUSED_STRING")));
+    ASSERT_TRUE(QDir().rename(Path("n.brivexdata"), Path("nUNUSED_STRING")));
+    ASSERT_TRUE(Open(Path("n.UNUSED_STRING")));
+    EXPECT_EQ(W()->m_strProjectPath, Path("n..brivexProject"));
+    CoutCapture quiet;
+    EXPECT_TRUE(W()->saveProject());
+    EXPECT_TRUE(QFileInfo(Path("n..brivexProject")).isFile());
+    EXPECT_TRUE(QFileInfo(Path("n..brivexdata/CMap0000.dat")).isFile());
+    EXPECT_TRUE(QFileInfo(Path("n.UNUSED_STRING")).isFile());
+}
+
 // ---- undo snapshots -------------------------------------------------------------------
 
 TEST(UndoRules, ThumbnailFitAndLevelIcons)
