@@ -25,6 +25,7 @@
 #include "gui/foundation/progressthread.h"
 #include "gui/foundation/runtimestate.h"
 #include "gui/mainwindow/hdrmainwindow.h"
+#include "tests/common/modal_test_util.h"
 #include "gui/postprocessing/postprocessingdocks.h"
 #include "gui/superres/srcomparewindow.h"
 #include "gui/views/hdrimagepreview.h"
@@ -99,7 +100,9 @@ protected:
     void TearDown() override
     {
         GUI::ClearModalAnswers();
-        GUI::SetModalAnswerMode({});
+        // Back to the program's answering mode: a real dialog would block
+        // the tests that follow.
+        testutil::ModalAnswerEnvironment().SetUp();
         if (m_pWindow) {
             delete m_pWindow->m_pExposureSeries;
             m_pWindow->m_pExposureSeries = nullptr;
