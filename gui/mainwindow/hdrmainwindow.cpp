@@ -61,16 +61,15 @@ const char* const kSeparator = "________________________________________________
 
 const char* const kStandIns[] = {
     "LoadAllProductSeriesIniInformation", "RemoveUnusedAddonFiles", "AddonLoadAllInformation",
-    "saveProject", "SaveUndoLevel", "CheckUndoDiskSpace",
     "exifDockClosed", "histogramDockClosed",
     "presetCombineClicked", "infoDockClosed", "OnCompareWindowClosed",
     "OnTimelineWindowClosed", "saveVideo",
     "alignScrollClicked", "alignRotateClicked", "alignZoomClicked", "alignDetailClicked", "alignMikroClicked",
     "getDownloadedVersionText", "getDownloadedStatText",
     // commands of the menus
-    "SaveSelectedExternalProduct", "openProjectFromAction", "exampleProject",
-    "saveProjectAs", "printResultImage",
-    "clipboardResultImage", "sendResultImageToKelvara", "sendResultImageToAction", "getUndo", "sequencePlayer",
+    "SaveSelectedExternalProduct",
+    "printResultImage",
+    "clipboardResultImage", "sendResultImageToKelvara", "sendResultImageToAction", "sequencePlayer",
     "panoramaView", "OnCompareWindowAct", "properties", "homepage",
     "orderpage", "statistic", "benchmark", "updateCheckOnMenu", "about", "shortcut", "showInfoClicked",
     "showExifClicked", "showHistogramClicked", "importAddonClicked", "removeAddonClicked",
@@ -348,6 +347,8 @@ HDRMainWindow::HDRMainWindow(int openCLErrorFlag, QString arguments, QString sys
     m_pTimelineDock = new HDRTimelineDockWidget(tr("Timeline Window"), this);
     m_pTimelineDock->hide();
     connect(m_pTimelineDock, &HDRTimelineDockWidget::SigClosed, this, &HDRMainWindow::OnTimelineWindowClosed);
+    m_pTimelineDock->m_fnSetUndoLevel = [this](int iLevel) { SetUndoLevel(iLevel); };
+    m_pTimelineDock->m_fnUndoLevel = [this]() { return m_iUndoLevel; };
     step.Log("createTimelineDock");
 
     m_pRawModule = new CRawModule(this);
@@ -582,24 +583,11 @@ void HDRMainWindow::closeEvent(QCloseEvent* e)
     QWidget::closeEvent(e);
 }
 
-bool HDRMainWindow::removeDir(const QString& strPath)
-{
-    QDir dir(strPath);
-    if (!dir.exists()) return true;
-    return dir.removeRecursively();
-}
 
 // ---- stand-ins ----------------------------------------------------------------
 void HDRMainWindow::LoadAllProductSeriesIniInformation() { StandIn("LoadAllProductSeriesIniInformation"); }
 void HDRMainWindow::RemoveUnusedAddonFiles() { StandIn("RemoveUnusedAddonFiles"); }
 void HDRMainWindow::AddonLoadAllInformation() { StandIn("AddonLoadAllInformation"); }
-bool HDRMainWindow::saveProject()
-{
-    StandIn("saveProject");
-    return false;
-}
-void HDRMainWindow::SaveUndoLevel() { StandIn("SaveUndoLevel"); }
-void HDRMainWindow::CheckUndoDiskSpace(bool) { StandIn("CheckUndoDiskSpace"); }
 void HDRMainWindow::exifDockClosed() { StandIn("exifDockClosed"); }
 void HDRMainWindow::histogramDockClosed() { StandIn("histogramDockClosed"); }
 void HDRMainWindow::presetCombineClicked() { StandIn("presetCombineClicked"); }

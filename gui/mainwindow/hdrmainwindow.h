@@ -1,6 +1,7 @@
 #pragma once
 // The application's main window: owner of the open document and of every
 // dock and tool window.
+#include <QDateTime>
 #include <QList>
 #include <QMutex>
 #include <QRect>
@@ -544,6 +545,46 @@ protected:
     void dragEnterEvent(QDragEnterEvent* e) override;
     void dropEvent(QDropEvent* e) override;
     // ---- end of loading road --------------------------------------------------
+
+    // ---- project files and undo snapshots -----------------------------------
+public:
+    // Reads the project named by the project path into a new series; the
+    // caller has reset the project before. Returns whether it was loaded.
+    bool LoadProjectFile();
+    // Writes the open project to the project path. The previous project
+    // stays whole unless the keys and every participant were written.
+    bool SaveProjectFile();
+    void LoadUndoLevel(int iLevel);
+    void SetUndoLevel(int iLevel);
+    // Copies the undo copies of a project's data folder into the per-user
+    // folder and rebuilds the timeline from them.
+    void RestoreProjectUndo(const QString& strDataFolder);
+    // Refusal text of a project's version keys (missing keys count 0);
+    // empty when it may be loaded.
+    static QString ProjectVersionRefusal(int iVersion, int iMajor, int iMinor, int iBuild);
+    // Data folder of a project path (legacy paths keep their own suffix).
+    static QString ProjectDataFolder(const QString& strProjectPath);
+    // Where an image of that size lands on the undo thumbnail canvas.
+    static void UndoThumbnailFit(int iWidth, int iHeight, int iCanvasWidth, int iCanvasHeight, int* pWidth,
+                                 int* pHeight, int* pX, int* pY);
+    // Theme icon of "UndoLaden" for a level.
+    static QString UndoLevelIconName(int iLevel);
+    // Date and time as undo captions and "datetime.ini" show them.
+    static QString UndoDateTimeText(const QDateTime& when);
+
+public slots:
+    void openProject(QString strPath);
+    void openProject();
+    void openProjectFromAction(QString strPath);
+    void saveProjectUndo();
+    bool copyDir(QString strSource, QString strTarget, bool bOverwrite);
+    bool removeAllFilesInDir(QString strFolder);
+    void clearUndo();
+
+private:
+    // Opens a project; an example gets its mark after the reset.
+    void OpenProjectImpl(QString strPath, bool bExample);
+    // ---- end of project files and undo snapshots ----------------------------
 
 protected:
     bool eventFilter(QObject* pObject, QEvent* e) override;

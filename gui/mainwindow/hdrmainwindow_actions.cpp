@@ -95,7 +95,7 @@ void HDRMainWindow::createActions()
 
     newProjectAct = make("newProject", tr("Startseite"), kEnabled, nullptr);
     connect(newProjectAct, &QAction::triggered, this, &HDRMainWindow::newProjectFromAction);
-    openProjectAct = make("openProject", tr("Projekt öffnen..."), kEnabled, &HDRMainWindow::openProjectFromAction);
+    openProjectAct = make("openProject", tr("Projekt öffnen..."), kEnabled, qOverload<>(&HDRMainWindow::openProjectFromAction));
     for (int i = 0; i < 3; ++i)
         exampleProjectActs[i] = make(i == 0 ? "Example1" : i == 1 ? "Example2" : "Example3", tr("Beispiel laden"),
                                      kEnabled, &HDRMainWindow::exampleProject);
@@ -283,23 +283,6 @@ void HDRMainWindow::frameColorClicked(bool bOn)
 
 // ---- commands whose work comes later ------------------------------------------
 void HDRMainWindow::SaveSelectedExternalProduct() { Pending("SaveSelectedExternalProduct"); }
-void HDRMainWindow::openProjectFromAction()
-{
-    if (IsFilterPluginMode()) {
-        ShowPluginModeMessage(1);
-        return;
-    }
-    Pending("openProjectFromAction");
-}
-void HDRMainWindow::exampleProject()
-{
-    if (IsFilterPluginMode()) {
-        ShowPluginModeMessage(1);
-        return;
-    }
-    Pending("exampleProject");
-}
-void HDRMainWindow::saveProjectAs() { Pending("saveProjectAs"); }
 void HDRMainWindow::printResultImage() { Pending("printResultImage"); }
 void HDRMainWindow::clipboardResultImage() { Pending("clipboardResultImage"); }
 void HDRMainWindow::sendResultImageToKelvara()
@@ -318,7 +301,6 @@ void HDRMainWindow::sendResultImageToAction()
     }
     Pending("sendResultImageToAction");
 }
-void HDRMainWindow::getUndo() { Pending("getUndo"); }
 void HDRMainWindow::OnTimelineWindowAct() {}
 void HDRMainWindow::sequencePlayer() { Pending("sequencePlayer"); }
 void HDRMainWindow::panoramaView() { Pending("panoramaView"); }

@@ -246,8 +246,7 @@ void HDRMainWindow::InterpretReceivedMessage(QString& strMessage, bool bStartup)
             strMessage.replace(QLatin1Char('\\'), QLatin1Char('/'));
             std::cout << "OpenProject: " << strMessage.toStdString() << std::endl;
             bringUp();
-            // Opening a project comes with the project-file work.
-            std::cout << "HDRMainWindow::openProject() not available yet" << std::endl;
+            openProject(strMessage);
             strMessage.clear();
         }
 
@@ -364,7 +363,7 @@ void HDRMainWindow::dropEvent(QDropEvent* e)
     std::cout << "Drop: " << path.toStdString() << std::endl;
     if (path.endsWith(QLatin1String(".brivexProject")) || path.endsWith(QLatin1String("UNUSED_STRING"))) {
         Count(m_pHDRStatistic, "m_iDragDropLoadProject", 1);
-        std::cout << "HDRMainWindow::openProject() not available yet" << std::endl;
+        openProject(path);
     } else if (path.endsWith(QLatin1String(".lif"))) {
         InterpretReceivedMessage(path, false);
     } else if (HasVideoSuffix(path)) {

@@ -46,27 +46,3 @@ void HDRStyleSelectWindow::SetStyle(int iColor, bool bRound)
     m_bResultRound = m_bPendingRound = bRound;
 }
 
-HDRTimelineDockWidget::HDRTimelineDockWidget(const QString& strTitle, QWidget* pParent, Qt::WindowFlags flags)
-    : QDockWidget(strTitle, pParent, flags), m_strBaseTitle(strTitle)
-{
-    setObjectName(QStringLiteral("timeline_window"));
-}
-HDRTimelineDockWidget::~HDRTimelineDockWidget() = default;
-
-void HDRTimelineDockWidget::Clear()
-{
-    if (m_bPending) {
-        m_bPending = false;
-    } else {
-        m_iHighestPoint = -1;
-    }
-    UpdateWindowTitle();
-}
-
-void HDRTimelineDockWidget::UpdateWindowTitle() { setWindowTitle(m_strBaseTitle); }
-
-void HDRTimelineDockWidget::closeEvent(QCloseEvent* e)
-{
-    QDockWidget::closeEvent(e);
-    emit SigClosed();
-}

@@ -3,6 +3,9 @@
 #include <QDialog>
 #include <QDockWidget>
 #include <QString>
+#include <QVector>
+
+#include <functional>
 
 // Keys of the stencil painter's correction files and stencil list.
 namespace StencilFileKeys {
@@ -77,19 +80,73 @@ public:
     bool m_bPendingRound = false;
 };
 
+class HDRExposureLabel;
+class QGroupBox;
+class QHBoxLayout;
+class QPushButton;
+class QScrollArea;
+
+// The undo points of the current work as a strip of entries, oldest on the
+// left; entry i shows level i, kept in the folder "temp<i>" of the per-user
+// folder.
 class HDRTimelineDockWidget : public QDockWidget
 {
     Q_OBJECT
 public:
     HDRTimelineDockWidget(const QString& strTitle, QWidget* pParent, Qt::WindowFlags flags = {});
     ~HDRTimelineDockWidget() override;
-    void Clear();
-    void UpdateWindowTitle();
 
-    // Set while an undo point loads; the highest point index.
-    bool m_bPending = false;
-    int m_iHighestPoint = -1;
-    QString m_strBaseTitle;
+    // thumbnail: 160 x 120 RGB48, owned by the caller.
+    void AddUndoPoint(const quint16* pThumbnail, int iLevel, const QString& strCaption, bool bUpdateTitle);
+    void RemoveUndoPoint(int iIndex);
+    void Clear();
+    void ResetLabelHighlights();
+    void UpdateWindowTitle();
+    double GetUndoDataSizeGB();
+    int GetNumberOfPointsToRemove(int iMaxLevels, double dWantedFreeGB);
+    void CleanUpUndoPoints(int iMaxLevels, double dWantedFreeGB, int iExpectedCount);
+    void RemoveOldestUndoPoints(int iMaxLevels, double dWantedFreeGB, int iExpectedCount)
+    {
+        CleanUpUndoPoints(iMaxLevels, dWantedFreeGB, iExpectedCount);
+    }
+    QString BuildToolTipHtml(int iLevel, const QString& strCaption) const;
+    void UpdateToolTips();
+    void HighlightEntry(int iIndex);
+
+    // The rule of GetNumberOfPointsToRemove for measured values: c the
+    // current level, S the undo data and F the free space in GB (F < 0:
+    // unknown).
+    static int PointsToRemove(int iCurrentLevel, double dUndoGB, double dFreeGB, int iMaxLevels,
+                              double dWantedFreeGB);
+    // The frame title of a caption.
+    static QString FrameTitle(const QString& strCaption);
+    // Per-user folder ending in "/" and a level's snapshot folder.
+    static QString SettingsFolder();
+    static QString LevelFolder(int iLevel);
+
+    // Free space of the per-user folder's drive in GB, -1 when unknown.
+    // Tests may replace the measurement.
+    using FreeSpaceProbe = double (*)();
+    static void SetFreeSpaceProbe(FreeSpaceProbe pfnProbe);
+    static double FreeSpaceGB();
+
+    // The main window's undo level setter, called when a point goes.
+    std::function<void(int)> m_fnSetUndoLevel;
+    // The main window's current undo level.
+    std::function<int()> m_fnUndoLevel;
+
+    QString m_strTitle;
+    int m_iCurrentLevel = -1;
+    bool m_bLoadPending = false;
+    QHBoxLayout* m_pEntryLayout = nullptr;
+    QScrollArea* m_pScrollArea = nullptr;
+    QWidget* m_pContainer = nullptr;
+    QVector<HDRExposureLabel*> m_vecLabels;
+    QVector<QString> m_vecCaptions;
+    QVector<QPushButton*> m_vecLoadButtons;
+    QVector<QPushButton*> m_vecDeleteButtons;
+    QVector<QGroupBox*> m_vecFrames;
+    QVector<QString> m_vecToolTips;
 
 signals:
     void SigClosed();

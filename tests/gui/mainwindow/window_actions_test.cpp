@@ -257,10 +257,29 @@ TEST_F(ActionsTest, EveryActionHasItsIconTextStateAndSlot)
                 seen = q.m_pDialog->windowTitle();
                 q.m_pDialog->reject();
             });
+        // The project commands show their file dialogs; an example that is
+        // not installed and an undo level without its snapshot warn.
+        if (slot == "openProjectFromAction" || slot == "saveProjectAs")
+            GUI::PushModalAnswer([&seen](GUI::SModalRequest& q) { seen = q.m_strCaption; });
+        if (slot == "exampleProject" || slot == "getUndo") {
+            if (slot == "getUndo") w->SetUndoLevel(4711);
+            GUI::PushModalAnswer([&seen](GUI::SModalRequest& q) {
+                seen = q.m_pDialog->windowTitle();
+                q.m_pDialog->reject();
+            });
+        }
         LogCapture log;
         r.m_pAction->trigger();
         if (slot == "loadVideo" || slot == "exposureSeriesBrowse") {
             EXPECT_EQ(seen, slot == "loadVideo" ? QString("Video laden") : QString("Bilddaten-Browser"));
+            continue;
+        }
+        if (slot == "openProjectFromAction" || slot == "saveProjectAs") {
+            EXPECT_EQ(seen, slot == "saveProjectAs" ? QString("Projekt speichern") : QString("Projekt laden"));
+            continue;
+        }
+        if (slot == "exampleProject" || slot == "getUndo") {
+            EXPECT_EQ(seen, QString("Warnung"));
             continue;
         }
         EXPECT_TRUE(log.Text().contains(QString("HDRMainWindow::%1() not available yet").arg(r.m_pSlot)))
