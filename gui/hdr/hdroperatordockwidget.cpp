@@ -23,7 +23,11 @@
 #include <cmath>
 #include <cstring>
 
+#include "document/docservices.h"
+#include "document/exposureseries.h"
+#include "engine/imaging/mp_luminance.h"
 #include "engine/mp_log.h"
+#include "engine/mp_math.h"
 #include "engine/mp_startup.h"
 #include "engine/kernels/mp_hdr_falsecolor.h"
 #include "engine/mp_values.h"
@@ -34,8 +38,32 @@
 #include "gui/foundation/hdrmainwindowbase.h"
 #include "gui/foundation/hdrslider.h"
 #include "gui/foundation/icontheme.h"
+#include "gui/foundation/runtimestate.h"
+#include "gui/raw/hdrrawdevelopmentwindow.h"
+#include "gui/views/hdrimagepreview.h"
 
 HDROperatorDockWidget* g_pHDROperatorDock = nullptr;
+namespace {
+HDROperatorDockWidget::HDRImageSource g_pfnHDRImageSource = nullptr;
+
+bool ReadDockDeGhostValues(SDeGhostValues* pValues)
+{
+    const HDROperatorDockWidget* d = g_pHDROperatorDock;
+    if (!d || !pValues) return false;
+    pValues->m_bGroup = d->m_pDeGhostGroupBox->isChecked();
+    pValues->m_bLocal = d->m_pDeGhostLocalCheckBox->isChecked();
+    pValues->m_iLocalMethod = d->m_pDeGhostLocalComboBox->currentIndex();
+    pValues->m_fBlend = d->m_pDeGhostBlendSlider->GetValueRelative();
+    pValues->m_fSharpness = d->m_pDeGhostSlider->GetValueRelative();
+    pValues->m_bPanorama = d->m_pDeGhostPanoramaCheckBox->isChecked();
+    return true;
+}
+
+void DockTakesOverDeGhostValues()
+{
+    if (g_pHDROperatorDock) g_pHDROperatorDock->SetDeGhostValuesFromRAWDevelopment();
+}
+}  // namespace
 QString HDROperatorDockWidget::s_strDefinitionsPath = QStringLiteral(":/operators/HDROperators.xml");
 
 const float HDROperatorPresetTable[79][6] = {
@@ -668,12 +696,16 @@ HDROperatorDockWidget::HDROperatorDockWidget(const QString& strTitle, QWidget* p
         ResetAllOperators();
     }
     g_pHDROperatorDock = this;
+    HDRRAWDevelopmentWindow::SetOperatorDockMirror(ReadDockDeGhostValues, DockTakesOverDeGhostValues);
     m_pContent->adjustSize();
 }
 
 HDROperatorDockWidget::~HDROperatorDockWidget()
 {
-    if (g_pHDROperatorDock == this) g_pHDROperatorDock = nullptr;
+    if (g_pHDROperatorDock == this) {
+        g_pHDROperatorDock = nullptr;
+        HDRRAWDevelopmentWindow::SetOperatorDockMirror(nullptr, nullptr);
+    }
     for (quint32 row = 0; row < m_iOperatorCount; ++row) delete[] m_ppOperatorSliders[row];
     delete[] m_ppOperatorSliders;
 }
@@ -869,6 +901,29 @@ void RunAutomaticDeGhosting(QObject* p)
 
 }  // namespace
 
+// The RAW import dialog holds the dock's values before anything is recalculated.
+void HDROperatorDockWidget::MirrorDeGhostToRAWDevelopment()
+{
+    if (g_RAWDevelopmentWindow) g_RAWDevelopmentWindow->SetDeGhostValuesFromOperatorDock();
+}
+
+void HDROperatorDockWidget::SetDeGhostValuesFromRAWDevelopment()
+{
+    const HDRRAWDevelopmentWindow* w = g_RAWDevelopmentWindow;
+    if (!w) return;
+    const SDeGhostValues v = w->GetDeGhostValues();
+    const QSignalBlocker b1(m_pDeGhostLocalCheckBox), b2(m_pDeGhostLocalComboBox), b3(m_pDeGhostBlendSlider),
+        b4(m_pDeGhostSlider), b5(m_pDeGhostPanoramaCheckBox);
+    m_pDeGhostGroupBox->setChecked(v.m_bGroup);
+    m_pDeGhostLocalCheckBox->setChecked(v.m_bLocal);
+    if (v.m_iLocalMethod >= 0 && v.m_iLocalMethod < m_pDeGhostLocalComboBox->count())
+        m_pDeGhostLocalComboBox->setCurrentIndex(v.m_iLocalMethod);
+    UpdateDeGhostLocalComboState();
+    m_pDeGhostBlendSlider->SetValueRelative(v.m_fBlend);
+    m_pDeGhostSlider->SetValueRelative(v.m_fSharpness);
+    m_pDeGhostPanoramaCheckBox->setChecked(v.m_bPanorama);
+}
+
 void HDROperatorDockWidget::UpdateDeGhostLocalComboState()
 {
     m_pDeGhostLocalComboBox->setEnabled(m_pDeGhostLocalCheckBox->isChecked() && m_pDeGhostGroupBox->isChecked());
@@ -886,6 +941,7 @@ bool HDROperatorDockWidget::AskDeGhostSwitch(const QString& strTitle, const QStr
 
 void HDROperatorDockWidget::deGhostGroupBoxClicked()
 {
+    MirrorDeGhostToRAWDevelopment();
     UpdateDeGhostLocalComboState();
     if (!m_pDeGhostGroupBox->isVisible()) return;
     if (m_pDeGhostGroupBox->isChecked()) {
@@ -895,6 +951,7 @@ void HDROperatorDockWidget::deGhostGroupBoxClicked()
                                  "Geisterbildkorrektur aktiviert werden?"))) {
             m_pDeGhostGroupBox->setChecked(false);
             UpdateDeGhostLocalComboState();
+            MirrorDeGhostToRAWDevelopment();
             return;
         }
         RunAutomaticDeGhosting(parent());
@@ -905,6 +962,7 @@ void HDROperatorDockWidget::deGhostGroupBoxClicked()
                                  "deaktiviert werden?"))) {
             m_pDeGhostGroupBox->setChecked(true);
             UpdateDeGhostLocalComboState();
+            MirrorDeGhostToRAWDevelopment();
             return;
         }
         const bool b = true;
@@ -914,15 +972,32 @@ void HDROperatorDockWidget::deGhostGroupBoxClicked()
 
 void HDROperatorDockWidget::deGhostLocalCheckBoxClicked()
 {
+    MirrorDeGhostToRAWDevelopment();
     m_pDeGhostLocalComboBox->setEnabled(m_pDeGhostLocalCheckBox->isChecked());
     RunAutomaticDeGhosting(parent());
 }
 
-void HDROperatorDockWidget::deGhostLocalComboBoxIndexChanged(int) { RunAutomaticDeGhosting(parent()); }
-void HDROperatorDockWidget::deGhostPanoramaCheckBoxClicked() { RunAutomaticDeGhosting(parent()); }
-void HDROperatorDockWidget::deGhostSliderValueChanged() { RunAutomaticDeGhosting(parent()); }
+void HDROperatorDockWidget::deGhostLocalComboBoxIndexChanged(int)
+{
+    MirrorDeGhostToRAWDevelopment();
+    RunAutomaticDeGhosting(parent());
+}
+
+void HDROperatorDockWidget::deGhostPanoramaCheckBoxClicked()
+{
+    MirrorDeGhostToRAWDevelopment();
+    RunAutomaticDeGhosting(parent());
+}
+
+void HDROperatorDockWidget::deGhostSliderValueChanged()
+{
+    MirrorDeGhostToRAWDevelopment();
+    RunAutomaticDeGhosting(parent());
+}
+
 void HDROperatorDockWidget::deGhostBlendSliderValueChanged()
 {
+    MirrorDeGhostToRAWDevelopment();
     CallParent(parent(), "ForceOperatorUpdate()", "ForceOperatorUpdate");
 }
 
@@ -1110,14 +1185,107 @@ bool HDROperatorDockWidget::LoadProject(QSettings& settings, const QString&)
         m_pDeGhostSlider->SetValueRelative(f);
     const QString pano = QStringLiteral("OperatorDock/m_pDeGhostPanoramaCheckBox");
     if (settings.contains(pano)) m_pDeGhostPanoramaCheckBox->setChecked(settings.value(pano).toBool());
+    MirrorDeGhostToRAWDevelopment();
     UpdateDeGhostLocalComboState();
     return true;
 }
 
-// Not yet wired: compression search, dynamic range label and plug-in export.
-void HDROperatorDockWidget::sigmoidDarkButtonClicked() {}
-void HDROperatorDockWidget::sigmoidOptimalButtonClicked() {}
-void HDROperatorDockWidget::sigmoidBrightButtonClicked() {}
+void HDROperatorDockWidget::sigmoidDarkButtonClicked()
+{
+    Doc::UpdateStatistic("m_iHDRDynamicHighUsed", 1);
+    OptimizeHDRDynamic(6.0f);
+}
+
+void HDROperatorDockWidget::sigmoidOptimalButtonClicked()
+{
+    Doc::UpdateStatistic("m_iHDRDynamicOptimalUsed", 1);
+    OptimizeHDRDynamic(2.2f);
+}
+
+void HDROperatorDockWidget::sigmoidBrightButtonClicked()
+{
+    Doc::UpdateStatistic("m_iHDRDynamicCompressedUsed", 1);
+    OptimizeHDRDynamic(0.5f);
+}
+
+void HDROperatorDockWidget::SetHDRImageSource(HDRImageSource pfnSource) { g_pfnHDRImageSource = pfnSource; }
+
+namespace {
+
+const quint16* HDRResult(int* pWidth, int* pHeight)
+{
+    *pWidth = 0;
+    *pHeight = 0;
+    const quint16* p = g_pfnHDRImageSource ? g_pfnHDRImageSource(pWidth, pHeight) : nullptr;
+    if (!p || *pWidth <= 0 || *pHeight <= 0) return nullptr;
+    return p;
+}
+
+}  // namespace
+
+bool HDROperatorDockWidget::AskPreviewModeForOptimization()
+{
+    HDRMessageBox box(this, QMessageBox::Question, tr("HDR-Dynamik Optimierung"),
+                      tr("Es wird empfohlen die HDR-Dynamik Optimierung im Vorschau-Modus durchzuführen. Soll "
+                         "dieser zwischenzeitlich aktiviert werden?"),
+                      tr("Ja"), tr("Nein"));
+    box.setStyleSheet(MP_UI_GetScreenWidth() < 3840 ? QStringLiteral("QPushButton{min-width:80px; min-height: 20px}")
+                                                    : QStringLiteral("QPushButton{min-width:110px; min-height: 30px}"));
+    box.setDefaultButton(box.m_pNoButton);
+    GUI::ExecDialog(&box);
+    return box.IsYesClicked();
+}
+
+void HDROperatorDockWidget::OptimizeHDRDynamic(float fTarget)
+{
+    int w = 0, h = 0;
+    // Without a result there is nothing to measure.
+    if (!HDRResult(&w, &h)) return;
+    HDRImagePreview* pPreview = g_pImagePreview;
+    if (pPreview) pPreview->StoreViewState();
+    bool bToggledPreview = false;
+    if (!CRuntimeState::instance()->m_bPreviewMode.load() && AskPreviewModeForOptimization() && pPreview &&
+        pPreview->m_pPreviewModeButton) {
+        pPreview->m_pPreviewModeButton->toggle();
+        bToggledPreview = true;
+    }
+    float fPrevious = -1.0f;
+    for (int pass = 0; pass < 10; ++pass) {
+        const quint16* pPixels = HDRResult(&w, &h);
+        // The result can vanish under a recalculation: stop, keep the last value.
+        if (!pPixels) break;
+        const float L = MP_GetAverageLuminanceExact(float(w), float(h), pPixels);
+        m_pSigmoidSlider->SetValueRelative(std::pow(1.0f - L, fTarget));
+        UpdateSigmoidCurve();
+        emit operatorUpdatedForced();
+        if (std::fabs(fPrevious - L) <= 0.01f) break;
+        fPrevious = L;
+    }
+    if (bToggledPreview && g_pImagePreview == pPreview && pPreview->m_pPreviewModeButton)
+        pPreview->m_pPreviewModeButton->toggle();
+    if (pPreview && g_pImagePreview == pPreview) pPreview->RestoreViewState();
+}
+
+void HDROperatorDockWidget::UpdateDynamicRangeLabel()
+{
+    const CExposureSeries* pSeries = g_pCurrentExposureSeries;
+    if (!pSeries) return;
+    const double r = pSeries->m_fDynamicRange;
+    const HDRImagePreview* pPreview = g_pImagePreview;
+    // In a tool bar the action carries the button's visibility.
+    const bool bModeButtonShown =
+        pPreview && pPreview->m_pPreviewModeButton &&
+        (pPreview->m_pPreviewModeAction ? pPreview->m_pPreviewModeAction->isVisible()
+                                        : !pPreview->m_pPreviewModeButton->isHidden());
+    if (CRuntimeState::instance()->m_bPreviewMode.load() && bModeButtonShown) {
+        m_pDynamicRangeLabel->setText(tr("Dynamik: nur im Vollbild-Modus"));
+        return;
+    }
+    m_pDynamicRangeLabel->setText(tr("Dynamik:") + QString::asprintf(" %.0lf:1 ", r) + QStringLiteral("(") +
+                                  QString::asprintf("%5.2f", double(MP_log2(float(r + 1.0)))) +
+                                  QStringLiteral(" EV)"));
+}
+
 void HDROperatorDockWidget::exportLRButtonClicked() { CallParent(parent(), "ExportToHostApplication()", "ExportToHostApplication"); }
 void HDROperatorDockWidget::exportPSButtonClicked() { CallParent(parent(), "ExportToHostApplication()", "ExportToHostApplication"); }
 void HDROperatorDockWidget::exportPSEButtonClicked() { CallParent(parent(), "ExportToHostApplication()", "ExportToHostApplication"); }

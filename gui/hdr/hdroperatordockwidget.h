@@ -76,9 +76,18 @@ public:
     void UpdateButtonStyles();
     void SetPluginHostApplication(const QString& strApplication, const QString& strType);
     // Takes over the de-ghosting settings of the RAW import dialog.
-    void SetDeGhostValuesFromRAWDevelopment() {}
-    // Shows the series' dynamic range.
-    void UpdateDynamicRangeLabel() {}
+    void SetDeGhostValuesFromRAWDevelopment();
+    // Shows the current series' dynamic range.
+    void UpdateDynamicRangeLabel();
+    // Searches the compression that brings the HDR result's mean luminance
+    // L to the slider value (1 - L)^target; up to 10 recalculations.
+    void OptimizeHDRDynamic(float fTarget);
+
+    // The main window's HDR result (RGB48 pixels, width, height by the
+    // preview-size mode); null and 0 x 0 without one. Registered by the main
+    // window; unregistered there is no result.
+    using HDRImageSource = quint16* (*)(int* pWidth, int* pHeight);
+    static void SetHDRImageSource(HDRImageSource pfnSource);
 
     QGroupBox* m_pPresetGroupBox = nullptr;
     GUI::CComboBox* m_pPresetComboBox = nullptr;
@@ -170,6 +179,8 @@ public slots:
 
 private:
     void RecheckPreset();
+    void MirrorDeGhostToRAWDevelopment();
+    bool AskPreviewModeForOptimization();
     bool AskDeGhostSwitch(const QString& strTitle, const QString& strText);
 };
 

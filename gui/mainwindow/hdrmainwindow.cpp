@@ -241,6 +241,11 @@ HDRMainWindow::HDRMainWindow(int openCLErrorFlag, QString arguments, QString sys
     m_pHDROperatorDock = new HDROperatorDockWidget(tr("HDR Algorithmen"), this);
     m_pHDROperatorDock->hide();
     connect(m_pHDROperatorDock, &QDockWidget::visibilityChanged, this, &HDRMainWindow::dockVisibilityChanged);
+    HDROperatorDockWidget::SetHDRImageSource([](int* pWidth, int* pHeight) -> quint16* {
+        if (g_MainWindow) return g_MainWindow->GetHDRImage(pWidth, pHeight);
+        *pWidth = *pHeight = 0;
+        return nullptr;
+    });
     step.Log("createHDROperatorDock");
 
     m_pExifDock = new HDRExifDockwidget(tr("Exif-Informationen"), this);

@@ -20,6 +20,8 @@ HDRRAWDevelopmentWindow* g_RAWDevelopmentWindow = nullptr;
 namespace {
 
 std::atomic<bool> g_autoRotate{false};
+bool (*g_pfnReadDockDeGhost)(SDeGhostValues*) = nullptr;
+void (*g_pfnDockTakeOverDeGhost)() = nullptr;
 
 bool AutoRotateAnswer() { return g_autoRotate.load(); }
 
@@ -174,9 +176,22 @@ HDRRAWDevelopmentWindow::HDRRAWDevelopmentWindow(QWidget* pParent) : HDRInfoDial
     m_pAlignmentGroupBox->hide();
 
     m_pDeGhostGroupBox = Group(content, column, tr("Geisterbildkorrektur"), true);
-    m_pDeGhostLocalCheckBox = Check(m_pDeGhostGroupBox, tr("use local MTB"));
+    auto* localRow = new QHBoxLayout;
+    m_pDeGhostLocalCheckBox = new QCheckBox(tr("use local MTB"), m_pDeGhostGroupBox);
+    m_pDeGhostLocalCheckBox->setToolTip("<H4><p>" + tr("tooltip use local MTB") + "</p></H4><p></p>");
+    m_pDeGhostLocalComboBox = new GUI::CComboBox(m_pDeGhostGroupBox, false);
+    for (const char* key : {"Landschaft/Himmel", "Straßen/Gebäude", "Menschen/Tiere", "Sportwagen/Feuer"})
+        m_pDeGhostLocalComboBox->addItem(tr(key));
+    m_pDeGhostLocalComboBox->setToolTip("<H4><p>" + tr("LocalMTB Method") + "</p></H4><p></p>");
+    m_pDeGhostLocalComboBox->setFixedWidth(180);
+    m_pDeGhostLocalComboBox->setMaxVisibleItems(4);
+    localRow->addWidget(m_pDeGhostLocalCheckBox);
+    localRow->addWidget(m_pDeGhostLocalComboBox);
+    static_cast<QVBoxLayout*>(m_pDeGhostGroupBox->layout())->addLayout(localRow);
     m_pDeGhostBlendSlider = Slider(m_pDeGhostGroupBox, tr("Intensität"), tr("schwach"), tr("stark"), "%", 0, 200);
     m_pDeGhostSlider = Slider(m_pDeGhostGroupBox, tr("Schärfe"), tr("weich"), tr("scharf"), "%", 1, 100);
+    m_pDeGhostPanoramaCheckBox = Check(m_pDeGhostGroupBox, tr("panorama checkbox"));
+    m_pDeGhostPanoramaCheckBox->setToolTip("<H4><p>" + tr("tooltip panorama checkbox") + "</p></H4><p></p>");
     m_pDeGhostGroupBox->hide();
 
     m_pDenoiseSlider->SetDefaultValue(25);
@@ -188,6 +203,8 @@ HDRRAWDevelopmentWindow::HDRRAWDevelopmentWindow(QWidget* pParent) : HDRInfoDial
         connect(b, &QPushButton::clicked, this, &HDRRAWDevelopmentWindow::denoiseQualityClicked);
     for (QPushButton** b : quality)
         connect(*b, &QPushButton::clicked, this, &HDRRAWDevelopmentWindow::alignQualityClicked);
+    connect(m_pDeGhostGroupBox, &QGroupBox::clicked, this, &HDRRAWDevelopmentWindow::deGhostLocalClicked);
+    connect(m_pDeGhostLocalCheckBox, &QCheckBox::clicked, this, &HDRRAWDevelopmentWindow::deGhostLocalClicked);
     // Loader threads read these two through atomics, never the widgets.
     connect(m_pRAWjpgprvlumCheckBox, &QCheckBox::toggled, this, [](bool on) { Doc::SetCameraPreviewLuminance(on); });
     connect(m_pOrientationCheckBox, &QCheckBox::toggled, this, [](bool on) { g_autoRotate = on; });
@@ -286,4 +303,49 @@ void HDRRAWDevelopmentWindow::defaultClicked()
     m_pDeGhostLocalCheckBox->setChecked(true);
     m_pDeGhostBlendSlider->ResetValue();
     m_pDeGhostSlider->ResetValue();
+    m_pDeGhostLocalComboBox->SetCurrentIndex(2, true);
+    deGhostLocalClicked();
+}
+
+void HDRRAWDevelopmentWindow::deGhostLocalClicked()
+{
+    m_pDeGhostLocalComboBox->setEnabled(m_pDeGhostGroupBox->isChecked() && m_pDeGhostLocalCheckBox->isChecked());
+}
+
+void HDRRAWDevelopmentWindow::SetOperatorDockMirror(bool (*pfnReadDock)(SDeGhostValues*), void (*pfnDockTakeOver)())
+{
+    g_pfnReadDockDeGhost = pfnReadDock;
+    g_pfnDockTakeOverDeGhost = pfnDockTakeOver;
+}
+
+void HDRRAWDevelopmentWindow::SetDeGhostValuesFromOperatorDock()
+{
+    SDeGhostValues v;
+    if (!g_pfnReadDockDeGhost || !g_pfnReadDockDeGhost(&v)) return;
+    m_pDeGhostGroupBox->setChecked(v.m_bGroup);
+    m_pDeGhostLocalCheckBox->setChecked(v.m_bLocal);
+    if (v.m_iLocalMethod >= 0 && v.m_iLocalMethod < m_pDeGhostLocalComboBox->count())
+        m_pDeGhostLocalComboBox->SetCurrentIndex(v.m_iLocalMethod, true);
+    deGhostLocalClicked();
+    m_pDeGhostBlendSlider->SetValueRelative(v.m_fBlend);
+    m_pDeGhostSlider->SetValueRelative(v.m_fSharpness);
+    m_pDeGhostPanoramaCheckBox->setChecked(v.m_bPanorama);
+}
+
+SDeGhostValues HDRRAWDevelopmentWindow::GetDeGhostValues() const
+{
+    SDeGhostValues v;
+    v.m_bGroup = m_pDeGhostGroupBox->isChecked();
+    v.m_bLocal = m_pDeGhostLocalCheckBox->isChecked();
+    v.m_iLocalMethod = m_pDeGhostLocalComboBox->currentIndex();
+    v.m_fBlend = m_pDeGhostBlendSlider->GetValueRelative();
+    v.m_fSharpness = m_pDeGhostSlider->GetValueRelative();
+    v.m_bPanorama = m_pDeGhostPanoramaCheckBox->isChecked();
+    return v;
+}
+
+void HDRRAWDevelopmentWindow::done(int r)
+{
+    HDRInfoDialog::done(r);
+    if (g_pfnDockTakeOverDeGhost) g_pfnDockTakeOverDeGhost();
 }

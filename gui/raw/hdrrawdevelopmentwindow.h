@@ -14,6 +14,18 @@ class CComboBox;
 class CDoubleSpinBox;
 }  // namespace GUI
 
+// The six de-ghosting values that this window and the HDR operator dock
+// keep in step.
+struct SDeGhostValues
+{
+    bool m_bGroup = false;
+    bool m_bLocal = false;
+    int m_iLocalMethod = 2;
+    float m_fBlend = 0.5f;
+    float m_fSharpness = 0.5f;
+    bool m_bPanorama = false;
+};
+
 class HDRRAWDevelopmentWindow : public HDRInfoDialog
 {
     Q_OBJECT
@@ -26,6 +38,14 @@ public:
     // 4..0 for buttons 5..1; 1 when none is checked.
     int GetAlignmentQuality() const;
     // Colour temperature in kelvin, -1 for automatic.
+    // The HDR operator dock lives above this window: while it exists it
+    // registers how its de-ghosting values are read and how it takes over
+    // this window's. Unregistered: nothing is copied.
+    static void SetOperatorDockMirror(bool (*pfnReadDock)(SDeGhostValues*), void (*pfnDockTakeOver)());
+    // Copies the dock's de-ghosting values into this window's controls.
+    void SetDeGhostValuesFromOperatorDock();
+    SDeGhostValues GetDeGhostValues() const;
+
     float GetWhiteBalanceTemperature() const { return m_fWhiteBalance; }
     void SetWhiteBalanceTemperature(float fKelvin) { m_fWhiteBalance = fKelvin; }
 
@@ -73,11 +93,17 @@ public:
     QCheckBox* m_pDeGhostLocalCheckBox = nullptr;
     HDRSlider* m_pDeGhostBlendSlider = nullptr;
     HDRSlider* m_pDeGhostSlider = nullptr;
+    GUI::CComboBox* m_pDeGhostLocalComboBox = nullptr;
+    QCheckBox* m_pDeGhostPanoramaCheckBox = nullptr;
+
+    // Closing by any route hands the de-ghosting values to the dock.
+    void done(int r) override;
 
 public slots:
     void defaultClicked();
     void denoiseQualityClicked();
     void alignQualityClicked();
+    void deGhostLocalClicked();
 };
 
 extern HDRRAWDevelopmentWindow* g_RAWDevelopmentWindow;

@@ -147,6 +147,38 @@ TEST(RawDevelopmentWindow, CheckBoxesReachWorkerThreadsThroughTheirMirrors)
     testutil::SaveScreen(&w, "raw_development_window");
 }
 
+TEST(RawDevelopmentWindow, LocalDeGhostMethodNeedsGroupAndBox)
+{
+    HDRRAWDevelopmentWindow w(nullptr);
+    w.m_pDeGhostGroupBox->show();
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    GUI::CComboBox* combo = w.m_pDeGhostLocalComboBox;
+    EXPECT_EQ(combo->count(), 4);
+    EXPECT_EQ(combo->currentIndex(), 2);
+    EXPECT_FALSE(combo->isEnabled());  // group unchecked, box checked
+
+    w.m_pDeGhostGroupBox->setChecked(true);
+    emit w.m_pDeGhostGroupBox->clicked(true);
+    EXPECT_TRUE(combo->isEnabled());
+    QTest::mouseClick(w.m_pDeGhostLocalCheckBox, Qt::LeftButton, {}, QPoint(5, w.m_pDeGhostLocalCheckBox->height() / 2));
+    ASSERT_FALSE(w.m_pDeGhostLocalCheckBox->isChecked());
+    EXPECT_FALSE(combo->isEnabled());
+
+    // Defaults bring the method back but keep the panorama choice.
+    combo->setCurrentIndex(0);
+    w.m_pDeGhostPanoramaCheckBox->setChecked(true);
+    w.defaultClicked();
+    EXPECT_EQ(combo->currentIndex(), 2);
+    EXPECT_TRUE(w.m_pDeGhostPanoramaCheckBox->isChecked());
+    EXPECT_FALSE(combo->isEnabled());
+
+    // Without an operator dock there is nothing to copy from.
+    w.SetDeGhostValuesFromOperatorDock();
+    EXPECT_TRUE(w.m_pDeGhostPanoramaCheckBox->isChecked());
+    EXPECT_FALSE(w.m_pDeGhostGroupBox->isChecked());
+}
+
 TEST(RawDevelopmentWindow, AnswersReturnToNeutralWhenTheWindowGoes)
 {
     {
