@@ -143,6 +143,23 @@ GUI::ModalAnswer ChooseFrames(const QStringList& frames, QString* caption = null
     };
 }
 
+// Answer: the box is shown and saved to build/screens/NAME.png, then the
+// button is clicked.
+GUI::ModalAnswer ShotThenClick(const QString& name, const QString& button, QString* text = nullptr)
+{
+    return [name, button, text](GUI::SModalRequest& r) {
+        ASSERT_NE(r.m_pDialog, nullptr);
+        if (auto* box = qobject_cast<QMessageBox*>(r.m_pDialog); box && text) *text = box->text();
+        r.m_pDialog->show();
+        QTest::qWait(30);
+        QDir().mkpath(QStringLiteral(BRIVEX_BIN_DIR "/../screens"));
+        EXPECT_TRUE(r.m_pDialog->grab().save(QStringLiteral(BRIVEX_BIN_DIR "/../screens/") + name + ".png"));
+        QAbstractButton* b = testutil::FindButton(r.m_pDialog, button);
+        ASSERT_NE(b, nullptr) << "no button " << button.toStdString();
+        QTest::mouseClick(b, Qt::LeftButton);
+    };
+}
+
 struct SSaveSeen
 {
     QString m_strProposed;
@@ -401,7 +418,7 @@ TEST_F(StackingTest, SharpnessCheckDropsTheBlurredFrameAndWritesTheLog)
     QString kindText;
     GUI::PushModalAnswer(Click("Lightframes", &kindText));
     GUI::PushModalAnswer(ChooseFrames(given));
-    GUI::PushModalAnswer(Click("Schärfe prüfen"));
+    GUI::PushModalAnswer(ShotThenClick("stacking-sharpness-question", "Schärfe prüfen"));
     GUI::PushModalAnswer([](GUI::SModalRequest& r) {
         // The limit question as a user sees it.
         QDir().mkpath(QStringLiteral(BRIVEX_BIN_DIR "/../screens"));
@@ -462,13 +479,13 @@ TEST_F(StackingTest, StoredOptionsDecideWhichQuestionsCome)
         ini.setValue("scalefactor", 1.5);
     }
     QString text;
-    GUI::PushModalAnswer(Click("Abbrechen", &text));
+    GUI::PushModalAnswer(ShotThenClick("stacking-last-settings", "Abbrechen", &text));
     EXPECT_TRUE(Stack().isEmpty());
     EXPECT_EQ(text, "Letzte Einstellungen verwenden");
 
     // "Neue Einstellungen" empties the file before the kind question.
     GUI::PushModalAnswer(Click("Neue Einstellungen"));
-    GUI::PushModalAnswer(Click("Abbrechen", &text));
+    GUI::PushModalAnswer(ShotThenClick("stacking-frame-kind", "Abbrechen", &text));
     EXPECT_TRUE(Stack().isEmpty());
     EXPECT_EQ(text, "Bildsequenz stapeln");
     EXPECT_FALSE(QSettings(Options(), QSettings::IniFormat).contains("scalefactor"));
