@@ -19,10 +19,7 @@
 #include "gui/foundation/hdrmainwindowbase.h"
 #include "platform/pl_memory.h"
 
-QVector<int> CAlignmentThread::UnbuiltJobKinds()
-{
-    return {eJOB_LOAD_BITMAP};
-}
+QVector<int> CAlignmentThread::UnbuiltJobKinds() { return {}; }
 
 void CAlignmentThread::NotBuilt(const char* szCallee)
 {
@@ -194,8 +191,9 @@ void CAlignmentThread::run()
     case eJOB_LOAD_BITMAP:
         m_pBitmap = nullptr;
         m_fPreviewLuminance = -1.0f;
+        // The main window installs the reader; without one nothing is read.
         if (!Doc::LoadBitmap(m_strPath, &m_pBitmap, &m_fPreviewLuminance))
-            NotBuilt("HDRMainWindow::LoadImageToFiBitmap");
+            NotBuilt("an image reader of the main window");
         break;
     case eJOB_ALIGN_ROTATE_FIRST:
         ResetRegion();

@@ -70,6 +70,7 @@ class QShortcut;
 class QPushButton;
 class QToolBar;
 class QWidgetAction;
+class QSettings;
 namespace GUI {
 class CComboBox;
 }
@@ -500,8 +501,15 @@ public:
     static QString VideoFrameFolder(const QString& strVideoPath, const QString& strFormat);
     // Every step-th name from the first, later frames first.
     static QStringList PickVideoFrames(const QStringList& sortedPaths, int iStep);
-    // Result of the image-stacking tool: its path or an empty text.
+    // Image stacking: asks for the frame kind and the frames, averages them
+    // into a master image and returns the path of the last file saved (empty
+    // when nothing was saved).
     QString StackImages();
+    // Measures the frames' sharpness, writes "Stacking_log.txt" beside them
+    // and removes the frames below the chosen limit. False: cancelled.
+    bool CheckFrameSharpness(QStringList& frames, int iStoredCheck, int iStoredLimit, bool bUseLast,
+                             QSettings& settings);
+    QString StackFrames(int iFrameKind, QStringList frames);
     // What a host editor's exchange file says; names outside the import
     // folder and export targets that are no plain image name or no existing
     // folder are dropped.

@@ -240,13 +240,6 @@ void HDRMainWindow::exposureSeriesBrowse()
     }
 }
 
-QString HDRMainWindow::StackImages()
-{
-    // The stacking tool comes with its own work; until then there is no result.
-    std::cout << "HDRMainWindow::StackImages() not available yet" << std::endl;
-    return QString();
-}
-
 void HDRMainWindow::loadAndStackImages()
 {
     if (IsFilterPluginMode()) {

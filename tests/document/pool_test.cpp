@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QColor>
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
 #include <QTextStream>
 
 #include <algorithm>
@@ -15,6 +18,7 @@
 #include <vector>
 
 #include "document/alignmentthread.h"
+#include "document/docservices.h"
 #include "document/exposure.h"
 #include "engine/kernels/mp_align_bitmap.h"
 #include "engine/mp_startup.h"
@@ -313,4 +317,57 @@ TEST(LychrelJob, DigitCountsBeyondTheWorkAreaAreRefused)
     RunLychrel(100, 5, 1, 2, 1);
     EXPECT_FALSE(QDir(LychrelFolder()).exists("lychrel1000_100.txt"));
     EXPECT_TRUE(ProgressLines(2, 100).isEmpty());
+}
+
+namespace {
+// A reader as the main window installs it: the file's bitmap and, for the
+// test, a preview luminance made from the name's length.
+FIBITMAP* ReadForJob(QString strPath, float* pPreviewLuminance)
+{
+    *pPreviewLuminance = float(strPath.size()) / 1000.0f;
+    return FreeImage_Load(FIF_PNG, QFile::encodeName(strPath).constData(), 0);
+}
+}  // namespace
+
+TEST(WorkerPool, LoadBitmapJobsReadThroughTheInstalledReader)
+{
+    QTemporaryDir dir;
+    QStringList paths;
+    for (int i = 0; i < 3; ++i) {
+        QImage image(20 + i, 10, QImage::Format_RGB888);
+        image.fill(QColor(10 * i, 20, 30));
+        paths << dir.filePath(QStringLiteral("frame%1.png").arg(i));
+        ASSERT_TRUE(image.save(paths.last()));
+    }
+    paths << dir.filePath("missing.png");
+
+    Doc::SSeriesHost host;
+    host.pfnLoadBitmap = &ReadForJob;
+    Doc::SetSeriesHost(&host);
+    {
+        CAlignmentThreadPool pool(2);
+        QVector<CAlignmentThread*> jobs;
+        for (const QString& p : paths) {
+            jobs << pool.AddJob(CAlignmentThread::eJOB_LOAD_BITMAP);
+            jobs.last()->m_strPath = p;
+        }
+        pool.RunAll();
+        for (int i = 0; i < 3; ++i) {
+            ASSERT_NE(jobs[i]->m_pBitmap, nullptr) << i;
+            EXPECT_EQ(int(FreeImage_GetWidth(jobs[i]->m_pBitmap)), 20 + i);
+            EXPECT_FLOAT_EQ(jobs[i]->m_fPreviewLuminance, float(paths[i].size()) / 1000.0f);
+            EXPECT_EQ(jobs[i]->m_iResult, 0);
+            FreeImage_Unload(jobs[i]->m_pBitmap);
+        }
+        EXPECT_EQ(jobs[3]->m_pBitmap, nullptr);
+    }
+    // Without a reader the job says so and hands back nothing.
+    Doc::SetSeriesHost(nullptr);
+    CAlignmentThreadPool pool(1);
+    CAlignmentThread* job = pool.AddJob(CAlignmentThread::eJOB_LOAD_BITMAP);
+    job->m_strPath = paths[0];
+    pool.RunAll();
+    EXPECT_EQ(job->m_pBitmap, nullptr);
+    EXPECT_EQ(job->m_fPreviewLuminance, -1.0f);
+    EXPECT_EQ(job->m_iResult, MP_NOTIMPLEMENTED);
 }
