@@ -165,14 +165,16 @@ protected:
 
     // ffmpeg as a wrapper that records each run's arguments (one per line
     // after a "--run" line), then does what `body` says (default: the real
-    // tool). Made before the movie handler so it finds the wrapper.
+    // tool). Made before the movie handler so it finds the wrapper. The
+    // decoder and the encoder of the frame pipes start together: each run
+    // holds a lock on the log while it writes, so their lines never mix.
     void Wrap(const QString& body = QString())
     {
         const QString root = m_strDir + "/tools";
         m_strArgLog = root + "/args.txt";
         vtest::WriteStub(root + "/FFmpeg", "ffmpeg",
-                         "{ echo --run; for a in \"$@\"; do echo \"$a\"; done; } >> '" + m_strArgLog + "'\n" +
-                             (body.isEmpty() ? "exec '" + RealFFmpeg() + "' \"$@\"" : body));
+                         "( flock 9; { echo --run; for a in \"$@\"; do echo \"$a\"; done; } >&9 ) 9>> '" +
+                             m_strArgLog + "'\n" + (body.isEmpty() ? "exec '" + RealFFmpeg() + "' \"$@\"" : body));
         CBin::SetProgramFolder(root);
     }
     // The recorded runs, each a list of its arguments.
@@ -187,7 +189,8 @@ protected:
         }
         return runs;
     }
-    // The first run whose arguments contain `part`.
+    // The first run whose arguments contain `part`. Values after a flag are
+    // read with value(): a flag that ends a run reads as empty, not past the end.
     QStringList RunWith(const QString& part) const
     {
         for (const QStringList& r : Runs())
@@ -280,11 +283,11 @@ TEST_F(VideoPipeline, RangesAndWmvSourcesAreConvertedFirst)
         ASSERT_FALSE(convert.isEmpty());
         const int at = convert.indexOf("-i");
         EXPECT_EQ(convert.mid(at + 2, c.range.size()), c.range);
-        EXPECT_EQ(convert.at(at + 2 + c.range.size()), "-r");
+        EXPECT_EQ(convert.value(at + 2 + c.range.size()), "-r");
         // The frames come from the converted file.
         const QStringList decode = RunWith("image2pipe");
         ASSERT_GE(decode.indexOf("-i"), 0);
-        EXPECT_TRUE(decode.at(decode.indexOf("-i") + 1).endsWith("_Tmp_ConvertedMovie.mp4"));
+        EXPECT_TRUE(decode.value(decode.indexOf("-i") + 1).endsWith("_Tmp_ConvertedMovie.mp4"));
         const QByteArray log = ReadAll(Helper::GetUserFolder() + "MovieHandling.log");
         EXPECT_TRUE(log.contains("'CATEGORY_VIDEOCONVERT' added."));
         EXPECT_NEAR(Duration(m_strDstDir + "/out.mp4"), c.seconds, c.tolerance);
@@ -352,7 +355,7 @@ TEST_F(VideoPipeline, EveryCodecWritesItsOwnStreamAndContainer)
         EXPECT_EQ(Probe(out, "a", "stream=codec_name"), "codec_name=aac");
         const QStringList encode = RunWith("-an");
         ASSERT_GE(encode.indexOf("-crf"), 0);
-        EXPECT_EQ(encode.at(encode.indexOf("-crf") + 1), c.crf);
+        EXPECT_EQ(encode.value(encode.indexOf("-crf") + 1), c.crf);
         QFile::remove(out);
         m_pMH.reset();
     }
@@ -369,7 +372,7 @@ TEST_F(VideoPipeline, AlteredFrameRateReachesBothPipes)
     for (const char* pipe : {"image2pipe", "-an"}) {
         const QStringList run = RunWith(pipe);
         ASSERT_GE(run.indexOf("-r"), 0) << pipe;
-        EXPECT_EQ(run.at(run.indexOf("-r") + 1), "1250/100") << pipe;
+        EXPECT_EQ(run.value(run.indexOf("-r") + 1), "1250/100") << pipe;
     }
     // Every frame the handler gave is in the movie, at the new rate.
     EXPECT_NEAR(m_Host.m_iFrames, 25, 2);
@@ -400,9 +403,9 @@ TEST_F(VideoPipeline, AudioStreamsAreCopiedOrConvertedAndCombined)
     const QStringList first = RunWith("0:a:0"), second = RunWith("0:a:1");
     ASSERT_FALSE(first.isEmpty());
     ASSERT_FALSE(second.isEmpty());
-    EXPECT_EQ(first.at(first.indexOf("-acodec") + 1), "copy");
+    EXPECT_EQ(first.value(first.indexOf("-acodec") + 1), "copy");
     EXPECT_TRUE(first.last().endsWith("_Tmp_AudioStream0.aac"));
-    EXPECT_EQ(second.at(second.indexOf("-acodec") + 1), "aac");
+    EXPECT_EQ(second.value(second.indexOf("-acodec") + 1), "aac");
     EXPECT_TRUE(second.last().endsWith("_Tmp_AudioStream1.aac"));
     const QStringList combine = RunWith("-c:v:0");
     const int v = combine.indexOf("0:v");
@@ -547,7 +550,7 @@ TEST_F(VideoPipeline, FrameExtractionRetriesOnlyNearTheEnd)
     auto seeks = [&] {
         QStringList times;
         for (const QStringList& r : Runs())
-            if (r.contains("-frames:v")) times << r.at(r.indexOf("-ss") + 1);
+            if (r.contains("-frames:v")) times << r.value(r.indexOf("-ss") + 1);
         return times;
     };
 
@@ -565,7 +568,7 @@ TEST_F(VideoPipeline, FrameExtractionRetriesOnlyNearTheEnd)
     ASSERT_FALSE(image.isEmpty());
     EXPECT_EQ(QImage(image).size(), size);
     const QStringList run = Runs().value(0);
-    EXPECT_EQ(run.at(run.indexOf("-vf") + 1), "scale=320:180");
+    EXPECT_EQ(run.value(run.indexOf("-vf") + 1), "scale=320:180");
     EXPECT_TRUE(run.contains("-noaccurate_seek"));
 
     // A tool that never writes the image: position 0 is tried once.
