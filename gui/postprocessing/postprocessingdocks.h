@@ -214,7 +214,7 @@ public slots:
     void opactiySpinBoxValueChanged() {}
     void parameterValueChanged() {}
     void updateFilterTMList() {}
-    void filterButtonClicked() {}
+    void filterButtonClicked();
     void choosenFilterButtonClicked() {}
     void listItemEntered(QListWidgetItem*) {}
     void removeFilterButtonMargins() {}

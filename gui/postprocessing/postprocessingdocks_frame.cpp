@@ -274,18 +274,6 @@ void HDRPostProcessingDockWidget::InitializeTonemappingPostprocessList()
         connect(p, &QPushButton::clicked, this, [this] { HighlightDock(parent()); });
         *b.pp = p;
     }
-    // Until the filter itself is built, "all" and "none" set the category
-    // buttons as the filter will.
-    connect(m_pFilterAllButton, &QPushButton::clicked, this, [this] {
-        for (QPushButton* p : {m_pFilterEnhanceButton, m_pFilterGeometryButton, m_pFilterExposureButton,
-                               m_pFilterColorButton, m_pFilterSmoothButton, m_pFilterArtisticButton, m_pFilterMaskButton})
-            p->setChecked(true);
-    });
-    connect(m_pFilterNoneButton, &QPushButton::clicked, this, [this] {
-        for (QPushButton* p : {m_pFilterEnhanceButton, m_pFilterGeometryButton, m_pFilterExposureButton,
-                               m_pFilterColorButton, m_pFilterSmoothButton, m_pFilterArtisticButton, m_pFilterMaskButton})
-            p->setChecked(false);
-    });
     m_pPostProcessList = new HDRPostProcessListWidget(this);
     m_pPostProcessGroupBox->AddWidget(m_pPostProcessList, true, true);
     m_pPostProcessList->setFixedHeight(207 + 55 * (int(w >= 2560) + int(w >= 3840)));
@@ -399,6 +387,17 @@ void HDRPostProcessingDockWidget::InitializeFilterStack()
 
     m_pParameterPages = new QStackedWidget(this);
     m_pContentLayout->addWidget(m_pParameterPages);
+}
+
+void HDRPostProcessingDockWidget::filterButtonClicked()
+{
+    // "All" and "none" set the seven categories the menu offers; the
+    // filtering of the lists follows these buttons.
+    QObject* s = sender();
+    if (s != m_pFilterAllButton && s != m_pFilterNoneButton) return;
+    for (QPushButton* p : {m_pFilterEnhanceButton, m_pFilterGeometryButton, m_pFilterExposureButton, m_pFilterColorButton,
+                           m_pFilterSmoothButton, m_pFilterArtisticButton, m_pFilterMaskButton})
+        p->setChecked(s == m_pFilterAllButton);
 }
 
 void HDRPostProcessingDockWidget::SetupDockWidgetByMode()

@@ -31,6 +31,7 @@
 #include "engine/mp_values.h"
 #include "gui/foundation/collapsible.h"
 #include "gui/foundation/gui_combobox.h"
+#include "gui/foundation/gui_slider.h"
 #include "gui/foundation/hdrmainwindowbase.h"
 #include "gui/foundation/hdrslider.h"
 #include "gui/postprocessing/operatorlists.h"
@@ -442,6 +443,7 @@ TEST(PPDockFrame, ModesShowTheirAreas)
 {
     Built b;
     Dock& d = *b.dock;
+    d.resize(400, 780);
     d.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
     EXPECT_EQ(ShownAreas(d), QStringList{"sr"});
@@ -562,8 +564,11 @@ TEST(PPDockFrame, FinishScreenshotWithARealPhoto)
         w = size.width();
         h = size.height();
     };
+    d.SRZoomSliderChanged();
     d.UpdateSRSizeButtons();
+    EXPECT_EQ(d.m_pSRSourceWidthSpinBox->value(), size.width());
     b.window->addDockWidget(Qt::RightDockWidgetArea, &d);
+    b.window->resize(460, 780);
     b.window->show();
     d.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(b.window.get()));
