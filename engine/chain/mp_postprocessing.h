@@ -53,6 +53,7 @@ struct SPPOperator {
     bool bReadBWPoint = false;
     bool bCalcBW = false;
     bool bCalcGradation = false;
+    bool bPano = false;       // suits panoramas (from the operator definition; not in presets)
     std::vector<SPPParameter> Parameters;
 };
 

@@ -126,7 +126,7 @@ bool CPostProcessing::Load()
             settings.endGroup();
             continue;
         }
-        op.uiHash = static_cast<uint32_t>(qHash(op.Kernel));
+        op.uiHash = PP_KernelHash(op.Kernel);
         op.eType = settings.value("eType", 0).toInt();
         op.bActive = settings.value("bActive", false).toBool();
         op.iprecalcSmooth = settings.value("iprecalcSmooth", 0).toInt();

@@ -1,5 +1,6 @@
 #include "engine/chain/pp_host.h"
 
+#include <QHash>
 #include <QString>
 
 #include "engine/mp_log.h"
@@ -18,8 +19,8 @@ public:
     {
         MP_Log("PostProcessingHost: UpdateStatistic(%s, %d) - no user interface\n", key ? key : "", value);
     }
-    bool HasPostProcessingDock() override { return false; }
-    bool IsOperatorAvailable(const QString&) override { return true; }
+    bool HasPostProcessingDock() override { return PP_HasOperatorCatalog(); }
+    bool IsOperatorAvailable(const QString& kernel) override { return PP_CatalogOffers(kernel); }
     bool ReadFilmTypeControls(int32_t*, float*, float*) override
     {
         say("ReadFilmTypeControls");
@@ -43,9 +44,16 @@ private:
 
 NullPostProcessingHost g_nullHost;
 IPostProcessingHost* g_host = nullptr;
+PPOperatorCatalog g_catalog = nullptr;
 
 }  // namespace
 
 void PP_SetHost(IPostProcessingHost* host) { g_host = host; }
 
 IPostProcessingHost& PP_Host() { return g_host ? *g_host : g_nullHost; }
+
+uint32_t PP_KernelHash(const QString& kernel) { return static_cast<uint32_t>(qHash(kernel)); }
+
+void PP_SetOperatorCatalog(PPOperatorCatalog catalog) { g_catalog = catalog; }
+bool PP_HasOperatorCatalog() { return g_catalog != nullptr; }
+bool PP_CatalogOffers(const QString& kernel) { return !g_catalog || g_catalog(kernel); }

@@ -46,6 +46,19 @@ public:
                              const uint16_t** pixels) = 0;
 };
 
+// The 32-bit identity of an operator, kept in SPPOperator::uiHash: the
+// string hash of its kernel name (never stored in files).
+uint32_t PP_KernelHash(const QString& kernel);
+
+// The catalogue of kernels the post-processing dock has loaded. The dock
+// installs it while it exists (null: none); hosts answer
+// HasPostProcessingDock and IsOperatorAvailable from it.
+using PPOperatorCatalog = bool (*)(const QString& kernel);
+void PP_SetOperatorCatalog(PPOperatorCatalog catalog);
+bool PP_HasOperatorCatalog();
+// Whether the catalogue offers the kernel; true without a catalogue.
+bool PP_CatalogOffers(const QString& kernel);
+
 // Installs the host (null: back to the null host). The host must outlive
 // every chain run.
 void PP_SetHost(IPostProcessingHost* host);

@@ -58,9 +58,8 @@ public:
 
     bool HasPostProcessingDock() override { return m_pWindow->m_pPostProcessingDockWidget != nullptr; }
 
-    // The dock does not load operator definitions yet; until it does, every
-    // operator counts as offered and the chain itself skips unknown kernels.
-    bool IsOperatorAvailable(const QString&) override { return true; }
+    // The dock's catalogue of loaded operator definitions.
+    bool IsOperatorAvailable(const QString& kernel) override { return PP_CatalogOffers(kernel); }
 
     // The dock has no film-type controls or table yet: no film type.
     bool ReadFilmTypeControls(int32_t*, float*, float*) override { return false; }

@@ -22,26 +22,6 @@ const QColor& OperatorCategoryColor(int iCategory)
     return colors[qBound(0, iCategory, kOperatorCategoryCount - 1)];
 }
 
-HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString& strTitle, QWidget* pParent,
-                                                         Qt::WindowFlags flags)
-    : HDRDockWidget(strTitle, pParent, flags)
-{
-    setObjectName(QStringLiteral("m_pPostProcessingDockWidget"));
-    g_PostProcessingDockWidget = this;
-    // The dock's main layout sizes the content to what it holds.
-    m_pContentLayout->setSpacing(5);
-    m_pContentLayout->setContentsMargins(9, 11, 7, 11);
-    m_pContentLayout->setSizeConstraint(QLayout::SetFixedSize);
-    InitializeSRArea();
-}
-
-HDRPostProcessingDockWidget::~HDRPostProcessingDockWidget()
-{
-    if (g_PostProcessingDockWidget == this) g_PostProcessingDockWidget = nullptr;
-}
-
-void HDRPostProcessingDockWidget::GetHelpText(QString& strText) { strText = tr("Expertenmodus"); }
-
 HDRPresetsDockWidget::HDRPresetsDockWidget(const QString& strTitle, QWidget* pParent, Qt::WindowFlags flags)
     : HDRDockWidget(strTitle, pParent, flags)
 {

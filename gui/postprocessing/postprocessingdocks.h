@@ -4,24 +4,89 @@
 #include <QDialog>
 #include <QColor>
 #include <QList>
+#include <QMap>
+#include <QStringList>
 #include <QTimer>
+#include <QVarLengthArray>
+#include <QXmlStreamAttributes>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/chain/mp_postprocessing.h"
 
 #include "engine/superres/sr_args.h"
 #include "gui/foundation/basedialogs.h"
 
+class QCheckBox;
+class QComboBox;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
+class QListWidgetItem;
 class QPushButton;
+class QStackedWidget;
 class HDRSlider;
+class HDRCollapsible;
+class HDRPositionPicker;
+class HDRTonemappingListWidget;
+class HDRPostProcessListWidget;
 class _QLabel;
+class _QListWidget;
 namespace GUI {
 class CComboBox;
+class CDoubleSpinBox;
 class CSpinBox;
 }  // namespace GUI
-class CPostProcessing;
 class HDRPresetGroupBox;
+
+// One parsed operator definition document: the operator elements in
+// document order, each with its parameter elements.
+struct SOperatorElement
+{
+    QString strTag;
+    QXmlStreamAttributes attributes;
+    QVector<SOperatorElement> children;
+};
+struct SOperatorDocument
+{
+    QVector<SOperatorElement> operators;
+};
+// Parses a document; on failure the message, line and column of the error
+// and an empty document.
+bool ParseOperatorDocument(const QByteArray& data, SOperatorDocument& doc, QString& strError, int& iLine,
+                           int& iColumn);
+
+// The controls of one operator page, by kind, in document order. The four
+// geometry button lists hold null for a hidden geometry element.
+struct SPPOperatorPage
+{
+    QVarLengthArray<GUI::CComboBox*, 256> layerModeComboBoxes;
+    QVarLengthArray<GUI::CDoubleSpinBox*, 256> opacitySpinBoxes;
+    QVarLengthArray<HDRSlider*, 256> sliders;
+    QVarLengthArray<QPushButton*, 256> textureButtons;
+    QVarLengthArray<HDRPositionPicker*, 256> positionPickers;
+    QVarLengthArray<HDRPositionPicker*, 256> linePickers;
+    QVarLengthArray<HDRPositionPicker*, 256> colorPickers;
+    QVarLengthArray<HDRPositionPicker*, 256> splinePickers;
+    QVarLengthArray<HDRPositionPicker*, 256> geometryPickers;
+    QVarLengthArray<QPushButton*, 256> geometryEditButtons;
+    QVarLengthArray<QPushButton*, 256> geometryCopyButtons;
+    QVarLengthArray<QPushButton*, 256> geometryPasteButtons;
+    QVarLengthArray<QPushButton*, 256> geometryDeleteButtons;
+};
+
+// Colours of the enlargement area's choice buttons, from the interface
+// background.
+struct SFilterButtonColors
+{
+    QColor base, hover, hoverChecked, green;
+};
+SFilterButtonColors FilterButtonColors(uint32_t uiBackground);
+
+// The 32-bit identity of an operator: the hash of its kernel name.
+uint32_t OperatorHash(const QString& strKernel);
 
 // Background colours of the operator list items by category (alpha 28);
 // the dock recognises an item's category by its background.
@@ -39,7 +104,80 @@ public:
     void GetHelpText(QString& strText) override;
     void SetSettingsFolder(const QString& strFolder) { m_strSettingsFolder = strFolder; }
     QString GetSettingsFolder() const { return m_strSettingsFolder; }
-    void SetDynamicStyleSheets() {}
+    void SetDynamicStyleSheets();
+
+    // ---- frame: modes, title bar, style refresh, small queries
+    void SetupDockWidgetByMode();
+    void SetFilterButtonStyleSheets();
+    void SetPluginExportMode(const QString& strHost, const QString& strMode);
+    void SetHomepageURL(const QString& strText) { m_sHomepageURL = strText; }
+    void ShowAllFilters();
+    int GetVideoSplitMode() const { return 0; }
+    int GetVideoSplitFrameInterval() const { return 1; }
+    int GetVideoSplitOption() const { return 0; }
+
+    // ---- operator definitions
+    // Reads one document's accepted operators into the table, items and pages.
+    void AddEffectsToStackedWidget(const SOperatorDocument& doc);
+    // Sorts the items into the tone-mapping and post-processing lists.
+    void AddEffectsToListWidgets();
+    bool IsOperatorAvailable(const QString& strKernel) const;
+    // Index of the operator with the hash; -1 when no item carries it.
+    int FindOperatorIndex(uint32_t uiHash) const;
+    int GetPageIndexOfRow(int iRow) const;
+    void FillLayerModeComboBox(QComboBox* pComboBox) const;
+    // The resource, then the add-ons; then the lists (construction steps).
+    void ReadOperatorResource();
+    void ReadOperatorAddons();
+
+    QString m_sHelpText;
+    QString m_sHomepageURL;
+    QPushButton* m_pExpertButton = nullptr;
+    QPushButton* m_pFinishButton = nullptr;
+    QWidget* m_pTitleBarWidget = nullptr;
+    QHBoxLayout* m_pTitleBarLayout = nullptr;
+    QGroupBox* m_pChosenFilterGroupBox = nullptr;
+    HDRCollapsible* m_pTonemappingGroupBox = nullptr;
+    HDRCollapsible* m_pPostProcessGroupBox = nullptr;
+    HDRTonemappingListWidget* m_pTonemappingList = nullptr;
+    HDRPostProcessListWidget* m_pPostProcessList = nullptr;
+    _QListWidget* m_pStackList = nullptr;
+    int m_iStackListRows = 30;
+    QCheckBox* m_pPanoramaCheckBox = nullptr;
+    QPushButton* m_pRadiusDisplayButton = nullptr;
+    QPushButton* m_pFilterAllButton = nullptr;
+    QPushButton* m_pFilterEnhanceButton = nullptr;
+    QPushButton* m_pFilterGeometryButton = nullptr;
+    QPushButton* m_pFilterExposureButton = nullptr;
+    QPushButton* m_pFilterColorButton = nullptr;
+    QPushButton* m_pFilterSmoothButton = nullptr;
+    QPushButton* m_pFilterArtisticButton = nullptr;
+    QPushButton* m_pFilterMaskButton = nullptr;
+    QPushButton* m_pFilterPanoramaButton = nullptr;
+    QPushButton* m_pFilterNoneButton = nullptr;
+    QPushButton* m_pStackAllActiveButton = nullptr;
+    QPushButton* m_pStackUpToThisButton = nullptr;
+    QPushButton* m_pStackOnlyThisButton = nullptr;
+    QPushButton* m_pStackAllInactiveButton = nullptr;
+    QStackedWidget* m_pParameterPages = nullptr;
+    QPushButton* m_pExportLRButton = nullptr;
+    QPushButton* m_pExportPSButton = nullptr;
+    QPushButton* m_pExportPSEButton = nullptr;
+    QPushButton* m_pExportCancelButton = nullptr;
+    QWidget* m_pVideoSplitWidgets[4] = {};
+
+    // Filled by the operator reading; index = operator = item = page.
+    QStringList m_lstKernels;
+    QStringList m_lstTypes;
+    QMap<QString, QList<QListWidgetItem*>> m_mapTypeItems;
+    QVarLengthArray<QListWidgetItem*, 256> m_vecOperatorItems;
+    std::vector<SPPOperator> m_vecOperators;
+    QVarLengthArray<bool, 256> m_vecActive;
+    std::vector<std::unique_ptr<SPPOperatorPage>> m_vecPages;
+    // Geometry controls' scratch block.
+    unsigned char m_aGeometryBlock[1024] = {};
+    float m_afStructureWeights[11][4] = {};
+    float m_afOptimizerTrends[5] = {};
 
     // ---- used by the main window's calculation flow
     // The stack the dock edits (null: none).
@@ -51,6 +189,44 @@ public:
 
 signals:
     void updateCurrentPostProcessing();
+
+public slots:
+    void modeButtonClicked();
+    void finishModeButtonClicked();
+    void VideoSplitButtonClicked() {}
+    void exportLRButtonClicked();
+    void exportPSButtonClicked();
+    void exportPSEButtonClicked();
+    void exportCancelButtonClicked();
+    // Stack editing and parameter controls arrive with their own areas; the
+    // connections exist so the lists and pages are wired from the start.
+    void addNewOperator(QListWidgetItem*) {}
+    void copyOperator(QListWidgetItem*) {}
+    void removeOperator(QListWidgetItem*) {}
+    void removeAllOperators() {}
+    void resetOperator(QListWidgetItem*) {}
+    void operatorItemChanged(QListWidgetItem*) {}
+    void selectOperator(int) {}
+    void operatorOrderChanged() {}
+    void layermodeTypBrowserButtonClicked() {}
+    void textureButtonPressed() {}
+    void geometryButtonPressed() {}
+    void opactiySpinBoxValueChanged() {}
+    void parameterValueChanged() {}
+    void updateFilterTMList() {}
+    void filterButtonClicked();
+    void choosenFilterButtonClicked() {}
+    void listItemEntered(QListWidgetItem*) {}
+    void removeFilterButtonMargins() {}
+    void panoramaModeClicked() {}
+    void radiusDisplayClicked() {}
+
+private:
+    void InitializeEditingMode();
+    void InitializeExportArea();
+    void InitializeTonemappingPostprocessList();
+    void InitializeFilterStack();
+    void updateListHeader() {}
 
     // ---- Super-resolution area ----
 public:
