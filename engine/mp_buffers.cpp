@@ -152,7 +152,7 @@ MP_Result MP_AllocTextureSlot(int32_t slot, int32_t width, int32_t height, int32
     MP_FreeTextureSlot(slot);
     if (width < 1 || height < 1 || bytesPerPixel < 1) return MP_INVALIDPARAMETER;
     const int64_t bytes = byteCount(bytesPerPixel, width, height);
-    void* data = bytes < 0 ? nullptr : std::malloc(size_t(bytes));
+    void* data = bytes < 0 ? nullptr : std::calloc(size_t(bytes), 1);
     if (!data) return MP_OUTOFMEMORY;
     MP_TextureSlot& s = g_slots[slot];
     s.data = data;

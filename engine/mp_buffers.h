@@ -56,8 +56,8 @@ const MP_TextureSlot* MP_GetTextureSlot(int32_t slot);
 
 // Marks every slot empty without freeing anything (start-up only).
 void MP_ClearTextureSlots();
-// Frees the slot, then allocates width x height x bytesPerPixel bytes (not
-// initialised) and records them. On MP_OUTOFMEMORY or MP_INVALIDPARAMETER
+// Frees the slot, then allocates width x height x bytesPerPixel bytes
+// (zero-filled) and records them. On MP_OUTOFMEMORY or MP_INVALIDPARAMETER
 // (sizes below 1) the slot is left empty; slots outside 0..1279 are refused
 // with MP_INVALIDPARAMETER and nothing changes.
 MP_Result MP_AllocTextureSlot(int32_t slot, int32_t width, int32_t height, int32_t bytesPerPixel, int32_t kind);

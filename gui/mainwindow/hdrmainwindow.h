@@ -647,6 +647,44 @@ private:
     QString AskSideSaveName(const char* pszTitle, const QString& strProposed, const QString& strPreselected,
                             bool bPluginFolder);
     // ---- end of series operations ------------------------------------------
+    // ---- picture files into buffers, textures and texture databases ---------
+public:
+    // MP_Result codes: -2 no buffer, -7 size below 1, -8 no path, -1 the file
+    // cannot be loaded or scaled (the destination is left as it was).
+    int LoadImageIntoBuffer(QString strPath, int iWidth, int iHeight, quint16* pRGB48, int* pFileWidth,
+                            int* pFileHeight, bool bShowProgress);
+    int LoadImageIntoMask(QString strPath, int iWidth, int iHeight, quint16* pMask);
+    // Mode 0 replaces, 1 keeps the maximum, 2 the minimum; index 1..56.
+    void LoadGradientTexture(int iIndex, quint16* pMask, int iWidth, int iHeight, int iMode);
+    QString GetOpenImageFileName();
+    QString LoadCurveFile();
+    QString SaveCurveFile();
+    void LoadTexture(QString strFileName, int iSlot, int iWidth, int iHeight, int iBytesPerPixel, int iKind,
+                     bool bTo8Bit);
+    void LoadAllTextures();
+    void EnsureTexturesLoaded();
+    void LoadUserTexture(int iSlot);
+    void ReloadUserTextures();
+    // 0, or -1 unreadable picture, -2 no memory, -8 no file, -10 no user
+    // slot, -11 cancelled, kTextureFileNotWritten.
+    static constexpr int kTextureFileNotWritten = -12;
+    int ImportTexture(QString strPath, int iSlot);
+    int SaveTextureDatabaseTo(QString strPath);
+    int LoadTextureDatabaseFrom(QString strPath);
+    // 0, -8 without a path, -1 when the file cannot be written or read or
+    // is no valid database (then no user texture is touched).
+    int WriteTextureDatabase(QString strPath);
+    int ReadTextureDatabase(QString strPath);
+    QString SaveTextureDatabase();
+    QString LoadTextureDatabase();
+
+private:
+    // Index of the chosen button among `buttons`; -1 for "Abbrechen" or a
+    // box closed without a button.
+    int AskTextureImportQuestion(const QString& strText, const QString& strInfo, const QStringList& buttons);
+    QString TextureDatabaseDialog(bool bSave);
+    // ---- end of textures -------------------------------------------------------
+
 
 protected:
     bool eventFilter(QObject* pObject, QEvent* e) override;

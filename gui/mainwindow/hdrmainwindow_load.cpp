@@ -209,7 +209,7 @@ void HDRMainWindow::SetupAfterLoad(bool bFromProject, bool bSavedInPostProcessin
     for (QAction* p : {saveProjectAsAct, frameColorAct, setUndoAct, timelineAct})
         if (p) p->setEnabled(true);
     RebuildToolBar(true);
-    // The system textures load with their own work; the flag stays false.
+    EnsureTexturesLoaded();
     if (bHdr)
         SetWorkflowStep(1);
     else
