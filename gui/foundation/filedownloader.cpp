@@ -28,6 +28,7 @@ void FileDownloader::fileDownloaded(QNetworkReply* pReply)
     const bool bOk = pReply->error() == QNetworkReply::NoError && (!bHttp || (status >= 200 && status < 300));
     QByteArray body = pReply->readAll();
     m_baDownloadedData = (bOk && body.size() <= kMaxBytes) ? body : QByteArray();
+    m_bSucceeded = pReply->error() == QNetworkReply::NoError && (!bHttp || status == 200) && body.size() <= kMaxBytes;
     pReply->deleteLater();
     emit downloaded();
 }

@@ -20,6 +20,9 @@ public:
     ~FileDownloader() override;
 
     QByteArray downloadedData() const;
+    // Whether the reply came whole: no network error, HTTP 200 for http(s)
+    // and within the size cap. An empty body can be a success.
+    bool downloadSucceeded() const { return m_bSucceeded; }
 
 signals:
     void downloaded();
@@ -30,4 +33,5 @@ private slots:
 private:
     QNetworkAccessManager m_NetworkAccessManager;
     QByteArray m_baDownloadedData;
+    bool m_bSucceeded = false;
 };

@@ -34,6 +34,8 @@
 #include "gui/foundation/windowhooks.h"
 #include "gui/hdr/hdroperatordockwidget.h"
 #include "gui/mainwindow/hdrstatistic.h"
+#include "gui/mainwindow/hdrstatisticwindow.h"
+#include "gui/mainwindow/hdrwelcomewindow.h"
 #include "gui/mainwindow/moviehost.h"
 #include <QCheckBox>
 
@@ -61,19 +63,13 @@ const char* const kSeparator = "________________________________________________
 
 const char* const kStandIns[] = {
     "LoadAllProductSeriesIniInformation", "RemoveUnusedAddonFiles", "AddonLoadAllInformation",
-    "exifDockClosed", "histogramDockClosed",
-    "presetCombineClicked", "infoDockClosed", "OnCompareWindowClosed",
-    "OnTimelineWindowClosed", "saveVideo",
-    "alignScrollClicked", "alignRotateClicked", "alignZoomClicked", "alignDetailClicked", "alignMikroClicked",
-    "getDownloadedVersionText", "getDownloadedStatText",
+    "saveVideo",
     // commands of the menus
     "SaveSelectedExternalProduct",
     "printResultImage",
-    "clipboardResultImage", "sendResultImageToKelvara", "sendResultImageToAction", "sequencePlayer",
-    "panoramaView", "OnCompareWindowAct", "properties", "homepage",
-    "orderpage", "statistic", "benchmark", "updateCheckOnMenu", "about", "shortcut", "showInfoClicked",
-    "showExifClicked", "showHistogramClicked", "importAddonClicked", "removeAddonClicked",
-    "infoAddonClicked", "ostradaLogo",
+    "clipboardResultImage", "sendResultImageToKelvara", "sendResultImageToAction",
+    "importAddonClicked", "removeAddonClicked",
+    "infoAddonClicked",
 };
 
 // A member whose work comes later says so once in the log.
@@ -275,10 +271,11 @@ HDRMainWindow::HDRMainWindow(int openCLErrorFlag, QString arguments, QString sys
             &HDRMainWindow::updateCurrentPostProcessing, Qt::DirectConnection);
     step.Log("createPresetDock");
 
-    // The welcome window comes with its own work; its text is ready.
     m_strWelcomeText = tr("Brivex Kelvara Start");
     m_strWelcomeText.replace(QStringLiteral("startup.png"), QStringLiteral("brivexstartuppro.png"), Qt::CaseInsensitive);
     m_strWelcomeText.replace(QStringLiteral("CODE_HOMEPAGEURL"), m_strHomepageURL, Qt::CaseInsensitive);
+    m_pWelcomeWindow = new HDRWelcomeWindow(m_strWelcomeText, m_strSettingsFolder, this);
+    m_pWelcomeWindow->setObjectName(QStringLiteral("m_pWelcomeWindow"));
     ShowStartPage();
     step.Log("createStartScreen");
 
@@ -364,7 +361,8 @@ HDRMainWindow::HDRMainWindow(int openCLErrorFlag, QString arguments, QString sys
     step = CStepTimer();
     m_pTextureSelector = new CTextureSelector(this);
     step.Log("createTextureSelector");
-    // The statistics window comes with the usage statistics.
+    m_pStatisticWindow = new HDRStatisticWindow(this);
+    m_pStatisticWindow->setObjectName(QStringLiteral("statistic_window"));
     step.Log("createStatisticWindow");
     m_pBenchmarkWindow = new HDRBenchmarkWindow(this);
     step.Log("createBenchmarkWindow");
@@ -394,6 +392,7 @@ HDRMainWindow::HDRMainWindow(int openCLErrorFlag, QString arguments, QString sys
     connect(m_pImagePreview, &HDRImagePreview::alignZoomClicked, this, &HDRMainWindow::alignZoomClicked);
     connect(m_pImagePreview, &HDRImagePreview::alignDetailClicked, this, &HDRMainWindow::alignDetailClicked);
     connect(m_pImagePreview, &HDRImagePreview::alignMikroClicked, this, &HDRMainWindow::alignMikroClicked);
+    connect(m_pImagePreview, &HDRImagePreview::weightDrawQuit, this, &HDRMainWindow::weightDrawQuit);
     if (frameColorAct)
         connect(frameColorAct, &QAction::toggled, m_pImagePreview, &HDRImagePreview::updateFrameColor);
     GUI::Hooks::SetSliderTitleHook([](const QString& title) {
@@ -502,8 +501,9 @@ HDRMainWindow::HDRMainWindow(int openCLErrorFlag, QString arguments, QString sys
         }
     }
 
-    // 36, 37. The version and statistics-text downloads come with the
-    // update notice; no request is sent until then.
+    // 36, 37. The version and statistics-text downloads; the time since
+    // step 31 counts against their limit.
+    StartDownloads();
 
     // 38.
     qApp->installEventFilter(this);
@@ -593,17 +593,4 @@ void HDRMainWindow::closeEvent(QCloseEvent* e)
 void HDRMainWindow::LoadAllProductSeriesIniInformation() { StandIn("LoadAllProductSeriesIniInformation"); }
 void HDRMainWindow::RemoveUnusedAddonFiles() { StandIn("RemoveUnusedAddonFiles"); }
 void HDRMainWindow::AddonLoadAllInformation() { StandIn("AddonLoadAllInformation"); }
-void HDRMainWindow::exifDockClosed() { StandIn("exifDockClosed"); }
-void HDRMainWindow::histogramDockClosed() { StandIn("histogramDockClosed"); }
-void HDRMainWindow::presetCombineClicked() { StandIn("presetCombineClicked"); }
-void HDRMainWindow::infoDockClosed() { StandIn("infoDockClosed"); }
-void HDRMainWindow::OnCompareWindowClosed() { StandIn("OnCompareWindowClosed"); }
-void HDRMainWindow::OnTimelineWindowClosed() { StandIn("OnTimelineWindowClosed"); }
 void HDRMainWindow::saveVideo() { StandIn("saveVideo"); }
-void HDRMainWindow::alignScrollClicked() { StandIn("alignScrollClicked"); }
-void HDRMainWindow::alignRotateClicked() { StandIn("alignRotateClicked"); }
-void HDRMainWindow::alignZoomClicked() { StandIn("alignZoomClicked"); }
-void HDRMainWindow::alignDetailClicked() { StandIn("alignDetailClicked"); }
-void HDRMainWindow::alignMikroClicked() { StandIn("alignMikroClicked"); }
-void HDRMainWindow::getDownloadedVersionText() { StandIn("getDownloadedVersionText"); }
-void HDRMainWindow::getDownloadedStatText() { StandIn("getDownloadedStatText"); }

@@ -7,10 +7,12 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 #include <QVector>
 #include <QWaitCondition>
 
 #include <atomic>
+#include <functional>
 
 #include "gui/foundation/hdrmainwindowbase.h"
 
@@ -372,6 +374,8 @@ public slots:
     void alignMikroClicked();
     void getDownloadedVersionText();
     void getDownloadedStatText();
+    void getDownloadedText();
+    void getDownloadedWelcomeText();
 
     // ---- commands of the actions and menus
     bool newProjectFromAction();
@@ -413,6 +417,47 @@ public slots:
     void infoAddonClicked();
     void ostradaLogo();
     void SelectedKelvaraComboBoxChanged(int iIndex);
+    // Not connected: kept for later menu entries.
+    void rawModule();
+    void showWelcomeWindow();
+    void historyShow();
+    void OpenHomepage();
+    void help();
+    void ResetVideoDock();
+    void ShowVideoDock(bool bShow);
+    void highlightPresetsDockWidget();
+    void highlightPostProcessingDockWidget();
+    void showInfoClickedExternal(bool bShow);
+    void weightDrawQuit();
+
+public:
+    // The manual for the current locale in the program's help folder.
+    static QString HelpFilePath();
+    // ---- background downloads
+    // Display name and edition, the prefix of the version keys.
+    static QString ProductKey();
+    // The address of a file under the endpoint's "products/int/"; empty for
+    // an empty base and for anything but https (http only to this machine).
+    static QUrl DownloadUrl(const QString& strBase, const QString& strFile);
+    // "BaseUrl" of "download.ini" in the per-user folder; empty: no requests.
+    QString DownloadBaseUrl() const;
+    // Tests replace the clock that measures the time since the start mark
+    // (argument); empty restores the real one.
+    static void SetDownloadClock(std::function<double(double)> elapsedMs);
+    bool DownloadTimeOver() const;
+    FileDownloader* m_pWelcomeDownloader = nullptr;
+
+private:
+    void StartDownloads();
+
+private:
+    // Adds one use to a usage counter, when the counters exist.
+    void CountUse(const char* pszKey);
+    bool PostProcessingShown() const;
+    // Runs a tool window modally with the preset previews stopped meanwhile.
+    void RunToolWindow(QDialog* pWindow);
+
+public slots:
 
     // ---- calculation flow, crop rule and result writer ----------------------
 public:

@@ -302,21 +302,6 @@ void HDRMainWindow::sendResultImageToAction()
     Pending("sendResultImageToAction");
 }
 void HDRMainWindow::OnTimelineWindowAct() {}
-void HDRMainWindow::sequencePlayer() { Pending("sequencePlayer"); }
-void HDRMainWindow::panoramaView() { Pending("panoramaView"); }
-void HDRMainWindow::OnCompareWindowAct() { Pending("OnCompareWindowAct"); }
-void HDRMainWindow::properties() { Pending("properties"); }
-void HDRMainWindow::homepage() { Pending("homepage"); }
-void HDRMainWindow::orderpage() { Pending("orderpage"); }
-void HDRMainWindow::statistic() { Pending("statistic"); }
-void HDRMainWindow::benchmark() { Pending("benchmark"); }
-void HDRMainWindow::updateCheckOnMenu() { Pending("updateCheckOnMenu"); }
-void HDRMainWindow::about() { Pending("about"); }
-void HDRMainWindow::shortcut() { Pending("shortcut"); }
-void HDRMainWindow::showInfoClicked() { Pending("showInfoClicked"); }
-void HDRMainWindow::showExifClicked() { Pending("showExifClicked"); }
-void HDRMainWindow::showHistogramClicked() { Pending("showHistogramClicked"); }
 void HDRMainWindow::importAddonClicked() { Pending("importAddonClicked"); }
 void HDRMainWindow::removeAddonClicked() { Pending("removeAddonClicked"); }
 void HDRMainWindow::infoAddonClicked() { Pending("infoAddonClicked"); }
-void HDRMainWindow::ostradaLogo() { Pending("ostradaLogo"); }

@@ -15,6 +15,7 @@
 #include "gui/batch/infodocks.h"
 #include "gui/hdr/hdroperatordockwidget.h"
 #include "gui/mainwindow/hdrmainwindow.h"
+#include "gui/mainwindow/hdrwelcomewindow.h"
 #include "gui/mainwindow/hdrstatistic.h"
 #include "gui/postprocessing/postprocessingdocks.h"
 #include "gui/tools/toolwindows.h"
@@ -144,8 +145,7 @@ void HDRMainWindow::restoreDefaultWindowState()
 void HDRMainWindow::resetWindowState()
 {
     restoreDefaultWindowState();
-    // The welcome window comes with its own work; without it there is no
-    // start choice to reset.
+    if (m_pWelcomeWindow) m_pWelcomeWindow->ResetShowAlways();
 }
 
 void HDRMainWindow::SaveRestoreWindowState(bool bSave)

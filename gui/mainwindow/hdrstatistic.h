@@ -61,6 +61,10 @@ public:
     // The counter of a key; nullptr for an unknown one.
     const int32_t* Counter(const QString& strKey) const;
 
+    // Rebuilds the usage page from a fixed selection of counters; the text
+    // stays valid until the next call.
+    const QString& ReportHtml();
+
     QString m_strSettingsFolder;
     QString m_strReportHtml;
 

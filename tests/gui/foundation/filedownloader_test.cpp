@@ -93,3 +93,43 @@ TEST(FileDownloader, OversizedBodyIsDropped)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FileDownloader, SuccessTellsAnEmptyReplyFromAFailure)
+{
+    TinyServer srv;
+    ASSERT_TRUE(srv.server.isListening());
+    const struct
+    {
+        QByteArray response;
+        bool succeeded;
+    } cases[] = {
+        {Reply("200 OK", ""), true},
+        {Reply("200 OK", "a=1\n"), true},
+        {Reply("204 No Content", ""), false},
+        {Reply("404 Not Found", ""), false},
+        {Reply("200 OK", QByteArray(FileDownloader::kMaxBytes + 1, 'a')), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.response.left(20).toStdString());
+        srv.response = c.response;
+        FileDownloader d(srv.Url("/v.ini"), nullptr);
+        QSignalSpy done(&d, &FileDownloader::downloaded);
+        EXPECT_FALSE(d.downloadSucceeded());
+        ASSERT_TRUE(done.wait(10000));
+        EXPECT_EQ(d.downloadSucceeded(), c.succeeded);
+    }
+    quint16 port = 0;
+    {
+        QTcpServer s;
+        ASSERT_TRUE(s.listen(QHostAddress::LocalHost));
+        port = s.serverPort();
+    }
+    FileDownloader refused(QUrl(QStringLiteral("http://127.0.0.1:%1/v.ini").arg(port)), nullptr);
+    QSignalSpy done(&refused, &FileDownloader::downloaded);
+    ASSERT_TRUE(done.wait(10000));
+    EXPECT_FALSE(refused.downloadSucceeded());
+}
+
+}  // namespace

@@ -108,13 +108,16 @@ TEST_F(MainWindowTest, EveryDockAndWindowExistsAndOnlyTheStartPageShows)
         "tmstyle_window", "graindefault_window", "gradient_window", "styleseelect_window", "panorama_window",
         "HDRalgorithmbrowser", "geometry_painter_window", "stencil_painter_window", "sequence_player_window",
         "raw_adjust_window", "super_resolution_compare_window", "texture_selector_window", "benchmark_window",
-        "crop_window", "batch_window", "preset_combine_window", "toolBar", "toolBarImage"};
+        "crop_window", "batch_window", "preset_combine_window", "toolBar", "toolBarImage", "m_pWelcomeWindow",
+        "statistic_window"};
     for (const char* name : names) {
         QWidget* pChild = w->findChild<QWidget*>(name);
         EXPECT_NE(pChild, nullptr) << name;
     }
-    EXPECT_EQ(w->m_pWelcomeWindow, nullptr);
-    EXPECT_EQ(w->m_pStatisticWindow, nullptr);
+    // Neither window opens at start.
+    ASSERT_NE(w->m_pWelcomeWindow, nullptr);
+    ASSERT_NE(w->m_pStatisticWindow, nullptr);
+    EXPECT_FALSE(w->m_bWelcomeShown);
     EXPECT_NE(w->m_pHDRStatistic, nullptr);
 
     w->resize(1920, 1080);

@@ -18,6 +18,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <QMap>
+
 #include <iostream>
 #include <memory>
 #include <sstream>
@@ -268,8 +270,45 @@ TEST_F(ActionsTest, EveryActionHasItsIconTextStateAndSlot)
                 q.m_pDialog->reject();
             });
         }
+        // Tool windows run modally; web pages go to the browser; docks follow
+        // their actions.
+        static const QMap<QString, QString> windows = {
+            {"sequencePlayer", "sequence_player_window"}, {"panoramaView", "panorama_window"},
+            {"properties", "options_window"},            {"statistic", "statistic_window"},
+            {"benchmark", "benchmark_window"},           {"about", "about_window"},
+            {"shortcut", "shortcut_window"},             {"updateCheckOnMenu", "Update-Information"}};
+        static const QMap<QString, QString> docks = {{"OnCompareWindowAct", "compare_window"},
+                                                     {"showInfoClicked", "m_pInfoDockWidget"},
+                                                     {"showExifClicked", "m_pExifDock"},
+                                                     {"showHistogramClicked", "m_pHistogramDock"}};
+        if (windows.contains(slot))
+            GUI::PushModalAnswer([&seen](GUI::SModalRequest& q) {
+                seen = q.m_pDialog->objectName().isEmpty() ? q.m_pDialog->windowTitle() : q.m_pDialog->objectName();
+                q.m_pDialog->reject();
+            });
+        if (slot == "homepage" || slot == "orderpage")
+            GUI::PushModalAnswer([&seen](GUI::SModalRequest& q) {
+                if (q.m_eKind == GUI::SModalRequest::eOPEN_URL) seen = "url";
+            });
         LogCapture log;
         r.m_pAction->trigger();
+        if (windows.contains(slot)) {
+            EXPECT_EQ(seen, windows.value(slot));
+            continue;
+        }
+        if (slot == "homepage" || slot == "orderpage") {
+            EXPECT_EQ(seen, QString("url"));
+            continue;
+        }
+        if (docks.contains(slot)) {
+            QWidget* pDock = w->findChild<QWidget*>(docks.value(slot));
+            ASSERT_NE(pDock, nullptr);
+            EXPECT_EQ(!pDock->isHidden(), r.m_pAction->isChecked());
+            // Back off again, so the histogram twin keeps its start state.
+            r.m_pAction->trigger();
+            EXPECT_EQ(!pDock->isHidden(), r.m_pAction->isChecked());
+            continue;
+        }
         if (slot == "loadVideo" || slot == "exposureSeriesBrowse") {
             EXPECT_EQ(seen, slot == "loadVideo" ? QString("Video laden") : QString("Bilddaten-Browser"));
             continue;
@@ -324,9 +363,11 @@ TEST_F(ActionsTest, LogoButtonAndSendToBoxFollowTheScreenWidth)
         // No family application is known yet: an empty box with nothing chosen.
         EXPECT_EQ(w->m_pSelectedKelvaraBox->count(), 0);
         EXPECT_EQ(w->m_pSelectedKelvaraBox->currentIndex(), -1);
-        LogCapture log;
+        // Without news the logo opens the web page.
+        bool bUrl = false;
+        GUI::PushModalAnswer([&bUrl](GUI::SModalRequest& q) { bUrl = q.m_eKind == GUI::SModalRequest::eOPEN_URL; });
         QTest::mouseClick(w->m_pLogoButton, Qt::LeftButton);
-        EXPECT_TRUE(log.Text().contains("HDRMainWindow::ostradaLogo()"));
+        EXPECT_TRUE(bUrl);
         // The box belongs to no widget; the window deletes it.
         QPointer<GUI::CComboBox> box = w->m_pSelectedKelvaraBox;
         w.reset();

@@ -1,0 +1,355 @@
+// The background downloads against a local HTTP server started by the test:
+// update notice, stored version file, news and logo, welcome hash.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QHostAddress>
+#include <QMap>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <iostream>
+#include <memory>
+#include <sstream>
+
+#include "engine/mp_startup.h"
+#include "gui/foundation/filedownloader.h"
+#include "gui/foundation/helper.h"
+#include "gui/foundation/modalseam.h"
+#include "gui/foundation/runtimestate.h"
+#include "gui/mainwindow/hdrmainwindow.h"
+#include "gui/mainwindow/hdrwelcomewindow.h"
+
+namespace {
+
+class LogCapture
+{
+public:
+    LogCapture() : m_pOld(std::cout.rdbuf(m_stream.rdbuf())) {}
+    ~LogCapture() { std::cout.rdbuf(m_pOld); }
+    QString Text() const { return QString::fromStdString(m_stream.str()); }
+
+private:
+    std::ostringstream m_stream;
+    std::streambuf* m_pOld;
+};
+
+// Answers each path with its response; unknown paths get 404.
+class LocalServer : public QObject
+{
+public:
+    QMap<QByteArray, QByteArray> responses;
+    QTcpServer server;
+    LocalServer()
+    {
+        server.listen(QHostAddress::LocalHost);
+        connect(&server, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* s = server.nextPendingConnection()) {
+                connect(s, &QTcpSocket::readyRead, s, [this, s] {
+                    const QByteArray request = s->readAll();
+                    if (!request.contains("\r\n\r\n")) return;
+                    const QByteArray path = QByteArray::fromPercentEncoding(request.split(' ').value(1));
+                    s->write(responses.value(path, Reply("404 Not Found", "<html>gone</html>")));
+                    s->disconnectFromHost();
+                });
+            }
+        });
+    }
+    QString Base() const { return QStringLiteral("http://127.0.0.1:%1/").arg(server.serverPort()); }
+    static QByteArray Reply(const char* status, const QByteArray& body)
+    {
+        return QByteArray("HTTP/1.1 ") + status + "\r\nContent-Type: text/plain\r\nContent-Length: " +
+               QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
+    }
+};
+
+// A versions file as the endpoint's operator writes it.
+QByteArray VersionsIni(int major, int minor, int build, const QMap<QString, QString>& news = {},
+                       const QString& url = "https://www.norvane.example/download")
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("v.ini");
+    {
+        QSettings s(path, QSettings::IniFormat);
+        const QString k = HDRMainWindow::ProductKey();
+        s.setValue(k + "_major", major);
+        s.setValue(k + "_minor", minor);
+        s.setValue(k + "_build", build);
+        s.setValue(k + "_win_url", url);
+        for (auto it = news.begin(); it != news.end(); ++it) s.setValue(k + it.key(), it.value());
+    }
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+class DownloadsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        MP_UI_Init("", 2, 1920, 1080);
+        ASSERT_TRUE(m_server.server.isListening());
+        QDir().mkpath(Helper::GetUserFolder());
+        for (const char* f : {"versiondownload.ini", "welcome.ini", "download.ini"})
+            QFile::remove(Helper::GetUserFolder() + f);
+        SetBase(m_server.Base());
+        m_oldLocale = CRuntimeState::instance()->m_strLocale;
+        CRuntimeState::instance()->m_strLocale = "de_DE";
+        // Results count as in time unless a test says otherwise.
+        HDRMainWindow::SetDownloadClock([](double) { return 0.0; });
+    }
+    void TearDown() override
+    {
+        m_pWindow.reset();
+        HDRMainWindow::SetDownloadClock({});
+        CRuntimeState::instance()->m_strLocale = m_oldLocale;
+        for (const char* f : {"versiondownload.ini", "welcome.ini", "download.ini"})
+            QFile::remove(Helper::GetUserFolder() + f);
+        MP_UI_Exit();
+    }
+    static void SetBase(const QString& base)
+    {
+        QSettings s(Helper::GetUserFolder() + "download.ini", QSettings::IniFormat);
+        s.setValue("BaseUrl", base);
+    }
+    void ServeVersions(const QByteArray& response) { m_server.responses["/products/int/versions.ini"] = response; }
+    // Makes a window and waits for its version result; returns the notice
+    // shown (empty when none) and the log.
+    QString RunVersionDownload(QString* pLog = nullptr)
+    {
+        QString notice;
+        LogCapture log;
+        m_pWindow = std::make_unique<HDRMainWindow>(-1, QString(), QStringLiteral("Linux (x64 Client)"));
+        // The window chooses its language while it is made.
+        if (!m_strLocale.isEmpty()) CRuntimeState::instance()->m_strLocale = m_strLocale;
+        EXPECT_NE(m_pWindow->m_pVersionDownloader, nullptr);
+        if (!m_pWindow->m_pVersionDownloader) return notice;
+        QSignalSpy done(m_pWindow->m_pVersionDownloader, &FileDownloader::downloaded);
+        GUI::PushModalAnswer([&notice](GUI::SModalRequest& q) {
+            auto* pBox = qobject_cast<QMessageBox*>(q.m_pDialog);
+            ASSERT_NE(pBox, nullptr);
+            EXPECT_EQ(pBox->windowTitle(), QString("Update-Information"));
+            notice = pBox->text();
+            pBox->reject();
+        });
+        EXPECT_TRUE(done.wait(10000));
+        // A result without notice leaves the answer unused.
+        if (GUI::PendingModalAnswers() > 0) GUI::ClearModalAnswers();
+        if (pLog) *pLog = log.Text();
+        return notice;
+    }
+    QByteArray StoredFile() const
+    {
+        QFile f(Helper::GetUserFolder() + "versiondownload.ini");
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
+
+    LocalServer m_server;
+    std::unique_ptr<HDRMainWindow> m_pWindow;
+    QString m_oldLocale;
+    QString m_strLocale;
+};
+
+TEST(DownloadAddress, OnlyHttpsOrLoopbackHttp)
+{
+    const struct
+    {
+        const char* m_pBase;
+        const char* m_pExpected;
+    } cases[] = {
+        {"", ""},
+        {"https://updates.norvane.example", "https://updates.norvane.example/products/int/versions.ini"},
+        {"https://updates.norvane.example/x/", "https://updates.norvane.example/x/products/int/versions.ini"},
+        {"http://127.0.0.1:8080/", "http://127.0.0.1:8080/products/int/versions.ini"},
+        {"http://localhost/", "http://localhost/products/int/versions.ini"},
+        {"http://[::1]:81/", "http://[::1]:81/products/int/versions.ini"},
+        {"http://updates.norvane.example/", ""},
+        {"http://10.0.0.1/", ""},
+        {"ftp://127.0.0.1/", ""},
+        {"file:///tmp/", ""},
+        {"not an address", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.m_pBase);
+        EXPECT_EQ(HDRMainWindow::DownloadUrl(c.m_pBase, "versions.ini").toString(), QString(c.m_pExpected));
+    }
+}
+
+TEST_F(DownloadsTest, NoAddressSendsNoRequest)
+{
+    SetBase("");
+    int connections = 0;
+    QObject::connect(&m_server.server, &QTcpServer::newConnection, [&connections] { ++connections; });
+    {
+        LogCapture quiet;
+        m_pWindow = std::make_unique<HDRMainWindow>(-1, QString(), QStringLiteral("Linux (x64 Client)"));
+    }
+    EXPECT_EQ(m_pWindow->m_pVersionDownloader, nullptr);
+    EXPECT_EQ(m_pWindow->m_pStatTextDownloader, nullptr);
+    QTest::qWait(200);
+    EXPECT_EQ(connections, 0);
+}
+
+TEST_F(DownloadsTest, NewerVersionsGiveANotice)
+{
+    const struct
+    {
+        int m_iMajor, m_iMinor, m_iBuild;
+        const char* m_pNamed;  // null: no notice
+    } cases[] = {
+        {1, 17, 0, "V1.17.00000"},
+        {1, 16, 3735, "V1.16.03735"},
+        {1, 16, 3734, nullptr},
+        {1, 15, 9999, nullptr},
+        {22, 0, 0, "V22.00.00000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.m_iMajor) + "." + std::to_string(c.m_iMinor) + "." + std::to_string(c.m_iBuild));
+        const QByteArray body = VersionsIni(c.m_iMajor, c.m_iMinor, c.m_iBuild);
+        ServeVersions(LocalServer::Reply("200 OK", body));
+        QString log;
+        const QString notice = RunVersionDownload(&log);
+        if (c.m_pNamed) {
+            EXPECT_TRUE(notice.contains(HDRMainWindow::ProductKey() + " " + c.m_pNamed)) << notice.toStdString();
+            EXPECT_TRUE(notice.contains("<a href=\"https://www.norvane.example/download\">"));
+        } else {
+            EXPECT_TRUE(notice.isEmpty()) << notice.toStdString();
+        }
+        EXPECT_EQ(m_pWindow->m_strUpdateInformation, notice);
+        EXPECT_TRUE(log.contains(" act: 101603734 - dwn: ")) << log.toStdString();
+        // Stored as it arrived, with a line end.
+        EXPECT_EQ(StoredFile(), body + "\n");
+    }
+}
+
+TEST_F(DownloadsTest, LateOrFailedResultsKeepTheStoredFile)
+{
+    // An earlier run stored a newer version.
+    ServeVersions(LocalServer::Reply("200 OK", VersionsIni(1, 17, 0)));
+    ASSERT_FALSE(RunVersionDownload().isEmpty());
+    const QByteArray stored = StoredFile();
+    m_pWindow.reset();
+
+    ServeVersions(LocalServer::Reply("200 OK", VersionsIni(1, 16, 3734)));
+    HDRMainWindow::SetDownloadClock([](double) { return 2000.5; });
+    QString log;
+    QString notice = RunVersionDownload(&log);
+    EXPECT_TRUE(log.contains("VersionText skipped (2000ms elapsed)"));
+    EXPECT_EQ(StoredFile(), stored);
+    EXPECT_TRUE(notice.contains("V1.17.00000"));
+    m_pWindow.reset();
+    HDRMainWindow::SetDownloadClock([](double) { return 2000.0; });
+
+    // In time but no whole reply: an error page, an empty 204, a refused
+    // connection. Each keeps the stored file and shows its notice.
+    const QByteArray failures[] = {LocalServer::Reply("404 Not Found", "<html>gone</html>"),
+                                   LocalServer::Reply("204 No Content", "")};
+    for (const QByteArray& failure : failures) {
+        ServeVersions(failure);
+        notice = RunVersionDownload();
+        EXPECT_EQ(StoredFile(), stored);
+        EXPECT_TRUE(notice.contains("V1.17.00000"));
+        m_pWindow.reset();
+    }
+    quint16 port = 0;
+    {
+        QTcpServer closed;
+        ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
+        port = closed.serverPort();
+    }
+    SetBase(QString("http://127.0.0.1:%1/").arg(port));
+    notice = RunVersionDownload();
+    EXPECT_EQ(StoredFile(), stored);
+    EXPECT_TRUE(notice.contains("V1.17.00000"));
+}
+
+TEST_F(DownloadsTest, NewsFollowTheLocaleAndSwitchTheLogo)
+{
+    const QMap<QString, QString> news = {{"_de_DE", "Neuigkeit"}, {"_en_GB", "News <b>now</b>"}};
+    const struct
+    {
+        const char* m_pLocale;
+        const char* m_pNews;
+    } cases[] = {{"de_DE", "Neuigkeit"}, {"en_US", "News <b>now</b>"}, {"en_GB", "News <b>now</b>"}, {"fr_FR", ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.m_pLocale);
+        m_strLocale = c.m_pLocale;
+        ServeVersions(LocalServer::Reply("200 OK", VersionsIni(1, 16, 3734, news)));
+        EXPECT_TRUE(RunVersionDownload().isEmpty());
+        EXPECT_EQ(m_pWindow->m_strNewsText, QString(c.m_pNews));
+        EXPECT_EQ(m_pWindow->m_pLogoButton->icon().name(),
+                  QString(*c.m_pNews ? "NeutralLogoNews" : "NeutralLogo"));
+        m_pWindow.reset();
+    }
+}
+
+TEST_F(DownloadsTest, NoticeLinksOnlyAWebAddressAndEscapesIt)
+{
+    const struct
+    {
+        const char* m_pUrl;
+        const char* m_pLink;
+    } cases[] = {
+        {"https://www.norvane.example/get?a=1&b=2", "<a href=\"https://www.norvane.example/get?a=1&amp;b=2\">"},
+        {"javascript:alert(1)", "<a href=\"\">"},
+        {"\"><img src=x>", "<a href=\"\">"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.m_pUrl);
+        ServeVersions(LocalServer::Reply("200 OK", VersionsIni(1, 17, 0, {}, c.m_pUrl)));
+        const QString notice = RunVersionDownload();
+        EXPECT_TRUE(notice.contains(c.m_pLink)) << notice.toStdString();
+        EXPECT_FALSE(notice.contains("<img"));
+        m_pWindow.reset();
+    }
+}
+
+TEST_F(DownloadsTest, WelcomeHashIsStoredWhileTheBoxIsTicked)
+{
+    const QByteArray text = "<p>Willkommen</p>";
+    m_server.responses["/welcome.html"] = LocalServer::Reply("200 OK", text);
+    ServeVersions(LocalServer::Reply("200 OK", VersionsIni(1, 16, 3734)));
+    RunVersionDownload();
+    HDRMainWindow* w = m_pWindow.get();
+    const QString hash = QCryptographicHash::hash(text, QCryptographicHash::Md5).toHex();
+    auto fetch = [&](QString* pLog) {
+        w->m_pWelcomeDownloader = new FileDownloader(QUrl(m_server.Base() + "welcome.html"), w);
+        QObject::connect(w->m_pWelcomeDownloader, &FileDownloader::downloaded, w,
+                         &HDRMainWindow::getDownloadedWelcomeText);
+        QSignalSpy done(w->m_pWelcomeDownloader, &FileDownloader::downloaded);
+        LogCapture log;
+        ASSERT_TRUE(done.wait(10000));
+        *pLog = log.Text();
+    };
+    auto storedHash = [] {
+        QSettings s(Helper::GetUserFolder() + "welcome.ini", QSettings::IniFormat);
+        return s.value("Hash").toString();
+    };
+    QString log;
+    ASSERT_TRUE(w->m_pWelcomeWindow->m_pShowAlwaysCheckBox->isChecked());
+    fetch(&log);
+    EXPECT_EQ(storedHash(), hash);
+    // Ticked: an identical text is not skipped.
+    fetch(&log);
+    EXPECT_EQ(storedHash(), hash);
+    EXPECT_FALSE(log.contains("skipped"));
+    // Unticked: an identical text is skipped, a late one too.
+    w->m_pWelcomeWindow->m_pShowAlwaysCheckBox->setChecked(false);
+    fetch(&log);
+    EXPECT_TRUE(log.contains("Welcome Window skipped (hash identical)"));
+    HDRMainWindow::SetDownloadClock([](double) { return 5000.0; });
+    fetch(&log);
+    EXPECT_TRUE(log.contains("Welcome Window skipped (2000ms elapsed)"));
+}
+
+}  // namespace
