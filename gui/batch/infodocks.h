@@ -29,6 +29,19 @@ public:
     void UpdateFromSeries(CExposureSeries* pSeries, bool bFlag);
     int ExposureCount() const { return m_iExposureCount; }
     int m_iExposureCount = 0;
+
+    // ---- series operations: thresholds of the analysis (each may be null)
+    void GetAnalyseExposureValues(float* pSharpnessTolerance, float* pDarkLimit, float* pBrightLimit);
+
+public slots:
+    // Ask the main window for the series operation of the same meaning.
+    void invertOrder();
+    void skipImagesNone();
+    void skipImagesSecond();
+    void skipImagesThird();
+    void resetAnalyseExposureSeries();
+    void analyseExposureSeries();
+    void removeUnused();
 };
 
 class HDRExifDockwidget : public QDockWidget

@@ -593,6 +593,60 @@ private:
     // Opens a project; an example gets its mark after the reset.
     void OpenProjectImpl(QString strPath, bool bExample);
     // ---- end of project files and undo snapshots ----------------------------
+    // ---- series operations, analysis, removal of unused images, side savers
+public:
+    // One measured image of the series analysis.
+    struct SExposureAnalysisEntry
+    {
+        int m_iExposureIndex = 0;
+        double m_dSharpness = 0.0;
+        double m_dLuminance = 0.0;
+        int m_iLuminanceClass = 0;  // -2 very dark .. 2 very bright
+        int m_iSharpnessClass = 0;  // 0 none, 1 slightly unsharp, 2 unsharp
+    };
+    // Luminance classes and sharpness classes of the active entries; returns
+    // the counts of classes set through the two pointers.
+    static void ClassifyAnalysisEntries(QVector<SExposureAnalysisEntry>& entries, const QVector<bool>& active,
+                                        float fTolerance, float fDarkLimit, float fBrightLimit,
+                                        int* pLuminanceCount, int* pSharpnessCount);
+    // HTML report of the analysis.
+    static QString AnalysisReport(const QVector<SExposureAnalysisEntry>& entries, const QStringList& fileNames,
+                                  int iActiveCount, int iLuminanceCount, int iSharpnessCount);
+    static double MeasureRegionSharpness(const quint16* pRGB48, const quint16* pDetail, int iWidth, int iHeight,
+                                         int x0, int x1, int y0, int y1);
+    static double CalcBufferMean(const quint16* pPlane, int iWidth, int iHeight);
+    // 655.35 / max(1, sqrt(n)).
+    static double SignificanceLimit(int iExaminedCount);
+    // Writes a finished 32-bit bitmap of a batch item (".hdr", ".exr",
+    // ".tif32", ".pfm"); runs on the batch thread. The bitmap stays the caller's.
+    void SaveHDR32Result(const QString& strPath, int iWidth, int iHeight, FIBITMAP* pBitmap);
+    void SaveMaskImage(int iWidth, int iHeight, const quint16* pMask);
+    // 0 done or nothing to save, -8 no file name, -10 slot outside 800..863.
+    int SaveTextureAsImage(QString strPath, int iSlot);
+
+public slots:
+    void ReverseExposureOrder();
+    void SelectEveryNthExposure(int n);
+    void SelectAllExposures();
+    void AnalyseExposureSeries();
+    void RunAutomaticDeGhosting(bool bRecalculate);
+    void ClearDeGhostMasks(bool bRecalculate);
+    void ForceOperatorUpdate();
+    void Mirror();
+    void Flip();
+    void RotateLeft();
+    void RotateRight();
+    void RemoveUnusedImages();
+    void SaveDepthMap();
+
+private:
+    // Geometry refresh, exposure display and the HDR step.
+    void RefreshAfterSeriesChange();
+    void TransformSeries(int iKind);
+    // Start folder and file of the side savers' dialogs; empty when cancelled.
+    QString AskSideSaveName(const char* pszTitle, const QString& strProposed, const QString& strPreselected,
+                            bool bPluginFolder);
+    // ---- end of series operations ------------------------------------------
 
 protected:
     bool eventFilter(QObject* pObject, QEvent* e) override;
