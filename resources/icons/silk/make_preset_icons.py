@@ -1,0 +1,115 @@
+#!/usr/bin/env python3
+"""Draws the pictures of the gradient and grain preset choosers into 16x16/:
+Gradient01..Gradient56 (84 x 84) and graindefault_01, graindefault_02
+(372 x 282). Each shows a small sky-and-field scene with the preset applied.
+Run it again after changing a drawing and commit the PNGs."""
+import math
+import os
+import random
+import struct
+import zlib
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+
+def write_png(path, width, height, rows):
+    raw = b"".join(b"\0" + bytes(v for px in row for v in px) for row in rows)
+
+    def chunk(kind, data):
+        c = kind + data
+        return struct.pack(">I", len(data)) + c + struct.pack(">I", zlib.crc32(c) & 0xFFFFFFFF)
+
+    png = b"\x89PNG\r\n\x1a\n"
+    png += chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0))
+    png += chunk(b"IDAT", zlib.compress(raw, 9))
+    png += chunk(b"IEND", b"")
+    with open(path, "wb") as f:
+        f.write(png)
+
+
+def scene(u, v):
+    """Sky above a horizon at 55 %, a green field below; u, v in 0..1."""
+    if v < 0.55:
+        t = v / 0.55
+        return (0.35 + 0.35 * t, 0.55 + 0.3 * t, 0.95 - 0.1 * t)
+    t = (v - 0.55) / 0.45
+    return (0.3 - 0.15 * t, 0.55 - 0.2 * t, 0.2 - 0.1 * t)
+
+
+def smooth(t):
+    t = min(max(t, 0.0), 1.0)
+    return t * t * (3 - 2 * t)
+
+
+def gradient_strength(form, angle, u, v):
+    """0 = untouched, 1 = fully darkened. Eight angles per form."""
+    a = math.radians(angle)
+    # Position along the direction the filter darkens from.
+    d = 0.5 + (u - 0.5) * math.sin(a) - (v - 0.5) * math.cos(a)
+    r = math.hypot(u - 0.5, v - 0.5) / 0.7071
+    if form == 0:  # graduated, soft
+        return smooth((d - 0.3) / 0.7)
+    if form == 1:  # graduated, hard edge
+        return smooth((d - 0.45) / 0.1)
+    if form == 2:  # graduated, only the outer third
+        return smooth((d - 0.66) / 0.34)
+    if form == 3:  # band across the middle
+        return 1.0 - smooth(abs(d - 0.5) / 0.3)
+    if form == 4:  # vignette, widening with the angle index
+        return smooth((r - 0.3 - angle / 1200.0) / 0.5)
+    if form == 5:  # light spot, off centre in the direction
+        cx, cy = 0.5 + 0.25 * math.sin(a), 0.5 - 0.25 * math.cos(a)
+        return smooth(math.hypot(u - cx, v - cy) / 0.6)
+    # both sides darkened
+    return smooth((abs(d - 0.5) - 0.15) / 0.35)
+
+
+def gradient_icon(index):
+    form, column = divmod(index, 8)
+    angle = column * 45
+    size = 84
+    rows = []
+    for y in range(size):
+        row = []
+        for x in range(size):
+            u, v = (x + 0.5) / size, (y + 0.5) / size
+            s = gradient_strength(form, angle, u, v)
+            base = scene(u, v)
+            k = 1.0 - 0.75 * s
+            row.append(tuple(int(255 * min(max(c * k, 0.0), 1.0)) for c in base))
+        rows.append(row)
+    return size, size, rows
+
+
+def grain_icon(coarse):
+    width, height = 372, 282
+    rng = random.Random(7 if coarse else 3)
+    cell = 3 if coarse else 1
+    amount = 0.16 if coarse else 0.06
+    noise = {}
+    rows = []
+    for y in range(height):
+        row = []
+        for x in range(width):
+            key = (x // cell, y // cell)
+            if key not in noise:
+                noise[key] = rng.gauss(0.0, amount)
+            n = noise[key]
+            base = scene((x + 0.5) / width, (y + 0.5) / height)
+            row.append(tuple(int(255 * min(max(c + n, 0.0), 1.0)) for c in base))
+        rows.append(row)
+    return width, height, rows
+
+
+def main():
+    out = os.path.join(HERE, "16x16")
+    for i in range(56):
+        w, h, rows = gradient_icon(i)
+        write_png(os.path.join(out, "Gradient%02d.png" % (i + 1)), w, h, rows)
+    for i, coarse in enumerate((False, True)):
+        w, h, rows = grain_icon(coarse)
+        write_png(os.path.join(out, "graindefault_%02d.png" % (i + 1)), w, h, rows)
+
+
+if __name__ == "__main__":
+    main()
