@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Draws the pictures of the gradient and grain preset choosers into 16x16/:
 Gradient01..Gradient56 (84 x 84) and graindefault_01, graindefault_02
-(372 x 282). Each shows a small sky-and-field scene with the preset applied.
+(372 x 282), and the 16 x 16 ExposureDelete. Each preset shows a small sky-and-field scene with the preset applied.
 Run it again after changing a drawing and commit the PNGs."""
 import math
 import os
@@ -101,8 +101,33 @@ def grain_icon(coarse):
     return width, height, rows
 
 
+def delete_icon():
+    """A red cross on a light disc: remove an image from the series."""
+    size = 16
+    rows = []
+    for y in range(size):
+        row = []
+        for x in range(size):
+            u, v = x + 0.5 - 8, y + 0.5 - 8
+            r = math.hypot(u, v)
+            c = (0.94, 0.94, 0.94)
+            if r > 7.5:
+                c = (0.94, 0.94, 0.94)
+            elif min(abs(u - v), abs(u + v)) < 2.0 and r < 5.5:
+                c = (0.8, 0.1, 0.1)
+            elif r > 6.5:
+                c = (0.55, 0.1, 0.1)
+            else:
+                c = (1.0, 0.9, 0.9)
+            row.append(tuple(int(255 * t) for t in c))
+        rows.append(row)
+    return size, size, rows
+
+
 def main():
     out = os.path.join(HERE, "16x16")
+    w, h, rows = delete_icon()
+    write_png(os.path.join(out, "ExposureDelete.png"), w, h, rows)
     for i in range(56):
         w, h, rows = gradient_icon(i)
         write_png(os.path.join(out, "Gradient%02d.png" % (i + 1)), w, h, rows)

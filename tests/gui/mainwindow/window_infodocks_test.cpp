@@ -120,7 +120,21 @@ TEST_F(InfoDocksWindowTest, StartDockIsCentredWithoutTitleBarAndTheInfoDockAnswe
     QString help;
     m_pWindow->m_pHistogramDock->GetHelpText(help);
     EXPECT_EQ(g_pInfoDock->GetHtml(), help);
-    testutil::SaveScreen(m_pWindow->m_pInfoDockWidget, QStringLiteral("info_dock"));
+}
+
+TEST_F(InfoDocksWindowTest, InfoDockAtTheBottomIsFixedInHeightWithADocument)
+{
+    OpenPhoto();
+    HDRInfoDockWidget* dock = m_pWindow->m_pInfoDockWidget;
+    ASSERT_EQ(m_pWindow->dockWidgetArea(dock), Qt::BottomDockWidgetArea);
+    dock->SetInfoText(m_pWindow->m_strStartPageText);
+    dock->show();
+    dock->SetFixedSizeMode(true);
+    QApplication::processEvents();
+    EXPECT_EQ(dock->height(), 188);
+    EXPECT_EQ(dock->minimumWidth(), 1);
+    EXPECT_EQ(dock->maximumWidth(), QWIDGETSIZE_MAX);
+    testutil::SaveScreen(dock, QStringLiteral("info_dock"));
 }
 
 }  // namespace

@@ -123,7 +123,7 @@ protected:
         QDir::setCurrent(kBin);
         QDir().mkpath(Helper::GetUserFolder());
         CRuntimeState::instance()->m_bPreviewMode = false;
-        GUI::SetModalAnswerMode([this](const GUI::SModalRequest& r) {
+        m_previousModalMode = GUI::SetModalAnswerMode([this](const GUI::SModalRequest& r) {
             m_unanswered << (r.m_pDialog ? r.m_pDialog->windowTitle() + "|" +
                                                (qobject_cast<QMessageBox*>(r.m_pDialog)
                                                     ? qobject_cast<QMessageBox*>(r.m_pDialog)->text()
@@ -139,7 +139,7 @@ protected:
     void TearDown() override
     {
         GUI::ClearModalAnswers();
-        GUI::SetModalAnswerMode({});
+        GUI::SetModalAnswerMode(std::move(m_previousModalMode));
         if (m_pWindow) {
             delete m_pWindow->m_pExposureSeries;
             m_pWindow->m_pExposureSeries = nullptr;
@@ -207,6 +207,7 @@ protected:
     QTemporaryDir m_dir;
     QString m_oldCurrent;
     QStringList m_unanswered;
+    GUI::UnansweredHandler m_previousModalMode;
 };
 
 // ---------------------------------------------------------------- order, selection
