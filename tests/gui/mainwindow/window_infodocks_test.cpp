@@ -15,6 +15,7 @@
 #include "engine/mp_startup.h"
 #include "gui/batch/clicklabel.h"
 #include "gui/batch/info/infodocks.h"
+#include "gui/foundation/hdrslider.h"
 #include "gui/foundation/helper.h"
 #include "gui/mainwindow/hdrmainwindow.h"
 #include "gui/views/hdrimagepreview.h"
@@ -135,6 +136,26 @@ TEST_F(InfoDocksWindowTest, InfoDockAtTheBottomIsFixedInHeightWithADocument)
     EXPECT_EQ(dock->minimumWidth(), 1);
     EXPECT_EQ(dock->maximumWidth(), QWIDGETSIZE_MAX);
     testutil::SaveScreen(dock, QStringLiteral("info_dock"));
+}
+
+TEST_F(InfoDocksWindowTest, ExposureBoxSignalsReachTheWindow)
+{
+    OpenPhoto();
+    HDRExposureDockWidget* dock = m_pWindow->m_pExposureSeriesDock;
+    m_pWindow->SetWorkflowStep(1);
+    dock->UpdateFromSeries(m_pWindow->m_pExposureSeries, false);
+    EXPECT_EQ(dock->windowTitle().remove(QStringLiteral(">> ")).remove(QStringLiteral(" <<")),
+              QStringLiteral("Belichtungsreihe mit 1 Bild(ern)"));
+    CExposure* e = m_pWindow->m_pExposureSeries->m_vecExposures.first();
+    ASSERT_EQ(dock->m_pGroupBox->m_pExposure, e);
+
+    // A weight set by the user goes into the image and drops the preset.
+    dock->ResetPresetToIndex(2);
+    dock->m_pGroupBox->m_pWeightSlider->SetValueRelative(0.2f);
+    emit dock->m_pGroupBox->m_pWeightSlider->valueUpdated();
+    EXPECT_NEAR(e->m_fGlobalWeight, 0.2f, 0.011f);
+    EXPECT_EQ(dock->PresetIndex(), 0);
+    testutil::SaveScreen(dock, QStringLiteral("exposure_dock_window"));
 }
 
 }  // namespace
