@@ -1,20 +1,5 @@
 #include "gui/batch/batchwindows.h"
 
-HDRAboutWindow::HDRAboutWindow(QWidget* pParent) : QDialog(pParent) { setObjectName(QStringLiteral("about_window")); }
-HDRAboutWindow::~HDRAboutWindow() = default;
-
-HDRGradientWindow::HDRGradientWindow(QWidget* pParent) : QDialog(pParent)
-{
-    setObjectName(QStringLiteral("gradient_window"));
-}
-HDRGradientWindow::~HDRGradientWindow() = default;
-
-HDRGrainDefaultWindow::HDRGrainDefaultWindow(QWidget* pParent) : QDialog(pParent)
-{
-    setObjectName(QStringLiteral("graindefault_window"));
-}
-HDRGrainDefaultWindow::~HDRGrainDefaultWindow() = default;
-
 HDRAlgorithmBrowser::HDRAlgorithmBrowser(QWidget* pParent) : QDialog(pParent)
 {
     setObjectName(QStringLiteral("HDRalgorithmbrowser"));

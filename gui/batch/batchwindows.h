@@ -9,30 +9,6 @@ class CShortcutSettings;
 class HDROperatorDockWidget;
 class HDRPresetsDockWidget;
 
-class HDRAboutWindow : public QDialog
-{
-    Q_OBJECT
-public:
-    explicit HDRAboutWindow(QWidget* pParent);
-    ~HDRAboutWindow() override;
-};
-
-class HDRGradientWindow : public QDialog
-{
-    Q_OBJECT
-public:
-    explicit HDRGradientWindow(QWidget* pParent);
-    ~HDRGradientWindow() override;
-};
-
-class HDRGrainDefaultWindow : public QDialog
-{
-    Q_OBJECT
-public:
-    explicit HDRGrainDefaultWindow(QWidget* pParent);
-    ~HDRGrainDefaultWindow() override;
-};
-
 class HDRAlgorithmBrowser : public QDialog
 {
     Q_OBJECT

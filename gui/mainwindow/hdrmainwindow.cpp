@@ -23,7 +23,8 @@
 #include "engine/mp_startup.h"
 #include "engine/mp_values.h"
 #include "gui/batch/batchwindows.h"
-#include "gui/batch/infodocks.h"
+#include "gui/batch/info/infodocks.h"
+#include "gui/batch/info/smallwindows.h"
 #include "gui/foundation/basedialogs.h"
 #include "gui/foundation/gui_combobox.h"
 #include "gui/foundation/gui_widgethooks.h"
@@ -232,6 +233,13 @@ HDRMainWindow::HDRMainWindow(int openCLErrorFlag, QString arguments, QString sys
     m_pExposureSeriesDock = new HDRExposureDockWidget(tr("Belichtungsreihe"), this);
     m_pExposureSeriesDock->hide();
     connect(m_pExposureSeriesDock, &QDockWidget::visibilityChanged, this, &HDRMainWindow::dockVisibilityChanged);
+    HDRExposureGroupBox::SetWindowCalls(
+        []() {
+            if (g_MainWindow) g_MainWindow->UpdateExposureDock();
+        },
+        [](bool bShowResult, bool bSecondPassOnly) {
+            if (g_MainWindow) g_MainWindow->RecalculateSeries(bShowResult, bSecondPassOnly);
+        });
     step.Log("createExposureDock");
 
     m_pHDROperatorDock = new HDROperatorDockWidget(tr("HDR Algorithmen"), this);
@@ -283,7 +291,7 @@ HDRMainWindow::HDRMainWindow(int openCLErrorFlag, QString arguments, QString sys
     m_pInfoDockWidget->hide();
     connect(m_pInfoDockWidget, &HDRInfoDockWidget::closeClicked, this, &HDRMainWindow::infoDockClosed);
     g_pInfoDock = m_pInfoDockWidget;
-    GUI::Hooks::SetInfoDockHooks([]() { return g_pInfoDock ? g_pInfoDock->GetInfoText() : QString(); },
+    GUI::Hooks::SetInfoDockHooks([]() { return g_pInfoDock ? g_pInfoDock->GetHtml() : QString(); },
                                  [](const QString& html) {
                                      if (g_pInfoDock) g_pInfoDock->SetInfoText(html);
                                  },
@@ -302,6 +310,7 @@ HDRMainWindow::HDRMainWindow(int openCLErrorFlag, QString arguments, QString sys
 
     m_pRAWDevelopmentWindow = new HDRRAWDevelopmentWindow(this);
     step.Log("createRAWDevelopmentWindow");
+    HDRAboutWindow::SetHomepageSource([]() { return g_MainWindow ? g_MainWindow->GetHomepageURL() : QString(); });
     m_pAboutWindow = new HDRAboutWindow(this);
     step.Log("createAboutWindow");
     m_pShortcutWindow = new HDRShortcutWindow(this);

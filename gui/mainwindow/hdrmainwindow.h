@@ -120,6 +120,7 @@ public:
     QString m_strHomePath;
     QString m_strProjectPath;
     QString m_strHomepageURL;
+    QString GetHomepageURL() const { return m_strHomepageURL; }
     QString m_strOrderpageURL;
     QString m_strWelcomeText;
     QString m_strVersionText;

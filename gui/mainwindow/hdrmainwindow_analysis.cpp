@@ -18,7 +18,7 @@
 #include "engine/mp_params.h"
 #include "engine/mp_progress.h"
 #include "engine/mp_values.h"
-#include "gui/batch/infodocks.h"
+#include "gui/batch/info/infodocks.h"
 #include "gui/foundation/modalseam.h"
 #include "gui/foundation/progressthread.h"
 #include "gui/foundation/runtimestate.h"

@@ -20,7 +20,7 @@
 #include "document/rawmoduledata.h"
 #include "engine/chain/mp_postprocessing.h"
 #include "engine/mp_values.h"
-#include "gui/batch/infodocks.h"
+#include "gui/batch/info/infodocks.h"
 #include "gui/foundation/gui_combobox.h"
 #include "gui/foundation/presetpreviewpause.h"
 #include "gui/foundation/progressthread.h"

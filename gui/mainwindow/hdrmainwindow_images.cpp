@@ -14,7 +14,7 @@
 #include "document/exposureseries.h"
 #include "engine/chain/mp_postprocessing.h"
 #include "engine/mp_values.h"
-#include "gui/batch/infodocks.h"
+#include "gui/batch/info/infodocks.h"
 #include "gui/foundation/threadsafepixmap.h"
 #include "gui/hdr/hdroperatordockwidget.h"
 #include "gui/mainwindow/hdrmainwindow.h"

@@ -19,7 +19,7 @@
 #include "engine/mp_startup.h"
 #include "engine/mp_values.h"
 #include "gui/batch/batchwindows.h"
-#include "gui/batch/infodocks.h"
+#include "gui/batch/info/infodocks.h"
 #include "gui/foundation/basedialogs.h"
 #include "gui/foundation/modalseam.h"
 #include "gui/foundation/progressthread.h"
@@ -188,6 +188,7 @@ void HDRMainWindow::SetupAfterLoad(bool bFromProject, bool bSavedInPostProcessin
     if (m_pExifDock && m_pExposureSeries && !m_pExposureSeries->m_vecExposures.isEmpty())
         m_pExifDock->SetExposure(m_pExposureSeries->m_vecExposures.first());
     if (m_pExposureSeriesDock) m_pExposureSeriesDock->setVisible(bHdr);
+    if (m_pInfoDockWidget) m_pInfoDockWidget->SetFixedSizeMode(true);
     if (m_pHDROperatorDock) m_pHDROperatorDock->setVisible(bHdr);
     if (m_pExifDock && showExifAct) m_pExifDock->setVisible(showExifAct->isChecked());
     if (m_pHistogramDock && showHistogramAct) m_pHistogramDock->setVisible(showHistogramAct->isChecked());

@@ -8,7 +8,7 @@
 
 #include "document/exposureseries.h"
 #include "engine/mp_progress.h"
-#include "gui/batch/infodocks.h"
+#include "gui/batch/info/infodocks.h"
 #include "gui/foundation/hdrslider.h"
 #include "gui/foundation/progressthread.h"
 #include "gui/mainwindow/hdrmainwindow.h"

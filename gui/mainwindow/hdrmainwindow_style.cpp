@@ -11,7 +11,7 @@
 #include <optional>
 
 #include "engine/mp_values.h"
-#include "gui/batch/infodocks.h"
+#include "gui/batch/info/infodocks.h"
 #include "gui/foundation/icontheme.h"
 #include "gui/foundation/modalseam.h"
 #include "gui/hdr/hdroperatordockwidget.h"

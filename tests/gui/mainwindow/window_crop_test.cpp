@@ -16,7 +16,7 @@
 #include "engine/mp_startup.h"
 #include "engine/mp_values.h"
 #include "gui/foundation/helper.h"
-#include "gui/batch/infodocks.h"
+#include "gui/batch/info/infodocks.h"
 #include "gui/mainwindow/hdrmainwindow.h"
 #include "gui/views/croplabel.h"
 #include "gui/views/viewwindows.h"

@@ -20,7 +20,7 @@
 #include "engine/chain/mp_postprocessing.h"
 #include "engine/mp_startup.h"
 #include "engine/mp_values.h"
-#include "gui/batch/infodocks.h"
+#include "gui/batch/info/infodocks.h"
 #include "gui/foundation/helper.h"
 #include "gui/foundation/presetpreviewpause.h"
 #include "gui/foundation/runtimestate.h"

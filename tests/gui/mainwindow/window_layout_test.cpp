@@ -25,7 +25,7 @@
 
 #include "engine/mp_startup.h"
 #include "engine/mp_values.h"
-#include "gui/batch/infodocks.h"
+#include "gui/batch/info/infodocks.h"
 #include "gui/foundation/helper.h"
 #include "gui/hdr/hdroperatordockwidget.h"
 #include "gui/mainwindow/hdrmainwindow.h"

@@ -30,7 +30,7 @@
 #include "engine/mp_types.h"
 #include "engine/mp_startup.h"
 #include "engine/mp_values.h"
-#include "gui/batch/infodocks.h"
+#include "gui/batch/info/infodocks.h"
 #include "gui/foundation/gui_combobox.h"
 #include "gui/foundation/helper.h"
 #include "gui/foundation/lineedit.h"

@@ -2,7 +2,7 @@
 // operations by name, so the dock needs nothing of the window above it.
 #include <QMetaObject>
 
-#include "gui/batch/infodocks.h"
+#include "gui/batch/info/infodocks.h"
 
 namespace {
 

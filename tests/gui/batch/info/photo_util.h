@@ -1,0 +1,19 @@
+#pragma once
+// Real photos for the dock tests: small JPEG cuts and series loaded through
+// the document model.
+#include <QString>
+#include <QStringList>
+
+class CExposureSeries;
+
+namespace infotest {
+
+// A 160 x 120 JPEG cut from the photo at `source`, written as folder/name.
+QString CutPhoto(const QString& folder, const QString& source, const QString& name);
+// Each file through the loading road, gathered into the first file's series
+// (null when none loads).
+CExposureSeries* OpenSeries(const QStringList& files);
+// Runs the exiv2 tool with the arguments on the file; true on success.
+bool Exiv2(const QStringList& arguments, const QString& file);
+
+}  // namespace infotest
