@@ -21,7 +21,8 @@
 #include <sstream>
 
 #include "engine/mp_startup.h"
-#include "gui/batch/infodocks.h"
+#include "gui/batch/info/infodocks.h"
+#include "gui/batch/info/smallwindows.h"
 #include "gui/views/comparedock.h"
 #include "gui/foundation/helper.h"
 #include "gui/foundation/modalseam.h"
