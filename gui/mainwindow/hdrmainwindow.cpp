@@ -60,20 +60,18 @@ namespace {
 const char* const kSeparator = "_____________________________________________________________";
 
 const char* const kStandIns[] = {
-    "LoadAllProductSeriesIniInformation", "RemoveUnusedAddonFiles", "AddonLoadAllInformation",
     "exifDockClosed", "histogramDockClosed",
     "presetCombineClicked", "infoDockClosed", "OnCompareWindowClosed",
     "OnTimelineWindowClosed", "saveVideo",
     "alignScrollClicked", "alignRotateClicked", "alignZoomClicked", "alignDetailClicked", "alignMikroClicked",
     "getDownloadedVersionText", "getDownloadedStatText",
     // commands of the menus
-    "SaveSelectedExternalProduct",
     "printResultImage",
     "clipboardResultImage", "sendResultImageToKelvara", "sendResultImageToAction", "sequencePlayer",
     "panoramaView", "OnCompareWindowAct", "properties", "homepage",
     "orderpage", "statistic", "benchmark", "updateCheckOnMenu", "about", "shortcut", "showInfoClicked",
-    "showExifClicked", "showHistogramClicked", "importAddonClicked", "removeAddonClicked",
-    "infoAddonClicked", "ostradaLogo",
+    "showExifClicked", "showHistogramClicked",
+    "ostradaLogo",
 };
 
 // A member whose work comes later says so once in the log.
@@ -590,9 +588,6 @@ void HDRMainWindow::closeEvent(QCloseEvent* e)
 
 
 // ---- stand-ins ----------------------------------------------------------------
-void HDRMainWindow::LoadAllProductSeriesIniInformation() { StandIn("LoadAllProductSeriesIniInformation"); }
-void HDRMainWindow::RemoveUnusedAddonFiles() { StandIn("RemoveUnusedAddonFiles"); }
-void HDRMainWindow::AddonLoadAllInformation() { StandIn("AddonLoadAllInformation"); }
 void HDRMainWindow::exifDockClosed() { StandIn("exifDockClosed"); }
 void HDRMainWindow::histogramDockClosed() { StandIn("histogramDockClosed"); }
 void HDRMainWindow::presetCombineClicked() { StandIn("presetCombineClicked"); }

@@ -282,7 +282,6 @@ void HDRMainWindow::frameColorClicked(bool bOn)
 }
 
 // ---- commands whose work comes later ------------------------------------------
-void HDRMainWindow::SaveSelectedExternalProduct() { Pending("SaveSelectedExternalProduct"); }
 void HDRMainWindow::printResultImage() { Pending("printResultImage"); }
 void HDRMainWindow::clipboardResultImage() { Pending("clipboardResultImage"); }
 void HDRMainWindow::sendResultImageToKelvara()
@@ -316,7 +315,4 @@ void HDRMainWindow::shortcut() { Pending("shortcut"); }
 void HDRMainWindow::showInfoClicked() { Pending("showInfoClicked"); }
 void HDRMainWindow::showExifClicked() { Pending("showExifClicked"); }
 void HDRMainWindow::showHistogramClicked() { Pending("showHistogramClicked"); }
-void HDRMainWindow::importAddonClicked() { Pending("importAddonClicked"); }
-void HDRMainWindow::removeAddonClicked() { Pending("removeAddonClicked"); }
-void HDRMainWindow::infoAddonClicked() { Pending("infoAddonClicked"); }
 void HDRMainWindow::ostradaLogo() { Pending("ostradaLogo"); }
