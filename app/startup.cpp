@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QProcess>
@@ -28,6 +29,8 @@
 #include "gui/foundation/modalseam.h"
 #include "gui/foundation/runtimestate.h"
 #include "gui/mainwindow/hdrmainwindow.h"
+#include "gui/mainwindow/windowsregistryhelper.h"
+#include "platform/pl_family.h"
 #include "platform/pl_osinfo.h"
 
 std::ofstream g_StartupLogStream;
@@ -45,13 +48,6 @@ QString ArgumentString(int argc, char** argv)
     QStringList parts;
     for (int i = 1; i < argc; ++i) parts << QString::fromLocal8Bit(argv[i]);
     return parts.join(QLatin1Char(' '));
-}
-
-void LogOnce(bool& bLogged, const char* pszLine)
-{
-    if (bLogged) return;
-    bLogged = true;
-    std::cout << pszLine << std::endl;
 }
 
 }  // namespace
@@ -199,14 +195,22 @@ QString OperatingSystemDescription()
 
 void RegisterFamilyApplication()
 {
-    static bool bLogged = false;
-    LogOnce(bLogged, "RegisterFamilyApplication() not available yet");
+    platform::FamilyRegistration reg;
+    reg.programDir = QCoreApplication::applicationDirPath().toStdString();
+    reg.ownExecutable = QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString();
+    reg.family = 16;
+    reg.program = 3;
+    reg.major = 1;
+    reg.minor = 16;
+    reg.build = 3734;
+    const QString ini = QDir::homePath() + QStringLiteral("/") + QStringLiteral("ProjectData") + QStringLiteral("/") +
+                        QStringLiteral("Brivex Kavo") + QStringLiteral(".ini");
+    platform::WriteFamilyRegistration(ini.toStdString(), reg);
 }
 
 void RegisterProjectFileType()
 {
-    static bool bLogged = false;
-    LogOnce(bLogged, "RegisterProjectFileType() not available yet");
+    RegisterProjectFileTypeForUser();
 }
 
 int BrivexMain(int argc, char** argv)

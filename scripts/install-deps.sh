@@ -16,6 +16,7 @@ PACKAGES=(
   mate-backgrounds python-matplotlib-data
   libtiff-tools
   zlib1g-dev
+  shared-mime-info desktop-file-utils
 )
 
 missing=()

@@ -63,14 +63,10 @@ namespace {
 const char* const kSeparator = "_____________________________________________________________";
 
 const char* const kStandIns[] = {
-    "LoadAllProductSeriesIniInformation", "RemoveUnusedAddonFiles", "AddonLoadAllInformation",
     "saveVideo",
     // commands of the menus
-    "SaveSelectedExternalProduct",
     "printResultImage",
     "clipboardResultImage", "sendResultImageToKelvara", "sendResultImageToAction",
-    "importAddonClicked", "removeAddonClicked",
-    "infoAddonClicked",
 };
 
 // A member whose work comes later says so once in the log.
@@ -599,7 +595,4 @@ void HDRMainWindow::closeEvent(QCloseEvent* e)
 
 
 // ---- stand-ins ----------------------------------------------------------------
-void HDRMainWindow::LoadAllProductSeriesIniInformation() { StandIn("LoadAllProductSeriesIniInformation"); }
-void HDRMainWindow::RemoveUnusedAddonFiles() { StandIn("RemoveUnusedAddonFiles"); }
-void HDRMainWindow::AddonLoadAllInformation() { StandIn("AddonLoadAllInformation"); }
 void HDRMainWindow::saveVideo() { StandIn("saveVideo"); }

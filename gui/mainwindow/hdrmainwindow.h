@@ -3,6 +3,7 @@
 // dock and tool window.
 #include <QDateTime>
 #include <QList>
+#include <QMessageBox>
 #include <QMutex>
 #include <QRect>
 #include <QString>
@@ -303,6 +304,17 @@ public:
     void createToolBars();
     void createShortCuts();
     void SaveSelectedExternalProduct();
+    // Add-ons: import, removal, information and the start-up check.
+    void ImportAddon(QString strPath);
+    bool IsInsideAddonFolder(const QString& strPath) const;
+    static bool IsPlainAddonKey(const QString& strValue);
+    static bool HasPlainAddonKeys(const SAddonInfo& info);
+    static qint32 AddonVersionNumber(const SAddonInfo& info);
+    void ShowAddonBox(QMessageBox::Icon eIcon, const QString& strTitle, const QString& strText);
+    QStringList ReadHistoryImageList(QString strIniPath);
+    void ClearHistoryFolder();
+    // The product's add-on identifier: every add-on made for it carries it as "hash".
+    static constexpr int kAddonIdentifier = 0x4B41564F;
     void UpdateWindowTitle();
     void SaveRestoreWindowState(bool bSave);
     void hideAllSubWindows();

@@ -282,7 +282,6 @@ void HDRMainWindow::frameColorClicked(bool bOn)
 }
 
 // ---- commands whose work comes later ------------------------------------------
-void HDRMainWindow::SaveSelectedExternalProduct() { Pending("SaveSelectedExternalProduct"); }
 void HDRMainWindow::printResultImage() { Pending("printResultImage"); }
 void HDRMainWindow::clipboardResultImage() { Pending("clipboardResultImage"); }
 void HDRMainWindow::sendResultImageToKelvara()
@@ -302,6 +301,3 @@ void HDRMainWindow::sendResultImageToAction()
     Pending("sendResultImageToAction");
 }
 void HDRMainWindow::OnTimelineWindowAct() {}
-void HDRMainWindow::importAddonClicked() { Pending("importAddonClicked"); }
-void HDRMainWindow::removeAddonClicked() { Pending("removeAddonClicked"); }
-void HDRMainWindow::infoAddonClicked() { Pending("infoAddonClicked"); }

@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QThread>
@@ -387,6 +388,38 @@ TEST(FreeImageMessages, FramedOnStandardOutputWithTheFormatWhenKnown)
         std::fflush(stdout);
         EXPECT_EQ(testing::internal::GetCapturedStdout(), std::string(c.m_pExpected));
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FamilyRegistration, InstallerModeWritesTheProgramsRegistration)
+{
+    ProgramRun run;
+    run.Start({"-InitializeAndExit"});
+    EXPECT_EQ(run.WaitForExit(), 0);
+    const QString ini = run.m_home.path() + "/ProjectData/Brivex Kavo.ini";
+    ASSERT_TRUE(QFile::exists(ini));
+    QSettings s(ini, QSettings::IniFormat);
+    EXPECT_EQ(s.value("Version_Family").toInt(), 16);
+    EXPECT_EQ(s.value("Version_Version").toInt(), 3);
+    EXPECT_EQ(s.value("Path").toString(), QFileInfo(kBin).canonicalFilePath());
+    EXPECT_EQ(s.value("Application").toString(), QFileInfo(kBin).canonicalFilePath() + "/brivex-kavo");
+    EXPECT_EQ(s.value("Display_Name").toString(), QString("brivex-kavo"));
+}
+
+TEST(ProjectFileType, ANormalStartRegistersTheTypeUnderItsHome)
+{
+    ProgramRun run;
+    run.Start();
+    ASSERT_TRUE(run.WaitForLog("Starting...")) << run.Log().toStdString();
+    const QString data = run.m_home.path() + "/.local/share/";
+    EXPECT_TRUE(QFile::exists(data + "mime/packages/brivex-kelvara-project.xml"));
+    const QString entry = ReadFile(data + "applications/brivex-kelvara-project.desktop");
+    EXPECT_TRUE(entry.contains("/brivex-kavo\" %f")) << entry.toStdString();
+    EXPECT_TRUE(ReadFile(run.m_home.path() + "/.config/mimeapps.list").contains("brivex-kelvara-project.desktop"));
+    run.Stop();
 }
 
 }  // namespace

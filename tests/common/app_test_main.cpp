@@ -47,6 +47,9 @@ int main(int argc, char** argv)
         setenv("HOME", home, 1);
         testutil::SetTestHome(home);
     }
+    // Desktop registrations follow HOME, never the real one.
+    unsetenv("XDG_DATA_HOME");
+    unsetenv("XDG_CONFIG_HOME");
     ::testing::InitGoogleTest(&argc, argv);
     testutil::InstallModalAnswerMode();
     int rc = 0;

@@ -16,6 +16,9 @@ int main(int argc, char** argv)
         setenv("HOME", home, 1);
         testutil::SetTestHome(home);
     }
+    // Desktop registrations follow HOME, never the real one.
+    unsetenv("XDG_DATA_HOME");
+    unsetenv("XDG_CONFIG_HOME");
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     ::testing::InitGoogleTest(&argc, argv);
     int rc = 0;

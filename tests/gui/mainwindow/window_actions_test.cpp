@@ -261,9 +261,11 @@ TEST_F(ActionsTest, EveryActionHasItsIconTextStateAndSlot)
             });
         // The project commands show their file dialogs; an example that is
         // not installed and an undo level without its snapshot warn.
-        if (slot == "openProjectFromAction" || slot == "saveProjectAs")
+        if (slot == "openProjectFromAction" || slot == "saveProjectAs" || slot == "importAddonClicked")
             GUI::PushModalAnswer([&seen](GUI::SModalRequest& q) { seen = q.m_strCaption; });
-        if (slot == "exampleProject" || slot == "getUndo") {
+        // Without add-ons the removal warns; the information box says none were found.
+        if (slot == "exampleProject" || slot == "getUndo" || slot == "removeAddonClicked" ||
+            slot == "infoAddonClicked") {
             if (slot == "getUndo") w->SetUndoLevel(4711);
             GUI::PushModalAnswer([&seen](GUI::SModalRequest& q) {
                 seen = q.m_pDialog->windowTitle();
@@ -317,8 +319,12 @@ TEST_F(ActionsTest, EveryActionHasItsIconTextStateAndSlot)
             EXPECT_EQ(seen, slot == "saveProjectAs" ? QString("Projekt speichern") : QString("Projekt laden"));
             continue;
         }
-        if (slot == "exampleProject" || slot == "getUndo") {
+        if (slot == "exampleProject" || slot == "getUndo" || slot == "removeAddonClicked") {
             EXPECT_EQ(seen, QString("Warnung"));
+            continue;
+        }
+        if (slot == "importAddonClicked" || slot == "infoAddonClicked") {
+            EXPECT_EQ(seen, slot == "importAddonClicked" ? QString("Addon importieren") : QString("Addon Information"));
             continue;
         }
         EXPECT_TRUE(log.Text().contains(QString("HDRMainWindow::%1() not available yet").arg(r.m_pSlot)))
@@ -377,15 +383,23 @@ TEST_F(ActionsTest, LogoButtonAndSendToBoxFollowTheScreenWidth)
 
 TEST_F(ActionsTest, RestoringTheSendToChoiceStoresNothing)
 {
+    const QString stored = Helper::GetUserFolder() + "selectedexternal.ini";
+    // The comment line would not survive a rewrite of the file.
+    const QByteArray original = "; written by hand\n[General]\nSelected=Kelvara Gamma\n";
     {
-        QSettings s(Helper::GetUserFolder() + "selectedexternal.ini", QSettings::IniFormat);
-        s.setValue("Selected", "Kelvara Gamma");
+        QFile f(stored);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(original);
     }
     auto w = Make();
     w->m_FamilyApplicationNames = {"Kelvara Alpha", "Kelvara Beta", "Kelvara Gamma"};
     LogCapture log;
     w->createActions();
-    EXPECT_FALSE(log.Text().contains("SaveSelectedExternalProduct")) << log.Text().toStdString();
+    {
+        QFile f(stored);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), original) << "restoring the choice must not store it";
+    }
     GUI::CComboBox* box = w->m_pSelectedKelvaraBox;
     ASSERT_EQ(box->count(), 3);
     EXPECT_EQ(box->currentText(), QString("Kelvara Gamma"));
@@ -395,7 +409,7 @@ TEST_F(ActionsTest, RestoringTheSendToChoiceStoresNothing)
               QString("<H4><p>Wählen Sie eine Anwendung der 'kelvara'-Produktfamilie für die Übertragung.</p></H4><p></p>"));
     // A choice of the user is stored.
     box->setCurrentIndex(0);
-    EXPECT_TRUE(log.Text().contains("HDRMainWindow::SaveSelectedExternalProduct()"));
+    EXPECT_EQ(QSettings(stored, QSettings::IniFormat).value("Selected").toString(), QString("Kelvara Alpha"));
     QFile::remove(Helper::GetUserFolder() + "selectedexternal.ini");
 }
 

@@ -1,0 +1,146 @@
+// File-type registration written as the desktop's own files, in temporary
+// XDG folders.
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "platform/pl_desktopclasses.h"
+
+namespace {
+
+QString Read(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+bool Write(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+class DesktopClassesTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_oldData = qgetenv("XDG_DATA_HOME");
+        m_oldConfig = qgetenv("XDG_CONFIG_HOME");
+        m_oldDirs = qgetenv("XDG_DATA_DIRS");
+        qputenv("XDG_DATA_HOME", m_dir.filePath("data").toUtf8());
+        qputenv("XDG_CONFIG_HOME", m_dir.filePath("config").toUtf8());
+        qputenv("XDG_DATA_DIRS", m_dir.filePath("system").toUtf8());
+    }
+    void TearDown() override
+    {
+        Restore("XDG_DATA_HOME", m_oldData);
+        Restore("XDG_CONFIG_HOME", m_oldConfig);
+        Restore("XDG_DATA_DIRS", m_oldDirs);
+    }
+    static void Restore(const char* name, const QByteArray& value)
+    {
+        if (value.isEmpty())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    }
+    bool Set(const std::string& key, const std::string& data, std::string* error = nullptr)
+    {
+        return platform::SetClassValue(key, data, "", error);
+    }
+    QString Data(const QString& rel) const { return m_dir.filePath("data/" + rel); }
+    QString MimeApps() const { return m_dir.filePath("config/mimeapps.list"); }
+
+    QTemporaryDir m_dir;
+    QByteArray m_oldData, m_oldConfig, m_oldDirs;
+};
+
+TEST_F(DesktopClassesTest, ClassRowsBecomeMimeTypeDesktopEntryAndDefault)
+{
+    ASSERT_TRUE(Write(MimeApps(), "[Added Associations]\ntext/plain=editor.desktop;\n\n[Default Applications]\n"
+                                  "image/png=viewer.desktop;\n"));
+    ASSERT_TRUE(Set("Kavo Test.Project", "Kavo Projekt <1>"));
+    ASSERT_TRUE(Set("Kavo Test.Project\\DefaultIcon", "\"/opt/my kavo/kavo\",1"));
+    ASSERT_TRUE(Set("Kavo Test.Project\\shell\\Open\\command", "\"/opt/my kavo/kavo\" \"%1\""));
+    ASSERT_TRUE(Set("Applications\\kavo\\shell\\Open\\command", "\"/opt/my kavo/kavo\" \"%1\""));
+    ASSERT_TRUE(Set(".kavoProject", "Kavo Test.Project"));
+
+    EXPECT_EQ(platform::MimeTypeForClass("Kavo Test.Project"), "application/x-kavo-test-project");
+    const QString xml = Read(Data("mime/packages/kavo-test-project.xml"));
+    EXPECT_TRUE(xml.contains("type=\"application/x-kavo-test-project\"")) << xml.toStdString();
+    EXPECT_TRUE(xml.contains("<comment>Kavo Projekt &lt;1&gt;</comment>")) << xml.toStdString();
+    EXPECT_TRUE(xml.contains("pattern=\"*.kavoProject\"")) << xml.toStdString();
+
+    const QString desktop = Read(Data("applications/kavo-test-project.desktop"));
+    EXPECT_TRUE(desktop.contains("\nExec=\"/opt/my kavo/kavo\" %f\n")) << desktop.toStdString();
+    EXPECT_TRUE(desktop.contains("\nIcon=/opt/my kavo/kavo\n")) << desktop.toStdString();
+    EXPECT_TRUE(desktop.contains("\nMimeType=application/x-kavo-test-project;\n")) << desktop.toStdString();
+
+    const QString apps = Read(MimeApps());
+    EXPECT_TRUE(apps.contains("[Added Associations]\ntext/plain=editor.desktop;\n")) << apps.toStdString();
+    EXPECT_TRUE(apps.contains("[Default Applications]\napplication/x-kavo-test-project=kavo-test-project.desktop;\n"
+                              "image/png=viewer.desktop;\n"))
+        << apps.toStdString();
+    // Writing again replaces the entry instead of adding one.
+    ASSERT_TRUE(Set(".kavoProject", "Kavo Test.Project"));
+    EXPECT_EQ(Read(MimeApps()).count("application/x-kavo-test-project="), 1);
+}
+
+TEST_F(DesktopClassesTest, ExecLineEscapesWhatTheDesktopWouldExpand)
+{
+    const struct
+    {
+        const char* m_pProgram;
+        const char* m_pExec;
+    } cases[] = {
+        {"/usr/bin/kavo", "\"/usr/bin/kavo\" %f"},
+        {"/home/a b/$HOME/kavo", "\"/home/a b/\\$HOME/kavo\" %f"},
+        {"/x/100%/kavo", "\"/x/100%%/kavo\" %f"},
+        {"/x/back`tick`/kavo", "\"/x/back\\`tick\\`/kavo\" %f"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(Set("Esc.Project\\shell\\Open\\command", std::string("\"") + c.m_pProgram + "\" \"%1\""));
+        const QString desktop = Read(Data("applications/esc-project.desktop"));
+        EXPECT_TRUE(desktop.contains(QString("\nExec=") + c.m_pExec + "\n")) << desktop.toStdString();
+    }
+}
+
+TEST_F(DesktopClassesTest, OwnerIsAForeignPackageBeforeTheStoredClass)
+{
+    EXPECT_EQ(platform::QueryExtensionOwner(".kavoProject"), "");
+    ASSERT_TRUE(Set("Kavo Test.Project", "Projekt"));
+    ASSERT_TRUE(Set(".kavoProject", "Kavo Test.Project"));
+    EXPECT_EQ(platform::QueryExtensionOwner(".kavoProject"), "Kavo Test.Project");
+
+    const QByteArray foreign =
+        "<?xml version=\"1.0\"?>\n<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
+        "<mime-type type=\"application/x-other\"><comment>Other</comment><glob pattern=\"*.KAVOPROJECT\"/>"
+        "</mime-type></mime-info>\n";
+    for (const QString& where : {m_dir.filePath("system/mime/packages/other.xml"), Data("mime/packages/other.xml")}) {
+        ASSERT_TRUE(Write(where, foreign));
+        EXPECT_EQ(platform::QueryExtensionOwner(".kavoProject"), "application/x-other") << where.toStdString();
+        QFile::remove(where);
+    }
+}
+
+TEST_F(DesktopClassesTest, WritesThatFailOrHaveNoCounterpartAreRefused)
+{
+    std::string error;
+    EXPECT_FALSE(platform::SetClassValue(".kavoProject\\ShellNew", "", "NullFile", &error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_FALSE(Set("Kavo.Project\\shell\\Print\\command", "x", &error));
+
+    // The applications folder is a file: the open command cannot be written.
+    ASSERT_TRUE(Write(Data("applications"), "not a folder"));
+    error.clear();
+    EXPECT_FALSE(Set("Kavo.Project\\shell\\Open\\command", "\"/k\" \"%1\"", &error));
+    EXPECT_NE(error.find("applications"), std::string::npos) << error;
+    EXPECT_TRUE(Set("Kavo.Project", "Projekt")) << "the MIME type alone still writes";
+}
+
+}  // namespace
