@@ -15,16 +15,6 @@ HDRGrainDefaultWindow::HDRGrainDefaultWindow(QWidget* pParent) : QDialog(pParent
 }
 HDRGrainDefaultWindow::~HDRGrainDefaultWindow() = default;
 
-HDRAlgorithmBrowser::HDRAlgorithmBrowser(QWidget* pParent) : QDialog(pParent)
-{
-    setObjectName(QStringLiteral("HDRalgorithmbrowser"));
-}
-HDRAlgorithmBrowser::~HDRAlgorithmBrowser() = default;
-void HDRAlgorithmBrowser::CancelSelection()
-{
-    m_iSelectedVariant = -1;
-    reject();
-}
 
 HDRBenchmarkWindow::HDRBenchmarkWindow(QWidget* pParent) : QDialog(pParent)
 {
