@@ -6,6 +6,7 @@
 #include <QDialog>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QButtonGroup>
 #include <QContextMenuEvent>
 #include <QGroupBox>
@@ -617,6 +618,33 @@ TEST_F(PPTools, GeometryCopyPasteAndDelete)
         EXPECT_FLOAT_EQ(s.stack.Operators()[1].Parameters[iGeo].pfValues[0], st.x0);
         EXPECT_EQ(s.recalcs->size() - before, st.recalcs);
     }
+}
+
+TEST_F(PPTools, PanoramaAndRadiusSwitchesSetTheEngineAndRecalculate)
+{
+    StackDock s;
+    s.Set({"Drehung"});
+    s.dock->SetPostProcessing(&s.stack);
+    s.Show();
+    int hdr = 0;
+    s.dock->m_PPHost.calcSeriesHDR = [&] { ++hdr; };
+    QCheckBox* pPano = s.dock->m_pPanoramaCheckBox;
+    QPushButton* pRadius = s.dock->m_pRadiusDisplayButton;
+    pPano->show();
+    pRadius->show();
+    QTest::mouseClick(pPano, Qt::LeftButton, {}, QPoint(6, pPano->height() / 2));
+    EXPECT_EQ(MP_UI_GetPanoramaMode(), 1);
+    EXPECT_EQ(hdr, 1);
+    EXPECT_EQ(s.recalcs->size(), 1);
+    EXPECT_TRUE(s.stack.m_bModified && s.stack.m_bSkipTileButtons);
+    QTest::mouseClick(pPano, Qt::LeftButton, {}, QPoint(6, pPano->height() / 2));
+    EXPECT_EQ(MP_UI_GetPanoramaMode(), 0);
+    QTest::mouseClick(pRadius, Qt::LeftButton);
+    EXPECT_TRUE(pRadius->isChecked());
+    QTest::mouseClick(pRadius, Qt::LeftButton);
+    EXPECT_FALSE(pRadius->isChecked());
+    EXPECT_EQ(s.recalcs->size(), 4);
+    EXPECT_EQ(hdr, 2);
 }
 
 }  // namespace
