@@ -1,15 +1,5 @@
 #include "gui/batch/batchwindows.h"
 
-HDRAlgorithmBrowser::HDRAlgorithmBrowser(QWidget* pParent) : QDialog(pParent)
-{
-    setObjectName(QStringLiteral("HDRalgorithmbrowser"));
-}
-HDRAlgorithmBrowser::~HDRAlgorithmBrowser() = default;
-void HDRAlgorithmBrowser::CancelSelection()
-{
-    m_iSelectedVariant = -1;
-    reject();
-}
 
 HDRBenchmarkWindow::HDRBenchmarkWindow(QWidget* pParent) : QDialog(pParent)
 {

@@ -25,6 +25,7 @@
 #include "gui/batch/batchwindows.h"
 #include "gui/batch/info/infodocks.h"
 #include "gui/batch/info/smallwindows.h"
+#include "gui/foundation/runtimestate.h"
 #include "gui/foundation/basedialogs.h"
 #include "gui/foundation/gui_combobox.h"
 #include "gui/foundation/gui_widgethooks.h"
@@ -368,6 +369,18 @@ HDRMainWindow::HDRMainWindow(int openCLErrorFlag, QString arguments, QString sys
     step.Log("createTextureSelector");
     m_pStatisticWindow = new HDRStatisticWindow(this);
     m_pStatisticWindow->setObjectName(QStringLiteral("statistic_window"));
+    if (auto* d = m_pPostProcessingDockWidget) {
+        d->m_pTextureSelector = m_pTextureSelector;
+        d->m_pAlgorithmBrowser = m_pAlgorithmBrowser;
+        d->m_PPHost.previewSize = [] { return CRuntimeState::instance()->m_bPreviewMode.load(); };
+        d->m_PPHost.togglePreviewMode = [this] {
+            if (m_pImagePreview && m_pImagePreview->m_pPreviewModeButton) m_pImagePreview->m_pPreviewModeButton->click();
+        };
+        d->m_PPHost.saveView = [this] { if (m_pImagePreview) m_pImagePreview->StoreViewState(); };
+        d->m_PPHost.restoreView = [this] { if (m_pImagePreview) m_pImagePreview->RestoreViewState(); };
+        d->m_PPHost.currentImage = [this](int* pW, int* pH) { return GetCurrentImage(pW, pH); };
+        d->m_PPHost.calcSeriesHDR = [this] { if (m_pExposureSeries) m_pExposureSeries->CalcHDR(false, true); };
+    }
     step.Log("createStatisticWindow");
     m_pBenchmarkWindow = new HDRBenchmarkWindow(this);
     step.Log("createBenchmarkWindow");

@@ -51,10 +51,9 @@ HDRPresetCombineWindow::~HDRPresetCombineWindow() = default;
 
 void HDRPostProcessingDockWidget::RequestRecalculation(bool bModified, bool bSkipTileButtons)
 {
-    if (m_pPostProcessing) {
-        m_pPostProcessing->m_bModified = bModified;
-        m_pPostProcessing->m_bSkipTileButtons = bSkipTileButtons;
-    }
+    if (!m_pPostProcessing) return;
+    if (bModified) m_pPostProcessing->m_bModified = true;
+    if (bSkipTileButtons) m_pPostProcessing->m_bSkipTileButtons = true;
     emit updateCurrentPostProcessing();
 }
 

@@ -28,6 +28,8 @@ class QListWidgetItem;
 class QPushButton;
 class QStackedWidget;
 class HDRSlider;
+class CTextureSelector;
+class HDRAlgorithmBrowser;
 class HDRCollapsible;
 class HDRPositionPicker;
 class HDRTonemappingListWidget;
@@ -180,12 +182,63 @@ public:
     float m_afOptimizerTrends[5] = {};
 
     // ---- used by the main window's calculation flow
-    // The stack the dock edits (null: none).
-    void SetPostProcessing(CPostProcessing* pStack) { m_pPostProcessing = pStack; }
+    // Makes the stack the edited one (the dock never owns it) and rebuilds
+    // the rows from its operators.
+    void SetPostProcessing(CPostProcessing* pStack);
     CPostProcessing* GetPostProcessing() const { return m_pPostProcessing; }
-    // Sets the stack's modified flags and asks the main window to recalculate.
+    // With a stack set: raises the requested change flags and asks the main
+    // window to recalculate. Without a stack nothing happens.
     void RequestRecalculation(bool bModified, bool bSkipTileButtons);
+    // Header texts of the three lists and the stack list's height.
+    void updateListHeader();
+    // Removes all rows and operators.
+    void ClearOperatorStack();
     CPostProcessing* m_pPostProcessing = nullptr;
+    // One entry per stack row: whether it was checked after the last change.
+    QVector<bool> m_vecCheckStates;
+
+    // ---- parameter controls
+    // Loads the operator's parameters into the page's controls (per kind,
+    // the k-th parameter of a kind on the k-th control of that kind).
+    void ShowParameterValues(int iPage, const SPPOperator& op);
+    // Writes the controls' defaults into the operator and shows them.
+    void ResetParameterValues(int iPage, SPPOperator& op);
+    // The slider in the texture button's row (null for another sender).
+    HDRSlider* TextureButtonSlider(QObject* pButton) const;
+    // The main window's texture selector; the dock makes its own when none
+    // was handed over.
+    CTextureSelector* m_pTextureSelector = nullptr;
+    // The main window's variant browser; the dock makes its own when none
+    // was handed over.
+    HDRAlgorithmBrowser* m_pAlgorithmBrowser = nullptr;
+    // What the dock needs of the main window and its image preview; unset
+    // parts do nothing.
+    struct SPPHost
+    {
+        std::function<bool()> previewSize;        // preview-size mode is on
+        std::function<void()> togglePreviewMode;  // the preview's mode button
+        std::function<void()> saveView, restoreView;
+        std::function<quint16*(int*, int*)> currentImage;  // 16-bit RGB shown now
+        std::function<void(const QString&)> infoText;
+        std::function<void()> calcSeriesHDR;  // the current series' HDR result, if any
+        std::function<void()> sweepUsed;      // usage count of the sweep
+        std::function<void()> newResult;      // bookkeeping for a new result
+    } m_PPHost;
+    // Steps of the last sweep and how many of them recalculated.
+    int m_iSweepSteps = 0;
+    int m_iSweepRecalcs = 0;
+    bool PreviewSizeMode() const { return m_PPHost.previewSize && m_PPHost.previewSize(); }
+    void TogglePreviewMode()
+    {
+        if (m_PPHost.togglePreviewMode) m_PPHost.togglePreviewMode();
+    }
+    // 32 groups of four points, filled by a geometry Copy.
+    float m_afGeometryClipboard[256] = {};
+    // Layer icon and tooltip of every row.
+    void UpdateStackItemIcons();
+    void SetStackItemLayerIcon(QListWidgetItem* pItem, int iChannel);
+    // Page index of a stack row; -1 for a row whose kernel no page knows.
+    int PageOfRow(int iRow) const;
 
 signals:
     void updateCurrentPostProcessing();
@@ -198,35 +251,44 @@ public slots:
     void exportPSButtonClicked();
     void exportPSEButtonClicked();
     void exportCancelButtonClicked();
-    // Stack editing and parameter controls arrive with their own areas; the
-    // connections exist so the lists and pages are wired from the start.
-    void addNewOperator(QListWidgetItem*) {}
-    void copyOperator(QListWidgetItem*) {}
+    // Appends a checked copy of an operator item as a stack row; the caller
+    // keeps the stack's operators in step.
+    QListWidgetItem* addOperator(QListWidgetItem* pItem, bool bSelect);
+    QListWidgetItem* addOperator(QListWidgetItem* pItem) { return addOperator(pItem, true); }
+    // Stacks are edited through presets: adding, copying and removing single
+    // operators change nothing.
+    QListWidgetItem* addNewOperator(QListWidgetItem*) { return nullptr; }
+    QListWidgetItem* copyOperator(QListWidgetItem*) { return nullptr; }
     void removeOperator(QListWidgetItem*) {}
-    void removeAllOperators() {}
-    void resetOperator(QListWidgetItem*) {}
-    void operatorItemChanged(QListWidgetItem*) {}
-    void selectOperator(int) {}
-    void operatorOrderChanged() {}
-    void layermodeTypBrowserButtonClicked() {}
-    void textureButtonPressed() {}
-    void geometryButtonPressed() {}
-    void opactiySpinBoxValueChanged() {}
-    void parameterValueChanged() {}
-    void updateFilterTMList() {}
+    void removeAllOperators();
+    void resetOperator(QListWidgetItem* pItem);
+    void operatorItemChanged(QListWidgetItem* pItem);
+    void selectOperator(int iRow);
+    void operatorOrderChanged();
+    void layermodeTypBrowserButtonClicked();
+    void textureButtonPressed();
+    void geometryButtonPressed();
+    void opactiySpinBoxValueChanged();
+    void parameterValueChanged();
+    void updateFilterTMList();
     void filterButtonClicked();
-    void choosenFilterButtonClicked() {}
-    void listItemEntered(QListWidgetItem*) {}
-    void removeFilterButtonMargins() {}
-    void panoramaModeClicked() {}
-    void radiusDisplayClicked() {}
+    void updateFilterList();
+    void choosenFilterButtonClicked();
+    void listItemEntered(QListWidgetItem* pItem);
+    void removeFilterButtonMargins();
+    // Sweeps the slider of the sender's texture row through its range while
+    // recalculating (no button of the dock is connected to it).
+    void sliderButtonPressed();
+    void panoramaModeClicked();
+    void radiusDisplayClicked();
 
 private:
     void InitializeEditingMode();
     void InitializeExportArea();
     void InitializeTonemappingPostprocessList();
     void InitializeFilterStack();
-    void updateListHeader() {}
+    void RememberCheckStates();
+    QHBoxLayout* m_pFilterButtonLayout = nullptr;
 
     // ---- Super-resolution area ----
 public:

@@ -389,17 +389,6 @@ void HDRPostProcessingDockWidget::InitializeFilterStack()
     m_pContentLayout->addWidget(m_pParameterPages);
 }
 
-void HDRPostProcessingDockWidget::filterButtonClicked()
-{
-    // "All" and "none" set the seven categories the menu offers; the
-    // filtering of the lists follows these buttons.
-    QObject* s = sender();
-    if (s != m_pFilterAllButton && s != m_pFilterNoneButton) return;
-    for (QPushButton* p : {m_pFilterEnhanceButton, m_pFilterGeometryButton, m_pFilterExposureButton, m_pFilterColorButton,
-                           m_pFilterSmoothButton, m_pFilterArtisticButton, m_pFilterMaskButton})
-        p->setChecked(s == m_pFilterAllButton);
-}
-
 void HDRPostProcessingDockWidget::SetupDockWidgetByMode()
 {
     auto apply = [this](bool bExpert) {

@@ -312,7 +312,6 @@ void HDRPostProcessingDockWidget::AddEffectsToStackedWidget(const SOperatorDocum
                         pButton->setToolTip(Tip(tr(defs[i].tip)));
                         pButton->setFixedSize(defs[i].width, bTall ? 40 : 32);
                         pButton->setEnabled(defs[i].enabled);
-                        pButton->hide();
                         connect(pButton, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::geometryButtonPressed);
                         pRow->addWidget(pButton, 0, defs[i].align | Qt::AlignVCenter);
                         apButtons[i] = pButton;
@@ -360,6 +359,7 @@ void HDRPostProcessingDockWidget::AddEffectsToStackedWidget(const SOperatorDocum
                 pSlider->SetIsRadius(p.Is1("isradius"));
                 connect(pSlider, &HDRSlider::valueUpdated, this, &HDRPostProcessingDockWidget::parameterValueChanged);
                 pRow->addWidget(pSlider);
+                if (bTexture) record->textureButtons.back()->setProperty("ppSlider", QVariant::fromValue<QObject*>(pSlider));
                 record->sliders.append(pSlider);
                 bControls = true;
                 t.ms[eSlider] += MP_TimerElapsedMs(start);

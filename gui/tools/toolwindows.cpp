@@ -29,11 +29,6 @@ CSequencePlayer::CSequencePlayer(QWidget* pParent) : QDialog(pParent)
 CSequencePlayer::~CSequencePlayer() = default;
 void CSequencePlayer::Reset() { m_iFrame = 0; }
 
-CTextureSelector::CTextureSelector(QWidget* pParent) : QDialog(pParent)
-{
-    setObjectName(QStringLiteral("texture_selector_window"));
-}
-CTextureSelector::~CTextureSelector() = default;
 
 HDRStyleSelectWindow::HDRStyleSelectWindow(QWidget* pParent) : QDialog(pParent)
 {

@@ -6,6 +6,7 @@
 #include <QVector>
 
 #include <functional>
+#include <vector>
 
 // Keys of the stencil painter's correction files and stencil list.
 namespace StencilFileKeys {
@@ -56,12 +57,50 @@ public:
     int m_iFrame = 0;
 };
 
+class HDRSlider;
+class QButtonGroup;
+class QPushButton;
+
+// A modal grid of the textures in a slider's range of texture slots; returns
+// the slot number the user clicks.
 class CTextureSelector : public QDialog
 {
     Q_OBJECT
 public:
     explicit CTextureSelector(QWidget* pParent);
     ~CTextureSelector() override;
+
+    struct STextureLayout
+    {
+        int iColumns = 0, iRows = 0, iTileSize = 0, iMargin = 0;
+    };
+    // The chosen texture number, or the slider's value when nothing was
+    // chosen or the range or value is not usable.
+    int Show(HDRSlider* pSlider);
+
+    int m_iLayout = 0;
+    int m_iAreaWidth = 0;
+    int m_iAreaHeight = 0;
+    int m_iValue = -1;
+    int m_iMinimum = -1;
+    int m_iMaximum = -1;
+    int m_iCount = 0;
+    std::vector<unsigned int> m_bufTile;
+    STextureLayout m_aLayouts[17];
+    QPushButton* m_pButtons[5][10] = {};
+    QButtonGroup* m_pButtonGroup = nullptr;
+
+public slots:
+    void OnTextureSelected(int iId);
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    // Screen area and layout table, range and value from the slider.
+    void Prepare(HDRSlider* pSlider);
+    bool IsUsable() const;
+    void FillGrid();
 };
 
 // The interface style dialog; the main window reads the confirmed choice

@@ -539,8 +539,8 @@ TEST(PPDockFrame, ListSizesFollowTheScreenClass)
     struct
     {
         int screen;
-        int stackHeight, postHeight, width;
-    } const cases[] = {{2559, 539, 207, 280}, {2560, 689, 262, 330}, {3840, 839, 317, 380}};
+        int stackHeight, postHeight, width;  // the empty stack list has room for one row
+    } const cases[] = {{2559, 19, 207, 280}, {2560, 24, 262, 330}, {3840, 29, 317, 380}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.screen);
         Built b(c.screen);
