@@ -1,11 +1,11 @@
 #pragma once
 // Windows of batch processing and its neighbours: batch window (also the
-// image browser), about, gradient, grain defaults, variant browser,
-// benchmark.
+// image browser), variant browser, benchmark.
 #include <QDialog>
 #include <QStringList>
 
 class CShortcutSettings;
+class QLabel;
 class HDROperatorDockWidget;
 class HDRPresetsDockWidget;
 
