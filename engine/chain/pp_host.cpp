@@ -3,6 +3,8 @@
 #include <QHash>
 #include <QString>
 
+#include <atomic>
+
 #include "engine/mp_log.h"
 
 namespace {
@@ -43,17 +45,26 @@ private:
 };
 
 NullPostProcessingHost g_nullHost;
-IPostProcessingHost* g_host = nullptr;
-PPOperatorCatalog g_catalog = nullptr;
+// Set on the GUI thread while chain runs on worker threads read them.
+std::atomic<IPostProcessingHost*> g_host{nullptr};
+std::atomic<PPOperatorCatalog> g_catalog{nullptr};
 
 }  // namespace
 
 void PP_SetHost(IPostProcessingHost* host) { g_host = host; }
 
-IPostProcessingHost& PP_Host() { return g_host ? *g_host : g_nullHost; }
+IPostProcessingHost& PP_Host()
+{
+    IPostProcessingHost* host = g_host.load();
+    return host ? *host : g_nullHost;
+}
 
 uint32_t PP_KernelHash(const QString& kernel) { return static_cast<uint32_t>(qHash(kernel)); }
 
 void PP_SetOperatorCatalog(PPOperatorCatalog catalog) { g_catalog = catalog; }
 bool PP_HasOperatorCatalog() { return g_catalog != nullptr; }
-bool PP_CatalogOffers(const QString& kernel) { return !g_catalog || g_catalog(kernel); }
+bool PP_CatalogOffers(const QString& kernel)
+{
+    const PPOperatorCatalog catalog = g_catalog.load();
+    return !catalog || catalog(kernel);
+}
