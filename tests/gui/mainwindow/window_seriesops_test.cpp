@@ -41,6 +41,7 @@
 #include "gui/mainwindow/hdrmainwindow.h"
 #include "gui/options/hdroptionswindow.h"
 #include "gui/views/hdrimagepreview.h"
+#include "tests/common/series_test_util.h"
 #include "tests/gui/mainwindow/window_flow_test_util.h"
 
 namespace {
@@ -69,34 +70,11 @@ QString MakePhoto(const QString& folder, const QString& name, bool bBlur)
     return path;
 }
 
-// Every file loaded through the document's loading road, then gathered into
-// the first file's series in the given order.
+// The files as one series, made the current one as the window's loading does.
 CExposureSeries* OpenSeries(const QStringList& files)
 {
-    CExposureSeries* first = nullptr;
-    for (const QString& f : files) {
-        auto* s = new CExposureSeries();
-        VecSExp v;
-        SExp e;
-        e.m_strFilePath = f;
-        v.append(e);
-        s->LoadImages(v);
-        if (s->m_vecExposures.size() != 1) {
-            delete s;
-            continue;
-        }
-        if (!first) {
-            first = s;
-            continue;
-        }
-        CExposure* x = s->m_vecExposures.takeFirst();
-        s->m_pMaster = nullptr;
-        x->m_bMaster = false;
-        delete s;
-        first->m_vecExposures.append(x);
-    }
-    g_pCurrentExposureSeries = first;
-    return first;
+    g_pCurrentExposureSeries = testutil::OpenSeries(files);
+    return g_pCurrentExposureSeries;
 }
 
 QByteArray Hash(const CExposure* e)

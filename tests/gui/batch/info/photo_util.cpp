@@ -5,9 +5,6 @@
 
 #include <FreeImage.h>
 
-#include "document/exposure.h"
-#include "document/exposureseries.h"
-
 namespace infotest {
 
 QString CutPhoto(const QString& folder, const QString& source, const QString& name)
@@ -20,33 +17,6 @@ QString CutPhoto(const QString& folder, const QString& source, const QString& na
     FreeImage_Save(FIF_JPEG, small, QFile::encodeName(path).constData(), JPEG_QUALITYGOOD);
     FreeImage_Unload(small);
     return path;
-}
-
-CExposureSeries* OpenSeries(const QStringList& files)
-{
-    CExposureSeries* first = nullptr;
-    for (const QString& f : files) {
-        auto* s = new CExposureSeries();
-        VecSExp v;
-        SExp e;
-        e.m_strFilePath = f;
-        v.append(e);
-        s->LoadImages(v);
-        if (s->m_vecExposures.size() != 1) {
-            delete s;
-            continue;
-        }
-        if (!first) {
-            first = s;
-            continue;
-        }
-        CExposure* x = s->m_vecExposures.takeFirst();
-        s->m_pMaster = nullptr;
-        x->m_bMaster = false;
-        delete s;
-        first->m_vecExposures.append(x);
-    }
-    return first;
 }
 
 bool Exiv2(const QStringList& arguments, const QString& file)

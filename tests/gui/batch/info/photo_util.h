@@ -4,15 +4,14 @@
 #include <QString>
 #include <QStringList>
 
-class CExposureSeries;
+#include "tests/common/series_test_util.h"
 
 namespace infotest {
 
+using testutil::OpenSeries;
+
 // A 160 x 120 JPEG cut from the photo at `source`, written as folder/name.
 QString CutPhoto(const QString& folder, const QString& source, const QString& name);
-// Each file through the loading road, gathered into the first file's series
-// (null when none loads).
-CExposureSeries* OpenSeries(const QStringList& files);
 // Runs the exiv2 tool with the arguments on the file; true on success.
 bool Exiv2(const QStringList& arguments, const QString& file);
 
