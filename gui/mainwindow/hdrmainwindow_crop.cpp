@@ -12,6 +12,7 @@
 #include "gui/foundation/modalseam.h"
 #include "gui/foundation/progressthread.h"
 #include "gui/mainwindow/hdrmainwindow.h"
+#include "gui/mainwindow/hdrstatistic.h"
 #include "gui/postprocessing/postprocessingdocks.h"
 #include "gui/views/hdrimagepreview.h"
 #include "gui/views/viewwindows.h"
@@ -164,6 +165,7 @@ void HDRMainWindow::OnImageCrop()
         ShowPluginModeMessage(0);
         return;
     }
+    if (m_pHDRStatistic) m_pHDRStatistic->Update(QStringLiteral("m_iOriginalImageCropOpened"), 1);
     const bool bPost = postProcessingAct && postProcessingAct->isChecked() && m_pPresetsDockWidget;
     if (bPost) m_pPresetsDockWidget->StopPreviewCreation();
     if (!m_pCropWindow) return;

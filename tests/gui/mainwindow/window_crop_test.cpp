@@ -18,6 +18,7 @@
 #include "gui/foundation/helper.h"
 #include "gui/batch/info/infodocks.h"
 #include "gui/mainwindow/hdrmainwindow.h"
+#include "gui/mainwindow/hdrstatistic.h"
 #include "gui/views/croplabel.h"
 #include "gui/views/viewwindows.h"
 #include "tests/gui/mainwindow/window_flow_test_util.h"
@@ -199,8 +200,14 @@ TEST_F(CropSeriesTest, CropWindowAndCompareDockWorkOnTheWindowsPictures)
         ASSERT_TRUE(pAccept->isEnabled());
         QTest::mouseClick(pAccept, Qt::LeftButton);
     });
+    const int32_t* pOpened = m_pWindow->m_pHDRStatistic
+                                 ? m_pWindow->m_pHDRStatistic->Counter(QStringLiteral("m_iOriginalImageCropOpened"))
+                                 : nullptr;
+    const int32_t iOpenedBefore = pOpened ? *pOpened : 0;
     m_pWindow->OnImageCrop();
     EXPECT_EQ(GUI::PendingModalAnswers(), 0);
+    ASSERT_NE(pOpened, nullptr);
+    EXPECT_EQ(*pOpened, iOpenedBefore + 1);
     EXPECT_TRUE(status.startsWith(QStringLiteral("%1 x %2  Pixel").arg(W).arg(H))) << status.toStdString();
     EXPECT_NEAR(m_pWindow->m_pExposureSeries->m_iWidth, W * 3 / 4, W / 50 + 2);
     EXPECT_EQ(m_pWindow->m_pExposureSeries->m_iHeight, H);
