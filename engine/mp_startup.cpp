@@ -7,7 +7,7 @@
 #include "engine/imaging/mp_colorwheel.h"
 #include "engine/imaging/mp_polar.h"
 #include "engine/kernels/mp_artistic_mandelbrot.h"
-#include "engine/kernels/mp_colormodule_tables.h"
+#include "engine/kernels/colormodule/mp_colormodule_tables.h"
 #include "engine/kernels/mp_selpaint_brush.h"
 #include "engine/mp_buffers.h"
 #include "engine/mp_geometry.h"

@@ -8,9 +8,14 @@
 #include <new>
 #include <vector>
 
+#include "engine/imaging/mp_blur.h"
+#include "engine/imaging/mp_luminance.h"
 #include "engine/imaging/mp_polar.h"
 #include "engine/imaging/mp_resize.h"
+#include "engine/kernels/mp_bwpoint.h"
+#include "engine/kernels/mp_colorunit.h"
 #include "engine/mp_log.h"
+#include "engine/mp_params.h"
 #include "engine/mp_startup.h"
 #include "engine/mp_taskpool.h"
 #include "engine/mp_types.h"
@@ -37,6 +42,13 @@ float g_bestX[kMaxSearchTasks];
 float g_bestY[kMaxSearchTasks];
 float g_meanError[kMaxSearchTasks];
 
+// Truncates a finite float toward zero into a pixel offset; far-off values
+// are held at a size no picture reaches.
+inline int64_t toPixel(float v)
+{
+    return int64_t(std::clamp(v, -4.0e9f, 4.0e9f));
+}
+
 inline int32_t NormalIndex(const uint16_t* p)
 {
     return (p[0] >> 11) * 1024 + (p[1] >> 11) * 32 + (p[2] >> 11);
@@ -54,6 +66,8 @@ void StencilSearchTask(TaskFuncParams params)
     g_meanError[t] = std::numeric_limits<float>::infinity();
 
     const float R = job.radius * float(std::min(W, H));
+    // A circle as wide as the picture has no admissible centre.
+    if (!(R < float(std::min(W, H)))) return;
     const int32_t r = int32_t(R);
     const float n = std::max(1.0f, MP_StencilMatchDensity * 2.0f * float(M_PI) * R);
     const int32_t N = int32_t(n);
@@ -97,7 +111,7 @@ void StencilSearchTask(TaskFuncParams params)
     const int32_t yd = std::clamp(int32_t(float(H) * job.destY), 0, H - 1);
     const uint16_t* pic = job.picture;
 
-    for (int32_t y = r; y + r < H; ++y) {
+    for (int32_t y = std::max(r, 0); y < H && y + r < H; ++y) {
         for (int32_t x = t; x < W; x += T) {
             if (x - r < 0 || x + r >= W) continue;
             if (job.mask[size_t(y) * size_t(W) + size_t(x)]) continue;
@@ -178,18 +192,18 @@ int32_t MP_DrawCircleMask8(float x, float y, float radius, int32_t width, int32_
 {
     if (!mask) return MP_ZEROPOINTER;
     float R = radius * float(std::min(width, height));
+    if (width < 1 || height < 1 || !std::isfinite(R) || !std::isfinite(x) || !std::isfinite(y)) return MP_SUCCESS;
     if (R <= 0.0f) R = 0.001f;
-    const int32_t r = int32_t(R);
-    const int32_t cx = int32_t(float(width) * x);
-    const int32_t cy = int32_t(float(height) * y);
-    for (int32_t dy = -r; dy <= r; ++dy) {
-        const int32_t row = cy + dy;
-        if (row < 0 || row >= height) continue;
-        for (int32_t dx = -r; dx <= r; ++dx) {
-            const int32_t col = cx + dx;
-            if (col < 0 || col >= width) continue;
-            if (R * R - float(dy * dy) > float(dx * dx)) mask[size_t(row) * size_t(width) + size_t(col)] = 1;
-        }
+    const int64_t r = toPixel(R);
+    const int64_t cx = toPixel(float(width) * x);
+    const int64_t cy = toPixel(float(height) * y);
+    // Only the part of the circle's square that lies in the mask is visited.
+    const int64_t dy0 = std::max(-r, -cy), dy1 = std::min(r, int64_t(height) - 1 - cy);
+    const int64_t dx0 = std::max(-r, -cx), dx1 = std::min(r, int64_t(width) - 1 - cx);
+    for (int64_t dy = dy0; dy <= dy1; ++dy) {
+        uint8_t* row = mask + (cy + dy) * int64_t(width);
+        for (int64_t dx = dx0; dx <= dx1; ++dx)
+            if (R * R - float(dy * dy) > float(dx * dx)) row[cx + dx] = 1;
     }
     return MP_SUCCESS;
 }
@@ -200,6 +214,18 @@ int32_t MP_StencilFindBestMatch(float scale, int32_t count, int32_t index, const
 {
     const double start = MP_TimerStart();
     if (!destX || !destY || !radius || !outX || !outY) return MP_ZEROPOINTER;
+    if (count < 1 || index < 0 || index >= count) {
+        *outX = *outY = -1.0f;
+        return -3;
+    }
+    // Every stamp's circle goes into the exclusion mask, so each must be a
+    // real position and size.
+    for (int32_t k = 0; k < count; ++k) {
+        if (!std::isfinite(destX[k]) || !std::isfinite(destY[k]) || !std::isfinite(radius[k])) {
+            *outX = *outY = -1.0f;
+            return -3;
+        }
+    }
     if (!(destX[index] >= 0.0f && destX[index] <= 1.0f && destY[index] >= 0.0f && destY[index] <= 1.0f)) {
         *outX = *outY = -1.0f;
         return -3;
@@ -212,7 +238,7 @@ int32_t MP_StencilFindBestMatch(float scale, int32_t count, int32_t index, const
     float w = float(width), h = float(height);
     if (scale < 1.0f) {
         const float area = (0.9f * scale + 0.1f) * float(width) * float(height);
-        while (w * h > area) {
+        while (w * h > area && w >= 1.0f && h >= 1.0f) {
             w *= 0.99f;
             h *= 0.99f;
         }
@@ -272,23 +298,29 @@ int32_t MP_StencilCopyCircle(float destX, float destY, float radius, float srcX,
                              int32_t height, uint16_t* target, const uint16_t* source)
 {
     if (!target || !source) return MP_ZEROPOINTER;
-    const int32_t W = int32_t(width);
+    const int32_t W = int32_t(std::min<uint32_t>(width, INT32_MAX));
+    if (W < 1 || height < 1) return MP_SUCCESS;
+    for (float v : {destX, destY, radius, srcX, srcY})
+        if (!std::isfinite(v)) return MP_SUCCESS;
     float R = radius * float(std::min(W, height));
-    const int32_t r = int32_t(R);
+    const int64_t r = toPixel(R);
     if (R <= 0.0f) R = 0.001f;
-    const int32_t xs = int32_t(float(W) * srcX), ys = int32_t(float(height) * srcY);
-    const int32_t xt = int32_t(float(W) * destX), yt = int32_t(float(height) * destY);
+    const int64_t xs = toPixel(float(W) * srcX), ys = toPixel(float(height) * srcY);
+    const int64_t xt = toPixel(float(W) * destX), yt = toPixel(float(height) * destY);
+    // Offsets whose pixel lies inside both pictures.
+    const int64_t dy0 = std::max({-r, -ys, -yt});
+    const int64_t dy1 = std::min({r, int64_t(height) - 1 - ys, int64_t(height) - 1 - yt});
+    const int64_t dx0 = std::max({-r, -xs, -xt});
+    const int64_t dx1 = std::min({r, int64_t(W) - 1 - xs, int64_t(W) - 1 - xt});
     const float R2 = R * R;
-    for (int32_t dy = -r; dy <= r; ++dy) {
-        if (ys + dy < 0 || ys + dy >= height || yt + dy < 0 || yt + dy >= height) continue;
-        for (int32_t dx = -r; dx <= r; ++dx) {
-            if (xs + dx < 0 || xs + dx >= W || xt + dx < 0 || xt + dx >= W) continue;
+    for (int64_t dy = dy0; dy <= dy1; ++dy) {
+        for (int64_t dx = dx0; dx <= dx1; ++dx) {
             const float d2 = float(dx * dx + dy * dy);
             if (d2 >= R2) continue;
             const float q = d2 / R2;
             const int32_t wgt = int32_t((1.0f - q * q) * 4096.0f);
-            const uint16_t* s = source + (size_t(ys + dy) * size_t(W) + size_t(xs + dx)) * 3;
-            uint16_t* d = target + (size_t(yt + dy) * size_t(W) + size_t(xt + dx)) * 3;
+            const uint16_t* s = source + ((ys + dy) * W + (xs + dx)) * 3;
+            uint16_t* d = target + ((yt + dy) * W + (xt + dx)) * 3;
             for (int c = 0; c < 3; ++c)
                 d[c] = uint16_t((uint32_t(s[c]) * uint32_t(wgt) + uint32_t(d[c]) * uint32_t(4096 - wgt)) >> 12);
         }
@@ -305,4 +337,59 @@ void MP_StencilApply(int32_t count, const float* destX, const float* destY, cons
         if (!inside(destX[k]) || !inside(destY[k]) || !inside(srcX[k]) || !inside(srcY[k])) continue;
         MP_StencilCopyCircle(destX[k], destY[k], radius[k], srcX[k], srcY[k], width, int32_t(height), target, source);
     }
+}
+
+void MP_StencilCalcEdgeImage(float strength, uint32_t width, int32_t height, const uint16_t* source,
+                             uint16_t* destination)
+{
+    if (!source || !destination || width < 1 || width > uint32_t(INT32_MAX) || height < 1) return;
+    const int32_t W = int32_t(width);
+    uint16_t* grey = static_cast<uint16_t*>(std::malloc(uint64_t(width) * uint64_t(height) * sizeof(uint16_t)));
+    if (!grey) return;
+    const int32_t T = std::clamp(MP_UI_GetThreadCount(), 1, 64);
+
+    MP_StencilJob job{};
+    job.width = W;
+    job.height = height;
+    job.picture = const_cast<uint16_t*>(source);  // only read by the grey pass
+    job.grey = grey;
+    job.exponent = 0.8f - 0.5f * strength;
+    job.opacity = 0.04f * strength + 0.96f;
+    job.table = MP_LUT_A;
+    TaskFuncParams tmpl{};
+    MP_SetPtr(tmpl, 6, &job);
+    // Row bands (band t ends at (t + 1) x height / T) and table ranges.
+    auto runParts = [&](MP_TaskFunc worker, int64_t count) {
+        int64_t first = 0;
+        for (int32_t t = 0; t < T; ++t) {
+            const int64_t end = std::min<int64_t>((t + 1) * count / T, count);
+            if (end <= first) continue;
+            TaskFuncParams p = tmpl;
+            MP_SetRows(p, int32_t(first), int32_t(end));
+            MP_AddTask(worker, &p);
+            first = end;
+        }
+        MP_WaitAll();
+    };
+
+    runParts(MP_StencilGreyPlane, height);
+    Params blur{};
+    blur.p[0][0] = 6.0f;
+    blur.p[1][0] = 2.0f;
+    MP_BlurGrey16(W, height, reinterpret_cast<int16_t*>(grey), reinterpret_cast<int16_t*>(grey), 2, 2, &blur);
+    runParts(MP_StencilPowerCurve, MP_LUT_SIZE);
+    job.picture = destination;
+    runParts(MP_StencilEdgeBlend, height);
+    std::free(grey);
+
+    // Stretch the result to the full range.
+    Params params{};
+    params.loopstep = MP_UI_GetLoopstep();
+    MP_GetLuminanceWeights(&params.lumr, &params.lumg, &params.lumb);
+    params.kernel_exponent = MP_UI_GetKernelExponent();
+    params.previewscalingfactor = 1.0f;
+    MP_GetLuminanceMinMax(float(W), float(height), destination, &params.lummin, &params.lummax);
+    params.p[0][0] = 0.0f;
+    params.p[0][1] = 100.0f;
+    MP_calcPixelautomaticbwpoint(W, height, destination, destination, 6, 6, &params);
 }

@@ -132,6 +132,39 @@ TEST_F(ColorTable, LayerModeBlendsPixelAndTableColour)
     }
 }
 
+TEST_F(ColorTable, FullScaleSamplesUseOnlyTheLastGridPoint)
+{
+    // 65535 sits exactly on the last node: no fraction, no node past the end
+    // (the table is exactly N^3 entries, so a read beyond shows under ASan).
+    for (int n : {2, 5, kN}) {
+        std::mt19937 rng{uint32_t(n)};
+        std::uniform_real_distribution<float> value(0.0f, 1.0f);
+        std::vector<float> table(size_t(n) * n * n * 3);
+        for (float& v : table) v = value(rng);
+        const uint16_t px[][3] = {{65535, 65535, 65535}, {65535, 0, 0}, {0, 65535, 0}, {0, 0, 65535}};
+        for (int mode : {0, 1}) {
+            std::vector<uint16_t> image;
+            for (const auto& p : px) image.insert(image.end(), p, p + 3);
+            const std::vector<uint16_t> before = image;
+            MP_calcLUTtoImage(4, 1, n, table.data(), mode, image.data());
+            for (int k = 0; k < 4; ++k) {
+                const int i0 = px[k][0] ? n - 1 : 0, i1 = px[k][1] ? n - 1 : 0, i2 = px[k][2] ? n - 1 : 0;
+                const float* e = &table[((size_t(i2) * n + i1) * n + i0) * 3];
+                MP_Color c{e[0], e[1], e[2]};
+                if (mode > 0) {
+                    const float u = 1.5259022e-5f;
+                    c = MP_calcLayerMethod(MP_Color{before[k * 3] * u, before[k * 3 + 1] * u, before[k * 3 + 2] * u},
+                                           c, mode);
+                }
+                const float want[3] = {c.r, c.g, c.b};
+                for (int ch = 0; ch < 3; ++ch)
+                    EXPECT_EQ(image[size_t(k) * 3 + ch], uint16_t(std::clamp(want[ch], 0.0f, 1.0f) * 65535.0f))
+                        << n << " mode " << mode << " pixel " << k << " channel " << ch;
+            }
+        }
+    }
+}
+
 TEST_F(ColorTable, TimingLineOnlyWithLogFlag)
 {
     const auto table = identityTable(kN);
