@@ -15,7 +15,9 @@
 #include <functional>
 #include <memory>
 
+#include "document/docservices.h"
 #include "engine/mp_startup.h"
+#include "gui/foundation/hdrmainwindowbase.h"
 #include "gui/foundation/gui_combobox.h"
 #include "gui/foundation/modalseam.h"
 #include "gui/raw/crawmodule.h"
@@ -46,6 +48,51 @@ inline GUI::ModalAnswer EnterText(const QString& text, QString* seenTitle = null
         ASSERT_NE(ok, nullptr);
         QTest::mouseClick(ok, Qt::LeftButton);
     };
+}
+
+inline QString g_strFreeImageMessages;
+
+inline void OnFreeImageMessage(FREE_IMAGE_FORMAT fif, const char* szMessage)
+{
+    g_strFreeImageMessages += QString("[%1] %2\n").arg(int(fif)).arg(QString::fromLocal8Bit(szMessage));
+}
+
+// What the program's loader does for a RAW file: the format from the
+// content, FreeImage's reader with default flags.
+inline FIBITMAP* LoadLikeTheProgram(QString strPath, float* pPreviewLuminance)
+{
+    if (pPreviewLuminance) *pPreviewLuminance = -1.0f;
+    FREE_IMAGE_FORMAT fif = HDRMainWindowBase::FiGetFileTypeU(strPath, 0);
+    if (fif == FIF_UNKNOWN) fif = HDRMainWindowBase::FiGetFIFFromFilenameU(strPath);
+    if (fif == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(fif)) return nullptr;
+    return HDRMainWindowBase::FiLoadU(fif, strPath, fif == FIF_JPEG ? JPEG_ACCURATE | JPEG_EXIFROTATE : 0);
+}
+
+// The series reads its files through that loader; FreeImage's messages are kept.
+inline void UseProgramLoader(Doc::SSeriesHost& host)
+{
+    host.pfnLoadBitmap = &LoadLikeTheProgram;
+    Doc::SetSeriesHost(&host);
+    g_strFreeImageMessages.clear();
+    FreeImage_SetOutputMessage(OnFreeImageMessage);
+}
+
+inline void DropProgramLoader()
+{
+    Doc::SetSeriesHost(nullptr);
+    FreeImage_SetOutputMessage(nullptr);
+}
+
+// A series of that one file, loaded as the program loads images.
+inline std::unique_ptr<CExposureSeries> OpenSeries(const QString& path)
+{
+    auto series = std::make_unique<CExposureSeries>();
+    VecSExp files;
+    SExp e;
+    e.m_strFilePath = path;
+    files.append(e);
+    series->LoadImages(files);
+    return series;
 }
 
 class RawWindow : public ::testing::Test

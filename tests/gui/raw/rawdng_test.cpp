@@ -11,7 +11,6 @@
 
 #include "document/docservices.h"
 #include "document/exposure.h"
-#include "gui/foundation/hdrmainwindowbase.h"
 #include "tests/common/gui_test_util.h"
 #include "tests/gui/raw/raw_window_util.h"
 
@@ -19,24 +18,7 @@ namespace {
 
 using R = SRawModuleData;
 using rawtest::RawWindow;
-
-QString g_strFreeImageMessages;
-
-void OnFreeImageMessage(FREE_IMAGE_FORMAT fif, const char* szMessage)
-{
-    g_strFreeImageMessages += QString("[%1] %2\n").arg(int(fif)).arg(QString::fromLocal8Bit(szMessage));
-}
-
-// What the program's loader does for a RAW file: the format from the
-// content, FreeImage's reader with default flags.
-FIBITMAP* LoadLikeTheProgram(QString strPath, float* pPreviewLuminance)
-{
-    if (pPreviewLuminance) *pPreviewLuminance = -1.0f;
-    FREE_IMAGE_FORMAT fif = HDRMainWindowBase::FiGetFileTypeU(strPath, 0);
-    if (fif == FIF_UNKNOWN) fif = HDRMainWindowBase::FiGetFIFFromFilenameU(strPath);
-    if (fif == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(fif)) return nullptr;
-    return HDRMainWindowBase::FiLoadU(fif, strPath, fif == FIF_JPEG ? JPEG_ACCURATE | JPEG_EXIFROTATE : 0);
-}
+using rawtest::g_strFreeImageMessages;
 
 // A 240 x 160 RGGB mosaic, 16 bits, white level 16383, from the photo.
 QString WriteDng(const QString& folder)
@@ -98,29 +80,16 @@ protected:
     void SetUp() override
     {
         RawWindow::SetUp();
-        m_host.pfnLoadBitmap = &LoadLikeTheProgram;
-        Doc::SetSeriesHost(&m_host);
-        g_strFreeImageMessages.clear();
-        FreeImage_SetOutputMessage(OnFreeImageMessage);
+        rawtest::UseProgramLoader(m_host);
         m_strDng = WriteDng(m_dir.path());
         ASSERT_FALSE(m_strDng.isEmpty()) << "the DNG could not be written";
     }
     void TearDown() override
     {
         RawWindow::TearDown();
-        Doc::SetSeriesHost(nullptr);
-        FreeImage_SetOutputMessage(nullptr);
+        rawtest::DropProgramLoader();
     }
-    std::unique_ptr<CExposureSeries> Open(const QString& path)
-    {
-        auto series = std::make_unique<CExposureSeries>();
-        VecSExp files;
-        SExp e;
-        e.m_strFilePath = path;
-        files.append(e);
-        series->LoadImages(files);
-        return series;
-    }
+    std::unique_ptr<CExposureSeries> Open(const QString& path) { return rawtest::OpenSeries(path); }
 
     Doc::SSeriesHost m_host;
     QTemporaryDir m_dir;

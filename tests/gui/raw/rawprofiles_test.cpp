@@ -4,7 +4,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
 #include <QSettings>
+#include <QTemporaryDir>
 
 #include "tests/gui/raw/raw_window_util.h"
 
@@ -62,6 +64,40 @@ TEST_F(RawWindow, CameraWithoutProfileGetsOneFromTheDefaultsOnce)
         EXPECT_EQ(Bar().m_pCaption->text(), "Profile (1):");
         EXPECT_FALSE(QDir(GetUserCameraProfilesFolder()).exists());
     }
+}
+
+TEST_F(RawWindow, APhotosCameraGetsItsProfileWhenTheWindowOpens)
+{
+    // A JPEG whose camera is written by the exiv2 tool, loaded as the
+    // program loads photos.
+    QTemporaryDir dir;
+    const QString jpeg = dir.filePath("kamera.jpg");
+    ASSERT_TRUE(QImage(rawtest::kPhoto).scaled(320, 213).save(jpeg, "JPG"));
+    QProcess exiv2;
+    exiv2.start("exiv2", {"-M", "set Exif.Image.Make Kavo", "-M", "set Exif.Image.Model K 7", "-M",
+                          "set Exif.Photo.ISOSpeedRatings 200", "modify", jpeg});
+    ASSERT_TRUE(exiv2.waitForFinished());
+    ASSERT_EQ(exiv2.exitCode(), 0) << exiv2.readAllStandardError().toStdString();
+    Doc::SSeriesHost host;
+    rawtest::UseProgramLoader(host);
+    std::unique_ptr<CExposureSeries> series = rawtest::OpenSeries(jpeg);
+    rawtest::DropProgramLoader();
+    ASSERT_EQ(series->m_vecExposures.size(), 1) << rawtest::g_strFreeImageMessages.toStdString();
+    m_pSeries = std::move(series);
+    g_pCurrentExposureSeries = m_pSeries.get();
+
+    const QString camera = "Kavo K 7 - ISO 200";
+    for (int pass = 0; pass < 2; ++pass)
+        RunWindow([&] {
+            EXPECT_EQ(List().currentText(), camera);
+            EXPECT_EQ(GetProfileKey(Bar().m_SelectedProfile).strKeyName, "Kavo_K_7_-_ISO_200");
+            Click(W().m_pLowerControls->m_pCloseButton);
+        });
+    EXPECT_EQ(Files(GetCameraProfilesFolder()), QStringList{camera + ".prf"});
+    const R stored = ReadFile(GetCameraProfilesFolder() + "/" + camera + ".prf");
+    EXPECT_EQ(stored.strName, camera);
+    EXPECT_EQ(stored.iType, 0);
+    EXPECT_TRUE(R::HasEqualValues(stored, W().m_sDefaultData));
 }
 
 TEST_F(RawWindow, AProfileFileWithAnUnderscoreMatchesACameraWithABlank)
