@@ -10,6 +10,8 @@
 #include <cstddef>
 #include <cstdint>
 
+class QSettings;
+
 struct SRawModuleData
 {
     enum EValueFloat : int32_t {
@@ -165,6 +167,24 @@ struct SRawModuleData
     static bool HasEqualValues(const SRawModuleData& a, const SRawModuleData& b);
     // A stored float as every reader uses it: clamped to [0, 1], NaN as 0.
     static float ClampValue(float fValue);
+
+    // ---- profile files: groups "Header" and "Param" of an INI file ----------
+    // One Param key; an id that is not active is skipped with a log line.
+    static void WriteToSettings(const SRawModuleData& data, EValueFloat eId, QSettings& settings);
+    static void WriteToSettings(const SRawModuleData& data, EValueBool eId, QSettings& settings);
+    // One value from its key, or from the default record when the id is not
+    // active or the key is missing. Floats are clamped; text that is no
+    // finite number reads 0.
+    static void ReadFromSettings(SRawModuleData& data, EValueFloat eId, QSettings& settings,
+                                 const SRawModuleData& defaults);
+    static void ReadFromSettings(SRawModuleData& data, EValueBool eId, QSettings& settings,
+                                 const SRawModuleData& defaults);
+    static void Store(const SRawModuleData& data, QSettings& settings);
+    // Resets the record first; a file without a header reads version 0.0.
+    static void Load(SRawModuleData& data, QSettings& settings, const SRawModuleData& defaults);
+    // Name and hash set, the type and hash expected, version 1 or later;
+    // each failure logs its line.
+    static bool IsValid(const SRawModuleData& data, const QString& strExpectedHash, int iExpectedType);
 
     uint32_t m_uValues[eVALUE_WORDS];
     QString strName;

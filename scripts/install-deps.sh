@@ -14,7 +14,7 @@ PACKAGES=(
   xvfb xauth x11-utils
   fonts-dejavu-core
   mate-backgrounds python-matplotlib-data
-  libtiff-tools
+  libtiff-tools libtiff-dev
   zlib1g-dev
   shared-mime-info desktop-file-utils
 )

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 #include <iostream>
 
 #include "document/docservices.h"
@@ -177,6 +178,13 @@ HDRMainWindow::HDRMainWindow(int openCLErrorFlag, QString arguments, QString sys
         if (g_MainWindow) g_MainWindow->RefreshCompareDock();
     };
     s_seriesHost.pfnLoadBitmap = &HDRMainWindow::LoadImageToFiBitmap;
+    // Every frame of a loaded video is developed with the RAW window's values.
+    s_seriesHost.pfnVideoRawValues = [](uint32_t* pBlock) {
+        if (!g_MainWindow || !g_MainWindow->m_bVideoLoaded || !g_MainWindow->m_pRawModule) return false;
+        std::memcpy(pBlock, g_MainWindow->m_pRawModule->m_sCurrentData.m_uValues,
+                    sizeof g_MainWindow->m_pRawModule->m_sCurrentData.m_uValues);
+        return true;
+    };
     Doc::SetSeriesHost(&s_seriesHost);
     SPreviewHost previewHost;
     previewHost.m_fnOriginalPixmap = [] { return g_MainWindow ? g_MainWindow->GetOriginalPixmap() : QPixmap(); };
@@ -360,6 +368,8 @@ HDRMainWindow::HDRMainWindow(int openCLErrorFlag, QString arguments, QString sys
     step.Log("createTimelineDock");
 
     m_pRawModule = new CRawModule(this);
+    m_pRawModule->m_fnVideoLoaded = [this] { return m_bVideoLoaded; };
+    m_pRawModule->m_fnApplyRawDevelopment = [this](const uint32_t* pBlock) { ApplyRawDevelopment(pBlock); };
     step.Log("createRAWModule");
     m_pSRCompareWindow = new CSRCompareWindow(this);
     ConnectSRPanel();

@@ -8,6 +8,7 @@
 
 #include "gui/foundation/shortcutsettings.h"
 #include "gui/mainwindow/hdrmainwindow.h"
+#include "gui/raw/crawmodule.h"
 #include "gui/shortcuts/hdrshortcutwindow.h"
 #include "gui/views/hdrimagepreview.h"
 #include "gui/views/viewwindows.h"
@@ -61,6 +62,7 @@ void HDRMainWindow::createShortCuts()
     }
 
     if (m_pCropWindow) m_pCropWindow->LoadShortcuts(m_pShortcutSettings);
+    if (m_pRawModule) m_pRawModule->CreateShortcuts(m_pShortcutSettings);
     // The RAW module, variant browser and compare windows read their groups
     // here once they have shortcuts of their own.
     if (m_pShortcutWindow) m_pShortcutWindow->BuildShortcutHtml(m_pShortcutSettings);
