@@ -47,7 +47,9 @@ HDRAlgorithmBrowser::HDRAlgorithmBrowser(QWidget* pParent) : QDialog(pParent)
     pLayout->addLayout(pRow);
     pRow->addStretch(1);
     auto* pClose = new QPushButton(tr("Browser schließen"), this);
-    pClose->setFixedSize(106, 34);
+    // The text decides the width: a fixed one clipped it under other fonts.
+    pClose->setMinimumWidth(106);
+    pClose->setFixedHeight(34);
     connect(pClose, &QPushButton::clicked, this, &QDialog::reject);
     pRow->addWidget(pClose, 0, Qt::AlignRight | Qt::AlignBottom);
 }

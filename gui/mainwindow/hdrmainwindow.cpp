@@ -52,6 +52,7 @@
 #include "gui/video/videodockwidget.h"
 #include "gui/views/customcursors.h"
 #include "gui/views/hdrimagepreview.h"
+#include "gui/views/previewlabel.h"
 #include "gui/views/viewwindows.h"
 #include "video/moviehandling.h"
 #include "video/moviehost.h"
@@ -390,6 +391,19 @@ HDRMainWindow::HDRMainWindow(int openCLErrorFlag, QString arguments, QString sys
         d->m_PPHost.restoreView = [this] { if (m_pImagePreview) m_pImagePreview->RestoreViewState(); };
         d->m_PPHost.currentImage = [this](int* pW, int* pH) { return GetCurrentImage(pW, pH); };
         d->m_PPHost.calcSeriesHDR = [this] { if (m_pExposureSeries) m_pExposureSeries->CalcHDR(false, true); };
+        d->m_PPHost.infoText = [this](const QString& strText) {
+            if (!m_pImagePreview || !m_pImagePreview->GetLabel()) return;
+            m_pImagePreview->GetLabel()->m_strInfoText = strText;
+            m_pImagePreview->GetLabel()->update();
+        };
+        d->m_PPHost.sweepUsed = [this] { CountUse("m_iAnimModeUsed"); };
+        d->m_PPHost.newResult = [this] {
+            if (m_pImagePreview) m_pImagePreview->FinishCalculation(true);
+            if (saveProjectAct) saveProjectAct->setEnabled(true);
+            UpdateWindowTitle();
+        };
+        d->m_PPHost.series = [this] { return m_pExposureSeries; };
+        d->m_PPHost.recalculateSeries = [this] { RecalculateSeries(false, false); };
     }
     step.Log("createStatisticWindow");
     m_pBenchmarkWindow = new HDRBenchmarkWindow(this);

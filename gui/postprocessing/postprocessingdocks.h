@@ -29,6 +29,7 @@ class QPushButton;
 class QStackedWidget;
 class HDRSlider;
 class CTextureSelector;
+class CExposureSeries;
 class HDRAlgorithmBrowser;
 class HDRCollapsible;
 class HDRPositionPicker;
@@ -223,6 +224,8 @@ public:
         std::function<void()> calcSeriesHDR;  // the current series' HDR result, if any
         std::function<void()> sweepUsed;      // usage count of the sweep
         std::function<void()> newResult;      // bookkeeping for a new result
+        std::function<CExposureSeries*()> series;  // the current series, if any
+        std::function<void()> recalculateSeries;   // its HDR result, under the progress window
     } m_PPHost;
     // Steps of the last sweep and how many of them recalculated.
     int m_iSweepSteps = 0;
@@ -281,6 +284,9 @@ public slots:
     void sliderButtonPressed();
     void panoramaModeClicked();
     void radiusDisplayClicked();
+    // Writes the current result into the source exposures and switches the
+    // stack off, so that further work starts from the result.
+    void copyToOriginalClicked();
 
 private:
     void InitializeEditingMode();

@@ -1,5 +1,6 @@
-// The tools behind an operator page's buttons: the blend-mode browser and the
-// geometry Edit, Copy, Paste and Delete buttons.
+// The tools behind an operator page's buttons (blend-mode browser, geometry
+// Edit, Copy, Paste and Delete, the real-time sweep), the panorama and radius
+// switches and the copy of the result into the source exposures.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QListWidget>
@@ -7,7 +8,12 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <vector>
+
+#include "document/exposure.h"
+#include "document/exposureseries.h"
+#include "engine/imaging/mp_resize.h"
 
 #include "engine/chain/mp_postprocessing.h"
 #include "engine/mp_values.h"
@@ -178,6 +184,55 @@ void Dock::radiusDisplayClicked()
     RequestRecalculation(true, true);
 }
 
+void Dock::copyToOriginalClicked()
+{
+    if (parent() && parent()->metaObject()->indexOfMethod("ReportUsage(QString)") >= 0)
+        QMetaObject::invokeMethod(parent(), "ReportUsage", Qt::DirectConnection,
+                                  Q_ARG(QString, QStringLiteral("0117_CopyResultToSource")));
+    const bool bPreviewSize = PreviewSizeMode();
+    if (m_PPHost.saveView) m_PPHost.saveView();
+    StopPresetPreviews();
+    // The copy needs the full-size result.
+    if (bPreviewSize) TogglePreviewMode();
+
+    int w = 0, h = 0;
+    const quint16* pImage = m_PPHost.currentImage ? m_PPHost.currentImage(&w, &h) : nullptr;
+    CExposureSeries* pSeries = m_PPHost.series ? m_PPHost.series() : nullptr;
+    if (pImage && pSeries) {
+        // Another size (an enlarged result) would not fit the exposures'
+        // buffers: nothing is copied and nothing switched off.
+        if (w != pSeries->m_iWidth || h != pSeries->m_iHeight || w <= 0 || h <= 0) {
+            std::printf("copyToOriginalClicked: result %d x %d differs from the series' full size %d x %d, nothing copied\n",
+                        w, h, pSeries->m_iWidth, pSeries->m_iHeight);
+            std::fflush(stdout);
+            if (PreviewSizeMode() != bPreviewSize) TogglePreviewMode();
+            if (m_PPHost.restoreView) m_PPHost.restoreView();
+            return;
+        }
+        const size_t nValues = size_t(w) * size_t(h) * 3;
+        for (CExposure* e : pSeries->m_vecExposures) {
+            if (!e || !e->m_pBuffer || !e->m_pPreviewBuffer || e->m_bSynthetic || e->m_bDark || e->m_bFlat) continue;
+            if (e->m_iWidth != w || e->m_iHeight != h) continue;
+            std::memcpy(e->m_pBuffer, pImage, nValues * sizeof(quint16));
+            MP_ResizeRGB48(float(pSeries->m_iPreviewWidth), float(pSeries->m_iPreviewHeight),
+                           float(pSeries->m_iPreviewWidth), float(pSeries->m_iWidth), float(pSeries->m_iHeight), 0.0f,
+                           0.0f, float(pSeries->m_iWidth), float(pSeries->m_iHeight), e->m_pBuffer,
+                           e->m_pPreviewBuffer);
+        }
+        pSeries->UpdateSyntheticExposures();
+        for (CExposure* e : pSeries->m_vecExposures)
+            if (e && e->m_bSynthetic && e->m_pBuffer) e->m_bActive = false;
+    }
+    m_pStackAllInactiveButton->click();
+    if (m_PPHost.recalculateSeries) m_PPHost.recalculateSeries();
+    if (PreviewSizeMode() != bPreviewSize)
+        TogglePreviewMode();
+    else
+        RequestRecalculation(true, false);
+    if (m_PPHost.restoreView) m_PPHost.restoreView();
+    if (g_PresetsDockWidget && g_PresetsDockWidget->isVisible()) g_PresetsDockWidget->RecalculatePreviews(true);
+}
+
 void Dock::sliderButtonPressed()
 {
     if (!PreviewSizeMode()) {
@@ -250,8 +305,9 @@ void Dock::sliderButtonPressed()
             dLastMs = double(timer.nsecsElapsed()) / 1e6;
             ++m_iSweepRecalcs;
             if (m_PPHost.infoText) {
-                const int iShown = int(float(pSlider->minimum()) + par.pfValues[0] * float(pSlider->maximum() - pSlider->minimum()));
-                m_PPHost.infoText(pSlider->GetTitle() + QStringLiteral(" %1").arg(iShown) + pSlider->GetUnit());
+                // The slider's own value: min + fraction x range in floats can
+                // truncate to the value below.
+                m_PPHost.infoText(pSlider->GetTitle() + QStringLiteral(" %1").arg(pSlider->GetValue()) + pSlider->GetUnit());
             }
         } else {
             dLastMs -= 3.5;

@@ -274,6 +274,15 @@ void _QPreviewLabel::PaintNavigator(QPainter& painter, const QPixmap& pm)
 
 void _QPreviewLabel::PaintTexts(QPainter& painter)
 {
+    if (!m_strInfoText.isEmpty()) {
+        // At the top of the part of the label that is in view.
+        QWidget* pOuter = parentWidget();
+        const QPoint at = pOuter ? mapFrom(pOuter, QPoint(0, 30)) : QPoint(0, 30);
+        const int x = std::max(0, at.x()), y = std::max(0, at.y());
+        const int w = std::min(width() - x, m_pView ? m_pView->width() : width());
+        painter.setFont(QFont(QStringLiteral("Arial"), 18));
+        ShadowText(painter, QRect(x, y, w, 40), m_strInfoText, Qt::white);
+    }
     const int iDeGhost = MP_UI_GetDeGhostOptimizing();
     const int iMode = MP_UI_GetPreviewCreationMode();
     if (iDeGhost <= 0 && iMode <= 0) return;

@@ -47,6 +47,8 @@ public:
     QImage m_BrushImage;
     int m_iBrushParam[3] = {0, 0, 0};
     QVarLengthArray<QPoint, 256> m_Stroke;
+    // A line painted at the top while it is not empty (the slider sweep's value).
+    QString m_strInfoText;
 
 signals:
     void drawEnded(QVarLengthArray<QPoint> points, f32 fSize, f32 fValue);

@@ -5,6 +5,7 @@
 #include <QDialog>
 
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 #include <vector>
 
@@ -92,6 +93,27 @@ TEST_F(AlgorithmBrowser, ClosingPicksNoneAndAResetCancels)
     EXPECT_EQ(b.m_iImageWidth[1], 60);
     b.SetNumberOfVariants(600);
     EXPECT_EQ(b.m_iNumVariants, 512);
+}
+
+TEST_F(AlgorithmBrowser, CloseButtonShowsItsWholeTextAndClosesWithoutAChoice)
+{
+    HDRAlgorithmBrowser b(nullptr);
+    Tiles t(b, 48);
+    int textWidth = 0, buttonWidth = 0;
+    GUI::PushModalAnswer([&](GUI::SModalRequest&) {
+        QAbstractButton* close = testutil::FindButton(&b, QStringLiteral("Browser schließen"));
+        ASSERT_NE(close, nullptr);
+        textWidth = close->fontMetrics().horizontalAdvance(close->text());
+        buttonWidth = close->width();
+        EXPECT_GE(buttonWidth, close->sizeHint().width());
+        EXPECT_EQ(close->height(), 34);
+        EXPECT_TRUE(b.rect().contains(close->geometry()));
+        testutil::SaveScreen(&b, QStringLiteral("algorithm_browser_close"));
+        QTest::mouseClick(close, Qt::LeftButton);
+    });
+    EXPECT_EQ(GUI::ExecDialog(&b), int(QDialog::Rejected));
+    EXPECT_EQ(b.m_iSelectedVariant, -1);
+    EXPECT_GT(buttonWidth, textWidth);
 }
 
 }  // namespace
