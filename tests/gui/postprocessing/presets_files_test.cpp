@@ -14,6 +14,7 @@
 #include "engine/chain/mp_postprocessing.h"
 #include "engine/mp_startup.h"
 #include "gui/batch/exposurelabel.h"
+#include "gui/foundation/hdrmainwindowbase.h"
 #include "gui/foundation/helper.h"
 #include "gui/postprocessing/presetsdock.h"
 #include "tests/gui/postprocessing/presets_test_util.h"
@@ -118,6 +119,44 @@ TEST_F(PresetFilesTest, DiscoveryTakesSystemThenUserPresetsByNameWithTheirLogLin
         EXPECT_GE(at, 0) << step << "\n" << log.toStdString();
         if (at >= 0) from = at;
     }
+}
+
+TEST_F(PresetFilesTest, AddonPresetsComeBetweenSystemAndUserOncePerFile)
+{
+    WritePreset(m_pFolders->System("brivexpp_v3_a.ini"), {{}, 1, "System", "natural"});
+    WritePreset(CPresetFolders::User("brivexpp_vu_000000.ini"), {{}, 2, "User", "user"});
+    HDRMainWindowBase window;
+    const QString addons = window.GetSettingsFolder() + "Addons/settings/";
+    QDir().mkpath(addons);
+    WritePreset(addons + "vint_pp_va_2.ini", {{}, 3, "Vintage 2", "artistic"});
+    WritePreset(addons + "vint_pp_va_1.ini", {{}, 4, "Vintage 1", "artistic"});
+    WritePreset(addons + "film_pp_va_1.ini", {{}, 5, "Film", "artistic"});
+    struct SSlot
+    {
+        int m_iSlot;
+        const char* m_szPresets;
+        const char* m_szXml;
+        bool m_bLoaded;
+    };
+    for (const SSlot& s : {SSlot{3, "vint", "vintage.xml", true}, SSlot{7, "vint_pp", "again.xml", true},
+                           SSlot{9, "film", "film.xml", false}, SSlot{11, "", "empty.xml", true}}) {
+        window.m_aAddonInfo[s.m_iSlot].m_strPresets = s.m_szPresets;
+        window.m_aAddonInfo[s.m_iSlot].m_strPPXml = s.m_szXml;
+        window.m_aAddonInfo[s.m_iSlot].m_bLoaded = s.m_bLoaded;
+    }
+    OutCapture out;
+    MakeDock();
+    const QString log = out.Text();
+    QStringList names;
+    for (HDRPresetGroupBox* p : m_pDock->m_PresetGroupBoxes) names << p->m_pPostProcessing->getName();
+    EXPECT_EQ(names, QStringList({"System", "Vintage 1", "Vintage 2", "User"}));
+    EXPECT_TRUE(m_pDock->m_PresetGroupBoxes[1]->m_bEditable);
+    EXPECT_FALSE(m_pDock->m_PresetGroupBoxes[1]->m_bUserPreset);
+    EXPECT_TRUE(log.contains(" ms - Addon vintage.xml CreatePresetGroupBoxes")) << log.toStdString();
+    EXPECT_TRUE(log.contains(" ms - Addon again.xml CreatePresetGroupBoxes"));
+    EXPECT_FALSE(log.contains("film.xml"));
+    m_pDock.reset();
+    QDir(window.GetSettingsFolder() + "Addons").removeRecursively();
 }
 
 TEST_F(PresetFilesTest, HeaderCheckResults)
