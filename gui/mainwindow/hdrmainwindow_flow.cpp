@@ -20,6 +20,7 @@
 #include "document/rawmoduledata.h"
 #include "engine/chain/mp_postprocessing.h"
 #include "engine/mp_values.h"
+#include "gui/batch/exposurelabel.h"
 #include "gui/batch/info/infodocks.h"
 #include "gui/foundation/gui_combobox.h"
 #include "gui/foundation/presetpreviewpause.h"
@@ -592,7 +593,7 @@ void HDRMainWindow::RecalculateTile(CPostProcessing* pStack, HDRPresetGroupBox* 
                                     int iWidth, int iHeight)
 {
     if (!pTile || !pImage) return;
-    const QSize label = pTile->m_pPictureLabel->size();
+    const QSize label = pTile->m_pImageLabel->size();
     pStack->SetExposureSeries(m_pExposureSeries);
     CPostProcessing::SetImage(pImage, iWidth, iHeight, label.width(), label.height(), true);
     pStack->Process(m_pExposureSeries->m_iWidth, m_pExposureSeries->m_iHeight, true);

@@ -18,6 +18,7 @@
 
 #include "engine/superres/sr_args.h"
 #include "gui/foundation/basedialogs.h"
+#include "gui/postprocessing/presetsdock.h"
 
 class QCheckBox;
 class QComboBox;
@@ -572,51 +573,6 @@ private:
     QString m_strSettingsFolder;
 };
 extern HDRPostProcessingDockWidget* g_PostProcessingDockWidget;
-
-// One preset tile: its picture, its reset and save buttons and whether its
-// picture is up to date.
-class HDRPresetGroupBox : public QWidget
-{
-    Q_OBJECT
-public:
-    HDRPresetGroupBox(QWidget* pParent, CPostProcessing* pStack, bool bWithSaveButton);
-    // Takes the tile picture from the post-processing preview slot.
-    void UpdatePreviewImage();
-    CPostProcessing* m_pPostProcessing = nullptr;
-    QLabel* m_pPictureLabel = nullptr;
-    QPushButton* m_pResetButton = nullptr;
-    QPushButton* m_pSaveButton = nullptr;
-    bool m_bCalculated = false;
-    bool m_bHighlighted = false;
-};
-
-class HDRPresetsDockWidget : public HDRDockWidget
-{
-    Q_OBJECT
-public:
-    HDRPresetsDockWidget(const QString& strTitle, QWidget* pParent, Qt::WindowFlags flags = {});
-    ~HDRPresetsDockWidget() override;
-    void GetHelpText(QString& strText) override;
-    // Stops the preview timer (no preview calculation runs yet).
-    void StopPreviewCreation();
-
-    QTimer m_PreviewTimer;
-
-    // ---- used by the main window's calculation flow
-    // The first tile whose title is highlighted, or null.
-    HDRPresetGroupBox* GetSelectedPresetGroupBox() const;
-    // Stops the timer, clears the tiles' done flags and starts the tiles
-    // again (the selected one at once).
-    void RecalculatePreviews(bool bAll);
-    QList<HDRPresetGroupBox*> m_vecPresetGroupBoxes;
-
-public slots:
-    void resetCalculatedStates();
-
-signals:
-    void combineClicked();
-};
-extern HDRPresetsDockWidget* g_PresetsDockWidget;
 
 class HDRPresetCombineWindow : public QDialog
 {

@@ -78,6 +78,9 @@ protected:
         QDir().mkpath(m_programFolder.filePath("images"));
         for (const QString& name : QDir(kProgramFolder + "/images").entryList(QDir::Files))
             QFile::copy(kProgramFolder + "/images/" + name, m_programFolder.filePath("images/" + name));
+        // The presets dock needs the program's presets.
+        for (const QString& name : QDir(kProgramFolder + "/settings").entryList({"brivexpp_v3_*.ini"}, QDir::Files))
+            QFile::copy(kProgramFolder + "/settings/" + name, m_programFolder.filePath("settings/" + name));
         QDir::setCurrent(m_programFolder.path());
         QDir().mkpath(Helper::GetUserFolder());
         QFile::remove(StyleFile());

@@ -98,6 +98,9 @@ protected:
     void SetUp() override
     {
         MP_UI_Init("", 2, 1920, 1080);
+        // The window finds its presets in the program folder.
+        m_strOldCurrent = QDir::currentPath();
+        QDir::setCurrent(QStringLiteral(BRIVEX_BIN_DIR));
         ASSERT_TRUE(m_server.server.isListening());
         QDir().mkpath(Helper::GetUserFolder());
         for (const char* f : {"versiondownload.ini", "welcome.ini", "download.ini"})
@@ -115,6 +118,7 @@ protected:
         CRuntimeState::instance()->m_strLocale = m_oldLocale;
         for (const char* f : {"versiondownload.ini", "welcome.ini", "download.ini"})
             QFile::remove(Helper::GetUserFolder() + f);
+        QDir::setCurrent(m_strOldCurrent);
         MP_UI_Exit();
     }
     static void SetBase(const QString& base)
@@ -158,6 +162,7 @@ protected:
     std::unique_ptr<HDRMainWindow> m_pWindow;
     QString m_oldLocale;
     QString m_strLocale;
+    QString m_strOldCurrent;
 };
 
 TEST(DownloadAddress, OnlyHttpsOrLoopbackHttp)
