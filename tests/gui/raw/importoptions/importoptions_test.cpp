@@ -217,6 +217,11 @@ TEST_F(ImportOptions, DoneStoresEveryKeyAndASecondDialogReadsThemBack)
     const QStringList expected = changed.keys();
     EXPECT_EQ(QSet<QString>(keys.cbegin(), keys.cend()), QSet<QString>(expected.cbegin(), expected.cend()));
     EXPECT_FLOAT_EQ(file.value(QStringLiteral("m_pDeGhostBlendSlider")).toFloat(), 37.0f / 200.0f);
+    QFile text(HDRRAWDevelopmentWindow::SettingsPath());
+    ASSERT_TRUE(text.open(QIODevice::ReadOnly));
+    const QByteArray raw = text.readAll();
+    EXPECT_TRUE(raw.contains("\nm_pDeGhostBlendSlider=0.185")) << raw.constData();
+    EXPECT_FALSE(raw.contains("@Variant"));
 
     HDRRAWDevelopmentWindow again(nullptr);
     EXPECT_EQ(StoredState(again), changed);
@@ -258,6 +263,9 @@ TEST_F(ImportOptions, HandWrittenSettingsAreReadSafely)
     } cases[] = {
         {"m_pDenoiseSlider=1.0\n", [](auto& w) { EXPECT_EQ(w.m_pDenoiseSlider->GetValue(), 100); }},
         {"m_pDenoiseSlider=-0.5\n", [](auto& w) { EXPECT_EQ(w.m_pDenoiseSlider->GetValue(), 1); }},
+        // A float as an earlier settings library serialised it: 0.75.
+        {"m_pDeGhostBlendSlider=@Variant(\\0\\0\\0\\x87?@\\0\\0)\n",
+         [](auto& w) { EXPECT_EQ(w.m_pDeGhostBlendSlider->GetValue(), 150); }},
         {"m_pColorspaceComboBox=99\nm_pDeGhostLocalComboBox=-1\n",
          [](auto& w) {
              EXPECT_EQ(w.m_pColorspaceComboBox->currentIndex(), 1);
