@@ -13,6 +13,8 @@ std::atomic<void (*)(bool)> g_setInfoChecked{nullptr};
 std::atomic<QString (*)()> g_dockHtml{nullptr};
 std::atomic<void (*)(const QString&)> g_dockSetText{nullptr};
 std::atomic<void (*)()> g_dockHide{nullptr};
+std::atomic<QString (*)()> g_dockSavedGet{nullptr};
+std::atomic<void (*)(const QString&)> g_dockSavedSet{nullptr};
 std::atomic<bool (*)()> g_autoRotate{nullptr};
 }  // namespace
 
@@ -68,6 +70,21 @@ void SetInfoDockText(const QString& strHtml)
 void HideInfoDock()
 {
     if (auto f = g_dockHide.load()) f();
+}
+
+void SetInfoDockSavedTextHooks(QString (*pfnGet)(), void (*pfnSet)(const QString&))
+{
+    g_dockSavedGet = pfnGet;
+    g_dockSavedSet = pfnSet;
+}
+QString InfoDockSavedText()
+{
+    auto f = g_dockSavedGet.load();
+    return f ? f() : QString();
+}
+void SetInfoDockSavedText(const QString& strHtml)
+{
+    if (auto f = g_dockSavedSet.load()) f(strHtml);
 }
 
 void SetAutoRotateChecked(bool (*pfn)()) { g_autoRotate = pfn; }

@@ -37,6 +37,11 @@ void SetInfoDockHooks(QString (*pfnGetHtml)(), void (*pfnSetInfoText)(const QStr
 QString InfoDockHtml();
 void SetInfoDockText(const QString& strHtml);
 void HideInfoDock();
+// The dock's saved text: a dialog that shows its own help keeps the dock's
+// text there and puts it back when it closes. Unregistered: empty, dropped.
+void SetInfoDockSavedTextHooks(QString (*pfnGet)(), void (*pfnSet)(const QString&));
+QString InfoDockSavedText();
+void SetInfoDockSavedText(const QString& strHtml);
 
 // ---- RAW development window ------------------------------------------------
 // The check box "automatische Drehung". Unregistered: false.

@@ -304,6 +304,10 @@ HDRMainWindow::HDRMainWindow(int openCLErrorFlag, QString arguments, QString sys
                                  []() {
                                      if (g_pInfoDock) g_pInfoDock->hide();
                                  });
+    GUI::Hooks::SetInfoDockSavedTextHooks([]() { return g_pInfoDock ? g_pInfoDock->GetSavedText() : QString(); },
+                                          [](const QString& html) {
+                                              if (g_pInfoDock) g_pInfoDock->SetSavedText(html);
+                                          });
     step.Log("createInfoDock");
 
     m_pInfoDockWidgetStart = new HDRInfoDockWidget(QString(), this);
@@ -563,6 +567,7 @@ HDRMainWindow::~HDRMainWindow()
     delete m_pMovieHost;
     m_pMovieHost = nullptr;
     GUI::Hooks::SetInfoDockHooks(nullptr, nullptr, nullptr);
+    GUI::Hooks::SetInfoDockSavedTextHooks(nullptr, nullptr);
     GUI::Hooks::SetSliderTitleHook({});
     GUI::Hooks::SetButtonStyleHooks(nullptr, nullptr);
     GUI::Hooks::SetRedButtonStyleHook(nullptr);

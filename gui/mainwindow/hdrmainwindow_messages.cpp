@@ -40,41 +40,17 @@ void Count(HDRStatistic* pStatistic, const char* szKey, int iValue)
 
 // The seven option groups of the RAW development window, saved around a
 // message that unchecks them.
-QGroupBox* const* RawGroups(HDRRAWDevelopmentWindow* w, QGroupBox* (&groups)[7])
-{
-    groups[0] = w->m_pColorspaceGroupBox;
-    groups[1] = w->m_pRAWOptionsGroupBox;
-    groups[2] = w->m_pWhiteBalanceGroupBox;
-    groups[3] = w->m_pDenoiseGroupBox;
-    groups[4] = w->m_pOptimizeGroupBox;
-    groups[5] = w->m_pAlignmentGroupBox;
-    groups[6] = w->m_pDeGhostGroupBox;
-    return groups;
-}
-bool g_abSavedGroups[7] = {};
-
 void SaveGroupStates(HDRRAWDevelopmentWindow* w)
 {
-    if (!w) return;
-    QGroupBox* groups[7];
-    RawGroups(w, groups);
-    for (int i = 0; i < 7; ++i) g_abSavedGroups[i] = groups[i] && groups[i]->isChecked();
+    if (w) w->SaveGroupStates();
 }
 void RestoreGroupStates(HDRRAWDevelopmentWindow* w)
 {
-    if (!w) return;
-    QGroupBox* groups[7];
-    RawGroups(w, groups);
-    for (int i = 0; i < 7; ++i)
-        if (groups[i] && groups[i]->isCheckable()) groups[i]->setChecked(g_abSavedGroups[i]);
+    if (w) w->RestoreGroupStates();
 }
 void UncheckAllGroups(HDRRAWDevelopmentWindow* w)
 {
-    if (!w) return;
-    QGroupBox* groups[7];
-    RawGroups(w, groups);
-    for (QGroupBox* g : groups)
-        if (g && g->isCheckable()) g->setChecked(false);
+    if (w) w->UncheckAllGroups();
 }
 
 QString ButtonSheet(bool bLarge)

@@ -387,6 +387,8 @@ TEST(HDRDeGhostMirror, DockTakesOverTheDialogsValuesWithoutRecalculating)
         // Closing the dialog by Escape hands its values over again.
         const SDeGhostValues changed{!c.values.m_bGroup, false, 1, 0.5f, 0.5f, !c.values.m_bPanorama};
         SetRaw(*m.raw, changed);
+        // Showing takes the panorama choice from the engine's series mode.
+        MP_UI_SetSeriesPanoramaMode(changed.m_bPanorama ? 1 : 0);
         m.raw->show();
         QTest::keyClick(m.raw, Qt::Key_Escape);
         EXPECT_FALSE(m.raw->isVisible()) << c.name;
