@@ -403,6 +403,12 @@ void HDRPositionPicker::SetMode(int iMode)
     default:
         break;
     }
+    // The spin-box page is wider than the preset list: let the stack grow to
+    // it, else the last boxes are cut off.
+    if (iMode == eModePosition || iMode == eModeColor)
+        m_pStackedWidget->setMaximumWidth(std::max(m_pStackedWidget->maximumWidth(),
+                                                   std::max(m_pSpinBoxPage->minimumWidth(),
+                                                            m_pSpinBoxPage->minimumSizeHint().width())));
     m_iMode = iMode;
 }
 
