@@ -19,6 +19,7 @@
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
 #include <cmath>
 #include <filesystem>
@@ -381,6 +382,34 @@ TEST_F(PickerWidgetTest, ColourPickReadsThePixmapAndThePipetteEndsIt)
     EXPECT_TRUE(p.m_pPipetteButton->isChecked());
     EXPECT_EQ(m_iPickMode, 4);
     EXPECT_NE(QApplication::overrideCursor(), nullptr);
+}
+
+// The real program's input reaches the filter at the window first.
+TEST_F(PickerWidgetTest, PickThroughTheWindowDecidesByTheWidgetUnderThePress)
+{
+    MakePreview();
+    HDRPositionPicker p(0, "Position", nullptr);
+    Show(p);
+    QSignalSpy spy(&p, &HDRPositionPicker::valueUpdated);
+    QWindow* pPreviewWindow = m_pPreviewWindow->windowHandle();
+    const QPoint origin = m_pPreview->mapTo(m_pPreviewWindow, QPoint(0, 0));
+
+    QTest::mouseClick(p.windowHandle(), Qt::LeftButton, {}, p.m_pPositionButton->mapTo(&p, QPoint(5, 5)));
+    ASSERT_TRUE(p.m_pPositionButton->isChecked());
+    QTest::mouseClick(pPreviewWindow, Qt::LeftButton, {}, origin + QPoint(200, 60));
+    EXPECT_FLOAT_EQ(p.Point(0).x, 0.5f);
+    EXPECT_FLOAT_EQ(p.Point(0).y, 0.2f);
+    EXPECT_EQ(spy.count(), 1);
+    EXPECT_EQ(m_pPreview->m_iPresses, 0);
+    EXPECT_EQ(m_pPreview->m_iReleases, 0);
+
+    // The position button ends the pick and starts none.
+    QTest::mouseClick(p.windowHandle(), Qt::LeftButton, {}, p.m_pPositionButton->mapTo(&p, QPoint(5, 5)));
+    EXPECT_FALSE(p.m_pPositionButton->isChecked());
+    EXPECT_EQ(m_iPickMode, -1);
+    QTest::mouseClick(pPreviewWindow, Qt::LeftButton, {}, origin + QPoint(20, 20));
+    EXPECT_FLOAT_EQ(p.Point(0).x, 0.5f);
+    EXPECT_EQ(m_pPreview->m_iPresses, 1);
 }
 
 TEST_F(PickerWidgetTest, PickOnAZeroSizeLabelChangesNothing)
