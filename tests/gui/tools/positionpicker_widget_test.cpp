@@ -22,9 +22,11 @@
 #include <QWindow>
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <vector>
 
+#include "document/exposureseries.h"
 #include "engine/mp_startup.h"
 #include "gui/foundation/globalstate.h"
 #include "gui/foundation/gui_combobox.h"
@@ -565,6 +567,82 @@ TEST_F(PickerWidgetTest, ClipboardCarriesACurveAcrossCategories)
         EXPECT_FLOAT_EQ(effect.Point(i).x, gradation.Point(i).x) << i;
         EXPECT_FLOAT_EQ(effect.Point(i).y, gradation.Point(i).y) << i;
     }
+}
+
+TEST_F(PickerWidgetTest, SizeAndPictureFollowTheSeries)
+{
+    HDRPositionPicker position(0, "Position", nullptr);
+    HDRPositionPicker curve(3, "Kurve", nullptr, 0);
+    HDRPositionPicker colour(4, "Farbe", nullptr);
+    position.SetPosition(0.5f, 0.5f, 0);
+    position.UpdateDisplay();
+    colour.UpdateDisplay();
+    const QImage plain = position.m_pPickerLabel->pixmap().toImage();
+    const QImage plainWheel = colour.m_pPickerLabel->pixmap().toImage();
+
+    // Without a series, or with an empty one, nothing changes.
+    position.UpdateSize();
+    EXPECT_EQ(position.m_pPickerLabel->height(), 283);
+    EXPECT_EQ(position.m_apSpinBoxes[0]->maximum(), 255);
+    CExposureSeries series;
+    ASSERT_EQ(g_pCurrentExposureSeries, &series);
+    series.m_iWidth = 0;
+    series.m_iHeight = 3000;
+    position.UpdateSize();
+    EXPECT_EQ(position.m_pPickerLabel->height(), 283);
+
+    const struct
+    {
+        int w, h, label;
+    } cases[] = {{4000, 3000, 212}, {3000, 4000, 283}, {4000, 1000, 212}, {2000, 1800, 254}};
+    for (const auto& c : cases) {
+        series.m_iWidth = c.w;
+        series.m_iHeight = c.h;
+        for (HDRPositionPicker* p : {&position, &curve}) {
+            p->UpdateSize();
+            EXPECT_EQ(p->m_pPickerLabel->height(), c.label) << c.w << "x" << c.h;
+            EXPECT_EQ(p->m_pPickerLabel->width(), 283);
+        }
+        EXPECT_EQ(position.m_apSpinBoxes[0]->maximum(), c.w);
+        EXPECT_EQ(position.m_apSpinBoxes[1]->maximum(), c.h);
+    }
+    HDRPositionPicker colourRange(4, "Farbe", nullptr);
+    colourRange.UpdateSize();
+    EXPECT_EQ(colourRange.m_apSpinBoxes[0]->maximum(), 255);
+
+    // The series preview (a real photo) is the background of the position
+    // picker; the colour wheel does not use it.
+    const QImage photo = QImage(kPhoto).scaled(400, 300).convertToFormat(QImage::Format_RGB888);
+    ASSERT_FALSE(photo.isNull());
+    series.m_iPreviewWidth = 400;
+    series.m_iPreviewHeight = 300;
+    series.m_pPreviewBuffer = static_cast<uint16_t*>(std::malloc(size_t(400) * 300 * 3 * sizeof(uint16_t)));
+    ASSERT_NE(series.m_pPreviewBuffer, nullptr);
+    for (int y = 0; y < 300; ++y)
+        for (int x = 0; x < 400; ++x) {
+            const QRgb c = photo.pixel(x, y);
+            uint16_t* px = series.m_pPreviewBuffer + (size_t(y) * 400 + size_t(x)) * 3;
+            px[0] = uint16_t(qRed(c) * 257);
+            px[1] = uint16_t(qGreen(c) * 257);
+            px[2] = uint16_t(qBlue(c) * 257);
+        }
+    series.m_iWidth = 4000;
+    series.m_iHeight = 3000;
+    position.UpdateSize();
+    position.UpdateDisplay();
+    colour.UpdateDisplay();
+    const QImage shown = position.m_pPickerLabel->pixmap().toImage();
+    ASSERT_EQ(shown.size(), QSize(283, 212));
+    int differing = 0;
+    for (int y = 0; y < 200; y += 10)
+        for (int x = 0; x < 280; x += 10) differing += shown.pixel(x, y) != plain.pixel(x, y);
+    EXPECT_GT(differing, 400);
+    const QImage wheel = colour.m_pPickerLabel->pixmap().toImage();
+    ASSERT_EQ(wheel.size(), plainWheel.size());
+    int wheelDiffs = 0;
+    for (int y = 0; y < wheel.height(); ++y)
+        for (int x = 0; x < wheel.width(); ++x) wheelDiffs += wheel.pixel(x, y) != plainWheel.pixel(x, y);
+    EXPECT_EQ(wheelDiffs, 0) << wheel.format() << " " << plainWheel.format();
 }
 
 TEST_F(PickerWidgetTest, ScreenshotOfACurveAColourAndAPositionPicker)
