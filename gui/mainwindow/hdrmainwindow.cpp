@@ -48,6 +48,7 @@
 #include "gui/raw/hdrrawdevelopmentwindow.h"
 #include "gui/shortcuts/hdrshortcutwindow.h"
 #include "gui/superres/srcomparewindow.h"
+#include "gui/tools/positionpicker.h"
 #include "gui/tools/toolwindows.h"
 #include "gui/video/videodockwidget.h"
 #include "gui/views/customcursors.h"
@@ -370,6 +371,9 @@ HDRMainWindow::HDRMainWindow(int openCLErrorFlag, QString arguments, QString sys
     connect(m_pTimelineDock, &HDRTimelineDockWidget::SigClosed, this, &HDRMainWindow::OnTimelineWindowClosed);
     m_pTimelineDock->m_fnSetUndoLevel = [this](int iLevel) { SetUndoLevel(iLevel); };
     m_pTimelineDock->m_fnUndoLevel = [this]() { return m_iUndoLevel; };
+    m_pTimelineDock->m_fnResultCounter = [this]() { return m_iPostProcessingRuns; };
+    m_pTimelineDock->m_fnSaveUndoLevel = [this]() { SaveUndoLevel(); };
+    m_pTimelineDock->m_fnLoadUndoLevel = [this](int iLevel) { LoadUndoLevel(iLevel); };
     step.Log("createTimelineDock");
 
     m_pRawModule = new CRawModule(this);
@@ -441,6 +445,14 @@ HDRMainWindow::HDRMainWindow(int openCLErrorFlag, QString arguments, QString sys
     connect(m_pImagePreview, &HDRImagePreview::weightDrawQuit, this, &HDRMainWindow::weightDrawQuit);
     if (frameColorAct)
         connect(frameColorAct, &QAction::toggled, m_pImagePreview, &HDRImagePreview::updateFrameColor);
+    {
+        SPositionPickerHost pickerHost;
+        pickerHost.previewLabel = []() -> QLabel* { return g_pPreviewLabel; };
+        pickerHost.pPickMode = &_QPreviewLabel::s_iPickKind;
+        pickerHost.loadCurveFile = [] { return g_MainWindow ? g_MainWindow->LoadCurveFile() : QString(); };
+        pickerHost.saveCurveFile = [] { return g_MainWindow ? g_MainWindow->SaveCurveFile() : QString(); };
+        HDRPositionPicker::SetHost(std::move(pickerHost));
+    }
     GUI::Hooks::SetSliderTitleHook([](const QString& title) {
         if (g_MainWindow && g_MainWindow->m_pImagePreview) g_MainWindow->m_pImagePreview->SetSliderTitle(title);
     });

@@ -93,7 +93,10 @@ void Dock::SetPostProcessing(CPostProcessing* pStack)
     for (const auto& page : m_vecPages)
         for (const auto* list : {&page->positionPickers, &page->linePickers, &page->splinePickers, &page->geometryPickers})
             for (HDRPositionPicker* p : *list)
-                if (p) p->SetPostProcessing(pStack);
+                if (p) {
+                    p->UpdateSize();
+                    p->SetPostProcessing(pStack);
+                }
     selectOperator(0);
     if (m_pStackList->count() == 0) RememberCheckStates();
     UpdateStackItemIcons();

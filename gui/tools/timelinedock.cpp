@@ -11,8 +11,13 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
+#include <QToolTip>
 
 #include <algorithm>
+#include <iostream>
 #include <cmath>
 #include <new>
 #include <vector>
@@ -22,7 +27,11 @@
 #include "engine/mp_startup.h"
 #include "engine/mp_values.h"
 #include "gui/batch/exposurelabel.h"
+#include "gui/foundation/basedialogs.h"
+#include "gui/foundation/hdrmainwindowbase.h"
 #include "gui/foundation/icontheme.h"
+#include "gui/foundation/modalseam.h"
+#include "gui/foundation/windowhooks.h"
 #include "gui/foundation/threadsafepixmap.h"
 #include "gui/tools/folderutils.h"
 #include "gui/tools/toolwindows.h"
@@ -30,6 +39,11 @@
 namespace {
 
 constexpr int kThumbWidth = 160;
+
+QString HtmlEscaped(const QString& strText)
+{
+    return strText.toHtmlEscaped().replace(QLatin1Char('\''), QStringLiteral("&#39;"));
+}
 constexpr int kThumbHeight = 120;
 
 double MeasureFreeSpaceGB()
@@ -109,8 +123,83 @@ QString HDRTimelineDockWidget::BuildToolTipHtml(int iLevel, const QString& strCa
     const QString folder = LevelFolder(iLevel) + QStringLiteral("/");
     QString picture = folder + QStringLiteral("undo.png");
     if (!QFile::exists(picture)) picture = folder + QStringLiteral("undo.jpg");
-    return QStringLiteral("<H3>") + strCaption + QStringLiteral("<br/>") + QStringLiteral("</H3>") +
-           QStringLiteral("<img src = '") + picture + QStringLiteral("'") + QStringLiteral(">");
+    // Captions come from a project's files and the path from the user's
+    // home: neither may turn into markup (the path sits in quotes).
+    return QStringLiteral("<H3>") + HtmlEscaped(strCaption) + QStringLiteral("<br/>") + QStringLiteral("</H3>") +
+           QStringLiteral("<img src = '") + HtmlEscaped(picture) + QStringLiteral("'") + QStringLiteral(">");
+}
+
+QPoint HDRTimelineDockWidget::HoverTextPosition(const QRect& screen, const QRect& mainWindow)
+{
+    const int W = (screen.right() - screen.left() + 1) / 3;
+    const int H = W * 3 / 4;
+    const int x = mainWindow.left() + (mainWindow.right() - mainWindow.left() + 1) / 2 - (W + 20) / 2;
+    const int y = mainWindow.top() + (mainWindow.bottom() - mainWindow.top() + 1) / 2 - (H + 30) / 2;
+    return {x, y};
+}
+
+void HDRTimelineDockWidget::labelEntered()
+{
+    auto* pLabel = qobject_cast<HDRExposureLabel*>(sender());
+    const int i = int(m_vecLabels.indexOf(pLabel));
+    if (!pLabel || i < 0 || i >= m_vecToolTips.size()) return;
+    const QScreen* pScreen = QGuiApplication::primaryScreen();
+    const QRect screen = pScreen ? pScreen->geometry() : QRect(0, 0, MP_UI_GetScreenWidth(), 0);
+    const QWidget* pMain = HDRMainWindowBase::Instance();
+    if (!pMain) pMain = parentWidget() ? parentWidget()->window() : window();
+    QToolTip::showText(HoverTextPosition(screen, pMain->geometry()), m_vecToolTips[i], pLabel);
+}
+
+void HDRTimelineDockWidget::LoadEntry(int iIndex)
+{
+    m_bLoadPending = true;
+    if (m_fnLoadUndoLevel) m_fnLoadUndoLevel(iIndex);
+    ResetLabelHighlights();
+    HighlightEntry(iIndex);
+}
+
+void HDRTimelineDockWidget::loadButtonClicked()
+{
+    const int iIndex = int(m_vecLoadButtons.indexOf(qobject_cast<QPushButton*>(sender())));
+    // The present result is kept as a point first (it is appended, so the
+    // index stays valid).
+    if (m_fnResultCounter && m_fnResultCounter() > 3 && m_fnSaveUndoLevel) m_fnSaveUndoLevel();
+    if (iIndex < 0) return;
+    LoadEntry(iIndex);
+}
+
+void HDRTimelineDockWidget::labelDoubleClicked()
+{
+    auto* pLabel = qobject_cast<HDRExposureLabel*>(sender());
+    const int iIndex = int(m_vecLabels.indexOf(pLabel));
+    if (iIndex >= 0) pLabel->SetHighlighted(true);
+    if (m_fnResultCounter && m_fnResultCounter() > 2 && m_fnSaveUndoLevel) m_fnSaveUndoLevel();
+    if (iIndex < 0) return;
+    LoadEntry(iIndex);
+}
+
+void HDRTimelineDockWidget::labelClicked()
+{
+    auto* pLabel = qobject_cast<HDRExposureLabel*>(sender());
+    if (!pLabel || !m_vecLabels.contains(pLabel)) return;
+    for (HDRExposureLabel* p : m_vecLabels) p->SetHighlighted(p == pLabel);
+}
+
+void HDRTimelineDockWidget::deleteButtonClicked()
+{
+    const int iIndex = int(m_vecDeleteButtons.indexOf(qobject_cast<QPushButton*>(sender())));
+    if (iIndex < 0) return;
+    if (!GUI::Hooks::AutoSafeBoxChecked()) {
+        RemoveUndoPoint(iIndex);
+        return;
+    }
+    HDRMessageBox box(this, QMessageBox::Question, tr("Löschen eines Undo-Punktes"),
+                      tr("Soll dieser Undo-Punkt wirklich gelöscht werden?"), tr("Ja"), tr("Nein"));
+    box.setStyleSheet(LargeScreen() ? QStringLiteral("QPushButton{min-width:110px; min-height: 30px}")
+                                    : QStringLiteral("QPushButton{min-width:80px; min-height: 20px}"));
+    GUI::ExecDialog(&box);
+    // A box closed without a button is a "Nein".
+    if (box.IsYesClicked()) RemoveUndoPoint(iIndex);
 }
 
 void HDRTimelineDockWidget::UpdateToolTips()
@@ -154,7 +243,8 @@ void HDRTimelineDockWidget::AddUndoPoint(const quint16* pThumbnail, int iLevel, 
         pLabel->setPixmap(request.m_Pixmap);
         pLabel->setScaledContents(true);
         toolTip = BuildToolTipHtml(iLevel, strCaption);
-        // The hover preview comes with the dock's handlers.
+        connect(pLabel, &HDRExposureLabel::entered, this, &HDRTimelineDockWidget::labelEntered);
+        connect(pLabel, &HDRExposureLabel::left, this, &HDRTimelineDockWidget::labelLeft);
     }
 
     // 4, 5.
@@ -179,6 +269,8 @@ void HDRTimelineDockWidget::AddUndoPoint(const quint16* pThumbnail, int iLevel, 
     QPushButton* pDelete = makeButton("TimelineDelete", tr("tooltip Timeline-Punkt löschen"));
     pColumn->addWidget(pLoad, 0, Qt::AlignTop | Qt::AlignHCenter);
     pColumn->addWidget(pDelete, 0, Qt::AlignBottom | Qt::AlignHCenter);
+    connect(pLoad, &QPushButton::clicked, this, &HDRTimelineDockWidget::loadButtonClicked);
+    connect(pDelete, &QPushButton::clicked, this, &HDRTimelineDockWidget::deleteButtonClicked);
     m_vecLoadButtons.append(pLoad);
     m_vecDeleteButtons.append(pDelete);
 
@@ -199,8 +291,22 @@ void HDRTimelineDockWidget::RemoveUndoPoint(int iIndex)
     // Only existing entries can go; anything else would renumber folders
     // that belong to no entry.
     if (iIndex < 0 || iIndex >= m_vecFrames.size()) return;
-    FolderUtils::RemoveDir(LevelFolder(iIndex));
-    for (int k = iIndex; k < m_iCurrentLevel; ++k) QDir().rename(LevelFolder(k + 1), LevelFolder(k));
+    // The folders above move down only into a free place: while the removed
+    // level's folder is there, nothing is renamed and the entry stays.
+    const QString removed = LevelFolder(iIndex);
+    FolderUtils::RemoveDir(removed);
+    if (QFileInfo::exists(removed) || FolderUtils::IsLink(removed)) {
+        std::cout << "HDRTimelineDockWidget::RemoveUndoPoint() -> Could not remove " << removed.toStdString()
+                  << std::endl;
+        return;
+    }
+    for (int k = iIndex; k < m_iCurrentLevel; ++k) {
+        if (!QDir().rename(LevelFolder(k + 1), LevelFolder(k))) {
+            std::cout << "HDRTimelineDockWidget::RemoveUndoPoint() -> Could not rename "
+                      << LevelFolder(k + 1).toStdString() << " to " << LevelFolder(k).toStdString() << std::endl;
+            break;
+        }
+    }
 
     delete m_vecLabels.takeAt(iIndex);
     delete m_vecLoadButtons.takeAt(iIndex);

@@ -2,6 +2,8 @@
 // The tool windows and the undo timeline dock.
 #include <QDialog>
 #include <QDockWidget>
+#include <QPoint>
+#include <QRect>
 #include <QString>
 #include <QVector>
 
@@ -173,6 +175,11 @@ public:
     std::function<void(int)> m_fnSetUndoLevel;
     // The main window's current undo level.
     std::function<int()> m_fnUndoLevel;
+    // The main window's result counter, its saving of the present result as
+    // a new point, and its loading of a point.
+    std::function<int()> m_fnResultCounter;
+    std::function<void()> m_fnSaveUndoLevel;
+    std::function<void(int)> m_fnLoadUndoLevel;
 
     QString m_strTitle;
     int m_iCurrentLevel = -1;
@@ -187,9 +194,27 @@ public:
     QVector<QGroupBox*> m_vecFrames;
     QVector<QString> m_vecToolTips;
 
+    // The point where the hover preview is shown: a box of the preview size
+    // (screen width / 3, three quarters of it high, plus a margin) centred
+    // on the main window.
+    static QPoint HoverTextPosition(const QRect& screen, const QRect& mainWindow);
+
 signals:
     void SigClosed();
 
+public slots:
+    void labelEntered();
+    void labelLeft() {}
+    void loadButtonClicked();
+    void noteButtonClicked() {}
+    void deleteButtonClicked();
+    void labelClicked();
+    void labelDoubleClicked();
+
 protected:
     void closeEvent(QCloseEvent* e) override;
+
+private:
+    // Marks entry index as loading and has the main window load its point.
+    void LoadEntry(int iIndex);
 };

@@ -6,17 +6,41 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QApplication>
+#include <QEnterEvent>
+#include <QPainter>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolTip>
 
+#include <algorithm>
+#include <filesystem>
 #include <vector>
 
 #include "engine/mp_startup.h"
 #include "engine/mp_values.h"
 #include "gui/batch/exposurelabel.h"
+#include "gui/foundation/modalseam.h"
+#include "gui/foundation/windowhooks.h"
+#include "tests/common/modal_test_util.h"
 #include "gui/tools/folderutils.h"
 #include "gui/tools/toolwindows.h"
 
 namespace {
+
+constexpr const char* kHoverPhoto = "/usr/share/backgrounds/mate/nature/GreenMeadow.jpg";
+
+std::string ScreensDir()
+{
+    std::error_code ec;
+    std::filesystem::path p = std::filesystem::read_symlink("/proc/self/exe", ec).parent_path();
+    while (!p.empty() && p != p.root_path() && !std::filesystem::exists(p / "CMakeCache.txt")) p = p.parent_path();
+    if (p.empty() || p == p.root_path()) p = std::filesystem::temp_directory_path();
+    p /= "screens";
+    std::filesystem::create_directories(p, ec);
+    return p.string();
+}
 
 double g_dFreeGB = 100.0;
 double FakeFree() { return g_dFreeGB; }
@@ -178,6 +202,240 @@ TEST_F(TimelineTest, CleanUpRemovesOldestPointsButNeverTheLast)
     EXPECT_EQ(m_pDock->m_vecFrames.size(), 1);
     EXPECT_EQ(Mark(0), "3");
     EXPECT_EQ(m_pDock->m_iCurrentLevel, 0);
+}
+
+
+// ---- user actions on the entries -------------------------------------------
+
+bool AlwaysAsk() { return true; }
+bool NeverAsk() { return false; }
+
+class TimelineActionTest : public TimelineTest
+{
+protected:
+    void SetUp() override
+    {
+        TimelineTest::SetUp();
+        m_previousModal = GUI::SetModalAnswerMode([this](const GUI::SModalRequest& r) { m_unanswered << r.m_strCaption; });
+        GUI::Hooks::SetAutoSafeBoxChecked(&AlwaysAsk);
+        // The main window's side of saving and loading a point.
+        m_pDock->m_fnResultCounter = [this] { return m_iResultCounter; };
+        m_pDock->m_fnSaveUndoLevel = [this] {
+            ++m_iSaves;
+            const int L = m_iLevel + 1;
+            WriteLevel(L, 1000, QByteArray::number(L));
+            m_iLevel = L;
+            m_iResultCounter = 2;
+            m_pDock->AddUndoPoint(m_thumb.data(), L, QString("Caption %1").arg(L), true);
+        };
+        m_pDock->m_fnLoadUndoLevel = [this](int level) {
+            m_loads.push_back(level);
+            const int kept = m_pDock->m_iCurrentLevel;
+            m_pDock->Clear();  // the project reset
+            m_pDock->m_iCurrentLevel = kept;
+            m_pDock->UpdateWindowTitle();
+        };
+    }
+    void TearDown() override
+    {
+        GUI::ClearModalAnswers();
+        GUI::SetModalAnswerMode(std::move(m_previousModal));
+        GUI::Hooks::SetAutoSafeBoxChecked(nullptr);
+        TimelineTest::TearDown();
+    }
+    std::vector<bool> Highlights() const
+    {
+        std::vector<bool> v;
+        for (HDRExposureLabel* l : m_pDock->m_vecLabels) v.push_back(l->m_bHighlighted);
+        return v;
+    }
+
+    GUI::UnansweredHandler m_previousModal;
+    QStringList m_unanswered;
+    int m_iResultCounter = 2;
+    int m_iSaves = 0;
+    std::vector<int> m_loads;
+};
+
+TEST_F(TimelineActionTest, DeletingAnEntryAsksFirst)
+{
+    const struct
+    {
+        const char* answer;  // null: the box is closed
+        bool removed;
+    } cases[] = {{"Ja", true}, {"Nein", false}, {nullptr, false}};
+    for (const auto& c : cases) {
+        m_pDock->Clear();
+        m_iLevel = -1;
+        FolderUtils::RemoveDir(HDRTimelineDockWidget::SettingsFolder());
+        AddLevels(5);
+        QString title;
+        if (c.answer)
+            GUI::PushModalAnswer(testutil::ClickButton(QString::fromUtf8(c.answer), &title));
+        else
+            GUI::PushModalAnswer([&title](GUI::SModalRequest& r) {
+                title = r.m_pDialog->windowTitle();
+                r.m_pDialog->close();
+            });
+        QTest::mouseClick(m_pDock->m_vecDeleteButtons[1], Qt::LeftButton);
+        const std::string what = c.answer ? c.answer : "closed";
+        EXPECT_EQ(GUI::PendingModalAnswers(), 0) << what;
+        EXPECT_EQ(title, QString::fromUtf8("Löschen eines Undo-Punktes")) << what;
+        if (c.removed) {
+            ASSERT_EQ(m_pDock->m_vecFrames.size(), 4) << what;
+            EXPECT_EQ(m_pDock->m_iCurrentLevel, 3);
+            const QByteArray marks[4] = {"0", "2", "3", "4"};
+            for (int i = 0; i < 4; ++i) {
+                EXPECT_EQ(Mark(i), marks[i]) << i;
+                EXPECT_TRUE(m_pDock->m_vecToolTips[i].contains(HDRTimelineDockWidget::LevelFolder(i) + "/undo.jpg"))
+                    << i;
+            }
+            EXPECT_FALSE(QFileInfo::exists(HDRTimelineDockWidget::LevelFolder(4)));
+        } else {
+            EXPECT_EQ(m_pDock->m_vecFrames.size(), 5) << what;
+            for (int i = 0; i < 5; ++i) EXPECT_EQ(Mark(i), QByteArray::number(i)) << what;
+        }
+    }
+    EXPECT_TRUE(m_unanswered.isEmpty());
+
+    // With the security query off there is no question.
+    GUI::Hooks::SetAutoSafeBoxChecked(&NeverAsk);
+    const int before = int(m_pDock->m_vecFrames.size());
+    QTest::mouseClick(m_pDock->m_vecDeleteButtons[0], Qt::LeftButton);
+    EXPECT_EQ(m_pDock->m_vecFrames.size(), before - 1);
+    EXPECT_EQ(Mark(0), "1");
+    EXPECT_TRUE(m_unanswered.isEmpty());
+}
+
+TEST_F(TimelineActionTest, LoadingAPointSavesTheNewResultFirst)
+{
+    const struct
+    {
+        int counter;
+        bool doubleClick;
+        int saves;
+    } cases[] = {
+        {3, false, 0},  // the load button saves above 3
+        {4, false, 1},
+        {2, true, 0},   // the double click above 2
+        {3, true, 1},
+    };
+    for (const auto& c : cases) {
+        m_pDock->Clear();
+        m_iLevel = -1;
+        m_iSaves = 0;
+        m_loads.clear();
+        FolderUtils::RemoveDir(HDRTimelineDockWidget::SettingsFolder());
+        AddLevels(5);
+        m_iResultCounter = c.counter;
+        if (c.doubleClick) {
+            HDRExposureLabel* pLabel = m_pDock->m_vecLabels[1];
+            QObject::connect(pLabel, &HDRExposureLabel::doubleClicked, m_pDock.get(),
+                             &HDRTimelineDockWidget::labelDoubleClicked);
+            QTest::mouseDClick(pLabel, Qt::LeftButton);
+        } else {
+            QTest::mouseClick(m_pDock->m_vecLoadButtons[1], Qt::LeftButton);
+        }
+        const std::string what = std::to_string(c.counter) + (c.doubleClick ? " double click" : " button");
+        EXPECT_EQ(m_iSaves, c.saves) << what;
+        EXPECT_EQ(m_loads, std::vector<int>{1}) << what;
+        ASSERT_EQ(m_pDock->m_vecFrames.size(), 5 + c.saves) << what;
+        std::vector<bool> want(size_t(5 + c.saves), false);
+        want[1] = true;
+        EXPECT_EQ(Highlights(), want) << what;
+        EXPECT_EQ(m_pDock->m_iCurrentLevel, 4 + c.saves) << what;
+        EXPECT_FALSE(m_pDock->m_bLoadPending) << what;
+    }
+}
+
+TEST_F(TimelineActionTest, ARenameThatFailsStopsTheRenumbering)
+{
+    AddLevels(5);
+    // Level 3's folder has gone missing: 3 cannot move down, and 4 must not
+    // jump over the gap.
+    FolderUtils::RemoveDir(HDRTimelineDockWidget::LevelFolder(3));
+    testing::internal::CaptureStdout();
+    m_pDock->RemoveUndoPoint(1);
+    const std::string log = testing::internal::GetCapturedStdout();
+    EXPECT_NE(log.find("Could not rename"), std::string::npos) << log;
+    EXPECT_EQ(Mark(1), "2");
+    EXPECT_FALSE(QFileInfo::exists(HDRTimelineDockWidget::LevelFolder(3)));
+    EXPECT_EQ(Mark(4), "4");
+    EXPECT_EQ(m_pDock->m_vecFrames.size(), 4);
+}
+
+TEST_F(TimelineActionTest, HoverShowsTheEscapedPreviewTextAndClosingTellsTheWindow)
+{
+    const QString caption = "<b>Mo</b> & 'x'";
+    m_pDock->AddUndoPoint(m_thumb.data(), 0, caption, true);
+    const QString html = m_pDock->m_vecToolTips[0];
+    EXPECT_TRUE(html.startsWith("<H3>&lt;b&gt;Mo&lt;/b&gt; &amp; &#39;x&#39;<br/></H3><img src = '")) << html.toStdString();
+    EXPECT_FALSE(html.contains(caption));
+
+    m_pDock->resize(800, 193);
+    m_pDock->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pDock.get()));
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), m_pDock->m_vecLabels[0]->mapToGlobal(QPointF(5, 5)));
+    QApplication::sendEvent(m_pDock->m_vecLabels[0], &enter);
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), html);
+    QToolTip::hideText();
+
+    // The preview box is centred on the main window.
+    EXPECT_EQ(HDRTimelineDockWidget::HoverTextPosition(QRect(0, 0, 1920, 1080), QRect(100, 50, 1600, 1000)),
+              QPoint(100 + 800 - 330, 50 + 500 - 255));
+
+    QSignalSpy closed(m_pDock.get(), &HDRTimelineDockWidget::SigClosed);
+    m_pDock->close();
+    EXPECT_EQ(closed.count(), 1);
+}
+
+TEST_F(TimelineActionTest, ScreenshotWithThreeEntriesAndAHoverText)
+{
+    QDir().mkpath(HDRTimelineDockWidget::LevelFolder(1));
+    const QImage photo(kHoverPhoto);
+    ASSERT_FALSE(photo.isNull());
+    const QImage preview = photo.scaled(640, 480, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    ASSERT_TRUE(preview.save(HDRTimelineDockWidget::LevelFolder(1) + "/undo.png"));
+    const char* captions[3] = {"Mo Dez 14 2026 - 21:04:11", "Di Dez 15 2026 - 07:31:02",
+                               "Di Dez 15 2026 - 07:45:57"};
+    for (int i = 0; i < 3; ++i) {
+        const QImage small = photo.scaled(160, 120).convertToFormat(QImage::Format_RGB888);
+        std::vector<quint16> thumb(160 * 120 * 3);
+        for (int y = 0; y < 120; ++y)
+            for (int x = 0; x < 160; ++x) {
+                const QRgb c = small.pixel(x, y);
+                const int shift = i * 40;
+                quint16* p = &thumb[size_t(y * 160 + x) * 3];
+                p[0] = quint16(std::min(255, qRed(c) + shift) * 257);
+                p[1] = quint16(qGreen(c) * 257);
+                p[2] = quint16(std::max(0, qBlue(c) - shift) * 257);
+            }
+        WriteLevel(i, 2000, QByteArray::number(i));
+        m_pDock->AddUndoPoint(thumb.data(), i, captions[i], true);
+    }
+    m_pDock->resize(760, 193);
+    m_pDock->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pDock.get()));
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), m_pDock->m_vecLabels[1]->mapToGlobal(QPointF(5, 5)));
+    QApplication::sendEvent(m_pDock->m_vecLabels[1], &enter);
+    ASSERT_TRUE(QToolTip::isVisible());
+    QWidget* pTip = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->inherits("QTipLabel") && w->isVisible()) pTip = w;
+    ASSERT_NE(pTip, nullptr);
+    QTest::qWait(50);  // the text label loads its picture
+    const QImage dock = m_pDock->grab().toImage();
+    const QImage tip = pTip->grab().toImage();
+    QImage shot(std::max(dock.width(), tip.width()), dock.height() + tip.height() + 8, QImage::Format_ARGB32);
+    shot.fill(Qt::darkGray);
+    QPainter painter(&shot);
+    painter.drawImage(0, 0, dock);
+    painter.drawImage(0, dock.height() + 8, tip);
+    painter.end();
+    QToolTip::hideText();
+    EXPECT_GT(tip.height(), 300);  // the preview picture is in it
+    EXPECT_TRUE(shot.save(QString::fromStdString(ScreensDir()) + "/timeline_dock.png"));
 }
 
 }  // namespace
