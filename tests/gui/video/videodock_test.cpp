@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMetaType>
 #include <QProcess>
+#include <QUrl>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
@@ -409,6 +410,22 @@ TEST_F(VideoDockTest, SaveButtonEmitsOnce)
     EXPECT_EQ(spy.count(), 1);
 }
 
+TEST_F(VideoDockTest, PlayButtonsOpenExistingFilesThroughTheSeam)
+{
+    Load(s_strClip);
+    QUrl opened;
+    GUI::PushModalAnswer([&opened](GUI::SModalRequest& r) {
+        ASSERT_EQ(r.m_eKind, GUI::SModalRequest::eOPEN_URL);
+        opened = r.m_Url;
+        r.m_bOpened = true;
+    });
+    Click(m_pDock->m_pSrcPlayButton);
+    EXPECT_EQ(opened, QUrl::fromLocalFile(s_strClip));
+    // No result yet: the result button is off and opens nothing.
+    EXPECT_FALSE(m_pDock->m_pDstPlayButton->isEnabled());
+    Click(m_pDock->m_pDstPlayButton);
+}
+
 // ---- project files ------------------------------------------------------------------
 
 TEST_F(VideoDockTest, ProjectRoundTripRestoresEveryKey)
@@ -629,6 +646,37 @@ TEST_F(VideoDockTest, DraggedHandlesSnapAndKeepTheRangeWide)
     drag(0.0f, w / 2);
     EXPECT_NEAR(Pos(), float(w / 2) / float(w), 1e-5);
     EXPECT_EQ(m_Host.m_Calls.size(), before + 1);
+}
+
+TEST_F(VideoDockTest, HandlesCloseToTheMarkerCannotBeGrabbed)
+{
+    Load(s_strClip);
+    Click(m_pDock->m_pPosCenterButton);
+    struct SCase
+    {
+        const char* m_pName;
+        float m_fMin, m_fMax, m_fHover;
+        CTimelineLabel::EHandle m_eExpected;
+    };
+    const SCase cases[] = {
+        {"start 1.5 % left of the marker", 0.485f, 1.0f, 0.485f, CTimelineLabel::eHANDLE_NONE},
+        {"start 2.5 % left of the marker", 0.475f, 1.0f, 0.475f, CTimelineLabel::eHANDLE_RANGE_MIN},
+        {"end 1.5 % right of the marker", 0.0f, 0.515f, 0.515f, CTimelineLabel::eHANDLE_NONE},
+        {"end 2.5 % right of the marker", 0.0f, 0.525f, 0.525f, CTimelineLabel::eHANDLE_RANGE_MAX},
+        {"marker before a free start", 0.3f, 1.0f, 0.5f, CTimelineLabel::eHANDLE_POSITION},
+        {"empty strip", 0.3f, 0.7f, 0.6f, CTimelineLabel::eHANDLE_NONE},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.m_pName);
+        {
+            Quiet quiet;
+            m_pDock->m_SrcDesc.m_fPosRangeMinRel = c.m_fMin;
+            m_pDock->m_SrcDesc.m_fPosRangeMaxRel = c.m_fMax;
+            m_pDock->Update();
+            QTest::mouseMove(T(), At(c.m_fHover));
+        }
+        EXPECT_EQ(T()->m_eHandle, c.m_eExpected);
+    }
 }
 
 TEST_F(VideoDockTest, RightClickTypesATime)
