@@ -84,11 +84,14 @@ struct SDock
     std::unique_ptr<CVideoDockWidget> dock;
 };
 
+// Made on first use and removed before the application object goes.
+std::unique_ptr<SDock> g_pDock;
+
 // Rebuilds the strip of a stage with every thumbnail extracted anew.
 void BM_TimelineStage(benchmark::State& state)
 {
-    static SDock d;
-    CTimelineLabel* t = d.dock->m_pTimeline;
+    if (!g_pDock) g_pDock = std::make_unique<SDock>();
+    CTimelineLabel* t = g_pDock->dock->m_pTimeline;
     const int stage = int(state.range(0));
     int count = 0;
     for (auto _ : state) {
@@ -140,6 +143,7 @@ int main(int argc, char** argv)
     ::benchmark::Initialize(&argc, argv);
     ::benchmark::RunSpecifiedBenchmarks();
     ::benchmark::Shutdown();
+    g_pDock.reset();
     for (int s = 0; s < 6; ++s)
         if (g_dPeer[s] > 0.0)
             std::printf("stage %d: timeline %.3f s, plain ffmpeg %.3f s, ratio %.2f\n", s, g_dTimeline[s], g_dPeer[s],
