@@ -25,6 +25,15 @@ public:
     virtual void OnVideoFrame(Helper::CRGB24Buffer& src, Helper::CRGB24Buffer& dst) = 0;
     // Parent of the pipeline's questions (may be null).
     virtual QWidget* QuestionParent() const = 0;
+    // The window kept disabled and at its size while the video dock waits
+    // for a tool (null: nothing is locked).
+    virtual QWidget* LockedWindow() const { return nullptr; }
+    // Shows one extracted frame in the document, mirrored and de-noised as
+    // the dock's settings say. Without a document nothing happens.
+    virtual void LoadVideoFrameAsImage(const QString& strImagePath, bool bFlipX, bool bFlipY, int iArtefactLevel)
+    {
+        (void)strImagePath, (void)bFlipX, (void)bFlipY, (void)iArtefactLevel;
+    }
 };
 
 namespace Video {

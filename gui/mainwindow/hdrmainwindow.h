@@ -559,6 +559,15 @@ public:
     static QString VideoFrameFolder(const QString& strVideoPath, const QString& strFormat);
     // Every step-th name from the first, later frames first.
     static QStringList PickVideoFrames(const QStringList& sortedPaths, int iStep);
+    // ---- single video frames into the document -------------------------------
+    // One frame file into the master exposure at the series' full size, then
+    // artefact reduction, mirroring, the master's exposure and a recalculation.
+    void LoadVideoFrameAsImage(QString strImagePath, bool bFlipX, bool bFlipY, int iArtefactLevel);
+    // De-noises an RGB48 picture in place (levels 1..4; above 4 counts as 4),
+    // then mirrors it: vertically with bFlipY, then horizontally with bFlipX.
+    void ReduceVideoFrameArtefacts(quint16* pImage, int iWidth, int iHeight, bool bFlipX, bool bFlipY, int iLevel);
+    // A new frame comes in neutral (0.5): re-exposes it to the master's value.
+    void ApplyMasterExposureToFrame(int iWidth, int iHeight, quint16* pImage);
     // Image stacking: asks for the frame kind and the frames, averages them
     // into a master image and returns the path of the last file saved (empty
     // when nothing was saved).

@@ -4,6 +4,7 @@
 
 #include "engine/mp_values.h"
 #include "gui/foundation/hdrmainwindowbase.h"
+#include "gui/mainwindow/hdrmainwindow.h"
 
 QString CMainWindowMovieHost::GetProgramID() const { return HDRMainWindowBase::GetProgramID(); }
 
@@ -24,3 +25,12 @@ void CMainWindowMovieHost::OnVideoFrame(Helper::CRGB24Buffer&, Helper::CRGB24Buf
 }
 
 QWidget* CMainWindowMovieHost::QuestionParent() const { return m_pWindow; }
+
+QWidget* CMainWindowMovieHost::LockedWindow() const { return m_pWindow; }
+
+void CMainWindowMovieHost::LoadVideoFrameAsImage(const QString& strImagePath, bool bFlipX, bool bFlipY,
+                                                 int iArtefactLevel)
+{
+    if (auto* pMain = dynamic_cast<HDRMainWindow*>(m_pWindow))
+        pMain->LoadVideoFrameAsImage(strImagePath, bFlipX, bFlipY, iArtefactLevel);
+}

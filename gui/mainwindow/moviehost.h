@@ -17,6 +17,8 @@ public:
     // frame stays as it is.
     void OnVideoFrame(Helper::CRGB24Buffer& src, Helper::CRGB24Buffer& dst) override;
     QWidget* QuestionParent() const override;
+    QWidget* LockedWindow() const override;
+    void LoadVideoFrameAsImage(const QString& strImagePath, bool bFlipX, bool bFlipY, int iArtefactLevel) override;
 
 private:
     HDRMainWindowBase* m_pWindow;
