@@ -171,7 +171,12 @@ struct SKernel {
 void NoTweak(Params&) {}
 void FirstTexture(Params& p) { p.p[0][0] = 0.0f; }
 void WhiteColourRow6(Params& p) { p.p[6][2] = p.p[6][3] = p.p[6][4] = 1.0f; }
-void ManyFlakes(Params& p) { p.p[2][0] = 1.0f; }
+void FewFlakes(Params& p)
+{
+    p.p[0][0] = 0.0f;
+    p.p[1][0] = 0.6f;
+    p.p[2][0] = 1.0f;
+}
 void WhiteFog(Params& p) { p.p[5][2] = p.p[5][3] = p.p[5][4] = 1.0f; }
 
 const SKernel kKernels[] = {
@@ -185,7 +190,7 @@ const SKernel kKernels[] = {
     {"MP_calcPixelStructureSpot", 7, 8, -1, WhiteColourRow6},
     {"MP_calcPixelStructureFirework", 8, 9, -1, NoTweak},
     {"MP_calcPixelMoon", 6, 7, -1, NoTweak},
-    {"MP_calcPixelSnow", 3, 4, -1, ManyFlakes},
+    {"MP_calcPixelSnow", 3, 4, -1, FewFlakes},
     {"MP_calcPixelTiltFog", 6, 7, -1, WhiteFog},
     {"MP_calcPixelThemeMosaik", 3, 4, -1, FirstTexture},
     {"MP_calcPixelAirBubbles", 5, 6, -1, NoTweak},
