@@ -177,6 +177,7 @@ void FewFlakes(Params& p)
     p.p[1][0] = 0.6f;
     p.p[2][0] = 1.0f;
 }
+void StrongGlass(Params& p) { p.p[1][0] = 1.0f; }
 void WhiteFog(Params& p) { p.p[5][2] = p.p[5][3] = p.p[5][4] = 1.0f; }
 
 const SKernel kKernels[] = {
@@ -205,7 +206,7 @@ const SKernel kKernels[] = {
     {"MP_calcPixelAquaPaintbrush", 7, 8, -1, NoTweak, 48},
     {"MP_calcPixelChalkPaint", 6, 7, -1, NoTweak, 48},
     {"MP_calcPixelColorHarmonic", 7, 8, -1, NoTweak},
-    {"MP_calcPixelGlasStruct", 3, 4, -1, NoTweak},
+    {"MP_calcPixelGlasStruct", 3, 4, -1, StrongGlass},
 };
 
 // Middle sliders, normal layer at full opacity, no shapes.
