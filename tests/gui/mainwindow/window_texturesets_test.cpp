@@ -177,6 +177,12 @@ void FewFlakes(Params& p)
     p.p[1][0] = 0.6f;
     p.p[2][0] = 1.0f;
 }
+void FullHarmonic(Params& p)
+{
+    p.p[0][0] = 0.35f;  // a warm reference
+    p.p[1][0] = 1.0f;   // strength
+    p.p[5][0] = p.p[6][0] = 1.0f;  // sky and skin not protected
+}
 void StrongGlass(Params& p) { p.p[1][0] = 1.0f; }
 void WhiteFog(Params& p) { p.p[5][2] = p.p[5][3] = p.p[5][4] = 1.0f; }
 
@@ -205,7 +211,7 @@ const SKernel kKernels[] = {
     {"MP_calcPixelPaintbrush", 7, 8, -1, NoTweak, 48},
     {"MP_calcPixelAquaPaintbrush", 7, 8, -1, NoTweak, 48},
     {"MP_calcPixelChalkPaint", 6, 7, -1, NoTweak, 48},
-    {"MP_calcPixelColorHarmonic", 7, 8, -1, NoTweak},
+    {"MP_calcPixelColorHarmonic", 7, 8, -1, FullHarmonic},
     {"MP_calcPixelGlasStruct", 3, 4, -1, StrongGlass},
 };
 
