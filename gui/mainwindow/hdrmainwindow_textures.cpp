@@ -41,7 +41,7 @@ constexpr int kTexSize = 1024;
 constexpr qint64 kEntryBytes8 = qint64(kTexSize) * kTexSize * 3;
 constexpr qint64 kEntryBytes16 = kEntryBytes8 * 2;
 
-enum EGroup { eG2D, eGCD0, eGCD2, eGAN, eGNAT, eGLI, eGALWAYS };
+enum EGroup { eG2D, eGCD0, eGCD2, eGAN, eGNAT, eGLI, eGMS, eGALWAYS };
 
 // One row of the system texture table: `count` slots from `slot`, files
 // prefix + number (with `digits` digits, from 1) + ".dat", or the single name
@@ -100,6 +100,7 @@ const STextureRow kRows[] = {
     {eGLI, 740, 24, "li_spot", 2, 600, 600, 1, true},
     {eGLI, 790, 10, "li_window", 2, 1000, 1000, 1, true},
     {eGLI, 930, 12, "li_laser", 2, 1000, 1000, 1, true},
+    {eGMS, 1000, 62, "ms_micro", 2, 512, 512, 0, true},
     {eGALWAYS, 900, 18, "gr_grain", 2, 64, 64, 0, false},
     {eGALWAYS, 990, 8, nullptr, 0, 1280, 256, 0, false},  // names below
 };
@@ -116,6 +117,21 @@ QString RowFileName(const STextureRow& row, int i)
     if (row.digits == 0) return QString::fromLatin1(row.prefix);
     return QString::fromLatin1(row.prefix) + QStringLiteral("%1").arg(i + 1, row.digits, 10, QLatin1Char('0')) +
            QStringLiteral(".dat");
+}
+
+// The build writes the generated groups into the program's textures folder;
+// a group whose files lie there counts as enabled.
+bool ProgramFolderHolds(EGroup group)
+{
+    const QString dir = QDir::currentPath() + QStringLiteral("/textures/");
+    for (const STextureRow& row : kRows) {
+        if (row.group != group) continue;
+        QString base = RowFileName(row, 0);
+        base.remove(QStringLiteral(".dat"), Qt::CaseInsensitive);
+        for (const char* ending : {".dat", ".tif", ".jpg"})
+            if (QFile::exists(dir + base + QLatin1String(ending))) return true;
+    }
+    return false;
 }
 
 QString ProgressTitle(const char* text)
@@ -303,7 +319,7 @@ void HDRMainWindow::LoadAllTextures()
     SetProgressTitle(ProgressTitle("Systemtexturen werden geladen..."));
     SendProgressValue(ePS_GENERAL, 0.0f);
     const double dStart = MP_TimerStart();
-    bool enabled[eGALWAYS + 1] = {false, false, false, false, false, false, true};
+    bool enabled[eGALWAYS + 1] = {false, false, false, false, false, false, false, true};
     for (const SAddonInfo& info : m_aAddonInfo) {
         if (!info.m_bLoaded) continue;
         enabled[eG2D] |= info.m_bTextures2D;
@@ -316,6 +332,13 @@ void HDRMainWindow::LoadAllTextures()
     auto mark = [](int first, int last) {
         for (int s = first; s <= last; ++s) MP_SetTextureSlotRequired(s, 1);
     };
+    // Groups of the program folder: all their rows are needed.
+    for (int g = eG2D; g < eGALWAYS; ++g) {
+        if (!ProgramFolderHolds(EGroup(g))) continue;
+        enabled[g] = true;
+        for (const STextureRow& row : kRows)
+            if (row.group == g) mark(row.slot, row.slot + row.count - 1);
+    }
     if (enabled[eG2D]) mark(2, 3), mark(40, 45);
     if (enabled[eGNAT]) mark(32, 32), mark(1, 1);
     mark(900, 917);

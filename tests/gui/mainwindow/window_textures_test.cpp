@@ -149,6 +149,14 @@ protected:
         QDir(W()->GetSettingsFolder() + "Addons").removeRecursively();
         QFile::remove(W()->GetSettingsFolder() + "lastsaveformat.ini");
         MP_FreeAllTextureSlots();
+        // A program folder with the grain textures alone: no generated group
+        // is there, so groups come from add-ons only.
+        QDir().mkpath(m_program.filePath("textures"));
+        for (int i = 1; i <= 18; ++i) {
+            const QString grain = QString::asprintf("textures/gr_grain%02d.dat", i);
+            QFile::copy(QStringLiteral(BRIVEX_BIN_DIR "/") + grain, m_program.filePath(grain));
+        }
+        QDir::setCurrent(m_program.path());
         QObject::connect(&m_continue, &QTimer::timeout, [] {
             if (g_pCurrentProgressThread) g_pCurrentProgressThread->continueClicked();
         });
@@ -175,6 +183,7 @@ protected:
 
     std::unique_ptr<HDRMainWindow> m_pWindow;
     QTemporaryDir m_dir;
+    QTemporaryDir m_program;
     QString m_oldCurrent;
     QTimer m_continue;
 };
