@@ -283,7 +283,8 @@ void ConvertARGB32ToRGB48(const QSize* pSize, const uchar* pSrc, ushort* pDst)
 QString Translate(const QString& strContext, const QString& strKey)
 {
     if (strContext.isEmpty() || strKey.isEmpty()) return QString();
-    const QByteArray ctx = strContext.toLatin1(), key = strKey.toLatin1();
+    // Qt 6 reads translation keys as UTF-8; Latin-1 bytes would turn umlauts into U+FFFD.
+    const QByteArray ctx = strContext.toUtf8(), key = strKey.toUtf8();
     return QCoreApplication::translate(ctx.constData(), key.constData());
 }
 

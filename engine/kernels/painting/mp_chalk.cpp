@@ -265,6 +265,6 @@ int32_t MP_calcPixelChalkPaint(int32_t width, int32_t height, uint16_t* src, uin
     if (mp_effectframe::UseBlendWorker(params, j.method, j.opacity))
         mp_effectframe::BandPass(MP_MT_BlendStructureEffect, tmpl, height, never);
     else
-        std::memcpy(dst, smooth.get(), size_t(pixels) * size_t(dstBpp / 8));
+        std::memcpy(dst, smooth.get(), size_t(pixels) * 3 * sizeof(uint16_t));
     return MP_SUCCESS;
 }

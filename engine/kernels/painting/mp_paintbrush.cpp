@@ -25,6 +25,8 @@
 namespace {
 
 constexpr int32_t kJitter = 65536;
+// The canvas is RGB48 whatever bytes per pixel the caller names.
+constexpr size_t kCanvasPixelBytes = 3 * sizeof(uint16_t);
 
 struct Free {
     void operator()(void* p) const { std::free(p); }
@@ -156,7 +158,7 @@ int32_t stampPass(MP_TaskFunc worker, Params* params, int32_t width, int32_t hei
 }
 
 // Canvas into dst: the blend pass against the source, or a plain copy.
-void finish(Params* params, int32_t width, int32_t height, const uint16_t* src, uint16_t* dst, int32_t dstBpp,
+void finish(Params* params, int32_t width, int32_t height, const uint16_t* src, uint16_t* dst,
             const uint16_t* canvas)
 {
     MP_PaintJob& j = MP_PaintingJob;
@@ -168,7 +170,7 @@ void finish(Params* params, int32_t width, int32_t height, const uint16_t* src, 
         mp_effectframe::BandPass(MP_BrushBlendTask, mp_effectframe::MakeTemplate(params, &j), height,
                                  mp_effectframe::Progress::Never);
     else
-        std::memcpy(dst, canvas, size_t(width) * size_t(height) * size_t(dstBpp / 8));
+        std::memcpy(dst, canvas, size_t(width) * size_t(height) * kCanvasPixelBytes);
 }
 
 bool badPictures(const uint16_t* src, const uint16_t* dst, const Params* params)
@@ -192,7 +194,7 @@ int32_t MP_calcPixelPaintbrush(int32_t width, int32_t height, uint16_t* src, uin
     if (!MP_ReadTextureSlot(MP_ChooseTextureSlot(p.p[0][0], 440, 31), MP_TEXEL_RGB16, &tex)) return MP_OUTOFMEMORY;
     const int32_t N = std::max(1, int32_t(std::pow(p.p[1][0], 1.0f) * 95.0f + 5.0f));
     const float base = float(tex.width) * (p.p[2][0] * p.previewscalingfactor) * 3.0f;
-    const size_t bytes = size_t(width) * size_t(height) * size_t(dstBpp / 8);
+    const size_t bytes = size_t(width) * size_t(height) * kCanvasPixelBytes;
     HeapPtr<uint16_t> canvas(static_cast<uint16_t*>(std::malloc(bytes)));
     HeapPtr<int32_t> jitter = heapArray<int32_t>(kJitter);
     std::unique_ptr<Params> relief(new (std::nothrow) Params(p));
@@ -218,7 +220,7 @@ int32_t MP_calcPixelPaintbrush(int32_t width, int32_t height, uint16_t* src, uin
         if (stampPass(MP_PaintbrushStampTask, params, width, height) != MP_SUCCESS) return MP_OUTOFMEMORY;
         if (i % 4 == 0) MP_ReportKernelProgress(float(i + 1) / float(N) * 0.9f);
     }
-    finish(params, width, height, src, dst, dstBpp, canvas.get());
+    finish(params, width, height, src, dst, canvas.get());
     if (!(p.p[5][0] > 0.01f)) return MP_SUCCESS;
 
     Params& q = *relief;
@@ -234,7 +236,7 @@ int32_t MP_calcPixelPaintbrush(int32_t width, int32_t height, uint16_t* src, uin
 }
 
 int32_t MP_calcPixelAquaPaintbrush(int32_t width, int32_t height, uint16_t* src, uint16_t* dst, int32_t,
-                                   int32_t dstBpp, Params* params)
+                                   int32_t, Params* params)
 {
     if (badPictures(src, dst, params)) return MP_ZEROPOINTER;
     if (width < 1 || height < 1) return MP_SUCCESS;
@@ -244,7 +246,7 @@ int32_t MP_calcPixelAquaPaintbrush(int32_t width, int32_t height, uint16_t* src,
     const int32_t N = std::max(1, int32_t(std::pow(p.p[1][0], 1.0f) * 19.0f + 2.0f));
     const float o = float(N) * 0.25f * (1.0f - p.p[5][0] * 0.9f);
     const int64_t pixels = int64_t(width) * height;
-    const size_t bytes = size_t(pixels) * size_t(dstBpp / 8);
+    const size_t bytes = size_t(pixels) * kCanvasPixelBytes;
     HeapPtr<uint16_t> canvas(static_cast<uint16_t*>(std::malloc(bytes)));
     HeapPtr<uint16_t> grey = heapArray<uint16_t>(pixels);
     HeapPtr<uint16_t> mask = heapArray<uint16_t>(pixels);
@@ -285,6 +287,6 @@ int32_t MP_calcPixelAquaPaintbrush(int32_t width, int32_t height, uint16_t* src,
         if (stampPass(MP_AquaPaintbrushStampTask, params, width, height) != MP_SUCCESS) return MP_OUTOFMEMORY;
         if (i % 4 == 0) MP_ReportKernelProgress(float(i + 1) / float(N) * 0.9f);
     }
-    finish(params, width, height, src, dst, dstBpp, canvas.get());
+    finish(params, width, height, src, dst, canvas.get());
     return MP_SUCCESS;
 }

@@ -172,7 +172,7 @@ protected:
 Picture run(Kernel k, const Picture& src, int w, int h, Params& p, int32_t* result = nullptr)
 {
     Picture in = src, out(src.size(), 7);
-    const int32_t r = k(w, h, in.data(), out.data(), 48, 48, &p);
+    const int32_t r = k(w, h, in.data(), out.data(), 6, 6, &p);
     if (result) *result = r;
     EXPECT_EQ(in, src) << "the kernel wrote its source";
     return out;
@@ -351,7 +351,7 @@ Picture reliefOf(const Picture& regions, int w, int h, const Params& oel)
     q->p[3][1] = oel.p[4][1];
     std::memcpy(q->p[4], oel.p[5], sizeof(q->p[4]));
     Picture out = regions;
-    EXPECT_EQ(MP_calcPixelWaxPaint(w, h, out.data(), out.data(), 48, 48, q.get()), MP_SUCCESS);
+    EXPECT_EQ(MP_calcPixelWaxPaint(w, h, out.data(), out.data(), 6, 6, q.get()), MP_SUCCESS);
     return out;
 }
 
@@ -408,7 +408,7 @@ TEST_F(PaintingKernels, RegionSumsStayExactOnLargeUniformPictures)
         p->p[0][0] = patch;
         p->p[1][0] = 0.3f;
         Picture out = src;
-        ASSERT_EQ(MP_calcPixelPainting(W, H, out.data(), out.data(), 48, 48, p.get()), MP_SUCCESS);
+        ASSERT_EQ(MP_calcPixelPainting(W, H, out.data(), out.data(), 6, 6, p.get()), MP_SUCCESS);
         EXPECT_EQ(out, src) << "patch size " << patch;
     }
 }
@@ -428,7 +428,7 @@ TEST_F(PaintingKernels, GrowthRunsFromAPoolThreadOnALargePicture)
             auto p = paintingParams();
             p->p[0][0] = 1.0f;
             p->p[1][0] = 0.2f;
-            result = MP_calcPixelPainting(W, H, pic.data(), pic.data(), 48, 48, p.get());
+            result = MP_calcPixelPainting(W, H, pic.data(), pic.data(), 6, 6, p.get());
         },
         &t);
     MP_WaitAll();
@@ -445,7 +445,7 @@ TEST_F(PaintingKernels, OelbildToleranceShrinksWithTheDepth)
     auto p = oelbildParams();
     p->p[2][0] = 1.0f;
     Picture one = uniform(5, 3, 1000, 1000, 1000);
-    ASSERT_EQ(MP_calcPixelOelbild(5, 3, one.data(), one.data(), 48, 48, p.get()), MP_SUCCESS);
+    ASSERT_EQ(MP_calcPixelOelbild(5, 3, one.data(), one.data(), 6, 6, p.get()), MP_SUCCESS);
     ASSERT_EQ(MP_PaintingJob.tol, 7864);
 
     const int W = 5, H = 1;
@@ -686,7 +686,7 @@ TEST_F(PaintingKernels, ThreadCountsAndInPlaceAgree)
         }
         p = k.params();
         Picture inPlace = src;
-        ASSERT_EQ(k.run(W, H, inPlace.data(), inPlace.data(), 48, 48, p.get()), MP_SUCCESS) << k.key;
+        ASSERT_EQ(k.run(W, H, inPlace.data(), inPlace.data(), 6, 6, p.get()), MP_SUCCESS) << k.key;
         EXPECT_EQ(inPlace, one) << k.key << ": in place differs from separate buffers";
     }
 }

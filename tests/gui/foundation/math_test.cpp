@@ -202,6 +202,7 @@ TEST(HelperText, TimesTextsAndPaths)
     EXPECT_EQ(ComposeFileName("a", ""), "");
     EXPECT_EQ(Translate("", "x"), "");
     EXPECT_EQ(Translate("CExposureSeries", "untranslated key"), "untranslated key");
+    EXPECT_EQ(Translate("CVideoDockWidget", QStringLiteral("Auflösung")), QStringLiteral("Auflösung"));
 
     const QString dir = QString::fromStdString(testutil::MakeTempDir("paths"));
     QFile empty(dir + "/empty.txt");

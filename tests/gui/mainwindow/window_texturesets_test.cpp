@@ -165,7 +165,6 @@ struct SKernel {
     int geometryRow;
     int splineRow;  // weight curve set to 1, or -1
     void (*tweak)(Params&);
-    int bpp = 6;  // what the chain passes; the painting kernels read 48 (bits)
 };
 
 void NoTweak(Params&) {}
@@ -208,9 +207,9 @@ const SKernel kKernels[] = {
     {"MP_calcPixelHWMotiv", 2, 3, -1, FirstTexture},
     {"MP_calcPixelBokehBlur", 6, 7, -1, NoTweak},
     {"MP_calcPixelBokehLight", 6, 7, -1, NoTweak},
-    {"MP_calcPixelPaintbrush", 7, 8, -1, NoTweak, 48},
-    {"MP_calcPixelAquaPaintbrush", 7, 8, -1, NoTweak, 48},
-    {"MP_calcPixelChalkPaint", 6, 7, -1, NoTweak, 48},
+    {"MP_calcPixelPaintbrush", 7, 8, -1, NoTweak},
+    {"MP_calcPixelAquaPaintbrush", 7, 8, -1, NoTweak},
+    {"MP_calcPixelChalkPaint", 6, 7, -1, NoTweak},
     {"MP_calcPixelColorHarmonic", 7, 8, -1, FullHarmonic},
     {"MP_calcPixelGlasStruct", 3, 4, -1, StrongGlass},
 };
@@ -271,7 +270,7 @@ TEST_F(TextureSetsTest, EveryTextureKernelShowsItsLoadedTexture)
     for (const SKernel& k : kKernels) {
         Params p = MakeParams(k);
         std::vector<uint16_t> src = photo, dst(photo.size(), 0);
-        const int32_t r = MP_calcPixelByName(k.key, kW, kH, src.data(), dst.data(), k.bpp, k.bpp, &p, 0, 0.0f, 1.0f);
+        const int32_t r = MP_calcPixelByName(k.key, kW, kH, src.data(), dst.data(), 6, 6, &p, 0, 0.0f, 1.0f);
         EXPECT_EQ(r, 0) << k.key;
         EXPECT_GT(ChangedShare(dst, photo), 0.01) << k.key << " hardly changed the photo";
         testutil::SaveScreen(ToImage(dst, kW, kH), QStringLiteral("texture-") + QLatin1String(k.key));
@@ -283,7 +282,7 @@ TEST_F(TextureSetsTest, EveryTextureKernelShowsItsLoadedTexture)
         const SKernel& k = kKernels[i];
         Params p = MakeParams(k);
         std::vector<uint16_t> src = photo, dst(photo.size(), 0);
-        const int32_t r = MP_calcPixelByName(k.key, kW, kH, src.data(), dst.data(), k.bpp, k.bpp, &p, 0, 0.0f, 1.0f);
+        const int32_t r = MP_calcPixelByName(k.key, kW, kH, src.data(), dst.data(), 6, 6, &p, 0, 0.0f, 1.0f);
         EXPECT_TRUE(r != 0 || ChangedShare(dst, loaded[i]) > 0.01) << k.key << " does not need its texture";
     }
 }
