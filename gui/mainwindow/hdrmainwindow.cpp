@@ -335,6 +335,7 @@ HDRMainWindow::HDRMainWindow(int openCLErrorFlag, QString arguments, QString sys
     step.Log("createGradientWindow");
     m_pStyleSelectWindow = new HDRStyleSelectWindow(this);
     step.Log("createStyleSelectWindow");
+    HDRPanoramaView::SetCurrentImageSource([this](int* pW, int* pH) -> const quint16* { return GetCurrentImage(pW, pH); });
     m_pPanoramaView = new HDRPanoramaView(this);
     step.Log("createPanoramaWindow");
     m_pAlgorithmBrowser = new HDRAlgorithmBrowser(this);

@@ -80,7 +80,7 @@ bool HDRMainWindow::resetProject()
     CloseIfVisible(m_pOptionsWindow);
     if (m_pAlgorithmBrowser && m_pAlgorithmBrowser->isVisible()) m_pAlgorithmBrowser->CancelSelection();
     CloseIfVisible(m_pRawModule);
-    CloseIfVisible(m_pSequencePlayer);
+    if (m_pSequencePlayer && m_pSequencePlayer->isVisible()) m_pSequencePlayer->CloseControlled();
     CloseIfVisible(m_pCropWindow);
     CloseIfVisible(m_pStencilPainter);
     CloseIfVisible(m_pGeometryPainter);

@@ -189,8 +189,8 @@ void HDRMainWindow::styleSheetActClicked()
         if (m_pStyleSelectWindow) {
             m_pStyleSelectWindow->SetStyle(read.m_iColor, read.m_bRound);
             GUI::ExecDialog(m_pStyleSelectWindow);
-            next.m_iColor = m_pStyleSelectWindow->m_iResultColor;
-            next.m_bRound = m_pStyleSelectWindow->m_bResultRound;
+            next.m_iColor = m_pStyleSelectWindow->m_iColor;
+            next.m_bRound = m_pStyleSelectWindow->m_bRoundFrames;
             if (next.m_iColor != read.m_iColor || next.m_bRound != read.m_bRound) next.m_iCode = 99;
         }
     }

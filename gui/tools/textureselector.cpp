@@ -79,21 +79,28 @@ void CTextureSelector::Prepare(HDRSlider* pSlider)
     const QRect screen = PrimaryScreen();
     m_iAreaWidth = int(0.7 * screen.width());
     m_iAreaHeight = int(0.7 * screen.height());
-    for (int i = 0; i < 17; ++i) {
-        const int c = kLayouts[i][0], r = kLayouts[i][1];
-        const int w = m_iAreaWidth / c - 10, h = m_iAreaHeight / r - 10;
-        m_aLayouts[i] = (w < 1 || h < 1) ? STextureLayout{} : STextureLayout{c, r, std::min(w, h), 5};
-    }
+    BuildLayouts(m_iAreaWidth, m_iAreaHeight, m_aLayouts);
     m_iMinimum = pSlider->minimum();
     m_iMaximum = pSlider->maximum();
     m_iCount = m_iMaximum - m_iMinimum + 1;
     m_iValue = pSlider->GetValue();
-    m_iLayout = 16;
+    m_iLayout = ChooseLayout(m_iCount);
+}
+
+void CTextureSelector::BuildLayouts(int iAreaWidth, int iAreaHeight, STextureLayout* pLayouts)
+{
+    for (int i = 0; i < 17; ++i) {
+        const int c = kLayouts[i][0], r = kLayouts[i][1];
+        const int w = iAreaWidth / c - 10, h = iAreaHeight / r - 10;
+        pLayouts[i] = (w < 1 || h < 1) ? STextureLayout{} : STextureLayout{c, r, std::min(w, h), 5};
+    }
+}
+
+int CTextureSelector::ChooseLayout(int iCount)
+{
     for (int i = 0; i < 17; ++i)
-        if (kLayouts[i][0] * kLayouts[i][1] >= m_iCount) {
-            m_iLayout = i;
-            break;
-        }
+        if (kLayouts[i][0] * kLayouts[i][1] >= iCount) return i;
+    return 16;
 }
 
 bool CTextureSelector::IsUsable() const { return m_iMinimum >= 0 && m_iMaximum >= 0 && m_iCount >= 1 && m_iValue >= 0; }

@@ -10,6 +10,11 @@
 #include <functional>
 #include <vector>
 
+#include "gui/tools/panoramaview.h"
+#include "gui/tools/sequenceplayer.h"
+#include "gui/tools/styleselectwindow.h"
+#include "gui/tools/tmstylewindow.h"
+
 // Keys of the stencil painter's correction files and stencil list.
 namespace StencilFileKeys {
 inline constexpr const char* kStencils = "Stencils";
@@ -18,24 +23,6 @@ inline constexpr const char* kSeconds = "sec";
 inline constexpr const char* kVersionMajor = "VersionMajor";
 inline constexpr const char* kVersionMinor = "VersionMinor";
 }  // namespace StencilFileKeys
-
-class HDRTMStyleWindow : public QDialog
-{
-    Q_OBJECT
-public:
-    explicit HDRTMStyleWindow(QWidget* pParent);
-    ~HDRTMStyleWindow() override;
-};
-
-class HDRPanoramaView : public QDialog
-{
-    Q_OBJECT
-public:
-    explicit HDRPanoramaView(QWidget* pParent);
-    ~HDRPanoramaView() override;
-public slots:
-    void resetClicked();
-};
 
 class CStencilPainter : public QDialog
 {
@@ -46,17 +33,6 @@ public:
     void Reset();
 
     int m_iStencilCount = 0;
-};
-
-class CSequencePlayer : public QDialog
-{
-    Q_OBJECT
-public:
-    explicit CSequencePlayer(QWidget* pParent);
-    ~CSequencePlayer() override;
-    void Reset();
-
-    int m_iFrame = 0;
 };
 
 class HDRSlider;
@@ -79,6 +55,10 @@ public:
     // The chosen texture number, or the slider's value when nothing was
     // chosen or the range or value is not usable.
     int Show(HDRSlider* pSlider);
+    // The layout table for an area, and the first entry holding a count of
+    // textures (the last entry when none does).
+    static void BuildLayouts(int iAreaWidth, int iAreaHeight, STextureLayout* pLayouts);
+    static int ChooseLayout(int iCount);
 
     int m_iLayout = 0;
     int m_iAreaWidth = 0;
@@ -103,22 +83,6 @@ private:
     void Prepare(HDRSlider* pSlider);
     bool IsUsable() const;
     void FillGrid();
-};
-
-// The interface style dialog; the main window reads the confirmed choice
-// after exec().
-class HDRStyleSelectWindow : public QDialog
-{
-    Q_OBJECT
-public:
-    explicit HDRStyleSelectWindow(QWidget* pParent);
-    ~HDRStyleSelectWindow() override;
-    void SetStyle(int iColor, bool bRound);
-
-    int m_iResultColor = 0;
-    bool m_bResultRound = false;
-    int m_iPendingColor = 0;
-    bool m_bPendingRound = false;
 };
 
 class HDRExposureLabel;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -602,10 +603,10 @@ TEST_F(ActionsTest, FreeStyleTakesTheStyleWindowsResult)
         GUI::PushModalAnswer([&c, &given](GUI::SModalRequest& r) {
             auto* pWindow = qobject_cast<HDRStyleSelectWindow*>(r.m_pDialog);
             ASSERT_NE(pWindow, nullptr);
-            given = pWindow->m_iResultColor;
+            given = pWindow->m_iColor;
             if (c.m_bAccept) {
-                pWindow->m_iResultColor = c.m_iColor;
-                pWindow->m_bResultRound = c.m_bRound;
+                pWindow->m_iColor = c.m_iColor;
+                pWindow->m_bRoundFrames = c.m_bRound;
                 pWindow->accept();
             } else {
                 pWindow->reject();
@@ -621,6 +622,35 @@ TEST_F(ActionsTest, FreeStyleTakesTheStyleWindowsResult)
         EXPECT_EQ(w->styleSheet() != before, bChanged);
         EXPECT_EQ(w->m_apStyleActions[7]->isChecked(), bChanged);
     }
+}
+
+TEST_F(ActionsTest, ColourPickedInTheStyleWindowMakesTheCustomStyle)
+{
+    {
+        QSettings s(StyleFile(), QSettings::IniFormat);
+        s.setValue("stylecode", 2);
+        s.setValue("stylecolor", 0x676767);
+        s.setValue("styleborder", false);
+        s.setValue("stylefontsize", 2);
+        s.setValue("stylefontfamily", "");
+    }
+    auto w = Make();
+    int picked = 0;
+    GUI::PushModalAnswer([&picked](GUI::SModalRequest& r) {
+        auto* pWindow = qobject_cast<HDRStyleSelectWindow*>(r.m_pDialog);
+        ASSERT_NE(pWindow, nullptr);
+        EXPECT_FALSE(pWindow->m_pBrightCheckBox->isChecked());
+        QTest::mouseClick(pWindow->m_pColorField, Qt::LeftButton, {}, QPoint(20, 20));
+        picked = pWindow->m_iPendingColor;
+        QTest::mouseClick(pWindow->m_pConfirmButton, Qt::LeftButton);
+    });
+    w->m_apStyleActions[7]->trigger();
+    EXPECT_NE(picked, 0x676767);
+    EXPECT_EQ(Stored("stylecode").toInt(), 99);
+    EXPECT_EQ(Stored("stylecolor").toInt(), picked);
+    EXPECT_FALSE(Stored("styleborder").toBool());
+    EXPECT_TRUE(w->m_apStyleActions[7]->isChecked());
+    w->close();
 }
 
 TEST_F(ActionsTest, FontSizeAndFamilyChoicesKeepTheStyle)

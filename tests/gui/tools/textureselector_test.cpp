@@ -131,3 +131,48 @@ TEST_F(TextureSelector, UnusableValueReturnsWithoutShowing)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TextureSelectorLayout, FullHdScreen)
+{
+    // 70 % of 1920 x 1080.
+    CTextureSelector::STextureLayout L[17];
+    CTextureSelector::BuildLayouts(1344, 756, L);
+    const struct
+    {
+        int count, columns, rows, tile;
+    } cases[] = {{12, 4, 3, 242}, {13, 5, 3, 242}, {1, 3, 1, 438}, {50, 10, 5, 124}, {51, 10, 5, 124}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.count);
+        const CTextureSelector::STextureLayout& l = L[CTextureSelector::ChooseLayout(c.count)];
+        EXPECT_EQ(l.iColumns, c.columns);
+        EXPECT_EQ(l.iRows, c.rows);
+        EXPECT_EQ(l.iTileSize, c.tile);
+        EXPECT_EQ(l.iTileSize + 2 * l.iMargin, c.tile + 10);
+    }
+    // An area too small for a column leaves the entry empty.
+    CTextureSelector::BuildLayouts(100, 756, L);
+    EXPECT_EQ(L[16].iColumns, 0);
+    EXPECT_EQ(L[16].iTileSize, 0);
+    EXPECT_EQ(L[0].iColumns, 3);
+}
+
+TEST_F(TextureSelector, OneTextureShowsThreeButtonsTwoDisabled)
+{
+    Textures tex(300, 300);
+    HDRSlider slider(nullptr, "t", "", "", "", 300, 300, 5, 0, true, "", false, 1);
+    slider.setValue(300);
+    CTextureSelector t(nullptr);
+    GUI::PushModalAnswer([&](GUI::SModalRequest& r) {
+        const QList<QPushButton*> b = Shown(t);
+        ASSERT_EQ(b.size(), 3);
+        EXPECT_TRUE(b[0]->isEnabled());
+        EXPECT_FALSE(b[1]->isEnabled());
+        EXPECT_FALSE(b[2]->isEnabled());
+        r.m_pDialog->reject();
+    });
+    EXPECT_EQ(t.Show(&slider), 300);
+}
+
+}  // namespace
