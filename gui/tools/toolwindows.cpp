@@ -15,13 +15,6 @@ HDRPanoramaView::HDRPanoramaView(QWidget* pParent) : QDialog(pParent)
 HDRPanoramaView::~HDRPanoramaView() = default;
 void HDRPanoramaView::resetClicked() {}
 
-CStencilPainter::CStencilPainter(QWidget* pParent) : QDialog(pParent)
-{
-    setObjectName(QStringLiteral("stencil_painter_window"));
-}
-CStencilPainter::~CStencilPainter() = default;
-void CStencilPainter::Reset() { m_iStencilCount = 0; }
-
 CSequencePlayer::CSequencePlayer(QWidget* pParent) : QDialog(pParent)
 {
     setObjectName(QStringLiteral("sequence_player_window"));

@@ -8,6 +8,8 @@
 #include <functional>
 #include <vector>
 
+#include "gui/tools/stencilpainter.h"
+
 // Keys of the stencil painter's correction files and stencil list.
 namespace StencilFileKeys {
 inline constexpr const char* kStencils = "Stencils";
@@ -33,17 +35,6 @@ public:
     ~HDRPanoramaView() override;
 public slots:
     void resetClicked();
-};
-
-class CStencilPainter : public QDialog
-{
-    Q_OBJECT
-public:
-    explicit CStencilPainter(QWidget* pParent);
-    ~CStencilPainter() override;
-    void Reset();
-
-    int m_iStencilCount = 0;
 };
 
 class CSequencePlayer : public QDialog
