@@ -344,6 +344,7 @@ HDRMainWindow::HDRMainWindow(int openCLErrorFlag, QString arguments, QString sys
     CGeometryPainter::SetCurrentImageSource([this](int* pW, int* pH) -> const quint16* { return GetCurrentImage(pW, pH); });
     step.Log("createGeometyPainterWindow");
     m_pStencilPainter = new CStencilPainter(this);
+    SetProjectFolderSource([this] { return m_pOptionsWindow ? m_pOptionsWindow->GetProjectFolder() : QString(); });
     step.Log("createStencilPainterWindow");
     m_pSequencePlayer = new CSequencePlayer(this);
     step.Log("createSequencePlayerWindow");

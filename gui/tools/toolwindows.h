@@ -12,6 +12,7 @@
 
 #include "gui/tools/panoramaview.h"
 #include "gui/tools/sequenceplayer.h"
+#include "gui/tools/stencilpainter.h"
 #include "gui/tools/styleselectwindow.h"
 #include "gui/tools/tmstylewindow.h"
 
@@ -23,17 +24,6 @@ inline constexpr const char* kSeconds = "sec";
 inline constexpr const char* kVersionMajor = "VersionMajor";
 inline constexpr const char* kVersionMinor = "VersionMinor";
 }  // namespace StencilFileKeys
-
-class CStencilPainter : public QDialog
-{
-    Q_OBJECT
-public:
-    explicit CStencilPainter(QWidget* pParent);
-    ~CStencilPainter() override;
-    void Reset();
-
-    int m_iStencilCount = 0;
-};
 
 class HDRSlider;
 class QButtonGroup;
