@@ -13,6 +13,7 @@
 
 #include "engine/mp_buffers.h"
 #include "engine/mp_dispatch.h"
+#include "engine/mp_geometry.h"
 #include "tests/common/test_util.h"
 #include "tests/engine/kernels/kernel_test_util.h"
 #include "tests/engine/kernels/structure/surface_test_util.h"
@@ -94,6 +95,42 @@ TEST_F(SurfaceKeys, KeysRunThroughTheDispatcher)
         std::vector<uint16_t> in = src, out(src.size(), 0);
         EXPECT_EQ(MP_calcPixelByName(k.key, W, H, in.data(), out.data(), 6, 6, p.get(), -1, 0.0f, 1.0f), MP_SUCCESS);
         EXPECT_EQ(out, run(k, src, W, H, *q)) << k.key;
+    }
+}
+
+// One soft ellipse in the middle of the picture in the kernel's geometry row.
+void ellipseOnly(Params& p, const Key& k)
+{
+    float* set = p.p[k.geometryRow];
+    for (int i = 0; i < MP_GEOMETRY_SETS * MP_GEOMETRY_VALUES; ++i) set[i] = 0.0f;
+    const float ellipse[MP_GEOMETRY_VALUES] = {1.0f, 0.3f, 0.3f, 0.5f, 0.5f, 1.0f, 0.5f, 0.5f};
+    for (int i = 0; i < MP_GEOMETRY_VALUES; ++i) set[i] = ellipse[i];
+}
+
+TEST_F(SurfaceKeys, GeometryRowLimitsTheEffectAndItsFailureLeavesDst)
+{
+    constexpr int W = 64, H = 48;
+    const std::vector<uint16_t> src = testutil::MakeRGB48(W, H, 7);
+    for (const Key& k : kKeys) {
+        auto p = params(k);
+        ellipseOnly(*p, k);
+        MP_SetGeometryAllocFailure(true);
+        int32_t r = 0;
+        std::vector<uint16_t> out = run(k, src, W, H, *p, &r);
+        MP_SetGeometryAllocFailure(false);
+        EXPECT_EQ(r, MP_OUTOFMEMORY) << k.key;
+        EXPECT_EQ(out, std::vector<uint16_t>(src.size(), 7)) << k.key << " wrote dst";
+
+        p = params(k);
+        ellipseOnly(*p, k);
+        out = run(k, src, W, H, *p, &r);
+        ASSERT_EQ(r, MP_SUCCESS) << k.key;
+        // The corner lies outside the shape: the source; the centre changes.
+        for (int c = 0; c < 3; ++c) EXPECT_EQ(at(out, W, 0, 0)[c], stored(at(src, W, 0, 0)[c] * kUnit)) << k.key;
+        int changed = 0;
+        for (int y = H / 2 - 4; y < H / 2 + 4; ++y)
+            for (int x = W / 2 - 4; x < W / 2 + 4; ++x) changed += at(out, W, x, y)[1] != at(src, W, x, y)[1];
+        EXPECT_GT(changed, 16) << k.key << " changed nothing inside its shape";
     }
 }
 
