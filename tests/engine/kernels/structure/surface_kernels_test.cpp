@@ -32,7 +32,7 @@ TEST_F(SurfaceKernels, NoMixAndNoDisplacementStoreTheSource)
         const Key& k = keyOf(kernel);
         auto p = params(k);
         p->p[2][0] = 0.0f;  // mix (paper: also its displacement)
-        p->p[3][0] = 0.0f;  // displacement (paper: the tint's red, unused at mix 0)
+        p->p[3][0] = 0.0f;  // displacement (paper does not read it)
         const std::vector<uint16_t> out = run(k, src, W, H, *p);
         for (size_t i = 0; i < src.size(); ++i)
             ASSERT_EQ(out[i], stored(float(src[i]) * kUnit)) << k.key << " sample " << i;
@@ -98,10 +98,10 @@ TEST_F(SurfaceKernels, BrightTexelsReadDownLeftDarkOnesUpRight)
 
 TEST_F(SurfaceKernels, StoneOffsetMovesTheCornerAndTurnChangesTheSurface)
 {
-    // Texel (0, 0) marked; stone tiles twice the shorter side: 8 texels over
-    // 600 pixels, so one texel is 75 pixels.
+    // Texel column 0 marked; stone tiles twice the shorter side: 8 texels
+    // over 600 pixels, so one texel is 75 pixels.
     const Key& k = keyOf(MP_calcPixelStructureStone);
-    ASSERT_TRUE(texturetest::plantSet(k.key, 0, 8, 8, marked(0, -1)));  // column 0 marked
+    ASSERT_TRUE(texturetest::plantSet(k.key, 0, 8, 8, marked(0, -1)));
     constexpr int W = 600, H = 300;
     const std::vector<uint16_t> src = flat(W, H, 20000, 20000, 20000);
     auto runStone = [&](float turn, float ox) {
