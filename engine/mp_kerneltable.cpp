@@ -45,6 +45,7 @@
 #include "engine/kernels/mp_localcontrast.h"
 #include "engine/kernels/mask/mp_maskoperators.h"
 #include "engine/kernels/structure/mp_structure.h"
+#include "engine/kernels/structure/mp_structure_surfaces.h"
 #include "engine/kernels/painting/mp_painting.h"
 #include "engine/kernels/light/mp_weather.h"
 #include "engine/kernels/mp_luminancecontrast.h"
@@ -346,14 +347,14 @@ constexpr MP_KernelEntry kKernels[] = {
     {"MP_calcPixelStructureFilmframe", nullptr},
     {"MP_calcPixelStructureProjection", nullptr},
     {"MP_calcPixelStructureVignette", nullptr},
-    {"MP_calcPixelStructureCloth", nullptr},
-    {"MP_calcPixelStructureLinen", nullptr},
-    {"MP_calcPixelStructureCrack", nullptr},
-    {"MP_calcPixelStructureStone", nullptr},
-    {"MP_calcPixelStructurePaper", nullptr},
-    {"MP_calcPixelStructureMetal", nullptr},
-    {"MP_calcPixelStructureWave", nullptr},
-    {"MP_calcPixelStructurePuzzle", nullptr},
+    {"MP_calcPixelStructureCloth", MP_calcPixelStructureCloth},
+    {"MP_calcPixelStructureLinen", MP_calcPixelStructureLinen},
+    {"MP_calcPixelStructureCrack", MP_calcPixelStructureCrack},
+    {"MP_calcPixelStructureStone", MP_calcPixelStructureStone},
+    {"MP_calcPixelStructurePaper", MP_calcPixelStructurePaper},
+    {"MP_calcPixelStructureMetal", MP_calcPixelStructureMetal},
+    {"MP_calcPixelStructureWave", MP_calcPixelStructureWave},
+    {"MP_calcPixelStructurePuzzle", MP_calcPixelStructurePuzzle},
     {"MP_calcPixelAging", MP_calcPixelAging},
     {"MP_calcPixelAddMicroStructure", nullptr},
     {"MP_calcPixelFlags", MP_calcPixelFlags},

@@ -212,6 +212,14 @@ const SKernel kKernels[] = {
     {"MP_calcPixelChalkPaint", 6, 7, -1, NoTweak},
     {"MP_calcPixelColorHarmonic", 7, 8, -1, FullHarmonic},
     {"MP_calcPixelGlasStruct", 3, 4, -1, StrongGlass},
+    {"MP_calcPixelStructureCloth", 4, 5, -1, NoTweak},
+    {"MP_calcPixelStructureLinen", 4, 5, -1, NoTweak},
+    {"MP_calcPixelStructureCrack", 4, 5, -1, NoTweak},
+    {"MP_calcPixelStructureStone", 6, 7, -1, NoTweak},
+    {"MP_calcPixelStructurePaper", 4, 5, -1, NoTweak},
+    {"MP_calcPixelStructureMetal", 5, 6, -1, NoTweak},
+    {"MP_calcPixelStructureWave", 4, 5, -1, NoTweak},
+    {"MP_calcPixelStructurePuzzle", 4, 5, -1, NoTweak},
 };
 
 // Middle sliders, normal layer at full opacity, no shapes.
