@@ -3,7 +3,9 @@
 // and the import and export of preset files through the file dialogs.
 #include <gtest/gtest.h>
 
+#include <QContextMenuEvent>
 #include <QDir>
+#include <QMenu>
 #include <QFile>
 #include <QFileDialog>
 #include <QScrollBar>
@@ -385,6 +387,33 @@ TEST_F(PresetPreviewsTest, Screenshot)
     QCoreApplication::processEvents();
     EXPECT_FALSE(Tiles()[1]->m_pImageLabel->pixmap().isNull());
     EXPECT_FALSE(testutil::SaveScreen(m_pDock, "presets_previews").isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PresetPreviewsTest, TileAreaMenuReachesImportExportGalleryAndCombine)
+{
+    MakeDock();
+    QWidget* tile = Tiles()[0]->m_pImageLabel;
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), tile->mapToGlobal(QPoint(5, 5)));
+    QCoreApplication::sendEvent(tile, &event);
+    ASSERT_TRUE(m_pDock->m_pTileMenu->isVisible());
+    QStringList texts;
+    for (QAction* a : m_pDock->m_pTileMenu->actions()) texts << a->text();
+    EXPECT_EQ(texts, QStringList({"Presets importieren", "Preset exportieren", "Galerie erstellen",
+                                  "Voreinstellungen kombinieren"}));
+    m_pDock->m_pTileMenu->hide();
+    // The import entry opens the import dialog.
+    QString caption;
+    AnswerFiles({}, &caption);
+    m_pDock->m_pTileMenu->actions()[0]->trigger();
+    EXPECT_EQ(caption, "Presets importieren");
+    bool bCombine = false;
+    QObject::connect(m_pDock, &HDRPresetsDockWidget::combineClicked, [&bCombine] { bCombine = true; });
+    m_pDock->m_pTileMenu->actions()[3]->trigger();
+    EXPECT_TRUE(bCombine);
 }
 
 }  // namespace
