@@ -91,6 +91,12 @@ int RunModal(SModalRequest& request)
                                                                 request.m_strDirectory,
                                                                 QFileDialog::Options(request.m_iOptions));
         return request.m_strResult.isEmpty() ? 0 : 1;
+    case SModalRequest::eOPEN_FILE_NAMES:
+        request.m_Results =
+            QFileDialog::getOpenFileNames(request.m_pParent, request.m_strCaption, request.m_strDirectory,
+                                          request.m_strFilter, request.m_pSelectedFilter,
+                                          QFileDialog::Options(request.m_iOptions));
+        return request.m_Results.isEmpty() ? 0 : 1;
     }
     return 0;
 }
@@ -139,6 +145,21 @@ QString GetOpenFileName(QWidget* pParent, const QString& strCaption, const QStri
     r.m_iOptions = iOptions;
     RunModal(r);
     return r.m_strResult;
+}
+
+QStringList GetOpenFileNames(QWidget* pParent, const QString& strCaption, const QString& strDirectory,
+                             const QString& strFilter, QString* pSelectedFilter, int iOptions)
+{
+    SModalRequest r;
+    r.m_eKind = SModalRequest::eOPEN_FILE_NAMES;
+    r.m_pParent = pParent;
+    r.m_strCaption = strCaption;
+    r.m_strDirectory = strDirectory;
+    r.m_strFilter = strFilter;
+    r.m_pSelectedFilter = pSelectedFilter;
+    r.m_iOptions = iOptions;
+    RunModal(r);
+    return r.m_Results;
 }
 
 QString GetExistingDirectory(QWidget* pParent, const QString& strCaption, const QString& strDirectory, int iOptions)

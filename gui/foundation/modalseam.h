@@ -6,6 +6,7 @@
 // keys) or returns a path; a request without an answer is reported to the
 // installed failure handler and ends as cancelled at once, never blocking.
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 #include <functional>
 
@@ -16,7 +17,7 @@ namespace GUI {
 
 struct SModalRequest
 {
-    enum EKind { eDIALOG, eSAVE_FILE_NAME, eOPEN_URL, eOPEN_FILE_NAME, eEXISTING_DIRECTORY };
+    enum EKind { eDIALOG, eSAVE_FILE_NAME, eOPEN_URL, eOPEN_FILE_NAME, eEXISTING_DIRECTORY, eOPEN_FILE_NAMES };
     EKind m_eKind = eDIALOG;
 
     // eDIALOG: the dialog to run; its result() is the request's result.
@@ -33,6 +34,8 @@ struct SModalRequest
     QString* m_pSelectedFilter = nullptr;
     int m_iOptions = 0;
     QString m_strResult;
+    // eOPEN_FILE_NAMES: the chosen paths (empty: cancelled).
+    QStringList m_Results;
 
     // eOPEN_URL: the link; the answer sets m_bOpened.
     QUrl m_Url;
@@ -53,6 +56,8 @@ QString GetOpenFileName(QWidget* pParent, const QString& strCaption, const QStri
                         const QString& strFilter, QString* pSelectedFilter, int iOptions);
 QString GetExistingDirectory(QWidget* pParent, const QString& strCaption, const QString& strDirectory,
                              int iOptions);
+QStringList GetOpenFileNames(QWidget* pParent, const QString& strCaption, const QString& strDirectory,
+                             const QString& strFilter, QString* pSelectedFilter, int iOptions);
 
 // ---- answering mode (tests) -------------------------------------------------
 using ModalAnswer = std::function<void(SModalRequest&)>;

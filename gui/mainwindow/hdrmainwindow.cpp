@@ -280,6 +280,18 @@ HDRMainWindow::HDRMainWindow(int openCLErrorFlag, QString arguments, QString sys
     m_pPresetsDockWidget->hide();
     connect(m_pPresetsDockWidget, &QDockWidget::visibilityChanged, this, &HDRMainWindow::dockVisibilityChanged);
     connect(m_pPresetsDockWidget, &HDRPresetsDockWidget::combineClicked, this, &HDRMainWindow::presetCombineClicked);
+    connect(m_pPresetsDockWidget, &HDRPresetsDockWidget::previewsRecalculated, this,
+            [this] { m_bPresetPreviewsPending = false; });
+    {
+        SPresetRunHost host;
+        host.m_CurrentImage = [this](int* w, int* h) { return GetCurrentImage(w, h); };
+        host.m_MasterImage = [this](int* w, int* h) { return GetMasterImage(w, h); };
+        host.m_SaveImage = [this](const QString& path, const quint16* p, int w, int h) {
+            return SaveImageBuffer(path, p, 100, false, nullptr, w, h, nullptr);
+        };
+        host.m_ImagePreview = [this] { return m_pImagePreview; };
+        m_pPresetsDockWidget->SetRunHost(host);
+    }
     connect(m_pPostProcessingDockWidget, &QDockWidget::visibilityChanged, this,
             &HDRMainWindow::dockVisibilityChanged);
     connect(m_pPostProcessingDockWidget, &HDRPostProcessingDockWidget::updateCurrentPostProcessing, this,

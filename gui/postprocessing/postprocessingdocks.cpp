@@ -21,12 +21,6 @@ const QColor& OperatorCategoryColor(int iCategory)
     return colors[qBound(0, iCategory, kOperatorCategoryCount - 1)];
 }
 
-HDRPresetCombineWindow::HDRPresetCombineWindow(QWidget* pParent, HDRPresetsDockWidget* pPresetsDock)
-    : QDialog(pParent), m_pPresetsDock(pPresetsDock)
-{
-    setObjectName(QStringLiteral("preset_combine_window"));
-}
-HDRPresetCombineWindow::~HDRPresetCombineWindow() = default;
 
 // ---- used by the main window's calculation flow ------------------------------
 

@@ -18,6 +18,7 @@
 
 #include "engine/superres/sr_args.h"
 #include "gui/foundation/basedialogs.h"
+#include "gui/postprocessing/presetcombinewindow.h"
 #include "gui/postprocessing/presetsdock.h"
 
 class QCheckBox;
@@ -574,12 +575,3 @@ private:
 };
 extern HDRPostProcessingDockWidget* g_PostProcessingDockWidget;
 
-class HDRPresetCombineWindow : public QDialog
-{
-    Q_OBJECT
-public:
-    HDRPresetCombineWindow(QWidget* pParent, HDRPresetsDockWidget* pPresetsDock);
-    ~HDRPresetCombineWindow() override;
-
-    HDRPresetsDockWidget* m_pPresetsDock = nullptr;
-};

@@ -3,7 +3,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QContextMenuEvent>
 #include <QHBoxLayout>
+#include <QMenu>
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -12,6 +14,7 @@
 #include <iostream>
 
 #include "document/docservices.h"
+#include "document/exposureseries.h"
 #include "engine/chain/mp_postprocessing.h"
 #include "engine/mp_values.h"
 #include "gui/batch/exposurelabel.h"
@@ -79,6 +82,17 @@ HDRPresetsDockWidget::HDRPresetsDockWidget(const QString& strTitle, QWidget* pPa
     m_pPresetScrollArea->setWidget(pGridWidget);
     m_pContentLayout->addWidget(m_pPresetScrollArea);
     Q_UNUSED(w);
+
+    // Import, export, gallery and combining have no button of their own.
+    m_pTileMenu = new QMenu(this);
+    connect(m_pTileMenu->addAction(tr("Presets importieren")), &QAction::triggered, this,
+            &HDRPresetsDockWidget::importButtonClicked);
+    connect(m_pTileMenu->addAction(tr("Preset exportieren")), &QAction::triggered, this,
+            &HDRPresetsDockWidget::exportButtonClicked);
+    connect(m_pTileMenu->addAction(tr("Galerie erstellen")), &QAction::triggered, this,
+            &HDRPresetsDockWidget::galleryButtonClicked);
+    connect(m_pTileMenu->addAction(tr("Voreinstellungen kombinieren")), &QAction::triggered, this,
+            &HDRPresetsDockWidget::combineButtonClicked);
 
     DiscoverPresets();
     dStart = MP_TimerStart();
@@ -301,9 +315,6 @@ void HDRPresetsDockWidget::combineButtonClicked()
     emit combineClicked();
 }
 
-// The preset browser and the preview passes come with their own windows.
-void HDRPresetsDockWidget::presetBrowserButtonClicked() {}
-void HDRPresetsDockWidget::createOnePreview() {}
 
 // ---- dock events -----------------------------------------------------------------
 
@@ -322,6 +333,16 @@ void HDRPresetsDockWidget::showEvent(QShowEvent* event)
     HDRDockWidget::showEvent(event);
 }
 
+void HDRPresetsDockWidget::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (!m_pPresetScrollArea->rect().contains(m_pPresetScrollArea->mapFromGlobal(event->globalPos()))) {
+        HDRDockWidget::contextMenuEvent(event);
+        return;
+    }
+    m_pTileMenu->popup(event->globalPos());
+    event->accept();
+}
+
 void HDRPresetsDockWidget::resizeEvent(QResizeEvent* event)
 {
     HDRDockWidget::resizeEvent(event);
@@ -330,20 +351,94 @@ void HDRPresetsDockWidget::resizeEvent(QResizeEvent* event)
 
 // ---- pictures ----------------------------------------------------------------------
 
+bool HDRPresetsDockWidget::HasOpenDocument()
+{
+    const CExposureSeries* pSeries = g_pCurrentExposureSeries;
+    return pSeries && pSeries->m_pPreviewBuffer && pSeries->m_iPreviewWidth > 0 && pSeries->m_iPreviewHeight > 0;
+}
+
+void HDRPresetsDockWidget::CalculateTilePicture(HDRPresetGroupBox* pTile) { pTile->CalculatePreviewImage(); }
+
+// Everything runs on the GUI thread, so a preview in progress here means the
+// call comes from inside it: waiting could never end, so the running picture
+// is told to stop and is thrown away.
 void HDRPresetsDockWidget::StopPreviewCreation()
 {
-    const double dStart = MP_TimerStart();
     m_PreviewTimer.stop();
-    while (m_iPreviewBusy >= 1 && MP_TimerElapsedMs(dStart) < 2000.0) {
+    if (m_iPreviewBusy > 0) m_bStopPreviewRequested = true;
+}
+
+void HDRPresetsDockWidget::createOnePreview()
+{
+    if (m_iPreviewBusy > 0 || !HasOpenDocument()) return;
+    ++m_iPreviewBusy;
+    m_bStopPreviewRequested = false;
+    if (!isVisible()) {
+        --m_iPreviewBusy;
+        return;
     }
+    QString strKey;
+    if (m_FilterButtons.size() >= 2)
+        for (int i = 1; i < m_FilterButtons.size(); ++i)
+            if (m_FilterButtons[i]->isChecked()) {
+                strKey = m_FilterButtons[i]->m_strKey;
+                break;
+            }
+    const QString keys[2] = {strKey, QString()};
+    for (const QString& key : keys) {
+        HDRPresetGroupBox* pTile = nullptr;
+        for (HDRPresetGroupBox* p : m_PresetGroupBoxes)
+            if (!p->m_bPreviewDone && (key.isEmpty() || p->m_pPostProcessing->getCategory() == key)) {
+                pTile = p;
+                break;
+            }
+        if (!pTile) continue;
+        CalculateTilePicture(pTile);
+        if (m_bStopPreviewRequested) {
+            // Stopped from within: the picture may belong to a changed image.
+            pTile->ClearPreviewImage();
+            break;
+        }
+        pTile->m_bPreviewDone = true;
+        m_PreviewTimer.start(20);
+    }
+    --m_iPreviewBusy;
 }
 
 void HDRPresetsDockWidget::RecalculatePreviews(bool)
 {
     StopPreviewCreation();
-    resetCalculatedStates();
-    // Tiles are computed one per tick; none while the main result is worked on.
+    emit previewsRecalculated();
+    if (m_PresetGroupBoxes.isEmpty()) return;
+    bool bAny = false;
+    for (int i = m_PresetGroupBoxes.size() - 1; i >= 0; --i)
+        if (m_PresetGroupBoxes[i]->m_bCalculated) {
+            m_PresetGroupBoxes[i]->SetHighlighted(true);
+            bAny = true;
+        }
+    if (!bAny)
+        for (HDRPresetGroupBox* p : m_PresetGroupBoxes)
+            if (p->m_bVisible) {
+                p->SetHighlighted(true);
+                break;
+            }
+    for (HDRPresetGroupBox* p : m_PresetGroupBoxes) p->m_bPreviewDone = false;
+    int iSelected = 0;
+    for (int i = 0; i < m_PresetGroupBoxes.size(); ++i)
+        if (m_PresetGroupBoxes[i]->m_pImageLabel->m_bHighlighted) iSelected = i;
+    HDRPresetGroupBox* pTile = m_PresetGroupBoxes[iSelected];
+    emit updatePostProcessing(pTile->m_pPostProcessing, pTile, true);
+    pTile->m_bPreviewDone = true;
+    emit updatePostProcessing(pTile->m_pPostProcessing, pTile, false);
     if (g_iPresetPreviewPauseCount == 0) m_PreviewTimer.start(20);
+    if (m_iSavedScrollVer >= 0) {
+        m_pPresetScrollArea->verticalScrollBar()->setValue(m_iSavedScrollVer);
+        m_iSavedScrollVer = -1;
+    }
+    if (m_iSavedScrollHor >= 0) {
+        m_pPresetScrollArea->horizontalScrollBar()->setValue(m_iSavedScrollHor);
+        m_iSavedScrollHor = -1;
+    }
 }
 
 void HDRPresetsDockWidget::ClearPreviews()

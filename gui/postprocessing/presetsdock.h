@@ -8,15 +8,18 @@
 #include <QTimer>
 #include <QVarLengthArray>
 #include <QVector>
+#include <functional>
 
 #include "document/project.h"
 #include "gui/foundation/basedialogs.h"
 
 class CPostProcessing;
+class HDRImagePreview;
 class HDRExposureLabel;
 class QComboBox;
 class QGridLayout;
 class QLineEdit;
+class QMenu;
 class QScrollArea;
 
 // Size step of the preset sizes: 50, 100 or 150 by the engine's screen width.
@@ -104,6 +107,23 @@ enum EPresetCheckResult : int {
     eADDON_PRESET = 6,
 };
 
+// What the browser and the gallery need of the main window: its finished
+// and source pictures (RGB48), the picture writer and the image preview.
+struct SPresetRunHost
+{
+    std::function<const quint16*(int* pWidth, int* pHeight)> m_CurrentImage;
+    std::function<const quint16*(int* pWidth, int* pHeight)> m_MasterImage;
+    // Writes a JPEG of quality 100, no caption, no crop.
+    std::function<bool(const QString& strPath, const quint16* pImage, int iWidth, int iHeight)> m_SaveImage;
+    std::function<HDRImagePreview*()> m_ImagePreview;
+};
+
+// Gallery page parts: the file name of picture k (separators and control
+// characters become "_") and the page's lines; texts are HTML-escaped.
+QString PresetGalleryFileName(int iNumber, const QString& strFullName);
+QStringList PresetGalleryPage(const QString& strCategory, const QStringList& files, const QStringList& captions,
+                              const QString& strCamera, const QString& strDate);
+
 class HDRPresetsDockWidget : public HDRDockWidget, public IProject
 {
     Q_OBJECT
@@ -150,8 +170,11 @@ public:
     void UpdateFilterButtonTexts();
     void ActivateFirstVisiblePreset();
     void EnsureSelectedPresetVisible();
+    QString GetCheckedFilterLabel() const;
+    void SetRunHost(const SPresetRunHost& host) { m_RunHost = host; }
 
-    // ---- pictures (the preview passes come later; the timer only pauses)
+    // ---- pictures
+    // Stops the timer; from inside a running picture it makes that picture stop.
     void StopPreviewCreation();
     void RecalculatePreviews(bool bAll);
     void ClearPreviews();
@@ -172,11 +195,17 @@ public:
     bool m_bAutoActivate = true;
     QTimer m_PreviewTimer;
     int m_iPreviewBusy = 0;
+    bool m_bStopPreviewRequested = false;
+    SPresetRunHost m_RunHost;
+    // Context menu of the tile area: import, export, gallery, combine.
+    QMenu* m_pTileMenu = nullptr;
 
 signals:
     void updatePostProcessing(CPostProcessing* pPostProcessing, HDRPresetGroupBox* pPresetGroupBox);
     void updatePostProcessing(CPostProcessing* pPostProcessing, HDRPresetGroupBox* pPresetGroupBox, bool bTileOnly);
     void combineClicked();
+    // The tile pictures were started anew for the current image.
+    void previewsRecalculated();
 
 public slots:
     void labelClicked(HDRPresetGroupBox* pPresetGroupBox);
@@ -195,9 +224,23 @@ public slots:
     void updateSearchFilterList();
     void createOnePreview();
     void presetBrowserButtonClicked();
+    void galleryButtonClicked();
+    void importButtonClicked();
+    void exportButtonClicked();
 
 protected:
+    static bool HasOpenDocument();
+    // "lastDialogPath", or the options' presets folder when one is set.
+    static QString TransferStartFolder();
+    // List indices of the tiles the dock shows.
+    QVector<int> ShownTiles() const;
+    // Un-highlights all, applies the tile's preset, highlights and reveals it.
+    void SelectTile(HDRPresetGroupBox* pTile);
+    void TogglePreviewMode();
+    HDRImagePreview* ImagePreview() const;
+    virtual void CalculateTilePicture(HDRPresetGroupBox* pTile);
     void resizeEvent(QResizeEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:

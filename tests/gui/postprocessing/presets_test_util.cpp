@@ -60,7 +60,10 @@ void CApplyHost::updatePostProcessing(CPostProcessing* pStack, HDRPresetGroupBox
     if (pTile) pTile->m_bCalculated = true;
 }
 
-void CApplyHost::updatePostProcessing(CPostProcessing*, HDRPresetGroupBox*, bool) {}
+void CApplyHost::updatePostProcessing(CPostProcessing*, HDRPresetGroupBox* pTile, bool bTileOnly)
+{
+    m_TileCalls.append({pTile, bTileOnly});
+}
 
 CPresetFolders::CPresetFolders()
 {

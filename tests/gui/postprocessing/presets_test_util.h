@@ -3,6 +3,7 @@
 // files written by the tests, the per-user folder of the temporary HOME, and
 // a main window that records what the dock asks it to apply.
 #include <QMainWindow>
+#include <QPair>
 #include <QString>
 #include <QTemporaryDir>
 #include <QVector>
@@ -45,6 +46,8 @@ public:
         HDRPresetGroupBox* m_pTile;
     };
     QVector<SCall> m_Calls;
+    // The three-argument form: the tile and whether only its picture was asked.
+    QVector<QPair<HDRPresetGroupBox*, bool>> m_TileCalls;
 
 public slots:
     void updatePostProcessing(CPostProcessing* pStack, HDRPresetGroupBox* pTile);
