@@ -17,6 +17,7 @@ PACKAGES=(
   libtiff-tools
   zlib1g-dev
   shared-mime-info desktop-file-utils
+  poppler-utils
 )
 
 missing=()
