@@ -18,6 +18,7 @@ PACKAGES=(
   libtiff-tools libtiff-dev
   zlib1g-dev
   shared-mime-info desktop-file-utils
+  poppler-utils
 )
 
 missing=()

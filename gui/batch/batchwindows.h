@@ -4,6 +4,8 @@
 #include <QDialog>
 #include <QStringList>
 
+#include "document/exposureseries.h"
+
 class CShortcutSettings;
 class QLabel;
 class HDROperatorDockWidget;
@@ -73,4 +75,6 @@ public:
     bool m_bHDR32Mode = false;
     // The browser's choice after its modal run (either may be empty).
     QStringList m_ChosenFiles;
+    // Exposures of a series chosen for opening (may be empty).
+    VecSExp m_ChosenExposures;
 };

@@ -69,8 +69,6 @@ const char* const kSeparator = "________________________________________________
 const char* const kStandIns[] = {
     "saveVideo",
     // commands of the menus
-    "printResultImage",
-    "clipboardResultImage", "sendResultImageToKelvara", "sendResultImageToAction",
 };
 
 // A member whose work comes later says so once in the log.

@@ -752,6 +752,73 @@ private:
     QString TextureDatabaseDialog(bool bSave);
     // ---- end of textures -------------------------------------------------------
 
+    // ---- hand-off: other programs, exposure series files, print, clipboard, batch
+public:
+    // Starts the program detached with the arguments as a list (no shell);
+    // an empty program starts nothing.
+    void StartExternalProgram(QString program, QStringList arguments);
+    // The private send-to folder: "BRIVEXKelvaraExport" and the user id in
+    // the temporary folder, ending with "/".
+    static QString SendToExportFolder();
+    // The file a host expects back: the existing folder plus the plain file
+    // name with an ending the writer knows; empty when any of it fails.
+    static QString PluginExportTarget(const QString& strExportPath, const QString& strExportImage);
+    // "%1_%2.%3" of a series target, split in the file name only.
+    static QString SeriesFileName(const QString& strTarget, int iNumber);
+    // Where a W x H picture lands in the printer's viewport: 90 % of the
+    // largest aspect-keeping rectangle, centred.
+    static QRect PrintTargetRect(const QRect& viewport, int iWidth, int iHeight);
+    // The batch information box shows on the next first call again.
+    static void SetBatchInfoPending(bool bPending);
+
+public slots:
+    void sendResultImageTo();
+    void sendResultImageToNo1();
+    void sendResultImageToNo2();
+    void sendResultImageToNo3();
+    void sendResultImageToNo4();
+    void sendResultImageToNo5();
+    void sendResultImageToNo6();
+    void sendResultImageToNo7();
+    void sendResultImageToNo8();
+    void sendResultImageToNo9();
+    void sendResultImageToNo10();
+    void sendResultImageToNo11();
+    void sendResultImageToNo12();
+    void sendResultImageToNo1Action();
+    void sendResultImageToNo2Action();
+    void sendResultImageToNo3Action();
+    void sendResultImageToNo4Action();
+    void sendResultImageToNo5Action();
+    void sendResultImageToNo6Action();
+    void sendResultImageToNo7Action();
+    void sendResultImageToNo8Action();
+    void sendResultImageToNo9Action();
+    void sendResultImageToNo10Action();
+    void sendResultImageToNo11Action();
+    void sendResultImageToNo12Action();
+    void saveResultImageAndSendTo(QString strProgram, bool bUseOriginalPath, QString strExtension);
+    void ExportToHostApplication();
+    void createExposureSeries(QString strPath);
+    void createExposureSeries();
+    void exportExposureSeries(QString strPath);
+    void exportExposureSeries();
+    void batchProcessing();
+    void batchProcessingHDR32();
+
+private:
+    void SendToSlot(int iSlot, bool bRefuseInPluginMode);
+    void ShowHandOffBox(QMessageBox::Icon eIcon, const QString& strTitle, const QString& strText);
+    // The selected editor's path; empty after the picker found none.
+    QString ExternalProgramOrPicker();
+    QString ExportExtension() const;
+    QString AskSeriesTarget(const QString& strFilters);
+    // Index of the clicked choice of a series box; -1 when cancelled.
+    int AskSeriesChoice(const QString& strInfo, const QStringList& choices, int iMinWidth, int iShiftLeft);
+    void OpenInExternalEditor(const QStringList& files);
+    void RunBatchWindow(bool bHDR32);
+    // ---- end of hand-off ---------------------------------------------------
+
 
 protected:
     bool eventFilter(QObject* pObject, QEvent* e) override;

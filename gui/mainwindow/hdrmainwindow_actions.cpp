@@ -34,13 +34,6 @@ bool ContainsAny(const QString& name, const char* const* words, size_t n)
     return false;
 }
 
-// A command whose work comes with a later part of the window says so each
-// time it is triggered.
-void Pending(const char* pszName)
-{
-    std::cout << "HDRMainWindow::" << pszName << "() not available yet" << std::endl;
-}
-
 std::optional<QStringList> g_fontFamiliesOverride;
 
 }  // namespace
@@ -281,23 +274,4 @@ void HDRMainWindow::frameColorClicked(bool bOn)
     if (frameColorAct) frameColorAct->setText(bOn ? tr("Rahmenfarbe: Ambient") : tr("Rahmenfarbe: Graukarte"));
 }
 
-// ---- commands whose work comes later ------------------------------------------
-void HDRMainWindow::printResultImage() { Pending("printResultImage"); }
-void HDRMainWindow::clipboardResultImage() { Pending("clipboardResultImage"); }
-void HDRMainWindow::sendResultImageToKelvara()
-{
-    if (IsFilterPluginMode()) {
-        ShowPluginModeMessage(5);
-        return;
-    }
-    Pending("sendResultImageToKelvara");
-}
-void HDRMainWindow::sendResultImageToAction()
-{
-    if (IsFilterPluginMode()) {
-        ShowPluginModeMessage(5);
-        return;
-    }
-    Pending("sendResultImageToAction");
-}
 void HDRMainWindow::OnTimelineWindowAct() {}

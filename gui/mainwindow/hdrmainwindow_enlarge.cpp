@@ -149,6 +149,7 @@ void HDRMainWindow::ConnectSRPanel()
         if (m_pImagePreview) m_pImagePreview->sliderValueUpdated();
     };
     h.saveResult = [this] { saveResultImage(QString(), false); };
+    h.batchProcessing = [this] { batchProcessing(); };
     h.cropImage = [this] { OnImageCrop(); };
     h.patchCacheFolder = [this] {
         if (m_pOptionsWindow && !m_pOptionsWindow->GetResultVideosPath().isEmpty())
