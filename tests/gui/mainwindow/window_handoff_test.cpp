@@ -43,6 +43,7 @@
 #include "gui/postprocessing/postprocessingdocks.h"
 #include "gui/views/hdrimagepreview.h"
 #include "tests/common/gui_test_util.h"
+#include "tests/common/series_test_util.h"
 #include "tests/gui/mainwindow/window_flow_test_util.h"
 
 namespace {
@@ -471,18 +472,12 @@ TEST_F(HandOffTest, SeriesExportWritesAlphaOfTheWeights)
     // A second image: the same photo again.
     const QString second = m_dir.filePath("source/Haus2.jpg");
     ASSERT_TRUE(QFile::copy(m_source, second));
-    auto* series = new CExposureSeries();
-    VecSExp files;
-    for (const QString& f : {m_source, second}) {
-        SExp e;
-        e.m_strFilePath = f;
-        files.append(e);
-    }
-    series->LoadImages(files);
+    CExposureSeries* series = testutil::OpenSeries({m_source, second});
+    ASSERT_NE(series, nullptr);
+    ASSERT_EQ(series->m_vecExposures.size(), 2);
     delete m_pWindow->m_pExposureSeries;
     m_pWindow->m_pExposureSeries = series;
-    // The document loads one image of a series for now.
-    if (series->m_vecExposures.size() < 2) GTEST_SKIP() << "the series holds one image";
+    g_pCurrentExposureSeries = series;
     CExposure* e2 = series->m_vecExposures[1];
     // The export takes the full-size maps when the preview is scaled down.
     const bool bFull = MP_UI_GetPreviewScalingFactor() < 1.0f;
