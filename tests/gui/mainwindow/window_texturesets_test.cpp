@@ -185,6 +185,8 @@ void FullHarmonic(Params& p)
 }
 void StrongGlass(Params& p) { p.p[1][0] = 1.0f; }
 void WhiteFog(Params& p) { p.p[5][2] = p.p[5][3] = p.p[5][4] = 1.0f; }
+void StrongVignette(Params& p) { p.p[1][0] = 1.0f; }
+void LargeDarkDust(Params& p) { p.p[2][0] = p.p[3][0] = 1.0f; }
 
 const SKernel kKernels[] = {
     {"MP_calcPixelStructureTone", 8, 9, 7, NoTweak},
@@ -213,6 +215,12 @@ const SKernel kKernels[] = {
     {"MP_calcPixelChalkPaint", 6, 7, -1, NoTweak, 48},
     {"MP_calcPixelColorHarmonic", 7, 8, -1, FullHarmonic},
     {"MP_calcPixelGlasStruct", 3, 4, -1, StrongGlass},
+    {"MP_calcPixelStructureDouble", 6, 7, 5, NoTweak},
+    {"MP_calcPixelStructureFilmframe", 2, 3, -1, NoTweak},
+    {"MP_calcPixelStructureProjection", 4, 5, -1, NoTweak},
+    {"MP_calcPixelStructureVignette", 4, 5, -1, StrongVignette},
+    {"MP_calcPixelStructureDust", 6, 7, -1, LargeDarkDust},
+    {"MP_calcPixelAddMicroStructure", 9, 10, -1, NoTweak},
 };
 
 // Middle sliders, normal layer at full opacity, no shapes.
