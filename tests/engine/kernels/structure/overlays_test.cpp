@@ -17,6 +17,7 @@
 #include "engine/kernels/structure/mp_textureframe.h"
 #include "engine/mp_buffers.h"
 #include "engine/mp_dispatch.h"
+#include "engine/mp_geometry.h"
 #include "engine/mp_params.h"
 #include "engine/mp_startup.h"
 #include "engine/mp_types.h"
@@ -464,6 +465,41 @@ TEST_F(Overlays, MicroStructureActsOnValueByHueWindow)
         // Yellow is channel 2; grey acts not on saturated pixels.
         if (live == 2) EXPECT_GT(kerneltest::maxDiff(out, yellow), 200) << "yellow channel";
         else EXPECT_LE(kerneltest::maxDiff(out, yellow), 2) << "channel " << live;
+    }
+}
+
+// An ellipse in the middle of the geometry row (the row after the layer row).
+void ellipse(Params& p, int row)
+{
+    float* set = p.p[row];
+    for (int i = 0; i < MP_GEOMETRY_SETS * MP_GEOMETRY_VALUES; ++i) set[i] = 0.0f;
+    const float shape[MP_GEOMETRY_VALUES] = {1.0f, 0.3f, 0.3f, 0.5f, 0.5f, 1.0f, 0.5f, 0.5f};
+    for (int i = 0; i < MP_GEOMETRY_VALUES; ++i) set[i] = shape[i];
+}
+
+TEST_F(Overlays, GeometryShapesLimitTheEffectAndTheirFailureLeavesDst)
+{
+    constexpr int W = 60, H = 40;
+    const std::vector<uint16_t> src = testutil::MakeRGB48(W, H, 13);
+    const std::vector<uint16_t> untouched(src.size(), 7);
+    for (const OverlayKernel& k : kAll) {
+        auto p = params(k);
+        ellipse(*p, k.layerRow + 1);
+        MP_SetGeometryAllocFailure(true);
+        int32_t r = 0;
+        EXPECT_EQ(run(k, src, W, H, *p, &r), untouched) << k.key;
+        MP_SetGeometryAllocFailure(false);
+        EXPECT_EQ(r, MP_OUTOFMEMORY) << k.key;
+
+        p = params(k);
+        ellipse(*p, k.layerRow + 1);
+        const std::vector<uint16_t> out = run(k, src, W, H, *p, &r);
+        ASSERT_EQ(r, MP_SUCCESS) << k.key;
+        // The corners lie outside the ellipse: the source there.
+        for (const auto& c : {std::pair{0, 0}, std::pair{W - 1, 0}, std::pair{0, H - 1}, std::pair{W - 1, H - 1}}) {
+            const size_t i = (size_t(c.second) * W + size_t(c.first)) * 3;
+            for (int ch = 0; ch < 3; ++ch) EXPECT_NEAR(out[i + ch], src[i + ch], 1) << k.key;
+        }
     }
 }
 
