@@ -46,6 +46,7 @@
 #include "engine/kernels/mask/mp_maskoperators.h"
 #include "engine/kernels/structure/mp_structure.h"
 #include "engine/kernels/structure/mp_structure_surfaces.h"
+#include "engine/kernels/structure/mp_structure_overlays.h"
 #include "engine/kernels/painting/mp_painting.h"
 #include "engine/kernels/light/mp_weather.h"
 #include "engine/kernels/mp_luminancecontrast.h"
@@ -337,16 +338,16 @@ constexpr MP_KernelEntry kKernels[] = {
     {"MP_calcPixelLightWindow", MP_calcPixelLightWindow},
     {"MP_calcPixelFaultExposure", MP_calcPixelFaultExposure},
     {"MP_calcPixelStructureTone", MP_calcPixelStructureTone},
-    {"MP_calcPixelStructureDust", nullptr},
+    {"MP_calcPixelStructureDust", MP_calcPixelStructureDust},
     {"MP_calcPixelStructureLight", MP_calcPixelStructureLight},
     {"MP_calcPixelStructureGlow", MP_calcPixelStructureGlow},
     {"MP_calcPixelStructureLaser", MP_calcPixelStructureLaser},
     {"MP_calcPixelStructureSpot", MP_calcPixelStructureSpot},
     {"MP_calcPixelStructureFirework", MP_calcPixelStructureFirework},
-    {"MP_calcPixelStructureDouble", nullptr},
-    {"MP_calcPixelStructureFilmframe", nullptr},
-    {"MP_calcPixelStructureProjection", nullptr},
-    {"MP_calcPixelStructureVignette", nullptr},
+    {"MP_calcPixelStructureDouble", MP_calcPixelStructureDouble},
+    {"MP_calcPixelStructureFilmframe", MP_calcPixelStructureFilmframe},
+    {"MP_calcPixelStructureProjection", MP_calcPixelStructureProjection},
+    {"MP_calcPixelStructureVignette", MP_calcPixelStructureVignette},
     {"MP_calcPixelStructureCloth", MP_calcPixelStructureCloth},
     {"MP_calcPixelStructureLinen", MP_calcPixelStructureLinen},
     {"MP_calcPixelStructureCrack", MP_calcPixelStructureCrack},
@@ -356,7 +357,7 @@ constexpr MP_KernelEntry kKernels[] = {
     {"MP_calcPixelStructureWave", MP_calcPixelStructureWave},
     {"MP_calcPixelStructurePuzzle", MP_calcPixelStructurePuzzle},
     {"MP_calcPixelAging", MP_calcPixelAging},
-    {"MP_calcPixelAddMicroStructure", nullptr},
+    {"MP_calcPixelAddMicroStructure", MP_calcPixelAddMicroStructure},
     {"MP_calcPixelFlags", MP_calcPixelFlags},
     {"MP_calcPixelMotiv", MP_calcPixelMotiv},
     {"MP_calcPixelHWMotiv", MP_calcPixelHWMotiv},

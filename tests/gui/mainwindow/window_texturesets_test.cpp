@@ -184,6 +184,8 @@ void FullHarmonic(Params& p)
 }
 void StrongGlass(Params& p) { p.p[1][0] = 1.0f; }
 void WhiteFog(Params& p) { p.p[5][2] = p.p[5][3] = p.p[5][4] = 1.0f; }
+void StrongVignette(Params& p) { p.p[1][0] = 1.0f; }
+void LargeDarkDust(Params& p) { p.p[2][0] = p.p[3][0] = 1.0f; }
 
 const SKernel kKernels[] = {
     {"MP_calcPixelStructureTone", 8, 9, 7, NoTweak},
@@ -220,6 +222,12 @@ const SKernel kKernels[] = {
     {"MP_calcPixelStructureMetal", 5, 6, -1, NoTweak},
     {"MP_calcPixelStructureWave", 4, 5, -1, NoTweak},
     {"MP_calcPixelStructurePuzzle", 4, 5, -1, NoTweak},
+    {"MP_calcPixelStructureDouble", 6, 7, 5, NoTweak},
+    {"MP_calcPixelStructureFilmframe", 2, 3, -1, NoTweak},
+    {"MP_calcPixelStructureProjection", 4, 5, -1, NoTweak},
+    {"MP_calcPixelStructureVignette", 4, 5, -1, StrongVignette},
+    {"MP_calcPixelStructureDust", 6, 7, -1, LargeDarkDust},
+    {"MP_calcPixelAddMicroStructure", 9, 10, -1, NoTweak},
 };
 
 // Middle sliders, normal layer at full opacity, no shapes.
