@@ -67,7 +67,6 @@ namespace {
 const char* const kSeparator = "_____________________________________________________________";
 
 const char* const kStandIns[] = {
-    "saveVideo",
     // commands of the menus
     "printResultImage",
     "clipboardResultImage", "sendResultImageToKelvara", "sendResultImageToAction",
@@ -649,4 +648,4 @@ void HDRMainWindow::closeEvent(QCloseEvent* e)
 
 
 // ---- stand-ins ----------------------------------------------------------------
-void HDRMainWindow::saveVideo() { StandIn("saveVideo"); }
+void HDRMainWindow::saveVideo() { SaveVideoTo(QString()); }
