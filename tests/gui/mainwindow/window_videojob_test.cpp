@@ -257,7 +257,7 @@ TEST_F(VideoJobTest, FrameRules)
     const std::vector<quint16> kept(Master()->m_pBuffer, Master()->m_pBuffer + size_t(w) * h * 3);
     const int counter = m_pWindow->m_iVideoFrameCounter;
     Helper::CRGB24Buffer src, dst;
-    src.Create(QSize(w, h - 1), Helper::eCP_ON_CREATE);
+    src.Create(QSize(w, h / 2), Helper::eCP_ON_CREATE);
     dst.Create(QSize(w, h), Helper::eCP_ON_CREATE);
     src.m_Size = QSize(w, h);
     m_pWindow->OnVideoFrame(src, dst);
