@@ -73,7 +73,7 @@ const char* const kStandIns[] = {
 };
 
 // A member whose work comes later says so once in the log.
-void StandIn(const char* pszName)
+[[maybe_unused]] void StandIn(const char* pszName)
 {
     static QSet<QString> logged;
     if (logged.contains(QLatin1String(pszName))) return;
