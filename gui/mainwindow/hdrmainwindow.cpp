@@ -67,12 +67,11 @@ namespace {
 const char* const kSeparator = "_____________________________________________________________";
 
 const char* const kStandIns[] = {
-    "saveVideo",
     // commands of the menus
 };
 
 // A member whose work comes later says so once in the log.
-void StandIn(const char* pszName)
+[[maybe_unused]] void StandIn(const char* pszName)
 {
     static QSet<QString> logged;
     if (logged.contains(QLatin1String(pszName))) return;
@@ -661,4 +660,4 @@ void HDRMainWindow::closeEvent(QCloseEvent* e)
 
 
 // ---- stand-ins ----------------------------------------------------------------
-void HDRMainWindow::saveVideo() { StandIn("saveVideo"); }
+void HDRMainWindow::saveVideo() { SaveVideoTo(QString()); }

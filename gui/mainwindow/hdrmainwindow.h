@@ -55,6 +55,9 @@ class HDRPresetCombineWindow;
 class HDRPresetGroupBox;
 class IExposure;
 struct SCropData;
+namespace Helper {
+class CRGB24Buffer;
+}
 class HDRPresetsDockWidget;
 class HDRRAWDevelopmentWindow;
 class HDRShortcutWindow;
@@ -568,6 +571,19 @@ public:
     void ReduceVideoFrameArtefacts(quint16* pImage, int iWidth, int iHeight, bool bFlipX, bool bFlipY, int iLevel);
     // A new frame comes in neutral (0.5): re-exposes it to the master's value.
     void ApplyMasterExposureToFrame(int iWidth, int iHeight, quint16* pImage);
+    // ---- video jobs, web animation and movie export -------------------------
+    // Asks for the destination (unless given) and runs the job.
+    void SaveVideoTo(QString strPath);
+    // One job of the movie handler; the document is restored afterwards.
+    void ProcessVideo(QString strPath);
+    // Per frame of a job: both buffers must hold a whole frame.
+    void OnVideoFrame(Helper::CRGB24Buffer& src, Helper::CRGB24Buffer& dst);
+    void ProcessVideoFrame(const quint8* pSrc, int iSrcW, int iSrcH, quint8* pDst, int iDstW, int iDstH);
+    // Width and height rounded down to the engine's video modulo (at least one step).
+    static QSize NormalizeVideoResolution(const QSize& size);
+    int m_iVideoFrameOffset = 0;
+    void CreateWebAnimation(int iQuality, QString strAuthor, QString strTitle);
+    void Create3DVideo(int iQuality, QString strAuthor, QString strTitle);
     // Image stacking: asks for the frame kind and the frames, averages them
     // into a master image and returns the path of the last file saved (empty
     // when nothing was saved).

@@ -1,7 +1,5 @@
 #include "gui/mainwindow/moviehost.h"
 
-#include <iostream>
-
 #include "engine/mp_values.h"
 #include "gui/foundation/hdrmainwindowbase.h"
 #include "gui/mainwindow/hdrmainwindow.h"
@@ -10,18 +8,12 @@ QString CMainWindowMovieHost::GetProgramID() const { return HDRMainWindowBase::G
 
 QSize CMainWindowMovieHost::NormalizeVideoResolution(const QSize& size) const
 {
-    const int m = MP_UI_GetVideoResolutionModulo();
-    if (m <= 1 || size.isEmpty()) return size;
-    auto down = [m](int v) { return v < m ? m : v - v % m; };
-    return QSize(down(size.width()), down(size.height()));
+    return HDRMainWindow::NormalizeVideoResolution(size);
 }
 
-void CMainWindowMovieHost::OnVideoFrame(Helper::CRGB24Buffer&, Helper::CRGB24Buffer&)
+void CMainWindowMovieHost::OnVideoFrame(Helper::CRGB24Buffer& src, Helper::CRGB24Buffer& dst)
 {
-    static bool bLogged = false;
-    if (bLogged) return;
-    bLogged = true;
-    std::cout << "HDRMainWindow::OnVideoFrame() not available yet" << std::endl;
+    if (auto* pMain = dynamic_cast<HDRMainWindow*>(m_pWindow)) pMain->OnVideoFrame(src, dst);
 }
 
 QWidget* CMainWindowMovieHost::QuestionParent() const { return m_pWindow; }

@@ -13,8 +13,7 @@ public:
     // Width and height rounded down to the engine's video resolution modulo
     // (at least one modulo step).
     QSize NormalizeVideoResolution(const QSize& size) const override;
-    // Frame work comes with the processing flow; until then the destination
-    // frame stays as it is.
+    // The main window's frame work (enlargement and post-processing).
     void OnVideoFrame(Helper::CRGB24Buffer& src, Helper::CRGB24Buffer& dst) override;
     QWidget* QuestionParent() const override;
     QWidget* LockedWindow() const override;
