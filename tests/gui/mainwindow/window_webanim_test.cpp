@@ -8,7 +8,10 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QPushButton>
 #include <QTest>
+#include <QTextEdit>
+#include <QTimer>
 #include <QtEndian>
 #include <iostream>
 #include <memory>
@@ -19,6 +22,8 @@
 #include "engine/mp_values.h"
 #include "gui/foundation/helper.h"
 #include "gui/foundation/modalseam.h"
+#include "gui/foundation/progressthread.h"
+#include "gui/foundation/progresswindow.h"
 #include "gui/foundation/runtimestate.h"
 #include "gui/mainwindow/hdrmainwindow.h"
 #include "tests/common/test_util.h"
@@ -239,13 +244,25 @@ TEST_F(WebAnimTest, PortraitMovieIsCentredAndUnwritableMovieIsReported)
     EXPECT_GT(columnMean(180), 20.0);
     EXPECT_GT(columnMean(619), 20.0);
 
-    // A movie that cannot be written: nothing opened, frame files removed.
+    // A movie that cannot be written: the progress window shows the error and
+    // waits for "continue"; nothing opened, frame files removed.
     m_opened.clear();
     AnswerPath(m_strDir + "/missing/folder/x.mov");
+    QString errorLog;
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        HDRProgressThread* t = g_pCurrentProgressThread;
+        if (!t || !t->m_pWindow || t->m_pWindow->m_pContinueButton->isHidden()) return;
+        errorLog = t->m_pWindow->m_pLog->toPlainText();
+        t->m_pWindow->m_pContinueButton->click();
+    });
+    user.start(20);
     {
         Quiet quiet;
         m_pWindow->Create3DVideo(90, QString(), QString());
     }
+    user.stop();
+    EXPECT_TRUE(errorLog.contains(QStringLiteral("x.mov"))) << errorLog.toStdString();
     EXPECT_TRUE(m_opened.isEmpty());
     EXPECT_TRUE(m_unanswered.isEmpty());
     EXPECT_FALSE(QFile::exists(m_strDir + "/missing/folder/x.mov"));
