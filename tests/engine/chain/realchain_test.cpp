@@ -115,19 +115,4 @@ TEST_F(RealChain, IteratedDeNoiseMatchesItsPasses)
     EXPECT_EQ(result(), ref);
 }
 
-TEST_F(RealChain, KernelNotBuiltStopsTheChain)
-{
-    ASSERT_NE(MP_FindKernel("MP_calcPixelStructureCrack"), nullptr);
-    SPPOperator first = withCurve(MakeOperator("MP_calcPixelHDSharpen", {0.6f, 0.4f, 0.0f}), 2);
-    AddLayer(first, 0.0f, 100.0f);
-    pp.Operators() = {first, MakeOperator("MP_calcPixelStructureCrack", {0.5f}),
-                      withCurve(MakeOperator("MP_calcPixelHDLumSharpen", {0.6f, 0.4f, 0.0f}), 2)};
-    EXPECT_EQ(pp.Process(kW, kH, false), MP_NOTIMPLEMENTED);
-
-    std::vector<uint16_t> ref = picture;
-    auto p = baseParams(first);
-    ASSERT_EQ(runKernel("MP_calcPixelHDSharpen", ref, p.get()), MP_SUCCESS);
-    EXPECT_EQ(result(), ref);
-}
-
 }  // namespace

@@ -120,8 +120,13 @@ TEST(RawProfileFiles, HandWrittenValuesAreClampedAndCleaned)
         {"@Variant(\\0\\0\\0\\x87>\\x80\\0\\0)", 0.25f},
     };
     QTemporaryDir dir;
-    const QString path = dir.filePath("Cam.prf");
+    int k = 0;
     for (const auto& row : rows) {
+        // A file of its own per row: the settings cache takes a rewrite of equal
+        // size within the same second for the old file.
+        const QString folder = dir.filePath(QString::number(k++));
+        QDir().mkpath(folder);
+        const QString path = folder + "/Cam.prf";
         WriteText(path, Header("Cam.prf") + "[Param]\neEXPOSE_EV=" + row.text + "\n");
         R r;
         QSettings s(path, QSettings::IniFormat);
