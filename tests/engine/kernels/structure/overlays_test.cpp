@@ -503,6 +503,7 @@ TEST_F(Overlays, GeometryShapesLimitTheEffectAndTheirFailureLeavesDst)
     }
 }
 
+#ifdef BRIVEX_TEXTURE_SETS
 // ---- Real photo with the program's own texture sets ----------------------
 
 std::string textureDir() { return std::string(BRIVEX_BIN_DIR) + "/textures"; }
@@ -542,8 +543,7 @@ bool loadTexture(int slot, const std::string& file, int w, int h, bool eightBit)
 
 TEST_F(Overlays, RealPhotoWithGeneratedTextures)
 {
-    if (!std::filesystem::exists(textureDir() + "/an_Staub01.dat"))
-        GTEST_SKIP() << "generated texture sets not built (target brivex_textures)";
+    ASSERT_TRUE(std::filesystem::exists(textureDir() + "/an_Staub01.dat"));
     MP_FreeAllTextureSlots();
     struct Set {
         const char* stem;
@@ -578,5 +578,6 @@ TEST_F(Overlays, RealPhotoWithGeneratedTextures)
         EXPECT_TRUE(kerneltest::savePNG(dir + "/structure_" + std::string(k.key + 12) + ".png", out, W, H));
     }
 }
+#endif  // BRIVEX_TEXTURE_SETS
 
 }  // namespace

@@ -164,6 +164,7 @@ bool loadRealSlot(const char* kernel, int offset)
     return false;
 }
 
+#ifdef BRIVEX_TEXTURE_SETS
 double meanOf(const std::vector<uint16_t>& v)
 {
     double s = 0;
@@ -185,8 +186,7 @@ double changedShare(const std::vector<uint16_t>& a, const std::vector<uint16_t>&
 
 TEST_F(SurfaceKeys, ProgramTexturesOnARealPhoto)
 {
-    if (!fs::exists(fs::path(BRIVEX_BIN_DIR) / "textures" / "2d_Fabric01.tif"))
-        GTEST_SKIP() << "this build made no texture sets";
+    ASSERT_TRUE(fs::exists(fs::path(BRIVEX_BIN_DIR) / "textures" / "2d_Fabric01.tif"));
     int pw = 0, ph = 0;
     const std::vector<uint16_t> photo =
         kerneltest::loadPhoto("/usr/share/backgrounds/mate/nature/Aqua.jpg", &pw, &ph);
@@ -217,5 +217,6 @@ TEST_F(SurfaceKeys, ProgramTexturesOnARealPhoto)
         EXPECT_TRUE(kerneltest::savePNG(dir + "/surface_" + name + ".png", out, W, H));
     }
 }
+#endif  // BRIVEX_TEXTURE_SETS
 
 }  // namespace
