@@ -153,6 +153,10 @@ CGlobalSectionFrame::CGlobalSectionFrame(QWidget* pParent) : QFrame(pParent, Qt:
     setObjectName("GlobalFrame");
 }
 
+CLocalSectionFrame::CLocalSectionFrame(QWidget* pParent) : QFrame(pParent, Qt::WindowFlags())
+{
+}
+
 // ------------------------------------------------------- free functions
 
 void UpdateButtonStyle(QPushButton* pButton)

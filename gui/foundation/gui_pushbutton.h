@@ -189,6 +189,14 @@ public:
     explicit CGlobalSectionFrame(QWidget* pParent);
 };
 
+// Frame base of the panels inside a window (as opposed to its control bars).
+class CLocalSectionFrame : public QFrame
+{
+    Q_OBJECT
+public:
+    explicit CLocalSectionFrame(QWidget* pParent);
+};
+
 // The main window's style for checkable buttons, its green style for others.
 void UpdateButtonStyle(QPushButton* pButton);
 // Sets the state with the given signal blocking, then unblocks; returns the
