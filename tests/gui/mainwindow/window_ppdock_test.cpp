@@ -172,9 +172,14 @@ TEST_F(WindowPPDock, CopyToOriginalWritesTheFullSizeResultIntoTheSourceOnly)
         const auto darkBefore = Copy(dark->m_pBuffer, nFull), flatBefore = Copy(flat->m_pBuffer, nFull);
         const auto darkPreviewBefore = Copy(dark->m_pPreviewBuffer, nPreview);
 
-        auto stack = flowtest::MakeStack();
-        stack->Operators().push_back(stack->Operators()[0]);
-        UseStack(stack.get());
+        // The dock edits the selected preset's stack, as after a click on its
+        // tile: the copy ends by re-applying that preset to the new source.
+        W()->m_pPresetsDockWidget->RecalculatePreviews(true);
+        CPostProcessing* stack = W()->m_pCurrentPostProcessing;
+        ASSERT_NE(stack, nullptr);
+        stack->Operators().push_back(flowtest::MakeStack()->Operators()[0]);
+        for (SPPOperator& op : stack->Operators()) op.bActive = true;
+        UseStack(stack);
         QPushButton* pMode = W()->m_pImagePreview->m_pPreviewModeButton;
         if (pMode->isChecked() != bPreviewSize) QTest::mouseClick(pMode, Qt::LeftButton);
         ASSERT_EQ(CRuntimeState::instance()->m_bPreviewMode.load(), bPreviewSize);
