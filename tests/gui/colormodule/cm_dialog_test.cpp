@@ -616,6 +616,7 @@ TEST_F(CmDialog, Screenshots)
     dlg->OnUpdate(eUPD_CALC | eUPD_IMAGE | eUPD_WHEEL | eUPD_HISTOGRAM | eUPD_OVERLAY);
     QApplication::processEvents();
     EXPECT_FALSE(View()->GetOverlayPicture().isNull());
+    EnsureVisible(Layer(1)->GetColorImage());
     EXPECT_FALSE(testutil::SaveScreen(dlg.get(), "colour_module").isEmpty());
 
     List()->OnSCPickDestinationColor();
@@ -633,4 +634,148 @@ TEST_F(CmDialog, Screenshots)
     EXPECT_LT(std::min(h, 1.0f - h), 0.03f);
     EXPECT_FALSE(View()->GetDisplayedPicture().size() == View()->GetWheelPicture().size() &&
                  View()->IsDestinationPicking());
+}
+
+TEST_F(CmDialog, ResetPasteAndCopyToDestinationKeepWhatTheyShould)
+{
+    Open();
+    AddLayers(2);
+    CColorLayer* a = Layer(1);
+    SLayerSettings& s = a->Settings();
+    Shift(s, 0.3f, 0.7f);
+    s.m_bSrcFirstSet = false;
+    s.m_pntSrcImagePosRel = QPointF(0.2, 0.4);
+    s.m_bInverted = true;
+    dlg->OnUpdate(0);
+    EnsureVisible(a->m_pResetButton);
+    ASSERT_TRUE(a->m_pResetButton->isEnabled());
+
+    // Paste without a copy asks nothing and changes nothing.
+    ASSERT_FALSE(a->m_pPasteButton->isEnabled());
+    a->OnPaste();
+    EXPECT_TRUE(s.m_bInverted);
+
+    // Reset replaces the colours only.
+    GUI::PushModalAnswer(testutil::ClickButton(CColorLayer::tr("Ja")));
+    QTest::mouseClick(a->m_pResetButton, Qt::LeftButton);
+    EXPECT_TRUE(s.IsEqualColour(SLayerSettings()));
+    EXPECT_TRUE(s.m_bActive);
+    EXPECT_FALSE(s.m_bSrcFirstSet);
+    EXPECT_EQ(s.m_pntSrcImagePosRel, QPointF(0.2, 0.4));
+    EXPECT_FALSE(a->m_pResetButton->isEnabled());
+
+    // Copy the other layer, paste it here with the question.
+    List()->OnSCOpenLayer(0);
+    Shift(Layer(0)->Settings(), 0.6f, 0.2f);
+    List()->OnSCCopy();
+    List()->OnSCOpenLayer(1);
+    EXPECT_TRUE(a->m_pPasteButton->isEnabled());
+    GUI::PushModalAnswer(testutil::ClickButton(CColorLayer::tr("Nein")));
+    EnsureVisible(a->m_pPasteButton);
+    QTest::mouseClick(a->m_pPasteButton, Qt::LeftButton);
+    EXPECT_TRUE(s.IsEqualColour(SLayerSettings()));
+    GUI::PushModalAnswer(testutil::ClickButton(CColorLayer::tr("Ja")));
+    QTest::mouseClick(a->m_pPasteButton, Qt::LeftButton);
+    EXPECT_TRUE(cmtest::SameRecord(s, Layer(0)->Settings()));
+
+    // Copying the source into a destination never set makes it the reset value;
+    // a second copy keeps the previous destination as the reset value.
+    CColorLayer* b = Layer(0);
+    SLayerSettings& t = b->Settings();
+    t.m_bDstFirstSet = true;
+    t.m_fDstHue = 0.9f;
+    GUI::PushModalAnswer(testutil::ClickButton(CColorLayer::tr("Ja")));
+    b->OnDstHeadline();
+    EXPECT_FLOAT_EQ(t.m_fDstHue, t.m_fSrcHue);
+    EXPECT_FLOAT_EQ(t.m_fDstHueReset, t.m_fSrcHue);
+    EXPECT_FALSE(t.m_bDstFirstSet);
+    t.m_fDstHue = 0.9f;
+    GUI::PushModalAnswer(testutil::ClickButton(CColorLayer::tr("Ja")));
+    b->OnDstHeadline();
+    EXPECT_FLOAT_EQ(t.m_fDstHue, t.m_fSrcHue);
+    EXPECT_FLOAT_EQ(t.m_fDstHueReset, 0.9f);
+}
+
+TEST_F(CmDialog, MaskColoursTintTheOverlay)
+{
+    Open();
+    AddLayers(1);
+    Shift(Layer(0)->Settings(), 0.25f, 0.7f);
+    List()->OnSCShowMask();
+    ASSERT_FALSE(View()->GetOverlayPicture().isNull());
+    // The most selected pixel of the overlay carries the mask colour.
+    auto strongest = [this] {
+        const QImage& o = View()->GetOverlayPicture();
+        QRgb best = 0;
+        for (int y = 0; y < o.height(); y += 2)
+            for (int x = 0; x < o.width(); x += 2)
+                if (qAlpha(o.pixel(x, y)) > qAlpha(best)) best = o.pixel(x, y);
+        return QColor::fromRgba(best);
+    };
+    QColor c = strongest();
+    EXPECT_GT(c.alpha(), 200);
+    EXPECT_GT(c.red(), 200);
+    EXPECT_LT(c.green(), 60);
+
+    CDisplayControls* d = dlg->GetDisplayControls();
+    QSignalSpy spy(d, &CDisplayControls::SigUpdate);
+    QTest::mouseClick(d->m_apMMColorButtons[4], Qt::LeftButton);
+    ASSERT_EQ(spy.size(), 1);
+    EXPECT_EQ(spy.at(0).at(0).toUInt(), 64u);
+    c = strongest();
+    EXPECT_GT(c.green(), 150);
+    EXPECT_LT(c.red(), 60);
+    // The same colour again reports nothing.
+    QTest::mouseClick(d->m_apMMColorButtons[4], Qt::LeftButton);
+    EXPECT_EQ(spy.size(), 1);
+
+    // While a source is picked the overlay marks what is not pickable.
+    List()->OnSCPickSourceColor();
+    const QImage& o = View()->GetOverlayPicture();
+    ASSERT_FALSE(o.isNull());
+    const QRectF t = View()->GetTargetRect();
+    int pickable = 0, blocked = 0;
+    for (int y = 0; y < o.height(); y += 8)
+        for (int x = 0; x < o.width(); x += 8) {
+            const QPointF rel((x + 0.5) / o.width(), (y + 0.5) / o.height());
+            (View()->IsPickable(rel) ? pickable : blocked)++;
+        }
+    EXPECT_GT(pickable, 0);
+    EXPECT_TRUE(t.isValid());
+    QTest::keyClick(dlg.get(), Qt::Key_Escape);
+}
+
+TEST_F(CmDialog, RealtimeRecalculatesWhileDragging)
+{
+    Open();
+    AddLayers(1);
+    Shift(Layer(0)->Settings(), 0.25f, 0.7f);
+    dlg->OnUpdate(eUPD_CALC | eUPD_WHEEL);
+    CColorImage* wheel = Layer(0)->GetColorImage();
+    EnsureVisible(wheel);
+    const SLayerSettings& s = Layer(0)->Settings();
+    auto drag = [&](float toHue) {
+        EnsureVisible(wheel);
+        const float r = wheel->SatToRadius((s.m_fSrcSatMin + s.m_fSrcSatMax) * 0.5f);
+        const QPoint from = wheel->PointAt(s.m_fSrcHue, r).toPoint();
+        QTest::mouseMove(wheel, from + QPoint(2, 2));
+        QTest::mouseMove(wheel, from);
+        QTest::mousePress(wheel, Qt::LeftButton, {}, from);
+        QTest::mouseMove(wheel, wheel->PointAt(toHue, r).toPoint());
+    };
+    // Without realtime a drag only redraws the wheel; the release calculates.
+    std::vector<uint16_t> before = Result(dlg.get());
+    drag(0.45f);
+    EXPECT_NEAR(s.m_fSrcHue, 0.45f, 0.02f);
+    EXPECT_EQ(Result(dlg.get()), before);
+    QTest::mouseRelease(wheel, Qt::LeftButton, {}, wheel->PointAt(0.45f, 100).toPoint());
+    EXPECT_NE(Result(dlg.get()), before);
+
+    QTest::mouseClick(dlg->GetDisplayControls()->m_pRealtimeButton, Qt::LeftButton);
+    ASSERT_TRUE(dlg->IsRealtime());
+    before = Result(dlg.get());
+    drag(0.15f);
+    EXPECT_NEAR(s.m_fSrcHue, 0.15f, 0.02f);
+    EXPECT_NE(Result(dlg.get()), before);
+    QTest::mouseRelease(wheel, Qt::LeftButton, {}, wheel->PointAt(0.15f, 100).toPoint());
 }
