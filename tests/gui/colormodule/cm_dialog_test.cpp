@@ -616,7 +616,10 @@ TEST_F(CmDialog, Screenshots)
     dlg->OnUpdate(eUPD_CALC | eUPD_IMAGE | eUPD_WHEEL | eUPD_HISTOGRAM | eUPD_OVERLAY);
     QApplication::processEvents();
     EXPECT_FALSE(View()->GetOverlayPicture().isNull());
-    EnsureVisible(Layer(1)->GetColorImage());
+    // Tall enough for both layer headers and the open layer's wheel.
+    dlg->resize(1400, 1250);
+    QApplication::processEvents();
+    List()->verticalScrollBar()->setValue(0);
     EXPECT_FALSE(testutil::SaveScreen(dlg.get(), "colour_module").isEmpty());
 
     List()->OnSCPickDestinationColor();
