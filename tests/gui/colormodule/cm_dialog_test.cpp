@@ -782,3 +782,34 @@ TEST_F(CmDialog, RealtimeRecalculatesWhileDragging)
     EXPECT_NE(Result(dlg.get()), before);
     QTest::mouseRelease(wheel, Qt::LeftButton, {}, wheel->PointAt(0.15f, 100).toPoint());
 }
+
+TEST_F(CmDialog, OnlyOneLayerPicksAtATime)
+{
+    Open();
+    AddLayers(3);
+    for (int i = 0; i < 3; ++i) Shift(Layer(i)->Settings(), 0.1f * float(i + 1), 0.5f);
+    dlg->OnUpdate(0);
+    // Layer 2 picks its destination; layer 1 starting a source pick ends it first.
+    EnsureVisible(Layer(2)->m_pPickDstButton);
+    QTest::mouseClick(Layer(2)->m_pPickDstButton, Qt::LeftButton);
+    ASSERT_TRUE(Layer(2)->IsPickingDestination());
+    ASSERT_TRUE(View()->IsDestinationPicking());
+    LayerLog log(List());
+    Layer(1)->OnPickSrcColor(true);
+    ASSERT_FALSE(log.m_Codes.empty());
+    EXPECT_EQ(log.m_Codes.front(), std::make_pair(2, 99u));
+    EXPECT_EQ(log.m_Codes.back(), std::make_pair(1, 99u));
+    EXPECT_FALSE(Layer(2)->IsPickingDestination());
+    EXPECT_FALSE(View()->IsDestinationPicking());
+    EXPECT_TRUE(Layer(1)->IsPickingSource());
+    EXPECT_TRUE(dlg->GetPickingShortcut()->isEnabled());
+
+    // A destination colour while no layer picks one only ends the picks.
+    const SLayerSettings before = Layer(1)->Settings();
+    QSignalSpy spy(List(), &CColorControls::SigUpdate);
+    List()->OnSetDstColor(QColor(10, 200, 30), QPointF(0.5, 0.5));
+    EXPECT_FALSE(List()->IsPicking());
+    EXPECT_TRUE(cmtest::SameRecord(Layer(1)->Settings(), before));
+    ASSERT_FALSE(spy.isEmpty());
+    EXPECT_EQ(spy.last().at(0).toUInt(), 115u);
+}
