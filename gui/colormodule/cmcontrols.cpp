@@ -118,7 +118,8 @@ bool CColorControls::AddLayer()
     auto* p = new CColorLayer(this);
     p->setParent(m_pContainer);
     connect(p, &CColorLayer::SigUpdate, this, &CColorControls::OnUpdate);
-    connect(p, &CColorLayer::SigRemoveLayer, this, &CColorControls::OnRemoveLayer);
+    // Queued: the panel's own button must not be deleted inside its click.
+    connect(p, &CColorLayer::SigRemoveLayer, this, &CColorControls::OnRemoveLayer, Qt::QueuedConnection);
     connect(p, &CColorLayer::SigMoveUp, this, &CColorControls::OnMoveLayerUp);
     connect(p, &CColorLayer::SigMoveDown, this, &CColorControls::OnMoveLayerDown);
     if (m_pDialog && m_pDialog->GetImageView())

@@ -168,6 +168,7 @@ TEST_F(CmDialog, RemovingALayerAsksRenumbersAndReports)
     EnsureVisible(Layer(1)->m_pRemoveButton);
     GUI::PushModalAnswer(testutil::ClickButton(CColorControls::tr("Ja")));
     QTest::mouseClick(Layer(1)->m_pRemoveButton, Qt::LeftButton);
+    QApplication::processEvents();
     ASSERT_EQ(List()->GetLayerCount(), 2);
     EXPECT_EQ(Layer(1), third);
     EXPECT_EQ(third->GetIndex(), 1);
