@@ -22,6 +22,7 @@
 #include "gui/colormodule/cmimage.h"
 #include "gui/colormodule/cmlayer.h"
 #include "gui/colormodule/colormodule.h"
+#include "gui/foundation/gui_buttongroup.h"
 #include "gui/foundation/gui_slider.h"
 #include "tests/common/gui_test_util.h"
 #include "tests/common/modal_test_util.h"
@@ -813,4 +814,28 @@ TEST_F(CmDialog, OnlyOneLayerPicksAtATime)
     EXPECT_TRUE(cmtest::SameRecord(Layer(1)->Settings(), before));
     ASSERT_FALSE(spy.isEmpty());
     EXPECT_EQ(spy.last().at(0).toUInt(), 115u);
+}
+
+TEST_F(CmView, OverviewCentresTheViewAndTheFieldsShowTheMouseColour)
+{
+    OpenDouble();
+    View()->SetZoom(QPointF(0.5, 0.5), 4.0f);
+    CRadarImage* radar = dlg->GetRadarControls()->m_pRadar;
+    const QRectF r = radar->GetPictureRect();
+    ASSERT_FALSE(r.isEmpty());
+    QTest::mouseClick(radar, Qt::LeftButton, {}, (r.topLeft() + QPointF(r.width() * 0.3, r.height() * 0.7)).toPoint());
+    EXPECT_NEAR(View()->GetZoomCenter().x(), 0.3, 0.02);
+    EXPECT_NEAR(View()->GetZoomCenter().y(), 0.7, 0.02);
+    EXPECT_FLOAT_EQ(View()->GetZoom(), 4.0f);
+
+    // The colour under the mouse reaches the histogram panel's fields.
+    View()->SetZoom(QPointF(0.5, 0.5), 1.0f);
+    const QRectF t = View()->GetTargetRect();
+    const QPoint p = (t.topLeft() + QPointF(t.width() * 0.6, t.height() * 0.5)).toPoint();
+    QCursor::setPos(View()->mapToGlobal(p));
+    QTest::mouseMove(View(), p);
+    QColor want;
+    ASSERT_TRUE(CImage::GetPixelColor(want, View()->GetDisplayedPicture(), false, View()->GetRelativePosition(p)));
+    GUI::CColorElement* field = dlg->GetHistogramControls()->m_apFields[2];
+    EXPECT_EQ(field->GetColor(), want);
 }
