@@ -1,6 +1,5 @@
 #pragma once
-// Windows of batch processing and its neighbours: batch window (also the
-// image browser), variant browser, benchmark.
+// Windows of batch processing's neighbours: variant browser, benchmark.
 #include <QDialog>
 #include <QStringList>
 
@@ -58,23 +57,4 @@ class HDRBenchmarkWindow : public QDialog
 public:
     explicit HDRBenchmarkWindow(QWidget* pParent);
     ~HDRBenchmarkWindow() override;
-};
-
-class HDRBatchWindow : public QDialog
-{
-    Q_OBJECT
-public:
-    HDRBatchWindow(QWidget* pParent, HDROperatorDockWidget* pOperatorDock, HDRPresetsDockWidget* pPresetsDock);
-    ~HDRBatchWindow() override;
-    void SetBrowserMode(bool bBrowser);
-    void SetHDR32Mode(bool bHDR32) { m_bHDR32Mode = bHDR32; }
-
-    HDROperatorDockWidget* m_pOperatorDock = nullptr;
-    HDRPresetsDockWidget* m_pPresetsDock = nullptr;
-    bool m_bBrowserMode = false;
-    bool m_bHDR32Mode = false;
-    // The browser's choice after its modal run (either may be empty).
-    QStringList m_ChosenFiles;
-    // Exposures of a series chosen for opening (may be empty).
-    VecSExp m_ChosenExposures;
 };

@@ -24,6 +24,7 @@
 #include "engine/mp_startup.h"
 #include "engine/mp_values.h"
 #include "gui/batch/batchwindows.h"
+#include "gui/batch/window/batchwindow.h"
 #include "gui/batch/info/infodocks.h"
 #include "gui/batch/info/smallwindows.h"
 #include "gui/foundation/runtimestate.h"
@@ -430,6 +431,7 @@ HDRMainWindow::HDRMainWindow(int openCLErrorFlag, QString arguments, QString sys
     m_pCropWindow = new CCropWindow(this);
     step.Log("createCropWindow");
     m_pBatchWindow = new HDRBatchWindow(this, m_pHDROperatorDock, m_pPresetsDockWidget);
+    m_pBatchWindow->m_Host.ensureTexturesLoaded = [this] { EnsureTexturesLoaded(); };
     step.Log("createBatchWindow");
     m_pPresetCombineWindow = new HDRPresetCombineWindow(this, m_pPresetsDockWidget);
     step.Log("createPresetCombineWindow");

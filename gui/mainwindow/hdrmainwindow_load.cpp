@@ -19,6 +19,7 @@
 #include "engine/mp_startup.h"
 #include "engine/mp_values.h"
 #include "gui/batch/batchwindows.h"
+#include "gui/batch/window/batchwindow.h"
 #include "gui/batch/info/infodocks.h"
 #include "gui/foundation/basedialogs.h"
 #include "gui/foundation/modalseam.h"

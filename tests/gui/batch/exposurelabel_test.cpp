@@ -134,4 +134,16 @@ TEST(ExposureLabel, FittedPaintingIsCentred)
     EXPECT_NE(QColor(shot.pixel(1, 70)), QColor(Qt::red));
 }
 
+TEST(ExposureLabel, PreviewReportsItsOwnDoubleClickBeforeThePressHandling)
+{
+    HDRPreviewLabel preview(nullptr);
+    preview.show();
+    QStringList order;
+    QObject::connect(&preview, &HDRPreviewLabel::SigDoubleClicked, [&] { order << "own"; });
+    QObject::connect(&preview, &HDRExposureLabel::clicked, [&] { order << "clicked"; });
+    QObject::connect(&preview, &HDRExposureLabel::doubleClicked, [&] { order << "double"; });
+    QTest::mouseDClick(&preview, Qt::LeftButton);
+    EXPECT_EQ(order, QStringList({"own", "clicked", "double"}));
+}
+
 }  // namespace

@@ -31,6 +31,7 @@
 #include "engine/mp_startup.h"
 #include "engine/mp_values.h"
 #include "gui/batch/batchwindows.h"
+#include "gui/batch/window/batchwindow.h"
 #include "gui/foundation/basedialogs.h"
 #include "gui/foundation/gui_combobox.h"
 #include "gui/foundation/lineedit.h"
