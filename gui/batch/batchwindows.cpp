@@ -1,12 +1,6 @@
 #include "gui/batch/batchwindows.h"
 
 
-HDRBenchmarkWindow::HDRBenchmarkWindow(QWidget* pParent) : QDialog(pParent)
-{
-    setObjectName(QStringLiteral("benchmark_window"));
-}
-HDRBenchmarkWindow::~HDRBenchmarkWindow() = default;
-
 HDRBatchWindow::HDRBatchWindow(QWidget* pParent, HDROperatorDockWidget* pOperatorDock,
                                HDRPresetsDockWidget* pPresetsDock)
     : QDialog(pParent), m_pOperatorDock(pOperatorDock), m_pPresetsDock(pPresetsDock)
