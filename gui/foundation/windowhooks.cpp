@@ -94,4 +94,13 @@ bool AutoRotateChecked()
     return f ? f() : false;
 }
 
+namespace {
+std::atomic<void (*)(const QString&)> g_usageEvent{nullptr};
+}
+void SetUsageEventHook(void (*pfn)(const QString&)) { g_usageEvent = pfn; }
+void ReportUsageEvent(const QString& strKey)
+{
+    if (auto f = g_usageEvent.load()) f(strKey);
+}
+
 }  // namespace GUI::Hooks

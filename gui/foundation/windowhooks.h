@@ -48,4 +48,10 @@ void SetInfoDockSavedText(const QString& strHtml);
 void SetAutoRotateChecked(bool (*pfn)());
 bool AutoRotateChecked();
 
+// ---- usage events -----------------------------------------------------------
+// Fixed keys such as "0581_BenchmarkFinished" go to the main window's usage
+// hook. Unregistered: dropped.
+void SetUsageEventHook(void (*pfn)(const QString&));
+void ReportUsageEvent(const QString& strKey);
+
 }  // namespace GUI::Hooks

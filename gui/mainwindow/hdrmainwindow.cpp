@@ -23,8 +23,10 @@
 #include "document/exposureseries.h"
 #include "engine/mp_startup.h"
 #include "engine/mp_values.h"
-#include "gui/batch/batchwindows.h"
+#include "gui/batch/algorithmbrowser.h"
 #include "gui/batch/window/batchwindow.h"
+#include "gui/batch/info/benchmarkwindow.h"
+#include "gui/batch/info/historyview.h"
 #include "gui/batch/info/infodocks.h"
 #include "gui/batch/info/smallwindows.h"
 #include "gui/foundation/runtimestate.h"
@@ -426,6 +428,17 @@ HDRMainWindow::HDRMainWindow(int openCLErrorFlag, QString arguments, QString sys
         d->m_PPHost.recalculateSeries = [this] { RecalculateSeries(false, false); };
     }
     step.Log("createStatisticWindow");
+    GUI::Hooks::SetUsageEventHook([](const QString& key) {
+        if (g_MainWindow) g_MainWindow->ReportUsageEvent(key);
+    });
+    HDRBenchmarkWindow::SetSystemTextSources(
+        []() { return g_MainWindow ? g_MainWindow->GetSystemText() : QString(); },
+        []() { return g_MainWindow ? g_MainWindow->GetOpenCLVersionText() : QString(); });
+    HDRHistoryView::SetMainWindowCalls(
+        [](const QString& path) { return g_MainWindow ? g_MainWindow->ReadHistoryImageList(path) : QStringList(); },
+        []() {
+            if (g_MainWindow) g_MainWindow->ClearHistoryFolder();
+        });
     m_pBenchmarkWindow = new HDRBenchmarkWindow(this);
     step.Log("createBenchmarkWindow");
     m_pCropWindow = new CCropWindow(this);
@@ -595,6 +608,9 @@ HDRMainWindow::~HDRMainWindow()
     GUI::Hooks::SetInfoDockSavedTextHooks(nullptr, nullptr);
     GUI::Hooks::SetSliderTitleHook({});
     GUI::Hooks::SetButtonStyleHooks(nullptr, nullptr);
+    GUI::Hooks::SetUsageEventHook(nullptr);
+    HDRBenchmarkWindow::SetSystemTextSources(nullptr, nullptr);
+    HDRHistoryView::SetMainWindowCalls(nullptr, nullptr);
     GUI::Hooks::SetRedButtonStyleHook(nullptr);
     m_pSelectedKelvaraComboBox = nullptr;
     delete m_pSelectedKelvaraBox;

@@ -286,6 +286,11 @@ public:
     // Push-button sheets offered to every window; null is ignored.
     void SetRedButtonStyle(QWidget* pButton);
     void SetGreenButtonStyle(QWidget* pButton);
+    // Usage events such as "0581_BenchmarkFinished" end here; nothing is recorded.
+    void ReportUsageEvent(const QString&) {}
+    // Start-up texts: the operating system and the GPU device's OpenCL C version.
+    QString GetSystemText() const;
+    QString GetOpenCLVersionText() const;
     void SetRGBButtonStyle(QWidget* pButton, int rChecked, int gChecked, int bChecked, int rHover, int gHover,
                            int bHover, int rHoverChecked, int gHoverChecked, int bHoverChecked, int rNormal,
                            int gNormal, int bNormal);

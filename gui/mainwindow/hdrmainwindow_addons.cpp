@@ -12,6 +12,7 @@
 #include <iostream>
 
 #include "engine/mp_startup.h"
+#include "engine/opencl/mp_opencl.h"
 #include "gui/foundation/basedialogs.h"
 #include "gui/foundation/modalseam.h"
 #include "gui/mainwindow/hdrmainwindow.h"
@@ -395,6 +396,15 @@ void HDRMainWindow::removeAddonClicked()
                  tr("Das Addon wurde erfolgtreich entfernt.") + kCrLf + kCrLf + kCrLf + tr("NEUSTART erforderlich:") +
                      kCrLf + kCrLf + tr("Diese Erweiterung wird mit dem nächsten Start der Hauptanwendung wirksam."));
     MoveToEnd(m_AddonRemovals, strName);
+}
+
+// ---- start-up texts ----------------------------------------------------------------------
+
+QString HDRMainWindow::GetSystemText() const { return m_strSystemDescription; }
+
+QString HDRMainWindow::GetOpenCLVersionText() const
+{
+    return QString::fromStdString(OpenCLManager::instance()->GetOpenCLVersion());
 }
 
 // ---- history folder ------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 
 #include <iostream>
 
+#include "gui/batch/algorithmbrowser.h"
 #include "gui/foundation/shortcutsettings.h"
 #include "gui/mainwindow/hdrmainwindow.h"
 #include "gui/raw/crawmodule.h"
@@ -63,6 +64,7 @@ void HDRMainWindow::createShortCuts()
 
     if (m_pCropWindow) m_pCropWindow->LoadShortcuts(m_pShortcutSettings);
     if (m_pRawModule) m_pRawModule->CreateShortcuts(m_pShortcutSettings);
+    if (m_pAlgorithmBrowser) m_pAlgorithmBrowser->CreateShortcuts(m_pShortcutSettings);
     // The RAW module, variant browser and compare windows read their groups
     // here once they have shortcuts of their own.
     if (m_pShortcutWindow) m_pShortcutWindow->BuildShortcutHtml(m_pShortcutSettings);

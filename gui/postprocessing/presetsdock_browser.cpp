@@ -17,7 +17,7 @@
 #include "engine/chain/mp_postprocessing.h"
 #include "engine/mp_startup.h"
 #include "engine/mp_values.h"
-#include "gui/batch/batchwindows.h"
+#include "gui/batch/algorithmbrowser.h"
 #include "gui/batch/exposurelabel.h"
 #include "gui/foundation/hdrmainwindowbase.h"
 #include "gui/foundation/modalseam.h"

@@ -1,4 +1,4 @@
-// The variant browser: tiles and captions a user sees, a click picks a tile,
+// The variant browser: tiles and captions a user sees, a double click picks a tile,
 // closing picks none, a project reset cancels.
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <QTest>
 #include <vector>
 
-#include "gui/batch/batchwindows.h"
+#include "gui/batch/algorithmbrowser.h"
 #include "tests/common/gui_test_util.h"
 #include "tests/common/modal_test_util.h"
 
@@ -59,7 +59,7 @@ struct Tiles
     }
 };
 
-TEST_F(AlgorithmBrowser, ClickPicksTheTileUnderTheMouse)
+TEST_F(AlgorithmBrowser, DoubleClickPicksTheTileUnderTheMouse)
 {
     HDRAlgorithmBrowser b(nullptr);
     // 800 x 800 offscreen: 0.9 x 800 wide, half as high.
@@ -71,7 +71,11 @@ TEST_F(AlgorithmBrowser, ClickPicksTheTileUnderTheMouse)
         EXPECT_EQ(b.m_iColumns, 8);
         EXPECT_EQ(b.m_iRows, 6);
         testutil::SaveScreen(&b, QStringLiteral("algorithm_browser"));
-        QTest::mouseClick(b.m_pViewLabel, Qt::LeftButton, {}, b.TileRect(42).center());
+        // The tile under the mouse after a frame is the one a double click picks.
+        const QPoint c = b.TileRect(42).center();
+        QTest::mouseMove(b.m_pViewLabel, c);
+        b.calcView();
+        QTest::mouseDClick(b.m_pViewLabel, Qt::LeftButton, {}, c);
     });
     EXPECT_EQ(GUI::ExecDialog(&b), int(QDialog::Accepted));
     EXPECT_EQ(b.m_iSelectedVariant, 42);

@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QApplication>
+#include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
 #include <cmath>
@@ -31,7 +33,7 @@
 #include "gui/foundation/hdrslider.h"
 #include "gui/postprocessing/operatorlists.h"
 #include "gui/postprocessing/postprocessingdocks.h"
-#include "gui/batch/batchwindows.h"
+#include "gui/batch/algorithmbrowser.h"
 #include "gui/postprocessing/qlistwidget.h"
 #include "gui/tools/positionpicker.h"
 #include "tests/common/gui_test_util.h"
@@ -519,7 +521,19 @@ TEST_F(PPTools, BlendBrowserRendersEveryMethodAndAppliesTheChoice)
         std::function<void(HDRAlgorithmBrowser&)> answer;
         const char* method;
     } const cases[] = {
-        {"tile 42", [](HDRAlgorithmBrowser& b) { QTest::mouseClick(b.m_pViewLabel, Qt::LeftButton, {}, b.TileRect(42).center()); },
+        {"tile 42",
+         [](HDRAlgorithmBrowser& b) {
+             // Grown in, pointed at, then a double click picks it (sent to the
+             // view, whose window the dialog's parent dock does not show).
+             for (int i = 0; i < 60; ++i) b.calcView();
+             const QPoint c = b.TileRect(42).center();
+             QWidget* pViewport = b.m_pView->viewport();
+             QMouseEvent move(QEvent::MouseMove, c, pViewport->mapToGlobal(c), Qt::NoButton, Qt::NoButton, {});
+             QApplication::sendEvent(pViewport, &move);
+             b.calcView();
+             QMouseEvent dbl(QEvent::MouseButtonDblClick, c, pViewport->mapToGlobal(c), Qt::LeftButton, Qt::LeftButton, {});
+             QApplication::sendEvent(pViewport, &dbl);
+         },
          "Blendmode Rotkanal"},
         {"closed", [](HDRAlgorithmBrowser& b) { b.reject(); }, "Blendmode Normal"},
         {"reset", [](HDRAlgorithmBrowser& b) { b.CancelSelection(); }, "Blendmode Normal"}};

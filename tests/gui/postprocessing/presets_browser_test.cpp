@@ -10,6 +10,8 @@
 #include <QImage>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QApplication>
+#include <QMouseEvent>
 #include <QTest>
 #include <QTextStream>
 #include <memory>
@@ -18,7 +20,7 @@
 #include "engine/chain/mp_postprocessing.h"
 #include "engine/mp_startup.h"
 #include "engine/mp_values.h"
-#include "gui/batch/batchwindows.h"
+#include "gui/batch/algorithmbrowser.h"
 #include "gui/batch/exposurelabel.h"
 #include "gui/foundation/basedialogs.h"
 #include "gui/foundation/gui_combobox.h"
@@ -114,7 +116,7 @@ protected:
             if (Tiles()[i]->m_pImageLabel->m_bHighlighted) n = i;
         return n;
     }
-    // Answers the variant browser: a click on tile k (-1: closed without a choice).
+    // Answers the variant browser: a double click on tile k (-1: closed without a choice).
     void AnswerBrowser(int k, int* pVariants, QString* pScreen = nullptr)
     {
         GUI::PushModalAnswer([k, pVariants, pScreen](GUI::SModalRequest& r) {
@@ -125,9 +127,18 @@ protected:
             pBrowser->show();
             QCoreApplication::processEvents();
             if (pScreen) *pScreen = testutil::SaveScreen(pBrowser, "preset_browser");
-            if (k >= 0)
-                QTest::mouseClick(pBrowser->m_pViewLabel, Qt::LeftButton, {}, pBrowser->TileRect(k).center());
-            else
+            if (k >= 0) {
+                // Grown in, pointed at, then a double click picks it (sent to the
+                // view, whose window the dialog's parent dock does not show).
+                for (int i = 0; i < 60; ++i) pBrowser->calcView();
+                const QPoint c = pBrowser->TileRect(k).center();
+                QWidget* pViewport = pBrowser->m_pView->viewport();
+                QMouseEvent move(QEvent::MouseMove, c, pViewport->mapToGlobal(c), Qt::NoButton, Qt::NoButton, {});
+                QApplication::sendEvent(pViewport, &move);
+                pBrowser->calcView();
+                QMouseEvent dbl(QEvent::MouseButtonDblClick, c, pViewport->mapToGlobal(c), Qt::LeftButton, Qt::LeftButton, {});
+                QApplication::sendEvent(pViewport, &dbl);
+            } else
                 pBrowser->reject();
         });
     }

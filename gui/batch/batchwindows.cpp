@@ -1,8 +1,0 @@
-#include "gui/batch/batchwindows.h"
-
-
-HDRBenchmarkWindow::HDRBenchmarkWindow(QWidget* pParent) : QDialog(pParent)
-{
-    setObjectName(QStringLiteral("benchmark_window"));
-}
-HDRBenchmarkWindow::~HDRBenchmarkWindow() = default;
