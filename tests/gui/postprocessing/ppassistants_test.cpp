@@ -473,6 +473,26 @@ TEST_F(PPAreas, GreyValuesReachANewStackWithoutARecord)
     for (HDRPresetGroupBox* t : Tiles()) EXPECT_FLOAT_EQ(t->m_pPostProcessing->getGreyScaleColor(), 30.0f / 360.0f);
 }
 
+TEST_F(PPAreas, AreasWorkWithoutThePresetsDock)
+{
+    LoadFilms(FilmLine("visible=\"1\" name=\"Neutral\"") + FilmLine("visible=\"1\" name=\"Warm\"", {0.1f}));
+    m_pPreviews.reset();
+    m_pHost.reset();
+    ASSERT_EQ(g_PresetsDockWidget, nullptr);
+    m_pDock->m_pFarbfilterButtons[3]->click();
+    m_pDock->m_pFilmTypComboBox->setCurrentIndex(1);
+    m_pDock->m_pColorTonesButtons[4]->click();
+    m_pDock->m_pStructureTypButtons[6]->click();
+    m_pDock->m_pLightButtons[1]->click();
+    EXPECT_FLOAT_EQ(m_stack.getGreyScaleColor(), 60.0f / 360.0f);
+    EXPECT_EQ(m_stack.getFilmType(), 1);
+    EXPECT_EQ(m_pDock->GetStructureType(), 6);
+    EXPECT_EQ(m_pRecalcs->size(), 5);
+    QSettings s(m_dir.filePath("p.ini"), QSettings::IniFormat);
+    EXPECT_TRUE(m_pDock->LoadProject(s, m_dir.path()));
+    EXPECT_EQ(m_pDock->GetFilmTypeNumber(), 0);
+}
+
 // ---------------------------------------------------------------- optimizer
 
 TEST_F(PPAreas, OptimizerTrendsAndOffsets)
