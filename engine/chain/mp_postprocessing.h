@@ -88,10 +88,15 @@ public:
     // ---- settings of the docks that travel with the preset
     void setGreyScaleColor(float hue) { m_fGreyScaleColor = hue; }
     void setGreyScaleIntensity(float intensity) { m_fGreyScaleIntensity = intensity; }
+    float getGreyScaleColor() const { return m_fGreyScaleColor; }
+    float getGreyScaleIntensity() const { return m_fGreyScaleIntensity; }
     void setFilmType(int32_t type) { m_iFilmType = type; }
     int32_t getFilmType() const { return m_iFilmType; }
     void setStructure(int32_t type, float v1, float v2, float v3, float v4, float v5, uint8_t flag,
                       uint32_t c1, uint32_t c2, uint32_t c3, uint32_t c4);
+    int32_t getStructureType() const { return m_iStructureType; }
+    // 0: smoothing, 1..4: the class values.
+    float getStructureValue(int32_t i) const { return i >= 0 && i < 5 ? m_fStructureValue[i] : 0.0f; }
     void setRecalculation(bool on) { m_bRecalc = on; }
     bool getRecalculation() const { return m_bRecalc; }
     void setSecondRequest(bool on) { m_bSecondRequest = on; }

@@ -23,13 +23,15 @@ public:
     }
     bool HasPostProcessingDock() override { return PP_HasOperatorCatalog(); }
     bool IsOperatorAvailable(const QString& kernel) override { return PP_CatalogOffers(kernel); }
-    bool ReadFilmTypeControls(int32_t*, float*, float*) override
+    bool ReadFilmTypeControls(int32_t* type, float* strength, float* graining) override
     {
+        if (PP_HasFilmTypeSource()) return PP_ReadFilmTypeControls(type, strength, graining);
         say("ReadFilmTypeControls");
         return false;
     }
-    bool GetFilmTypeRecord(int32_t, float*) override
+    bool GetFilmTypeRecord(int32_t type, float* values) override
     {
+        if (PP_HasFilmTypeSource()) return PP_ReadFilmTypeRecord(type, values);
         say("GetFilmTypeRecord");
         return false;
     }
@@ -48,6 +50,8 @@ NullPostProcessingHost g_nullHost;
 // Set on the GUI thread while chain runs on worker threads read them.
 std::atomic<IPostProcessingHost*> g_host{nullptr};
 std::atomic<PPOperatorCatalog> g_catalog{nullptr};
+std::atomic<PPFilmTypeControls> g_filmControls{nullptr};
+std::atomic<PPFilmTypeRecord> g_filmRecord{nullptr};
 
 }  // namespace
 
@@ -67,4 +71,21 @@ bool PP_CatalogOffers(const QString& kernel)
 {
     const PPOperatorCatalog catalog = g_catalog.load();
     return !catalog || catalog(kernel);
+}
+
+void PP_SetFilmTypeSource(PPFilmTypeControls controls, PPFilmTypeRecord record)
+{
+    g_filmControls = controls;
+    g_filmRecord = record;
+}
+bool PP_HasFilmTypeSource() { return g_filmControls != nullptr && g_filmRecord != nullptr; }
+bool PP_ReadFilmTypeControls(int32_t* type, float* strength, float* graining)
+{
+    const PPFilmTypeControls controls = g_filmControls.load();
+    return controls && controls(type, strength, graining);
+}
+bool PP_ReadFilmTypeRecord(int32_t type, float values[PP_FILMTYPE_VALUES])
+{
+    const PPFilmTypeRecord record = g_filmRecord.load();
+    return record && record(type, values);
 }

@@ -59,6 +59,17 @@ bool PP_HasOperatorCatalog();
 // Whether the catalogue offers the kernel; true without a catalogue.
 bool PP_CatalogOffers(const QString& kernel);
 
+// The film types of the post-processing dock, installed while it exists
+// (null: none); hosts answer ReadFilmTypeControls and GetFilmTypeRecord
+// from them. The controls are read on the GUI thread.
+using PPFilmTypeControls = bool (*)(int32_t* type, float* strength, float* graining);
+using PPFilmTypeRecord = bool (*)(int32_t type, float values[PP_FILMTYPE_VALUES]);
+void PP_SetFilmTypeSource(PPFilmTypeControls controls, PPFilmTypeRecord record);
+bool PP_HasFilmTypeSource();
+// False without a source.
+bool PP_ReadFilmTypeControls(int32_t* type, float* strength, float* graining);
+bool PP_ReadFilmTypeRecord(int32_t type, float values[PP_FILMTYPE_VALUES]);
+
 // Installs the host (null: back to the null host). The host must outlive
 // every chain run.
 void PP_SetHost(IPostProcessingHost* host);

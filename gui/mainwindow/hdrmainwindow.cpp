@@ -426,6 +426,17 @@ HDRMainWindow::HDRMainWindow(int openCLErrorFlag, QString arguments, QString sys
         };
         d->m_PPHost.series = [this] { return m_pExposureSeries; };
         d->m_PPHost.recalculateSeries = [this] { RecalculateSeries(false, false); };
+        d->m_AreaHost.postProcessingActive = [this] { return PostProcessingShown(); };
+        d->m_AreaHost.webAnimation = [this](int q, const QString& a, const QString& t) { CreateWebAnimation(q, a, t); };
+        d->m_AreaHost.video3D = [this](int q, const QString& a, const QString& t) { Create3DVideo(q, a, t); };
+        d->m_AreaHost.stencilPainter = [this] { return m_pStencilPainter; };
+        d->m_AreaHost.postProcessedImage = [this](int* pW, int* pH) { return GetPostProcessedImage(pW, pH); };
+        d->m_AreaHost.autoUndoStencil = [this] {
+            return m_pOptionsWindow && m_pOptionsWindow->m_pAutoUndoStencilCheckBox &&
+                   m_pOptionsWindow->m_pAutoUndoStencilCheckBox->isChecked();
+        };
+        d->m_AreaHost.saveUndo = [this] { setUndo(); };
+        d->m_AreaHost.countUse = [this](const char* pszKey) { CountUse(pszKey); };
     }
     step.Log("createStatisticWindow");
     GUI::Hooks::SetUsageEventHook([](const QString& key) {

@@ -61,9 +61,14 @@ public:
     // The dock's catalogue of loaded operator definitions.
     bool IsOperatorAvailable(const QString& kernel) override { return PP_CatalogOffers(kernel); }
 
-    // The dock has no film-type controls or table yet: no film type.
-    bool ReadFilmTypeControls(int32_t*, float*, float*) override { return false; }
-    bool GetFilmTypeRecord(int32_t, float*) override { return false; }
+    // The dock's film-type controls are widgets; its table is filled once.
+    bool ReadFilmTypeControls(int32_t* pType, float* pStrength, float* pGraining) override
+    {
+        bool bRead = false;
+        OnGuiThread([&]() { bRead = PP_ReadFilmTypeControls(pType, pStrength, pGraining); });
+        return bRead;
+    }
+    bool GetFilmTypeRecord(int32_t iType, float* pValues) override { return PP_ReadFilmTypeRecord(iType, pValues); }
 
     void SetCurrentExposureSeries(CExposureSeries* pSeries) override { g_pCurrentExposureSeries = pSeries; }
 

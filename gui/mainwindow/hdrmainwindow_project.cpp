@@ -144,6 +144,8 @@ bool HDRMainWindow::resetProject()
     if (frameColorAct) frameColorAct->setEnabled(false);
     log.Stage("ResetAllPresets()");
     log.Stage("ClearAllPreviews()");
+    // The dock's project loading expects every category shown.
+    if (m_pPostProcessingDockWidget) m_pPostProcessingDockWidget->ShowAllFilters();
     log.Stage("ResetRadar, POI, SelectivePainter");
     log.Stage("m_pHDROperatorDock->ResetPreset()");
     log.Stage("Reset DepthMap");

@@ -14,7 +14,9 @@
 #include <memory>
 #include <vector>
 
+#include "document/project.h"
 #include "engine/chain/mp_postprocessing.h"
+#include "engine/chain/pp_host.h"
 
 #include "engine/superres/sr_args.h"
 #include "gui/foundation/basedialogs.h"
@@ -26,6 +28,8 @@ class QComboBox;
 class QGroupBox;
 class QHBoxLayout;
 class QLabel;
+class QLineEdit;
+class CStencilPainter;
 class QListWidgetItem;
 class QPushButton;
 class QStackedWidget;
@@ -100,7 +104,7 @@ const QColor& OperatorCategoryColor(int iCategory);
 // The operator list's recorded item order.
 extern QList<int> g_OperatorItemOrder;
 
-class HDRPostProcessingDockWidget : public HDRDockWidget
+class HDRPostProcessingDockWidget : public HDRDockWidget, public IProject
 {
     Q_OBJECT
 public:
@@ -181,8 +185,8 @@ public:
     std::vector<std::unique_ptr<SPPOperatorPage>> m_vecPages;
     // Geometry controls' scratch block.
     unsigned char m_aGeometryBlock[1024] = {};
+    // The last class values of each structure type.
     float m_afStructureWeights[11][4] = {};
-    float m_afOptimizerTrends[5] = {};
 
     // ---- used by the main window's calculation flow
     // Makes the stack the edited one (the dock never owns it) and rebuilds
@@ -569,6 +573,217 @@ public:
     QPushButton* m_pSRMaterialDefaultButton = nullptr;
     QPushButton* m_pSRMaterialButtons[8] = {};
     // ---- end of the super-resolution area ----
+
+    // ---- assistant areas: built with the dock, hidden in both modes; their
+    // controls still hold state that slots, projects and the engine use.
+public:
+    // Recalculation of an assistant area: the presets dock stops its
+    // pictures, the edited stack is recalculated, the pictures start anew.
+    void AreaRecalculation();
+    // Hands the usage key to the main window's usage hook.
+    void ReportUsage(const char* pszKey);
+
+    // Film types: 512 records of PP_FILMTYPE_VALUES floats, read once.
+    static constexpr int kFilmTypeCount = 512;
+    // "settings/filmtypes_brivex.xml" below the program folder.
+    static QString FilmTypeFilePath();
+    // Empties table and combo box and reads the file (missing: no entries).
+    void LoadFilmTypes(const QString& strPath);
+    // The film type number of the current entry; 0 for a separator or none.
+    int GetFilmTypeNumber() const;
+    float GetFilmTypeIntensity() const;
+    float GetFilmTypeGraining() const;
+    // False for a number outside the table.
+    bool GetFilmTypeRecord(int iType, float* pValues) const;
+    void handleFilmTypIndexChanged();
+    void SetFilmTypPrePost();
+    QGroupBox* m_pFilmTypGroupBox = nullptr;
+    QPushButton* m_pFilmTypResetButton = nullptr;
+    QPushButton* m_pFilmTypBrowserButton = nullptr;
+    GUI::CComboBox* m_pFilmTypComboBox = nullptr;
+    QPushButton* m_pFilmTypPreButton = nullptr;
+    QPushButton* m_pFilmTypPostButton = nullptr;
+    HDRSlider* m_pFilmTypIntensitySlider = nullptr;
+    HDRSlider* m_pFilmTypGrainingSlider = nullptr;
+    std::vector<float> m_vecFilmTypes;  // kFilmTypeCount x PP_FILMTYPE_VALUES
+
+    // Colour tones.
+    void UpdateColorTonesControls();
+    // The tone colour and its complementary colour (0..1) of the current hue.
+    void GetColorTonesColours(float* r, float* g, float* b, float* cr, float* cg, float* cb) const;
+    QGroupBox* m_pColorTonesGroupBox = nullptr;
+    QPushButton* m_pColorTonesResetButton = nullptr;
+    QPushButton* m_pColorTonesButtons[8] = {};
+    HDRSlider* m_pColorTonesOpacitySlider = nullptr;
+    HDRSlider* m_pColorTonesSaturationSlider = nullptr;
+    HDRSlider* m_pColorTonesHueSlider = nullptr;
+
+    // Grey conversion.
+    void UpdateGreyScaleResetButton();
+    QGroupBox* m_pGreyScaleGroupBox = nullptr;
+    QPushButton* m_pFarbfilterResetButton = nullptr;
+    // White, red, orange, yellow, green, cyan, blue, violet.
+    QPushButton* m_pFarbfilterButtons[8] = {};
+    HDRSlider* m_pGreyScaleColorSlider = nullptr;
+    HDRSlider* m_pGreyScaleIntensitySlider = nullptr;
+
+    // Optimizer.
+    struct SOptimizerTrend
+    {
+        QPushButton* pButton = nullptr;
+        HDRSlider* pSlider = nullptr;
+        float fTrend = 0.5f;
+        float fOffset = 0.0f;
+        float fStoredOffset = 0.0f;
+    };
+    // Denoise, gamma, contrast, colour, sharpen.
+    SOptimizerTrend m_aOptimizerTrends[5];
+    void ResetOptimizerTrends();
+    void SetDenoiseTrend(float fTrend) { SetOptimizerTrend(0, fTrend); }
+    void SetGammaTrend(float fTrend) { SetOptimizerTrend(1, fTrend); }
+    void SetContrastTrend(float fTrend) { SetOptimizerTrend(2, fTrend); }
+    void SetColorTrend(float fTrend) { SetOptimizerTrend(3, fTrend); }
+    void SetSharpenTrend(float fTrend) { SetOptimizerTrend(4, fTrend); }
+    static QString BuildTrendGradient(float fTrend, float fCurrent);
+    QGroupBox* m_pOptimizeGroupBox = nullptr;
+    QPushButton* m_pOptimizeTypBrowserButton = nullptr;
+    GUI::CComboBox* m_pOptimizeTypComboBox = nullptr;
+    QPushButton* m_pOptimizeResetButton = nullptr;
+    QPushButton* m_pOptimizeAllActiveButton = nullptr;
+    QPushButton* m_pOptimizeAllInActiveButton = nullptr;
+    HDRSlider* m_pOptimizeOpacitySlider = nullptr;
+
+    // Structure (the per-type class values are m_afStructureWeights).
+    void SetStructureType(int iType);
+    int GetStructureType() const;
+    void SetStructureSlidersSilent(float fSmooth, float f1, float f2, float f3, float f4);
+    QGroupBox* m_pStructureGroupBox = nullptr;
+    QPushButton* m_pStructureTypButtons[11] = {};
+    QPushButton* m_pStructureShowDetectionButton = nullptr;
+    QPushButton* m_pStructureToZeroButton = nullptr;
+    QPushButton* m_pStructureToFullButton = nullptr;
+    QWidget* m_pStructureSeparators[2] = {};
+    HDRSlider* m_pStructureValueSliders[4] = {};
+    HDRSlider* m_pStructureSmoothingSlider = nullptr;
+    uint32_t m_aStructureColors[4] = {0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF};
+
+    // Light effect.
+    void SyncTonemappingMultipleButtons();
+    QGroupBox* m_pLightGroupBox = nullptr;
+    QPushButton* m_pLightButtons[3] = {};
+    HDRSlider* m_pEdgeProtectSlider = nullptr;
+
+    // Web animation.
+    QGroupBox* m_pWebAnimGroupBox = nullptr;
+    QLineEdit* m_pWebAnimTitleEdit = nullptr;
+    QLineEdit* m_pWebAnimAuthorEdit = nullptr;
+    HDRSlider* m_pWebAnimQualitySlider = nullptr;
+    QPushButton* m_pWebAnimSaveButton = nullptr;
+
+    // Manual corrections.
+    QGroupBox* m_pStencilGroupBox = nullptr;
+    QWidget* m_pStencilInfoWidget = nullptr;  // never set here; the modes skip it
+    QPushButton* m_pStencilOpenButton = nullptr;
+    QPushButton* m_pStencilActiveButton = nullptr;
+    QPushButton* m_pRAWInfoButton = nullptr;
+    QPushButton* m_pSelectivePainterInfoButton = nullptr;
+    QPushButton* m_pStencilInfoButton = nullptr;
+
+    // What the areas need of the main window; unset entries do nothing.
+    struct SAreaHost
+    {
+        std::function<bool()> postProcessingActive;  // the "Tonemapping/Post-Processing" action
+        std::function<void(int, const QString&, const QString&)> webAnimation;  // quality, author, title
+        std::function<void(int, const QString&, const QString&)> video3D;
+        std::function<CStencilPainter*()> stencilPainter;
+        std::function<quint16*(int*, int*)> postProcessedImage;
+        std::function<bool()> autoUndoStencil;  // options: undo level before corrections
+        std::function<void()> saveUndo;
+        std::function<void(const char*)> countUse;  // usage statistics, when there are any
+    } m_AreaHost;
+
+    // Project keys under "PostProcessingDock/".
+    bool SaveProject(QSettings& settings, const QString& strDataPath) override;
+    bool LoadProject(QSettings& settings, const QString& strDataPath) override;
+
+public slots:
+    void filmTypResetButtonClicked();
+    void filmTypIndexChanged();
+    void filmTypPreButtonClicked();
+    void filmTypPostButtonClicked();
+    void filmTypIntensitySliderChanged();
+    void filmTypGrainingSliderChanged();
+    void filmTypeTypBrowserButtonClicked();
+    void colortonesButtonClicked();
+    void ColorTonesChanged();
+    void farbfilterButtonClicked();
+    void greyScaleColorSliderChanged();
+    void greyScaleIntensitySliderChanged();
+    void GreyScaleChanged();
+    void greyScaleColorSpaceBrowserButtonClicked() {}
+    void greycolorspaceButtonClicked() {}
+    void farbspektrumSliderRedChanged() {}
+    void farbspektrumSliderOrangeChanged() {}
+    void farbspektrumSliderYellowChanged() {}
+    void farbspektrumSliderGreenChanged() {}
+    void farbspektrumSliderCyanChanged() {}
+    void farbspektrumSliderBlueChanged() {}
+    void farbspektrumSliderPurpleChanged() {}
+    void farbspektrumSliderMagentaChanged() {}
+    void farbspektrumSliderChanged() {}
+    void farbspectrumButtonClicked() {}
+    void farbspectrumResetButtonClicked() {}
+    void optimizeDenoiseButtonClicked() { OptimizerButtonClicked(0); }
+    void optimizeGammaButtonClicked() { OptimizerButtonClicked(1); }
+    void optimizeContrastButtonClicked() { OptimizerButtonClicked(2); }
+    void optimizeColorButtonClicked() { OptimizerButtonClicked(3); }
+    void optimizeSharpenButtonClicked() { OptimizerButtonClicked(4); }
+    void optimizeDenoiseSliderChanged() { OptimizerSliderChanged(0); }
+    void optimizeGammaSliderChanged() { OptimizerSliderChanged(1); }
+    void optimizeContrastSliderChanged() { OptimizerSliderChanged(2); }
+    void optimizeColorSliderChanged() { OptimizerSliderChanged(3); }
+    void optimizeSharpenSliderChanged() { OptimizerSliderChanged(4); }
+    void optimizeAllActiveButtonClicked();
+    void optimizeAllInActiveButtonClicked();
+    void optimizeOpacitySliderChanged();
+    void optimizeTypComboBoxChanged(int iIndex);
+    void optimizeResetButtonClicked();
+    void optimizeTypBrowserButtonClicked();
+    void structureTypButtonClicked();
+    void structureTypToZeroButtonClicked();
+    void structureTypToFullButtonClicked();
+    void structureSliderChanged();
+    void tonemappingMultipleButtonClicked();
+    void tonemappingEdgeProtectSliderClicked();
+    void webAnimSaveButtonClicked();
+    void webAnimVideoSaveButtonClicked();
+    void webAnimResetButtonClicked() {}
+    void webAnimDetailsButtonClicked() {}
+    void webAnimAnaglyphButtonClicked() {}
+    void webAnimLightButtonClicked() {}
+    void webAnim3DButtonClicked() {}
+    void webAnimFocusButtonClicked() {}
+    void vrmlResetButtonClicked() {}
+    void vrmlExportButtonClicked() {}
+    void stencilActiveButtonClicked();
+    void stencilOpenButtonClicked();
+    void combinedRAWSelectiveStencilInfoButtonClicked();
+    void rawOpenButtonClicked() {}
+
+private:
+    void InitializeFilmtypes();
+    void InitializeColorTones();
+    void InitializeGreyConversion();
+    void InitializeOptimizerArea();
+    void InitializeStructureDetection();
+    void InitializeMultipleTonemapping();
+    void InitializeWebAnimArea();
+    void InitializeStencilPainter();
+    void SetOptimizerTrend(int iRecord, float fTrend);
+    void OptimizerButtonClicked(int iRecord);
+    void OptimizerSliderChanged(int iRecord);
+    void ApplyStructureSettings();
+    void StoreStructureValues(int iType);
 
 private:
     QString m_strSettingsFolder;

@@ -108,9 +108,11 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString& strTitle
     m_pContentLayout->setContentsMargins(9, 11, 7, 11);
     g_PostProcessingDockWidget = this;
     PP_SetOperatorCatalog(&CatalogOffers);
-    std::fill(std::begin(m_afOptimizerTrends), std::end(m_afOptimizerTrends), 0.5f);
     step.Log("Clear Data");
-    // The optimizer's stored offsets arrive with its area.
+    for (SOptimizerTrend& t : m_aOptimizerTrends) {
+        t.fTrend = 0.5f;
+        t.fOffset = t.fStoredOffset;
+    }
     step.Log("SetupOptimizerTrends");
     InitializeEditingMode();
     step.Log("InitializeEditingMode");
@@ -123,15 +125,21 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString& strTitle
     step.Log("InitializeExpertInfoArea");
     InitializeTonemappingPostprocessList();
     step.Log("InitializeTonemappingPostprocessList");
-    // The assistant areas are built by their own code as it arrives; their
-    // steps keep their place in the order.
+    InitializeGreyConversion();
     step.Log("InitializeGreyConversion");
+    InitializeFilmtypes();
     step.Log("InitializeFilmtypes");
+    InitializeMultipleTonemapping();
     step.Log("InitializeMultipleTonemapping");
+    InitializeStructureDetection();
     step.Log("InitializeStructureDetection");
+    InitializeOptimizerArea();
     step.Log("InitializeOptimizerArea");
+    InitializeColorTones();
     step.Log("InitializeColorTones");
+    InitializeStencilPainter();
     step.Log("InitializeStencilPainter");
+    InitializeWebAnimArea();
     step.Log("InitializeWebAnimArea");
     InitializeFilterStack();
     step.Log("InitializeFilterStack");
@@ -164,6 +172,7 @@ HDRPostProcessingDockWidget::~HDRPostProcessingDockWidget()
     if (g_PostProcessingDockWidget == this) {
         g_PostProcessingDockWidget = nullptr;
         PP_SetOperatorCatalog(nullptr);
+        PP_SetFilmTypeSource(nullptr, nullptr);
     }
     // Items that never reached a list have no owner.
     for (QListWidgetItem* pItem : m_vecOperatorItems)
@@ -397,6 +406,12 @@ void HDRPostProcessingDockWidget::SetupDockWidgetByMode()
         m_pParameterPages->setVisible(bExpert && m_pStackList->count() > 0);
         m_pTonemappingGroupBox->hide();
         m_pPostProcessGroupBox->hide();
+        for (QWidget* p : {static_cast<QWidget*>(m_pGreyScaleGroupBox), static_cast<QWidget*>(m_pFilmTypGroupBox),
+                           static_cast<QWidget*>(m_pLightGroupBox), static_cast<QWidget*>(m_pStructureGroupBox),
+                           static_cast<QWidget*>(m_pOptimizeGroupBox), static_cast<QWidget*>(m_pColorTonesGroupBox),
+                           static_cast<QWidget*>(m_pStencilGroupBox), m_pStencilInfoWidget,
+                           static_cast<QWidget*>(m_pWebAnimGroupBox)})
+            if (p) p->hide();
     };
     if (m_pExpertButton->isChecked()) apply(true);
     if (m_pFinishButton->isChecked()) apply(false);

@@ -56,8 +56,10 @@ void Dock::SetPostProcessing(CPostProcessing* pStack)
         ClearOperatorStack();
         return;
     }
-    // The grey conversion and film type travel with the stack; their areas
-    // are not on this dock yet, so the stack keeps its own values.
+    // The grey conversion and film type travel with the stack.
+    pStack->setGreyScaleColor(m_pGreyScaleColorSlider->GetValueRelative());
+    pStack->setGreyScaleIntensity(m_pGreyScaleIntensitySlider->GetValueRelative());
+    pStack->setFilmType(GetFilmTypeNumber());
 
     std::vector<SPPOperator>& ops = pStack->Operators();
     {

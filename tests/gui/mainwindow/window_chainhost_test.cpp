@@ -273,11 +273,16 @@ TEST_F(ChainHostTest, TheWindowAnswersTheChainOnlyWhileItLives)
     series->m_pDepthMap = nullptr;
     m_pStack->SetExposureSeries(nullptr);
 
-    // Film types are not offered by the dock yet.
+    // The dock's film-type controls: its first entry, full intensity.
     int32_t type = -1;
     float strength = -1.0f;
     float graining = -1.0f;
-    EXPECT_FALSE(PP_Host().ReadFilmTypeControls(&type, &strength, &graining));
+    EXPECT_TRUE(PP_Host().ReadFilmTypeControls(&type, &strength, &graining));
+    EXPECT_EQ(type, 0);
+    EXPECT_FLOAT_EQ(strength, 1.0f);
+    float record[PP_FILMTYPE_VALUES];
+    EXPECT_TRUE(PP_Host().GetFilmTypeRecord(511, record));
+    EXPECT_FALSE(PP_Host().GetFilmTypeRecord(512, record));
 
     delete w->m_pExposureSeries;
     w->m_pExposureSeries = nullptr;
