@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <ostream>
 #include <vector>
 
 #include "document/bitmapconvert.h"
@@ -256,6 +257,8 @@ struct SReaderRow
     const char* pszName;
     void (*fnReplay)();
 };
+
+void PrintTo(const SReaderRow& row, std::ostream* os) { *os << row.pszName; }
 
 // One row per reader of these layers; readers above them are in
 // windows_test.cpp.

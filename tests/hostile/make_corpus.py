@@ -128,11 +128,12 @@ def images():
             jpg = f.read()
         put(r, "valid.jpg", jpg)
         truncations(r, "trunc", ".jpg", jpg, [2, 3, 20, 200, 2000])
-        # Start-of-frame with 65535 x 65535 pasted into the real photo.
+        # Start-of-frame with 60000 x 60000 (under the decoder's own 65500
+        # limit) pasted into the real photo.
         sof = jpg.find(b"\xff\xc0")
         if sof > 0:
             huge = bytearray(jpg)
-            huge[sof + 5:sof + 9] = struct.pack(">HH", 65535, 65535)
+            huge[sof + 5:sof + 9] = struct.pack(">HH", 60000, 60000)
             put(r, "huge_header.jpg", bytes(huge[:sof + 4000]))
             zero = bytearray(jpg)
             zero[sof + 5:sof + 9] = struct.pack(">HH", 0, 0)

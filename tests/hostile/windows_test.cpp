@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <ostream>
+
 #include "tests/hostile/hostile_util.h"
 #include "video/probeini.h"
 
@@ -47,6 +49,8 @@ struct SReaderRow
     const char* pszName;
     void (*fnReplay)();
 };
+
+void PrintTo(const SReaderRow& row, std::ostream* os) { *os << row.pszName; }
 
 // One row per reader. Readers still being built add their rows here: the
 // colour-module layer files, the selective painter's files, the batch
