@@ -10,6 +10,9 @@ if(BRIVEX_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
 endif()
+if(BRIVEX_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
 
 # brivex_library(<target> [DEPS <libs...>] [PRIVATE_DEPS <libs...>])
 # Collects the .cpp/.h files of the calling folder (not its subfolders).

@@ -21,6 +21,9 @@ PACKAGES=(
   poppler-utils
 )
 
+# scripts/fuzz.sh builds with clang.
+if [ "${BRIVEX_FUZZ:-0}" = "1" ]; then PACKAGES+=(clang); fi
+
 missing=()
 for p in "${PACKAGES[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

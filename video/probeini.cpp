@@ -36,8 +36,10 @@ bool CProbeIni::Load(const QString& strPath)
     m_Sections.clear();
     QFile file(strPath);
     if (!file.open(QIODevice::ReadOnly)) return false;
-    if (file.size() > kMaxFileBytes) return false;
-    const QByteArray data = file.read(kMaxFileBytes + 1);
+    const qint64 size = file.size();
+    if (size > kMaxFileBytes) return false;
+    // Only what the file holds: a buffer of the whole cap costs 8 MB a probe.
+    const QByteArray data = file.read(size + 1);
     if (data.size() > kMaxFileBytes) return false;
 
     QString section;

@@ -153,7 +153,10 @@ int32_t runColour(int32_t width, int32_t height, uint16_t* src, uint16_t* dst, P
 {
     if (const int32_t rc = CheckCall(width, height, src, dst, params); rc != kGo) return rc;
     const Params& p = *params;
-    const auto [r, step] = SparseRadius(p.p[0][0] * 500.0f * p.previewscalingfactor * p.unit_kernel_multiplier, p);
+    // Plain names, not a structured binding: the lambda below captures them.
+    const SparseSize sparse =
+        SparseRadius(p.p[0][0] * 500.0f * p.previewscalingfactor * p.unit_kernel_multiplier, p);
+    const int32_t r = sparse.radius, step = sparse.step;
     const float gs = 65535.0f / (2.0f * float(r) * float(r));
     const int32_t method = int32_t(p.p[kLayerRow][0]);
     const float opacity = p.p[kLayerRow][1] * 0.01f;

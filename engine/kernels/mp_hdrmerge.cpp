@@ -140,11 +140,12 @@ void rgrbgbTables(TaskFuncParams t)
 
 // ---- row workers ----
 
-template <PixelIndex Index, float Scale>
+// The scale is whole; an int template argument builds with every compiler.
+template <PixelIndex Index, int32_t Scale>
 void lookupRows(TaskFuncParams t)
 {
     const MP_JobContext& j = jobOf(t);
-    const LumWeights lw = lumWeights(&paramsOf(t), Scale);
+    const LumWeights lw = lumWeights(&paramsOf(t), float(Scale));
     const int64_t w = j.width;
     const uint16_t* table = j.plane16;
     for (int32_t y = MP_FirstRow(t); y < MP_EndRow(t); ++y) {
@@ -224,31 +225,31 @@ int32_t MP_calcPixelHDRaverage(int32_t w, int32_t h, uint16_t*, uint16_t* dst, i
 int32_t MP_calcPixelFastHDRentropy(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t, int32_t,
                                    Params* params)
 {
-    return runTableMethod(entropyTable, lookupRows<PixelIndex::Luminance, 16383.0f>, w, h, src, dst, params);
+    return runTableMethod(entropyTable, lookupRows<PixelIndex::Luminance, 16383>, w, h, src, dst, params);
 }
 
 int32_t MP_calcPixelFastHDRmaxentropy(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t, int32_t,
                                       Params* params)
 {
-    return runTableMethod(maxEntropyTable, lookupRows<PixelIndex::Brightest, 16383.0f>, w, h, src, dst, params);
+    return runTableMethod(maxEntropyTable, lookupRows<PixelIndex::Brightest, 16383>, w, h, src, dst, params);
 }
 
 int32_t MP_calcPixelFastHDRabsdist(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t, int32_t,
                                    Params* params)
 {
-    return runTableMethod(absDistTable, lookupRows<PixelIndex::Luminance, 16383.0f>, w, h, src, dst, params);
+    return runTableMethod(absDistTable, lookupRows<PixelIndex::Luminance, 16383>, w, h, src, dst, params);
 }
 
 int32_t MP_calcPixelFastHDRrgbabsdist(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t, int32_t,
                                       Params* params)
 {
-    return runTableMethod(absDistTable, lookupRows<PixelIndex::Brightest, 16383.0f>, w, h, src, dst, params);
+    return runTableMethod(absDistTable, lookupRows<PixelIndex::Brightest, 16383>, w, h, src, dst, params);
 }
 
 int32_t MP_calcPixelFastHDRdistance(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t, int32_t,
                                     Params* params)
 {
-    return runTableMethod(distanceTable, lookupRows<PixelIndex::Luminance, 16383.0f>, w, h, src, dst, params);
+    return runTableMethod(distanceTable, lookupRows<PixelIndex::Luminance, 16383>, w, h, src, dst, params);
 }
 
 int32_t MP_calcPixelFastHDRrgrbgb(int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t, int32_t,

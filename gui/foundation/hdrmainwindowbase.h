@@ -103,7 +103,12 @@ public:
 
     // ---- image files (hdrmainwindowbase_files.cpp) -----------------------
     // FreeImage with QString paths; they keep no state and run on any thread.
+    // Refuses (null) a file whose header claims more than kMaxImagePixels.
     static FIBITMAP* FiLoadU(FREE_IMAGE_FORMAT fif, const QString& strPath, int iFlags);
+    // The enlargement never makes more pixels than this, so no picture the
+    // program wrote is larger.
+    static constexpr double kMaxImagePixels = 1e9;
+    static bool FiSizeAllowed(unsigned uWidth, unsigned uHeight);
     static int FiSaveU(FREE_IMAGE_FORMAT fif, FIBITMAP* pBitmap, const QString& strPath, int iFlags);
     static FREE_IMAGE_FORMAT FiGetFileTypeU(const QString& strPath, int iSize);
     static FREE_IMAGE_FORMAT FiGetFIFFromFilenameU(const QString& strPath);

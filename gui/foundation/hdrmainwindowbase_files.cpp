@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/mp_buffers.h"
+#include "engine/mp_log.h"
 #include "gui/foundation/hdrmainwindowbase.h"
 #include "gui/foundation/progressthread.h"
 #include "gui/foundation/windowhooks.h"
@@ -44,11 +45,29 @@ void ReportSaveError(const QString& text) { SendProgressText(ePS_SAVE_IMAGE, tex
 FIBITMAP* HDRMainWindowBase::FiLoadU(FREE_IMAGE_FORMAT fif, const QString& strPath, int iFlags)
 {
     const QByteArray name = QFile::encodeName(strPath);
+    // FreeImage allocates (and clears) the size a header claims before it
+    // reads a pixel: read the header alone first and refuse a size no
+    // picture of ours reaches.
+    if (!(iFlags & FIF_LOAD_NOPIXELS) && fif != FIF_UNKNOWN && FreeImage_FIFSupportsNoPixels(fif)) {
+        if (FIBITMAP* head = FreeImage_Load(fif, name.constData(), FIF_LOAD_NOPIXELS)) {
+            const unsigned w = FreeImage_GetWidth(head), h = FreeImage_GetHeight(head);
+            FreeImage_Unload(head);
+            if (!FiSizeAllowed(w, h)) {
+                MP_Log("Load refused, image size %u x %u: %s\n", w, h, name.constData());
+                return nullptr;
+            }
+        }
+    }
     FIBITMAP* dib = FreeImage_Load(fif, name.constData(), iFlags);
     // FreeImage turns a JPEG by its tag but keeps the tag; a later turn by the
     // tag would turn it again.
     if (dib && fif == FIF_JPEG && (iFlags & JPEG_EXIFROTATE)) MarkUpright(dib);
     return dib;
+}
+
+bool HDRMainWindowBase::FiSizeAllowed(unsigned uWidth, unsigned uHeight)
+{
+    return double(uWidth) * double(uHeight) <= kMaxImagePixels;
 }
 
 int HDRMainWindowBase::FiSaveU(FREE_IMAGE_FORMAT fif, FIBITMAP* pBitmap, const QString& strPath, int iFlags)

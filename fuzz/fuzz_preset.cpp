@@ -1,0 +1,24 @@
+// Post-processing preset files, read as the presets dock and the batch do.
+#include <cmath>
+
+#include "engine/chain/mp_postprocessing.h"
+#include "engine/mp_values.h"
+#include "fuzz/fuzz_util.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static const bool init = [] {
+        MP_InitValues(1);
+        return true;
+    }();
+    (void)init;
+    const QString path = fuzzutil::Write("preset.ini", data, size);
+    CPostProcessing pp;
+    pp.setFileName(path);
+    pp.Load();
+    for (const SPPOperator& op : pp.Operators())
+        for (const SPPParameter& p : op.Parameters)
+            for (float v : p.pfValues)
+                if (!std::isfinite(v)) __builtin_trap();
+    return 0;
+}

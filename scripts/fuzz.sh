@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer harnesses with clang (engine, document and window
+# foundation under AddressSanitizer + UndefinedBehaviorSanitizer) into
+# build-fuzz/ and runs each for SECONDS (default 60), seeded from the
+# hostile corpus. A crashing input is copied to
+# tests/hostile/regressions/<reader>/ so the corpus replays it from then on.
+#   scripts/fuzz.sh [SECONDS] [HARNESS...]
+set -euo pipefail
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+SECONDS_EACH="${1:-60}"
+shift || true
+BUILD="${BRIVEX_FUZZ_DIR:-$ROOT/build-fuzz}"
+JOBS="${BRIVEX_JOBS:-$(nproc)}"
+
+BRIVEX_FUZZ=1 "$ROOT/scripts/install-deps.sh"
+
+cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+  -DCMAKE_BUILD_TYPE=None -DCMAKE_CXX_FLAGS="-O1 -gline-tables-only" -DBRIVEX_FUZZ=ON -DBRIVEX_SANITIZE=ON -DBRIVEX_ENGINE_ONLY=ON \
+  -DBRIVEX_WITH_DOCUMENT=ON -DBRIVEX_BUILD_TESTS=OFF -DBRIVEX_BUILD_BENCH=OFF >/dev/null
+
+# harness -> corpus folder of its reader
+declare -A READER=([fuzz_image]=image [fuzz_preset]=preset [fuzz_project]=project [fuzz_mapfile]=mapfile
+                   [fuzz_probe]=probe [fuzz_settings]=rawdata)
+HARNESSES=("$@")
+if [ ${#HARNESSES[@]} -eq 0 ]; then
+  HARNESSES=(fuzz_image fuzz_preset fuzz_project fuzz_mapfile fuzz_probe fuzz_settings)
+fi
+for h in "${HARNESSES[@]}"; do cmake --build "$BUILD" -j "$JOBS" --target "$h"; done
+
+SEEDS="$BUILD/hostile"
+python3 "$ROOT/tests/hostile/make_corpus.py" "$SEEDS" /usr/share/matplotlib/mpl-data/sample_data/grace_hopper.jpg
+
+export ASAN_OPTIONS="detect_leaks=1:allocator_may_return_null=1"
+export LSAN_OPTIONS="suppressions=$ROOT/tests/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+export QT_QPA_PLATFORM=offscreen
+status=0
+for h in "${HARNESSES[@]}"; do
+  reader="${READER[$h]}"
+  work="$BUILD/runs/$h"
+  rm -rf "$work"
+  mkdir -p "$work/corpus" "$work/artifacts"
+  # Seeds: the reader's corpus files (plain files only; folders and links
+  # mean nothing as bytes).
+  seeds="$SEEDS/$reader"
+  [ "$reader" = mapfile ] && seeds="$SEEDS/project"
+  if [ -d "$seeds" ]; then
+    find "$seeds" -type f -size -1M -exec cp --backup=numbered {} "$work/corpus/" \; 2>/dev/null || true
+  fi
+  echo "== $h: ${SECONDS_EACH}s"
+  set +e
+  (cd "$work" && "$BUILD/fuzz/$h" -max_total_time="$SECONDS_EACH" -rss_limit_mb=4096 -max_len=65536 \
+     -timeout=20 -print_final_stats=1 -artifact_prefix="$work/artifacts/" corpus >"$work/log.txt" 2>&1)
+  rc=$?
+  set -e
+  grep -E "stat::number_of_executed_units|Done [0-9]+ runs" "$work/log.txt" | tail -2 || true
+  found=0
+  for a in "$work"/artifacts/*; do
+    [ -e "$a" ] || continue
+    found=1
+    mkdir -p "$ROOT/tests/hostile/regressions/$reader"
+    cp "$a" "$ROOT/tests/hostile/regressions/$reader/$h-$(basename "$a")"
+    echo "   $h found $(basename "$a"): added to tests/hostile/regressions/$reader/"
+  done
+  if [ $rc -ne 0 ] || [ $found -ne 0 ]; then
+    status=1
+    tail -40 "$work/log.txt"
+  fi
+done
+exit $status

@@ -1,0 +1,78 @@
+#include "tests/hostile/hostile_util.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+namespace hostile {
+
+QString ReaderDir(const QString& strReader)
+{
+    return QStringLiteral(BRIVEX_HOSTILE_CORPUS) + QLatin1Char('/') + strReader;
+}
+
+QStringList Cases(const QString& strReader)
+{
+    return QDir(ReaderDir(strReader))
+        .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden, QDir::Name);
+}
+
+bool IsValid(const QString& strCase) { return strCase.startsWith(QLatin1String("valid")); }
+
+namespace {
+
+void AddFile(QCryptographicHash& h, const QString& strPath)
+{
+    QFile f(strPath);
+    if (f.open(QIODevice::ReadOnly)) h.addData(&f);
+}
+
+}  // namespace
+
+SSnapshot Snap(const QString& strPath)
+{
+    SSnapshot s;
+    const QFileInfo info(strPath);
+    s.strLinkTarget = info.isSymLink() ? info.symLinkTarget() : QString();
+    s.bExists = info.exists() || info.isSymLink();
+    if (!info.exists()) return s;
+    s.bDir = info.isDir();
+    s.modified = info.lastModified();
+    QCryptographicHash h(QCryptographicHash::Sha1);
+    if (s.bDir) {
+        QDirIterator it(strPath, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+        QStringList names;
+        while (it.hasNext()) names << it.next();
+        names.sort();
+        for (const QString& n : names) {
+            h.addData(n.toUtf8());
+            AddFile(h, n);
+        }
+    } else {
+        s.iSize = info.size();
+        AddFile(h, strPath);
+    }
+    s.hash = h.result();
+    return s;
+}
+
+int ForEachCase(const QString& strReader,
+                const std::function<void(const QString& strCase, const QString& strPath)>& fnRead)
+{
+    const QStringList cases = Cases(strReader);
+    EXPECT_FALSE(cases.isEmpty()) << "no corpus for " << strReader.toStdString();
+    for (const QString& c : cases) {
+        SCOPED_TRACE((strReader + QLatin1Char('/') + c).toStdString());
+        const QString path = ReaderDir(strReader) + QLatin1Char('/') + c;
+        const SSnapshot before = Snap(path);
+        fnRead(c, path);
+        EXPECT_TRUE(Snap(path) == before) << "the reader changed the file";
+    }
+    return int(cases.size());
+}
+
+}  // namespace hostile

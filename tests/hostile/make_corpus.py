@@ -1,0 +1,466 @@
+#!/usr/bin/env python3
+"""Writes the hostile-input corpus: for each reader a folder with the valid
+file it accepts (names starting with "valid") and broken ones.
+
+    make_corpus.py OUTPUT_FOLDER [PHOTO.jpg]
+
+The build runs it into the build folder; nothing here is downloaded. The
+real photo, when given, is the valid JPEG and the source of the truncated
+ones. Small crash regressions found by the fuzzers live next to this script
+under regressions/<reader>/ and are copied in as they are.
+"""
+import os
+import shutil
+import struct
+import sys
+import zlib
+
+OUT = sys.argv[1]
+PHOTO = sys.argv[2] if len(sys.argv) > 2 else ""
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+# Longest file name the usual Linux file systems take (bytes).
+LONG_STEM = "l" * 240
+
+
+def put(reader, name, data):
+    folder = os.path.join(OUT, reader)
+    os.makedirs(folder, exist_ok=True)
+    path = os.path.join(folder, name)
+    with open(path, "wb") as f:
+        f.write(data if isinstance(data, bytes) else data.encode("utf-8"))
+    return path
+
+
+def folder_case(reader, name):
+    os.makedirs(os.path.join(OUT, reader, name), exist_ok=True)
+
+
+def link_case(reader, name, target):
+    path = os.path.join(OUT, reader, name)
+    os.symlink(target, path)
+
+
+def truncations(reader, stem, ext, data, cuts):
+    for n in cuts:
+        if 0 < n < len(data):
+            put(reader, f"{stem}_cut{n}{ext}", data[:n])
+
+
+def common_text_cases(reader, ext, valid_text):
+    """Cases every text reader gets: empty, binary noise, a folder, links,
+    odd names, and the valid file cut at several lengths."""
+    put(reader, "empty" + ext, b"")
+    put(reader, "binary" + ext, bytes((i * 97 + 13) & 0xFF for i in range(4096)))
+    put(reader, "nul_bytes" + ext, b"\0" * 300)
+    folder_case(reader, "folder" + ext)
+    link_case(reader, "dangling_link" + ext, "does_not_exist" + ext)
+    link_case(reader, "link_to_folder" + ext, "folder" + ext)
+    put(reader, "valid_utf8_Bild_äöü_日本" + ext, valid_text)
+    put(reader, "valid_" + LONG_STEM + ext, valid_text)
+    link_case(reader, "valid_link" + ext, "valid" + ext)
+    data = valid_text.encode("utf-8")
+    truncations(reader, "trunc", ext, data, [1, 7, len(data) // 3, len(data) // 2, len(data) - 3])
+
+
+# ---------------------------------------------------------------- images
+
+def png(width, height, rows=None, color_type=2, depth=8, idat=None):
+    def chunk(kind, body):
+        return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF)
+
+    if idat is None:
+        raw = b"".join(b"\0" + bytes(((x * 40 + y * 20 + c * 70) & 0xFF) for x in range(width) for c in range(3))
+                       for y in range(height)) if rows is None else rows
+        idat = zlib.compress(raw)
+    ihdr = struct.pack(">IIBBBBB", width, height, depth, color_type, 0, 0, 0)
+    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", ihdr) + chunk(b"IDAT", idat) + chunk(b"IEND", b"")
+
+
+def bmp(width, height, pixels=None, bits=24):
+    stride = ((width * bits // 8) + 3) & ~3 if width > 0 else 0
+    if pixels is None:
+        pixels = bytes(((i * 31) & 0xFF) for i in range(stride * abs(height)))
+    header = struct.pack("<2sIHHI", b"BM", 54 + len(pixels), 0, 0, 54)
+    info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, bits, 0, len(pixels), 2835, 2835, 0, 0)
+    return header + info + pixels
+
+
+def tiff(width, height, pixels=None):
+    """Uncompressed RGB, one strip, little-endian."""
+    if pixels is None:
+        pixels = bytes(((i * 53) & 0xFF) for i in range(width * height * 3))
+    entries = [
+        (256, 4, 1, width), (257, 4, 1, height), (258, 3, 1, 8), (259, 3, 1, 1), (262, 3, 1, 2),
+        (273, 4, 1, 0), (277, 3, 1, 3), (278, 4, 1, height), (279, 4, 1, len(pixels)),
+    ]
+    ifd_offset = 8
+    data_offset = ifd_offset + 2 + 12 * len(entries) + 4
+    out = b"II*\0" + struct.pack("<I", ifd_offset) + struct.pack("<H", len(entries))
+    for tag, kind, count, value in entries:
+        if tag == 273:
+            value = data_offset
+        if kind == 3:
+            out += struct.pack("<HHIHH", tag, kind, count, value, 0)
+        else:
+            out += struct.pack("<HHII", tag, kind, count, value)
+    return out + struct.pack("<I", 0) + pixels
+
+
+def images():
+    r = "image"
+    good_png = png(8, 8)
+    put(r, "valid.png", good_png)
+    put(r, "valid_1x1.png", png(1, 1))
+    put(r, "valid.bmp", bmp(8, 8))
+    put(r, "valid_topdown.bmp", bmp(8, -8))
+    put(r, "valid.tif", tiff(4, 4))
+    put(r, "valid_utf8_Bild_äöü_日本.png", good_png)
+    put(r, "valid_" + LONG_STEM + ".png", good_png)
+    link_case(r, "valid_link.png", "valid.png")
+    truncations(r, "trunc", ".png", good_png, [4, 8, 16, 33, 40, len(good_png) - 12, len(good_png) - 1])
+    good_bmp = bmp(8, 8)
+    truncations(r, "trunc", ".bmp", good_bmp, [2, 14, 30, 54, 100])
+    good_tif = tiff(4, 4)
+    truncations(r, "trunc", ".tif", good_tif, [4, 8, 20, 60, len(good_tif) - 10])
+    if PHOTO and os.path.isfile(PHOTO):
+        with open(PHOTO, "rb") as f:
+            jpg = f.read()
+        put(r, "valid.jpg", jpg)
+        truncations(r, "trunc", ".jpg", jpg, [2, 3, 20, 200, 2000])
+        # Start-of-frame with 60000 x 60000 (under the decoder's own 65500
+        # limit) pasted into the real photo.
+        sof = jpg.find(b"\xff\xc0")
+        if sof > 0:
+            huge = bytearray(jpg)
+            huge[sof + 5:sof + 9] = struct.pack(">HH", 60000, 60000)
+            put(r, "huge_header.jpg", bytes(huge[:sof + 4000]))
+            zero = bytearray(jpg)
+            zero[sof + 5:sof + 9] = struct.pack(">HH", 0, 0)
+            put(r, "zero_size.jpg", bytes(zero))
+    # Headers that claim 100000 x 100000 with a few bytes of pixels behind.
+    put(r, "huge_header.png", png(100000, 100000, idat=zlib.compress(b"\0" * 3000)))
+    put(r, "huge_header.bmp", bmp(100000, 100000, pixels=bytes(4096)))
+    put(r, "huge_header.tif", tiff(100000, 100000, pixels=bytes(4096)))
+    put(r, "huge_header_16bit.png", png(100000, 100000, color_type=2, depth=16, idat=zlib.compress(b"\0" * 3000)))
+    put(r, "zero_width.png", png(0, 8, idat=zlib.compress(b"\0" * 8)))
+    put(r, "zero_height.bmp", bmp(8, 0, pixels=b""))
+    put(r, "negative_width.bmp", bmp(-8, 8, pixels=bytes(256)))
+    put(r, "max_width.bmp", bmp(0x7FFFFFFF, 1, pixels=bytes(64)))
+    put(r, "wrong_magic.png", b"\x89PNX\r\n\x1a\n" + good_png[8:])
+    put(r, "text_named.png", b"[General]\nnot=an image\n")
+    put(r, "empty.png", b"")
+    folder_case(r, "folder.png")
+    link_case(r, "dangling_link.png", "does_not_exist.png")
+
+
+# ---------------------------------------------------------------- presets
+
+PRESET = """[General]
+TimeStamp=1700000000
+DisplayName=Hostile
+Category=natural
+SearchTag=detail
+VersionMajor=1
+VersionMinor=16
+VersionBuild=3734
+VersionFamily=16
+
+[Operator_000000]
+Kernel=MP_calcPixelHDSharpen
+eType=1
+bActive=true
+iprecalcSmooth=0
+bReadBWPoint=false
+bCalcBW=false
+bCalcGradation=false
+Parameter_0\\eType=0
+Parameter_0\\pfValues\\1\\uiValue=350
+Parameter_0\\pfValues\\size=1
+Parameter_1\\eType=6
+Parameter_1\\pfValues\\1\\uiValue=5000
+Parameter_1\\pfValues\\2\\uiValue=1500
+Parameter_1\\pfValues\\size=2
+"""
+
+
+def presets():
+    r = "preset"
+    put(r, "valid.ini", PRESET)
+    common_text_cases(r, ".ini", PRESET)
+    put(r, "array_size_huge.ini", PRESET.replace("pfValues\\size=2", "pfValues\\size=2147483647"))
+    put(r, "array_size_negative.ini", PRESET.replace("pfValues\\size=2", "pfValues\\size=-5"))
+    put(r, "values_nan.ini", PRESET.replace("uiValue=5000", "uiValue=nan").replace("uiValue=350", "uiValue=-inf"))
+    put(r, "values_huge.ini", PRESET.replace("uiValue=5000", "uiValue=1e308").replace("uiValue=350",
+                                                                                     "uiValue=-99999999999999999999"))
+    put(r, "etype_huge.ini", PRESET.replace("Parameter_1\\eType=6", "Parameter_1\\eType=2147483647")
+        .replace("eType=1\n", "eType=-2147483648\n"))
+    put(r, "timestamp_nan.ini", PRESET.replace("TimeStamp=1700000000", "TimeStamp=nan"))
+    put(r, "kernel_unknown.ini", PRESET.replace("MP_calcPixelHDSharpen", "MP_doesNotExist"))
+    put(r, "kernel_empty.ini", PRESET.replace("Kernel=MP_calcPixelHDSharpen", "Kernel="))
+    put(r, "group_gap.ini", PRESET.replace("[Operator_000000]", "[Operator_000007]"))
+    put(r, "groups_nested.ini", PRESET.replace("Parameter_0\\eType=0",
+                                               "Parameter_0\\Parameter_0\\Parameter_0\\eType=0"))
+    put(r, "group_unclosed.ini", PRESET.replace("[Operator_000000]", "[Operator_000000"))
+    put(r, "many_operators.ini", PRESET + "".join(
+        f"\n[Operator_{i:06d}]\nKernel=MP_calcPixelHDSharpen\nParameter_0\\eType=0\n"
+        f"Parameter_0\\pfValues\\size=1\nParameter_0\\pfValues\\1\\uiValue=1\n" for i in range(1, 300)))
+    put(r, "long_line.ini", PRESET.replace("DisplayName=Hostile", "DisplayName=" + "x" * 200000))
+    put(r, "crlf.ini", PRESET.replace("\n", "\r\n"))
+    put(r, "bom.ini", "\ufeff" + PRESET)
+
+
+# ---------------------------------------------------------------- kernel.ini
+
+KERNELINI = """[General]
+Counter=3
+forceCPU_MP_calcPixelHDSharpen=1
+forceCPU_MP_calcBlur=0
+"""
+
+
+def kernelini():
+    r = "kernelini"
+    put(r, "valid.ini", KERNELINI)
+    common_text_cases(r, ".ini", KERNELINI)
+    put(r, "counter_negative.ini", KERNELINI.replace("Counter=3", "Counter=-1"))
+    put(r, "counter_huge.ini", KERNELINI.replace("Counter=3", "Counter=4294967295"))
+    put(r, "counter_nan.ini", KERNELINI.replace("Counter=3", "Counter=nan"))
+    put(r, "flags_huge.ini", KERNELINI.replace("=1\n", "=99999999999999999999\n").replace("=0\n", "=-7\n"))
+
+
+# ---------------------------------------------------------------- project
+
+W, H, PW, PH = 16, 16, 8, 8
+PIXELS = bytes((i * 37) & 0xFF for i in range(W * H * 6))
+MAP = bytes(W * H * 2)
+
+
+def piece(data, stated=None):
+    return struct.pack(">I", len(data) if stated is None else stated) + zlib.compress(data)
+
+
+def project_ini(size="1", width=W, height=H, wprev=PW, hprev=PH, scaling="0.5", extra=""):
+    return (
+        "[ExposureSeries]\n"
+        f"Size={size}\nWidth={width}\nHeight={height}\nWidthPrev={wprev}\nHeightPrev={hprev}\n"
+        f"ScalingFactor={scaling}\n{extra}\n"
+        "[Exposure0000]\n"
+        "FileName=photo.jpg\nFilePath=/bilder/photo.jpg\nActive=true\nMaster=true\nDark=false\nFlat=false\n"
+        "Synthetic=false\nGlobalWeight=0.5\nExposureValue=0.5\nAvgLuminance=0.4\n"
+    )
+
+
+def project_case(name, settings, files=None, data_is_file=False):
+    root = os.path.join(OUT, "project", name)
+    os.makedirs(root)
+    with open(os.path.join(root, "project.ini"), "w", encoding="utf-8") as f:
+        f.write(settings)
+    data = os.path.join(root, "data")
+    if data_is_file:
+        with open(data, "wb") as f:
+            f.write(b"not a folder")
+        return
+    os.makedirs(data)
+    for fname, content in (files if files is not None else {
+            "CMap0000.dat": piece(PIXELS), "MWMap0000.dat": piece(MAP)}).items():
+        with open(os.path.join(data, fname), "wb") as f:
+            f.write(content)
+
+
+def projects():
+    good = project_ini()
+    project_case("valid", good)
+    project_case("valid_size_huge", project_ini(size="4294967295"))
+    data = good.encode()
+    for n in [10, len(data) // 2, len(data) - 20]:
+        project_case(f"trunc_ini_{n}", data[:n].decode("utf-8", "ignore"))
+    project_case("scaling_nan", project_ini(scaling="nan"))
+    project_case("scaling_negative", project_ini(scaling="-4"))
+    project_case("width_nan", project_ini(width="nan"))
+    project_case("width_text", project_ini(width="sixteen"))
+    project_case("width_negative", project_ini(width=-16))
+    project_case("height_zero", project_ini(height=0))
+    project_case("product_overflow", project_ini(width=65536, height=65536, wprev=64, hprev=64))
+    project_case("width_beyond_int", project_ini(width=4294967312, wprev=8))
+    project_case("size_negative", project_ini(size="-1"))
+    project_case("size_nan", project_ini(size="nan"))
+    project_case("groups_nested", good.replace("[Exposure0000]", "[Exposure0000\\Exposure0000\\x]"))
+    project_case("group_missing", good.split("[Exposure0000]")[0])
+    project_case("data_is_file", good, data_is_file=True)
+    project_case("piece_empty", good, {"CMap0000.dat": b"", "MWMap0000.dat": piece(MAP)})
+    project_case("piece_4gb", good, {"CMap0000.dat": piece(PIXELS, 0xFFFFFFFF), "MWMap0000.dat": piece(MAP)})
+    full = piece(PIXELS)
+    for n in [3, 4, 9, len(full) // 2]:
+        project_case(f"piece_cut_{n}", good, {"CMap0000.dat": full[:n], "MWMap0000.dat": piece(MAP)})
+    project_case("piece_is_folder", good, {"MWMap0000.dat": piece(MAP)})
+    os.makedirs(os.path.join(OUT, "project", "piece_is_folder", "data", "CMap0000.dat"))
+    project_case("binary_ini", bytes((i * 97 + 13) & 0xFF for i in range(2048)).decode("latin-1"))
+
+
+# ---------------------------------------------------------------- RAW module data
+
+RAWDATA = """[Header]
+iVersionMajor=1
+iVersionMinor=0
+strName=Profil
+strHash=abc
+iType=1
+
+[Param]
+eWHITEBALANCE_TEMPERATURE=0.5
+eDENOISE_QUALITY=0.25
+eCOLORFILTER_RED=0.75
+eDISTORTION_AUTOFIT=true
+"""
+
+
+def rawdata():
+    r = "rawdata"
+    put(r, "valid.ini", RAWDATA)
+    common_text_cases(r, ".ini", RAWDATA)
+    put(r, "values_nan.ini", RAWDATA.replace("0.5", "nan").replace("0.25", "inf").replace("0.75", "-inf"))
+    put(r, "values_huge.ini", RAWDATA.replace("0.5", "1e300").replace("0.25", "-1e300").replace("0.75", "3e38"))
+    put(r, "values_text.ini", RAWDATA.replace("0.5", "hello").replace("true", "maybe"))
+    put(r, "header_huge.ini", RAWDATA.replace("iVersionMajor=1", "iVersionMajor=99999999999")
+        .replace("iType=1", "iType=-2147483649"))
+    put(r, "group_missing.ini", "eWHITEBALANCE_TEMPERATURE=0.5\n")
+
+
+ADDON = """[Addon]
+name=Hostile Addon
+textures_2d=true
+ppxml=hostile.xml
+settings=hostile
+textures=hostile
+xml=hostile_ops.xml
+presets=brivexpp_va_hostile_
+hash=12345
+addonversion=1
+family=16
+majorversion=1
+minorversion=16
+buildversion=3734
+"""
+
+
+def addons():
+    r = "addon"
+    put(r, "valid.ini", ADDON)
+    common_text_cases(r, ".ini", ADDON)
+    put(r, "paths_escape.ini", ADDON.replace("ppxml=hostile.xml", "ppxml=../../../../etc/passwd")
+        .replace("settings=hostile", "settings=/etc").replace("presets=brivexpp_va_hostile_", "presets=../../*"))
+    put(r, "numbers_huge.ini", ADDON.replace("hash=12345", "hash=99999999999999999999")
+        .replace("family=16", "family=-2147483649").replace("buildversion=3734", "buildversion=nan"))
+    put(r, "group_missing.ini", ADDON.replace("[Addon]\n", ""))
+
+
+# ---------------------------------------------------------------- settings INI files
+
+SHORTCUTS = """[General]
+Version=1
+
+[Shortcuts]
+Open=Ctrl+O
+Save=Ctrl+S
+"""
+
+STYLE = "[General]\nstylecode=2\n"
+
+
+def settings_files():
+    r = "shortcuts"
+    put(r, "valid.ini", SHORTCUTS)
+    common_text_cases(r, ".ini", SHORTCUTS)
+    put(r, "keys_odd.ini", SHORTCUTS.replace("Ctrl+O", "Ctrl+Ctrl+Ctrl+Alt+Ä+" + "Q" * 5000))
+    r = "stylecode"
+    put(r, "valid.ini", STYLE)
+    common_text_cases(r, ".ini", STYLE)
+    for name, value in [("negative", "-1"), ("huge", "99999999999"), ("nan", "nan"), ("text", "blue")]:
+        put(r, f"code_{name}.ini", f"[General]\nstylecode={value}\n")
+
+
+# ---------------------------------------------------------------- ffprobe replies
+
+PROBE = """[streams.stream.0]
+index=0
+codec_name=h264
+codec_type=video
+width=320
+height=240
+r_frame_rate=25/1
+avg_frame_rate=25/1
+nb_frames=50
+duration=2.000000
+
+[streams.stream.1]
+index=1
+codec_name=aac
+codec_type=audio
+
+[format]
+filename=/tmp/in.mp4
+nb_streams=2
+duration=2.000000
+"""
+
+
+def probes():
+    r = "probe"
+    put(r, "valid.ini", PROBE)
+    common_text_cases(r, ".ini", PROBE)
+    data = PROBE.encode()
+    # Cut mid-line: inside a key, inside a value, inside a section name.
+    for key in [b"codec_na", b"width=32", b"[streams.str", b"nb_streams="]:
+        put(r, f"midline_{key.decode().strip('[=').replace('.', '_')}.ini", data[:data.find(key) + len(key)])
+    put(r, "counts_huge.ini", PROBE.replace("nb_streams=2", "nb_streams=2147483648")
+        .replace("nb_frames=50", "nb_frames=99999999999999999999").replace("width=320", "width=-320"))
+    put(r, "rates_zero.ini", PROBE.replace("25/1", "0/0").replace("duration=2.000000", "duration=nan"))
+    put(r, "rates_odd.ini", PROBE.replace("25/1", "25/").replace("r_frame_rate", "r_frame_rate=1/0\nx"))
+    put(r, "sections_nested.ini", PROBE.replace("[format]", "[[format]]\n[format\n[]"))
+    put(r, "no_sections.ini", "width=320\nheight=240\n")
+    put(r, "too_large.ini", PROBE + ("; filler " + "x" * 1000 + "\n") * 9000)
+
+
+def regressions():
+    """Crashing inputs the fuzzers found, replayed in the reader's folder.
+    Project inputs are split as the harness splits them."""
+    src = os.path.join(HERE, "regressions")
+    if not os.path.isdir(src):
+        return
+    for reader in sorted(os.listdir(src)):
+        for name in sorted(os.listdir(os.path.join(src, reader))):
+            with open(os.path.join(src, reader, name), "rb") as f:
+                data = f.read()
+            if reader == "project":
+                if len(data) < 2:
+                    continue
+                split = min(len(data) - 2, data[0] << 4 | data[1])
+                body = data[2:]
+                project_case("crash_" + name, body[:split].decode("latin-1"),
+                             {"CMap0000.dat": body[split:], "MWMap0000.dat": body[split:]})
+            elif reader == "mapfile":
+                project_case("crash_" + name, project_ini(),
+                             {"CMap0000.dat": data[1:], "MWMap0000.dat": piece(MAP)})
+            else:
+                put(reader, "crash_" + name, data)
+
+
+def main():
+    if os.path.isdir(OUT):
+        shutil.rmtree(OUT)
+    os.makedirs(OUT)
+    images()
+    presets()
+    kernelini()
+    projects()
+    rawdata()
+    addons()
+    settings_files()
+    probes()
+    regressions()
+    with open(os.path.join(OUT, "stamp"), "w") as f:
+        f.write("done\n")
+
+
+main()
