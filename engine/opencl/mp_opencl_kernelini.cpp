@@ -9,7 +9,7 @@
 #include <memory>
 #include <new>
 
-#include "engine/mp_kerneltable.h"
+#include "engine/dispatch/mp_kerneltable.h"
 #include "engine/mp_log.h"
 #include "engine/mp_types.h"
 #include "engine/mp_values.h"

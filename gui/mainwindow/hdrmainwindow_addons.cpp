@@ -11,7 +11,7 @@
 
 #include <iostream>
 
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "gui/foundation/basedialogs.h"
 #include "gui/foundation/modalseam.h"
 #include "gui/mainwindow/hdrmainwindow.h"
