@@ -21,7 +21,7 @@
 
 #include "app/appstart.h"
 #include "app/hdrapplication.h"
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
 #include "engine/opencl/mp_opencl.h"
 #include "gui/foundation/globalstate.h"

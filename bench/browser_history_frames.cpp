@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "gui/batch/algorithmbrowser.h"
 #include "gui/batch/info/historyview.h"
 

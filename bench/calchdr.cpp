@@ -16,7 +16,7 @@
 #include "bench/bench_util.h"
 #include "document/docservices.h"
 #include "document/exposureseries.h"
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
 #include "tests/engine/kernels/align_photo.h"
 

@@ -16,7 +16,7 @@
 #include "engine/kernels/mp_exposure_synth.h"
 #include "engine/mp_buffers.h"
 #include "engine/mp_params.h"
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "engine/mp_types.h"
 #include "engine/mp_values.h"
 #include "engine/opencl/mp_opencl.h"

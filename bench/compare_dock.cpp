@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "engine/imaging/mp_compare.h"
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "gui/views/comparedock.h"
 #include "gui/views/viewhost.h"
 

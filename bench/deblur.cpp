@@ -9,7 +9,7 @@
 #include "engine/kernels/mp_deblur_sr.h"
 #include "engine/kernels/mp_kernelsharpen.h"
 #include "engine/mp_params.h"
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
 
 namespace {

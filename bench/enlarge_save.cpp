@@ -18,7 +18,7 @@
 #include <string>
 
 #include "document/exposureseries.h"
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "engine/superres/sr_memory.h"
 #include "engine/superres/sr_zoom.h"
 #include "gui/foundation/gui_slider.h"

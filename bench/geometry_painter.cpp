@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "engine/imaging/mp_toolviews.h"
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
 #include "gui/tools/positionpicker.h"
 #include "gui/views/geometry.h"

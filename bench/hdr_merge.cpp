@@ -16,7 +16,7 @@
 #include "engine/kernels/mp_hdr_fusion32.h"
 #include "engine/kernels/mp_hdr_weightmaps.h"
 #include "engine/mp_powtables.h"
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "engine/mp_taskpool.h"
 #include "engine/mp_values.h"
 

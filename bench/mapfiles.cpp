@@ -17,7 +17,7 @@
 #include "document/dcttransform.h"
 #include "document/exposure.h"
 #include "document/mapfiles.h"
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
 #include "tests/engine/kernels/align_photo.h"
 

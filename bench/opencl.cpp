@@ -15,7 +15,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/mp_dispatch.h"
+#include "engine/dispatch/mp_dispatch.h"
 #include "engine/mp_taskpool.h"
 #include "engine/mp_values.h"
 #include "engine/opencl/mp_opencl.h"

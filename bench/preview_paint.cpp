@@ -14,7 +14,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
 #include "gui/views/hdrimagepreview.h"
 #include "gui/views/previewlabel.h"

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "engine/mp_progress.h"
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "gui/foundation/progressthread.h"
 
 namespace {

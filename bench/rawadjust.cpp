@@ -14,7 +14,7 @@
 #include "bench/bench_util.h"
 #include "document/exposure.h"
 #include "document/rawadjust.h"
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
 #include "tests/engine/kernels/align_photo.h"
 

@@ -16,7 +16,7 @@
 
 #include "document/exposure.h"
 #include "document/exposureseries.h"
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "gui/raw/module/rawmoduleimage.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "document/imageloader.h"
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "gui/foundation/hdrmainwindowbase.h"
 
 namespace {

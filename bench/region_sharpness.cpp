@@ -11,7 +11,7 @@
 
 #include "bench/bench_util.h"
 #include "engine/imaging/mp_luminance.h"
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "gui/mainwindow/hdrmainwindow.h"
 
 namespace {

@@ -18,10 +18,10 @@
 #include "engine/kernels/mp_relieflight.h"
 #include "engine/kernels/mp_warp.h"
 #include "engine/mp_buffers.h"
-#include "engine/mp_dispatch.h"
-#include "engine/mp_kerneltable.h"
+#include "engine/dispatch/mp_dispatch.h"
+#include "engine/dispatch/mp_kerneltable.h"
 #include "engine/mp_params.h"
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
 #include "engine/opencl/mp_opencl.h"
 

@@ -17,7 +17,7 @@
 #include <string>
 
 #include "bench/bench_util.h"
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "gui/foundation/helper.h"
 #include "gui/mainwindow/hdrmainwindow.h"
 

@@ -14,7 +14,7 @@
 #include "engine/kernels/selective/mp_sp_effects.h"
 #include "engine/kernels/selective/mp_sp_record.h"
 #include "engine/mp_buffers.h"
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
 
 namespace {

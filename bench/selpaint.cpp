@@ -13,7 +13,7 @@
 
 #include "engine/kernels/selective/mp_sp_driver.h"
 #include "engine/mp_buffers.h"
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
 
 namespace {

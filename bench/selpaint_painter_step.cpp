@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "engine/mp_buffers.h"
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
 #include "gui/selectivepainting/sepacontainer.h"
 #include "gui/selectivepainting/sepaowner.h"

@@ -15,7 +15,7 @@
 #include "bench/bench_util.h"
 #include "document/exposureseries.h"
 #include "engine/imaging/mp_resize.h"
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
 #include "tests/engine/kernels/align_photo.h"
 

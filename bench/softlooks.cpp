@@ -16,7 +16,7 @@
 #include "engine/kernels/mp_softcontrast.h"
 #include "engine/mp_buffers.h"
 #include "engine/mp_params.h"
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
 
 namespace {

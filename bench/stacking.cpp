@@ -23,7 +23,7 @@
 #include "bench/bench_util.h"
 #include "document/bitmapconvert.h"
 #include "engine/imaging/mp_estimators.h"
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "gui/foundation/helper.h"
 #include "gui/foundation/modalseam.h"
 #include "gui/mainwindow/hdrmainwindow.h"

@@ -15,7 +15,7 @@
 
 #include "engine/imaging/mp_convert.h"
 #include "engine/kernels/mp_stencil.h"
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "gui/foundation/modalseam.h"
 #include "gui/tools/stencillabel.h"
 #include "gui/tools/stencilpainter.h"

@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "engine/mp_values.h"
-#include "engine/superres/sr_resize.h"
+#include "engine/imaging/sr_resize.h"
+#include "engine/superres/sr_scaledimage.h"
 #include "engine/superres/sr_stack.h"
 #include "engine/superres/sr_state.h"
 

@@ -14,9 +14,9 @@
 
 #include "engine/kernels/mp_tonemap_iter.h"
 #include "engine/mp_buffers.h"
-#include "engine/mp_kerneltable.h"
+#include "engine/dispatch/mp_kerneltable.h"
 #include "engine/mp_params.h"
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
 
 namespace {

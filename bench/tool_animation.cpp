@@ -14,7 +14,7 @@
 
 #include "document/exposure.h"
 #include "document/exposureseries.h"
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "gui/tools/panoramaview.h"
 #include "gui/tools/sequenceplayer.h"
 

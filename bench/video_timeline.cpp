@@ -20,7 +20,7 @@
 #include <memory>
 #include <sstream>
 
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "gui/video/timelinelabel.h"
 #include "gui/video/videodockwidget.h"
 #include "video/moviehandling.h"

@@ -13,7 +13,7 @@
 #include "engine/kernels/light/mp_weather.h"
 #include "engine/mp_buffers.h"
 #include "engine/mp_params.h"
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "engine/mp_types.h"
 #include "engine/mp_values.h"
 

@@ -9,6 +9,7 @@ JOBS="${BRIVEX_JOBS:-$(nproc)}"
 "$ROOT/scripts/install-deps.sh"
 
 BRIVEX_BUILD_DIR="$ROOT/build" "$ROOT/scripts/build.sh"
+"$ROOT/scripts/check-layers.sh" "$ROOT/build"
 (cd "$ROOT/build" && ctest --output-on-failure -j "$JOBS" --timeout 900)
 
 if [ "${BRIVEX_SKIP_SANITIZE:-0}" != "1" ]; then

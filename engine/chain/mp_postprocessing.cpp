@@ -16,7 +16,7 @@
 #include "engine/imaging/mp_resize.h"
 #include "engine/kernels/mask/mp_masklib.h"
 #include "engine/mp_buffers.h"
-#include "engine/mp_kerneltable.h"
+#include "engine/dispatch/mp_kerneltable.h"
 #include "engine/mp_log.h"
 #include "engine/mp_math.h"
 #include "engine/mp_progress.h"

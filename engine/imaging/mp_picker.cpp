@@ -7,7 +7,7 @@
 #include "engine/imaging/mp_convert.h"
 #include "engine/imaging/mp_resize.h"
 #include "engine/mp_params.h"
-#include "engine/mp_startup.h"
+#include "engine/mp_lookuptables.h"
 #include "engine/mp_types.h"
 #include "engine/mp_values.h"
 

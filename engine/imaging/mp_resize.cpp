@@ -6,7 +6,7 @@
 
 #include "engine/imaging/mp_imaging_internal.h"
 #include "engine/mp_values.h"
-#include "engine/superres/sr_resize.h"
+#include "engine/imaging/sr_resize.h"
 
 namespace {
 

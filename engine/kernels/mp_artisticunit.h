@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "engine/kernels/mp_colorunit.h"
-#include "engine/mp_kerneltable.h"
+#include "engine/mp_kernelprops.h"
 #include "engine/mp_types.h"
 
 using MP_KernelJob = mp_colorunit::MP_JobContext;

@@ -8,7 +8,7 @@
 #include "engine/kernels/mp_gradation_lagrange.h"
 #include "engine/mp_buffers.h"
 #include "engine/mp_params.h"
-#include "engine/mp_presmooth.h"
+#include "engine/kernels/mask/mp_presmooth.h"
 #include "engine/mp_values.h"
 
 using namespace mp_colorunit;

@@ -10,7 +10,7 @@
 #include "engine/mp_layers.h"
 #include "engine/mp_params.h"
 #include "engine/mp_progress.h"
-#include "engine/mp_startup.h"
+#include "engine/mp_lookuptables.h"
 #include "engine/mp_values.h"
 
 MP_DeblurJob MP_DeblurJobRecord{};

@@ -9,7 +9,7 @@
 #include "engine/imaging/mp_blur.h"
 #include "engine/mp_params.h"
 #include "engine/mp_powtables.h"
-#include "engine/mp_startup.h"
+#include "engine/mp_lookuptables.h"
 #include "engine/mp_values.h"
 
 namespace {

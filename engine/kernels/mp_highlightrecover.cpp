@@ -10,9 +10,9 @@
 #include "engine/mp_buffers.h"
 #include "engine/mp_geometry.h"
 #include "engine/mp_layers.h"
-#include "engine/mp_presmooth.h"
+#include "engine/kernels/mask/mp_presmooth.h"
 #include "engine/mp_progress.h"
-#include "engine/mp_startup.h"
+#include "engine/mp_lookuptables.h"
 #include "engine/mp_types.h"
 #include "engine/mp_values.h"
 

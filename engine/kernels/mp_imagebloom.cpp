@@ -7,7 +7,7 @@
 #include "engine/kernels/mp_edgeaware.h"
 #include "engine/kernels/mp_edgeaware_frame.h"
 #include "engine/mp_geometry.h"
-#include "engine/mp_startup.h"
+#include "engine/mp_lookuptables.h"
 #include "engine/mp_types.h"
 #include "engine/mp_values.h"
 

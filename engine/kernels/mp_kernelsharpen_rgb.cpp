@@ -11,7 +11,7 @@
 #include "engine/mp_geometry.h"
 #include "engine/mp_params.h"
 #include "engine/mp_progress.h"
-#include "engine/mp_startup.h"
+#include "engine/mp_lookuptables.h"
 #include "engine/mp_types.h"
 #include "engine/mp_values.h"
 

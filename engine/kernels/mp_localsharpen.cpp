@@ -11,7 +11,7 @@
 #include "engine/mp_buffers.h"
 #include "engine/mp_geometry.h"
 #include "engine/mp_params.h"
-#include "engine/mp_presmooth.h"
+#include "engine/kernels/mask/mp_presmooth.h"
 #include "engine/mp_progress.h"
 #include "engine/mp_types.h"
 #include "engine/mp_values.h"

@@ -14,7 +14,7 @@
 #include "engine/mp_layers.h"
 #include "engine/mp_math.h"
 #include "engine/mp_params.h"
-#include "engine/mp_presmooth.h"
+#include "engine/kernels/mask/mp_presmooth.h"
 #include "engine/mp_values.h"
 
 namespace {

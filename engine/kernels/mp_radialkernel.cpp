@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/mp_startup.h"
+#include "engine/mp_lookuptables.h"
 #include "engine/mp_values.h"
 
 float MP_RadialKernelTable[MP_RADIALKERNEL_SIZE * MP_RADIALKERNEL_SIZE];

@@ -9,7 +9,7 @@
 #include "engine/mp_layers.h"
 #include "engine/mp_math.h"
 #include "engine/mp_params.h"
-#include "engine/mp_startup.h"
+#include "engine/mp_lookuptables.h"
 #include "engine/mp_values.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "engine/kernels/mp_colorunit.h"
 #include "engine/mp_log.h"
 #include "engine/mp_params.h"
-#include "engine/mp_startup.h"
+#include "engine/mp_lookuptables.h"
 #include "engine/mp_taskpool.h"
 #include "engine/mp_types.h"
 #include "engine/mp_values.h"

@@ -13,7 +13,7 @@
 #include "engine/mp_geometry.h"
 #include "engine/mp_params.h"
 #include "engine/mp_powtables.h"
-#include "engine/mp_presmooth.h"
+#include "engine/kernels/mask/mp_presmooth.h"
 #include "engine/mp_taskpool.h"
 #include "engine/mp_values.h"
 

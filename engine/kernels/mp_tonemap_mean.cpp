@@ -6,7 +6,7 @@
 #include "engine/kernels/mp_tonemap.h"
 #include "engine/kernels/mp_tonemap_walk.h"
 #include "engine/mp_params.h"
-#include "engine/mp_startup.h"
+#include "engine/mp_lookuptables.h"
 
 using namespace mp_tonemap;
 

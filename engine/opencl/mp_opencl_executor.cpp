@@ -6,8 +6,8 @@
 #include <string>
 
 #include "engine/mp_buffers.h"
-#include "engine/mp_dispatch.h"
-#include "engine/mp_kerneltable.h"
+#include "engine/dispatch/mp_dispatch.h"
+#include "engine/dispatch/mp_kerneltable.h"
 #include "engine/mp_log.h"
 #include "engine/mp_progress.h"
 #include "engine/mp_types.h"

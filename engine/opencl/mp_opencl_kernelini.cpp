@@ -9,7 +9,7 @@
 #include <memory>
 #include <new>
 
-#include "engine/mp_kerneltable.h"
+#include "engine/mp_kernelprops.h"
 #include "engine/mp_log.h"
 #include "engine/mp_types.h"
 #include "engine/mp_values.h"
@@ -72,7 +72,7 @@ bool OpenCLManager::loadKernelIni()
     }
     MP_SetKernelIniCounter(counter);
     settings.setValue(QString::fromLatin1(kCounterKey), counter);
-    const auto flags = MP_GetKernelTables().forceCPUFlags;
+    const auto flags = MP_GetKernelPropertyTables().forceCPUFlags;
     for (size_t i = 0; i < flags.size() && i < kFlagsReadBack; ++i)
         MP_SetForceCPUFlag(flags[i], settings.value(flagKey(flags[i]), 0u).toUInt());
     return true;
@@ -84,7 +84,7 @@ void OpenCLManager::saveKernelIni()
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSettings settings(path, QSettings::IniFormat);
     settings.setValue(QString::fromLatin1(kCounterKey), MP_GetKernelIniCounter());
-    for (const char* kernel : MP_GetKernelTables().forceCPUFlags)
+    for (const char* kernel : MP_GetKernelPropertyTables().forceCPUFlags)
         settings.setValue(flagKey(kernel), MP_GetForceCPUFlag(kernel));
     settings.sync();
     if (settings.status() != QSettings::NoError) MP_Log("ERROR kernel.ini could not be written\n");

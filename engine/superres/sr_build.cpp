@@ -14,7 +14,8 @@
 #include "engine/superres/sr_finalize.h"
 #include "engine/superres/sr_memory.h"
 #include "engine/superres/sr_patchdb.h"
-#include "engine/superres/sr_resize.h"
+#include "engine/imaging/sr_resize.h"
+#include "engine/superres/sr_scaledimage.h"
 #include "engine/superres/sr_stack.h"
 #include "engine/superres/sr_tables.h"
 

@@ -4,7 +4,7 @@
 
 #include "engine/mp_log.h"
 #include "engine/mp_progress.h"
-#include "engine/mp_startup.h"
+#include "engine/mp_lookuptables.h"
 #include "engine/mp_taskpool.h"
 #include "engine/mp_values.h"
 #include "engine/superres/sr_state.h"

@@ -18,7 +18,7 @@
 #include "engine/mp_geometry.h"
 #include "engine/mp_params.h"
 #include "engine/mp_progress.h"
-#include "engine/mp_startup.h"
+#include "engine/mp_lookuptables.h"
 #include "engine/mp_taskpool.h"
 #include "engine/mp_values.h"
 

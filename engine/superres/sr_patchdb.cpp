@@ -6,7 +6,8 @@
 #include "engine/mp_values.h"
 #include "engine/superres/sr_candidates.h"
 #include "engine/superres/sr_memory.h"
-#include "engine/superres/sr_resize.h"
+#include "engine/imaging/sr_resize.h"
+#include "engine/superres/sr_scaledimage.h"
 
 const uint8_t SRPatchPermutation[SR_PATCH_PERMUTATIONS][4] = {
     {0, 1, 2, 3}, {1, 0, 3, 2}, {2, 3, 0, 1}, {3, 2, 1, 0}, {1, 3, 0, 2}, {2, 0, 3, 1},

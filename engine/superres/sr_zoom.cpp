@@ -26,7 +26,7 @@
 #include "engine/superres/sr_memory.h"
 #include "engine/superres/sr_overdrive.h"
 #include "engine/superres/sr_patchmem.h"
-#include "engine/superres/sr_resize.h"
+#include "engine/imaging/sr_resize.h"
 #include "engine/superres/sr_split.h"
 #include "engine/superres/sr_stack.h"
 #include "engine/superres/sr_state.h"

@@ -21,7 +21,7 @@
 
 #include "engine/mp_buffers.h"
 #include "engine/mp_log.h"
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
 #include "gui/foundation/hdrmainwindowbase.h"
 #include "gui/foundation/shortcutsettings.h"

@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QPixmap>
 
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
 #include "gui/foundation/hdrmainwindowbase.h"
 

@@ -12,7 +12,7 @@
 #include <cmath>
 #include <iostream>
 
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "gui/colormodule/cmcolorimage.h"
 #include "gui/colormodule/cmcontrols.h"
 #include "gui/foundation/dialog.h"

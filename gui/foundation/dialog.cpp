@@ -2,7 +2,7 @@
 
 #include <iostream>
 
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "gui/foundation/basedialogs.h"
 #include "gui/foundation/inputdialog.h"
 #include "gui/foundation/modalseam.h"

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <iostream>
 
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "gui/foundation/gui_paint.h"
 #include "gui/foundation/helper.h"
 

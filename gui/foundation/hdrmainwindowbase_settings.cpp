@@ -6,7 +6,7 @@
 #include <QMenu>
 #include <QSettings>
 
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
 #include "gui/foundation/basedialogs.h"
 #include "gui/foundation/helper.h"

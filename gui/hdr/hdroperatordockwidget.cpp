@@ -28,7 +28,7 @@
 #include "engine/imaging/mp_luminance.h"
 #include "engine/mp_log.h"
 #include "engine/mp_math.h"
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "engine/kernels/mp_hdr_falsecolor.h"
 #include "engine/mp_values.h"
 #include "gui/foundation/modalseam.h"

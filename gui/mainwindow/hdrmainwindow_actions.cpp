@@ -11,7 +11,7 @@
 #include <iterator>
 #include <optional>
 
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "gui/foundation/gui_combobox.h"
 #include "gui/foundation/icontheme.h"
 #include "gui/mainwindow/hdrmainwindow.h"

@@ -11,7 +11,7 @@
 
 #include <iostream>
 
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "engine/opencl/mp_opencl.h"
 #include "gui/foundation/basedialogs.h"
 #include "gui/foundation/modalseam.h"

@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "document/exposureseries.h"
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
 #include "gui/foundation/basedialogs.h"
 #include "gui/foundation/modalseam.h"

@@ -23,7 +23,7 @@
 #include "engine/mp_log.h"
 #include "engine/mp_params.h"
 #include "engine/mp_progress.h"
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
 #include "engine/opencl/mp_opencl.h"
 #include "gui/foundation/basedialogs.h"

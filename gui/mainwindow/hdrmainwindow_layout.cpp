@@ -10,7 +10,7 @@
 
 #include <iterator>
 
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
 #include "gui/batch/info/infodocks.h"
 #include "gui/hdr/hdroperatordockwidget.h"

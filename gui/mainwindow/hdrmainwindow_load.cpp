@@ -16,7 +16,7 @@
 #include "engine/imaging/mp_luminance.h"
 #include "engine/mp_buffers.h"
 #include "engine/mp_log.h"
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
 #include "gui/batch/algorithmbrowser.h"
 #include "gui/batch/window/batchwindow.h"

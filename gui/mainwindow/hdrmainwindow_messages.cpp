@@ -15,7 +15,7 @@
 
 #include <iostream>
 
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
 #include "gui/foundation/basedialogs.h"
 #include "gui/foundation/modalseam.h"

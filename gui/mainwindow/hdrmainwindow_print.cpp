@@ -22,7 +22,7 @@
 #include "engine/imaging/mp_convert.h"
 #include "engine/mp_buffers.h"
 #include "engine/mp_progress.h"
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
 #include "gui/batch/algorithmbrowser.h"
 #include "gui/batch/window/batchwindow.h"

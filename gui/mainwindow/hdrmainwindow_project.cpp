@@ -9,7 +9,7 @@
 
 #include "document/exposureseries.h"
 #include "engine/mp_buffers.h"
-#include "engine/mp_presmooth.h"
+#include "engine/kernels/mask/mp_presmooth.h"
 #include "engine/mp_values.h"
 #include "gui/batch/algorithmbrowser.h"
 #include "gui/batch/info/infodocks.h"

@@ -10,7 +10,7 @@
 
 #include "document/exposure.h"
 #include "document/exposureseries.h"
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
 #include "gui/foundation/basedialogs.h"
 #include "gui/foundation/modalseam.h"

@@ -11,7 +11,7 @@
 #include "document/exposureseries.h"
 #include "engine/imaging/mp_estimators.h"
 #include "engine/mp_progress.h"
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
 #include "gui/foundation/basedialogs.h"
 #include "gui/foundation/modalseam.h"

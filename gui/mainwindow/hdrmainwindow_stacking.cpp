@@ -31,7 +31,7 @@
 #include "engine/kernels/mp_align_bitmap.h"
 #include "engine/kernels/mp_exposure_synth.h"
 #include "engine/mp_buffers.h"
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "engine/mp_params.h"
 #include "engine/mp_progress.h"
 #include "engine/mp_types.h"

@@ -22,7 +22,7 @@
 #include "engine/chain/mp_postprocessing.h"
 #include "engine/imaging/mp_resize.h"
 #include "engine/mp_progress.h"
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
 #include "gui/foundation/basedialogs.h"
 #include "gui/foundation/icontheme.h"

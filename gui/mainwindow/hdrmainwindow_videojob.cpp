@@ -26,7 +26,7 @@
 #include "engine/imaging/mp_convert.h"
 #include "engine/imaging/mp_resize.h"
 #include "engine/mp_buffers.h"
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
 #include "engine/superres/sr_memory.h"
 #include "engine/superres/sr_zoom.h"

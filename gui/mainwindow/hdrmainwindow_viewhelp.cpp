@@ -12,7 +12,7 @@
 #include "engine/chain/mp_postprocessing.h"
 #include "engine/mp_buffers.h"
 #include "engine/mp_log.h"
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
 #include "gui/batch/algorithmbrowser.h"
 #include "gui/batch/info/benchmarkwindow.h"

@@ -11,7 +11,7 @@
 
 #include <algorithm>
 
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
 #include "gui/foundation/basedialogs.h"
 #include "gui/foundation/dialog.h"

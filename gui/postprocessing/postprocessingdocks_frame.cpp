@@ -15,7 +15,7 @@
 #include <iterator>
 
 #include "engine/chain/pp_host.h"
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
 #include "gui/foundation/collapsible.h"
 #include "gui/foundation/gui_widgethooks.h"

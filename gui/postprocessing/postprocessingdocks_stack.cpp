@@ -12,7 +12,7 @@
 #include <cmath>
 
 #include "engine/chain/mp_postprocessing.h"
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
 #include "gui/foundation/collapsible.h"
 #include "gui/foundation/dialog.h"

@@ -5,7 +5,7 @@
 #include "document/docservices.h"
 #include "document/exposureseries.h"
 #include "engine/chain/mp_postprocessing.h"
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "gui/batch/exposurelabel.h"
 #include "gui/foundation/icontheme.h"
 #include "gui/foundation/modalseam.h"

@@ -15,7 +15,7 @@
 #include "document/exposure.h"
 #include "document/exposureseries.h"
 #include "engine/chain/mp_postprocessing.h"
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
 #include "gui/batch/algorithmbrowser.h"
 #include "gui/batch/exposurelabel.h"

@@ -6,7 +6,7 @@
 #include <iostream>
 
 #include "engine/chain/mp_postprocessing.h"
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
 #include "gui/batch/exposurelabel.h"
 #include "gui/foundation/icontheme.h"

@@ -18,7 +18,7 @@
 
 #include "engine/imaging/mp_toolviews.h"
 #include "engine/mp_buffers.h"
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
 #include "gui/foundation/gui_widgethooks.h"
 #include "gui/foundation/icontheme.h"

@@ -26,7 +26,7 @@
 #include "document/exposureseries.h"
 #include "engine/imaging/mp_colorwheel.h"
 #include "engine/imaging/mp_picker.h"
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
 #include "gui/foundation/gui_combobox.h"
 #include "gui/foundation/gui_slider.h"

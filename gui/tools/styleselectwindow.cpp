@@ -10,7 +10,7 @@
 #include <algorithm>
 
 #include "engine/imaging/mp_colorwheel.h"
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "gui/foundation/gui_widgethooks.h"
 #include "gui/foundation/threadsafepixmap.h"
 

@@ -24,7 +24,7 @@
 
 #include "engine/imaging/mp_convert.h"
 #include "engine/mp_progress.h"
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
 #include "gui/batch/exposurelabel.h"
 #include "gui/foundation/basedialogs.h"

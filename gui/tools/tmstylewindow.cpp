@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "gui/foundation/icontheme.h"
 
 HDRTMStyleWindow::HDRTMStyleWindow(QWidget* pParent) : HDRInfoDialog(pParent)

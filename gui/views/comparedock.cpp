@@ -16,7 +16,7 @@
 
 #include "engine/imaging/mp_compare.h"
 #include "engine/imaging/mp_preview.h"
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
 #include "gui/foundation/gui_paint.h"
 #include "gui/foundation/helper.h"

@@ -19,7 +19,7 @@
 #include <sstream>
 
 #include "app/startup.h"
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
 #include "engine/opencl/mp_opencl.h"
 #include "gui/foundation/helper.h"

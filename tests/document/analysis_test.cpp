@@ -12,7 +12,7 @@
 #include "document/exposureseries.h"
 #include "engine/imaging/mp_luminance.h"
 #include "engine/kernels/mp_hdr_deghost.h"
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
 #include "tests/common/gui_test_util.h"
 #include "tests/document/doc_test_util.h"

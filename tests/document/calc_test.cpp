@@ -14,7 +14,7 @@
 #include "document/rawadjust.h"
 #include "engine/kernels/mp_hdr_falsecolor.h"
 #include "engine/mp_inspect.h"
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
 #include "gui/foundation/hdrmainwindowbase.h"
 #include "gui/foundation/modalseam.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "document/bitmapconvert.h"
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
 #include "gui/options/hdroptionswindow.h"
 #include "tests/document/doc_test_util.h"

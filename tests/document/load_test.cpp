@@ -8,7 +8,7 @@
 
 #include "document/docservices.h"
 #include "document/exposureseries.h"
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
 #include "tests/document/doc_test_util.h"
 

@@ -10,7 +10,7 @@
 #include "document/docservices.h"
 #include "document/exposureseries.h"
 #include "document/imageloader.h"
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
 #include "gui/foundation/gui_slider.h"
 #include "gui/raw/hdrrawdevelopmentwindow.h"

@@ -6,7 +6,7 @@
 
 #include "document/exposureseries.h"
 #include "document/rawadjust.h"
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
 #include "tests/document/doc_test_util.h"
 

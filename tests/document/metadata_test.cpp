@@ -9,7 +9,7 @@
 #include <random>
 
 #include "document/exposure.h"
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "tests/document/doc_test_util.h"
 
 namespace {

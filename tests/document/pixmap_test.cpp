@@ -14,7 +14,7 @@
 #include "document/exposure.h"
 #include "engine/imaging/mp_luminance.h"
 #include "engine/mp_powtables.h"
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "tests/common/gui_test_util.h"
 #include "tests/document/doc_test_util.h"
 

@@ -21,7 +21,7 @@
 #include "document/docservices.h"
 #include "document/exposure.h"
 #include "engine/kernels/mp_align_bitmap.h"
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "engine/mp_types.h"
 #include "engine/mp_values.h"
 #include "tests/document/doc_test_util.h"

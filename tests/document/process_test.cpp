@@ -17,7 +17,7 @@
 #include "document/exposure.h"
 #include "engine/imaging/mp_luminance.h"
 #include "engine/imaging/mp_whitevalue.h"
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
 #include "gui/foundation/gui_combobox.h"
 #include "gui/foundation/gui_slider.h"

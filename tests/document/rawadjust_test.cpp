@@ -9,7 +9,7 @@
 #include "document/exposure.h"
 #include "document/rawadjust.h"
 #include "engine/imaging/mp_luminance.h"
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
 #include "tests/document/doc_test_util.h"
 #include "tests/document/photo_series.h"

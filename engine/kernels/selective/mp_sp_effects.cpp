@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "engine/mp_startup.h"
+#include "engine/mp_lookuptables.h"
 #include "engine/mp_values.h"
 
 using mp_selpaint::MP_JobContext;

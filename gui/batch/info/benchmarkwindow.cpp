@@ -15,7 +15,7 @@
 #include <cstring>
 
 #include "engine/imaging/mp_convert.h"
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
 #include "engine/opencl/mp_opencl.h"
 #include "gui/foundation/gui_combobox.h"

@@ -12,7 +12,7 @@
 #include "document/exposure.h"
 #include "document/exposureseries.h"
 #include "engine/mp_log.h"
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
 #include "gui/batch/exposurelabel.h"
 #include "gui/batch/info/infodocks.h"

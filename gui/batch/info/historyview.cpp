@@ -20,7 +20,7 @@
 #include <cmath>
 
 #include "engine/mp_buffers.h"
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "gui/foundation/hdrmainwindowbase.h"
 #include "gui/foundation/modalseam.h"
 #include "gui/foundation/threadsafepixmap.h"

@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 #include "engine/chain/mp_postprocessing.h"
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "gui/foundation/hdrmainwindowbase.h"
 #include "gui/foundation/runtimestate.h"
 #include "gui/hdr/hdroperatordockwidget.h"

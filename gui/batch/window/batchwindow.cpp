@@ -18,7 +18,7 @@
 #include <iostream>
 #include <string>
 
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
 #include "gui/batch/window/batchrow.h"
 #include "gui/foundation/gui_combobox.h"

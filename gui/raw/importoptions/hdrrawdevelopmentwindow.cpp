@@ -18,7 +18,7 @@
 #include "engine/imaging/mp_colorwheel.h"
 #include "engine/imaging/mp_whitevalue.h"
 #include "engine/mp_math.h"
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
 #include "gui/foundation/gui_combobox.h"
 #include "gui/foundation/gui_widgethooks.h"

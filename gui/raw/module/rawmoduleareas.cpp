@@ -13,7 +13,7 @@
 #include "document/exposure.h"
 #include "document/exposureseries.h"
 #include "engine/imaging/mp_histogram.h"
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "gui/foundation/gui_buttongroup.h"
 #include "gui/foundation/gui_paint.h"
 #include "gui/foundation/gui_pushbutton.h"

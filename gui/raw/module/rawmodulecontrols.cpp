@@ -10,7 +10,7 @@
 
 #include <algorithm>
 
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
 #include "gui/foundation/dialog.h"
 #include "gui/foundation/gui_paint.h"

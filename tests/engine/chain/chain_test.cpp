@@ -8,7 +8,7 @@
 
 #include "engine/chain/mp_postprocessing.h"
 #include "engine/mp_buffers.h"
-#include "engine/mp_kerneltable.h"
+#include "engine/dispatch/mp_kerneltable.h"
 #include "engine/mp_types.h"
 #include "engine/mp_values.h"
 #include "tests/common/test_util.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/chain/mp_postprocessing.h"
-#include "engine/mp_kerneltable.h"
+#include "engine/dispatch/mp_kerneltable.h"
 #include "engine/mp_types.h"
 #include "engine/mp_values.h"
 #include "engine/opencl/mp_opencl.h"

@@ -6,7 +6,7 @@
 
 #include "engine/imaging/mp_picker.h"
 #include "engine/mp_params.h"
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "engine/mp_types.h"
 #include "engine/mp_values.h"
 

@@ -14,7 +14,7 @@
 #include "engine/imaging/mp_picker.h"
 #include "engine/imaging/mp_player.h"
 #include "engine/imaging/mp_toolviews.h"
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
 
 namespace {

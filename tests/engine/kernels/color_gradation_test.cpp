@@ -7,7 +7,7 @@
 
 #include "engine/kernels/mp_color_intensity.h"
 #include "engine/kernels/mp_gradation_lagrange.h"
-#include "engine/mp_dispatch.h"
+#include "engine/dispatch/mp_dispatch.h"
 #include "engine/mp_params.h"
 #include "engine/mp_types.h"
 #include "engine/mp_values.h"

@@ -14,7 +14,7 @@
 #include "engine/kernels/mp_colorharmonic.h"
 #include "engine/kernels/mp_colorlikelihood.h"
 #include "engine/mp_buffers.h"
-#include "engine/mp_dispatch.h"
+#include "engine/dispatch/mp_dispatch.h"
 #include "engine/mp_geometry.h"
 #include "engine/mp_params.h"
 #include "engine/mp_types.h"

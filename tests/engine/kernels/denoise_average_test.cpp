@@ -9,7 +9,7 @@
 
 #include "engine/kernels/mp_denoise_average.h"
 #include "engine/mp_params.h"
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
 #include "tests/common/test_util.h"
 #include "tests/engine/kernels/denoise_test_util.h"

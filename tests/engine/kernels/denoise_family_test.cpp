@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/mp_dispatch.h"
+#include "engine/dispatch/mp_dispatch.h"
 #include "engine/mp_geometry.h"
 #include "engine/mp_params.h"
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
 #include "tests/common/test_util.h"
 #include "tests/engine/kernels/denoise_test_util.h"

@@ -8,7 +8,7 @@
 
 #include "engine/kernels/mp_denoise_median.h"
 #include "engine/mp_params.h"
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
 #include "tests/common/test_util.h"
 #include "tests/engine/kernels/denoise_test_util.h"

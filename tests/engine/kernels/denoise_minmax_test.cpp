@@ -11,7 +11,7 @@
 #include "engine/kernels/mp_denoise_minmax.h"
 #include "engine/mp_buffers.h"
 #include "engine/mp_params.h"
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
 #include "tests/common/test_util.h"
 #include "tests/engine/kernels/denoise_test_util.h"

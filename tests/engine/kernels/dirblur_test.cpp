@@ -13,7 +13,7 @@
 #include "engine/kernels/mp_dirblur.h"
 #include "engine/kernels/mp_warp.h"
 #include "engine/mp_params.h"
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "engine/mp_types.h"
 #include "engine/mp_values.h"
 #include "tests/engine/kernels/hdr_test_util.h"

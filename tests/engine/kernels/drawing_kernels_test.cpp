@@ -15,10 +15,10 @@
 
 #include "engine/kernels/light/mp_strokemarks.h"
 #include "engine/kernels/painting/mp_drawing.h"
-#include "engine/mp_dispatch.h"
-#include "engine/mp_kerneltable.h"
+#include "engine/dispatch/mp_dispatch.h"
+#include "engine/dispatch/mp_kerneltable.h"
 #include "engine/mp_params.h"
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "engine/mp_types.h"
 #include "engine/mp_values.h"
 #include "tests/common/test_util.h"

@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "engine/kernels/mp_enhance.h"
-#include "engine/mp_dispatch.h"
+#include "engine/dispatch/mp_dispatch.h"
 #include "engine/mp_params.h"
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "engine/mp_types.h"
 #include "engine/mp_values.h"
 #include "tests/engine/kernels/hdr_test_util.h"

@@ -9,8 +9,8 @@
 
 #include "engine/kernels/mp_exposure_synth.h"
 #include "engine/kernels/mp_prepass.h"
-#include "engine/mp_dispatch.h"
-#include "engine/mp_kerneltable.h"
+#include "engine/dispatch/mp_dispatch.h"
+#include "engine/dispatch/mp_kerneltable.h"
 #include "engine/mp_params.h"
 #include "engine/mp_values.h"
 #include "tests/common/test_util.h"

@@ -13,9 +13,9 @@
 
 #include "engine/imaging/mp_resize.h"
 #include "engine/kernels/mp_hdrmerge.h"
-#include "engine/mp_dispatch.h"
+#include "engine/dispatch/mp_dispatch.h"
 #include "engine/mp_params.h"
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "engine/mp_types.h"
 #include "engine/mp_values.h"
 #include "tests/engine/kernels/hdr_test_util.h"

@@ -13,10 +13,10 @@
 
 #include "engine/kernels/light/mp_glow.h"
 #include "engine/kernels/mp_edgeaware.h"
-#include "engine/mp_dispatch.h"
+#include "engine/dispatch/mp_dispatch.h"
 #include "engine/mp_geometry.h"
 #include "engine/mp_params.h"
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "engine/mp_types.h"
 #include "engine/mp_values.h"
 #include "tests/common/test_util.h"

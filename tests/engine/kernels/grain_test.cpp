@@ -13,9 +13,9 @@
 
 #include "engine/kernels/mp_grain.h"
 #include "engine/mp_buffers.h"
-#include "engine/mp_dispatch.h"
+#include "engine/dispatch/mp_dispatch.h"
 #include "engine/mp_params.h"
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
 #include "tests/common/test_util.h"
 #include "tests/engine/kernels/kernel_test_util.h"

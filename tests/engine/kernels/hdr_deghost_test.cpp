@@ -6,7 +6,7 @@
 
 #include "engine/kernels/mp_align_bitmap.h"
 #include "engine/kernels/mp_hdr_deghost.h"
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
 #include "tests/engine/kernels/hdr_test_util.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/kernels/mp_hdr_falsecolor.h"
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
 #include "tests/engine/kernels/hdr_test_util.h"
 

@@ -7,7 +7,7 @@
 
 #include "engine/kernels/mp_hdr_weightmaps.h"
 #include "engine/mp_powtables.h"
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
 #include "tests/engine/kernels/hdr_test_util.h"
 

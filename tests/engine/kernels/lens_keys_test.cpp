@@ -13,7 +13,7 @@
 #include "engine/kernels/mp_focus.h"
 #include "engine/kernels/mp_tilt.h"
 #include "engine/kernels/mp_vignette.h"
-#include "engine/mp_dispatch.h"
+#include "engine/dispatch/mp_dispatch.h"
 #include "tests/common/test_util.h"
 #include "tests/engine/kernels/kernel_test_util.h"
 #include "tests/engine/kernels/lens_test_util.h"

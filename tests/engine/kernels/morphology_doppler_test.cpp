@@ -10,7 +10,7 @@
 #include "engine/kernels/mp_morphology.h"
 #include "engine/mp_params.h"
 #include "engine/mp_progress.h"
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "engine/mp_types.h"
 #include "engine/mp_values.h"
 #include "tests/common/test_util.h"

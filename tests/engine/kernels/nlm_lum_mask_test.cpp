@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/kernels/mp_nlm_lum.h"
-#include "engine/mp_dispatch.h"
-#include "engine/mp_kerneltable.h"
+#include "engine/dispatch/mp_dispatch.h"
+#include "engine/dispatch/mp_kerneltable.h"
 #include "engine/mp_params.h"
 #include "engine/mp_values.h"
 

@@ -18,10 +18,10 @@
 #include "engine/kernels/mp_nlm_rgb_sharpen.h"
 #include "engine/kernels/mp_sr_hdsharpen.h"
 #include "engine/mp_buffers.h"
-#include "engine/mp_dispatch.h"
-#include "engine/mp_kerneltable.h"
+#include "engine/dispatch/mp_dispatch.h"
+#include "engine/dispatch/mp_kerneltable.h"
 #include "engine/mp_params.h"
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
 
 namespace {

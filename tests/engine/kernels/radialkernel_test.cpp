@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/kernels/mp_radialkernel.h"
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "engine/mp_taskpool.h"
 #include "engine/mp_values.h"
 

@@ -11,7 +11,7 @@
 #include "engine/kernels/mp_rangesharpen.h"
 #include "engine/kernels/mp_subsharpen.h"
 #include "engine/mp_params.h"
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "engine/mp_types.h"
 #include "engine/mp_values.h"
 #include "tests/common/test_util.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/kernels/mp_rawgeometry.h"
-#include "engine/mp_dispatch.h"
+#include "engine/dispatch/mp_dispatch.h"
 #include "engine/mp_params.h"
 #include "engine/mp_samplers.h"
 #include "engine/mp_types.h"

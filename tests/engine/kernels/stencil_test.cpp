@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/kernels/mp_stencil.h"
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
 
 namespace {

@@ -21,11 +21,11 @@
 
 #include "engine/kernels/mp_artisticunit.h"
 #include "engine/kernels/mp_stylelooks.h"
-#include "engine/mp_dispatch.h"
+#include "engine/dispatch/mp_dispatch.h"
 #include "engine/mp_geometry.h"
 #include "engine/mp_params.h"
 #include "engine/mp_progress.h"
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "engine/mp_types.h"
 #include "engine/mp_values.h"
 #include "tests/common/test_util.h"

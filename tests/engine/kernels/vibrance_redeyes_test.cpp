@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/kernels/mp_vibrance.h"
-#include "engine/mp_dispatch.h"
+#include "engine/dispatch/mp_dispatch.h"
 #include "engine/mp_params.h"
 #include "engine/mp_types.h"
 #include "engine/mp_values.h"

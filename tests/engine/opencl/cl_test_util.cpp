@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "engine/mp_dispatch.h"
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_dispatch.h"
+#include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
 
 namespace cltest {

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "engine/kernels/mp_channelcolor.h"
-#include "engine/mp_dispatch.h"
-#include "engine/mp_kerneltable.h"
+#include "engine/dispatch/mp_dispatch.h"
+#include "engine/dispatch/mp_kerneltable.h"
 #include "engine/mp_types.h"
 #include "engine/mp_values.h"
 #include "engine/opencl/mp_opencl.h"

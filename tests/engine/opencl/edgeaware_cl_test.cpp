@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "engine/kernels/mp_edgeaware.h"
-#include "engine/mp_dispatch.h"
-#include "engine/mp_kerneltable.h"
+#include "engine/dispatch/mp_dispatch.h"
+#include "engine/dispatch/mp_kerneltable.h"
 #include "engine/mp_params.h"
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "engine/mp_types.h"
 #include "engine/mp_values.h"
 #include "engine/opencl/mp_opencl.h"

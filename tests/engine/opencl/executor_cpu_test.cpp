@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/mp_kerneltable.h"
+#include "engine/dispatch/mp_kerneltable.h"
 #include "engine/mp_params.h"
 #include "engine/mp_types.h"
 #include "engine/mp_values.h"

@@ -8,7 +8,7 @@
 
 #include <filesystem>
 
-#include "engine/mp_kerneltable.h"
+#include "engine/dispatch/mp_kerneltable.h"
 #include "engine/mp_values.h"
 #include "engine/opencl/mp_opencl.h"
 

@@ -11,8 +11,8 @@
 
 #include "engine/kernels/mp_relieflight.h"
 #include "engine/kernels/mp_warp.h"
-#include "engine/mp_dispatch.h"
-#include "engine/mp_kerneltable.h"
+#include "engine/dispatch/mp_dispatch.h"
+#include "engine/dispatch/mp_kerneltable.h"
 #include "engine/mp_params.h"
 #include "engine/mp_types.h"
 #include "engine/mp_values.h"

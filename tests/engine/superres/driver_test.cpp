@@ -12,7 +12,7 @@
 
 #include "engine/mp_log.h"
 #include "engine/mp_progress.h"
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
 #include "engine/superres/sr_driver.h"
 #include "engine/superres/sr_memory.h"

@@ -12,7 +12,7 @@
 #include "engine/kernels/mp_deblur_sr.h"
 #include "engine/kernels/mp_sr_hdsharpen.h"
 #include "engine/mp_params.h"
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
 #include "engine/superres/sr_deblur.h"
 #include "engine/superres/sr_overdrive.h"

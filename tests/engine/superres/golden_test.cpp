@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/imaging/mp_freeimage.h"
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
 #include "engine/superres/sr_memory.h"
 #include "engine/superres/sr_state.h"

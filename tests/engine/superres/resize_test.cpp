@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "engine/mp_values.h"
-#include "engine/superres/sr_resize.h"
+#include "engine/imaging/sr_resize.h"
+#include "engine/superres/sr_scaledimage.h"
 #include "engine/superres/sr_state.h"
 #include "tests/common/test_util.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
 #include "engine/superres/sr_memory.h"
 #include "engine/superres/sr_patchmem.h"

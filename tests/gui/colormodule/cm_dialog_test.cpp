@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "engine/kernels/colormodule/mp_colormodule_layers.h"
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "gui/colormodule/cmcolorimage.h"
 #include "gui/colormodule/cmcontrols.h"
 #include "gui/colormodule/cmimage.h"

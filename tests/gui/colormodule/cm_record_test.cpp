@@ -10,7 +10,7 @@
 
 #include <cmath>
 
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "gui/colormodule/cmcontrols.h"
 #include "gui/colormodule/cmlayer.h"
 #include "gui/colormodule/cmlayersettings.h"

@@ -13,7 +13,7 @@
 #include <iostream>
 #include <sstream>
 
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "gui/foundation/basedialogs.h"
 #include "gui/foundation/dialog.h"
 #include "gui/foundation/hdrmainwindowbase.h"

@@ -10,7 +10,7 @@
 #include <QTransform>
 #include <cstring>
 
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "gui/foundation/hdrmainwindowbase.h"
 #include "gui/foundation/progressthread.h"
 #include "gui/foundation/windowhooks.h"

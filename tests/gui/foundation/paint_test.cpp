@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <QPen>
 
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "gui/foundation/gui_paint.h"
 #include "gui/foundation/helper.h"
 #include "tests/common/gui_test_util.h"

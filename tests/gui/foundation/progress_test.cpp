@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "engine/mp_progress.h"
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "engine/mp_taskpool.h"
 #include "engine/mp_values.h"
 #include "gui/foundation/progressthread.h"

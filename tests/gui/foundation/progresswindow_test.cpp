@@ -11,7 +11,7 @@
 #include <QTextBlock>
 #include <QTextEdit>
 
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "gui/foundation/hdrmainwindowbase.h"
 #include "gui/foundation/progressthread.h"
 #include "gui/foundation/progresswindow.h"

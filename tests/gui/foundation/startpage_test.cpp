@@ -8,7 +8,7 @@
 #include <QTimer>
 #include <stdexcept>
 
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
 #include "gui/foundation/hdrmainwindowbase.h"
 #include "gui/foundation/presetpreviewpause.h"

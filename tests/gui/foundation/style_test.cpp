@@ -7,7 +7,7 @@
 #include <QString>
 #include <QVBoxLayout>
 
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
 #include "gui/foundation/hdrmainwindowbase.h"
 #include "tests/common/gui_test_util.h"

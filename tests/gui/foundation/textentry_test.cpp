@@ -13,7 +13,7 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "gui/foundation/filedialog.h"
 #include "gui/foundation/inputdialog.h"
 #include "gui/foundation/lineedit.h"

@@ -8,7 +8,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "gui/foundation/gui_basecontrols.h"
 #include "gui/foundation/gui_baselabel.h"
 #include "gui/foundation/gui_combobox.h"

@@ -13,7 +13,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 
 namespace widgettest {
 

@@ -27,7 +27,7 @@
 #include "document/docservices.h"
 #include "document/exposureseries.h"
 #include "engine/imaging/mp_luminance.h"
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
 #include "gui/foundation/basedialogs.h"
 #include "gui/foundation/gui_combobox.h"

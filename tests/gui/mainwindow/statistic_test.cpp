@@ -14,7 +14,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
 #include "gui/foundation/helper.h"
 #include "gui/mainwindow/hdrmainwindow.h"

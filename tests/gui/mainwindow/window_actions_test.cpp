@@ -25,7 +25,7 @@
 #include <memory>
 #include <sstream>
 
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
 #include "gui/foundation/gui_combobox.h"
 #include "gui/foundation/gui_pushbutton.h"

@@ -17,7 +17,7 @@
 #include "document/exposureseries.h"
 #include "engine/chain/mp_postprocessing.h"
 #include "engine/chain/pp_host.h"
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
 #include "engine/opencl/mp_opencl.h"
 #include "gui/foundation/gui_slider.h"

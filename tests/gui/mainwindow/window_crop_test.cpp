@@ -13,7 +13,7 @@
 #include <memory>
 
 #include "document/exposureseries.h"
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
 #include "gui/foundation/helper.h"
 #include "gui/batch/info/infodocks.h"

@@ -21,7 +21,7 @@
 #include <memory>
 #include <sstream>
 
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "gui/foundation/filedownloader.h"
 #include "gui/foundation/helper.h"
 #include "gui/foundation/modalseam.h"

@@ -10,7 +10,7 @@
 #include <memory>
 #include <sstream>
 
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "gui/foundation/gui_combobox.h"
 #include "gui/foundation/helper.h"
 #include "gui/mainwindow/hdrmainwindow.h"

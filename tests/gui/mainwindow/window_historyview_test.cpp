@@ -10,7 +10,7 @@
 #include <QTextBrowser>
 #include <memory>
 
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "gui/batch/info/benchmarkwindow.h"
 #include "gui/batch/info/historyview.h"
 #include "gui/foundation/helper.h"

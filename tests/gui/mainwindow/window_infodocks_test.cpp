@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "document/exposureseries.h"
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "gui/batch/clicklabel.h"
 #include "gui/batch/info/infodocks.h"
 #include "gui/foundation/hdrslider.h"

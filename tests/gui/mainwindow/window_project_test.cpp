@@ -29,7 +29,7 @@
 #include "document/exposureseries.h"
 #include "document/project.h"
 #include "engine/chain/mp_postprocessing.h"
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
 #include "gui/batch/exposurelabel.h"
 #include "gui/foundation/gui_slider.h"

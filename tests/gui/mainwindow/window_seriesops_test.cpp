@@ -28,7 +28,7 @@
 #include "document/exposureseries.h"
 #include "engine/mp_buffers.h"
 #include "engine/mp_types.h"
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
 #include "gui/batch/info/infodocks.h"
 #include "gui/foundation/gui_combobox.h"

@@ -23,7 +23,7 @@
 #include <random>
 #include <vector>
 
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
 #include "gui/foundation/helper.h"
 #include "gui/foundation/progressthread.h"

@@ -20,9 +20,9 @@
 #include <vector>
 
 #include "engine/mp_buffers.h"
-#include "engine/mp_dispatch.h"
+#include "engine/dispatch/mp_dispatch.h"
 #include "engine/mp_params.h"
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
 #include "gui/foundation/helper.h"
 #include "gui/foundation/progressthread.h"

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "document/exposureseries.h"
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
 #include "gui/foundation/gui_pushbutton.h"
 #include "gui/foundation/gui_slider.h"

@@ -20,7 +20,7 @@
 #include <memory>
 #include <sstream>
 
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "gui/batch/info/infodocks.h"
 #include "gui/batch/info/smallwindows.h"
 #include "gui/views/comparedock.h"

@@ -18,7 +18,7 @@
 #include <sstream>
 
 #include "document/exposureseries.h"
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
 #include "gui/foundation/helper.h"
 #include "gui/foundation/modalseam.h"

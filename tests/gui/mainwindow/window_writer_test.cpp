@@ -16,7 +16,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "document/exposureseries.h"
 #include "engine/mp_values.h"
 #include "gui/foundation/runtimestate.h"

@@ -27,7 +27,7 @@
 #include "engine/chain/mp_postprocessing.h"
 #include "engine/chain/pp_host.h"
 #include "engine/mp_buffers.h"
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
 #include "gui/foundation/collapsible.h"
 #include "gui/foundation/gui_combobox.h"

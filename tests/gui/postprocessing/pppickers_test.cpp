@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/chain/mp_postprocessing.h"
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "gui/foundation/hdrslider.h"
 #include "gui/postprocessing/postprocessingdocks.h"
 #include "gui/tools/positionpicker.h"

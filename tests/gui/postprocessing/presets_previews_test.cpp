@@ -17,7 +17,7 @@
 
 #include "document/exposureseries.h"
 #include "engine/chain/mp_postprocessing.h"
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "gui/batch/exposurelabel.h"
 #include "gui/foundation/basedialogs.h"
 #include "gui/foundation/modalseam.h"

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "document/exposureseries.h"
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "gui/raw/crawmodule.h"
 #include "gui/raw/module/rawmodulecontrols.h"
 #include "gui/raw/module/rawmodulecustomcontrols.h"

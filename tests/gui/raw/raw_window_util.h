@@ -16,7 +16,7 @@
 #include <memory>
 
 #include "document/docservices.h"
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "gui/foundation/hdrmainwindowbase.h"
 #include "gui/foundation/gui_combobox.h"
 #include "gui/foundation/modalseam.h"

@@ -5,7 +5,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "gui/foundation/gui_buttongroup.h"
 #include "gui/foundation/gui_slider.h"
 #include "gui/raw/crawmodule.h"

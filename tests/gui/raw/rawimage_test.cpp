@@ -8,7 +8,7 @@
 
 #include <vector>
 
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
 #include "gui/raw/crawmodule.h"
 #include "gui/raw/module/rawmoduleimage.h"

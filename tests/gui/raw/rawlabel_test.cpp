@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
 #include "gui/raw/crawmodule.h"
 #include "tests/gui/raw/raw_label_util.h"

@@ -6,7 +6,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "gui/raw/crawmodule.h"
 #include "gui/raw/module/rawmoduleexposure.h"
 #include "gui/raw/module/rawmoduleimage.h"

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "gui/foundation/helper.h"
 #include "tests/gui/selectivepainting/sepa_test_util.h"
 

@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "gui/foundation/helper.h"
 #include "gui/selectivepainting/sepaimage.h"
 #include "tests/common/gui_test_util.h"

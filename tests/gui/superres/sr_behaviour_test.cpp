@@ -15,7 +15,7 @@
 #include <cstring>
 #include <memory>
 
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "engine/superres/sr_memory.h"
 #include "gui/foundation/gui_combobox.h"
 #include "gui/foundation/gui_slider.h"

@@ -15,7 +15,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "gui/foundation/gui_combobox.h"
 #include "gui/foundation/modalseam.h"
 #include "gui/superres/srcomparewindow.h"

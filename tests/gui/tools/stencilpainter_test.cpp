@@ -22,7 +22,7 @@
 
 #include "engine/imaging/mp_convert.h"
 #include "engine/kernels/mp_stencil.h"
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "gui/foundation/gui_basecontrols.h"
 #include "gui/foundation/gui_combobox.h"
 #include "gui/foundation/gui_pushbutton.h"

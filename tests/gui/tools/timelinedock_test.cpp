@@ -18,7 +18,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
 #include "gui/batch/exposurelabel.h"
 #include "gui/foundation/modalseam.h"

@@ -28,7 +28,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "gui/foundation/gui_combobox.h"
 #include "gui/foundation/gui_pushbutton.h"
 #include "gui/foundation/gui_slider.h"

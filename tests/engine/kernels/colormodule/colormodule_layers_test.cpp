@@ -10,7 +10,7 @@
 
 #include "engine/kernels/colormodule/mp_colormodule_layers.h"
 #include "engine/kernels/colormodule/mp_colormodule_tables.h"
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "engine/mp_types.h"
 #include "engine/mp_values.h"
 #include "tests/engine/kernels/align_photo.h"

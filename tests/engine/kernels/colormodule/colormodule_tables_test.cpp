@@ -9,7 +9,7 @@
 
 #include "engine/kernels/colormodule/mp_colormodule_tables.h"
 #include "engine/kernels/mp_colorunit.h"
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
 
 namespace {

@@ -14,9 +14,9 @@
 
 #include "engine/kernels/mp_colorlikelihood.h"
 #include "engine/mp_buffers.h"
-#include "engine/mp_dispatch.h"
+#include "engine/dispatch/mp_dispatch.h"
 #include "engine/mp_params.h"
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "engine/mp_types.h"
 #include "engine/mp_values.h"
 #include "tests/common/test_util.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/kernels/selective/mp_sp_brush.h"
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
 #include "tests/engine/kernels/kernel_test_util.h"
 

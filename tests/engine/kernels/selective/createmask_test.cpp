@@ -6,7 +6,7 @@
 
 #include "engine/kernels/mp_selpaint_brush.h"
 #include "engine/kernels/selective/mp_sp_createmask.h"
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
 #include "tests/engine/kernels/kernel_test_util.h"
 

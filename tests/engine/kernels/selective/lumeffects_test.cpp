@@ -6,7 +6,7 @@
 #include "engine/imaging/mp_blur.h"
 #include "engine/kernels/selective/mp_sp_lumeffects.h"
 #include "engine/kernels/selective/mp_sp_maps.h"
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
 #include "tests/common/test_util.h"
 #include "tests/engine/kernels/kernel_test_util.h"

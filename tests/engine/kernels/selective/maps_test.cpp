@@ -6,7 +6,7 @@
 
 #include "engine/kernels/selective/mp_sp_maps.h"
 #include "engine/mp_buffers.h"
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
 #include "tests/engine/kernels/selective/sp_scene.h"
 

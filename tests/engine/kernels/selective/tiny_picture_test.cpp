@@ -5,7 +5,7 @@
 #include "engine/kernels/selective/mp_sp_brush.h"
 #include "engine/kernels/selective/mp_sp_createmask.h"
 #include "engine/kernels/selective/mp_sp_effects.h"
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/kernels/mp_artistic_pixel.h"
 #include "engine/mp_geometry.h"
 #include "engine/mp_params.h"
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "engine/mp_buffers.h"
-#include "engine/mp_dispatch.h"
+#include "engine/dispatch/mp_dispatch.h"
 #include "engine/mp_geometry.h"
 #include "tests/common/test_util.h"
 #include "tests/engine/kernels/kernel_test_util.h"

@@ -91,7 +91,7 @@ inline uint16_t stored(float c) { return uint16_t(int32_t(c * 65535.0f)); }
 
 }  // namespace surfacetest
 
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
 #include "tests/engine/kernels/texture_test_util.h"
 

@@ -10,7 +10,7 @@
 #include <cmath>
 #include <deque>
 
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
 #include "engine/opencl/mp_opencl.h"
 #include "gui/batch/info/benchmarkwindow.h"

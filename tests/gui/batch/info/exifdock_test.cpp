@@ -13,7 +13,7 @@
 
 #include "document/exposure.h"
 #include "document/exposureseries.h"
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "gui/batch/info/infodocks.h"
 #include "gui/foundation/collapsible.h"
 #include "gui/foundation/modalseam.h"

@@ -15,7 +15,7 @@
 
 #include "document/exposure.h"
 #include "document/exposureseries.h"
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "gui/batch/exposurelabel.h"
 #include "gui/batch/info/infodocks.h"
 #include "gui/foundation/gui_combobox.h"

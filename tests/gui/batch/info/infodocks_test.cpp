@@ -10,7 +10,7 @@
 #include <QTest>
 #include <QTextBrowser>
 
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "gui/batch/clicklabel.h"
 #include "gui/batch/info/infodocks.h"
 #include "tests/common/gui_test_util.h"

@@ -9,7 +9,7 @@
 #include <QTextBrowser>
 #include <QTranslator>
 
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "gui/batch/info/smallwindows.h"
 #include "gui/foundation/icontheme.h"
 #include "gui/foundation/modalseam.h"

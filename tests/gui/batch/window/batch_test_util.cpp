@@ -10,7 +10,7 @@
 #include <algorithm>
 
 #include "document/exposure.h"
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
 #include "gui/batch/window/batchrow.h"
 #include "gui/batch/window/batchwindow.h"

@@ -21,7 +21,7 @@
 
 #include "engine/imaging/mp_colorwheel.h"
 #include "engine/imaging/mp_whitevalue.h"
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
 #include "gui/batch/info/infodocks.h"
 #include "gui/foundation/gui_combobox.h"

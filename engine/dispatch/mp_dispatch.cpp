@@ -1,4 +1,4 @@
-#include "engine/mp_dispatch.h"
+#include "engine/dispatch/mp_dispatch.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "engine/mp_presmooth.h"
+#include "engine/kernels/mask/mp_presmooth.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/mp_dispatch.h"
+#include "engine/dispatch/mp_dispatch.h"
 #include "engine/mp_progress.h"
 #include "engine/mp_types.h"
 #include "engine/mp_values.h"

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/mp_kerneltable.h"
+#include "engine/dispatch/mp_kerneltable.h"
 
 namespace {
 

@@ -25,12 +25,6 @@ void MP_SR_MT_zoomPreviewPictureAreaQuantize(float dstW, float dstH, float dstSt
                                              float x0, float y0, float x1, float y1, const uint16_t* src,
                                              uint16_t* dst);
 
-// Box reduction with precomputed column ranges, for the patch pyramid. A box
-// that would be empty (factors below 2) takes the nearest source sample.
-// Afterwards, when SRpdn >= 0.001, the destination is denoised in place.
-void MP_SR_MT_CreateScaledImage(float dstW, float dstH, float dstStride, float srcStride, float srcH, float x0,
-                                float y0, float x1, float y1, const uint16_t* src, uint16_t* dst);
-
 // Choose copy, area averaging or bilinear resampling by the window size and
 // log the time of the chosen path. The two differ only in their log lines.
 void MP_SR_MT_zoomUpscaledPicture(float dstW, float dstH, float dstStride, float srcStride, float srcH, float x0,

@@ -1,4 +1,4 @@
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,43 +13,14 @@
 #include "engine/mp_geometry.h"
 #include "engine/mp_layers.h"
 #include "engine/mp_params.h"
-#include "engine/mp_presmooth.h"
+#include "engine/kernels/mask/mp_presmooth.h"
 #include "engine/mp_values.h"
 #include "engine/superres/sr_memory.h"
-
-float MP_ExpLUT[65536];
-float (&MP_ExpTable)[65536] = MP_ExpLUT;
-float MP_SqrtLUT[65536];
-float (&MP_SqrtTable16)[65536] = MP_SqrtLUT;
-float MP_FourthRootLUT[65536];
-float MP_Log2Table[65536];
-float MP_InvSqrtLUT[MP_INVSQRT_ENTRIES];
-float g_EdgePowLUT[MP_EDGEPOW_ENTRIES];
-int16_t MP_MWClampTable[131072];
-uint16_t MP_ColorWheelTable[MP_COLORWHEEL_SIZE * MP_COLORWHEEL_SIZE * 3];
-uint16_t MP_StartPicture[MP_STARTPICTURE_SIZE * MP_STARTPICTURE_SIZE * 3];
-
-int32_t MP_DEBLUR_MAX_RADIUS = 50;
-int32_t MP_DEBLUR_STEP_DIVISOR = 93;
-int32_t MP_StencilMatchSamples = 5;
-float MP_StencilMatchInner = 0.75f;
-float MP_StencilMatchOuter = 1.0f;
-float MP_StencilMatchDensity = 0.25f;
-int32_t MP_AlignDetailRefine = 1;
-int32_t MP_WeightMapBrushMode = 0;
 
 namespace {
 
 int32_t g_screenWidth = 0;
 int32_t g_screenHeight = 0;
-
-struct IterativeTonemappingDefaults {
-    int32_t iterations = 4;
-    float smoothing = 3.0f;
-    float rampExponent = 1.0f;
-    float strengths[10] = {};
-};
-IterativeTonemappingDefaults g_iterTM;
 
 void fillLookupTables()
 {
@@ -113,20 +84,6 @@ void renderStartPicture()
 int32_t MP_UI_GetScreenWidth() { return g_screenWidth; }
 int32_t MP_UI_GetScreenHeight() { return g_screenHeight; }
 
-void MP_GetIterativeTonemappingDefaults(int32_t* iterations, float* smoothing, float* rampExponent,
-                                        float* detail, float* localContrast, float* gradation,
-                                        float* lightShadow, float* shadow, float* light,
-                                        float* shadowBalance, float* lightBalance, float* aura,
-                                        float* vibrance)
-{
-    if (iterations) *iterations = g_iterTM.iterations;
-    if (smoothing) *smoothing = g_iterTM.smoothing;
-    if (rampExponent) *rampExponent = g_iterTM.rampExponent;
-    float* targets[10] = {detail, localContrast, gradation, lightShadow, shadow,
-                          light,  shadowBalance, lightBalance, aura,    vibrance};
-    for (int i = 0; i < 10; ++i)
-        if (targets[i]) *targets[i] = g_iterTM.strengths[i];
-}
 
 void MP_UI_Init(const char* /*path*/, int32_t idealThreadCount, int32_t screenWidth, int32_t screenHeight)
 {
@@ -139,7 +96,6 @@ void MP_UI_Init(const char* /*path*/, int32_t idealThreadCount, int32_t screenWi
 
     MP_AlignDetailRefine = 1;
     MP_WeightMapBrushMode = 0;
-    g_iterTM = IterativeTonemappingDefaults{};
 
     // These two lines are written whatever the log flag says.
     std::printf("MP_UI_SetVideoResolutionModulo(%d) \r\n", MP_UI_GetVideoResolutionModulo());

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/mp_presmooth.h"
+#include "engine/kernels/mask/mp_presmooth.h"
 #include "engine/mp_values.h"
 #include "tests/common/test_util.h"
 

@@ -1,8 +1,9 @@
 #pragma once
-// The kernel vocabulary in one place: every kernel key with its CPU entry and
-// the property tables that the executor, the operator chain and the speed
-// check consult by name. The tables are constant; only the force-CPU flags
-// change at run time.
+// The kernel vocabulary that every layer may read: the common signature of a
+// CPU kernel and the constant property tables that the executor, the
+// operator chain and the speed check consult by name. Only the force-CPU
+// flags change at run time. The key -> entry table itself lives above the
+// kernel families (engine/dispatch/mp_kerneltable.h).
 #include <cstdint>
 #include <span>
 
@@ -17,15 +18,6 @@ using MP_KernelFunc = int32_t (*)(int32_t width, int32_t height, uint16_t* src, 
 using MP_KernelPassesFunc = int32_t (*)(int32_t passes, int32_t width, int32_t height,
                                         uint16_t* src, uint16_t* dst, int32_t srcBpp,
                                         int32_t dstBpp, Params* params);
-
-// One dispatcher key. A key whose kernel is not built yet has both entry
-// pointers null.
-struct MP_KernelEntry {
-    const char* name;
-    MP_KernelFunc run = nullptr;
-    MP_KernelPassesFunc runWithPasses = nullptr;
-    int32_t passes = 0;  // pass count handed to runWithPasses
-};
 
 // How a kernel's reach in pixels follows from its parameters.
 enum class MP_RadiusRule : int32_t {
@@ -53,8 +45,7 @@ struct MP_KernelActiveEntry {
     bool (*isNeutral)(const Params& params);
 };
 
-struct MP_KernelTables {
-    std::span<const MP_KernelEntry> kernels;          // dispatcher keys, in table order
+struct MP_KernelPropertyTables {
     std::span<const char* const> names3d;             // accepted by the dispatcher, no CPU entry
     std::span<const MP_KernelActiveEntry> active;     // MP_isKernelActive
     std::span<const char* const> unsplittable;        // MP_isKernelUnsplittable
@@ -70,10 +61,8 @@ struct MP_KernelTables {
     std::span<const char* const> forceCPUFlags;       // kernels with a force-CPU flag, kernel.ini order
 };
 
-const MP_KernelTables& MP_GetKernelTables();
+const MP_KernelPropertyTables& MP_GetKernelPropertyTables();
 
-// The exact-name entry of the dispatcher table, or null.
-const MP_KernelEntry* MP_FindKernel(const char* name);
 // 1 when the name is one of the three-dimensional effect names.
 int32_t MP_is3dKernelName(const char* name);
 
@@ -83,7 +72,6 @@ int32_t MP_is3dKernelName(const char* name);
 // default too.
 int32_t MP_isKernelActive(const char* name, const Params* params);  // default 1
 int32_t MP_isKernelUnsplittable(const char* name);                   // default 0
-int32_t MP_isCPUKernel(const char* name);                            // default 0
 int32_t MP_isMaskKernel(const char* name);                           // default 0
 int32_t MP_isTMKernel(const char* name);                             // default 0
 int32_t MP_needsOriginalImage(const char* name);                     // default 0

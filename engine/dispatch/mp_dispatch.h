@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <span>
 
-#include "engine/mp_kerneltable.h"
+#include "engine/dispatch/mp_kerneltable.h"
 #include "engine/mp_params.h"
 
 // Stores the progress settings (g_kernelProgressStep/Offset/Scale) first, then

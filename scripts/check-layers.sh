@@ -1,0 +1,96 @@
+#!/usr/bin/env bash
+# Fails when an include runs against the engine's layers (engine/README.md):
+# the core knows no family, imaging knows no other family, the kernels do not
+# know super-resolution, and below the top layer nobody includes the
+# dispatcher, the key -> entry table or the start-up. Also fails when an
+# engine CMake file brings back a rescanned link group. Given a build folder,
+# it also checks the built libraries: no engine library may use a symbol that
+# only a library above it defines.
+set -uo pipefail
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+BUILD=""
+if [ $# -ge 1 ]; then BUILD="$(cd "$1" && pwd)" || exit 1; fi
+cd "$ROOT"
+bad=0
+
+# check <what> <include pattern> <files...>
+check() {
+  local what="$1" pattern="$2"
+  shift 2
+  local hits
+  hits=$(grep -HnE "^[[:space:]]*#[[:space:]]*include[[:space:]]*\"($pattern)" "$@" 2>/dev/null)
+  if [ -n "$hits" ]; then
+    echo "layer violation: $what" >&2
+    echo "$hits" >&2
+    bad=1
+  fi
+}
+
+sources() { find "$@" -maxdepth "${DEPTH:-64}" -type f \( -name '*.cpp' -o -name '*.h' \) 2>/dev/null; }
+
+mapfile -t core < <(DEPTH=1 sources engine)
+mapfile -t imaging < <(sources engine/imaging)
+mapfile -t kernels < <(sources engine/kernels)
+mapfile -t kernelsbase < <(sources engine/kernels | grep -vE '^engine/kernels/(selective|colormodule)/')
+mapfile -t superres < <(sources engine/superres)
+mapfile -t dispatch < <(sources engine/dispatch)
+mapfile -t opencl < <(sources engine/opencl)
+
+check "the core includes a family or the top" "engine/[a-z]+/" "${core[@]}"
+check "imaging includes another family or the top" \
+  "engine/(kernels|superres|dispatch|opencl|chain)/" "${imaging[@]}"
+check "the kernels include super-resolution or the top" \
+  "engine/(superres|dispatch|opencl|chain)/" "${kernels[@]}"
+check "the kernels library includes the selective or colour-module kernels above it" \
+  "engine/kernels/(selective|colormodule)/" "${kernelsbase[@]}"
+check "super-resolution includes the top" "engine/(dispatch|opencl|chain)/" "${superres[@]}"
+check "the dispatcher includes a layer above it" "engine/(opencl|chain)/" "${dispatch[@]}"
+check "OpenCL includes the operator chain" "engine/chain/" "${opencl[@]}"
+
+groups=$(grep -rnE "LINK_GROUP|RESCAN" --include=CMakeLists.txt engine 2>/dev/null)
+if [ -n "$groups" ]; then
+  echo "layer violation: an engine library is linked as a rescanned group" >&2
+  echo "$groups" >&2
+  bad=1
+fi
+
+# Libraries from the bottom up; each may use the symbols of those before it,
+# except that the two kernel sublibraries and super-resolution do not see
+# each other.
+if [ -n "$BUILD" ]; then
+  build="$BUILD"
+  libs=(brivex_engine brivex_imaging brivex_kernels brivex_kernels_selective brivex_kernels_colormodule
+        brivex_superres brivex_dispatch brivex_opencl brivex_chain)
+  declare -A rank=([brivex_engine]=0 [brivex_imaging]=1 [brivex_kernels]=2 [brivex_kernels_selective]=3
+                   [brivex_kernels_colormodule]=3 [brivex_superres]=3 [brivex_dispatch]=4 [brivex_opencl]=5
+                   [brivex_chain]=6)
+  defs=$(mktemp)
+  trap 'rm -f "$defs"' EXIT
+  for lib in "${libs[@]}"; do
+    a=$(find "$build/engine" -name "lib$lib.a" | head -n 1)
+    if [ -z "$a" ]; then
+      echo "layer check: lib$lib.a not found under $build/engine" >&2
+      bad=1
+      continue
+    fi
+    nm --defined-only -g "$a" 2>/dev/null | awk -v l="$lib" 'NF >= 3 && $2 !~ /^[VWvw]$/ { print $3, l }' >>"$defs"
+  done
+  for lib in "${libs[@]}"; do
+    a=$(find "$build/engine" -name "lib$lib.a" | head -n 1)
+    [ -n "$a" ] || continue
+    up=$(nm -u -A "$a" 2>/dev/null | awk '{ print $NF }' | sort -u |
+         awk -v l="$lib" -v r="${rank[$lib]}" -v ranks="$(for k in "${!rank[@]}"; do printf '%s=%s ' "$k" "${rank[$k]}"; done)" '
+           BEGIN { n = split(ranks, kv, " "); for (i = 1; i <= n; i++) { split(kv[i], p, "="); rk[p[1]] = p[2] } }
+           FNR == NR { if (!($1 in owner)) owner[$1] = $2; next }
+           ($1 in owner) && owner[$1] != l && rk[owner[$1]] >= r { print l " uses " $1 " of " owner[$1] }
+         ' "$defs" -)
+    if [ -n "$up" ]; then
+      echo "layer violation: a library uses a symbol of a library at or above its level" >&2
+      echo "$up" | c++filt >&2
+      bad=1
+    fi
+  done
+fi
+
+[ "$bad" = 0 ] && echo "engine layers: ok"
+exit "$bad"
