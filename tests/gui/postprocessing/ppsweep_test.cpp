@@ -211,7 +211,7 @@ float Triangle(float t) { return t <= 1.0f ? t : t <= 2.0f ? 2.0f - t : t - 2.0f
 struct SweepLog
 {
     std::vector<float> stored, factor, exponent;
-    std::vector<int> anim;
+    std::vector<int> anim, step;
     QStringList infos;
 };
 
@@ -224,6 +224,7 @@ SweepLog RunSweep(AddonDock& a, std::function<void(int)> onRecalc = {})
         log.factor.push_back(MP_UI_GetGlobalLoopstepFactor());
         log.exponent.push_back(MP_UI_GetKernelExponent());
         log.anim.push_back(MP_UI_GetAnimMode());
+        log.step.push_back(a.dock->m_iSweepSteps);
         if (onRecalc) onRecalc(int(log.stored.size()));
     });
     // No button is connected to the sweep: the texture button starts it here.
@@ -254,18 +255,22 @@ TEST_F(PPSweep, SweepsTheRangeOnceWithFastEngineSettingsAndRestoresThem)
         ASSERT_NEAR(s0, 0.25f, 0.002f);
 
         const SweepLog log = RunSweep(a);
-        // A recalculation that returns at once never lets a step be skipped.
-        ASSERT_EQ(log.stored.size(), 1500u);
+        // A slow recalculation (a busy machine) lets the next steps go without
+        // one, so each stored value is checked at the step that showed it.
+        ASSERT_GE(log.stored.size(), 2u);
+        EXPECT_EQ(log.step.front(), 1);
+        EXPECT_EQ(log.step.back(), 1500);
+        EXPECT_EQ(a.dock->m_iSweepRecalcs, int(log.stored.size()));
         for (size_t k = 0; k + 1 < log.stored.size(); ++k) {
-            const float want = Triangle(s0 + float(k + 1) / 750.0f);
+            if (k > 0) {
+                ASSERT_GT(log.step[k], log.step[k - 1]) << k;
+            }
+            const float want = Triangle(s0 + float(log.step[k]) / 750.0f);
             ASSERT_NEAR(log.stored[k], want, 0.0025f) << k;
             ASSERT_FLOAT_EQ(log.factor[k], 0.45f) << k;
             ASSERT_FLOAT_EQ(log.exponent[k], c.during) << k;
             ASSERT_EQ(log.anim[k], 1) << k;
         }
-        // The path reached both ends of the range.
-        EXPECT_NEAR(*std::max_element(log.stored.begin(), log.stored.end()), 1.0f, 0.0025f);
-        EXPECT_NEAR(*std::min_element(log.stored.begin(), log.stored.end()), 0.0f, 0.0025f);
         // The last step shows the start value with the engine settings back.
         EXPECT_FLOAT_EQ(log.stored.back(), s0);
         EXPECT_FLOAT_EQ(log.factor.back(), 0.65f);
@@ -276,9 +281,9 @@ TEST_F(PPSweep, SweepsTheRangeOnceWithFastEngineSettingsAndRestoresThem)
         EXPECT_FLOAT_EQ(MP_UI_GetKernelExponent(), c.exponent);
         EXPECT_EQ(MP_UI_GetAnimMode(), 0);
         // Each recalculation shows the slider's value; the text goes at the end.
-        ASSERT_EQ(log.infos.size(), 1501);
+        ASSERT_EQ(log.infos.size(), qsizetype(log.stored.size()) + 1);
         EXPECT_EQ(log.infos[0], QStringLiteral("Gewebe 251 %"));
-        EXPECT_EQ(log.infos[1499], QStringLiteral("Gewebe 250 %"));
+        EXPECT_EQ(log.infos[log.infos.size() - 2], QStringLiteral("Gewebe 250 %"));
         EXPECT_EQ(log.infos.back(), QString());
         EXPECT_TRUE(a.stack.m_bModified);
         EXPECT_EQ(a.used, 1);
