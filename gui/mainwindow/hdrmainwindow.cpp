@@ -456,6 +456,12 @@ HDRMainWindow::HDRMainWindow(int openCLErrorFlag, QString arguments, QString sys
     step.Log("createCropWindow");
     m_pBatchWindow = new HDRBatchWindow(this, m_pHDROperatorDock, m_pPresetsDockWidget);
     m_pBatchWindow->m_Host.ensureTexturesLoaded = [this] { EnsureTexturesLoaded(); };
+    m_pBatchWindow->m_Host.saveBatchResult = [this](const QString& strPath, quint16* pImage, int w, int h) {
+        SaveBatchResult(strPath, pImage, 100, false, w, h, nullptr);
+    };
+    m_pBatchWindow->m_Host.saveHDR32Result = [this](const QString& strPath, int w, int h, FIBITMAP* pBitmap) {
+        SaveHDR32Result(strPath, w, h, pBitmap);
+    };
     step.Log("createBatchWindow");
     m_pPresetCombineWindow = new HDRPresetCombineWindow(this, m_pPresetsDockWidget);
     step.Log("createPresetCombineWindow");

@@ -1,6 +1,7 @@
 #include "gui/batch/window/batchwindow.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QGroupBox>
@@ -21,6 +22,9 @@
 #include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
 #include "gui/batch/window/batchrow.h"
+#include "gui/batch/window/batchthreads.h"
+#include "gui/foundation/presetpreviewpause.h"
+#include "gui/foundation/progressthread.h"
 #include "gui/foundation/gui_combobox.h"
 #include "gui/foundation/gui_widgethooks.h"
 #include "gui/foundation/hdrmainwindowbase.h"
@@ -324,6 +328,18 @@ HDRBatchWindow::HDRBatchWindow(QWidget* pParent, HDROperatorDockWidget* pOperato
 
 HDRBatchWindow::~HDRBatchWindow()
 {
+    if (m_pProcessThread) {
+        // The run may be waiting on the GUI thread (the writers ask it for
+        // their settings), so events keep flowing while it ends.
+        m_bCancel = true;
+        while (!m_pProcessThread->wait(20)) QCoreApplication::processEvents();
+        delete m_pProcessThread;
+        m_pProcessThread = nullptr;
+    }
+    delete m_pProgressThread;
+    m_pProgressThread = nullptr;
+    CancelLoadThreads();
+    StopPreviewsThread();
     delete g_BatchHoverPreview;
     g_BatchHoverPreview = nullptr;
     g_BatchHoverLabel = nullptr;
@@ -449,18 +465,25 @@ void HDRBatchWindow::DoLeaveBatchWindowActions()
 
 void HDRBatchWindow::closeEvent(QCloseEvent* e)
 {
+    // A run ends through the progress window's stop button only.
+    if (IsProcessing()) {
+        e->ignore();
+        return;
+    }
     DoLeaveBatchWindowActions();
     HDRInfoDialog::closeEvent(e);
 }
 
 void HDRBatchWindow::reject()
 {
+    if (IsProcessing()) return;
     DoLeaveBatchWindowActions();
     HDRInfoDialog::reject();
 }
 
 void HDRBatchWindow::done(int r)
 {
+    if (IsProcessing()) return;
     GUI::Hooks::SetInfoDockText(GUI::Hooks::InfoDockSavedText());
     defaultClicked();
     MP_UI_SetAnimCount(0.0f);

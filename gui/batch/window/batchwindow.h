@@ -7,8 +7,10 @@
 #include <QStringList>
 #include <QVarLengthArray>
 #include <QVector>
+#include <atomic>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "document/exposureseries.h"
 #include "gui/foundation/basedialogs.h"
@@ -17,6 +19,8 @@ class HDRBatchExposureWidget;
 class HDRBatchLoadThread;
 class HDRBatchPreviewsThread;
 class HDRBatchProcessThread;
+class CExposure;
+class CPresetPreviewPause;
 class HDRExposureLabel;
 class HDROperatorDockWidget;
 class HDRPresetsDockWidget;
@@ -40,6 +44,10 @@ struct SBatchWindowHost
     std::function<void()> ensureTexturesLoaded;
     std::function<int()> getStructureType;
     std::function<void(int)> setStructureType;
+    // The main window's writers, called on the batch thread: the enlarged
+    // result of a row, and a 32-bit bitmap (which stays the caller's).
+    std::function<void(const QString& strPath, quint16* pImage, int iWidth, int iHeight)> saveBatchResult;
+    std::function<void(const QString& strPath, int iWidth, int iHeight, FIBITMAP* pBitmap)> saveHDR32Result;
 };
 
 class HDRBatchWindow : public HDRInfoDialog
@@ -64,10 +72,43 @@ public:
     void WriteBatchSaveFormat(int iIndex);
     static QString BatchSaveFormatPath();
 
-    // ---- series list and batch run (filled with the batch run)
+    // ---- series list (batchwindow_list.cpp)
+    HDRBatchExposureWidget* AddSeriesRow(CExposure* pExposure);
+    void ClearSeriesRows();
+    void ConnectRowSignals(HDRBatchExposureWidget* pRow);
+    // Rows that exist and are visible.
+    int VisibleRowCount() const;
+    // Index of the row among the rows, -1 when it is none of them.
+    int RowIndex(const QObject* pObject) const;
+
+    // ---- threads (batchwindow_threads.cpp)
+    bool StartNextLoadThreads();
+    void CancelLoadThreads();
     void StartPreviews(int iFirst, int iLast, bool bWithHDR);
-    // Names of the members whose work has not landed yet.
-    static QStringList PendingSlotNames();
+    void StopPreviewsThread();
+    void StartBatch();
+    // True from the start of a run until its end.
+    bool IsProcessing() const { return m_pProcessThread != nullptr; }
+
+    // ---- source scan, grouping and resort (batchwindow_scan.cpp)
+    void ScanSourceFolder();
+    // Turns a loaded bitmap into a batch exposure and puts it into a row, or
+    // drops it. The bitmap stays the caller's.
+    void AssignLoadedBitmap(const QString& strPath, FIBITMAP* pBitmap);
+    // Whether the path ends with an image extension the scan accepts.
+    static bool HasImageExtension(const QString& strPath);
+    // Characters outside the mask's set become "_".
+    static QString CleanMask(const QString& strMask);
+    // The first two runs of "#" become "%0<k>d" fields; further runs stay;
+    // missing fields are appended ("_%03d", "_%02d").
+    static QString MaskToFormat(const QString& strMask);
+    // Fills the "%0<k>d" fields of a format with the series and the image
+    // number, in that order; every other character stays as it is.
+    static QString FormatMaskName(const QString& strFormat, int iSeries, int iImage);
+    // A row title as one path component: separators become "_"; "." and
+    // ".." give an empty text.
+    static QString ResortFolderName(const QString& strTitle);
+    void RunResort();
 
     SBatchWindowHost m_Host;
 
@@ -107,7 +148,7 @@ public:
     QLabel* m_pStatusLabel = nullptr;
     QProgressBar* m_pProgressBar = nullptr;
     HDRProgressThread* m_pProgressThread = nullptr;
-    bool m_bCancel = false;
+    std::atomic<bool> m_bCancel{false};
     QPushButton* m_pDefaultButton = nullptr;
     QLabel* m_pResortSpacerLabel = nullptr;
     QCheckBox* m_pResortCheckBox = nullptr;
@@ -138,6 +179,10 @@ public:
     bool m_bPreviewHDR = true;
     bool m_bBrowserMode = false;
     bool m_bHDR32Mode = false;
+    // Number of the current previews run; requests of older runs are dropped.
+    quint32 m_uiPreviewGeneration = 0;
+    // Holds the presets dock's previews while a run goes on.
+    std::unique_ptr<CPresetPreviewPause> m_pPreviewPause;
 
 public slots:
     void selectSource();
@@ -186,7 +231,15 @@ protected:
     void closeEvent(QCloseEvent* e) override;
     void showEvent(QShowEvent* e) override;
 
+private slots:
+    void previewRequested(quint32 uiGeneration, quint32 uiRow);
+
 private:
     void SelectFolder(bool bSource);
+    void SetListTitle(int iCount);
+    void HideHover();
+    void ForgetCut();
+    // Switches the window's controls off while a run goes on, and back on.
+    void SetControlsEnabled(bool bEnabled);
     void FillPPPresetComboBox();
 };

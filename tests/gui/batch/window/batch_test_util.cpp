@@ -4,6 +4,10 @@
 #include <QApplication>
 #include <QDialog>
 #include <QImage>
+#include <QMenu>
+#include <QProcess>
+#include <QTimer>
+#include <QContextMenuEvent>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -39,6 +43,42 @@ QImage Scaled(const QImage& image, float f)
 }
 
 }  // namespace
+
+void WritePhoto(const QString& strSource, const QString& strPath, int w, int h, float f, const QString& strDateTime)
+{
+    const QImage image = Scaled(QImage(strSource).scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), f);
+    ASSERT_TRUE(image.save(strPath, "JPG", 92)) << strPath.toStdString();
+    if (strDateTime.isEmpty()) return;
+    QProcess exiv2;
+    exiv2.start(QStringLiteral("exiv2"),
+                {QStringLiteral("-M"), QStringLiteral("set Exif.Image.DateTime Ascii %1").arg(strDateTime), strPath});
+    ASSERT_TRUE(exiv2.waitForFinished(30000));
+    ASSERT_EQ(exiv2.exitCode(), 0) << exiv2.readAllStandardError().toStdString();
+}
+
+bool ClickRowAction(HDRBatchExposureWidget* pRow, QPoint pos, const QString& strText)
+{
+    bool bClicked = false;
+    QTimer timer;
+    timer.setSingleShot(true);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        auto* pMenu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!pMenu) return;
+        for (QAction* a : pMenu->actions()) {
+            if (a->text() != strText || !a->isEnabled()) continue;
+            QTest::mouseClick(pMenu, Qt::LeftButton, {}, pMenu->actionGeometry(a).center());
+            bClicked = true;
+            return;
+        }
+        pMenu->close();
+    });
+    timer.start(0);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, pos, pRow->mapToGlobal(pos));
+    QApplication::sendEvent(pRow, &event);
+    timer.stop();
+    QApplication::processEvents();
+    return bClicked;
+}
 
 const SPhotos& Photos()
 {
@@ -78,7 +118,7 @@ CExposure* LoadBatchExposure(const QString& strPath)
 
 void WindowTest::SetUp()
 {
-    MP_UI_Init("", 2, 1920, 1080);
+    MP_UI_Init("", EngineThreads(), 1920, 1080);
     m_oldCurrent = QDir::currentPath();
     QDir::setCurrent(kBin);
     QDir().mkpath(Helper::GetUserFolder());

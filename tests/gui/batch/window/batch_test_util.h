@@ -31,9 +31,20 @@ const SPhotos& Photos();
 // A batch exposure of the file at the current size mode (the caller owns it).
 CExposure* LoadBatchExposure(const QString& strPath);
 
+// Writes a real photo (scaled to w x h, brightness times f) as a JPEG; with a
+// capture time when one is given ("2024:05:01 10:00:00").
+void WritePhoto(const QString& strSource, const QString& strPath, int w, int h, float f = 1.0f,
+                const QString& strDateTime = QString());
+
+// Opens the row's context menu at pos and clicks the entry with the text;
+// returns whether the entry was there and enabled.
+bool ClickRowAction(HDRBatchExposureWidget* pRow, QPoint pos, const QString& strText);
+
 class WindowTest : public ::testing::Test
 {
 protected:
+    // Engine threads the test runs with.
+    virtual int EngineThreads() const { return 2; }
     void SetUp() override;
     void TearDown() override;
     HDRBatchWindow* Batch() const;

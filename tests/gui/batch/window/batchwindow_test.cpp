@@ -362,8 +362,6 @@ TEST_F(BatchWindowTest, ScreenshotWithRows)
     AddRow({photos.other});
     QApplication::processEvents();
     EXPECT_FALSE(testutil::SaveScreen(Batch(), QStringLiteral("batch_window")).isEmpty());
-    // The run's members still to come are listed.
-    std::cout << "pending: " << HDRBatchWindow::PendingSlotNames().join(", ").toStdString() << std::endl;
 }
 
 }  // namespace
