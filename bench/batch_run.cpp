@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "gui/batch/window/batchrow.h"
 #include "gui/batch/window/batchwindow.h"
 #include "gui/foundation/gui_combobox.h"

@@ -462,6 +462,12 @@ HDRMainWindow::HDRMainWindow(int openCLErrorFlag, QString arguments, QString sys
     m_pBatchWindow->m_Host.saveHDR32Result = [this](const QString& strPath, int w, int h, FIBITMAP* pBitmap) {
         SaveHDR32Result(strPath, w, h, pBitmap);
     };
+    m_pBatchWindow->m_Host.getStructureType = [this] {
+        return m_pPostProcessingDockWidget ? m_pPostProcessingDockWidget->GetStructureType() : 0;
+    };
+    m_pBatchWindow->m_Host.setStructureType = [this](int iType) {
+        if (m_pPostProcessingDockWidget) m_pPostProcessingDockWidget->SetStructureType(iType);
+    };
     step.Log("createBatchWindow");
     m_pPresetCombineWindow = new HDRPresetCombineWindow(this, m_pPresetsDockWidget);
     step.Log("createPresetCombineWindow");

@@ -29,6 +29,7 @@
 #include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
 #include "gui/batch/algorithmbrowser.h"
+#include "tests/gui/postprocessing/browser_test_util.h"
 #include "gui/foundation/collapsible.h"
 #include "gui/foundation/gui_combobox.h"
 #include "gui/foundation/hdrslider.h"
@@ -91,7 +92,7 @@ GUI::ModalAnswer AnswerBrowser(int iChoice, int* pTiles, QStringList* pNames = n
         if (pTiles) *pTiles = b->m_iNumVariants;
         if (pNames) *pNames = b->m_Names;
         if (iChoice >= 0)
-            QTest::mouseClick(b->m_pViewLabel, Qt::LeftButton, {}, b->TileRect(iChoice).center());
+            testutil::PickBrowserTile(*b, iChoice);
         else if (iChoice == -1)
             b->reject();
         else

@@ -34,6 +34,7 @@
 #include "gui/postprocessing/operatorlists.h"
 #include "gui/postprocessing/postprocessingdocks.h"
 #include "gui/batch/algorithmbrowser.h"
+#include "tests/gui/postprocessing/browser_test_util.h"
 #include "gui/postprocessing/qlistwidget.h"
 #include "gui/tools/positionpicker.h"
 #include "tests/common/gui_test_util.h"
@@ -522,18 +523,7 @@ TEST_F(PPTools, BlendBrowserRendersEveryMethodAndAppliesTheChoice)
         const char* method;
     } const cases[] = {
         {"tile 42",
-         [](HDRAlgorithmBrowser& b) {
-             // Grown in, pointed at, then a double click picks it (sent to the
-             // view, whose window the dialog's parent dock does not show).
-             for (int i = 0; i < 60; ++i) b.calcView();
-             const QPoint c = b.TileRect(42).center();
-             QWidget* pViewport = b.m_pView->viewport();
-             QMouseEvent move(QEvent::MouseMove, c, pViewport->mapToGlobal(c), Qt::NoButton, Qt::NoButton, {});
-             QApplication::sendEvent(pViewport, &move);
-             b.calcView();
-             QMouseEvent dbl(QEvent::MouseButtonDblClick, c, pViewport->mapToGlobal(c), Qt::LeftButton, Qt::LeftButton, {});
-             QApplication::sendEvent(pViewport, &dbl);
-         },
+         [](HDRAlgorithmBrowser& b) { testutil::PickBrowserTile(b, 42); },
          "Blendmode Rotkanal"},
         {"closed", [](HDRAlgorithmBrowser& b) { b.reject(); }, "Blendmode Normal"},
         {"reset", [](HDRAlgorithmBrowser& b) { b.CancelSelection(); }, "Blendmode Normal"}};

@@ -21,6 +21,7 @@
 #include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
 #include "gui/batch/algorithmbrowser.h"
+#include "tests/gui/postprocessing/browser_test_util.h"
 #include "gui/batch/exposurelabel.h"
 #include "gui/foundation/basedialogs.h"
 #include "gui/foundation/gui_combobox.h"
@@ -128,16 +129,7 @@ protected:
             QCoreApplication::processEvents();
             if (pScreen) *pScreen = testutil::SaveScreen(pBrowser, "preset_browser");
             if (k >= 0) {
-                // Grown in, pointed at, then a double click picks it (sent to the
-                // view, whose window the dialog's parent dock does not show).
-                for (int i = 0; i < 60; ++i) pBrowser->calcView();
-                const QPoint c = pBrowser->TileRect(k).center();
-                QWidget* pViewport = pBrowser->m_pView->viewport();
-                QMouseEvent move(QEvent::MouseMove, c, pViewport->mapToGlobal(c), Qt::NoButton, Qt::NoButton, {});
-                QApplication::sendEvent(pViewport, &move);
-                pBrowser->calcView();
-                QMouseEvent dbl(QEvent::MouseButtonDblClick, c, pViewport->mapToGlobal(c), Qt::LeftButton, Qt::LeftButton, {});
-                QApplication::sendEvent(pViewport, &dbl);
+                testutil::PickBrowserTile(*pBrowser, k);
             } else
                 pBrowser->reject();
         });

@@ -25,6 +25,7 @@
 #include "gui/hdr/hdroperatordockwidget.h"
 #include "gui/mainwindow/hdrmainwindow.h"
 #include "gui/options/hdroptionswindow.h"
+#include "gui/postprocessing/postprocessingdocks.h"
 #include "gui/postprocessing/presetsdock.h"
 #include "gui/raw/importoptions/hdrrawdevelopmentwindow.h"
 #include "tests/common/gui_test_util.h"
@@ -112,9 +113,7 @@ TEST_F(BatchWindowTest, ListHeightFollowsTheMainWindowAndTheScreen)
 
 TEST_F(BatchWindowTest, ClosingRestoresTheEngineAndTheDocks)
 {
-    int structureType = 7;
-    Batch()->m_Host.getStructureType = [&] { return structureType; };
-    Batch()->m_Host.setStructureType = [&](int t) { structureType = t; };
+    HDRPostProcessingDockWidget* pp = m_pWindow->m_pPostProcessingDockWidget;
     HDRInfoDockWidget* info = m_pWindow->m_pInfoDockWidget;
 
     const struct
@@ -131,7 +130,8 @@ TEST_F(BatchWindowTest, ClosingRestoresTheEngineAndTheDocks)
         MP_UI_SetPanoramaMode(1);
         MP_UI_SetLogOutput(1);
         MP_UI_SetTonemappingMultipleMode(2);
-        structureType = 7;
+        pp->SetStructureType(7);
+        ASSERT_EQ(pp->GetStructureType(), 7);
         info->SetInfoText(QStringLiteral("earlier text"));
         CRuntimeState::instance()->m_bPreviewMode = false;
 
@@ -140,7 +140,7 @@ TEST_F(BatchWindowTest, ClosingRestoresTheEngineAndTheDocks)
         EXPECT_EQ(MP_UI_GetPanoramaMode(), 0);
         EXPECT_EQ(MP_UI_GetLogOutput(), 0);
         EXPECT_EQ(MP_UI_GetTonemappingMultipleMode(), 0);
-        EXPECT_EQ(structureType, 0);
+        EXPECT_EQ(pp->GetStructureType(), 0);
         EXPECT_TRUE(CRuntimeState::instance()->m_bPreviewMode);
         EXPECT_EQ(info->GetHtml(), HDRBatchWindow::tr("HDRBatchWindow Infotext brivex"));
 
@@ -150,7 +150,7 @@ TEST_F(BatchWindowTest, ClosingRestoresTheEngineAndTheDocks)
         EXPECT_EQ(MP_UI_GetPanoramaMode(), 1);
         EXPECT_EQ(MP_UI_GetLogOutput(), 1);
         EXPECT_EQ(MP_UI_GetTonemappingMultipleMode(), 2);
-        EXPECT_EQ(structureType, 7);
+        EXPECT_EQ(pp->GetStructureType(), 7);
         EXPECT_FALSE(CRuntimeState::instance()->m_bPreviewMode);
         EXPECT_EQ(info->GetHtml(), QStringLiteral("earlier text"));
     }
