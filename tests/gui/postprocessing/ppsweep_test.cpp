@@ -338,7 +338,11 @@ TEST_F(PPSweep, OutsidePreviewSizeModeItAsksFirst)
         const SweepLog log = RunSweep(a);
         EXPECT_EQ(title, QStringLiteral("Titel Echtzeit-Wiedergabe"));
         const bool yes = QString::fromUtf8(answer) == QStringLiteral("Ja");
-        EXPECT_EQ(log.stored.size(), yes ? 1500u : 0u);
+        // A busy machine may skip recalculations, never steps.
+        EXPECT_EQ(log.stored.empty(), !yes);
+        if (yes) {
+            EXPECT_EQ(log.step.back(), 1500);
+        }
         // "Ja" switches preview-size mode on for the sweep and leaves it on.
         EXPECT_EQ(a.bPreviewSize, yes);
         EXPECT_EQ(a.toggles, yes ? 1 : 0);

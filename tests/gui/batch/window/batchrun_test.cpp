@@ -187,8 +187,11 @@ TEST_F(BatchRunTest, AutomaticModeGroupsTheBracketAndSingleModeListsEveryImage)
 
     Open();
     Scan(d);
-    EXPECT_EQ(RowsTopDown(), QStringList({"a.jpg", "b.JPG", "s1.jpg+s2.jpg+s3.jpg"}))
-        << RowsTopDown().join(", ").toStdString();
+    // Automatic mode loads a whole wave at once and places each picture as
+    // its load ends, so only the grouping is fixed, not the rows' order.
+    QStringList rows = RowsTopDown();
+    rows.sort();
+    EXPECT_EQ(rows, QStringList({"a.jpg", "b.JPG", "s1.jpg+s2.jpg+s3.jpg"})) << rows.join(", ").toStdString();
     EXPECT_EQ(Batch()->m_pListGroupBox->title(), HDRBatchWindow::tr("Belichtungsreihen") + ": 3");
     EXPECT_EQ(Batch()->m_pStatusLabel->text(), HDRBatchWindow::tr("Belichtungsreihen anpassen oder Berechnung starten"));
     EXPECT_EQ(Batch()->m_pProgressBar->value(), 100);
