@@ -226,7 +226,7 @@ void CSePa_Image::paintEvent(QPaintEvent*)
     p.drawImage(m_PictureRect, m_Display);
     CSePa_MaskContainer* c = m_pOwner->GetMaskContainer();
     if (c && c->IsOverlayValid() && c->GetOverlayImage().size() == m_Display.size()) {
-        p.setOpacity(0.6);
+        p.setOpacity(m_pOwner->GetOverlayOpacity());
         p.drawImage(m_PictureRect, c->GetOverlayImage());
         p.setOpacity(1.0);
     }
@@ -526,7 +526,7 @@ void CSePa_MainControls::Update(quint32 uiFlags)
     m_pSlider->blockSignals(blocked);
     m_pOneToOne->setEnabled(!Helper::FloatEqual(m_pImage->GetZoom(), m_pImage->GetOneToOneZoom()));
     CSePa_Painter* p = m_pOwner->GetPainter();
-    setEnabled(!p || p->GetMode() != CSePa_Painter::ePIPETTE);
+    setEnabled((!p || p->GetMode() != CSePa_Painter::ePIPETTE) && m_pOwner->GetCentralPage() == 0);
 }
 
 void CSePa_MainControls::OnZoom()
