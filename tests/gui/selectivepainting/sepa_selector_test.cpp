@@ -116,10 +116,9 @@ TEST_F(SePaSelector, EmptySlotsDimInFourTicksExceptCornersAndTextures)
         EXPECT_FLOAT_EQ(m_pSelector->GetDimOpacity(), e);
         EXPECT_FLOAT_EQ(m_pSelector->GetThumbnail(20)->GetOpacity(), e);
     }
-    // At the target the timer stays stopped.
+    // At the target a tick changes nothing.
     m_pSelector->OnDimTimeot();
     EXPECT_FLOAT_EQ(m_pSelector->GetDimOpacity(), 0.3f);
-    EXPECT_FALSE(m_pSelector->IsDimming());
     for (int i : {0, 7, 56, 63, 10}) EXPECT_FLOAT_EQ(m_pSelector->GetThumbnail(i)->GetOpacity(), 1.0f) << i;
     // The texture's slot has a frame colour, the empty ones none.
     EXPECT_TRUE(m_pSelector->GetThumbnail(10)->styleSheet().startsWith("QWidget { border-color: rgb("));

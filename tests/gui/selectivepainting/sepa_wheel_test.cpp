@@ -52,6 +52,7 @@ TEST(SePaColorWheel, RadiusCentreAndTransparentOutside)
     EXPECT_EQ(std::max({rim.red(), rim.green(), rim.blue()}), 255);
     EXPECT_LE(std::min({rim.red(), rim.green(), rim.blue()}), 10);
     // No area: the invalid-parameter exception, caught by the update entry.
+    label->setMinimumSize(0, 0);
     label->resize(0, 0);
     EXPECT_THROW(label->CreateImage(), Helper::CExceptionInvalidParameter);
     EXPECT_NO_THROW(label->UpdateImage());
