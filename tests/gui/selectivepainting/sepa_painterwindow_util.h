@@ -15,7 +15,7 @@ protected:
     void SetUp() override
     {
         MainWindowTest::SetUp();
-        OpenSeries(PhotoFile(240, 180));
+        ASSERT_NO_FATAL_FAILURE(OpenSeries(PhotoFile(240, 180)));
         m_pPainter = std::make_unique<CSelectivePainter>(m_pHost.get(), nullptr);
         m_pPainter->resize(1500, 950);
         m_pPainter->show();

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QMap>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <FreeImage.h>
 
@@ -74,8 +75,19 @@ void MainWindowTest::OpenSeries(const QString& path)
     e.m_strFilePath = path;
     files.append(e);
     series->LoadImages(files);
+    ASSERT_EQ(series->m_vecExposures.size(), 1);
     delete m_pWindow->m_pExposureSeries;
     m_pWindow->m_pExposureSeries = series;
+    // The window shows the merged photo in the first step, as after opening a
+    // file; hidden, its series dock counts as the post-processing step, whose
+    // picture does not exist yet.
+    if (!m_pWindow->isVisible()) {
+        m_pWindow->resize(1600, 1000);
+        m_pWindow->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pWindow.get()));
+    }
+    m_pWindow->updateExposureDisplay(false, true, false);
+    m_pWindow->SetWorkflowStep(1);
 }
 
 QString MainWindowTest::SlotFile(int iSlot) const { return m_pWindow->PaintTexturePath(iSlot); }
