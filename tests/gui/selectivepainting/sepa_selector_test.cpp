@@ -197,7 +197,13 @@ TEST_F(SePaSelector, ATruncatedDatabaseChangesNothing)
     GUI::PushModalAnswer(Click(QStringLiteral("Ja")));
     GUI::PushModalAnswer(testutil::ChooseFile(GUI::SModalRequest::eOPEN_FILE_NAME, db));
     m_pSelector->GetThumbnail(4)->OnOpenPresssed();
-    m_pSelector->OnLoadSet();
+    {
+        // The progress window shows the error and waits for "continue".
+        sepatest::ContinueAfterError user;
+        m_pSelector->OnLoadSet();
+        EXPECT_EQ(user.Clicks(), 1);
+        EXPECT_TRUE(user.Log().contains(QStringLiteral("set.tdb"))) << user.Log().toStdString();
+    }
     EXPECT_EQ(GUI::PendingModalAnswers(), 0);
     EXPECT_EQ(ReadAll(SlotFile(803)), before803);
     EXPECT_TRUE(QFile::exists(SlotFile(820)));

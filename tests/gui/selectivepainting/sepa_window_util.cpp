@@ -7,12 +7,17 @@
 #include <QMap>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+#include <QPushButton>
 
 #include <FreeImage.h>
 
 #include "document/exposureseries.h"
 #include "engine/mp_startup.h"
 #include "gui/foundation/helper.h"
+#include "gui/foundation/progressthread.h"
+#include "gui/foundation/progresswindow.h"
 #include "gui/mainwindow/hdrmainwindow.h"
 #include "gui/mainwindow/sepamainhost.h"
 #include "gui/options/hdroptionswindow.h"
@@ -36,6 +41,23 @@ QString PhotoFile(int width, int height)
     made[key] = path;
     return path;
 }
+
+ContinueAfterError::ContinueAfterError() : m_pTimer(std::make_unique<QTimer>())
+{
+    QObject::connect(m_pTimer.get(), &QTimer::timeout, [this] {
+        HDRProgressThread* t = g_pCurrentProgressThread;
+        if (!t || !t->m_pWindow || t->m_pWindow->m_pContinueButton->isHidden()) return;
+        // Once per window: it stays up until its guard has ended.
+        if (t->m_pWindow == m_pAnswered) return;
+        m_pAnswered = t->m_pWindow;
+        m_strLog = t->m_pWindow->m_pLog->toPlainText();
+        ++m_iClicks;
+        QTest::mouseClick(t->m_pWindow->m_pContinueButton, Qt::LeftButton);
+    });
+    m_pTimer->start(20);
+}
+
+ContinueAfterError::~ContinueAfterError() = default;
 
 void MainWindowTest::SetUp()
 {

@@ -3,6 +3,7 @@
 // painter's host made from it, and the modal seam in answering mode.
 #include <gtest/gtest.h>
 
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -13,11 +14,30 @@
 #include "gui/mainwindow/sepamainhost.h"
 
 class CExposureSeries;
+class HDRProgressWindow;
+class QTimer;
 
 namespace sepatest {
 
 // A JPEG cut from a real photo at the given size (made once per size).
 QString PhotoFile(int width, int height);
+
+// The user at a progress window that ends with an error: clicks "continue"
+// once it is offered and keeps the log shown at that moment.
+class ContinueAfterError
+{
+public:
+    ContinueAfterError();
+    ~ContinueAfterError();
+    int Clicks() const { return m_iClicks; }
+    QString Log() const { return m_strLog; }
+
+private:
+    std::unique_ptr<QTimer> m_pTimer;
+    QPointer<HDRProgressWindow> m_pAnswered;
+    int m_iClicks = 0;
+    QString m_strLog;
+};
 
 class MainWindowTest : public ::testing::Test
 {
