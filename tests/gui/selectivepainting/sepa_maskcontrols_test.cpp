@@ -158,7 +158,7 @@ TEST_F(SePaMaskControls, ContextMenuOnlyForCompositeAndTextureEntries)
             seen->m_bOpened = true;
             for (QAction* a : m->actions()) seen->m_Enabled << a->isEnabled();
             if (choose >= 0)
-                m->actions().at(choose)->trigger();
+                QTest::mouseClick(m, Qt::LeftButton, {}, m->actionGeometry(m->actions().at(choose)).center());
             else
                 m->close();
         });
