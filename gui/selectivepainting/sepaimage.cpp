@@ -279,6 +279,8 @@ void CSePa_Image::mousePressEvent(QMouseEvent* pEvent)
         painter->SetMouseState(0);
         painter->CalcResult(SBrushArea());
         Update(1u);
+        // The mask changed: undo, clear and copy follow in the window.
+        emit SigUpdate(0u);
     } else if (mode == CSePa_Painter::eFILL) {
         if (px.x() < 0 || !c->IsSelectedValid()) return;
         c->ClearUndoRedo(true);
@@ -286,6 +288,7 @@ void CSePa_Image::mousePressEvent(QMouseEvent* pEvent)
         c->FillSelectedMask(Helper::InterpolateUShort(0, 65535, s.m_fOpacity));
         painter->CalcResult(SBrushArea());
         Update(1u);
+        emit SigUpdate(0u);
     }
 }
 
@@ -320,6 +323,7 @@ void CSePa_Image::mouseReleaseEvent(QMouseEvent* pEvent)
     // The whole picture once, so a finished stroke equals a full calculation.
     painter->CalcResult(SBrushArea());
     Update(1u);
+    emit SigUpdate(0u);
 }
 
 void CSePa_Image::mouseDoubleClickEvent(QMouseEvent* pEvent)
