@@ -350,6 +350,11 @@ void CSePa_TextureThumbnail::mouseReleaseEvent(QMouseEvent* pEvent)
 
 void CSePa_TextureThumbnail::mouseMoveEvent(QMouseEvent* pEvent)
 {
+    // After all menus were closed no button is left: the pointer over the
+    // thumbnail brings back its open button, so the menu stays reachable.
+    if (isEnabled() && std::none_of(std::begin(m_apButtons), std::end(m_apButtons),
+                                    [](const CSePa_ThumbnailButton* b) { return b->IsShown(); }))
+        m_apButtons[eOPEN]->Show();
     for (CSePa_ThumbnailButton* b : m_apButtons) b->HoverTest(pEvent->position().toPoint());
     CSePa_Thumbnail::mouseMoveEvent(pEvent);
 }

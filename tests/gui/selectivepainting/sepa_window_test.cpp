@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QShortcut>
@@ -41,6 +43,15 @@ GUI::ModalAnswer Click(const QString& text)
         ASSERT_NE(b, nullptr) << "no button " << text.toStdString();
         QTest::mouseClick(b, Qt::LeftButton);
     };
+}
+
+// The pointer moving over a widget with no button held. Sent to the widget
+// itself: with the main window open too, a moved cursor may land on that one.
+void Hover(QWidget* w, QPoint pos)
+{
+    QMouseEvent move(QEvent::MouseMove, QPointF(pos), QPointF(w->mapToGlobal(pos)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(w, &move);
 }
 
 double Luminance(const quint16* p) { return 0.3 * p[0] + 0.59 * p[1] + 0.11 * p[2]; }
@@ -294,7 +305,12 @@ TEST_F(SePaWindow, AnImportedTextureChangesOnlyThePixelsOfItsMask)
     EXPECT_FALSE(C()->isEnabled());
     EXPECT_FALSE(m_pPainter->GetPageControls()->isEnabled());
     CSePa_TextureThumbnail* t = central->GetSelector()->GetThumbnail(5);
-    QTest::mouseClick(t, Qt::LeftButton, {}, t->GetButton(CSePa_TextureThumbnail::eOPEN)->GetRect().center());
+    // Opening the page closed every menu; the pointer brings the open button.
+    const QPoint open = t->GetButton(CSePa_TextureThumbnail::eOPEN)->GetRect().center();
+    EXPECT_FALSE(t->GetButton(CSePa_TextureThumbnail::eOPEN)->IsShown());
+    Hover(t, open);
+    ASSERT_TRUE(t->GetButton(CSePa_TextureThumbnail::eOPEN)->IsShown());
+    QTest::mouseClick(t, Qt::LeftButton, {}, open);
     GUI::PushModalAnswer(testutil::ChooseFile(GUI::SModalRequest::eOPEN_FILE_NAME, kPhoto));
     GUI::PushModalAnswer(Click(QStringLiteral("Kein Kantenangleich")));
     GUI::PushModalAnswer(Click(QStringLiteral("nicht angleichen")));
@@ -317,7 +333,7 @@ TEST_F(SePaWindow, AnImportedTextureChangesOnlyThePixelsOfItsMask)
         if (mask[i] == 0) {
             ++zeros;
             kept += same;
-        } else if (mask[i] >= 60000) {
+        } else if (mask[i] >= 32768) {
             ++full;
             changed += !same;
         }
