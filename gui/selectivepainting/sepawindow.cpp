@@ -157,7 +157,8 @@ CSePa_PaintControls::CSePa_PaintControls(ISePa_Owner* pOwner, QWidget* pParent)
         b->setCheckable(true);
         m_apEdit[size_t(i)] = b;
         m_pEditGroup->AddButton(b, i);
-        editRow->addWidget(b, i / 4, i % 4);
+        // Two a row: the German texts need the width of half the panel.
+        editRow->addWidget(b, i / 2, i % 2);
     }
     layout->addLayout(editRow);
 
@@ -169,7 +170,7 @@ CSePa_PaintControls::CSePa_PaintControls(ISePa_Owner* pOwner, QWidget* pParent)
                                              QT_TRANSLATE_NOOP("CSePa_PaintControls", "Details")};
     m_pBrushGroup = new GUI::CButtonGroup(false, this);
     m_pPickGroup = new GUI::CButtonGroup(false, this);
-    auto* optionRow = new QHBoxLayout();
+    auto* optionRow = new QGridLayout();
     for (int i = 0; i < 3; ++i) {
         auto* capsule = new GUI::CPushButtonHideCapsule(this);
         m_apOptionCapsules[size_t(i)] = capsule;
@@ -186,7 +187,7 @@ CSePa_PaintControls::CSePa_PaintControls(ISePa_Owner* pOwner, QWidget* pParent)
         m_apPickOptions[size_t(i)] = p;
         m_aiPickItem[size_t(i)] = capsule->AddObject(p);
         m_pPickGroup->AddButton(p, i);
-        optionRow->addWidget(capsule);
+        optionRow->addWidget(capsule, i / 2, i % 2);
     }
     layout->addLayout(optionRow);
 
