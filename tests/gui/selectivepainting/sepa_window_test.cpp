@@ -346,3 +346,32 @@ TEST_F(SePaWindow, AnImportedTextureChangesOnlyThePixelsOfItsMask)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SePaWindow, FillAndPickClicksEnableUndoAtOnce)
+{
+    Choose(0, 2);
+    QTest::mouseClick(C()->GetCommandButton(CSePa_MaskControls::eACTIVATE), Qt::LeftButton);
+    ASSERT_TRUE(Box()->GetSelectedMask().m_pState->m_bActive);
+    QPushButton* undo = C()->GetCommandButton(CSePa_MaskControls::eUNDO);
+    struct SRow
+    {
+        const char* m_pszName;
+        int m_iButton;
+    };
+    const SRow rows[] = {{"fill", 6}, {"pick", 5}};
+    for (const SRow& r : rows) {
+        SCOPED_TRACE(r.m_pszName);
+        for (int i = 0; i < 10 && undo->isEnabled(); ++i) QTest::mouseClick(undo, Qt::LeftButton);
+        ASSERT_FALSE(undo->isEnabled());
+        QTest::mouseClick(m_pPainter->GetPaintControls()->GetEditButton(r.m_iButton), Qt::LeftButton);
+        const std::vector<quint16> before = Mask();
+        QTest::mouseClick(View(), Qt::LeftButton, {}, View()->GetPictureRect().center());
+        ASSERT_NE(Mask(), before);
+        EXPECT_TRUE(undo->isEnabled());
+        EXPECT_TRUE(C()->GetCommandButton(CSePa_MaskControls::eCLEAR)->isEnabled());
+    }
+}
+
+}  // namespace
