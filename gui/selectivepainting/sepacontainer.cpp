@@ -310,6 +310,14 @@ void CSePa_MaskContainer::ClearUndoRedo(bool bClearRedo)
     if (CopySelectedMaskToUndoRedo(0)) m_HistoryOwner = m_Selected;
 }
 
+void CSePa_MaskContainer::ClearHistory()
+{
+    m_HistoryOwner = CSePa_MaskDescription();
+    m_Undo.clear();
+    m_Redo.clear();
+    std::cout << "CSePa_MaskContainer::ClearUndoRedo() -> Mode: " << 2 << " -> Done." << std::endl;
+}
+
 void CSePa_MaskContainer::StoreRedo()
 {
     if (m_bUndoEnabled && IsSelectedValid() && m_HistoryOwner == m_Selected) CopySelectedMaskToUndoRedo(1);

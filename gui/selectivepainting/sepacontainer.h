@@ -57,6 +57,8 @@ public:
     CSePa_Mask* UndoRedoStoreBuffer(int iMode);
     bool CopySelectedMaskToUndoRedo(int iMode);
     void ClearUndoRedo(bool bClearRedo);
+    // Drops both lists and their owner (a removed mask has no history).
+    void ClearHistory();
     void StoreRedo();
     bool UndoRedo(int iMode);
     CSePa_Mask* TakeUndoRedo(int iMode, bool bRemove);

@@ -226,7 +226,7 @@ void CSePa_Image::paintEvent(QPaintEvent*)
     p.drawImage(m_PictureRect, m_Display);
     CSePa_MaskContainer* c = m_pOwner->GetMaskContainer();
     if (c && c->IsOverlayValid() && c->GetOverlayImage().size() == m_Display.size()) {
-        p.setOpacity(0.6);
+        p.setOpacity(m_pOwner->GetOverlayOpacity());
         p.drawImage(m_PictureRect, c->GetOverlayImage());
         p.setOpacity(1.0);
     }
@@ -279,6 +279,8 @@ void CSePa_Image::mousePressEvent(QMouseEvent* pEvent)
         painter->SetMouseState(0);
         painter->CalcResult(SBrushArea());
         Update(1u);
+        // The mask changed: undo, clear and copy follow in the window.
+        emit SigUpdate(0u);
     } else if (mode == CSePa_Painter::eFILL) {
         if (px.x() < 0 || !c->IsSelectedValid()) return;
         c->ClearUndoRedo(true);
@@ -286,6 +288,7 @@ void CSePa_Image::mousePressEvent(QMouseEvent* pEvent)
         c->FillSelectedMask(Helper::InterpolateUShort(0, 65535, s.m_fOpacity));
         painter->CalcResult(SBrushArea());
         Update(1u);
+        emit SigUpdate(0u);
     }
 }
 
@@ -320,6 +323,7 @@ void CSePa_Image::mouseReleaseEvent(QMouseEvent* pEvent)
     // The whole picture once, so a finished stroke equals a full calculation.
     painter->CalcResult(SBrushArea());
     Update(1u);
+    emit SigUpdate(0u);
 }
 
 void CSePa_Image::mouseDoubleClickEvent(QMouseEvent* pEvent)
@@ -526,7 +530,7 @@ void CSePa_MainControls::Update(quint32 uiFlags)
     m_pSlider->blockSignals(blocked);
     m_pOneToOne->setEnabled(!Helper::FloatEqual(m_pImage->GetZoom(), m_pImage->GetOneToOneZoom()));
     CSePa_Painter* p = m_pOwner->GetPainter();
-    setEnabled(!p || p->GetMode() != CSePa_Painter::ePIPETTE);
+    setEnabled((!p || p->GetMode() != CSePa_Painter::ePIPETTE) && m_pOwner->GetCentralPage() == 0);
 }
 
 void CSePa_MainControls::OnZoom()

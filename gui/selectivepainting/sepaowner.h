@@ -35,4 +35,9 @@ public:
     virtual QColor GetOverlayColor() = 0;
     // Slot index shown at a position of a type's list.
     virtual int GetOrderedSlot(int /*iType*/, int iPosition) { return iPosition; }
+    // Page of the window's central area: 0 the picture, 1 the texture
+    // selector, 2 the colour wheel.
+    virtual int GetCentralPage() { return 0; }
+    // How strongly the mask overlay is drawn over the picture (0..1).
+    virtual float GetOverlayOpacity() { return 0.6f; }
 };
