@@ -9,7 +9,7 @@
 
 #include <cmath>
 
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "gui/foundation/modalseam.h"
 #include "gui/selectivepainting/sepawheel.h"
 #include "tests/common/gui_test_util.h"

@@ -14,7 +14,7 @@
 #include <FreeImage.h>
 
 #include "document/exposureseries.h"
-#include "engine/mp_startup.h"
+#include "engine/dispatch/mp_startup.h"
 #include "gui/foundation/helper.h"
 #include "gui/foundation/progressthread.h"
 #include "gui/foundation/progresswindow.h"
