@@ -618,6 +618,12 @@ HDRMainWindow::HDRMainWindow(int openCLErrorFlag, QString arguments, QString sys
 
 HDRMainWindow::~HDRMainWindow()
 {
+    // Deleting a shown window hides its docks in the base destructor, when this
+    // object is no longer a main window: their signals must not reach it then.
+    for (QDockWidget* pDock : {static_cast<QDockWidget*>(m_pExposureSeriesDock), static_cast<QDockWidget*>(m_pHDROperatorDock),
+                               static_cast<QDockWidget*>(m_pPresetsDockWidget),
+                               static_cast<QDockWidget*>(m_pPostProcessingDockWidget)})
+        if (pDock) disconnect(pDock, &QDockWidget::visibilityChanged, this, nullptr);
     qApp->removeEventFilter(this);
     RemoveChainHost();
     SetPixmapRequestHandler(nullptr);
