@@ -134,6 +134,7 @@ TEST_F(SurfaceKeys, GeometryRowLimitsTheEffectAndItsFailureLeavesDst)
     }
 }
 
+#ifdef BRIVEX_TEXTURE_SETS
 // A slot of the generated sets read like the start-up loader stores it.
 bool loadRealSlot(const char* kernel, int offset)
 {
@@ -164,7 +165,6 @@ bool loadRealSlot(const char* kernel, int offset)
     return false;
 }
 
-#ifdef BRIVEX_TEXTURE_SETS
 double meanOf(const std::vector<uint16_t>& v)
 {
     double s = 0;
