@@ -2,10 +2,21 @@
 // the video layer and the windows. Built in the normal tree only.
 #include <gtest/gtest.h>
 
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+
 #include <QString>
 
+#include <cmath>
 #include <ostream>
+#include <vector>
 
+#include "gui/colormodule/cmcontrols.h"
+#include "gui/colormodule/cmlayer.h"
+#include "gui/mainwindow/texturedatabase.h"
+#include "gui/tools/stencilfileformat.h"
 #include "tests/hostile/hostile_util.h"
 #include "video/probeini.h"
 
@@ -44,6 +55,118 @@ void ReplayProbes()
     });
 }
 
+// ---- texture databases: the check that runs before any user texture is
+// replaced (the window's replacement itself is tested with the window)
+
+void ReplayTextureDatabases()
+{
+    ForEachCase("texturedb", [](const QString& c, const QString& path) {
+        QFile file(path);
+        QByteArray flags("stale");
+        const bool ok = file.open(QIODevice::ReadOnly) && TextureDatabase::ReadHeader(file, &flags);
+        EXPECT_EQ(ok, IsValid(c));
+        if (!ok) {
+            EXPECT_TRUE(flags.isEmpty());
+            return;
+        }
+        ASSERT_LE(flags.size(), TextureDatabase::kMaxEntries);
+        // The device stands at the first entry, and exactly the entries
+        // present follow.
+        qint64 present = 0;
+        for (char f : flags) present += f ? 1 : 0;
+        EXPECT_EQ(file.pos(), 4 + flags.size());
+        EXPECT_EQ(file.size() - file.pos(), present * TextureDatabase::kEntryBytes);
+        if (c == QLatin1String("valid_one.tdb") || c == QLatin1String("valid_link.tdb")) {
+            EXPECT_EQ(flags.size(), 64);
+            EXPECT_EQ(present, 1);
+            EXPECT_EQ(flags[2], 1);
+        }
+    });
+    // A device that is not a file: the same rules.
+    QBuffer tiny;
+    tiny.setData(QByteArray("\x40\0\0\0", 4) + QByteArray(64, 0));
+    ASSERT_TRUE(tiny.open(QIODevice::ReadOnly));
+    QByteArray flags;
+    EXPECT_TRUE(TextureDatabase::ReadHeader(tiny, &flags));
+    EXPECT_EQ(flags, QByteArray(64, 0));
+}
+
+// ---- stencil correction files
+
+void ReplayStencils()
+{
+    ForEachCase("stencil", [](const QString& c, const QString& path) {
+        std::vector<SStencilCorrection> records(3);
+        QString error;
+        const StencilFiles::EImport e = StencilFiles::Read(path, &records, &error);
+        EXPECT_LE(records.size(), size_t(eMAX_STENCILS));
+        for (const SStencilCorrection& r : records) {
+            EXPECT_TRUE(std::isfinite(r.fRadiusRel) && std::isfinite(r.fOpacity));
+            for (const QPointF& p : {r.fPntDstPosRel, r.fPntSrcPosRel})
+                EXPECT_TRUE(std::isfinite(p.x()) && std::isfinite(p.y()));
+        }
+        if (e == StencilFiles::eREFUSED) { EXPECT_FALSE(error.isEmpty()); }
+        if (e != StencilFiles::eIMPORTED) { EXPECT_TRUE(records.empty()); }
+        if (IsValid(c)) {
+            ASSERT_EQ(e, StencilFiles::eIMPORTED);
+            ASSERT_EQ(records.size(), c.startsWith(QLatin1String("valid_all")) ? 500u : 2u);
+            EXPECT_FALSE(records[1].bFindBestMatch);
+            EXPECT_FLOAT_EQ(records[1].fRadiusRel, 0.03f);
+            EXPECT_FLOAT_EQ(records[1].fOpacity, 0.5f);
+            EXPECT_EQ(records[1].fPntDstPosRel, QPointF(0.25, 0.75));
+            EXPECT_EQ(records[1].fPntSrcPosRel, QPointF(0.75, 0.25));
+        }
+        if (c.startsWith(QLatin1String("too_large")) || c.startsWith(QLatin1String("folder")) ||
+            c.startsWith(QLatin1String("dangling")) || c.startsWith(QLatin1String("link_to_folder"))) {
+            EXPECT_EQ(e, StencilFiles::eREFUSED);
+        }
+        if (c.startsWith(QLatin1String("count_")) || c.startsWith(QLatin1String("major_"))) {
+            EXPECT_EQ(e, StencilFiles::eIGNORED);
+        }
+        if (c.startsWith(QLatin1String("beyond_last"))) { EXPECT_EQ(records.size(), 5u); }
+    });
+}
+
+// ---- colour-module layer files, through the layer list the dialog loads into
+
+void ReplayColorLayers()
+{
+    ColorModule::CColorControls list(nullptr, nullptr);
+    ForEachCase("colorlayer", [&](const QString& c, const QString& path) {
+        // As the dialog's loader does: size first, then the version.
+        ASSERT_TRUE(list.AddLayer());
+        const bool bTooLarge = QFileInfo(path).size() > ColorModule::CColorControls::kMaxFileBytes;
+        QSettings s(path, QSettings::IniFormat);
+        const bool bTaken = !bTooLarge && s.value("VersionMajor", -1).toInt() == 1;
+        if (bTaken) {
+            list.RemoveAllLayers();
+            list.tLoad(&s);
+        }
+        EXPECT_LE(list.GetLayerCount(), ColorModule::CColorControls::kMaxLayers);
+        if (!bTaken) { EXPECT_GE(list.GetLayerCount(), 1); }
+        for (int i = 0; i < list.GetLayerCount(); ++i) {
+            const ColorModule::SLayerSettings& l = list.GetLayer(i)->Settings();
+            for (float v : {l.m_fSrcHue, l.m_fSrcHueMin, l.m_fSrcHueMax, l.m_fSrcSat, l.m_fSrcVal, l.m_fDstHue,
+                            l.m_fDstSat, l.m_fDstVal, l.m_fSrcSoftness})
+                EXPECT_TRUE(v >= 0.0f && v <= 1.0f) << v;
+            EXPECT_TRUE(std::isfinite(l.m_pntSrcImagePosRel.x()) && std::isfinite(l.m_pntDstImagePosRel.y()));
+        }
+        if (IsValid(c)) {
+            ASSERT_TRUE(bTaken);
+            ASSERT_EQ(list.GetLayerCount(), c.startsWith(QLatin1String("valid_ten")) ? 10 : 2);
+            const ColorModule::SLayerSettings& l = list.GetLayer(0)->Settings();
+            EXPECT_TRUE(l.m_bInverted);
+            EXPECT_FLOAT_EQ(l.m_fSrcHue, 0.25f);
+            EXPECT_EQ(l.m_pntSrcImagePosRel, QPointF(0.25, 0.75));
+        }
+        if (c.startsWith(QLatin1String("count_huge")) || c.startsWith(QLatin1String("more_layers"))) {
+            EXPECT_EQ(list.GetLayerCount(), ColorModule::CColorControls::kMaxLayers);
+        }
+        if (c.startsWith(QLatin1String("too_large")) || c.startsWith(QLatin1String("major_"))) { EXPECT_FALSE(bTaken); }
+        list.RemoveAllLayers();
+    });
+}
+
 struct SReaderRow
 {
     const char* pszName;
@@ -52,11 +175,12 @@ struct SReaderRow
 
 void PrintTo(const SReaderRow& row, std::ostream* os) { *os << row.pszName; }
 
-// One row per reader. Readers still being built add their rows here: the
-// colour-module layer files, the selective painter's files, the batch
-// window's save formats and lists.
+// One row per reader.
 const SReaderRow kReaders[] = {
     {"probe", ReplayProbes},
+    {"texturedb", ReplayTextureDatabases},
+    {"stencil", ReplayStencils},
+    {"colorlayer", ReplayColorLayers},
 };
 
 class HostileWindows : public ::testing::TestWithParam<SReaderRow>
