@@ -31,6 +31,7 @@
 
 using hostile::ForEachCase;
 using hostile::IsValid;
+using hostile::PlaceAs;
 
 namespace {
 
@@ -39,35 +40,6 @@ bool StartsWithAny(const QString& s, std::initializer_list<const char*> prefixes
     for (const char* p : prefixes)
         if (s.startsWith(QLatin1String(p))) return true;
     return false;
-}
-
-// Puts a case where a reader looks for its file: a copy of a file, a folder
-// for a folder, the same link for a link.
-void PlaceAs(const QString& strCase, const QString& strDest)
-{
-    QDir().mkpath(QFileInfo(strDest).absolutePath());
-    const QFileInfo dest(strDest);
-    if (dest.isDir() && !dest.isSymLink())
-        QDir(strDest).removeRecursively();
-    else
-        QFile::remove(strDest);
-    const QFileInfo info(strCase);
-    if (info.isSymLink()) {
-        // A reader that writes its file back writes through the link: it
-        // points at a copy, never into the corpus.
-        QString target = info.symLinkTarget();
-        if (QFileInfo(target).isFile()) {
-            const QString copy = strDest + QStringLiteral(".linked");
-            QFile::remove(copy);
-            ASSERT_TRUE(QFile::copy(target, copy));
-            target = copy;
-        }
-        ASSERT_TRUE(QFile::link(target, strDest));
-    }
-    else if (info.isDir())
-        ASSERT_TRUE(QDir().mkpath(strDest));
-    else
-        ASSERT_TRUE(QFile::copy(strCase, strDest));
 }
 
 // ---- images: the loader threads, then the conversion every load goes through

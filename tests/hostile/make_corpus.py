@@ -461,8 +461,8 @@ def texture_databases():
 # ---------------------------------------------------------------- stencil corrections (.sec)
 
 # 0.25 and 0.75 as QSettings writes a QPointF.
-POINT_DST = "@Variant(\\0\\0\\0\\x1a\\0?\\xd0\\0\\0\\0\\0\\0\\0?\\xe8\\0\\0\\0\\0\\0\\0)"
-POINT_SRC = "@Variant(\\0\\0\\0\\x1a\\0?\\xe8\\0\\0\\0\\0\\0\\0?\\xd0\\0\\0\\0\\0\\0\\0)"
+POINT_DST = "@Variant(\\0\\0\\0\\x1a?\\xd0\\0\\0\\0\\0\\0\\0?\\xe8\\0\\0\\0\\0\\0\\0)"
+POINT_SRC = "@Variant(\\0\\0\\0\\x1a?\\xe8\\0\\0\\0\\0\\0\\0?\\xd0\\0\\0\\0\\0\\0\\0)"
 
 
 def stencil_record(i, radius="0.03", opacity="0.5", dst=POINT_DST, src=POINT_SRC):
@@ -492,7 +492,7 @@ def stencils():
     put(r, "points_text.sec", stencil_file([stencil_record(0, dst="hello"), stencil_record(1, src="@Point(1 2")]))
     put(r, "points_cut_variant.sec", stencil_file([stencil_record(0, dst=POINT_DST[:20] + ")")]))
     put(r, "points_nan.sec", stencil_file([stencil_record(
-        0, dst="@Variant(\\0\\0\\0\\x1a\\0\\x7f\\xf8\\0\\0\\0\\0\\0\\0?\\xe8\\0\\0\\0\\0\\0\\0)")]))
+        0, dst="@Variant(\\0\\0\\0\\x1a\\x7f\\xf8\\0\\0\\0\\0\\0\\0?\\xe8\\0\\0\\0\\0\\0\\0)")]))
     put(r, "group_missing.sec", "[General]\nVersionMajor=1\n" + stencil_record(0))
     put(r, "groups_nested.sec", good.replace("Stencil0\\", "Stencil0\\Stencil0\\Stencil0\\"))
     put(r, "too_large.sec", good + ("; filler " + "x" * 1000 + "\n") * 1100)
@@ -500,7 +500,7 @@ def stencils():
 
 # ---------------------------------------------------------------- colour module layers (.cml)
 
-def cml_layer(i, hue="0.25", point="@Variant(\\0\\0\\0\\x1a\\0?\\xd0\\0\\0\\0\\0\\0\\0?\\xe8\\0\\0\\0\\0\\0\\0)"):
+def cml_layer(i, hue="0.25", point="@Variant(\\0\\0\\0\\x1a?\\xd0\\0\\0\\0\\0\\0\\0?\\xe8\\0\\0\\0\\0\\0\\0)"):
     names = ["m_fSrcHue", "m_fSrcHueMin", "m_fSrcHueMax", "m_fSrcHueReset", "m_fSrcSat", "m_fSrcSatMin",
              "m_fSrcSatMax", "m_fSrcSatReset", "m_fSrcVal", "m_fSrcValReset", "m_fSrcSoftness", "m_fDstHue",
              "m_fDstHueReset", "m_fDstSat", "m_fDstSatReset", "m_fDstVal", "m_fDstValReset",
@@ -533,10 +533,62 @@ def color_layers():
                                        cml_layer(3, hue="-7.25")]))
     put(r, "values_text.cml", cml_file([cml_layer(0, hue="red", point="here")]).replace("true", "maybe"))
     put(r, "points_nan.cml", cml_file([cml_layer(
-        0, point="@Variant(\\0\\0\\0\\x1a\\0\\x7f\\xf8\\0\\0\\0\\0\\0\\0?\\xe8\\0\\0\\0\\0\\0\\0)")]))
+        0, point="@Variant(\\0\\0\\0\\x1a\\x7f\\xf8\\0\\0\\0\\0\\0\\0?\\xe8\\0\\0\\0\\0\\0\\0)")]))
     put(r, "group_missing.cml", "[General]\nVersionMajor=1\nLayer=2\n")
     put(r, "groups_nested.cml", good.replace("[Layer0]", "[Layer0\\Layer0\\x]"))
     put(r, "too_large.cml", good + ("; filler " + "x" * 1000 + "\n") * 1100)
+
+
+# ---------------------------------------------------------------- operator definitions (XML)
+
+def operator_documents():
+    r = "operatorxml"
+    with open(os.path.join(HERE, "..", "..", "resources", "operators", "PPOperators.xml"), "rb") as f:
+        pp = f.read()
+    small = (b'<?xml version="1.0" encoding="UTF-8"?>\n<operators>\n'
+             b'  <operator visible="1" version="1" name="Hostile" kernel="MP_calcPixelHDSharpen">\n'
+             b'    <slider visible="1" version="1" name="Radius" low="0" high="100" default="0.5"/>\n'
+             b'  </operator>\n</operators>\n')
+    put(r, "valid_program.xml", pp)
+    put(r, "valid_small.xml", small)
+    put(r, "valid_utf8_Operatoren_äöü_日本.xml", small)
+    put(r, "valid_" + LONG_STEM + ".xml", small)
+    link_case(r, "valid_link.xml", "valid_small.xml")
+    truncations(r, "trunc", ".xml", pp, [1, 5, 38, 200, len(pp) // 2, len(pp) - 3])
+    put(r, "empty.xml", b"")
+    put(r, "binary.xml", bytes((i * 97 + 13) & 0xFF for i in range(4096)))
+    put(r, "nul_bytes.xml", b"\0" * 300)
+    folder_case(r, "folder.xml")
+    link_case(r, "dangling_link.xml", "does_not_exist.xml")
+    put(r, "unclosed.xml", small.replace(b"</operators>\n", b""))
+    put(r, "mismatched.xml", small.replace(b"</operator>", b"</operatr>"))
+    put(r, "nested_deep.xml", b"<operators>" + b"<operator>" * 20000 + b"</operator>" * 20000 + b"</operators>")
+    put(r, "entity_bomb.xml", b'<?xml version="1.0"?>\n<!DOCTYPE o [\n<!ENTITY a "aaaaaaaaaa">\n'
+        + b"".join(b'<!ENTITY %c "%s">\n' % (ord("b") + i, (b"&%c;" % (ord("a") + i)) * 10) for i in range(9))
+        + b']>\n<operators><operator name="&j;"/></operators>\n')
+    put(r, "external_entity.xml", b'<?xml version="1.0"?>\n<!DOCTYPE o [<!ENTITY x SYSTEM "file:///etc/passwd">]>\n'
+        b'<operators><operator name="&x;"/></operators>\n')
+    put(r, "many_elements.xml", b"<operators><operator>" + b'<slider name="s"/>' * 150000
+        + b"</operator></operators>")
+    put(r, "attributes_odd.xml", small.replace(b'low="0"', b'low="nan" high="1e999" default="-inf" order="99999999999"')
+        .replace(b'version="1"', b'version="-2147483649"'))
+    put(r, "utf16.xml", small.decode().replace("UTF-8", "UTF-16").encode("utf-16"))
+    put(r, "too_large.xml", small.replace(b"<operators>", b"<operators><!-- " + b"x" * (4 * 1024 * 1024) + b" -->"))
+
+
+# ---------------------------------------------------------------- batch save format
+
+BATCHFORMAT = "[General]\nsaveformat_pp=3\nsaveformat_fusion=2\n"
+
+
+def batch_formats():
+    r = "batchformat"
+    put(r, "valid.ini", BATCHFORMAT)
+    common_text_cases(r, ".ini", BATCHFORMAT)
+    for name, value in [("negative", "-1"), ("huge", "2147483648"), ("nan", "nan"), ("text", "png"),
+                        ("float", "2.5"), ("beyond_list", "40")]:
+        put(r, f"index_{name}.ini", f"[General]\nsaveformat_pp={value}\nsaveformat_fusion={value}\n")
+    put(r, "group_other.ini", "[Batch]\nsaveformat_pp=3\n")
 
 
 def regressions():
@@ -578,6 +630,8 @@ def main():
     texture_databases()
     stencils()
     color_layers()
+    operator_documents()
+    batch_formats()
     regressions()
     with open(os.path.join(OUT, "stamp"), "w") as f:
         f.write("done\n")

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
@@ -13,15 +14,19 @@
 #include <ostream>
 #include <vector>
 
+#include "gui/batch/window/batchwindow.h"
 #include "gui/colormodule/cmcontrols.h"
+#include "gui/foundation/gui_combobox.h"
 #include "gui/colormodule/cmlayer.h"
 #include "gui/mainwindow/texturedatabase.h"
+#include "gui/postprocessing/operatordocument.h"
 #include "gui/tools/stencilfileformat.h"
 #include "tests/hostile/hostile_util.h"
 #include "video/probeini.h"
 
 using hostile::ForEachCase;
 using hostile::IsValid;
+using hostile::PlaceAs;
 
 namespace {
 
@@ -63,10 +68,11 @@ void ReplayTextureDatabases()
     ForEachCase("texturedb", [](const QString& c, const QString& path) {
         QFile file(path);
         QByteArray flags("stale");
-        const bool ok = file.open(QIODevice::ReadOnly) && TextureDatabase::ReadHeader(file, &flags);
+        const bool bOpened = file.open(QIODevice::ReadOnly);
+        const bool ok = bOpened && TextureDatabase::ReadHeader(file, &flags);
         EXPECT_EQ(ok, IsValid(c));
         if (!ok) {
-            EXPECT_TRUE(flags.isEmpty());
+            if (bOpened) { EXPECT_TRUE(flags.isEmpty()); }
             return;
         }
         ASSERT_LE(flags.size(), TextureDatabase::kMaxEntries);
@@ -167,6 +173,79 @@ void ReplayColorLayers()
     });
 }
 
+// ---- operator definition documents, read as an add-on's are
+
+void ReplayOperatorDocuments()
+{
+    ForEachCase("operatorxml", [](const QString& c, const QString& path) {
+        SOperatorDocument doc;
+        doc.operators.push_back({QStringLiteral("stale"), {}, {}});
+        QString error;
+        int line = 0, column = 0;
+        QFile file(path);
+        bool ok = false;
+        const bool bRead = file.open(QIODevice::ReadOnly) && file.size() <= kMaxAddonOperatorBytes;
+        if (bRead) ok = ParseOperatorDocument(file.read(kMaxAddonOperatorBytes), doc, error, line, column);
+        if (c.startsWith(QLatin1String("too_large")) || c.startsWith(QLatin1String("folder")) ||
+            c.startsWith(QLatin1String("dangling"))) {
+            EXPECT_FALSE(bRead);
+        }
+        if (!bRead) return;
+        if (!ok) {
+            EXPECT_FALSE(error.isEmpty());
+            EXPECT_GT(line, 0);
+            EXPECT_TRUE(doc.operators.isEmpty());
+        } else {
+            EXPECT_TRUE(doc.operators.isEmpty() || doc.operators[0].strTag == QLatin1String("operator"));
+        }
+        // Entities never grow a value beyond what the file could spell out.
+        for (const SOperatorElement& op : doc.operators)
+            for (const QXmlStreamAttribute& a : op.attributes) EXPECT_LE(a.value().size(), file.size());
+        if (IsValid(c)) {
+            ASSERT_TRUE(ok) << error.toStdString();
+            if (c == QLatin1String("valid_program.xml")) {
+                EXPECT_EQ(doc.operators.size(), 71);
+            } else {
+                ASSERT_EQ(doc.operators.size(), 1);
+                EXPECT_EQ(doc.operators[0].attributes.value(QLatin1String("kernel")),
+                          QLatin1String("MP_calcPixelHDSharpen"));
+                ASSERT_EQ(doc.operators[0].children.size(), 1);
+                EXPECT_EQ(doc.operators[0].children[0].strTag, QStringLiteral("slider"));
+            }
+        }
+        if (c.startsWith(QLatin1String("trunc")) || c.startsWith(QLatin1String("unclosed")) ||
+            c.startsWith(QLatin1String("mismatched")) || c.startsWith(QLatin1String("entity_bomb"))) {
+            EXPECT_FALSE(ok);
+        }
+    });
+}
+
+// ---- the batch window's remembered save format
+
+void ReplayBatchFormats()
+{
+    HDRBatchWindow window(nullptr, nullptr, nullptr);
+    const QString file = HDRBatchWindow::BatchSaveFormatPath();
+    ForEachCase("batchformat", [&](const QString& c, const QString& path) {
+        PlaceAs(path, file);
+        for (bool bHDR32 : {false, true}) {
+            window.SetHDR32Mode(bHDR32);
+            window.FillFormatComboBox();
+            const int i = window.ReadBatchSaveFormat();
+            EXPECT_GE(i, 0);
+            EXPECT_LT(i, window.m_pFormatComboBox->count());
+            EXPECT_EQ(window.m_pFormatComboBox->currentIndex(), i);
+            if (IsValid(c)) { EXPECT_EQ(i, bHDR32 ? 2 : 3); }
+            bool bUnusable = false;
+            for (const char* p : {"index_", "group_", "empty", "binary", "nul_", "folder", "dangling", "link_to_folder"})
+                bUnusable |= c.startsWith(QLatin1String(p));
+            if (bUnusable) { EXPECT_EQ(i, bHDR32 ? 0 : 1); }
+        }
+    });
+    QFile::remove(file);
+    QDir(file).removeRecursively();
+}
+
 struct SReaderRow
 {
     const char* pszName;
@@ -181,6 +260,8 @@ const SReaderRow kReaders[] = {
     {"texturedb", ReplayTextureDatabases},
     {"stencil", ReplayStencils},
     {"colorlayer", ReplayColorLayers},
+    {"operatorxml", ReplayOperatorDocuments},
+    {"batchformat", ReplayBatchFormats},
 };
 
 class HostileWindows : public ::testing::TestWithParam<SReaderRow>
