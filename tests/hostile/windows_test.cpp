@@ -7,14 +7,17 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <cmath>
 #include <ostream>
 
+#include "engine/dispatch/mp_startup.h"
 #include "gui/batch/window/batchwindow.h"
 #include "gui/colormodule/cmcontrols.h"
 #include "gui/colormodule/cmlayer.h"
 #include "gui/foundation/gui_combobox.h"
+#include "gui/postprocessing/presetsdock.h"
 #include "tests/hostile/hostile_util.h"
 #include "video/probeini.h"
 
@@ -120,6 +123,40 @@ void ReplayBatchFormats()
     QDir(file).removeRecursively();
 }
 
+// ---- the presets dock's check of a preset file offered for import
+
+void ReplayPresetChecks()
+{
+    MP_UI_Init("", 2, 1920, 1080);
+    // The dock wants one system preset in the program folder; it differs
+    // from the corpus preset, so the valid one is not "already present".
+    const QString oldCurrent = QDir::currentPath();
+    QTemporaryDir program;
+    ASSERT_TRUE(QDir().mkpath(program.filePath(QStringLiteral("settings"))));
+    {
+        QFile valid(hostile::ReaderDir(QStringLiteral("preset")) + QStringLiteral("/valid.ini"));
+        ASSERT_TRUE(valid.open(QIODevice::ReadOnly));
+        QFile system(program.filePath(QStringLiteral("settings/brivexpp_v3_system.ini")));
+        ASSERT_TRUE(system.open(QIODevice::WriteOnly));
+        system.write(valid.readAll().replace("TimeStamp=1700000000", "TimeStamp=1600000000")
+                         .replace("DisplayName=Hostile", "DisplayName=System"));
+    }
+    QDir::setCurrent(program.path());
+    {
+        HDRPresetsDockWidget dock(QStringLiteral("Voreinstellungen"), nullptr);
+        ForEachCase("preset", [&](const QString& c, const QString& path) {
+            const int r = dock.CheckPresetFile(path);
+            EXPECT_GE(r, eVALID);
+            EXPECT_LE(r, eADDON_PRESET);
+            if (IsValid(c)) { EXPECT_EQ(r, eVALID); }
+            for (const char* p : {"empty", "folder", "dangling", "link_to_folder", "binary", "nul_bytes"})
+                if (c.startsWith(QLatin1String(p))) { EXPECT_NE(r, eVALID); }
+        });
+    }
+    QDir::setCurrent(oldCurrent);
+    MP_UI_Exit();
+}
+
 struct SReaderRow
 {
     const char* pszName;
@@ -133,6 +170,7 @@ const SReaderRow kReaders[] = {
     {"probe", ReplayProbes},
     {"colorlayer", ReplayColorLayers},
     {"batchformat", ReplayBatchFormats},
+    {"presetcheck", ReplayPresetChecks},
 };
 
 class HostileWindows : public ::testing::TestWithParam<SReaderRow>
