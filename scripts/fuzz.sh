@@ -20,10 +20,12 @@ cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPI
 
 # harness -> corpus folder of its reader
 declare -A READER=([fuzz_image]=image [fuzz_preset]=preset [fuzz_project]=project [fuzz_mapfile]=mapfile
-                   [fuzz_probe]=probe [fuzz_settings]=rawdata)
+                   [fuzz_probe]=probe [fuzz_settings]=rawdata [fuzz_texturedb]=texturedb [fuzz_stencil]=stencil
+                   [fuzz_colorlayer]=colorlayer [fuzz_operatorxml]=operatorxml)
 HARNESSES=("$@")
 if [ ${#HARNESSES[@]} -eq 0 ]; then
-  HARNESSES=(fuzz_image fuzz_preset fuzz_project fuzz_mapfile fuzz_probe fuzz_settings)
+  HARNESSES=(fuzz_image fuzz_preset fuzz_project fuzz_mapfile fuzz_probe fuzz_settings fuzz_texturedb fuzz_stencil
+             fuzz_colorlayer fuzz_operatorxml)
 fi
 for h in "${HARNESSES[@]}"; do cmake --build "$BUILD" -j "$JOBS" --target "$h"; done
 

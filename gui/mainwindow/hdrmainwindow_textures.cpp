@@ -31,6 +31,7 @@
 #include "gui/foundation/modalseam.h"
 #include "gui/foundation/progressthread.h"
 #include "gui/mainwindow/hdrmainwindow.h"
+#include "gui/mainwindow/texturedatabase.h"
 #include "gui/options/hdroptionswindow.h"
 
 namespace {
@@ -40,6 +41,7 @@ constexpr int kUserLast = 863;
 constexpr int kTexSize = 1024;
 constexpr qint64 kEntryBytes8 = qint64(kTexSize) * kTexSize * 3;
 constexpr qint64 kEntryBytes16 = kEntryBytes8 * 2;
+static_assert(kEntryBytes8 == TextureDatabase::kEntryBytes);
 
 enum EGroup { eG2D, eGCD0, eGCD2, eGAN, eGNAT, eGLI, eGMS, eGALWAYS };
 
@@ -580,19 +582,9 @@ int HDRMainWindow::ReadTextureDatabase(QString strPath)
     QFile file(strPath);
     if (file.open(QIODevice::ReadOnly)) {
         // The whole file is checked before any user texture is replaced.
-        const qint64 size = file.size();
-        qint32 iCount = -1;
         QByteArray flags;
-        if (size >= 4) {
-            const QByteArray head = file.read(4);
-            if (head.size() == 4)
-                iCount = qint32(uint32_t(uint8_t(head[0])) | (uint32_t(uint8_t(head[1])) << 8) |
-                                (uint32_t(uint8_t(head[2])) << 16) | (uint32_t(uint8_t(head[3])) << 24));
-        }
-        if (iCount >= 0 && iCount <= 64) flags = file.read(iCount);
-        qint64 iPresent = 0;
-        for (char c : flags) iPresent += c ? 1 : 0;
-        bOk = iCount >= 0 && iCount <= 64 && flags.size() == iCount && size == 4 + iCount + kEntryBytes8 * iPresent;
+        bOk = TextureDatabase::ReadHeader(file, &flags);
+        const int iCount = int(flags.size());
         std::vector<uint8_t> in;
         std::vector<quint16> out;
         if (bOk) {

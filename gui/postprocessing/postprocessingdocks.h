@@ -20,6 +20,7 @@
 
 #include "engine/superres/sr_args.h"
 #include "gui/foundation/basedialogs.h"
+#include "gui/postprocessing/operatordocument.h"
 #include "gui/postprocessing/presetcombinewindow.h"
 #include "gui/postprocessing/presetsdock.h"
 
@@ -50,22 +51,6 @@ class CSpinBox;
 }  // namespace GUI
 class HDRPresetGroupBox;
 
-// One parsed operator definition document: the operator elements in
-// document order, each with its parameter elements.
-struct SOperatorElement
-{
-    QString strTag;
-    QXmlStreamAttributes attributes;
-    QVector<SOperatorElement> children;
-};
-struct SOperatorDocument
-{
-    QVector<SOperatorElement> operators;
-};
-// Parses a document; on failure the message, line and column of the error
-// and an empty document.
-bool ParseOperatorDocument(const QByteArray& data, SOperatorDocument& doc, QString& strError, int& iLine,
-                           int& iColumn);
 
 // The controls of one operator page, by kind, in document order. The four
 // geometry button lists hold null for a hidden geometry element.

@@ -31,7 +31,7 @@
 namespace {
 
 // Add-on files larger than this are refused unread.
-constexpr qint64 kMaxAddonBytes = 4 * 1024 * 1024;
+constexpr qint64 kMaxAddonBytes = kMaxAddonOperatorBytes;
 // Engine texture slots an add-on may mark as required.
 constexpr int kTextureSlotCount = MP_MAX_TEXTURE_SLOTS;
 
@@ -105,35 +105,6 @@ struct STimer
 }  // namespace
 
 uint32_t OperatorHash(const QString& strKernel) { return PP_KernelHash(strKernel); }
-
-bool ParseOperatorDocument(const QByteArray& data, SOperatorDocument& doc, QString& strError, int& iLine,
-                           int& iColumn)
-{
-    doc.operators.clear();
-    QXmlStreamReader xml(data);
-    int depth = 0;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (xml.isStartElement()) {
-            ++depth;
-            if (xml.name() == QLatin1String("operator")) {
-                doc.operators.push_back({QStringLiteral("operator"), xml.attributes(), {}});
-            } else if (depth >= 3 && !doc.operators.isEmpty()) {
-                doc.operators.last().children.push_back({xml.name().toString(), xml.attributes(), {}});
-            }
-        } else if (xml.isEndElement()) {
-            --depth;
-        }
-    }
-    if (xml.hasError()) {
-        strError = xml.errorString();
-        iLine = int(xml.lineNumber());
-        iColumn = int(xml.columnNumber());
-        doc.operators.clear();
-        return false;
-    }
-    return true;
-}
 
 void HDRPostProcessingDockWidget::FillLayerModeComboBox(QComboBox* pComboBox) const
 {

@@ -12,18 +12,12 @@
 #include <vector>
 
 #include "gui/foundation/hdrmainwindowbase.h"
+#include "gui/tools/stencilfileformat.h"
 #include "gui/tools/stencillabel.h"
 #include "gui/tools/stencilpainter.h"
 
 namespace {
-const char* const kKeyInUse = "m_bInUse";
-const char* const kKeyBestMatch = "bFindBestMatch";
-const char* const kKeyRadius = "fRadiusRel";
-const char* const kKeyOpacity = "fOpacity";
-const char* const kKeyDst = "fPntDstPosRel";
-const char* const kKeySrc = "fPntSrcPosRel";
-
-QString GroupName(int iIndex) { return QStringLiteral("Stencil%1").arg(iIndex); }
+using namespace StencilFiles;
 
 std::function<QString()>& ProjectFolderSource()
 {
@@ -31,29 +25,6 @@ std::function<QString()>& ProjectFolderSource()
     return s_fn;
 }
 
-bool Finite(double v) { return std::isfinite(v); }
-
-// Reads one group of a file; false when a value is not a finite number.
-bool ReadChecked(QSettings& s, SStencilCorrection& rec)
-{
-    if (s.contains(kKeyBestMatch)) rec.bFindBestMatch = s.value(kKeyBestMatch).toBool();
-    for (auto [key, field] : {std::pair{kKeyRadius, &rec.fRadiusRel}, std::pair{kKeyOpacity, &rec.fOpacity}}) {
-        if (!s.contains(key)) continue;
-        bool bOk = false;
-        const double v = s.value(key).toDouble(&bOk);
-        if (!bOk || !Finite(v) || !Finite(static_cast<float>(v))) return false;
-        *field = static_cast<float>(v);
-    }
-    for (auto [key, field] : {std::pair{kKeyDst, &rec.fPntDstPosRel}, std::pair{kKeySrc, &rec.fPntSrcPosRel}}) {
-        if (!s.contains(key)) continue;
-        const QVariant v = s.value(key);
-        if (!v.canConvert<QPointF>()) return false;
-        const QPointF p = v.toPointF();
-        if (!Finite(p.x()) || !Finite(p.y())) return false;
-        *field = p;
-    }
-    return true;
-}
 }  // namespace
 
 void SStencilCorrection::WriteToSettings(QSettings& s) const
@@ -238,45 +209,21 @@ QString Export(const CStencilLabel& label, const QString& strPath)
 
 EImport Import(CStencilLabel& label, const QString& strPath, QString* pError)
 {
-    const QFileInfo info(strPath);
-    if (!info.isFile() || !info.isReadable() || info.size() > kMaxFileBytes) {
-        if (pError)
-            *pError = QObject::tr("Die Datei %1 ist keine gültige Korrekturdatei.").arg(QDir::toNativeSeparators(strPath));
-        return eREFUSED;
+    std::vector<SStencilCorrection> read;
+    const EImport result = Read(strPath, &read, pError);
+    // A file of this version with no record in use clears the slots, as its
+    // writer had none; anything else keeps them.
+    if (result != eIMPORTED) return result;
+    label.ResetStencils();
+    for (size_t i = 0; i < read.size(); ++i) {
+        CStencilSlot* pSlot = label.Slot(static_cast<int>(i));
+        pSlot->m_bInUse = true;
+        pSlot->m_Record = read[i];
+        if (label.m_pPainter->m_Picture.IsValid())
+            pSlot->ClampToPicture();
+        else
+            pSlot->m_Record.fRadiusRel = std::clamp(pSlot->m_Record.fRadiusRel, 0.009f, 0.05f);
     }
-    QSettings s(strPath, QSettings::IniFormat);
-    if (s.status() != QSettings::NoError) {
-        if (pError)
-            *pError = QObject::tr("Die Datei %1 ist keine gültige Korrekturdatei.").arg(QDir::toNativeSeparators(strPath));
-        return eREFUSED;
-    }
-    const int iMajor = s.value("VersionMajor", -1).toInt();
-    (void)s.value("VersionMinor", -1).toInt();
-    if (iMajor != 1) return eIGNORED;
-    s.beginGroup("Stencils");
-    const int iCount = s.value("eMAX_STENCILS", 0).toInt();
-    if (iCount >= 1 && iCount <= eMAX_STENCILS) {
-        std::vector<SStencilCorrection> read;
-        for (int i = 0; i < eMAX_STENCILS; ++i) {
-            s.beginGroup(GroupName(i));
-            if (s.value(kKeyInUse, false).toBool()) {
-                SStencilCorrection rec;
-                if (ReadChecked(s, rec)) read.push_back(rec);
-            }
-            s.endGroup();
-        }
-        label.ResetStencils();
-        for (size_t i = 0; i < read.size(); ++i) {
-            CStencilSlot* pSlot = label.Slot(static_cast<int>(i));
-            pSlot->m_bInUse = true;
-            pSlot->m_Record = read[i];
-            if (label.m_pPainter->m_Picture.IsValid())
-                pSlot->ClampToPicture();
-            else
-                pSlot->m_Record.fRadiusRel = std::clamp(pSlot->m_Record.fRadiusRel, 0.009f, 0.05f);
-        }
-    }
-    s.endGroup();
     return eIMPORTED;
 }
 

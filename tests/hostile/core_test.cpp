@@ -1,9 +1,11 @@
-// The generated corpus fed to the readers of the engine, the document and
-// the window foundation, through the code paths the program uses. Each
-// reader gets its valid files (which must load) and the broken ones (which
-// must be refused or load within bounds), and no case may be changed.
+// The generated corpus fed to the readers of the engine, the document, the
+// window foundation and the window readers that need only Qt Core, through
+// the code paths the program uses. Each reader gets its valid files (which
+// must load) and the broken ones (which must be refused or load within
+// bounds), and no case may be changed.
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -27,10 +29,14 @@
 #include "gui/foundation/helper.h"
 #include "gui/foundation/hdrmainwindowbase.h"
 #include "gui/foundation/shortcutsettings.h"
+#include "gui/mainwindow/texturedatabase.h"
+#include "gui/postprocessing/operatordocument.h"
+#include "gui/tools/stencilfileformat.h"
 #include "tests/hostile/hostile_util.h"
 
 using hostile::ForEachCase;
 using hostile::IsValid;
+using hostile::PlaceAs;
 
 namespace {
 
@@ -39,35 +45,6 @@ bool StartsWithAny(const QString& s, std::initializer_list<const char*> prefixes
     for (const char* p : prefixes)
         if (s.startsWith(QLatin1String(p))) return true;
     return false;
-}
-
-// Puts a case where a reader looks for its file: a copy of a file, a folder
-// for a folder, the same link for a link.
-void PlaceAs(const QString& strCase, const QString& strDest)
-{
-    QDir().mkpath(QFileInfo(strDest).absolutePath());
-    const QFileInfo dest(strDest);
-    if (dest.isDir() && !dest.isSymLink())
-        QDir(strDest).removeRecursively();
-    else
-        QFile::remove(strDest);
-    const QFileInfo info(strCase);
-    if (info.isSymLink()) {
-        // A reader that writes its file back writes through the link: it
-        // points at a copy, never into the corpus.
-        QString target = info.symLinkTarget();
-        if (QFileInfo(target).isFile()) {
-            const QString copy = strDest + QStringLiteral(".linked");
-            QFile::remove(copy);
-            ASSERT_TRUE(QFile::copy(target, copy));
-            target = copy;
-        }
-        ASSERT_TRUE(QFile::link(target, strDest));
-    }
-    else if (info.isDir())
-        ASSERT_TRUE(QDir().mkpath(strDest));
-    else
-        ASSERT_TRUE(QFile::copy(strCase, strDest));
 }
 
 // ---- images: the loader threads, then the conversion every load goes through
@@ -252,6 +229,126 @@ void ReplayStyle()
     QDir(file).removeRecursively();
 }
 
+// ---- texture databases: the check that runs before any user texture is
+// replaced (the window's replacement itself is tested with the window)
+
+void ReplayTextureDatabases()
+{
+    ForEachCase("texturedb", [](const QString& c, const QString& path) {
+        QFile file(path);
+        QByteArray flags("stale");
+        const bool bOpened = file.open(QIODevice::ReadOnly);
+        const bool ok = bOpened && TextureDatabase::ReadHeader(file, &flags);
+        EXPECT_EQ(ok, IsValid(c));
+        if (!ok) {
+            if (bOpened) { EXPECT_TRUE(flags.isEmpty()); }
+            return;
+        }
+        ASSERT_LE(flags.size(), TextureDatabase::kMaxEntries);
+        // The device stands at the first entry, and exactly the entries
+        // present follow.
+        qint64 present = 0;
+        for (char f : flags) present += f ? 1 : 0;
+        EXPECT_EQ(file.pos(), 4 + flags.size());
+        EXPECT_EQ(file.size() - file.pos(), present * TextureDatabase::kEntryBytes);
+        if (c == QLatin1String("valid_one.tdb") || c == QLatin1String("valid_link.tdb")) {
+            EXPECT_EQ(flags.size(), 64);
+            EXPECT_EQ(present, 1);
+            EXPECT_EQ(flags[2], 1);
+        }
+    });
+    // A device that is not a file: the same rules.
+    QBuffer tiny;
+    tiny.setData(QByteArray("\x40\0\0\0", 4) + QByteArray(64, 0));
+    ASSERT_TRUE(tiny.open(QIODevice::ReadOnly));
+    QByteArray flags;
+    EXPECT_TRUE(TextureDatabase::ReadHeader(tiny, &flags));
+    EXPECT_EQ(flags, QByteArray(64, 0));
+}
+
+// ---- stencil correction files
+
+void ReplayStencils()
+{
+    ForEachCase("stencil", [](const QString& c, const QString& path) {
+        std::vector<SStencilCorrection> records(3);
+        QString error;
+        const StencilFiles::EImport e = StencilFiles::Read(path, &records, &error);
+        EXPECT_LE(records.size(), size_t(eMAX_STENCILS));
+        for (const SStencilCorrection& r : records) {
+            EXPECT_TRUE(std::isfinite(r.fRadiusRel) && std::isfinite(r.fOpacity));
+            for (const QPointF& p : {r.fPntDstPosRel, r.fPntSrcPosRel})
+                EXPECT_TRUE(std::isfinite(p.x()) && std::isfinite(p.y()));
+        }
+        if (e == StencilFiles::eREFUSED) { EXPECT_FALSE(error.isEmpty()); }
+        if (e != StencilFiles::eIMPORTED) { EXPECT_TRUE(records.empty()); }
+        if (IsValid(c)) {
+            ASSERT_EQ(e, StencilFiles::eIMPORTED);
+            ASSERT_EQ(records.size(), c.startsWith(QLatin1String("valid_all")) ? 500u : 2u);
+            EXPECT_FALSE(records[1].bFindBestMatch);
+            EXPECT_FLOAT_EQ(records[1].fRadiusRel, 0.03f);
+            EXPECT_FLOAT_EQ(records[1].fOpacity, 0.5f);
+            EXPECT_EQ(records[1].fPntDstPosRel, QPointF(0.25, 0.75));
+            EXPECT_EQ(records[1].fPntSrcPosRel, QPointF(0.75, 0.25));
+        }
+        if (c.startsWith(QLatin1String("too_large")) || c.startsWith(QLatin1String("folder")) ||
+            c.startsWith(QLatin1String("dangling")) || c.startsWith(QLatin1String("link_to_folder"))) {
+            EXPECT_EQ(e, StencilFiles::eREFUSED);
+        }
+        if (c.startsWith(QLatin1String("count_")) || c.startsWith(QLatin1String("major_"))) {
+            EXPECT_EQ(e, StencilFiles::eIGNORED);
+        }
+        if (c.startsWith(QLatin1String("beyond_last"))) { EXPECT_EQ(records.size(), 5u); }
+    });
+}
+
+// ---- operator definition documents, read as an add-on's are
+
+void ReplayOperatorDocuments()
+{
+    ForEachCase("operatorxml", [](const QString& c, const QString& path) {
+        SOperatorDocument doc;
+        doc.operators.push_back({QStringLiteral("stale"), {}, {}});
+        QString error;
+        int line = 0, column = 0;
+        QFile file(path);
+        bool ok = false;
+        const bool bRead = file.open(QIODevice::ReadOnly) && file.size() <= kMaxAddonOperatorBytes;
+        if (bRead) ok = ParseOperatorDocument(file.read(kMaxAddonOperatorBytes), doc, error, line, column);
+        if (c.startsWith(QLatin1String("too_large")) || c.startsWith(QLatin1String("folder")) ||
+            c.startsWith(QLatin1String("dangling"))) {
+            EXPECT_FALSE(bRead);
+        }
+        if (!bRead) return;
+        if (!ok) {
+            EXPECT_FALSE(error.isEmpty());
+            EXPECT_GT(line, 0);
+            EXPECT_TRUE(doc.operators.isEmpty());
+        } else {
+            EXPECT_TRUE(doc.operators.isEmpty() || doc.operators[0].strTag == QLatin1String("operator"));
+        }
+        // Entities never grow a value beyond what the file could spell out.
+        for (const SOperatorElement& op : doc.operators)
+            for (const QXmlStreamAttribute& a : op.attributes) EXPECT_LE(a.value().size(), file.size());
+        if (IsValid(c)) {
+            ASSERT_TRUE(ok) << error.toStdString();
+            if (c == QLatin1String("valid_program.xml")) {
+                EXPECT_EQ(doc.operators.size(), 71);
+            } else {
+                ASSERT_EQ(doc.operators.size(), 1);
+                EXPECT_EQ(doc.operators[0].attributes.value(QLatin1String("kernel")),
+                          QLatin1String("MP_calcPixelHDSharpen"));
+                ASSERT_EQ(doc.operators[0].children.size(), 1);
+                EXPECT_EQ(doc.operators[0].children[0].strTag, QStringLiteral("slider"));
+            }
+        }
+        if (c.startsWith(QLatin1String("trunc")) || c.startsWith(QLatin1String("unclosed")) ||
+            c.startsWith(QLatin1String("mismatched")) || c.startsWith(QLatin1String("entity_bomb"))) {
+            EXPECT_FALSE(ok);
+        }
+    });
+}
+
 struct SReaderRow
 {
     const char* pszName;
@@ -260,12 +357,13 @@ struct SReaderRow
 
 void PrintTo(const SReaderRow& row, std::ostream* os) { *os << row.pszName; }
 
-// One row per reader of these layers; readers above them are in
-// windows_test.cpp.
+// One row per reader of these layers, and the window readers that stand on
+// Qt Core alone; the other window readers are in windows_test.cpp.
 const SReaderRow kReaders[] = {
     {"image", ReplayImages},       {"preset", ReplayPresets},   {"kernelini", ReplayKernelIni},
     {"project", ReplayProjects},   {"rawdata", ReplayRawData},  {"addon", ReplayAddons},
-    {"shortcuts", ReplayShortcuts}, {"stylecode", ReplayStyle},
+    {"shortcuts", ReplayShortcuts}, {"stylecode", ReplayStyle}, {"texturedb", ReplayTextureDatabases},
+    {"stencil", ReplayStencils},   {"operatorxml", ReplayOperatorDocuments},
 };
 
 class HostileCore : public ::testing::TestWithParam<SReaderRow>

@@ -60,6 +60,41 @@ SSnapshot Snap(const QString& strPath)
     return s;
 }
 
+void PlaceAs(const QString& strCase, const QString& strDest)
+{
+    QDir().mkpath(QFileInfo(strDest).absolutePath());
+    const QFileInfo dest(strDest);
+    if (dest.isDir() && !dest.isSymLink())
+        QDir(strDest).removeRecursively();
+    else
+        QFile::remove(strDest);
+    const QFileInfo info(strCase);
+    if (info.isSymLink()) {
+        // A reader that writes its file back writes through the link: it
+        // points at a copy, an empty folder or a missing file beside the
+        // destination, never into the corpus.
+        const QFileInfo target(info.symLinkTarget());
+        QString strTarget;
+        if (target.isFile()) {
+            strTarget = strDest + QStringLiteral(".linked");
+            QFile::remove(strTarget);
+            ASSERT_TRUE(QFile::copy(target.filePath(), strTarget));
+        } else if (target.isDir()) {
+            strTarget = strDest + QStringLiteral(".linkeddir");
+            QDir(strTarget).removeRecursively();
+            ASSERT_TRUE(QDir().mkpath(strTarget));
+        } else {
+            strTarget = strDest + QStringLiteral(".missing");
+            QFile::remove(strTarget);
+        }
+        ASSERT_TRUE(QFile::link(strTarget, strDest));
+    }
+    else if (info.isDir())
+        ASSERT_TRUE(QDir().mkpath(strDest));
+    else
+        ASSERT_TRUE(QFile::copy(strCase, strDest));
+}
+
 int ForEachCase(const QString& strReader,
                 const std::function<void(const QString& strCase, const QString& strPath)>& fnRead)
 {

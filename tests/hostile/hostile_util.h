@@ -31,6 +31,11 @@ struct SSnapshot
 // A folder's snapshot covers every file below it.
 SSnapshot Snap(const QString& strPath);
 
+// Puts a case where a reader looks for its file: a copy of a file, a folder
+// for a folder, the same link for a link (to a copy of a file, so a reader
+// that writes back never writes into the corpus).
+void PlaceAs(const QString& strCase, const QString& strDest);
+
 // Runs fnRead on every case of the reader with a gtest trace of the case
 // and checks that the case is unchanged afterwards. Returns the number of
 // cases run; a reader whose folder is missing fails the test.

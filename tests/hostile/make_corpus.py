@@ -422,6 +422,175 @@ def probes():
     put(r, "too_large.ini", PROBE + ("; filler " + "x" * 1000 + "\n") * 9000)
 
 
+# ---------------------------------------------------------------- texture databases
+
+TDB_ENTRY = 1024 * 1024 * 3
+
+
+def tdb(count, flags, entries=0, fill=0x5A):
+    return struct.pack("<i", count) + bytes(flags) + bytes([fill]) * (TDB_ENTRY * entries)
+
+
+def texture_databases():
+    r = "texturedb"
+    # What the program writes: always 64 presence bytes.
+    empty = tdb(64, [0] * 64)
+    one = tdb(64, [0, 0, 1] + [0] * 61, 1)
+    put(r, "valid_empty.tdb", empty)
+    put(r, "valid_one.tdb", one)
+    put(r, "valid_utf8_Textur_äöü_日本.tdb", empty)
+    put(r, "valid_" + LONG_STEM + ".tdb", empty)
+    link_case(r, "valid_link.tdb", "valid_one.tdb")
+    # A non-zero byte other than 1 still marks a slot; fewer slots are read.
+    put(r, "valid_flag_7_count_3.tdb", tdb(3, [7, 0, 0], 1))
+    truncations(r, "trunc", ".tdb", one, [1, 3, 4, 5, 30, 67, 68, 68 + 4096, len(one) - 1])
+    put(r, "one_byte_more.tdb", one + b"\0")
+    put(r, "entry_missing.tdb", tdb(64, [1] * 64, 1))
+    put(r, "count_65.tdb", tdb(65, [0] * 65))
+    put(r, "count_negative.tdb", tdb(-1, []))
+    put(r, "count_huge.tdb", tdb(0x7FFFFFFF, [0] * 64))
+    put(r, "count_min.tdb", tdb(-0x80000000, [0] * 64))
+    put(r, "flags_short.tdb", tdb(64, [0] * 10))
+    put(r, "text_named.tdb", b"[General]\nnot=a database\n")
+    put(r, "empty.tdb", b"")
+    folder_case(r, "folder.tdb")
+    link_case(r, "dangling_link.tdb", "does_not_exist.tdb")
+    link_case(r, "link_to_folder.tdb", "folder.tdb")
+
+
+# ---------------------------------------------------------------- stencil corrections (.sec)
+
+# 0.25 and 0.75 as QSettings writes a QPointF.
+POINT_DST = "@Variant(\\0\\0\\0\\x1a?\\xd0\\0\\0\\0\\0\\0\\0?\\xe8\\0\\0\\0\\0\\0\\0)"
+POINT_SRC = "@Variant(\\0\\0\\0\\x1a?\\xe8\\0\\0\\0\\0\\0\\0?\\xd0\\0\\0\\0\\0\\0\\0)"
+
+
+def stencil_record(i, radius="0.03", opacity="0.5", dst=POINT_DST, src=POINT_SRC):
+    return (f"Stencil{i}\\m_bInUse=true\nStencil{i}\\bFindBestMatch=false\nStencil{i}\\fRadiusRel={radius}\n"
+            f"Stencil{i}\\fOpacity={opacity}\nStencil{i}\\fPntDstPosRel={dst}\nStencil{i}\\fPntSrcPosRel={src}\n")
+
+
+def stencil_file(records, count="500", major="1"):
+    return (f"[General]\nVersionMajor={major}\nVersionMinor=0\n\n[Stencils]\neMAX_STENCILS={count}\n"
+            + "".join(records))
+
+
+def stencils():
+    r = "stencil"
+    good = stencil_file([stencil_record(0), stencil_record(4)])
+    put(r, "valid.sec", good)
+    common_text_cases(r, ".sec", good)
+    put(r, "valid_all_slots.sec", stencil_file([stencil_record(i) for i in range(500)]))
+    put(r, "beyond_last_slot.sec", stencil_file([stencil_record(i) for i in range(495, 520)]))
+    put(r, "count_zero.sec", stencil_file([stencil_record(0)], count="0"))
+    put(r, "count_huge.sec", stencil_file([stencil_record(0)], count="2147483648"))
+    put(r, "count_negative.sec", stencil_file([stencil_record(0)], count="-500"))
+    put(r, "count_nan.sec", stencil_file([stencil_record(0)], count="nan"))
+    put(r, "major_2.sec", stencil_file([stencil_record(0)], major="2"))
+    put(r, "values_nan.sec", stencil_file([stencil_record(0, radius="nan"), stencil_record(1, opacity="inf"),
+                                           stencil_record(2, radius="1e300"), stencil_record(3, radius="-1e39")]))
+    put(r, "points_text.sec", stencil_file([stencil_record(0, dst="hello"), stencil_record(1, src="@Point(1 2")]))
+    put(r, "points_cut_variant.sec", stencil_file([stencil_record(0, dst=POINT_DST[:20] + ")")]))
+    put(r, "points_nan.sec", stencil_file([stencil_record(
+        0, dst="@Variant(\\0\\0\\0\\x1a\\x7f\\xf8\\0\\0\\0\\0\\0\\0?\\xe8\\0\\0\\0\\0\\0\\0)")]))
+    put(r, "group_missing.sec", "[General]\nVersionMajor=1\n" + stencil_record(0))
+    put(r, "groups_nested.sec", good.replace("Stencil0\\", "Stencil0\\Stencil0\\Stencil0\\"))
+    put(r, "too_large.sec", good + ("; filler " + "x" * 1000 + "\n") * 1100)
+
+
+# ---------------------------------------------------------------- colour module layers (.cml)
+
+def cml_layer(i, hue="0.25", point="@Variant(\\0\\0\\0\\x1a?\\xd0\\0\\0\\0\\0\\0\\0?\\xe8\\0\\0\\0\\0\\0\\0)"):
+    names = ["m_fSrcHue", "m_fSrcHueMin", "m_fSrcHueMax", "m_fSrcHueReset", "m_fSrcSat", "m_fSrcSatMin",
+             "m_fSrcSatMax", "m_fSrcSatReset", "m_fSrcVal", "m_fSrcValReset", "m_fSrcSoftness", "m_fDstHue",
+             "m_fDstHueReset", "m_fDstSat", "m_fDstSatReset", "m_fDstVal", "m_fDstValReset",
+             "m_fDstSatContrast", "m_fDstValContrast"]
+    out = [f"[Layer{i}]", "m_bActive=true", "m_bSrcFirstSet=false", "m_bDstFirstSet=true",
+           "m_bShowModifiedMask=false", "m_bShowSrcBaseCtrls=false", f"m_pntSrcImagePosRel={point}",
+           f"m_pntDstImagePosRel={point}", "m_bInverted=true"]
+    out += [f"{n}={hue if n == 'm_fSrcHue' else '0.5'}" for n in names]
+    return "\n".join(out) + "\n"
+
+
+def cml_file(layers, count=None, major="1"):
+    n = len(layers) if count is None else count
+    return f"[General]\nVersionMajor={major}\nVersionMinor=0\nLayer={n}\n\n" + "\n".join(layers)
+
+
+def color_layers():
+    r = "colorlayer"
+    good = cml_file([cml_layer(0), cml_layer(1, hue="0.75")])
+    put(r, "valid.cml", good)
+    common_text_cases(r, ".cml", good)
+    put(r, "valid_ten.cml", cml_file([cml_layer(i) for i in range(10)]))
+    put(r, "count_huge.cml", cml_file([cml_layer(0)], count="2147483647"))
+    put(r, "count_beyond_int.cml", cml_file([cml_layer(0)], count="99999999999999999999"))
+    put(r, "count_negative.cml", cml_file([cml_layer(0)], count="-3"))
+    put(r, "count_nan.cml", cml_file([cml_layer(0)], count="nan"))
+    put(r, "more_layers_than_room.cml", cml_file([cml_layer(i) for i in range(40)]))
+    put(r, "major_2.cml", cml_file([cml_layer(0)], major="2"))
+    put(r, "values_nan.cml", cml_file([cml_layer(0, hue="nan"), cml_layer(1, hue="-inf"), cml_layer(2, hue="1e300"),
+                                       cml_layer(3, hue="-7.25")]))
+    put(r, "values_text.cml", cml_file([cml_layer(0, hue="red", point="here")]).replace("true", "maybe"))
+    put(r, "points_nan.cml", cml_file([cml_layer(
+        0, point="@Variant(\\0\\0\\0\\x1a\\x7f\\xf8\\0\\0\\0\\0\\0\\0?\\xe8\\0\\0\\0\\0\\0\\0)")]))
+    put(r, "group_missing.cml", "[General]\nVersionMajor=1\nLayer=2\n")
+    put(r, "groups_nested.cml", good.replace("[Layer0]", "[Layer0\\Layer0\\x]"))
+    put(r, "too_large.cml", good + ("; filler " + "x" * 1000 + "\n") * 1100)
+
+
+# ---------------------------------------------------------------- operator definitions (XML)
+
+def operator_documents():
+    r = "operatorxml"
+    with open(os.path.join(HERE, "..", "..", "resources", "operators", "PPOperators.xml"), "rb") as f:
+        pp = f.read()
+    small = (b'<?xml version="1.0" encoding="UTF-8"?>\n<operators>\n'
+             b'  <operator visible="1" version="1" name="Hostile" kernel="MP_calcPixelHDSharpen">\n'
+             b'    <slider visible="1" version="1" name="Radius" low="0" high="100" default="0.5"/>\n'
+             b'  </operator>\n</operators>\n')
+    put(r, "valid_program.xml", pp)
+    put(r, "valid_small.xml", small)
+    put(r, "valid_utf8_Operatoren_äöü_日本.xml", small)
+    put(r, "valid_" + LONG_STEM + ".xml", small)
+    link_case(r, "valid_link.xml", "valid_small.xml")
+    truncations(r, "trunc", ".xml", pp, [1, 5, 38, 200, len(pp) // 2, len(pp) - 3])
+    put(r, "empty.xml", b"")
+    put(r, "binary.xml", bytes((i * 97 + 13) & 0xFF for i in range(4096)))
+    put(r, "nul_bytes.xml", b"\0" * 300)
+    folder_case(r, "folder.xml")
+    link_case(r, "dangling_link.xml", "does_not_exist.xml")
+    put(r, "unclosed.xml", small.replace(b"</operators>\n", b""))
+    put(r, "mismatched.xml", small.replace(b"</operator>", b"</operatr>"))
+    put(r, "nested_deep.xml", b"<operators>" + b"<operator>" * 20000 + b"</operator>" * 20000 + b"</operators>")
+    put(r, "entity_bomb.xml", b'<?xml version="1.0"?>\n<!DOCTYPE o [\n<!ENTITY a "aaaaaaaaaa">\n'
+        + b"".join(b'<!ENTITY %c "%s">\n' % (ord("b") + i, (b"&%c;" % (ord("a") + i)) * 10) for i in range(9))
+        + b']>\n<operators><operator name="&j;"/></operators>\n')
+    put(r, "external_entity.xml", b'<?xml version="1.0"?>\n<!DOCTYPE o [<!ENTITY x SYSTEM "file:///etc/passwd">]>\n'
+        b'<operators><operator name="&x;"/></operators>\n')
+    put(r, "many_elements.xml", b"<operators><operator>" + b'<slider name="s"/>' * 150000
+        + b"</operator></operators>")
+    put(r, "attributes_odd.xml", small.replace(b'low="0"', b'low="nan" high="1e999" default="-inf" order="99999999999"')
+        .replace(b'version="1"', b'version="-2147483649"'))
+    put(r, "utf16.xml", small.decode().replace("UTF-8", "UTF-16").encode("utf-16"))
+    put(r, "too_large.xml", small.replace(b"<operators>", b"<operators><!-- " + b"x" * (4 * 1024 * 1024) + b" -->"))
+
+
+# ---------------------------------------------------------------- batch save format
+
+BATCHFORMAT = "[General]\nsaveformat_pp=3\nsaveformat_fusion=2\n"
+
+
+def batch_formats():
+    r = "batchformat"
+    put(r, "valid.ini", BATCHFORMAT)
+    common_text_cases(r, ".ini", BATCHFORMAT)
+    for name, value in [("negative", "-1"), ("huge", "2147483648"), ("nan", "nan"), ("text", "png"),
+                        ("float", "2.5"), ("beyond_list", "40")]:
+        put(r, f"index_{name}.ini", f"[General]\nsaveformat_pp={value}\nsaveformat_fusion={value}\n")
+    put(r, "group_other.ini", "[Batch]\nsaveformat_pp=3\n")
+
+
 def regressions():
     """Crashing inputs the fuzzers found, replayed in the reader's folder.
     Project inputs are split as the harness splits them."""
@@ -458,6 +627,11 @@ def main():
     addons()
     settings_files()
     probes()
+    texture_databases()
+    stencils()
+    color_layers()
+    operator_documents()
+    batch_formats()
     regressions()
     with open(os.path.join(OUT, "stamp"), "w") as f:
         f.write("done\n")

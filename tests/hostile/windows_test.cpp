@@ -2,15 +2,28 @@
 // the video layer and the windows. Built in the normal tree only.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
 #include <QString>
+#include <QTemporaryDir>
 
+#include <cmath>
 #include <ostream>
 
+#include "engine/dispatch/mp_startup.h"
+#include "gui/batch/window/batchwindow.h"
+#include "gui/colormodule/cmcontrols.h"
+#include "gui/colormodule/cmlayer.h"
+#include "gui/foundation/gui_combobox.h"
+#include "gui/postprocessing/presetsdock.h"
 #include "tests/hostile/hostile_util.h"
 #include "video/probeini.h"
 
 using hostile::ForEachCase;
 using hostile::IsValid;
+using hostile::PlaceAs;
 
 namespace {
 
@@ -44,6 +57,106 @@ void ReplayProbes()
     });
 }
 
+// ---- colour-module layer files, through the layer list the dialog loads into
+
+void ReplayColorLayers()
+{
+    ColorModule::CColorControls list(nullptr, nullptr);
+    ForEachCase("colorlayer", [&](const QString& c, const QString& path) {
+        // As the dialog's loader does: size first, then the version.
+        ASSERT_TRUE(list.AddLayer());
+        const bool bTooLarge = QFileInfo(path).size() > ColorModule::CColorControls::kMaxFileBytes;
+        QSettings s(path, QSettings::IniFormat);
+        const bool bTaken = !bTooLarge && s.value("VersionMajor", -1).toInt() == 1;
+        if (bTaken) {
+            list.RemoveAllLayers();
+            list.tLoad(&s);
+        }
+        EXPECT_LE(list.GetLayerCount(), ColorModule::CColorControls::kMaxLayers);
+        if (!bTaken) { EXPECT_GE(list.GetLayerCount(), 1); }
+        for (int i = 0; i < list.GetLayerCount(); ++i) {
+            const ColorModule::SLayerSettings& l = list.GetLayer(i)->Settings();
+            for (float v : {l.m_fSrcHue, l.m_fSrcHueMin, l.m_fSrcHueMax, l.m_fSrcSat, l.m_fSrcVal, l.m_fDstHue,
+                            l.m_fDstSat, l.m_fDstVal, l.m_fSrcSoftness})
+                EXPECT_TRUE(v >= 0.0f && v <= 1.0f) << v;
+            EXPECT_TRUE(std::isfinite(l.m_pntSrcImagePosRel.x()) && std::isfinite(l.m_pntDstImagePosRel.y()));
+        }
+        if (IsValid(c)) {
+            ASSERT_TRUE(bTaken);
+            ASSERT_EQ(list.GetLayerCount(), c.startsWith(QLatin1String("valid_ten")) ? 10 : 2);
+            const ColorModule::SLayerSettings& l = list.GetLayer(0)->Settings();
+            EXPECT_TRUE(l.m_bInverted);
+            EXPECT_FLOAT_EQ(l.m_fSrcHue, 0.25f);
+            EXPECT_EQ(l.m_pntSrcImagePosRel, QPointF(0.25, 0.75));
+        }
+        if (c.startsWith(QLatin1String("count_huge")) || c.startsWith(QLatin1String("more_layers"))) {
+            EXPECT_EQ(list.GetLayerCount(), ColorModule::CColorControls::kMaxLayers);
+        }
+        if (c.startsWith(QLatin1String("too_large")) || c.startsWith(QLatin1String("major_"))) { EXPECT_FALSE(bTaken); }
+        list.RemoveAllLayers();
+    });
+}
+
+// ---- the batch window's remembered save format
+
+void ReplayBatchFormats()
+{
+    HDRBatchWindow window(nullptr, nullptr, nullptr);
+    const QString file = HDRBatchWindow::BatchSaveFormatPath();
+    ForEachCase("batchformat", [&](const QString& c, const QString& path) {
+        PlaceAs(path, file);
+        for (bool bHDR32 : {false, true}) {
+            window.SetHDR32Mode(bHDR32);
+            window.FillFormatComboBox();
+            const int i = window.ReadBatchSaveFormat();
+            EXPECT_GE(i, 0);
+            EXPECT_LT(i, window.m_pFormatComboBox->count());
+            EXPECT_EQ(window.m_pFormatComboBox->currentIndex(), i);
+            if (IsValid(c)) { EXPECT_EQ(i, bHDR32 ? 2 : 3); }
+            bool bUnusable = false;
+            for (const char* p : {"index_", "group_", "empty", "binary", "nul_", "folder", "dangling", "link_to_folder"})
+                bUnusable |= c.startsWith(QLatin1String(p));
+            if (bUnusable) { EXPECT_EQ(i, bHDR32 ? 0 : 1); }
+        }
+    });
+    QFile::remove(file);
+    QDir(file).removeRecursively();
+}
+
+// ---- the presets dock's check of a preset file offered for import
+
+void ReplayPresetChecks()
+{
+    MP_UI_Init("", 2, 1920, 1080);
+    // The dock wants one system preset in the program folder; it differs
+    // from the corpus preset, so the valid one is not "already present".
+    const QString oldCurrent = QDir::currentPath();
+    QTemporaryDir program;
+    ASSERT_TRUE(QDir().mkpath(program.filePath(QStringLiteral("settings"))));
+    {
+        QFile valid(hostile::ReaderDir(QStringLiteral("preset")) + QStringLiteral("/valid.ini"));
+        ASSERT_TRUE(valid.open(QIODevice::ReadOnly));
+        QFile system(program.filePath(QStringLiteral("settings/brivexpp_v3_system.ini")));
+        ASSERT_TRUE(system.open(QIODevice::WriteOnly));
+        system.write(valid.readAll().replace("TimeStamp=1700000000", "TimeStamp=1600000000")
+                         .replace("DisplayName=Hostile", "DisplayName=System"));
+    }
+    QDir::setCurrent(program.path());
+    {
+        HDRPresetsDockWidget dock(QStringLiteral("Voreinstellungen"), nullptr);
+        ForEachCase("preset", [&](const QString& c, const QString& path) {
+            const int r = dock.CheckPresetFile(path);
+            EXPECT_GE(r, eVALID);
+            EXPECT_LE(r, eADDON_PRESET);
+            if (IsValid(c)) { EXPECT_EQ(r, eVALID); }
+            for (const char* p : {"empty", "folder", "dangling", "link_to_folder", "binary", "nul_bytes"})
+                if (c.startsWith(QLatin1String(p))) { EXPECT_NE(r, eVALID); }
+        });
+    }
+    QDir::setCurrent(oldCurrent);
+    MP_UI_Exit();
+}
+
 struct SReaderRow
 {
     const char* pszName;
@@ -52,11 +165,12 @@ struct SReaderRow
 
 void PrintTo(const SReaderRow& row, std::ostream* os) { *os << row.pszName; }
 
-// One row per reader. Readers still being built add their rows here: the
-// colour-module layer files, the selective painter's files, the batch
-// window's save formats and lists.
+// One row per reader.
 const SReaderRow kReaders[] = {
     {"probe", ReplayProbes},
+    {"colorlayer", ReplayColorLayers},
+    {"batchformat", ReplayBatchFormats},
+    {"presetcheck", ReplayPresetChecks},
 };
 
 class HostileWindows : public ::testing::TestWithParam<SReaderRow>
