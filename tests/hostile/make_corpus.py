@@ -458,6 +458,26 @@ def texture_databases():
     link_case(r, "link_to_folder.tdb", "folder.tdb")
 
 
+# ---------------------------------------------------------------- raw texture files (.dat)
+# The replay loads them as 64 x 64 RGB48; the size comes from the caller,
+# never from the file.
+DAT_BYTES = 64 * 64 * 6
+
+
+def texture_dats():
+    r = "texturedat"
+    valid = bytes((i * 31 + 7) & 0xFF for i in range(DAT_BYTES))
+    put(r, "valid.dat", valid)
+    link_case(r, "valid_link.dat", "valid.dat")
+    truncations(r, "trunc", ".dat", valid, [1, 5, 6, 100, DAT_BYTES // 2, DAT_BYTES - 1])
+    put(r, "one_byte_more.dat", valid + b"\xFF")
+    put(r, "long_1MiB_more.dat", valid + b"\xEE" * (1 << 20))
+    put(r, "empty.dat", b"")
+    folder_case(r, "folder.dat")
+    link_case(r, "dangling_link.dat", "does_not_exist.dat")
+    link_case(r, "link_to_folder.dat", "folder.dat")
+
+
 # ---------------------------------------------------------------- stencil corrections (.sec)
 
 # 0.25 and 0.75 as QSettings writes a QPointF.
@@ -628,6 +648,7 @@ def main():
     settings_files()
     probes()
     texture_databases()
+    texture_dats()
     stencils()
     color_layers()
     operator_documents()
