@@ -9,6 +9,7 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 #include <memory>
@@ -234,6 +235,44 @@ void ReplayTextureDats()
     MP_UI_Exit();
 }
 
+// ---- a project's undo snapshots, through the main window's restore
+
+void ReplayUndoSnapshots()
+{
+    MP_UI_Init("", 2, 1920, 1080);
+    const QString oldCurrent = QDir::currentPath();
+    QDir::setCurrent(QStringLiteral(BRIVEX_BIN_DIR));
+    QDir().mkpath(Helper::GetUserFolder());
+    {
+        std::ostringstream quiet;
+        std::streambuf* pOld = std::cout.rdbuf(quiet.rdbuf());
+        auto pWindow = std::make_unique<HDRMainWindow>(-1, QString(), QStringLiteral("Linux (x64 Client)"));
+        // The level each case restores: bounded by the level folders really there.
+        const struct
+        {
+            const char* pszCase;
+            int iLevel;
+        } expected[] = {{"valid_two", 1},      {"level_huge", 1},      {"level_negative", -1},  {"level_text", 0},
+                        {"level_nan", 0},      {"no_timeline", 0},     {"gap_in_levels", 0},    {"no_levels", -1},
+                        {"preview_empty", 1},  {"preview_short", 1},   {"preview_long", 1},     {"preview_missing", 1},
+                        {"preview_folder", 1}};
+        ForEachCase("undo", [&](const QString& c, const QString& path) {
+            const auto* row = std::find_if(std::begin(expected), std::end(expected),
+                                           [&](const auto& r) { return c == QLatin1String(r.pszCase); });
+            ASSERT_NE(row, std::end(expected)) << "no expectation for the case";
+            pWindow->RestoreProjectUndo(path);
+            EXPECT_EQ(pWindow->m_iUndoLevel, row->iLevel);
+            for (int i = 0; i <= row->iLevel; ++i)
+                EXPECT_TRUE(QFileInfo(pWindow->GetSettingsFolder() + QString::asprintf("temp%d/datetime.ini", i)).isFile())
+                    << "level " << i << " not restored";
+        });
+        pWindow.reset();
+        std::cout.rdbuf(pOld);
+    }
+    QDir::setCurrent(oldCurrent);
+    MP_UI_Exit();
+}
+
 struct SReaderRow
 {
     const char* pszName;
@@ -249,6 +288,7 @@ const SReaderRow kReaders[] = {
     {"batchformat", ReplayBatchFormats},
     {"presetcheck", ReplayPresetChecks},
     {"texturedat", ReplayTextureDats},
+    {"undo", ReplayUndoSnapshots},
 };
 
 class HostileWindows : public ::testing::TestWithParam<SReaderRow>
