@@ -351,6 +351,8 @@ void HDRMainWindow::RestoreProjectUndo(const QString& strDataFolder)
             const QString target = m_strSettingsFolder + LevelName(i);
             std::cout << "copyDir: " << source.toStdString() << " -> " << target.toStdString() << std::endl;
             removeDir(target);
+            // copyDir fills a folder; it does not make one.
+            QDir().mkpath(target);
             copyDir(source, target, true);
             SendProgressValue(16, 0.8f * float(i + 1) / float(N + 1));
         }

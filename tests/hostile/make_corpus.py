@@ -458,6 +458,69 @@ def texture_databases():
     link_case(r, "link_to_folder.tdb", "folder.tdb")
 
 
+# ---------------------------------------------------------------- raw texture files (.dat)
+# The replay loads them as 64 x 64 RGB48; the size comes from the caller,
+# never from the file.
+DAT_BYTES = 64 * 64 * 6
+
+
+def texture_dats():
+    r = "texturedat"
+    valid = bytes((i * 31 + 7) & 0xFF for i in range(DAT_BYTES))
+    put(r, "valid.dat", valid)
+    link_case(r, "valid_link.dat", "valid.dat")
+    truncations(r, "trunc", ".dat", valid, [1, 5, 6, 100, DAT_BYTES // 2, DAT_BYTES - 1])
+    put(r, "one_byte_more.dat", valid + b"\xFF")
+    put(r, "long_1MiB_more.dat", valid + b"\xEE" * (1 << 20))
+    put(r, "empty.dat", b"")
+    folder_case(r, "folder.dat")
+    link_case(r, "dangling_link.dat", "does_not_exist.dat")
+    link_case(r, "link_to_folder.dat", "folder.dat")
+
+
+# ---------------------------------------------------------------- undo snapshots of a project
+# Each case is a project's data folder: "timeline.ini" and the level folders
+# "temp%d" with their raw preview "undo.dat" (160 x 120 RGB48).
+UNDO_PREVIEW = 160 * 120 * 6
+
+
+def undo_case(name, level, previews):
+    folder = os.path.join(OUT, "undo", name)
+    os.makedirs(folder, exist_ok=True)
+    if level is not None:
+        with open(os.path.join(folder, "timeline.ini"), "w") as f:
+            f.write(f"[General]\nundolevel={level}\n")
+    for i, dat in enumerate(previews):
+        if dat is None:
+            continue
+        lv = os.path.join(folder, f"temp{i}")
+        os.makedirs(lv, exist_ok=True)
+        with open(os.path.join(lv, "datetime.ini"), "w") as f:
+            f.write(f"[General]\ndatetime=level {i}\n")
+        if dat == "folder":
+            os.makedirs(os.path.join(lv, "undo.dat"))
+        elif dat != "missing":
+            with open(os.path.join(lv, "undo.dat"), "wb") as f:
+                f.write(dat)
+
+
+def undo_snapshots():
+    full = bytes([0x40]) * UNDO_PREVIEW
+    undo_case("valid_two", "1", [full, full])
+    undo_case("level_huge", "2147483647", [full, full])
+    undo_case("level_negative", "-5", [full, full])
+    undo_case("level_text", "zwei", [full, full])
+    undo_case("level_nan", "nan", [full, full])
+    undo_case("no_timeline", None, [full])
+    undo_case("gap_in_levels", "3", [full, None, full, full])
+    undo_case("no_levels", "2", [])
+    undo_case("preview_empty", "1", [full, b""])
+    undo_case("preview_short", "1", [full, full[:1001]])
+    undo_case("preview_long", "1", [full, full + b"\xEE" * (1 << 20)])
+    undo_case("preview_missing", "1", ["missing", full])
+    undo_case("preview_folder", "1", [full, "folder"])
+
+
 # ---------------------------------------------------------------- stencil corrections (.sec)
 
 # 0.25 and 0.75 as QSettings writes a QPointF.
@@ -628,6 +691,8 @@ def main():
     settings_files()
     probes()
     texture_databases()
+    texture_dats()
+    undo_snapshots()
     stencils()
     color_layers()
     operator_documents()

@@ -9,14 +9,21 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cmath>
+#include <iostream>
+#include <memory>
+#include <sstream>
 #include <ostream>
 
 #include "engine/dispatch/mp_startup.h"
+#include "engine/mp_buffers.h"
 #include "gui/batch/window/batchwindow.h"
 #include "gui/colormodule/cmcontrols.h"
 #include "gui/colormodule/cmlayer.h"
 #include "gui/foundation/gui_combobox.h"
+#include "gui/foundation/helper.h"
+#include "gui/mainwindow/hdrmainwindow.h"
 #include "gui/postprocessing/presetsdock.h"
 #include "tests/hostile/hostile_util.h"
 #include "video/probeini.h"
@@ -157,6 +164,115 @@ void ReplayPresetChecks()
     MP_UI_Exit();
 }
 
+// ---- raw texture files, through the main window's texture loader
+
+void ReplayTextureDats()
+{
+    MP_UI_Init("", 2, 1920, 1080);
+    const QString oldCurrent = QDir::currentPath();
+    QDir::setCurrent(QStringLiteral(BRIVEX_BIN_DIR));
+    QDir().mkpath(Helper::GetUserFolder());
+    {
+        std::ostringstream quiet;
+        std::streambuf* pOld = std::cout.rdbuf(quiet.rdbuf());
+        auto pWindow = std::make_unique<HDRMainWindow>(-1, QString(), QStringLiteral("Linux (x64 Client)"));
+        std::cout.rdbuf(pOld);
+        // Nothing of the program folder may stand in for the case file.
+        QTemporaryDir program;
+        QDir::setCurrent(program.path());
+        const QString dest = pWindow->GetSettingsFolder() + QStringLiteral("textures/hostile.dat");
+        QDir(pWindow->GetSettingsFolder() + QStringLiteral("Addons")).removeRecursively();
+        // Slots 1100/1101 are no system textures; 1101 is a neighbour that
+        // must keep its buffer whatever 1100 reads.
+        const int slot = 1100, neighbour = 1101, w = 64, h = 64;
+        const qsizetype need = qsizetype(w) * h * 6;
+        MP_SetTextureSlotRequired(slot, 1);
+        MP_SetTextureSlotRequired(neighbour, 1);
+        ASSERT_EQ(MP_AllocTextureSlot(neighbour, 8, 8, 6, 0), MP_SUCCESS);
+        const void* pNeighbour = MP_GetTextureSlotData(neighbour);
+        ForEachCase("texturedat", [&](const QString& c, const QString& path) {
+            PlaceAs(path, dest);
+            // What the slot must hold: the file's first bytes, zeros after.
+            QByteArray expect;
+            if (QFileInfo(path).isFile()) {
+                QFile f(path);
+                ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+                expect = f.read(need);
+            }
+            expect.append(QByteArray(need - expect.size(), '\0'));
+            if (IsValid(c)) { ASSERT_EQ(QFileInfo(path).size(), need); }
+            for (const bool bTo8Bit : {false, true}) {
+                SCOPED_TRACE(bTo8Bit ? "8-bit" : "16-bit");
+                pWindow->LoadTexture(QStringLiteral("hostile.dat"), slot, w, h, 6, 1, bTo8Bit);
+                const MP_TextureSlot* s = MP_GetTextureSlot(slot);
+                ASSERT_NE(s->data, nullptr);
+                EXPECT_EQ(s->width, w);
+                EXPECT_EQ(s->height, h);
+                EXPECT_EQ(s->kind, 1);
+                const auto* p = static_cast<const uchar*>(s->data);
+                if (!bTo8Bit) {
+                    ASSERT_EQ(s->bytesPerPixel, 6);
+                    EXPECT_TRUE(QByteArray::fromRawData(reinterpret_cast<const char*>(p), need) == expect);
+                } else {
+                    ASSERT_EQ(s->bytesPerPixel, 3);
+                    // The high byte of every little-endian sample.
+                    int iWrong = 0;
+                    for (qsizetype i = 0; i < need / 2; ++i) iWrong += p[i] != uchar(expect[2 * i + 1]);
+                    EXPECT_EQ(iWrong, 0);
+                }
+                EXPECT_EQ(MP_GetTextureSlotData(neighbour), pNeighbour);
+            }
+        });
+        MP_FreeTextureSlot(slot);
+        MP_FreeTextureSlot(neighbour);
+        QDir(pWindow->GetSettingsFolder() + QStringLiteral("textures")).removeRecursively();
+        QDir::setCurrent(QStringLiteral(BRIVEX_BIN_DIR));
+        pOld = std::cout.rdbuf(quiet.rdbuf());
+        pWindow.reset();
+        std::cout.rdbuf(pOld);
+    }
+    QDir::setCurrent(oldCurrent);
+    MP_UI_Exit();
+}
+
+// ---- a project's undo snapshots, through the main window's restore
+
+void ReplayUndoSnapshots()
+{
+    MP_UI_Init("", 2, 1920, 1080);
+    const QString oldCurrent = QDir::currentPath();
+    QDir::setCurrent(QStringLiteral(BRIVEX_BIN_DIR));
+    QDir().mkpath(Helper::GetUserFolder());
+    {
+        std::ostringstream quiet;
+        std::streambuf* pOld = std::cout.rdbuf(quiet.rdbuf());
+        auto pWindow = std::make_unique<HDRMainWindow>(-1, QString(), QStringLiteral("Linux (x64 Client)"));
+        // The level each case restores: bounded by the level folders really there.
+        const struct
+        {
+            const char* pszCase;
+            int iLevel;
+        } expected[] = {{"valid_two", 1},      {"level_huge", 1},      {"level_negative", -1},  {"level_text", 0},
+                        {"level_nan", 0},      {"no_timeline", 0},     {"gap_in_levels", 0},    {"no_levels", -1},
+                        {"preview_empty", 1},  {"preview_short", 1},   {"preview_long", 1},     {"preview_missing", 1},
+                        {"preview_folder", 1}};
+        ForEachCase("undo", [&](const QString& c, const QString& path) {
+            const auto* row = std::find_if(std::begin(expected), std::end(expected),
+                                           [&](const auto& r) { return c == QLatin1String(r.pszCase); });
+            ASSERT_NE(row, std::end(expected)) << "no expectation for the case";
+            pWindow->RestoreProjectUndo(path);
+            EXPECT_EQ(pWindow->m_iUndoLevel, row->iLevel);
+            for (int i = 0; i <= row->iLevel; ++i)
+                EXPECT_TRUE(QFileInfo(pWindow->GetSettingsFolder() + QString::asprintf("temp%d/datetime.ini", i)).isFile())
+                    << "level " << i << " not restored";
+        });
+        pWindow.reset();
+        std::cout.rdbuf(pOld);
+    }
+    QDir::setCurrent(oldCurrent);
+    MP_UI_Exit();
+}
+
 struct SReaderRow
 {
     const char* pszName;
@@ -171,6 +287,8 @@ const SReaderRow kReaders[] = {
     {"colorlayer", ReplayColorLayers},
     {"batchformat", ReplayBatchFormats},
     {"presetcheck", ReplayPresetChecks},
+    {"texturedat", ReplayTextureDats},
+    {"undo", ReplayUndoSnapshots},
 };
 
 class HostileWindows : public ::testing::TestWithParam<SReaderRow>
