@@ -10,6 +10,7 @@
 #include <QSaveFile>
 #include <QSettings>
 
+#include <cmath>
 #include <cstdio>
 #include <iostream>
 
@@ -287,7 +288,12 @@ bool HDRMainWindow::LoadProjectFile()
     m_bVideoLoaded = settings.value(QStringLiteral("VideoIsLoaded"), false).toBool();
     m_strVideoFilePath = settings.value(QStringLiteral("VideoFilePath"), QString()).toString();
     MP_UI_SetFrameNr(settings.value(QStringLiteral("VideoFrameNr"), 0).toInt());
-    MP_UI_SetVideoDurationInSeconds(settings.value(QStringLiteral("VideoDuration"), 1.0f).toFloat());
+    {
+        // Outside input: what is no finite, non-negative number reads as missing.
+        bool bOk = false;
+        const float fDuration = settings.value(QStringLiteral("VideoDuration"), 1.0f).toFloat(&bOk);
+        MP_UI_SetVideoDurationInSeconds(bOk && std::isfinite(fDuration) && fDuration >= 0.0f ? fDuration : 1.0f);
+    }
     const bool bPostProcessing = settings.value(QStringLiteral("PostProcessing"), false).toBool();
 
     // 6, 7.

@@ -122,7 +122,12 @@ bool Dock::LoadProject(QSettings& settings, const QString&)
     SyncTonemappingMultipleButtons();
     MP_UI_SetTMEdgeProtect(m_pEdgeProtectSlider->GetValueRelative());
 
-    MP_UI_SetFilmTypPrePost(has("FilmTypPrePost") ? settings.value(Key("FilmTypPrePost")).toInt() : 1);
+    {
+        // 0 is before, 1 after; what is no number reads as missing.
+        bool bOk = false;
+        const int iPrePost = settings.value(Key("FilmTypPrePost"), 1).toInt(&bOk);
+        MP_UI_SetFilmTypPrePost(bOk && iPrePost == 0 ? 0 : 1);
+    }
     {
         const QSignalBlocker blockPre(m_pFilmTypPreButton);
         const QSignalBlocker blockPost(m_pFilmTypPostButton);

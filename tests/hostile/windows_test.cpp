@@ -2,8 +2,17 @@
 // the video layer and the windows. Built in the normal tree only.
 #include <gtest/gtest.h>
 
+#include <QAbstractSlider>
+#include <QApplication>
+#include <QCheckBox>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QFile>
+#include <QImage>
+#include <QMessageBox>
+#include <QSpinBox>
+#include <QTest>
+#include <QTimer>
 #include <QFileInfo>
 #include <QSettings>
 #include <QString>
@@ -11,20 +20,34 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <sstream>
 #include <ostream>
 
+#include "document/docservices.h"
+#include "document/exposureseries.h"
+#include "engine/chain/mp_postprocessing.h"
 #include "engine/dispatch/mp_startup.h"
+#include "engine/mp_values.h"
 #include "engine/mp_buffers.h"
 #include "gui/batch/window/batchwindow.h"
 #include "gui/colormodule/cmcontrols.h"
 #include "gui/colormodule/cmlayer.h"
 #include "gui/foundation/gui_combobox.h"
+#include "gui/foundation/hdrslider.h"
 #include "gui/foundation/helper.h"
+#include "gui/foundation/modalseam.h"
+#include "gui/foundation/progressthread.h"
 #include "gui/mainwindow/hdrmainwindow.h"
+#include "gui/postprocessing/postprocessingdocks.h"
 #include "gui/postprocessing/presetsdock.h"
+#include "gui/raw/hdrrawdevelopmentwindow.h"
+#include "gui/tools/folderutils.h"
+#include "gui/video/timelinelabel.h"
+#include "gui/video/videodockwidget.h"
+#include "tests/common/modal_test_util.h"
 #include "tests/hostile/hostile_util.h"
 #include "video/probeini.h"
 
@@ -273,6 +296,249 @@ void ReplayUndoSnapshots()
     MP_UI_Exit();
 }
 
+
+// ---- whole projects, opened the way the user opens them
+
+namespace {
+
+struct SProjectCase
+{
+    QString strName;
+    // Changes the copy of the program's own project; both paths exist before.
+    std::function<void(const QString& strProject, const QString& strData)> fnMutate;
+    // The warning the open must show, empty when none may show.
+    QString strRefusal;
+    // True when the project must open with its series.
+    bool bMustOpen = false;
+};
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void WriteAll(const QString& path, const QByteArray& data)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(data);
+}
+
+QList<SProjectCase> ProjectCases(const QByteArray& original)
+{
+    const QString incomplete = QStringLiteral("Projektdateien unvollständig.");
+    QList<SProjectCase> cases;
+    cases.append({QStringLiteral("valid"), [](const QString&, const QString&) {}, {}, true});
+    for (int iCut : {1, 9, 20, 60, 200, -40, -1}) {
+        const int n = iCut > 0 ? std::min<int>(iCut, original.size() - 1) : int(original.size()) + iCut;
+        cases.append({QStringLiteral("cut_at_%1").arg(n),
+                      [n, original](const QString& p, const QString&) { WriteAll(p, original.left(n)); }, {}, false});
+    }
+    cases.append({QStringLiteral("empty"), [](const QString& p, const QString&) { WriteAll(p, {}); }, {}, false});
+    cases.append({QStringLiteral("binary_noise"),
+                  [](const QString& p, const QString&) {
+                      QByteArray noise(4096, '\0');
+                      quint32 x = 0x9e3779b9u;
+                      for (char& c : noise) {
+                          x ^= x << 13, x ^= x >> 17, x ^= x << 5;
+                          c = char(x);
+                      }
+                      WriteAll(p, noise);
+                  },
+                  {}, false});
+    cases.append({QStringLiteral("project_is_a_folder"),
+                  [](const QString& p, const QString&) {
+                      QFile::remove(p);
+                      QDir().mkpath(p);
+                  },
+                  incomplete, false});
+    cases.append({QStringLiteral("data_missing"),
+                  [](const QString&, const QString& d) { QDir(d).removeRecursively(); }, incomplete, false});
+    cases.append({QStringLiteral("data_is_a_file"),
+                  [](const QString&, const QString& d) {
+                      QDir(d).removeRecursively();
+                      WriteAll(d, "not a folder");
+                  },
+                  {}, false});
+    const auto setKey = [](const char* pszKey, const QVariant& v) {
+        return [key = QString::fromLatin1(pszKey), v](const QString& p, const QString&) {
+            QSettings s(p, QSettings::IniFormat);
+            s.setValue(key, v);
+        };
+    };
+    cases.append({QStringLiteral("version_too_high"), setKey("Version", 301),
+                  QStringLiteral("Projektdateien sind nicht kompatibel."), false});
+    cases.append({QStringLiteral("major_too_high"), setKey("VersionMajor", 2),
+                  QStringLiteral("Projektversion ist nicht kompatibel."), false});
+    cases.append({QStringLiteral("major_huge"), setKey("VersionMajor", QStringLiteral("99999999999")),
+                  QString(), true});
+    // Keys the docks and windows read back, with values no save writes.
+    const char* keys[] = {"VideoFrameNr",
+                          "VideoDuration",
+                          "PostProcessingDock/GreyScaleColor",
+                          "PostProcessingDock/GreyScaleSaturation",
+                          "PostProcessingDock/FilmTypPrePost",
+                          "PresetsDock/Selected",
+                          "PresetsDock/ScrollVerPos",
+                          "OperatorDock/Preset",
+                          "OperatorDock/Operator",
+                          "OperatorDock/Operator0000/Parameter0000",
+                          "ExposureDock/Preset",
+                          "CVideoDockWidget/Timeline/m_fXPosRel"};
+    const struct
+    {
+        const char* pszName;
+        const char* pszValue;
+    } values[] = {{"nan", "nan"}, {"huge", "1e30"}, {"int_max", "2147483648"}, {"negative", "-5"}, {"text", "x"}};
+    for (const char* k : keys)
+        for (const auto& v : values)
+            cases.append({QStringLiteral("%1_%2").arg(QString::fromLatin1(k).replace(QLatin1Char('/'), QLatin1Char('_')),
+                                                      QLatin1String(v.pszName)),
+                          setKey(k, QString::fromLatin1(v.pszValue)), {}, true});
+    return cases;
+}
+
+// Every control of the window holds a value within its range.
+void ExpectControlsInRange(QWidget* pWindow)
+{
+    for (const QAbstractSlider* s : pWindow->findChildren<QAbstractSlider*>())
+        EXPECT_TRUE(s->value() >= s->minimum() && s->value() <= s->maximum()) << s->objectName().toStdString();
+    for (const QSpinBox* s : pWindow->findChildren<QSpinBox*>())
+        EXPECT_TRUE(s->value() >= s->minimum() && s->value() <= s->maximum()) << s->objectName().toStdString();
+    for (const QDoubleSpinBox* s : pWindow->findChildren<QDoubleSpinBox*>())
+        EXPECT_TRUE(s->value() >= s->minimum() && s->value() <= s->maximum()) << s->objectName().toStdString();
+}
+
+}  // namespace
+
+void ReplayWindowProjects()
+{
+    MP_UI_Init("", 2, 1920, 1080);
+    const QString oldCurrent = QDir::currentPath();
+    QDir::setCurrent(QStringLiteral(BRIVEX_BIN_DIR));
+    QDir().mkpath(Helper::GetUserFolder());
+    const bool bPreview = Doc::PreviewSizeMode();
+    Doc::SetPreviewSizeMode(false);
+    MP_UI_SetAskDiscardWork(0);
+    MP_UI_SetRAWDevelopmentActive(0);
+    // Boxes nobody queued an answer for are recorded and end as cancelled.
+    QStringList unexpected;
+    std::ostringstream quiet;
+    // Undone however the replay ends, a failed assertion included.
+    struct SRestore
+    {
+        GUI::UnansweredHandler oldMode;
+        std::streambuf* pOldOut;
+        QString strOldCurrent;
+        bool bPreview;
+        ~SRestore()
+        {
+            std::cout.rdbuf(pOldOut);
+            GUI::ClearModalAnswers();
+            GUI::SetModalAnswerMode(oldMode);
+            Doc::SetPreviewSizeMode(bPreview);
+            MP_UI_SetRAWDevelopmentActive(0);
+            CPostProcessing::FreeImages();
+            QDir::setCurrent(strOldCurrent);
+            MP_UI_Exit();
+        }
+    } restore{GUI::SetModalAnswerMode([&](const GUI::SModalRequest& r) {
+                  unexpected << (r.m_pDialog ? r.m_pDialog->windowTitle()
+                                             : QStringLiteral("kind %1").arg(int(r.m_eKind)));
+              }),
+              std::cout.rdbuf(quiet.rdbuf()), oldCurrent, bPreview};
+    QTimer proceed;
+    QObject::connect(&proceed, &QTimer::timeout, [] {
+        if (g_pCurrentProgressThread) g_pCurrentProgressThread->continueClicked();
+    });
+    proceed.start(20);
+    QTemporaryDir dir;
+    {
+        auto pWindow = std::make_unique<HDRMainWindow>(-1, QString(), QStringLiteral("Linux (x64 Client)"));
+        HDRMainWindow* w = pWindow.get();
+        w->resize(1400, 800);
+        w->show();
+        QApplication::setActiveWindow(w);
+        HDRRAWDevelopmentWindow* raw = w->m_pRAWDevelopmentWindow;
+        if (!raw->m_pAlwaysShowCheckBox) raw->m_pAlwaysShowCheckBox = new QCheckBox(raw);
+        raw->m_pAlwaysShowCheckBox->setChecked(false);
+
+        // The program's own project: a small photo, saved as.
+        const QString photo = dir.filePath(QStringLiteral("photo.jpg"));
+        const QImage source(QStringLiteral("/usr/share/matplotlib/mpl-data/sample_data/grace_hopper.jpg"));
+        ASSERT_FALSE(source.isNull());
+        ASSERT_TRUE(source.scaled(96, 64).save(photo, "JPEG"));
+        w->loadImage(photo, true);
+        ASSERT_NE(w->m_pExposureSeries, nullptr);
+        MP_UI_SetVideoDurationInSeconds(2.5f);
+        GUI::PushModalAnswer(testutil::ChoosePath(dir.filePath(QStringLiteral("own"))));
+        w->saveProjectAs();
+        const QString ownProject = dir.filePath(QStringLiteral("own.brivexProject"));
+        const QString ownData = dir.filePath(QStringLiteral("own.brivexdata"));
+        ASSERT_TRUE(QFileInfo(ownProject).isFile());
+        ASSERT_TRUE(QFileInfo(ownData).isDir());
+        const QByteArray original = ReadAll(ownProject);
+        ASSERT_TRUE(original.contains("PostProcessingDock/") || original.contains("[PostProcessingDock]"));
+        ASSERT_TRUE(unexpected.isEmpty()) << unexpected.join(QStringLiteral(", ")).toStdString();
+
+        for (const SProjectCase& c : ProjectCases(original)) {
+            SCOPED_TRACE(c.strName.toStdString());
+            const QString project = dir.filePath(c.strName + QStringLiteral(".brivexProject"));
+            const QString data = dir.filePath(c.strName + QStringLiteral(".brivexdata"));
+            ASSERT_TRUE(QFile::copy(ownProject, project));
+            ASSERT_TRUE(QDir().mkpath(data));
+            ASSERT_TRUE(FolderUtils::CopyDir(ownData, data, true));
+            c.fnMutate(project, data);
+            const hostile::SSnapshot before[] = {hostile::Snap(project), hostile::Snap(data)};
+
+            QString shown;
+            if (!c.strRefusal.isEmpty()) {
+                GUI::PushModalAnswer([&shown](GUI::SModalRequest& r) {
+                    auto* box = qobject_cast<QMessageBox*>(r.m_pDialog);
+                    ASSERT_NE(box, nullptr);
+                    shown = box->text();
+                    for (QAbstractButton* b : box->buttons()) {
+                        QTest::mouseClick(b, Qt::LeftButton);
+                        break;
+                    }
+                });
+            }
+            w->openProject(project);
+            EXPECT_EQ(GUI::PendingModalAnswers(), 0);
+            GUI::ClearModalAnswers();
+            EXPECT_EQ(shown, c.strRefusal);
+            EXPECT_TRUE(unexpected.isEmpty()) << unexpected.join(QStringLiteral(", ")).toStdString();
+            unexpected.clear();
+            if (!c.strRefusal.isEmpty()) {
+                EXPECT_EQ(w->m_pExposureSeries, nullptr);
+                EXPECT_TRUE(w->m_strProjectPath.isEmpty());
+            }
+            if (c.bMustOpen) {
+                ASSERT_NE(w->m_pExposureSeries, nullptr);
+                EXPECT_EQ(w->m_strProjectPath, project);
+            }
+            // What the docks and the video clock show.
+            ExpectControlsInRange(w);
+            EXPECT_GE(MP_UI_GetFrameNr(), 0);
+            const float fDuration = MP_UI_GetVideoDurationInSeconds();
+            EXPECT_TRUE(std::isfinite(fDuration) && fDuration >= 0.0f) << fDuration;
+            const float fPos = w->m_pVideoDock->m_pTimeline->m_fXPosRel;
+            EXPECT_TRUE(fPos >= 0.0f && fPos <= 1.0f) << fPos;
+            const float fGreyHue = w->m_pPostProcessingDockWidget->m_pGreyScaleColorSlider->GetValueRelative();
+            const float fGreySat = w->m_pPostProcessingDockWidget->m_pGreyScaleIntensitySlider->GetValueRelative();
+            EXPECT_TRUE(fGreyHue >= 0.0f && fGreyHue <= 1.0f) << fGreyHue;
+            EXPECT_TRUE(fGreySat >= 0.0f && fGreySat <= 1.0f) << fGreySat;
+            EXPECT_TRUE(MP_UI_GetFilmTypPrePost() == 0 || MP_UI_GetFilmTypPrePost() == 1) << MP_UI_GetFilmTypPrePost();
+
+            // Opening reads; it changes nothing of the case.
+            EXPECT_TRUE(hostile::Snap(project) == before[0]);
+            EXPECT_TRUE(hostile::Snap(data) == before[1]);
+            if (c.strName == QLatin1String("valid")) { EXPECT_TRUE(ReadAll(project) == original); }
+        }
+    }
+}
+
 struct SReaderRow
 {
     const char* pszName;
@@ -289,6 +555,7 @@ const SReaderRow kReaders[] = {
     {"presetcheck", ReplayPresetChecks},
     {"texturedat", ReplayTextureDats},
     {"undo", ReplayUndoSnapshots},
+    {"windowproject", ReplayWindowProjects},
 };
 
 class HostileWindows : public ::testing::TestWithParam<SReaderRow>
