@@ -8,6 +8,11 @@
 
 #include "tests/common/test_util.h"
 
+#if defined(__SANITIZE_ADDRESS__) && __has_include(<sanitizer/lsan_interface.h>)
+#include <sanitizer/lsan_interface.h>
+#define BRIVEX_EARLY_LEAK_CHECK 1
+#endif
+
 int main(int argc, char** argv)
 {
     std::string tmpl = (std::filesystem::temp_directory_path() / "brivex-test-home-XXXXXX").string();
@@ -20,5 +25,11 @@ int main(int argc, char** argv)
     int rc = RUN_ALL_TESTS();
     std::error_code ec;
     std::filesystem::remove_all(testutil::TestHome(), ec);
+#ifdef BRIVEX_EARLY_LEAK_CHECK
+    // Leak check now, while every thread still stands: at exit the OpenCL
+    // runtime's unload stops its worker threads while the leak checker
+    // suspends them, and the checker itself crashes now and then.
+    __lsan_do_leak_check();
+#endif
     return rc;
 }
