@@ -189,7 +189,10 @@ void ReplayPresetChecks()
 
 // ---- raw texture files, through the main window's texture loader
 
-void ReplayTextureDats()
+// Runs fnUse on a real main window built in the program folder, with the
+// engine started for it; the window's start-up and closing lines stay off
+// the output. A failed assertion in fnUse still closes the window.
+void WithMainWindow(const std::function<void(HDRMainWindow&)>& fnUse)
 {
     MP_UI_Init("", 2, 1920, 1080);
     const QString oldCurrent = QDir::currentPath();
@@ -200,6 +203,20 @@ void ReplayTextureDats()
         std::streambuf* pOld = std::cout.rdbuf(quiet.rdbuf());
         auto pWindow = std::make_unique<HDRMainWindow>(-1, QString(), QStringLiteral("Linux (x64 Client)"));
         std::cout.rdbuf(pOld);
+        fnUse(*pWindow);
+        QDir::setCurrent(QStringLiteral(BRIVEX_BIN_DIR));
+        pOld = std::cout.rdbuf(quiet.rdbuf());
+        pWindow.reset();
+        std::cout.rdbuf(pOld);
+    }
+    QDir::setCurrent(oldCurrent);
+    MP_UI_Exit();
+}
+
+void ReplayTextureDats()
+{
+    WithMainWindow([](HDRMainWindow& window) {
+        HDRMainWindow* pWindow = &window;
         // Nothing of the program folder may stand in for the case file.
         QTemporaryDir program;
         QDir::setCurrent(program.path());
@@ -249,27 +266,18 @@ void ReplayTextureDats()
         MP_FreeTextureSlot(slot);
         MP_FreeTextureSlot(neighbour);
         QDir(pWindow->GetSettingsFolder() + QStringLiteral("textures")).removeRecursively();
-        QDir::setCurrent(QStringLiteral(BRIVEX_BIN_DIR));
-        pOld = std::cout.rdbuf(quiet.rdbuf());
-        pWindow.reset();
-        std::cout.rdbuf(pOld);
-    }
-    QDir::setCurrent(oldCurrent);
-    MP_UI_Exit();
+    });
 }
 
 // ---- a project's undo snapshots, through the main window's restore
 
 void ReplayUndoSnapshots()
 {
-    MP_UI_Init("", 2, 1920, 1080);
-    const QString oldCurrent = QDir::currentPath();
-    QDir::setCurrent(QStringLiteral(BRIVEX_BIN_DIR));
-    QDir().mkpath(Helper::GetUserFolder());
-    {
+    WithMainWindow([](HDRMainWindow& window) {
+        HDRMainWindow* pWindow = &window;
+        // The restore logs every copy.
         std::ostringstream quiet;
         std::streambuf* pOld = std::cout.rdbuf(quiet.rdbuf());
-        auto pWindow = std::make_unique<HDRMainWindow>(-1, QString(), QStringLiteral("Linux (x64 Client)"));
         // The level each case restores: bounded by the level folders really there.
         const struct
         {
@@ -289,11 +297,8 @@ void ReplayUndoSnapshots()
                 EXPECT_TRUE(QFileInfo(pWindow->GetSettingsFolder() + QString::asprintf("temp%d/datetime.ini", i)).isFile())
                     << "level " << i << " not restored";
         });
-        pWindow.reset();
         std::cout.rdbuf(pOld);
-    }
-    QDir::setCurrent(oldCurrent);
-    MP_UI_Exit();
+    });
 }
 
 
