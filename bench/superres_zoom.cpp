@@ -14,6 +14,7 @@
 #include <sys/resource.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -197,7 +198,8 @@ void BM_Zoom12MP(benchmark::State& state)
     }
     const int32_t threads = state.range(0) ? int32_t(state.range(0)) : allThreads();
     MP_InitValues(threads);
-    MP_UI_SetLogOutput(0);
+    // BRIVEX_ZOOM_LOG=1 prints the zoom's own log: a time for every step.
+    MP_UI_SetLogOutput(std::getenv("BRIVEX_ZOOM_LOG") ? 1 : 0);
     // Some stages start more tasks than engine threads (the overdrive runs
     // five bands a thread), so with the pool uncapped a "1 thread" zoom uses
     // several cores. The capped runs give the speed-up over one real core.

@@ -296,11 +296,25 @@ int32_t usableTrainImages()
     return n;
 }
 
+void clearCountsTask(TaskFuncParams p)
+{
+    const int32_t first = MP_FirstRow(p);
+    std::memset(PatchCount + first, 0, size_t(MP_EndRow(p) - first) * sizeof(int32_t));
+}
+
 void clearMainCounts()
 {
     const double start = MP_TimerStart();
-    if (PatchCount && PatchSlotLength > 0 && PatchMemoryEntries >= 16 * int64_t(PatchSlotLength))
-        std::memset(PatchCount, 0, size_t(PatchSlotLength) * sizeof(int32_t));
+    // Tens of megabytes: one thread alone takes longer than the whole merge.
+    // The pool starts nothing once the run is aborted; the counts are still
+    // cleared then.
+    if (PatchCount && PatchSlotLength > 0 && PatchMemoryEntries >= 16 * int64_t(PatchSlotLength)) {
+        if (MP_UI_GetAbort())
+            std::memset(PatchCount, 0, size_t(PatchSlotLength) * sizeof(int32_t));
+        else
+            MP_RunRangeParts(clearCountsTask, TaskFuncParams{}, PatchSlotLength,
+                             std::max(1, MP_UI_GetThreadCount()));
+    }
     const double ms = MP_TimerElapsedMs(start);
     SRStageTime[SR_STAGE_CLEAR_PATCH_MEMORY] += ms;
     MP_Log("%11.4f ms Clear Patch Memory\r\n", ms);

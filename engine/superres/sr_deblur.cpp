@@ -26,6 +26,11 @@ namespace {
 
 constexpr int32_t kBlock = 32;
 
+// Bands per band of the plain kernel. Each row's result is independent of
+// the split; with one band a thread every pass waited for the slowest core,
+// and cores of one machine differ by a third.
+constexpr int32_t kBandSplit = 4;
+
 // The non-zero entries of the integer kernel, row by row. Every entry is a
 // weight of at most 255, so a product with a sample fits 32 bits and eight
 // 16-bit pairs can be multiplied at once.
@@ -303,7 +308,8 @@ int32_t MP_SR_DeblurInPlace(int32_t width, int32_t height, uint16_t* image, Para
             job.lumPlane = channelPlane;
             job.gradientPlane = detailPlane;
             job.channel = c;
-            MP_DeblurRunBands(channelAndGradientRows, &job, params, height, MP_SR_GradientPlaneBands(n, area));
+            MP_DeblurRunBands(channelAndGradientRows, &job, params, height,
+                              kBandSplit * MP_SR_GradientPlaneBands(n, area));
 
             job.radius = R;
             job.sampleStep = MP_DeblurSampleStep(width, height);
@@ -341,7 +347,7 @@ int32_t MP_SR_DeblurInPlace(int32_t width, int32_t height, uint16_t* image, Para
                 TaskFuncParams task{};
                 MP_SetPtr(task, 5, params);
                 MP_SetPtr(task, 6, &deconv);
-                MP_RunRangeParts(deconvRows, task, height, n);
+                MP_RunRangeParts(deconvRows, task, height, kBandSplit * n);
             }
             MP_ReportKernelProgress((float(c) + float(level) / float(set.count)) / 3.0f);
         }
@@ -369,7 +375,7 @@ int32_t MP_SR_DeblurInPlace(int32_t width, int32_t height, uint16_t* image, Para
         MP_MT_NormalizeMask16(detailPlane, width, height, params);
         if (set.method > 0 || set.opacity < 1.0f || params->geometry_needed) mix = MP_DeblurBlendMixWorker;
     }
-    MP_DeblurRunBands(mix, &job, params, height, n);
+    MP_DeblurRunBands(mix, &job, params, height, kBandSplit * n);
 
     MP_DeblurFreeKernels(&kernels);
     return MP_SUCCESS;

@@ -26,8 +26,9 @@
 namespace {
 
 // Rows a band converts at a time; its window holds them and the neighbourhood
-// rows above and below.
-constexpr int32_t kChunkRows = 64;
+// rows above and below. A smaller window faults in fewer pages and keeps
+// more of itself in the cache; the rows around each chunk are converted twice.
+constexpr int32_t kChunkRows = 32;
 
 // The per-pixel steps below are those of the kernel's plain worker: the
 // window holds the same float samples as its work copy.
@@ -100,7 +101,10 @@ void meanFour(const MP_NLMBand& b, const float* const planes[3], int32_t width, 
         const int32_t lline = L - (ly < 0 ? -ly : ly);
         for (int32_t lx = -lline; lx <= lline; ++lx) {
             __m128 d[3] = {_mm_setzero_ps(), _mm_setzero_ps(), _mm_setzero_ps()};
+            // Unrolled so that the sums stay in registers.
+#pragma GCC unroll 5
             for (int32_t k = 0; k < kCells; ++k)
+#pragma GCC unroll 3
                 for (int32_t c = 0; c < 3; ++c) {
                     const __m128 q = _mm_loadu_ps(planes[c] + (y + ly + cdy[k]) * W + x + lx + cdx[k]);
                     const __m128 t = _mm_sub_ps(q, own[k][c]);
@@ -302,7 +306,9 @@ int32_t MP_SR_HDSharpenInPlace(int32_t width, int32_t height, uint16_t* image, P
     else if (pixels >= 4e6f) factor = 4;
     else if (pixels >= 2e6f) factor = 3;
     else if (pixels >= 1e6f) factor = 2;
-    const int32_t bands = threads * MP_BandsPerThread * factor;
+    // Twice the kernel's bands: a pixel's result does not depend on the
+    // split, and the last bands to start decide when the stage ends.
+    const int32_t bands = 2 * threads * MP_BandsPerThread * factor;
     std::vector<int32_t> starts;
     for (int32_t k = 1, start = 0; k <= bands; ++k) {
         int32_t end = MP_imin(int32_t(float(k) * float(height) / float(bands)), height);
@@ -327,6 +333,8 @@ int32_t MP_SR_HDSharpenInPlace(int32_t width, int32_t height, uint16_t* image, P
         static_cast<uint16_t*>(std::malloc(std::max<size_t>(1, asideRows * rowSamples) * 2)));
     uint16_t* aside = asideBlock.get();
     if (!aside) return MP_OUTOFMEMORY;
+    // Small pages made copying the rows aside cost as much as the copy.
+    platform::AdviseHugePages(aside, asideRows * rowSamples * 2);
     const int32_t chunk = std::min(kChunkRows, height);
     Windows windows(2 * size_t(std::min(height, chunk + 2 * halo)) * rowSamples);
     for (size_t i = 0; i < std::min(count, size_t(threads)); ++i)

@@ -8,7 +8,8 @@
 //
 // A worker takes the TaskFuncParams of the launcher: word 1 the pack's first
 // and end source row, word 2 its column slot i and the task count T (it
-// handles x = i, i + T, ... below srcWidth - 1), word 6 the SRPixelJob
+// handles the run x = trunc(i (srcWidth - 1) / T) up to, not including,
+// trunc((i + 1) (srcWidth - 1) / T)), word 6 the SRPixelJob
 // (sr_state.h). It reads the finalised patch database, CurrentPatchMethodTable,
 // MultiExponentTables (and GammaTables when stacked) and the module
 // parameters; it adds into SRimage and reads and writes the patch cache.

@@ -301,8 +301,13 @@ struct Frame {
     }
 };
 
+// A task's share of a pack: its rows and one run of whole columns. Blocks
+// never share an output sample, so any share gives the same picture; runs
+// keep each task on its own cache lines of the output (columns dealt out in
+// turn had all tasks writing the same lines).
 struct Pack {
     int32_t y0, y1, slot, tasks;
+    int32_t x0, x1;
 };
 
 inline Pack packOf(const TaskFuncParams& params, const Frame& f)
@@ -312,6 +317,9 @@ inline Pack packOf(const TaskFuncParams& params, const Frame& f)
     p.y1 = std::min(MP_EndRow(params), f.h - 1);
     p.slot = MP_PartIndex(params);
     p.tasks = std::max(1, MP_PartCount(params));
+    const int64_t blocks = std::max(0, f.w - 1);
+    p.x0 = int32_t(std::min(blocks, blocks * p.slot / p.tasks));
+    p.x1 = int32_t(std::min(blocks, blocks * (p.slot + 1) / p.tasks));
     return p;
 }
 
@@ -327,7 +335,7 @@ void singleWorker(TaskFuncParams params)
     if (pk.slot < 0) return;
     const Apply apply{f.S, 0};
     for (int32_t y = pk.y0; y < pk.y1; ++y) {
-        for (int32_t x = pk.slot; x < f.w - 1; x += pk.tasks) {
+        for (int32_t x = pk.x0; x < pk.x1; ++x) {
             for (int32_t c = 0; c < 3; ++c) {
                 int32_t s[4];
                 uint16_t* o[4];
@@ -383,7 +391,7 @@ void stackedWorker(TaskFuncParams params)
     if (pk.slot < 0) return;
     const int32_t span = f.last - f.first;
     for (int32_t y = pk.y0; y < pk.y1; ++y) {
-        for (int32_t x = pk.slot; x < f.w - 1; x += pk.tasks) {
+        for (int32_t x = pk.x0; x < pk.x1; ++x) {
             for (int32_t c = 0; c < 3; ++c) {
                 int32_t s[4];
                 uint16_t* o[4];
