@@ -13,6 +13,7 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstdio>
@@ -265,9 +266,37 @@ double openCvMs(int interpolation)
 }
 #endif
 
+// The run with the median engine time of each setting, in the order the
+// settings first ran. With other work on the machine, or cores of unequal
+// speed, single runs of one setting differ by a third
+// (--benchmark_repetitions=N runs each setting N times).
+std::vector<BigRun> medianRuns(int32_t& repeats)
+{
+    std::vector<std::vector<BigRun>> groups;
+    for (const BigRun& r : g_bigRuns) {
+        auto it = std::find_if(groups.begin(), groups.end(), [&](const std::vector<BigRun>& g) {
+            return g.front().threads == r.threads && g.front().poolThreads == r.poolThreads;
+        });
+        if (it == groups.end())
+            groups.push_back({r});
+        else
+            it->push_back(r);
+    }
+    repeats = 0;
+    std::vector<BigRun> out;
+    for (std::vector<BigRun>& g : groups) {
+        std::sort(g.begin(), g.end(), [](const BigRun& a, const BigRun& b) { return a.engineMs < b.engineMs; });
+        out.push_back(g[g.size() / 2]);
+        repeats = std::max(repeats, int32_t(g.size()));
+    }
+    return out;
+}
+
 void printBigTable()
 {
     if (g_bigRuns.empty()) return;
+    int32_t repeats = 1;
+    const std::vector<BigRun> runs = medianRuns(repeats);
     double cubic = 0.0, lanczos = 0.0;
 #ifdef BRIVEX_BENCH_OPENCV
     cubic = openCvMs(cv::INTER_CUBIC);
@@ -280,19 +309,20 @@ void printBigTable()
     // Speed-up against the one-thread run of the same pool setting; the
     // all-threads run counts for both.
     double oneFree = 0.0, oneCapped = 0.0;
-    for (const BigRun& r : g_bigRuns)
+    for (const BigRun& r : runs)
         if (r.threads == 1) (r.poolThreads == 1 ? oneCapped : oneFree) = r.engineMs;
     double load[3] = {};
     if (std::FILE* f = std::fopen("/proc/loadavg", "r")) {
         if (std::fscanf(f, "%lf %lf %lf", &load[0], &load[1], &load[2]) != 3) load[0] = load[1] = load[2] = 0.0;
         std::fclose(f);
     }
-    std::printf("\n12 MP x2 (%s at %d x %d), engine time from the zoom's stage timers; load %.1f %.1f %.1f on %d cores\n",
-                kPhoto, BigW, BigH, load[0], load[1], load[2], allThreads());
+    std::printf("\n12 MP x2 (%s at %d x %d), engine time from the zoom's stage timers, median of %d run%s; load %.1f "
+                "%.1f %.1f on %d cores\n",
+                kPhoto, BigW, BigH, repeats, repeats == 1 ? "" : "s", load[0], load[1], load[2], allThreads());
     std::printf("%7s %5s %10s %10s %14s %11s %8s %9s %9s %9s %9s %9s\n", "threads", "pool", "wall ms", "engine ms",
                 "deblur+odrv ms", "pixel ms", "speedup", "peak MiB", "cpu ms", "faults", "x_cubic", "x_lanczos");
     const int32_t all = allThreads();
-    for (const BigRun& r : g_bigRuns) {
+    for (const BigRun& r : runs) {
         const bool capped = r.poolThreads == r.threads && r.threads < all;
         const double one = capped ? oneCapped : oneFree;
         std::printf("%7d %5d %10.0f %10.0f %14.0f %11.0f %8.2f %9.0f %9.0f %9.0f", r.threads, r.poolThreads, r.wallMs,
@@ -303,18 +333,18 @@ void printBigTable()
         else
             std::printf(" %9s %9s\n", "-", "-");
     }
-    for (const BigRun& r : g_bigRuns)
+    for (const BigRun& r : runs)
         if (r.threads == all && oneCapped > 0.0)
             std::printf("%d threads against one thread on one core (pool capped): %.2f\n", all, oneCapped / r.engineMs);
     std::printf("\nstage times in ms (stages over 1 ms)\n%-30s", "stage \\ threads");
-    for (const BigRun& r : g_bigRuns) std::printf(" %9d", r.threads);
+    for (const BigRun& r : runs) std::printf(" %9d", r.threads);
     std::printf("\n");
     for (int32_t i = 0; i < SR_STAGE_COUNT; ++i) {
         bool shown = false;
-        for (const BigRun& r : g_bigRuns) shown = shown || r.stages[i] >= 1.0;
+        for (const BigRun& r : runs) shown = shown || r.stages[i] >= 1.0;
         if (!shown) continue;
         std::printf("%-30s", kStageNames[i]);
-        for (const BigRun& r : g_bigRuns) std::printf(" %9.1f", r.stages[i]);
+        for (const BigRun& r : runs) std::printf(" %9.1f", r.stages[i]);
         std::printf("\n");
     }
 }

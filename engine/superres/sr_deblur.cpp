@@ -29,7 +29,7 @@ constexpr int32_t kBlock = 32;
 // Bands per band of the plain kernel. Each row's result is independent of
 // the split; with one band a thread every pass waited for the slowest core,
 // and cores of one machine differ by a third.
-constexpr int32_t kBandSplit = 4;
+constexpr int32_t kBandSplit = 8;
 
 // The non-zero entries of the integer kernel, row by row. Every entry is a
 // weight of at most 255, so a product with a sample fits 32 bits and eight
