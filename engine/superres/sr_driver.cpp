@@ -1,6 +1,7 @@
 #include "engine/superres/sr_driver.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cmath>
 
@@ -48,6 +49,9 @@ int32_t runPacks(MP_TaskFunc worker, int32_t build, int32_t h, int32_t packs, in
         const int32_t y0 = std::max(0, int32_t(float(p) / float(packs) * float(h - 1)));
         const int32_t y1 = std::min(int32_t(float(p + 1) / float(packs) * float(h - 1)), h - 1);
         MP_SetRows(tmpl, y0, y1);
+        // The pack's tasks share out its runs of columns through this counter.
+        std::atomic<int32_t> nextRun{0};
+        MP_SetPtr(tmpl, 0, &nextRun);
         if (worker) {
             for (int32_t t = 0; t < tasks; ++t) {
                 MP_SetPart(tmpl, t, tasks);

@@ -6,10 +6,12 @@
 // of the accepted ones) and by exposure handling (the source as it is, or a
 // range of gamma exposures mapped per block through GammaTables).
 //
-// A worker takes the TaskFuncParams of the launcher: word 1 the pack's first
-// and end source row, word 2 its column slot i and the task count T (it
-// handles the run x = trunc(i (srcWidth - 1) / T) up to, not including,
-// trunc((i + 1) (srcWidth - 1) / T)), word 6 the SRPixelJob
+// A worker takes the TaskFuncParams of the launcher: word 0 the pack's run
+// counter (std::atomic<int32_t>, 0 when the pack starts: the tasks take runs
+// of 64 columns from it until none is left) or null, word 1 the pack's first
+// and end source row, word 2 its column slot i and the task count T (without
+// a counter it handles the run x = trunc(i (srcWidth - 1) / T) up to, not
+// including, trunc((i + 1) (srcWidth - 1) / T)), word 6 the SRPixelJob
 // (sr_state.h). It reads the finalised patch database, CurrentPatchMethodTable,
 // MultiExponentTables (and GammaTables when stacked) and the module
 // parameters; it adds into SRimage and reads and writes the patch cache.

@@ -13,6 +13,7 @@
 #include <cstdlib>
 
 #include "engine/mp_taskpool.h"
+#include "engine/mp_values.h"
 #include "engine/superres/sr_patchdb.h"
 #include "engine/superres/sr_patchmem.h"
 #include "engine/superres/sr_state.h"
@@ -301,13 +302,19 @@ struct Frame {
     }
 };
 
-// A task's share of a pack: its rows and one run of whole columns. Blocks
-// never share an output sample, so any share gives the same picture; runs
-// keep each task on its own cache lines of the output (columns dealt out in
-// turn had all tasks writing the same lines).
+// A task's share of a pack: its rows and whole runs of columns. Blocks never
+// share an output sample, so any share gives the same picture. Runs keep
+// each task on its own cache lines of the output (columns dealt out in turn
+// had all tasks writing the same lines). With a run counter from the
+// launcher (word 0) the tasks of a pack take the next free run until none is
+// left, so a task on a slower core takes fewer; without one, task i takes the
+// i-th of T equal runs.
+constexpr int32_t kRunBlocks = 64;
+
 struct Pack {
     int32_t y0, y1, slot, tasks;
-    int32_t x0, x1;
+    int32_t blocks;             // columns 0 .. blocks - 1
+    std::atomic<int32_t>* next; // the pack's run counter, or null
 };
 
 inline Pack packOf(const TaskFuncParams& params, const Frame& f)
@@ -317,10 +324,34 @@ inline Pack packOf(const TaskFuncParams& params, const Frame& f)
     p.y1 = std::min(MP_EndRow(params), f.h - 1);
     p.slot = MP_PartIndex(params);
     p.tasks = std::max(1, MP_PartCount(params));
-    const int64_t blocks = std::max(0, f.w - 1);
-    p.x0 = int32_t(std::min(blocks, blocks * p.slot / p.tasks));
-    p.x1 = int32_t(std::min(blocks, blocks * (p.slot + 1) / p.tasks));
+    p.blocks = std::max(0, f.w - 1);
+    p.next = MP_GetPtr<std::atomic<int32_t>>(params, 0);
     return p;
+}
+
+// Calls block(x, y) for every block of the task's share, row by row within
+// a run of columns.
+template <class Visit>
+inline void walkPack(const Pack& pk, Visit&& block)
+{
+    auto run = [&](int32_t x0, int32_t x1) {
+        for (int32_t y = pk.y0; y < pk.y1; ++y)
+            for (int32_t x = x0; x < x1; ++x) block(x, y);
+    };
+    const int64_t blocks = pk.blocks;
+    if (!pk.next) {
+        run(int32_t(std::min(blocks, blocks * pk.slot / pk.tasks)),
+            int32_t(std::min(blocks, blocks * (pk.slot + 1) / pk.tasks)));
+        return;
+    }
+    const int32_t runs = int32_t((blocks + kRunBlocks - 1) / kRunBlocks);
+    for (int32_t r = pk.next->fetch_add(1, std::memory_order_relaxed); r < runs;
+         r = pk.next->fetch_add(1, std::memory_order_relaxed)) {
+        // Tasks that never started leave their runs to the others; stop
+        // taking more once the zoom is cancelled.
+        if (MP_UI_GetAbort()) return;
+        run(r * kRunBlocks, int32_t(std::min<int64_t>(blocks, int64_t(r + 1) * kRunBlocks)));
+    }
 }
 
 // Single exposure: the source as it is.
@@ -334,35 +365,33 @@ void singleWorker(TaskFuncParams params)
     const Pack pk = packOf(params, f);
     if (pk.slot < 0) return;
     const Apply apply{f.S, 0};
-    for (int32_t y = pk.y0; y < pk.y1; ++y) {
-        for (int32_t x = pk.x0; x < pk.x1; ++x) {
-            for (int32_t c = 0; c < 3; ++c) {
-                int32_t s[4];
-                uint16_t* o[4];
-                f.samples(x, y, c, s);
-                f.outputs(x, y, c, o);
-                if (f.shortcut(x, y, c, s, o)) continue;
-                uint32_t key = 0;
-                if (f.cache) {
-                    key = f.cacheKey(s);
-                    if (f.cacheLookup(key, o)) continue;
-                }
-                int32_t m, sd;
-                statistics(s, m, sd);
-                const uint16_t before[4] = {*o[0], *o[1], *o[2], *o[3]};
-                if (sd < f.flat) {
-                    int32_t iq[4];
-                    interpolationQuad(s, iq);
-                    addInterpolation(o, iq, f.Sflat);
-                } else {
-                    Block b;
-                    f.classify(s, m, sd, b);
-                    core(b, f.search, apply, o);
-                }
-                if (f.cache && sd >= f.cacheMin) f.cacheStore(key, o, before);
+    walkPack(pk, [&](int32_t x, int32_t y) {
+        for (int32_t c = 0; c < 3; ++c) {
+            int32_t s[4];
+            uint16_t* o[4];
+            f.samples(x, y, c, s);
+            f.outputs(x, y, c, o);
+            if (f.shortcut(x, y, c, s, o)) continue;
+            uint32_t key = 0;
+            if (f.cache) {
+                key = f.cacheKey(s);
+                if (f.cacheLookup(key, o)) continue;
             }
+            int32_t m, sd;
+            statistics(s, m, sd);
+            const uint16_t before[4] = {*o[0], *o[1], *o[2], *o[3]};
+            if (sd < f.flat) {
+                int32_t iq[4];
+                interpolationQuad(s, iq);
+                addInterpolation(o, iq, f.Sflat);
+            } else {
+                Block b;
+                f.classify(s, m, sd, b);
+                core(b, f.search, apply, o);
+            }
+            if (f.cache && sd >= f.cacheMin) f.cacheStore(key, o, before);
         }
-    }
+    });
 }
 
 // Adaptive thinning of the stacked frame: the largest level k whose
@@ -390,65 +419,63 @@ void stackedWorker(TaskFuncParams params)
     const Pack pk = packOf(params, f);
     if (pk.slot < 0) return;
     const int32_t span = f.last - f.first;
-    for (int32_t y = pk.y0; y < pk.y1; ++y) {
-        for (int32_t x = pk.x0; x < pk.x1; ++x) {
-            for (int32_t c = 0; c < 3; ++c) {
-                int32_t s[4];
-                uint16_t* o[4];
-                f.samples(x, y, c, s);
-                f.outputs(x, y, c, o);
-                if (f.shortcut(x, y, c, s, o)) continue;
-                uint32_t key = 0;
-                if (f.cache) {
-                    key = f.cacheKey(s);
-                    if (f.cacheLookup(key, o)) continue;
-                }
-                const uint16_t before[4] = {*o[0], *o[1], *o[2], *o[3]};
-                int32_t last = f.last, Ss = f.S, Sf = f.Sflat, k = 0, stored = 0;
+    walkPack(pk, [&](int32_t x, int32_t y) {
+        for (int32_t c = 0; c < 3; ++c) {
+            int32_t s[4];
+            uint16_t* o[4];
+            f.samples(x, y, c, s);
+            f.outputs(x, y, c, o);
+            if (f.shortcut(x, y, c, s, o)) continue;
+            uint32_t key = 0;
+            if (f.cache) {
+                key = f.cacheKey(s);
+                if (f.cacheLookup(key, o)) continue;
+            }
+            const uint16_t before[4] = {*o[0], *o[1], *o[2], *o[3]};
+            int32_t last = f.last, Ss = f.S, Sf = f.Sflat, k = 0, stored = 0;
 
-                int32_t v[4], m = 0, sd = 0;
-                if (f.first <= last) {
-                    for (int j = 0; j < 4; ++j) v[j] = GammaTables[f.first][s[j]];
+            int32_t v[4], m = 0, sd = 0;
+            if (f.first <= last) {
+                for (int j = 0; j < 4; ++j) v[j] = GammaTables[f.first][s[j]];
+                statistics(v, m, sd);
+            }
+            if (f.adaptive > 0 && span >= 3) {
+                k = adaptiveStep(f.adaptive, span, f.flat, sd);
+                if (k > 0) {
+                    Ss = std::max(0, f.S - k);
+                    Sf = std::max(0, f.Sflat - k);
+                    last >>= k;
+                }
+            }
+            const Apply apply{Ss, k};
+            for (int32_t g = f.first; g <= last; ++g) {
+                if (g != f.first) {
+                    for (int j = 0; j < 4; ++j) v[j] = GammaTables[g][s[j]];
                     statistics(v, m, sd);
                 }
-                if (f.adaptive > 0 && span >= 3) {
-                    k = adaptiveStep(f.adaptive, span, f.flat, sd);
-                    if (k > 0) {
-                        Ss = std::max(0, f.S - k);
-                        Sf = std::max(0, f.Sflat - k);
-                        last >>= k;
-                    }
-                }
-                const Apply apply{Ss, k};
-                for (int32_t g = f.first; g <= last; ++g) {
-                    if (g != f.first) {
-                        for (int j = 0; j < 4; ++j) v[j] = GammaTables[g][s[j]];
-                        statistics(v, m, sd);
-                    }
-                    if (sd >= f.cacheMin) ++stored;
-                    if (sd < f.flat) {
-                        if ((g & 1) == 0) {
-                            // The rest of the range would be flat as well:
-                            // the raw interpolation stands for all of it.
-                            int32_t iq[4];
-                            interpolationQuad(s, iq);
-                            const int64_t times = last - g + 1;
-                            for (int j = 0; j < 4; ++j) add16(o[j], (iq[j] >> Sf) * times);
-                            break;
-                        }
+                if (sd >= f.cacheMin) ++stored;
+                if (sd < f.flat) {
+                    if ((g & 1) == 0) {
+                        // The rest of the range would be flat as well:
+                        // the raw interpolation stands for all of it.
                         int32_t iq[4];
-                        interpolationQuad(v, iq);
-                        addInterpolation(o, iq, Sf);
-                        continue;
+                        interpolationQuad(s, iq);
+                        const int64_t times = last - g + 1;
+                        for (int j = 0; j < 4; ++j) add16(o[j], (iq[j] >> Sf) * times);
+                        break;
                     }
-                    Block b;
-                    f.classify(v, m, sd, b);
-                    core(b, f.search, apply, o);
+                    int32_t iq[4];
+                    interpolationQuad(v, iq);
+                    addInterpolation(o, iq, Sf);
+                    continue;
                 }
-                if (f.cache && stored > 0) f.cacheStore(key, o, before);
+                Block b;
+                f.classify(v, m, sd, b);
+                core(b, f.search, apply, o);
             }
+            if (f.cache && stored > 0) f.cacheStore(key, o, before);
         }
-    }
+    });
 }
 
 }  // namespace srpass

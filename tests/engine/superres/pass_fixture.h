@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -228,20 +229,24 @@ protected:
         SRheight = 2 * h;
     }
 
-    // Runs `worker` as a launcher would: `packs` row packs of `tasks`
-    // column-interleaved tasks each, waiting after every pack.
+    // Runs `worker` as a launcher would: `packs` row packs of `tasks` tasks
+    // each, waiting after every pack; the tasks split each pack's columns
+    // into equal shares, or take runs of columns from a shared counter.
     static void run(MP_TaskFunc worker, const std::vector<uint16_t>& src, int32_t w, int32_t h, int32_t shift,
-                    int32_t layers, int32_t tasks = 1, int32_t packs = 1, int32_t first = 0, int32_t last = 0)
+                    int32_t layers, int32_t tasks = 1, int32_t packs = 1, int32_t first = 0, int32_t last = 0,
+                    bool sharedRuns = false)
     {
         PixelJob = {2 * w, 2 * h, first, last, w, h, shift, layers, src.data()};
         for (int32_t p = 0; p < packs; ++p) {
             const int32_t y0 = std::max(0, int32_t(float(p) / float(packs) * float(h - 1)));
             const int32_t y1 = std::min(h - 1, int32_t(float(p + 1) / float(packs) * float(h - 1)));
+            std::atomic<int32_t> nextRun{0};
             for (int32_t i = 0; i < tasks; ++i) {
                 TaskFuncParams t = {};
                 MP_SetRows(t, y0, y1);
                 MP_SetPart(t, i, tasks);
                 MP_SetPtr(t, 6, &PixelJob);
+                if (sharedRuns) MP_SetPtr(t, 0, &nextRun);
                 MP_AddTask(worker, &t);
             }
             MP_WaitAll();

@@ -134,7 +134,8 @@ TEST_F(PassFrame, SamePassTwiceAndAnyTaskSplitGiveIdenticalBytes)
     SRmse = 0x4000;
     SRpfcd = 512;
     SRpfcf = 0.008f;
-    const int32_t w = 41, h = 29;
+    // Wide enough for several runs of columns per pack.
+    const int32_t w = 150, h = 29;
     const std::vector<uint16_t> src = texturedPicture(w, h, 99);
     const std::vector<uint16_t> srcCopy = src;
     for (int32_t limit : {0, 5}) {
@@ -151,6 +152,9 @@ TEST_F(PassFrame, SamePassTwiceAndAnyTaskSplitGiveIdenticalBytes)
             EXPECT_EQ(image_, first);
             clearImage(w, h);
             run(wk.fn, src, w, h, 2, 2, 7, 3, 0, last);
+            EXPECT_EQ(image_, first);
+            clearImage(w, h);
+            run(wk.fn, src, w, h, 2, 2, 5, 2, 0, last, true);
             EXPECT_EQ(image_, first);
             size_t touched = 0;
             for (uint16_t v : first) touched += v != 0;
