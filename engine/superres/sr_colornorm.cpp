@@ -1,6 +1,7 @@
 #include "engine/superres/sr_colornorm.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/mp_log.h"
 #include "engine/mp_progress.h"
@@ -19,16 +20,21 @@ struct ColorNormJob {
 
 ColorNormJob job;
 
-void normalizeRows(TaskFuncParams t)
+// Rows a task takes at a time. The tasks share the picture through a row
+// counter in place of fixed ranges: cores of one machine differ by a third,
+// and a fixed range on a slow core held up the stage.
+constexpr int32_t kRunRows = 16;
+std::atomic<int32_t> nextRow{0};
+
+void normalizeRange(int32_t first, int32_t end)
 {
-    if (MP_UI_GetAbort()) return;
     const int32_t W = job.width;
     const int32_t srcW = job.srcW;
     const int32_t srcH = job.srcH;
     const uint16_t* ref = job.reference;
     const float stepY = float(srcH) / float(job.height);
     const float stepX = float(srcW) / float(W);
-    for (int32_t y = MP_FirstRow(t); y < MP_EndRow(t); ++y) {
+    for (int32_t y = first; y < end; ++y) {
         const float sy = float(y) * stepY;
         int32_t ya = int32_t(sy);
         if (ya >= srcH) ya = srcH - 1;
@@ -71,6 +77,15 @@ void normalizeRows(TaskFuncParams t)
     }
 }
 
+void normalizeRows(TaskFuncParams)
+{
+    for (int32_t y = nextRow.fetch_add(kRunRows, std::memory_order_relaxed); y < job.height;
+         y = nextRow.fetch_add(kRunRows, std::memory_order_relaxed)) {
+        if (MP_UI_GetAbort()) return;
+        normalizeRange(y, std::min(job.height, y + kRunRows));
+    }
+}
+
 }  // namespace
 
 void MP_SR_MT_ColorNormalization(const uint16_t* reference, int32_t srcW, int32_t srcH, int32_t progressId,
@@ -86,8 +101,10 @@ void MP_SR_MT_ColorNormalization(const uint16_t* reference, int32_t srcW, int32_
         packs *= 2;
     job = ColorNormJob{SRwidth, SRheight, srcW, srcH, reference, SRimage};
     if (SRwidth > 0 && srcW > 0 && srcH > 0) {
-        TaskFuncParams t{};
-        MP_RunRangeParts(normalizeRows, t, SRheight, packs);
+        nextRow.store(0, std::memory_order_relaxed);
+        const TaskFuncParams t{};
+        for (int32_t i = 0; i < std::min(packs, SRheight); ++i) MP_AddTask(normalizeRows, &t);
+        MP_WaitAll();
     }
     ReportProgress(progressId, progressBase + progressStep);
     const double ms = MP_TimerElapsedMs(start);
