@@ -8,7 +8,8 @@
 // sum of the zoom's own stage timers), the main stages, the speed-up, peak
 // memory and, when built with OpenCV (bench/install-bench-deps.sh), the ratio
 // to cv::resize of the same 16-bit picture with INTER_CUBIC and
-// INTER_LANCZOS4.
+// INTER_LANCZOS4. With --benchmark_repetitions=N the table gives the median
+// run of each setting; BRIVEX_ZOOM_LOG=1 prints the zoom's own log.
 #include <FreeImage.h>
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>

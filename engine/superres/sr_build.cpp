@@ -305,9 +305,9 @@ void clearCountsTask(TaskFuncParams p)
 void clearMainCounts()
 {
     const double start = MP_TimerStart();
-    // Tens of megabytes: one thread alone takes longer than the whole merge.
-    // The pool starts nothing once the run is aborted; the counts are still
-    // cleared then.
+    // The counts' pages are first touched here; faulting them in on one
+    // thread took longer than the whole merge. The pool starts nothing once
+    // the run is aborted; the counts are still cleared then.
     if (PatchCount && PatchSlotLength > 0 && PatchMemoryEntries >= 16 * int64_t(PatchSlotLength)) {
         if (MP_UI_GetAbort())
             std::memset(PatchCount, 0, size_t(PatchSlotLength) * sizeof(int32_t));

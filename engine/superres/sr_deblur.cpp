@@ -26,9 +26,9 @@ namespace {
 
 constexpr int32_t kBlock = 32;
 
-// Bands per band of the plain kernel. Each row's result is independent of
-// the split; with one band a thread every pass waited for the slowest core,
-// and cores of one machine differ by a third.
+// Each pass runs eight bands for every band of the plain kernel. A row's
+// result does not depend on the split; with one band a thread every pass
+// waited for the slowest core, and cores of one machine differ by a third.
 constexpr int32_t kBandSplit = 8;
 
 // The non-zero entries of the integer kernel, row by row. Every entry is a
