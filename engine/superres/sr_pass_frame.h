@@ -285,6 +285,18 @@ struct Frame {
         return true;
     }
 
+    // Samples and output quad of a block, then the colour shortcuts and the
+    // cache; true when either of them has done the block.
+    bool startBlock(int32_t x, int32_t y, int32_t c, int32_t s[4], uint16_t* o[4], uint32_t& key) const
+    {
+        samples(x, y, c, s);
+        outputs(x, y, c, o);
+        if (shortcut(x, y, c, s, o)) return true;
+        if (!cache) return false;
+        key = cacheKey(s);
+        return cacheLookup(key, o);
+    }
+
     // Stores what the block added, unless the entry is already of this call
     // or another task is writing it: the task that claims the entry writes
     // the delta, then publishes the stamp.
@@ -369,14 +381,8 @@ void singleWorker(TaskFuncParams params)
         for (int32_t c = 0; c < 3; ++c) {
             int32_t s[4];
             uint16_t* o[4];
-            f.samples(x, y, c, s);
-            f.outputs(x, y, c, o);
-            if (f.shortcut(x, y, c, s, o)) continue;
             uint32_t key = 0;
-            if (f.cache) {
-                key = f.cacheKey(s);
-                if (f.cacheLookup(key, o)) continue;
-            }
+            if (f.startBlock(x, y, c, s, o, key)) continue;
             int32_t m, sd;
             statistics(s, m, sd);
             const uint16_t before[4] = {*o[0], *o[1], *o[2], *o[3]};
@@ -423,14 +429,8 @@ void stackedWorker(TaskFuncParams params)
         for (int32_t c = 0; c < 3; ++c) {
             int32_t s[4];
             uint16_t* o[4];
-            f.samples(x, y, c, s);
-            f.outputs(x, y, c, o);
-            if (f.shortcut(x, y, c, s, o)) continue;
             uint32_t key = 0;
-            if (f.cache) {
-                key = f.cacheKey(s);
-                if (f.cacheLookup(key, o)) continue;
-            }
+            if (f.startBlock(x, y, c, s, o, key)) continue;
             const uint16_t before[4] = {*o[0], *o[1], *o[2], *o[3]};
             int32_t last = f.last, Ss = f.S, Sf = f.Sflat, k = 0, stored = 0;
 
