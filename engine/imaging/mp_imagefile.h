@@ -1,0 +1,90 @@
+#pragma once
+// Reading image files through FreeImage the one way the program and the
+// tools share: the size a header declares is checked against the machine's
+// memory before a pixel is decoded, the decoders' complaints are caught per
+// load (a cut or damaged file is told from a good one), and running out of
+// memory inside a decoder is a result, not an abort.
+#include <FreeImage.h>
+
+#include <cstdint>
+#include <string>
+
+// Bytes the document keeps per pixel of the working picture: the RGB48
+// exposure (6), its weight and correction maps (2 + 2), the display buffer
+// (4) and the series' RGB48 result (6).
+constexpr uint64_t MP_kLoadWorkingBytesPerPixel = 20;
+// The loading rescale shrinks larger pictures to this many pixels.
+constexpr double MP_kLoadMaxWorkingPixels = 715.827881e6;
+// Share of the machine's physical memory one load may need.
+constexpr double MP_kLoadMemoryShare = 0.5;
+
+// Memory a load of a width x height file decoded at bitsPerPixel needs at
+// once: the decoded bitmap, the rescaled bitmap while both exist (only when
+// the picture is larger than the working limit) and the working buffers.
+uint64_t MP_ImageLoadBytes(uint64_t width, uint64_t height, uint32_t bitsPerPixel);
+// MP_kLoadMemoryShare of the physical memory; 0 when it cannot be read.
+uint64_t MP_ImageLoadBudget();
+// Takes totalBytes as the machine's memory in place of the physical memory
+// (0: the physical memory again), for a process that runs under a smaller
+// limit of its own (sanitizers, fuzzers).
+void MP_ImageLoadSetMemory(uint64_t totalBytes);
+// Whether a load of that many bytes fits a machine with totalBytes of memory
+// (totalBytes 0: unknown, every size fits).
+bool MP_ImageLoadFits(uint64_t needBytes, uint64_t totalBytes);
+
+enum MP_LoadStatus : int32_t {
+    MP_LOAD_OK = 0,
+    // The decoder complained: the bitmap holds what could be read.
+    MP_LOAD_DAMAGED = 1,
+    // Refused before decoding: the declared size needs more than the budget.
+    MP_LOAD_TOO_LARGE = 2,
+    // A decoder ran out of memory.
+    MP_LOAD_OUT_OF_MEMORY = 3,
+    // Not readable (no bitmap), with or without a complaint.
+    MP_LOAD_FAILED = 4,
+};
+
+struct MP_LoadReport
+{
+    MP_LoadStatus status = MP_LOAD_FAILED;
+    // Declared by the header (0 when the format cannot tell without decoding).
+    uint32_t width = 0;
+    uint32_t height = 0;
+    uint64_t needBytes = 0;
+    uint64_t budgetBytes = 0;
+    // The decoder's first complaint, and how many it made.
+    std::string message;
+    int32_t messageCount = 0;
+};
+
+// Loads the file: header check, decode, complaints. Returns the bitmap (also
+// when damaged) or null; the report says which. Never throws.
+FIBITMAP* MP_FI_Load(FREE_IMAGE_FORMAT fif, const char* path, int flags, MP_LoadReport* report);
+// Only the header check of MP_FI_Load (MP_LOAD_OK or MP_LOAD_TOO_LARGE).
+MP_LoadStatus MP_FI_CheckSize(FREE_IMAGE_FORMAT fif, const char* path, MP_LoadReport* report);
+// One line for a report that is not MP_LOAD_OK, in English, for tools and logs.
+std::string MP_LoadReportText(const MP_LoadReport& report);
+
+// Catches the messages FreeImage and libtiff give on this thread while it
+// lives; an inner catcher keeps its messages from the outer one. Messages
+// outside a catcher go to the log, each text once.
+void MP_DecoderMessagesAdd(const char* text);
+class MP_DecoderMessages
+{
+public:
+    MP_DecoderMessages();
+    ~MP_DecoderMessages();
+    MP_DecoderMessages(const MP_DecoderMessages&) = delete;
+    MP_DecoderMessages& operator=(const MP_DecoderMessages&) = delete;
+    int32_t Count() const;
+    std::string First() const;
+
+private:
+    friend void MP_DecoderMessagesAdd(const char* text);
+    MP_DecoderMessages* m_pOuter;
+    int32_t m_iCount = 0;
+    std::string m_strFirst;
+};
+
+// Installs the FreeImage and libtiff message handlers (once; every load does it).
+void MP_FI_InstallMessageHandlers();
