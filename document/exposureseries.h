@@ -4,6 +4,7 @@
 // part is the series size and the merged result.
 #include <QCoreApplication>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include <FreeImage.h>
@@ -189,6 +190,9 @@ public:
     static FIBITMAP* RescaleBitmap(FIBITMAP* pBitmap, float fFactor, int iTargetWidth, int iTargetHeight);
 
     QVector<CExposure*> m_vecExposures;
+    // Lines about files of the last LoadImages that were damaged or refused
+    // (file name, ": ", the reason); the opener tells the user.
+    QStringList m_listLoadProblems;
     CExposure* m_pMaster = nullptr;
     QString m_strOperatorName;
     float m_fOperatorParams[eOPERATOR_PARAM_ROWS][eOPERATOR_PARAM_COLUMNS] = {};

@@ -27,11 +27,13 @@ void CExposureSeries::LoadImages(VecSExp& vecFiles)
         ReleaseMemoryReserve();
         return;
     }
+    m_listLoadProblems.clear();
     const qsizetype before = m_vecExposures.size();
     CImageLoader loader;
     for (const SExp& file : vecFiles)
         if (!file.m_strFilePath.isEmpty()) loader.AddFile(file.m_strFilePath, true);
     loader.Run();
+    m_listLoadProblems = loader.m_listProblems;
 
     DeclareProgressStep(ePS_PREPARE_IMAGES, false);
     SetProgressTitle(QCoreApplication::translate("ProgressWindowTitle", "Bildvorbereitung"));

@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <new>
 
 #include "document/bitmapconvert.h"
 #include "document/docservices.h"
 #include "document/exposure.h"
+#include "engine/imaging/mp_imagefile.h"
 #include "engine/imaging/mp_luminance.h"
 #include "engine/mp_log.h"
 #include "engine/mp_values.h"
@@ -58,23 +60,43 @@ void CLoadThread::run()
 
     const QByteArray ascii = m_strFilePath.toLatin1();
     FIBITMAP* dib = nullptr;
-    double start = MP_TimerStart();
-    if (fif == FIF_JPEG) {
-        dib = HDRMainWindowBase::FiLoadU(fif, m_strFilePath, JPEG_ACCURATE | JPEG_EXIFROTATE);
-    } else if (fif == FIF_RAW) {
-        // The worker reads the GUI thread's mirror of the check box.
-        if (Doc::CameraPreviewLuminance()) {
-            m_fPreviewLuminance = EmbeddedPreviewLuminance(m_strFilePath);
-            MP_Log("%8.2f ms PrvLumLoad: %s - PrevLum:%f \n", MP_TimerElapsedMs(start), ascii.constData(),
-                   m_fPreviewLuminance);
-            start = MP_TimerStart();
+    MP_LoadReport report;
+    // Nothing may leave a thread: a decoder out of memory is a failed load.
+    try {
+        double start = MP_TimerStart();
+        if (fif == FIF_JPEG) {
+            dib = HDRMainWindowBase::FiLoadU(fif, m_strFilePath, JPEG_ACCURATE | JPEG_EXIFROTATE, &report);
+        } else if (fif == FIF_RAW) {
+            // The worker reads the GUI thread's mirror of the check box.
+            if (Doc::CameraPreviewLuminance()) {
+                m_fPreviewLuminance = EmbeddedPreviewLuminance(m_strFilePath);
+                MP_Log("%8.2f ms PrvLumLoad: %s - PrevLum:%f \n", MP_TimerElapsedMs(start), ascii.constData(),
+                       m_fPreviewLuminance);
+                start = MP_TimerStart();
+            }
+            dib = HDRMainWindowBase::FiLoadU(fif, m_strFilePath, 0, &report);
+        } else {
+            dib = HDRMainWindowBase::FiLoadU(fif, m_strFilePath, 0, &report);
         }
-        dib = HDRMainWindowBase::FiLoadU(fif, m_strFilePath, 0);
-    } else {
-        dib = HDRMainWindowBase::FiLoadU(fif, m_strFilePath, 0);
+        MP_Log("%8.2f ms       Load: %s\n", MP_TimerElapsedMs(start), ascii.constData());
+        m_pBitmap = HDRMainWindowBase::ApplyExifOrientation(dib);
+    } catch (const std::bad_alloc&) {
+        if (m_pBitmap) FreeImage_Unload(m_pBitmap);
+        else if (dib) FreeImage_Unload(dib);
+        m_pBitmap = nullptr;
+        report.status = MP_LOAD_OUT_OF_MEMORY;
     }
-    MP_Log("%8.2f ms       Load: %s\n", MP_TimerElapsedMs(start), ascii.constData());
-    m_pBitmap = HDRMainWindowBase::ApplyExifOrientation(dib);
+    const char* key = nullptr;
+    switch (report.status) {
+    case MP_LOAD_DAMAGED: key = "Datei ist beschädigt, nur ein Teil des Bildes konnte gelesen werden"; break;
+    case MP_LOAD_TOO_LARGE: key = "Bild ist zu groß für den Arbeitsspeicher dieses Rechners"; break;
+    case MP_LOAD_OUT_OF_MEMORY: key = "Es steht nicht genügend Arbeitsspeicher zur Verfügung."; break;
+    case MP_LOAD_FAILED: key = report.messageCount > 0 ? "Datei ist beschädigt" : nullptr; break;
+    case MP_LOAD_OK: break;
+    }
+    if (!key) return;
+    m_strProblem = ExtractFileName(m_strFilePath) + ": " + QCoreApplication::translate("CLoadThread", key);
+    SendProgressText(ePS_LOAD_IMAGES, m_strProblem, 2);
 }
 
 CImageLoader::CImageLoader() : m_iMaxThreads(std::min(16, QThread::idealThreadCount())) {}
@@ -144,6 +166,7 @@ void CImageLoader::Run()
         m_vecBitmaps.append(t->m_pBitmap);
         m_vecPreviewLuminance.append(t->m_fPreviewLuminance);
         m_vecReadable.append(t->m_bReadable);
+        if (!t->m_strProblem.isEmpty()) m_listProblems.append(t->m_strProblem);
     }
     DeleteThreads();
 }

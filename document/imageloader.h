@@ -4,6 +4,7 @@
 // bitmaps come back in the order the files were added and belong to the
 // caller.
 #include <QString>
+#include <QStringList>
 #include <QThread>
 #include <QVector>
 
@@ -25,6 +26,9 @@ public:
     float m_fPreviewLuminance = -1.0f;
     // Testing mode: FreeImage can read the file.
     bool m_bReadable = false;
+    // Why the load did not give the whole picture (file name, ": ", the
+    // reason); empty for a good load. The same line went to the progress log.
+    QString m_strProblem;
 
 protected:
     void run() override;
@@ -51,4 +55,6 @@ public:
     QVector<float> m_vecPreviewLuminance;
     // Testing mode results, same order.
     QVector<bool> m_vecReadable;
+    // m_strProblem of every thread that has one, in the order of AddFile.
+    QStringList m_listProblems;
 };

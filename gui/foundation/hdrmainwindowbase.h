@@ -36,6 +36,7 @@ struct SStyleSettings
 
 class QAction;
 class QComboBox;
+struct MP_LoadReport;
 class QMenu;
 
 // One add-on description; defaults are those of a missing key.
@@ -103,12 +104,11 @@ public:
 
     // ---- image files (hdrmainwindowbase_files.cpp) -----------------------
     // FreeImage with QString paths; they keep no state and run on any thread.
-    // Refuses (null) a file whose header claims more than kMaxImagePixels.
+    // Loading refuses (null) a file whose declared size needs more memory
+    // than a load may take (MP_FI_Load), and returns what could be read of a
+    // damaged file; the report, when asked for, says which.
     static FIBITMAP* FiLoadU(FREE_IMAGE_FORMAT fif, const QString& strPath, int iFlags);
-    // The enlargement never makes more pixels than this, so no picture the
-    // program wrote is larger.
-    static constexpr double kMaxImagePixels = 1e9;
-    static bool FiSizeAllowed(unsigned uWidth, unsigned uHeight);
+    static FIBITMAP* FiLoadU(FREE_IMAGE_FORMAT fif, const QString& strPath, int iFlags, MP_LoadReport* pReport);
     static int FiSaveU(FREE_IMAGE_FORMAT fif, FIBITMAP* pBitmap, const QString& strPath, int iFlags);
     static FREE_IMAGE_FORMAT FiGetFileTypeU(const QString& strPath, int iSize);
     static FREE_IMAGE_FORMAT FiGetFIFFromFilenameU(const QString& strPath);

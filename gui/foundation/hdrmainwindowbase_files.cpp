@@ -2,7 +2,9 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <algorithm>
+#include <new>
 
+#include "engine/imaging/mp_imagefile.h"
 #include "engine/mp_buffers.h"
 #include "engine/mp_log.h"
 #include "gui/foundation/hdrmainwindowbase.h"
@@ -44,36 +46,33 @@ void ReportSaveError(const QString& text) { SendProgressText(ePS_SAVE_IMAGE, tex
 // nothing), so the paths go to the plain calls in the file-system encoding.
 FIBITMAP* HDRMainWindowBase::FiLoadU(FREE_IMAGE_FORMAT fif, const QString& strPath, int iFlags)
 {
+    return FiLoadU(fif, strPath, iFlags, nullptr);
+}
+
+FIBITMAP* HDRMainWindowBase::FiLoadU(FREE_IMAGE_FORMAT fif, const QString& strPath, int iFlags, MP_LoadReport* pReport)
+{
     const QByteArray name = QFile::encodeName(strPath);
-    // FreeImage allocates (and clears) the size a header claims before it
-    // reads a pixel: read the header alone first and refuse a size no
-    // picture of ours reaches.
-    if (!(iFlags & FIF_LOAD_NOPIXELS) && fif != FIF_UNKNOWN && FreeImage_FIFSupportsNoPixels(fif)) {
-        if (FIBITMAP* head = FreeImage_Load(fif, name.constData(), FIF_LOAD_NOPIXELS)) {
-            const unsigned w = FreeImage_GetWidth(head), h = FreeImage_GetHeight(head);
-            FreeImage_Unload(head);
-            if (!FiSizeAllowed(w, h)) {
-                MP_Log("Load refused, image size %u x %u: %s\n", w, h, name.constData());
-                return nullptr;
-            }
-        }
-    }
-    FIBITMAP* dib = FreeImage_Load(fif, name.constData(), iFlags);
+    MP_LoadReport report;
+    FIBITMAP* dib = MP_FI_Load(fif, name.constData(), iFlags, &report);
+    if (report.status != MP_LOAD_OK)
+        MP_Log("Load: %s: %s\n", name.constData(), MP_LoadReportText(report).c_str());
     // FreeImage turns a JPEG by its tag but keeps the tag; a later turn by the
     // tag would turn it again.
     if (dib && fif == FIF_JPEG && (iFlags & JPEG_EXIFROTATE)) MarkUpright(dib);
+    if (pReport) *pReport = report;
     return dib;
-}
-
-bool HDRMainWindowBase::FiSizeAllowed(unsigned uWidth, unsigned uHeight)
-{
-    return double(uWidth) * double(uHeight) <= kMaxImagePixels;
 }
 
 int HDRMainWindowBase::FiSaveU(FREE_IMAGE_FORMAT fif, FIBITMAP* pBitmap, const QString& strPath, int iFlags)
 {
     const QByteArray name = QFile::encodeName(strPath);
-    return FreeImage_Save(fif, pBitmap, name.constData(), iFlags);
+    // An encoder that runs out of memory throws through FreeImage's C calls.
+    try {
+        return FreeImage_Save(fif, pBitmap, name.constData(), iFlags);
+    } catch (const std::bad_alloc&) {
+        MP_Log("Save: %s: not enough memory\n", name.constData());
+        return 0;
+    }
 }
 
 FREE_IMAGE_FORMAT HDRMainWindowBase::FiGetFileTypeU(const QString& strPath, int iSize)

@@ -22,6 +22,7 @@
 #include "gui/batch/window/batchwindow.h"
 #include "gui/batch/info/infodocks.h"
 #include "gui/foundation/basedialogs.h"
+#include "gui/foundation/dialog.h"
 #include "gui/foundation/modalseam.h"
 #include "gui/foundation/progressthread.h"
 #include "gui/hdr/hdroperatordockwidget.h"
@@ -170,6 +171,12 @@ void HDRMainWindow::loadExposureLatitudeVecSExp(VecSExp& files, bool bAsk)
         m_pExposureSeries->StoreCalcState();
         m_pExposureSeries->LoadImages(files);
     }
+    // A damaged file shows what could be read of it, but never silently.
+    if (!m_pExposureSeries->m_listLoadProblems.isEmpty())
+        GUI::Information(this, tr("Bilder laden"),
+                         tr("Nicht alle Bilddateien konnten vollständig gelesen werden:") + "\n\n" +
+                             m_pExposureSeries->m_listLoadProblems.join(QLatin1Char('\n')),
+                         tr("Ok"));
     if (!m_pExposureSeries->m_vecExposures.isEmpty()) {
         // The RAW window offers no image-type choice yet: type 0.
         Count(m_pHDRStatistic, "m_iRawDevMotiv0", 1);

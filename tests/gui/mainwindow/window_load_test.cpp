@@ -45,6 +45,7 @@
 #include "gui/raw/hdrrawdevelopmentwindow.h"
 #include "gui/video/videodockwidget.h"
 #include "gui/views/hdrimagepreview.h"
+#include "tests/common/gui_test_util.h"
 #include "tests/common/modal_test_util.h"
 #include "tests/gui/mainwindow/window_flow_test_util.h"
 
@@ -255,6 +256,29 @@ TEST_F(LoadTest, OnePhotoOpensInThePostProcessingStep)
     QTest::qWait(50);
     QDir().mkpath(QStringLiteral(BRIVEX_BIN_DIR "/../screens"));
     EXPECT_TRUE(W()->grab().save(QStringLiteral(BRIVEX_BIN_DIR "/../screens/mainwindow-photo.png")));
+}
+
+TEST_F(LoadTest, DamagedPhotoOpensWithWhatCouldBeReadAndAWarning)
+{
+    const QString whole = WritePhoto(Path("whole.jpg"), 640, 480);
+    ASSERT_FALSE(whole.isEmpty());
+    QFile in(whole);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    const QByteArray bytes = in.readAll();
+    const QString cut = WriteText(Path("cut.jpg"), bytes.left(bytes.size() / 2));
+
+    QString seen;
+    GUI::PushModalAnswer([&seen](GUI::SModalRequest& r) {
+        ASSERT_NE(r.m_pDialog, nullptr);
+        testutil::SaveScreen(r.m_pDialog, QStringLiteral("mainwindow-damaged-photo"));
+        ClickAndKeepText("Ok", &seen)(r);
+    });
+    Quiet([&] { W()->loadImage(cut, true); });
+    EXPECT_EQ(GUI::PendingModalAnswers(), 0);
+    EXPECT_TRUE(seen.contains("cut.jpg: Datei ist beschädigt")) << seen.toStdString();
+    // What could be read is shown.
+    ASSERT_EQ(SeriesFile(W()), cut);
+    EXPECT_EQ(W()->m_pExposureSeries->m_iWidth, 640);
 }
 
 TEST_F(LoadTest, ListsAreFilteredTestedAndReducedToOneImage)
