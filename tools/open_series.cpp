@@ -1,7 +1,8 @@
 // Opens one image file as the document, the way the main window will:
 // the options and RAW import windows exist (offscreen), the file goes
 // through the series' loading, preparation and result calculation, and the
-// full-size result is written as a 16-bit TIFF.
+// full-size result is written as a 16-bit TIFF. A file that is damaged or
+// too large for the machine's memory writes nothing and exits with 1.
 //
 //   open_series IN OUT.tiff
 #include <QApplication>
@@ -11,6 +12,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <new>
 
 #include "document/docservices.h"
 #include "document/exposureseries.h"
@@ -46,8 +48,16 @@ int main(int argc, char** argv)
         SExp file;
         file.m_strFilePath = in;
         files.append(file);
-        series.LoadImages(files);
-        if (series.m_vecExposures.isEmpty() || !series.m_pBuffer) {
+        try {
+            series.LoadImages(files);
+        } catch (const std::bad_alloc&) {
+            series.m_listLoadProblems << QStringLiteral("not enough memory");
+        }
+        if (!series.m_listLoadProblems.isEmpty()) {
+            // What the program would show with a warning is no result here.
+            std::fprintf(stderr, "open_series: %s cannot be read whole: %s; nothing written\n", argv[1],
+                         qPrintable(series.m_listLoadProblems.join(QStringLiteral("; "))));
+        } else if (series.m_vecExposures.isEmpty() || !series.m_pBuffer) {
             std::fprintf(stderr, "open_series: %s could not be opened\n", argv[1]);
         } else if (!HDRMainWindowBase::SaveTiff(out, series.m_pBuffer, nullptr, nullptr, uint(series.m_iWidth),
                                                  uint(series.m_iHeight), false)) {

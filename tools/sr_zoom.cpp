@@ -1,7 +1,8 @@
 // sr_zoom IN OUT [--zoom Z] [--threads N] [--quality PRESET] [--log]
 // Enlarges a picture with the super-resolution engine and the panel's default
-// arguments and writes the result as a 16-bit TIFF. Nothing is written when
-// the picture cannot be read or the zoom fails.
+// arguments and writes the result as a 16-bit TIFF. Nothing is written, and
+// the exit code is 1, when the picture cannot be read whole (damaged, too
+// large for the machine's memory) or the zoom fails.
 #include <FreeImage.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -9,11 +10,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "engine/imaging/mp_freeimage.h"
+#include "engine/imaging/mp_imagefile.h"
 #include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
 #include "engine/superres/sr_memory.h"
@@ -35,13 +38,24 @@ bool parseNumber(const char* text, double& out)
     return end != text && *end == '\0';
 }
 
-// The picture as RGB48, rows top-down; empty when it cannot be read.
-std::vector<uint16_t> load(const char* path, int32_t& w, int32_t& h)
+// The picture as RGB48, rows top-down; empty when it cannot be read whole
+// (the reason goes to `why`).
+std::vector<uint16_t> load(const char* path, int32_t& w, int32_t& h, std::string& why)
 {
     FREE_IMAGE_FORMAT fif = FreeImage_GetFileType(path, 0);
     if (fif == FIF_UNKNOWN) fif = FreeImage_GetFIFFromFilename(path);
-    if (fif == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(fif)) return {};
-    FIBITMAP* bmp = FreeImage_Load(fif, path, 0);
+    if (fif == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(fif)) {
+        why = "not an image file";
+        return {};
+    }
+    // The program's own check: size against memory, damage.
+    MP_LoadReport report;
+    FIBITMAP* bmp = MP_FI_Load(fif, path, 0, &report);
+    if (report.status != MP_LOAD_OK) {
+        why = MP_LoadReportText(report);
+        if (bmp) FreeImage_Unload(bmp);
+        return {};
+    }
     if (!bmp) return {};
     w = int32_t(FreeImage_GetWidth(bmp));
     h = int32_t(FreeImage_GetHeight(bmp));
@@ -125,10 +139,18 @@ int main(int argc, char** argv)
 
     int rc = 0;
     int32_t w = 0, h = 0;
-    const std::vector<uint16_t> img = load(in, w, h);
+    std::string why;
+    std::vector<uint16_t> img;
+    try {
+        img = load(in, w, h, why);
+    } catch (const std::bad_alloc&) {
+        why = "not enough memory to load it";
+        img.clear();
+    }
     SRParams args = srtools::DefaultParams(float(zoom));
     if (img.empty()) {
-        std::fprintf(stderr, "sr_zoom: cannot read %s\n", in);
+        std::fprintf(stderr, "sr_zoom: cannot read %s%s%s, nothing written\n", in, why.empty() ? "" : ": ",
+                     why.c_str());
         rc = 1;
     } else if (!srtools::ApplyQualityPreset(args, int32_t(quality)) || double(int32_t(quality)) != quality) {
         std::fprintf(stderr, "sr_zoom: quality preset must be 1..6\n");
@@ -137,13 +159,26 @@ int main(int argc, char** argv)
         args.image = img.data();
         args.width = w;
         args.height = h;
-        const MP_Result r = MP_SR_Zoom(args);
+        MP_Result r = MP_OUTOFMEMORY;
+        try {
+            r = MP_SR_Zoom(args);
+        } catch (const std::bad_alloc&) {
+            r = MP_OUTOFMEMORY;
+        }
         int32_t ow = 0, oh = 0;
         const uint16_t* result = MP_SR_GetResultImage(&ow, &oh);
+        bool saved = false;
+        if (r == MP_SUCCESS && result) {
+            try {
+                saved = saveTiff16(out, result, ow, oh);
+            } catch (const std::bad_alloc&) {
+                saved = false;
+            }
+        }
         if (r != MP_SUCCESS || !result) {
             std::fprintf(stderr, "sr_zoom: zoom failed (%d), nothing written\n", int(r));
             rc = 1;
-        } else if (!saveTiff16(out, result, ow, oh)) {
+        } else if (!saved) {
             std::fprintf(stderr, "sr_zoom: cannot write %s\n", out);
             rc = 1;
         } else {
