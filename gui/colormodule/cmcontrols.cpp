@@ -17,6 +17,7 @@
 #include "gui/foundation/hdrmainwindowbase.h"
 #include "gui/foundation/helper.h"
 #include "gui/foundation/modalseam.h"
+#include "gui/foundation/plainsettings.h"
 #include "gui/tools/stencilcorrection.h"
 
 namespace ColorModule {
@@ -298,6 +299,23 @@ void CColorControls::tLoad(QSettings* s)
     }
 }
 
+bool CColorControls::LoadLayerFile(const QString& strFile)
+{
+    // A layer file is outside input; a large one is not a layer file.
+    if (QFileInfo(strFile).size() > kMaxFileBytes) {
+        std::cout << "ColorModule::CColorControls::OnLoadLayerSettings() -> File too large." << std::endl;
+        return false;
+    }
+    // Plain values only: the file is the user's, not ours.
+    QSettings s(strFile, GUI::PlainIniFormat());
+    const int iMajor = s.value("VersionMajor", -1).toInt();
+    s.value("VersionMinor", -1).toInt();
+    if (iMajor != 1) return false;
+    RemoveAllLayers();
+    tLoad(&s);
+    return true;
+}
+
 void CColorControls::OnSaveLayerSettings()
 {
     try {
@@ -326,18 +344,7 @@ void CColorControls::OnLoadLayerSettings()
                                                      tr("Layer (*.%1)").arg("cml"), nullptr, 0);
         if (strFile.isEmpty()) return;
         RememberFolder(strFile);
-        // A layer file is outside input; a large one is not a layer file.
-        if (QFileInfo(strFile).size() > kMaxFileBytes) {
-            std::cout << "ColorModule::CColorControls::OnLoadLayerSettings() -> File too large." << std::endl;
-            return;
-        }
-        QSettings s(strFile, QSettings::IniFormat);
-        const int iMajor = s.value("VersionMajor", -1).toInt();
-        s.value("VersionMinor", -1).toInt();
-        if (iMajor != 1) return;
-        RemoveAllLayers();
-        tLoad(&s);
-        emit SigUpdate(35);
+        if (LoadLayerFile(strFile)) emit SigUpdate(35);
     } catch (const std::exception& e) {
         GUI::ShowSystemError(e);
     }

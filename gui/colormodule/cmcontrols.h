@@ -59,6 +59,9 @@ public:
     QVarLengthArray<SLayerSettings, 256> GetLayerSettings() const;
     void tSave(QSettings* pSettings);
     void tLoad(QSettings* pSettings);
+    // Reads a layer file in place of the layers: false, with the layers
+    // untouched, for a file too large or not of major version 1.
+    bool LoadLayerFile(const QString& strFile);
 
     int GetLayerCount() const { return m_iLayerCount; }
     CColorLayer* GetLayer(int i) const;
