@@ -1,14 +1,18 @@
-// Colour-module layer files (".cml"): every layer group read into a record
-// as the layer list does, at most ten.
+// Colour-module layer files (".cml"): read as the layer list reads them, in
+// plain values only, every layer group into a record, at most ten. The
+// records hold colours, so the harness runs a GUI application (offscreen).
+#define BRIVEX_FUZZ_GUI_APP
 #include <QSettings>
 
 #include "fuzz/fuzz_util.h"
 #include "gui/colormodule/cmlayersettings.h"
+#include "gui/foundation/plainsettings.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const QString path = fuzzutil::Write("layers.cml", data, size);
-    QSettings s(path, QSettings::IniFormat);
+    fuzzutil::Dir();
+    const fuzzutil::UniqueFile file("cml", data, size);
+    QSettings s(file.Path(), GUI::PlainIniFormat());
     if (s.value("VersionMajor", -1).toInt() != 1) return 0;
     const int n = s.value("Layer", 0).toInt();
     for (int i = 0; i < n && i < 10; ++i) {

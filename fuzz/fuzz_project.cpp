@@ -1,8 +1,11 @@
-// Series project keys, and the map-file pieces behind them: the first bytes
-// decide the split between project.ini and the pixel piece.
+// Series project keys, and the map-file pieces behind them. The input is a
+// project.ini as it stands; a NUL byte, which no INI text holds, starts the
+// pixel piece that both map files of exposure 0 get.
 #include <QDir>
-#include <algorithm>
 #include <QSettings>
+
+#include <algorithm>
+#include <cstring>
 
 #include "document/exposureseries.h"
 #include "engine/mp_values.h"
@@ -16,14 +19,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return true;
     }();
     (void)init;
-    if (size < 2) return 0;
-    const size_t split = std::min(size - 2, size_t(data[0]) << 4 | data[1]);
-    const uint8_t* body = data + 2;
-    fuzzutil::Write("project.ini", body, split);
+    const uint8_t* nul = size ? static_cast<const uint8_t*>(std::memchr(data, 0, size)) : nullptr;
+    const size_t split = nul ? size_t(nul - data) : size;
+    const uint8_t* piece = nul ? nul + 1 : data + size;
+    const size_t pieceSize = size - split - (nul ? 1 : 0);
+    const fuzzutil::UniqueFile ini("ini", data, split);
     QDir().mkpath(fuzzutil::Dir() + "/data");
-    fuzzutil::Write("data/CMap0000.dat", body + split, size - 2 - split);
-    fuzzutil::Write("data/MWMap0000.dat", body + split, size - 2 - split);
-    QSettings settings(fuzzutil::Dir() + "/project.ini", QSettings::IniFormat);
+    fuzzutil::Write("data/CMap0000.dat", piece, pieceSize);
+    fuzzutil::Write("data/MWMap0000.dat", piece, pieceSize);
+    QSettings settings(ini.Path(), QSettings::IniFormat);
     CExposureSeries series(true);
     if (!series.LoadProject(settings, fuzzutil::Dir() + "/data") && !series.m_vecExposures.isEmpty())
         __builtin_trap();  // a failed load leaves nothing half-loaded

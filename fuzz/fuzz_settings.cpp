@@ -9,7 +9,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const QString path = fuzzutil::Write("settings.ini", data, size);
+    fuzzutil::Dir();
+    const fuzzutil::UniqueFile file("ini", data, size);
+    const QString& path = file.Path();
     {
         QSettings settings(path, QSettings::IniFormat);
         SRawModuleData defaults, raw;

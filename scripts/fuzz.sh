@@ -46,16 +46,18 @@ for h in "${HARNESSES[@]}"; do
   # mean nothing as bytes).
   seeds="$SEEDS/$reader"
   [ "$reader" = mapfile ] && seeds="$SEEDS/project"
+  # (find's -size -1M rounds up to whole MiB: it would take empty files only.)
   if [ -d "$seeds" ]; then
-    find "$seeds" -type f -size -1M -exec cp --backup=numbered {} "$work/corpus/" \; 2>/dev/null || true
+    find "$seeds" -type f -size -1048576c -exec cp --backup=numbered {} "$work/corpus/" \; 2>/dev/null || true
   fi
-  echo "== $h: ${SECONDS_EACH}s"
+  count=$(find "$work/corpus" -type f | wc -l)
+  echo "== $h: ${SECONDS_EACH}s, $count seeds from $seeds"
   set +e
   (cd "$work" && "$BUILD/fuzz/$h" -max_total_time="$SECONDS_EACH" -rss_limit_mb=4096 -max_len=65536 \
      -timeout=20 -print_final_stats=1 -artifact_prefix="$work/artifacts/" corpus >"$work/log.txt" 2>&1)
   rc=$?
   set -e
-  grep -E "stat::number_of_executed_units|Done [0-9]+ runs" "$work/log.txt" | tail -2 || true
+  grep -E "INITED|stat::number_of_executed_units|Done [0-9]+ runs" "$work/log.txt" | tail -3 || true
   found=0
   for a in "$work"/artifacts/*; do
     [ -e "$a" ] || continue
