@@ -24,6 +24,7 @@
 #include "document/imageloader.h"
 #include "document/rawmoduledata.h"
 #include "engine/chain/mp_postprocessing.h"
+#include "engine/imaging/mp_imagefile.h"
 #include "engine/mp_values.h"
 #include "engine/opencl/mp_opencl.h"
 #include "gui/foundation/helper.h"
@@ -51,12 +52,16 @@ bool StartsWithAny(const QString& s, std::initializer_list<const char*> prefixes
 
 void ReplayImages()
 {
+    // The corpus runs as on a machine of 2 GB, whatever this one has: every
+    // size the budget lets through stays small under the sanitizers.
+    MP_ImageLoadSetMemory(uint64_t(2) << 30);
     ForEachCase("image", [](const QString& c, const QString& path) {
-        // Claims beyond the size cap, and sizes of nothing, never reach
+        // Claims beyond the memory budget, and sizes of nothing, never reach
         // FreeImage's pixel allocation.
         const bool bMustRefuse =
             StartsWithAny(c, {"huge_", "zero_", "max_", "negative_width", "empty", "folder", "dangling", "wrong_magic",
-                              "text_named", "trunc_cut2.", "trunc_cut3.", "trunc_cut4.", "trunc_cut8."});
+                              "text_named", "trunc_cut2.", "trunc_cut3.", "trunc_cut4.", "trunc_cut8.",
+                              "damaged_many_strips"});
         CImageLoader test;
         test.AddFile(path, false);
         test.Run();
@@ -68,17 +73,27 @@ void ReplayImages()
         loader.Run();
         ASSERT_EQ(loader.m_vecBitmaps.size(), 1);
         FIBITMAP* dib = loader.m_vecBitmaps[0];
-        if (IsValid(c)) { EXPECT_NE(dib, nullptr); }
+        if (IsValid(c)) {
+            EXPECT_NE(dib, nullptr);
+            EXPECT_TRUE(loader.m_listProblems.isEmpty()) << loader.m_listProblems.join(' ').toStdString();
+        }
         if (bMustRefuse) { EXPECT_EQ(dib, nullptr); }
+        // Cut and damaged files, and sizes beyond the budget, are never
+        // taken as good: the loader names them.
+        if (StartsWithAny(c, {"damaged_", "huge_header_16bit.psd", "huge_header_65500", "trunc_cut2000.jpg"})) {
+            EXPECT_EQ(loader.m_listProblems.size(), 1);
+        }
+        if (StartsWithAny(c, {"damaged_cut"})) { EXPECT_NE(dib, nullptr) << "what could be read is kept"; }
         if (!dib) return;
         const unsigned w = FreeImage_GetWidth(dib), h = FreeImage_GetHeight(dib);
         EXPECT_GT(w, 0u);
         EXPECT_GT(h, 0u);
-        EXPECT_TRUE(HDRMainWindowBase::FiSizeAllowed(w, h));
+        EXPECT_LE(MP_ImageLoadBytes(w, h, FreeImage_GetBPP(dib)), MP_ImageLoadBudget());
         std::vector<uint16_t> pixels(size_t(w) * h * 3);
         ConvertFiBitmapToRGB48(dib, pixels.data(), true);
         FreeImage_Unload(dib);
     });
+    MP_ImageLoadSetMemory(0);
 }
 
 // ---- post-processing presets

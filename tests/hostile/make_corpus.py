@@ -107,6 +107,42 @@ def tiff(width, height, pixels=None):
     return out + struct.pack("<I", 0) + pixels
 
 
+def tiff_strips(width, height, rows_per_strip, cut=None, stated_strips=None):
+    """Uncompressed 8-bit grey in strips of rows_per_strip rows; the file may
+    be cut at `cut` bytes, the strip tables may state another count."""
+    n = (height + rows_per_strip - 1) // rows_per_strip
+    strip_bytes = [width * min(rows_per_strip, height - i * rows_per_strip) for i in range(n)]
+    count = n if stated_strips is None else stated_strips
+    entries = 10
+    ifd_offset = 8
+    tables = ifd_offset + 2 + 12 * entries + 4
+    data = tables + 8 * n
+    offsets, at = [], data
+    for b in strip_bytes:
+        offsets.append(at)
+        at += b
+    out = b"II*\0" + struct.pack("<I", ifd_offset) + struct.pack("<H", entries)
+    for tag, kind, cnt, value in [(256, 4, 1, width), (257, 4, 1, height), (258, 3, 1, 8), (259, 3, 1, 1),
+                                  (262, 3, 1, 1), (273, 4, count, tables), (277, 3, 1, 1),
+                                  (278, 4, 1, rows_per_strip), (279, 4, count, tables + 4 * n),
+                                  (284, 3, 1, 1)]:
+        if kind == 3:
+            out += struct.pack("<HHIHH", tag, kind, cnt, value, 0)
+        else:
+            out += struct.pack("<HHII", tag, kind, cnt, value)
+    out += struct.pack("<I", 0)
+    out += b"".join(struct.pack("<I", o) for o in offsets) + b"".join(struct.pack("<I", b) for b in strip_bytes)
+    out += bytes(((i * 7) & 0xFF) | 0x80 for i in range(sum(strip_bytes)))
+    return out if cut is None else out[:cut]
+
+
+def psd_header(width, height, depth, channels=3, size=90):
+    """A Photoshop header and empty sections, padded with zeros: no pixels."""
+    out = b"8BPS" + struct.pack(">H", 1) + bytes(6) + struct.pack(">HIIHH", channels, height, width, depth, 3)
+    out += struct.pack(">III", 0, 0, 0) + struct.pack(">H", 0)
+    return out + bytes(max(0, size - len(out)))
+
+
 def images():
     r = "image"
     good_png = png(8, 8)
@@ -135,6 +171,13 @@ def images():
             huge = bytearray(jpg)
             huge[sof + 5:sof + 9] = struct.pack(">HH", 60000, 60000)
             put(r, "huge_header.jpg", bytes(huge[:sof + 4000]))
+            # The largest size the decoder takes, behind a 200 KB file.
+            widest = bytearray(jpg)
+            widest[sof + 5:sof + 9] = struct.pack(">HH", 65500, 65500)
+            widest += bytes((i * 31) & 0x7F for i in range(max(0, 200_000 - len(widest))))
+            put(r, "huge_header_65500.jpg", bytes(widest))
+            # Cut in the middle of the scan: libjpeg complains and fills the rest.
+            put(r, "damaged_cut_half.jpg", jpg[:len(jpg) // 2])
             zero = bytearray(jpg)
             zero[sof + 5:sof + 9] = struct.pack(">HH", 0, 0)
             put(r, "zero_size.jpg", bytes(zero))
@@ -143,6 +186,17 @@ def images():
     put(r, "huge_header.bmp", bmp(100000, 100000, pixels=bytes(4096)))
     put(r, "huge_header.tif", tiff(100000, 100000, pixels=bytes(4096)))
     put(r, "huge_header_16bit.png", png(100000, 100000, color_type=2, depth=16, idat=zlib.compress(b"\0" * 3000)))
+    # 90 bytes that declare 30000 x 30000 at 16 bits per channel.
+    put(r, "huge_header_16bit.psd", psd_header(30000, 30000, 16))
+    put(r, "valid_strips.tif", tiff_strips(64, 64, 4))
+    # A cut file: the last strips lie beyond its end.
+    good_strips = tiff_strips(64, 64, 4)
+    put(r, "damaged_cut_strips.tif", good_strips[:len(good_strips) - 1500])
+    # Strip tables that state 2^30 entries in a file of a few kilobytes.
+    put(r, "damaged_many_strips.tif", tiff_strips(64, 64, 4, stated_strips=1 << 30))
+    tall = bytearray(tiff_strips(1, 4, 1))
+    tall[8 + 2 + 12 + 8:8 + 2 + 12 + 12] = struct.pack("<I", 1 << 30)  # ImageLength
+    put(r, "damaged_many_strips_tall.tif", bytes(tall) + bytes(4096))
     put(r, "zero_width.png", png(0, 8, idat=zlib.compress(b"\0" * 8)))
     put(r, "zero_height.bmp", bmp(8, 0, pixels=b""))
     put(r, "negative_width.bmp", bmp(-8, 8, pixels=bytes(256)))
@@ -600,6 +654,13 @@ def color_layers():
     put(r, "group_missing.cml", "[General]\nVersionMajor=1\nLayer=2\n")
     put(r, "groups_nested.cml", good.replace("[Layer0]", "[Layer0\\Layer0\\x]"))
     put(r, "too_large.cml", good + ("; filler " + "x" * 1000 + "\n") * 1100)
+    # Serialised values that would make Qt build objects from the file: a
+    # byte array of 2 GB, an image, a byte array literal.
+    for name, value in [("variant_bytearray", "@Variant(\\0\\0\\0\\f\\x7f\\xff\\xff\\xf0\\0\\0)"),
+                        ("variant_image", "@Variant(\\0\\0\\0\\x46\\0\\0\\0\\x1\\x89PNG\\r\\n\\x1a\\n)"),
+                        ("variant_image_qt6", "@Variant(\\0\\0\\x10\\x6\\0\\x7f\\xff\\xff\\xff)"),
+                        ("variant_bytes", "@ByteArray(abc)")]:
+        put(r, name + ".cml", cml_file([cml_layer(0, point=value)]))
 
 
 # ---------------------------------------------------------------- operator definitions (XML)

@@ -95,13 +95,7 @@ void ReplayColorLayers()
     ForEachCase("colorlayer", [&](const QString& c, const QString& path) {
         // As the dialog's loader does: size first, then the version.
         ASSERT_TRUE(list.AddLayer());
-        const bool bTooLarge = QFileInfo(path).size() > ColorModule::CColorControls::kMaxFileBytes;
-        QSettings s(path, QSettings::IniFormat);
-        const bool bTaken = !bTooLarge && s.value("VersionMajor", -1).toInt() == 1;
-        if (bTaken) {
-            list.RemoveAllLayers();
-            list.tLoad(&s);
-        }
+        const bool bTaken = list.LoadLayerFile(path);
         EXPECT_LE(list.GetLayerCount(), ColorModule::CColorControls::kMaxLayers);
         if (!bTaken) { EXPECT_GE(list.GetLayerCount(), 1); }
         for (int i = 0; i < list.GetLayerCount(); ++i) {
@@ -123,6 +117,16 @@ void ReplayColorLayers()
             EXPECT_EQ(list.GetLayerCount(), ColorModule::CColorControls::kMaxLayers);
         }
         if (c.startsWith(QLatin1String("too_large")) || c.startsWith(QLatin1String("major_"))) { EXPECT_FALSE(bTaken); }
+        if (c.startsWith(QLatin1String("variant_"))) {
+            // Serialised values other than a point are no values: the layer
+            // keeps its defaults, the file's plain values still count.
+            ASSERT_TRUE(bTaken);
+            ASSERT_EQ(list.GetLayerCount(), 1);
+            const ColorModule::SLayerSettings& l = list.GetLayer(0)->Settings();
+            EXPECT_EQ(l.m_pntSrcImagePosRel, QPointF(-1, -1));
+            EXPECT_FLOAT_EQ(l.m_fSrcHue, 0.25f);
+            EXPECT_TRUE(l.m_bInverted);
+        }
         list.RemoveAllLayers();
     });
 }
