@@ -55,4 +55,39 @@ TEST(OpenSeriesTool, WritesThePhotoAsSixteenBitSamples)
     EXPECT_EQ(usage.exitCode(), 2);
 }
 
+// A damaged file is no result, nor one whose declared size the machine's
+// memory cannot load: an error, exit code 1 and no file.
+TEST(OpenSeriesTool, RefusesDamagedAndTooLargeFiles)
+{
+    const QString dir = doctest::TempDir("open_series_refused");
+    QFile photo("/usr/share/matplotlib/mpl-data/sample_data/grace_hopper.jpg");
+    ASSERT_TRUE(photo.open(QIODevice::ReadOnly));
+    const QByteArray jpeg = photo.readAll();
+    // 30000 x 30000 at 16 bits per channel in 40 bytes: header, empty sections.
+    QByteArray psd("8BPS\0\1\0\0\0\0\0\0\0\3", 14);
+    for (quint32 v : {30000u, 30000u}) psd += QByteArray(1, char(v >> 24)) + char(v >> 16) + char(v >> 8) + char(v);
+    psd += QByteArray("\0\x10\0\3", 4) + QByteArray(14, '\0');
+    const struct
+    {
+        const char* name;
+        QByteArray bytes;
+        const char* says;
+    } cases[] = {{"cut.jpg", jpeg.left(jpeg.size() / 2), "Datei ist besch"}, {"huge.psd", psd, "Bild ist zu gro"}};
+    for (const auto& c : cases) {
+        const QString in = dir + "/" + c.name;
+        QFile f(in);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(c.bytes);
+        f.close();
+        const QString out = in + ".tiff";
+        QProcess tool;
+        tool.start(BRIVEX_OPEN_SERIES, {in, out});
+        ASSERT_TRUE(tool.waitForFinished(300000));
+        const QString err = QString::fromLocal8Bit(tool.readAllStandardError());
+        EXPECT_EQ(tool.exitCode(), 1) << c.name;
+        EXPECT_TRUE(err.contains(c.says)) << err.toStdString();
+        EXPECT_FALSE(QFile::exists(out)) << c.name;
+    }
+}
+
 #endif
