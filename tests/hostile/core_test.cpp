@@ -84,6 +84,10 @@ void ReplayImages()
             EXPECT_EQ(loader.m_listProblems.size(), 1);
         }
         if (StartsWithAny(c, {"damaged_cut"})) { EXPECT_NE(dib, nullptr) << "what could be read is kept"; }
+        if (StartsWithAny(c, {"overstated_"})) {
+            EXPECT_NE(dib, nullptr);
+            EXPECT_TRUE(loader.m_listProblems.isEmpty());
+        }
         if (!dib) return;
         const unsigned w = FreeImage_GetWidth(dib), h = FreeImage_GetHeight(dib);
         EXPECT_GT(w, 0u);

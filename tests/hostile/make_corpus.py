@@ -192,8 +192,10 @@ def images():
     # A cut file: the last strips lie beyond its end.
     good_strips = tiff_strips(64, 64, 4)
     put(r, "damaged_cut_strips.tif", good_strips[:len(good_strips) - 1500])
-    # Strip tables that state 2^30 entries in a file of a few kilobytes.
-    put(r, "damaged_many_strips.tif", tiff_strips(64, 64, 4, stated_strips=1 << 30))
+    # Strip tables that state 2^30 entries in a file of a few kilobytes: once
+    # beside a picture whose strips are all there (libtiff reads the ones the
+    # picture has), once as 2^30 rows of one strip each.
+    put(r, "overstated_strip_count.tif", tiff_strips(64, 64, 4, stated_strips=1 << 30))
     tall = bytearray(tiff_strips(1, 4, 1))
     tall[8 + 2 + 12 + 8:8 + 2 + 12 + 12] = struct.pack("<I", 1 << 30)  # ImageLength
     put(r, "damaged_many_strips_tall.tif", bytes(tall) + bytes(4096))
