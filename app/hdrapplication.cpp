@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QLockFile>
 #include <QMessageBox>
 #include <QSysInfo>
 #include <QThread>
@@ -27,7 +28,7 @@ namespace {
 
 constexpr int kConnectTimeoutMs = 1000;
 constexpr int kWriteTimeoutMs = 5000;
-const char* const kBufferProperty = "brivexMessageBuffer";
+constexpr int kLockTimeoutMs = 10000;
 
 HDRApplication::RecoverySaver& Saver()
 {
@@ -119,6 +120,14 @@ HDRApplication::HDRApplication(int& argc, char** argv, const QString& strKey) : 
     }
     m_strChannel = folder + QStringLiteral("/") + ChannelName(strKey, Helper::GetUserFolder());
 
+    // Two starts at the same moment would both find nobody listening and
+    // both listen: the look and the listen happen under a lock file. A lock
+    // left by a crashed start is stale and taken over by QLockFile.
+    QLockFile lock(m_strChannel + QStringLiteral(".lock"));
+    if (!lock.tryLock(kLockTimeoutMs))
+        std::cout << "HDRApplication::HDRApplication() instance lock not taken (" << int(lock.error())
+                  << "), deciding without it" << std::endl;
+
     // A first instance answers at once; a name left by a crashed owner
     // refuses the connection and is taken over below.
     auto* pPeer = new QLocalSocket(this);
@@ -169,35 +178,59 @@ bool HDRApplication::sendMessage(const QString& strText)
 void HDRApplication::acceptConnections()
 {
     while (QLocalSocket* pSocket = m_pServer->nextPendingConnection()) {
-        m_Clients.append(pSocket);
-        connect(pSocket, &QLocalSocket::readyRead, this, &HDRApplication::checkForMessage);
-        connect(pSocket, &QLocalSocket::disconnected, this, [this, pSocket]() {
-            checkForMessage();
-            m_Clients.removeAll(pSocket);
-            pSocket->deleteLater();
+        m_Clients.insert(pSocket, QByteArray());
+        connect(pSocket, &QLocalSocket::readyRead, this, [this, pSocket]() {
+            ReadClient(pSocket);
+            DeliverMessages();
         });
+        connect(pSocket, &QLocalSocket::disconnected, this, [this, pSocket]() {
+            ReadClient(pSocket);
+            m_Clients.remove(pSocket);
+            pSocket->deleteLater();
+            DeliverMessages();
+        });
+        ReadClient(pSocket);
     }
-    checkForMessage();
+    DeliverMessages();
+}
+
+void HDRApplication::ReadClient(QLocalSocket* pSocket)
+{
+    const auto it = m_Clients.constFind(pSocket);
+    if (it == m_Clients.constEnd()) return;
+    QByteArray buffer = it.value() + pSocket->readAll();
+    int end;
+    while ((end = buffer.indexOf('\0')) >= 0) {
+        const QByteArray packet = buffer.left(end);
+        buffer.remove(0, end + 1);
+        if (packet.startsWith('1')) m_PendingMessages.append(QString::fromUtf8(packet.mid(1)));
+    }
+    if (buffer.size() > kMaxMessageBytes + 1) {
+        std::cout << "HDRApplication::checkForMessage() message over " << kMaxMessageBytes << " bytes refused"
+                  << std::endl;
+        m_Clients.insert(pSocket, QByteArray());
+        pSocket->abort();  // may emit disconnected, which forgets the socket
+        return;
+    }
+    m_Clients.insert(pSocket, buffer);
+}
+
+void HDRApplication::DeliverMessages()
+{
+    if (m_bDelivering) return;
+    m_bDelivering = true;
+    struct SReset
+    {
+        bool& m_bFlag;
+        ~SReset() { m_bFlag = false; }
+    } reset{m_bDelivering};
+    while (!m_PendingMessages.isEmpty()) emit messageAvailable(m_PendingMessages.takeFirst());
 }
 
 void HDRApplication::checkForMessage()
 {
-    for (QLocalSocket* pSocket : QList<QLocalSocket*>(m_Clients)) {
-        QByteArray buffer = pSocket->property(kBufferProperty).toByteArray() + pSocket->readAll();
-        int end;
-        while ((end = buffer.indexOf('\0')) >= 0) {
-            const QByteArray packet = buffer.left(end);
-            buffer.remove(0, end + 1);
-            if (packet.startsWith('1')) emit messageAvailable(QString::fromUtf8(packet.mid(1)));
-        }
-        if (buffer.size() > kMaxMessageBytes + 1) {
-            std::cout << "HDRApplication::checkForMessage() message over " << kMaxMessageBytes
-                      << " bytes refused" << std::endl;
-            buffer.clear();
-            pSocket->abort();
-        }
-        pSocket->setProperty(kBufferProperty, buffer);
-    }
+    for (QLocalSocket* pSocket : m_Clients.keys()) ReadClient(pSocket);
+    DeliverMessages();
 }
 
 void HDRApplication::SetRecoverySaver(RecoverySaver saver) { Saver() = std::move(saver); }
