@@ -227,8 +227,10 @@ void HDRMainWindow::saveResultImage(const QString& strFileNameIn, bool bSendTo)
     double dElapsedMs = 0.0;
     int32_t iResultWidth = 0, iResultHeight = 0;
     uint16_t* pResult = nullptr;
-    auto enlarge = [&] {
+    // fZoom 0: the factor that the panel's destination width gives.
+    auto enlarge = [&](float fZoom) {
         args = pDock->GetSRParams(HDRPostProcessingDockWidget::ESRRun::Picture, pSource, iWidth, iHeight);
+        if (fZoom > 0.0f) args.zoom = fZoom;
         HDRProgressThread progress(1, 0);
         DeclareProgressStep(ePS_SUPERRESOLUTION, true);
         SetProgressTitle(ProgressTitle("Super-Resolution berechnen"));
@@ -242,7 +244,7 @@ void HDRMainWindow::saveResultImage(const QString& strFileNameIn, bool bSendTo)
         if (result != MP_ABORTED && (result != MP_SUCCESS || !pResult)) ReportZoomFailure(result);
         return result == MP_SUCCESS && pResult;
     };
-    if (!enlarge()) return;
+    if (!enlarge(0.0f)) return;
     const int iZoomPercent = int(std::trunc(double(args.zoom) * 100.0 + 0.5));
 
     if (!MP_UI_GetAbort() && strFileName.isEmpty() && m_pSRCompareWindow) {
@@ -323,9 +325,11 @@ void HDRMainWindow::saveResultImage(const QString& strFileNameIn, bool bSendTo)
                 m_pImagePreview->m_pPreviewModeButton->toggle();
                 bToggledPreview = true;
                 // The result so far was enlarged from the preview-size
-                // picture: the file gets the enlargement of the full size.
+                // picture: the file gets the full size enlarged by the same
+                // factor.
+                const float fZoom = args.zoom;
                 chooseSource();
-                if (!enlarge()) return;
+                if (!enlarge(fZoom)) return;
             }
         }
 
