@@ -179,19 +179,21 @@ void HDRApplication::acceptConnections()
 {
     while (QLocalSocket* pSocket = m_pServer->nextPendingConnection()) {
         m_Clients.insert(pSocket, QByteArray());
+        // Messages are emitted from the event loop, never inside a socket's
+        // own signal: their handling runs event loops that may delete it.
         connect(pSocket, &QLocalSocket::readyRead, this, [this, pSocket]() {
             ReadClient(pSocket);
-            DeliverMessages();
+            QMetaObject::invokeMethod(this, &HDRApplication::checkForMessage, Qt::QueuedConnection);
         });
         connect(pSocket, &QLocalSocket::disconnected, this, [this, pSocket]() {
             ReadClient(pSocket);
             m_Clients.remove(pSocket);
             pSocket->deleteLater();
-            DeliverMessages();
+            QMetaObject::invokeMethod(this, &HDRApplication::checkForMessage, Qt::QueuedConnection);
         });
         ReadClient(pSocket);
     }
-    DeliverMessages();
+    QMetaObject::invokeMethod(this, &HDRApplication::checkForMessage, Qt::QueuedConnection);
 }
 
 void HDRApplication::ReadClient(QLocalSocket* pSocket)

@@ -63,7 +63,8 @@ private:
     // Takes the complete messages of one client into the queue; emits nothing.
     void ReadClient(QLocalSocket* pSocket);
     // Emits the queued messages one after the other. A message that arrives
-    // while one is handled (a load runs its own event loop) waits its turn.
+    // while one is handled (a load runs its own event loop) waits its turn
+    // and follows when that handling returns.
     void DeliverMessages();
     void ShowFatalError(const QString& strHeadline, const QString& strDetail);
 
