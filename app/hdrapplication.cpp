@@ -29,6 +29,7 @@ namespace {
 constexpr int kConnectTimeoutMs = 1000;
 constexpr int kWriteTimeoutMs = 5000;
 constexpr int kLockTimeoutMs = 10000;
+constexpr int kBusyTries = 20;
 
 HDRApplication::RecoverySaver& Saver()
 {
@@ -129,13 +130,30 @@ HDRApplication::HDRApplication(int& argc, char** argv, const QString& strKey) : 
                   << "), deciding without it" << std::endl;
 
     // A first instance answers at once; a name left by a crashed owner
-    // refuses the connection and is taken over below.
+    // refuses the connection and is taken over below. A first instance that
+    // is busy (its connection queue full) is waited for, never replaced.
     auto* pPeer = new QLocalSocket(this);
-    pPeer->connectToServer(m_strChannel, QIODevice::WriteOnly);
-    if (pPeer->waitForConnected(kConnectTimeoutMs)) {
+    bool bConnected = false;
+    QLocalSocket::LocalSocketError eError = QLocalSocket::UnknownSocketError;
+    for (int iTry = 0; iTry < kBusyTries && !bConnected; ++iTry) {
+        pPeer->connectToServer(m_strChannel, QIODevice::WriteOnly);
+        bConnected = pPeer->waitForConnected(kConnectTimeoutMs);
+        eError = pPeer->error();
+        if (!bConnected) pPeer->abort();
+        if (eError == QLocalSocket::ServerNotFoundError || eError == QLocalSocket::ConnectionRefusedError) break;
+    }
+    const bool bNobodyListens =
+        eError == QLocalSocket::ServerNotFoundError || eError == QLocalSocket::ConnectionRefusedError;
+    if (bConnected) {
         m_bIsRunning = true;
         m_pPeer = pPeer;
+    } else if (!bNobodyListens) {
+        std::cout << "HDRApplication::HDRApplication() the running instance does not answer (" << int(eError) << ")"
+                  << std::endl;
+        delete pPeer;
+        m_bIsRunning = true;
     } else {
+        std::cout << "HDRApplication::HDRApplication() no running instance (" << int(eError) << ")" << std::endl;
         delete pPeer;
         QLocalServer::removeServer(m_strChannel);
         m_pServer = new QLocalServer(this);

@@ -316,7 +316,13 @@ int BrivexMain(int argc, char** argv)
     QSplashScreen* pSplashRaw = pSplash.get();
     HDRMainWindow* pMainRaw = pMainWindow.get();
     QTimer::singleShot(2500, pSplashRaw, [pSplashRaw]() { pSplashRaw->close(); });
-    QTimer::singleShot(2500, pMainRaw, [pMainRaw]() { pMainRaw->show(); });
+    // A hand-off that arrives before the main window shows opens and closes
+    // progress windows; closing them must not count as the last window.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    QTimer::singleShot(2500, pMainRaw, [pMainRaw]() {
+        pMainRaw->show();
+        QGuiApplication::setQuitOnLastWindowClosed(true);
+    });
 
     std::cout << kSeparator << std::endl;
     std::cout << "Starting..." << std::endl;

@@ -485,7 +485,9 @@ protected:
             for (QWidget* w : QApplication::topLevelWidgets()) {
                 auto* progress = qobject_cast<HDRProgressWindow*>(w);
                 if (progress && progress->isVisible() && progress->m_pContinueButton->isVisible()) {
-                    ++m_iContinued;
+                    // One click per error; the window may linger a moment.
+                    if (!progress->property("continued").toBool()) ++m_iContinued;
+                    progress->setProperty("continued", true);
                     QTest::mouseClick(progress->m_pContinueButton, Qt::LeftButton);
                 }
             }

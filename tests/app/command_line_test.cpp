@@ -44,7 +44,10 @@ public:
         env.insert("QT_QPA_PLATFORM", "offscreen");
         m_process.setProcessEnvironment(env);
         m_process.setWorkingDirectory(workDir);
+        // Output into a file: a pipe that is read only now and then could
+        // stall a talkative program.
         m_process.setProcessChannelMode(QProcess::MergedChannels);
+        m_process.setStandardOutputFile(m_output.filePath("out.txt"));
         m_process.start(kBin + "/brivex-kavo", args);
     }
     ~Program()
@@ -63,27 +66,23 @@ public:
         QElapsedTimer t;
         t.start();
         while (t.elapsed() < iBoundMs) {
-            Read();
             if (pred()) return true;
             if (!Running()) break;
-            m_process.waitForReadyRead(100);
+            m_process.waitForFinished(100);
         }
-        Read();
         return pred();
     }
     // Exit code of a start that ends by itself; -100 when it runs on.
     int WaitForExit(int iBoundMs = 60000)
     {
         if (!m_process.waitForFinished(iBoundMs)) return -100;
-        Read();
         return m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -99;
     }
-    const QString& Output() const { return m_output; }
+    QString Output() const { return ReadFile(m_output.filePath("out.txt")); }
 
 private:
-    void Read() { m_output += QString::fromUtf8(m_process.readAll()); }
+    QTemporaryDir m_output;
     QProcess m_process;
-    QString m_output;
 };
 
 int LoadedPhotos(const QString& home)

@@ -105,7 +105,9 @@ protected:
             for (QWidget* w : QApplication::topLevelWidgets()) {
                 auto* progress = qobject_cast<HDRProgressWindow*>(w);
                 if (progress && progress->isVisible() && progress->m_pContinueButton->isVisible()) {
-                    ++m_iContinued;
+                    // One click per error; the window may linger a moment.
+                    if (!progress->property("continued").toBool()) ++m_iContinued;
+                    progress->setProperty("continued", true);
                     QTest::mouseClick(progress->m_pContinueButton, Qt::LeftButton);
                 }
             }
@@ -404,7 +406,9 @@ TEST_F(EnlargePreviewSizeTest, YesToThePreviewQuestionWritesTheFullSizeEnlargeme
     EXPECT_TRUE(CRuntimeState::instance()->m_bPreviewMode.load()) << "preview-size mode is back after the save";
     EXPECT_EQ(MP_SR_GetResultImage(nullptr, nullptr), nullptr);
 
-    // "Nein" keeps the preview-size result.
+    // "Nein" keeps the preview-size result. (The mode change reset the
+    // destination width.)
+    TypeDestinationWidth(int(factor * m_w));
     AnswerCompare(nullptr, true);
     const QString small = QDir(m_folder.path()).filePath("small.tiff");
     AnswerSaveDialog(small);
