@@ -9,6 +9,7 @@
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QMessageBox>
+#include <QMetaMethod>
 #include <QSysInfo>
 #include <QThread>
 
@@ -235,9 +236,19 @@ void HDRApplication::ReadClient(QLocalSocket* pSocket)
     m_Clients.insert(pSocket, buffer);
 }
 
+void HDRApplication::connectNotify(const QMetaMethod& signal)
+{
+    // Messages that came while nobody listened (during start-up) follow now.
+    if (signal == QMetaMethod::fromSignal(&HDRApplication::messageAvailable))
+        QMetaObject::invokeMethod(this, &HDRApplication::checkForMessage, Qt::QueuedConnection);
+    QApplication::connectNotify(signal);
+}
+
 void HDRApplication::DeliverMessages()
 {
-    if (m_bDelivering) return;
+    // Start-up runs event loops before the main window listens: a message
+    // waits for its receiver.
+    if (m_bDelivering || !isSignalConnected(QMetaMethod::fromSignal(&HDRApplication::messageAvailable))) return;
     m_bDelivering = true;
     struct SReset
     {

@@ -57,6 +57,7 @@ protected:
     bool event(QEvent* e) override;
     bool eventFilter(QObject* pObject, QEvent* e) override;
     bool notify(QObject* pReceiver, QEvent* e) override;
+    void connectNotify(const QMetaMethod& signal) override;
 
 private:
     void acceptConnections();
