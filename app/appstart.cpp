@@ -1,5 +1,7 @@
 #include "app/appstart.h"
 
+#include <QDir>
+
 #include <cstdlib>
 #include <iostream>
 
@@ -11,10 +13,24 @@ void ChooseHeadlessPlatformIfNeeded()
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
 }
 
+QString CommandLineText(const QStringList& arguments, const QString& strStartFolder)
+{
+    const QDir start(strStartFolder);
+    QStringList parts;
+    for (int i = 1; i < arguments.size(); ++i) {
+        const QString& arg = arguments[i];
+        if (arg.isEmpty() || arg.startsWith(QLatin1Char('-')) || strStartFolder.isEmpty() || !QDir::isRelativePath(arg))
+            parts << arg;
+        else
+            parts << QDir::cleanPath(start.absoluteFilePath(arg));
+    }
+    return parts.join(QLatin1Char(' '));
+}
+
 bool ForwardToRunningInstance(HDRApplication& app, const QStringList& arguments)
 {
     if (!app.isRunning()) return false;
-    const QString text = arguments.mid(1).join(QLatin1Char(' '));
+    const QString text = CommandLineText(arguments, QDir::currentPath());
     std::cout << "Application already running: terminating" << std::endl;
     std::cout << "SendMessage: " << text.toLocal8Bit().constData() << std::endl;
     app.sendMessage(text);

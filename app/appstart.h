@@ -1,5 +1,6 @@
 #pragma once
 // Start-up steps of main that the tests run in real processes too.
+#include <QString>
 #include <QStringList>
 
 class HDRApplication;
@@ -8,6 +9,12 @@ class HDRApplication;
 // runs on the offscreen platform (an explicit QT_QPA_PLATFORM wins).
 void ChooseHeadlessPlatformIfNeeded();
 
-// When another instance runs: hands it the arguments after the program path,
-// joined by blanks, and returns true (the caller then ends with 0).
+// The command-line text: the arguments after the program path joined by
+// blanks, each name that is not a switch ("-...") taken relative to the
+// folder the user started from, so that it still holds after the program
+// folder became current or in another process.
+QString CommandLineText(const QStringList& arguments, const QString& strStartFolder);
+
+// When another instance runs: hands it the command-line text (names relative
+// to the current folder) and returns true (the caller then ends with 0).
 bool ForwardToRunningInstance(HDRApplication& app, const QStringList& arguments);

@@ -7,7 +7,9 @@
 #include <QKeyEvent>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QLockFile>
 #include <QMessageBox>
+#include <QMetaMethod>
 #include <QSysInfo>
 #include <QThread>
 
@@ -27,7 +29,8 @@ namespace {
 
 constexpr int kConnectTimeoutMs = 1000;
 constexpr int kWriteTimeoutMs = 5000;
-const char* const kBufferProperty = "brivexMessageBuffer";
+constexpr int kLockTimeoutMs = 10000;
+constexpr int kBusyTries = 20;
 
 HDRApplication::RecoverySaver& Saver()
 {
@@ -119,14 +122,39 @@ HDRApplication::HDRApplication(int& argc, char** argv, const QString& strKey) : 
     }
     m_strChannel = folder + QStringLiteral("/") + ChannelName(strKey, Helper::GetUserFolder());
 
+    // Two starts at the same moment would both find nobody listening and
+    // both listen: the look and the listen happen under a lock file. A lock
+    // left by a crashed start is stale and taken over by QLockFile.
+    QLockFile lock(m_strChannel + QStringLiteral(".lock"));
+    if (!lock.tryLock(kLockTimeoutMs))
+        std::cout << "HDRApplication::HDRApplication() instance lock not taken (" << int(lock.error())
+                  << "), deciding without it" << std::endl;
+
     // A first instance answers at once; a name left by a crashed owner
-    // refuses the connection and is taken over below.
+    // refuses the connection and is taken over below. A first instance that
+    // is busy (its connection queue full) is waited for, never replaced.
     auto* pPeer = new QLocalSocket(this);
-    pPeer->connectToServer(m_strChannel, QIODevice::WriteOnly);
-    if (pPeer->waitForConnected(kConnectTimeoutMs)) {
+    bool bConnected = false;
+    QLocalSocket::LocalSocketError eError = QLocalSocket::UnknownSocketError;
+    for (int iTry = 0; iTry < kBusyTries && !bConnected; ++iTry) {
+        pPeer->connectToServer(m_strChannel, QIODevice::WriteOnly);
+        bConnected = pPeer->waitForConnected(kConnectTimeoutMs);
+        eError = pPeer->error();
+        if (!bConnected) pPeer->abort();
+        if (eError == QLocalSocket::ServerNotFoundError || eError == QLocalSocket::ConnectionRefusedError) break;
+    }
+    const bool bNobodyListens =
+        eError == QLocalSocket::ServerNotFoundError || eError == QLocalSocket::ConnectionRefusedError;
+    if (bConnected) {
         m_bIsRunning = true;
         m_pPeer = pPeer;
+    } else if (!bNobodyListens) {
+        std::cout << "HDRApplication::HDRApplication() the running instance does not answer (" << int(eError) << ")"
+                  << std::endl;
+        delete pPeer;
+        m_bIsRunning = true;
     } else {
+        std::cout << "HDRApplication::HDRApplication() no running instance (" << int(eError) << ")" << std::endl;
         delete pPeer;
         QLocalServer::removeServer(m_strChannel);
         m_pServer = new QLocalServer(this);
@@ -169,35 +197,71 @@ bool HDRApplication::sendMessage(const QString& strText)
 void HDRApplication::acceptConnections()
 {
     while (QLocalSocket* pSocket = m_pServer->nextPendingConnection()) {
-        m_Clients.append(pSocket);
-        connect(pSocket, &QLocalSocket::readyRead, this, &HDRApplication::checkForMessage);
-        connect(pSocket, &QLocalSocket::disconnected, this, [this, pSocket]() {
-            checkForMessage();
-            m_Clients.removeAll(pSocket);
-            pSocket->deleteLater();
+        m_Clients.insert(pSocket, QByteArray());
+        // Messages are emitted from the event loop, never inside a socket's
+        // own signal: their handling runs event loops that may delete it.
+        connect(pSocket, &QLocalSocket::readyRead, this, [this, pSocket]() {
+            ReadClient(pSocket);
+            QMetaObject::invokeMethod(this, &HDRApplication::checkForMessage, Qt::QueuedConnection);
         });
+        connect(pSocket, &QLocalSocket::disconnected, this, [this, pSocket]() {
+            ReadClient(pSocket);
+            m_Clients.remove(pSocket);
+            pSocket->deleteLater();
+            QMetaObject::invokeMethod(this, &HDRApplication::checkForMessage, Qt::QueuedConnection);
+        });
+        ReadClient(pSocket);
     }
-    checkForMessage();
+    QMetaObject::invokeMethod(this, &HDRApplication::checkForMessage, Qt::QueuedConnection);
+}
+
+void HDRApplication::ReadClient(QLocalSocket* pSocket)
+{
+    const auto it = m_Clients.constFind(pSocket);
+    if (it == m_Clients.constEnd()) return;
+    QByteArray buffer = it.value() + pSocket->readAll();
+    int end;
+    while ((end = buffer.indexOf('\0')) >= 0) {
+        const QByteArray packet = buffer.left(end);
+        buffer.remove(0, end + 1);
+        if (packet.startsWith('1')) m_PendingMessages.append(QString::fromUtf8(packet.mid(1)));
+    }
+    if (buffer.size() > kMaxMessageBytes + 1) {
+        std::cout << "HDRApplication::checkForMessage() message over " << kMaxMessageBytes << " bytes refused"
+                  << std::endl;
+        m_Clients.insert(pSocket, QByteArray());
+        pSocket->abort();  // may emit disconnected, which forgets the socket
+        return;
+    }
+    m_Clients.insert(pSocket, buffer);
+}
+
+void HDRApplication::connectNotify(const QMetaMethod& signal)
+{
+    // Messages that came while nobody listened (during start-up) follow now.
+    if (signal == QMetaMethod::fromSignal(&HDRApplication::messageAvailable))
+        QMetaObject::invokeMethod(this, &HDRApplication::checkForMessage, Qt::QueuedConnection);
+    QApplication::connectNotify(signal);
+}
+
+void HDRApplication::DeliverMessages()
+{
+    // Start-up runs event loops before the main window listens: a message
+    // waits for its receiver.
+    if (m_bDelivering || !isSignalConnected(QMetaMethod::fromSignal(&HDRApplication::messageAvailable))) return;
+    m_bDelivering = true;
+    struct SReset
+    {
+        bool& m_bFlag;
+        ~SReset() { m_bFlag = false; }
+    } reset{m_bDelivering};
+    while (!m_PendingMessages.isEmpty()) emit messageAvailable(m_PendingMessages.takeFirst());
 }
 
 void HDRApplication::checkForMessage()
 {
-    for (QLocalSocket* pSocket : QList<QLocalSocket*>(m_Clients)) {
-        QByteArray buffer = pSocket->property(kBufferProperty).toByteArray() + pSocket->readAll();
-        int end;
-        while ((end = buffer.indexOf('\0')) >= 0) {
-            const QByteArray packet = buffer.left(end);
-            buffer.remove(0, end + 1);
-            if (packet.startsWith('1')) emit messageAvailable(QString::fromUtf8(packet.mid(1)));
-        }
-        if (buffer.size() > kMaxMessageBytes + 1) {
-            std::cout << "HDRApplication::checkForMessage() message over " << kMaxMessageBytes
-                      << " bytes refused" << std::endl;
-            buffer.clear();
-            pSocket->abort();
-        }
-        pSocket->setProperty(kBufferProperty, buffer);
-    }
+    for (QLocalSocket* pSocket : m_Clients.keys()) ReadClient(pSocket);
+    DeliverMessages();
 }
 
 void HDRApplication::SetRecoverySaver(RecoverySaver saver) { Saver() = std::move(saver); }

@@ -3,8 +3,9 @@
 // engine runs that must not be disturbed are active, and the last handler of
 // exceptions that escape an event handler.
 #include <QApplication>
-#include <QList>
+#include <QHash>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QLocalServer;
@@ -56,15 +57,24 @@ protected:
     bool event(QEvent* e) override;
     bool eventFilter(QObject* pObject, QEvent* e) override;
     bool notify(QObject* pReceiver, QEvent* e) override;
+    void connectNotify(const QMetaMethod& signal) override;
 
 private:
     void acceptConnections();
+    // Takes the complete messages of one client into the queue; emits nothing.
+    void ReadClient(QLocalSocket* pSocket);
+    // Emits the queued messages one after the other. A message that arrives
+    // while one is handled (a load runs its own event loop) waits its turn
+    // and follows when that handling returns.
+    void DeliverMessages();
     void ShowFatalError(const QString& strHeadline, const QString& strDetail);
 
     bool m_bIsRunning = false;
     QString m_strChannel;
     QLocalServer* m_pServer = nullptr;
     QLocalSocket* m_pPeer = nullptr;  // second start: connection to the first
-    QList<QLocalSocket*> m_Clients;
+    QHash<QLocalSocket*, QByteArray> m_Clients;  // connected starts and their unfinished bytes
+    QStringList m_PendingMessages;
+    bool m_bDelivering = false;
     QString m_strOSName;
 };

@@ -43,11 +43,11 @@ int g_iProbeTimeoutMs = 30000;
 
 QString UserFile(const char* pszName) { return Helper::GetUserFolder() + QLatin1String(pszName); }
 
-QString ArgumentString(int argc, char** argv)
+QStringList ArgumentList(int argc, char** argv)
 {
-    QStringList parts;
-    for (int i = 1; i < argc; ++i) parts << QString::fromLocal8Bit(argv[i]);
-    return parts.join(QLatin1Char(' '));
+    QStringList args;
+    for (int i = 0; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
+    return args;
 }
 
 }  // namespace
@@ -228,19 +228,27 @@ int BrivexMain(int argc, char** argv)
         return 0;
     }
 
-    OpenStartupLog();
-    std::cout << "Programm-ID: " << key.toLocal8Bit().constData() << std::endl;
-    std::cout << "Programm-Version: " << 1 << "." << 16 << "." << 3734 << std::endl;
+    // Names on the command line are the user's, relative to the folder the
+    // program was started from, which stops being current below.
+    const QString arguments = CommandLineText(ArgumentList(argc, argv), QDir::currentPath());
+    auto logIdentity = [&key]() {
+        std::cout << "Programm-ID: " << key.toLocal8Bit().constData() << std::endl;
+        std::cout << "Programm-Version: " << 1 << "." << 16 << "." << 3734 << std::endl;
+    };
 
     if (pApp->isRunning()) {
-        const QString args = ArgumentString(argc, argv);
+        // The start-up log belongs to the running instance: this start
+        // reports on its own standard output only.
+        logIdentity();
         std::cout << "Application already running: terminating" << std::endl;
-        std::cout << "SendMessage: " << args.toLocal8Bit().constData() << std::endl;
-        pApp->sendMessage(args);
-        CloseStartupLog();
+        std::cout << "SendMessage: " << arguments.toLocal8Bit().constData() << std::endl;
+        pApp->sendMessage(arguments);
         pApp.reset();
         return 0;
     }
+
+    OpenStartupLog();
+    logIdentity();
 
     QDir().mkpath(Helper::GetUserFolder());
     QDir::setCurrent(QCoreApplication::applicationDirPath());
@@ -294,7 +302,6 @@ int BrivexMain(int argc, char** argv)
         pManager->calcPixelPerKernelPack();
     }
 
-    const QString arguments = ArgumentString(argc, argv);
     std::cout << "Argc: " << argc << " Argv: " << arguments.toLocal8Bit().constData() << std::endl;
 
     RegisterProjectFileType();
@@ -309,7 +316,13 @@ int BrivexMain(int argc, char** argv)
     QSplashScreen* pSplashRaw = pSplash.get();
     HDRMainWindow* pMainRaw = pMainWindow.get();
     QTimer::singleShot(2500, pSplashRaw, [pSplashRaw]() { pSplashRaw->close(); });
-    QTimer::singleShot(2500, pMainRaw, [pMainRaw]() { pMainRaw->show(); });
+    // A hand-off that arrives before the main window shows opens and closes
+    // progress windows; closing them must not count as the last window.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    QTimer::singleShot(2500, pMainRaw, [pMainRaw]() {
+        pMainRaw->show();
+        QGuiApplication::setQuitOnLastWindowClosed(true);
+    });
 
     std::cout << kSeparator << std::endl;
     std::cout << "Starting..." << std::endl;

@@ -85,6 +85,21 @@ bool AskYesNo(QWidget* pParent, const QString& strTitle, const QString& strText)
     return box.IsYesClicked();
 }
 
+// Folder of the picture the document came from (the video's for a video);
+// the home folder when there is none.
+QString SourceFolder(const CExposureSeries* pSeries, const QString& strVideoPath)
+{
+    QString strSource = strVideoPath;
+    if (strSource.isEmpty() && pSeries)
+        for (const CExposure* e : pSeries->m_vecExposures)
+            if (e && !e->m_strFilePath.isEmpty()) {
+                strSource = e->m_strFilePath;
+                break;
+            }
+    const QString strFolder = strSource.isEmpty() ? QString() : QFileInfo(strSource).absolutePath();
+    return strFolder.isEmpty() || !QFileInfo(strFolder).isDir() ? QDir::homePath() : strFolder;
+}
+
 void ReportZoomFailure(MP_Result r)
 {
     std::cout << "saveResultImage: MP_SR_Zoom failed: " << int(r) << std::endl;
@@ -112,7 +127,8 @@ QString HDRMainWindow::SavedFormatFilter(int iIndex)
 
 QString HDRMainWindow::AddFilterEnding(const QString& strFileName, const QString& strFilter)
 {
-    if (strFileName.isEmpty() || !QFileInfo(strFileName).suffix().isEmpty()) return strFileName;
+    // A dot alone is no ending ("2023.05_BRIVEX"): only one the writer knows.
+    if (strFileName.isEmpty() || SavedFormatIndexForName(strFileName) >= 0) return strFileName;
     static const QRegularExpression re(QStringLiteral("\\*(\\.[A-Za-z0-9]+)"));
     const QRegularExpressionMatch m = re.match(strFilter);
     return m.hasMatch() ? strFileName + m.captured(1) : strFileName;
@@ -176,18 +192,25 @@ void HDRMainWindow::saveResultImage(const QString& strFileNameIn, bool bSendTo)
         !AskYesNo(this, tr("Speicher Warnung"), tr("Zoom Hoher Speicherbedarf - fortfahren?")))
         return;
 
-    // The source.
-    int iWidth = m_pExposureSeries->CurrentWidth(), iHeight = m_pExposureSeries->CurrentHeight();
-    const quint16* pSource = reinterpret_cast<const quint16*>(m_pExposureSeries->CurrentBuffer());
+    // The source: what the document shows at its current size.
+    int iWidth = 0, iHeight = 0;
+    const quint16* pSource = nullptr;
     bool bHdrSource = true;
-    // The post-processing result when there is one; before the stack has
-    // run the series' own picture is what the user sees.
-    if (IsPostProcessingStepShown()) {
-        if (const auto* pPost = reinterpret_cast<const quint16*>(CPostProcessing::GetImage(false))) {
-            pSource = pPost;
-            bHdrSource = false;
+    auto chooseSource = [&] {
+        iWidth = m_pExposureSeries->CurrentWidth();
+        iHeight = m_pExposureSeries->CurrentHeight();
+        pSource = reinterpret_cast<const quint16*>(m_pExposureSeries->CurrentBuffer());
+        bHdrSource = true;
+        // The post-processing result when there is one; before the stack has
+        // run the series' own picture is what the user sees.
+        if (IsPostProcessingStepShown()) {
+            if (const auto* pPost = reinterpret_cast<const quint16*>(CPostProcessing::GetImage(false))) {
+                pSource = pPost;
+                bHdrSource = false;
+            }
         }
-    }
+    };
+    chooseSource();
 
     // Whatever happens below, the engine ends idle, without the abort mark
     // and without the result, and the preset tiles are brought up to date.
@@ -199,12 +222,15 @@ void HDRMainWindow::saveResultImage(const QString& strFileNameIn, bool bSendTo)
             m_pPresetsDockWidget->RecalculatePreviews(true);
     });
 
-    const SRParams args = pDock->GetSRParams(HDRPostProcessingDockWidget::ESRRun::Picture, pSource, iWidth, iHeight);
+    SRParams args{};
     MP_Result result = MP_SUCCESS;
     double dElapsedMs = 0.0;
     int32_t iResultWidth = 0, iResultHeight = 0;
     uint16_t* pResult = nullptr;
-    {
+    // fZoom 0: the factor that the panel's destination width gives.
+    auto enlarge = [&](float fZoom) {
+        args = pDock->GetSRParams(HDRPostProcessingDockWidget::ESRRun::Picture, pSource, iWidth, iHeight);
+        if (fZoom > 0.0f) args.zoom = fZoom;
         HDRProgressThread progress(1, 0);
         DeclareProgressStep(ePS_SUPERRESOLUTION, true);
         SetProgressTitle(ProgressTitle("Super-Resolution berechnen"));
@@ -216,8 +242,9 @@ void HDRMainWindow::saveResultImage(const QString& strFileNameIn, bool bSendTo)
         pResult = MP_SR_GetResultImage(&iResultWidth, &iResultHeight);
         MP_UI_SetCalculationActive(0);
         if (result != MP_ABORTED && (result != MP_SUCCESS || !pResult)) ReportZoomFailure(result);
-    }
-    if (result != MP_SUCCESS || !pResult) return;
+        return result == MP_SUCCESS && pResult;
+    };
+    if (!enlarge(0.0f)) return;
     const int iZoomPercent = int(std::trunc(double(args.zoom) * 100.0 + 0.5));
 
     if (!MP_UI_GetAbort() && strFileName.isEmpty() && m_pSRCompareWindow) {
@@ -245,52 +272,82 @@ void HDRMainWindow::saveResultImage(const QString& strFileNameIn, bool bSendTo)
         QSettings(LastFormatFile(), QSettings::IniFormat).value(QStringLiteral("lastSavedFormat"), 1u).toUInt();
     QString strSelectedFilter = SavedFormatFilter(int(uiFormat));
 
-    const QString strResultFolder = m_pOptionsWindow ? m_pOptionsWindow->GetResultVideosPath() : QString();
-    if (!MP_UI_GetAbort() && strFileName.isEmpty()) {
-        const QString strFolder =
-            strResultFolder.isEmpty() ? LoadLastPath(QStringLiteral("lastDialogPath")) : strResultFolder;
-        QString strProposed = m_pExposureSeries->GetProposedResultName(30, true);
-        if (!m_strVideoFilePath.isEmpty()) strProposed = tr("Videoframe") + QStringLiteral("_%1").arg(MP_UI_GetFrameNr());
-        if (strProposed.isEmpty()) strProposed = tr("MyImage");
-        strFileName = GUI::GetSaveFileName(this, tr("Ergebnisbild speichern"), strFolder + QStringLiteral("/") + strProposed,
-                                           m_strSaveFileFilter, &strSelectedFilter, 0);
-        // Linux dialogs append no ending; the chosen filter supplies it.
-        strFileName = AddFilterEnding(strFileName, strSelectedFilter);
-        if (!strFileName.isEmpty() && strResultFolder.isEmpty() && !bSendTo)
-            SaveLastPath(strFileName, QStringLiteral("lastDialogPath"), true);
-    }
-    if (strFileName.isEmpty() || MP_UI_GetAbort()) return;
-
-    if (!bSendTo) {
-        const int iIndex = SavedFormatIndexForName(strFileName);
-        if (iIndex >= 0) {
-            QDir().mkpath(Helper::GetUserFolder());
-            QSettings(LastFormatFile(), QSettings::IniFormat).setValue(QStringLiteral("lastSavedFormat"), unsigned(iIndex));
-        }
-    }
-
+    bool bAskedPreview = false;
     bool bToggledPreview = false;
-    if (CRuntimeState::instance()->m_bPreviewMode.load() && MP_UI_GetPreviewScalingFactor() < 1.0f &&
-        m_pImagePreview && m_pImagePreview->m_pPreviewModeButton &&
-        AskYesNo(this, tr("Warnung"),
-                 bSendTo ? tr("Preview-Modus! Neu berechnen für SendTo?") : tr("Preview-Modus! Neu berechnen?"))) {
-        m_pImagePreview->m_pPreviewModeButton->toggle();
-        bToggledPreview = true;
-    }
-    CScopeExit toggleBack([this, bToggledPreview] {
+    CScopeExit toggleBack([this, &bToggledPreview] {
         if (bToggledPreview && m_pImagePreview && m_pImagePreview->m_pPreviewModeButton)
             m_pImagePreview->m_pPreviewModeButton->toggle();
     });
 
-    if (bPresetsShown) m_pPresetsDockWidget->StopPreviewCreation();
-    if (m_pHDRStatistic) m_pHDRStatistic->Update(QStringLiteral("m_iImagesSaved"), 1);
+    const QString strResultFolder = m_pOptionsWindow ? m_pOptionsWindow->GetResultVideosPath() : QString();
+    const bool bAskName = strFileName.isEmpty();
+    QString strStartFile;
+    // A write that fails keeps the result: the dialog comes again, at the
+    // failed name, until a write succeeds or the user cancels.
+    for (;;) {
+        if (!MP_UI_GetAbort() && bAskName) {
+            if (strStartFile.isEmpty()) {
+                QString strFolder =
+                    strResultFolder.isEmpty() ? LoadLastPath(QStringLiteral("lastDialogPath")) : strResultFolder;
+                // Before any save the dialog starts beside the source.
+                if (strFolder.isEmpty()) strFolder = SourceFolder(m_pExposureSeries, m_strVideoFilePath);
+                QString strProposed = m_pExposureSeries->GetProposedResultName(30, true);
+                if (!m_strVideoFilePath.isEmpty())
+                    strProposed = tr("Videoframe") + QStringLiteral("_%1").arg(MP_UI_GetFrameNr());
+                if (strProposed.isEmpty()) strProposed = tr("MyImage");
+                strStartFile = strFolder + QStringLiteral("/") + strProposed;
+            }
+            strFileName = GUI::GetSaveFileName(this, tr("Ergebnisbild speichern"), strStartFile, m_strSaveFileFilter,
+                                               &strSelectedFilter, 0);
+            // Linux dialogs append no ending; the chosen filter supplies it.
+            strFileName = AddFilterEnding(strFileName, strSelectedFilter);
+            if (!strFileName.isEmpty() && strResultFolder.isEmpty() && !bSendTo)
+                SaveLastPath(strFileName, QStringLiteral("lastDialogPath"), true);
+        }
+        if (strFileName.isEmpty() || MP_UI_GetAbort()) return;
 
-    if (!MP_UI_GetAbort()) {
-        HDRProgressThread progress(1, 0);
-        DeclareProgressStep(ePS_SAVE_IMAGE, true);
-        SetProgressTitle(ProgressTitle("Bild speichern"));
-        SendProgressText(ePS_SAVE_IMAGE, tr("Speichern wird vorbereitet."), 0);
-        SaveImageBuffer(strFileName, pResult, 100, bHdrSource, nullptr, iResultWidth, iResultHeight, nullptr);
+        if (!bSendTo) {
+            const int iIndex = SavedFormatIndexForName(strFileName);
+            if (iIndex >= 0) {
+                QDir().mkpath(Helper::GetUserFolder());
+                QSettings(LastFormatFile(), QSettings::IniFormat)
+                    .setValue(QStringLiteral("lastSavedFormat"), unsigned(iIndex));
+            }
+        }
+
+        if (!bAskedPreview) {
+            bAskedPreview = true;
+            if (CRuntimeState::instance()->m_bPreviewMode.load() && MP_UI_GetPreviewScalingFactor() < 1.0f &&
+                m_pImagePreview && m_pImagePreview->m_pPreviewModeButton &&
+                AskYesNo(this, tr("Warnung"),
+                         bSendTo ? tr("Preview-Modus! Neu berechnen für SendTo?")
+                                 : tr("Preview-Modus! Neu berechnen?"))) {
+                m_pImagePreview->m_pPreviewModeButton->toggle();
+                bToggledPreview = true;
+                // The result so far was enlarged from the preview-size
+                // picture: the file gets the full size enlarged by the same
+                // factor.
+                const float fZoom = args.zoom;
+                chooseSource();
+                if (!enlarge(fZoom)) return;
+            }
+        }
+
+        if (bPresetsShown) m_pPresetsDockWidget->StopPreviewCreation();
+        if (m_pHDRStatistic) m_pHDRStatistic->Update(QStringLiteral("m_iImagesSaved"), 1);
+
+        if (MP_UI_GetAbort()) return;
+        bool bSaved = false;
+        {
+            HDRProgressThread progress(1, 0);
+            DeclareProgressStep(ePS_SAVE_IMAGE, true);
+            SetProgressTitle(ProgressTitle("Bild speichern"));
+            SendProgressText(ePS_SAVE_IMAGE, tr("Speichern wird vorbereitet."), 0);
+            bSaved = SaveImageBuffer(strFileName, pResult, 100, bHdrSource, nullptr, iResultWidth, iResultHeight,
+                                     nullptr);
+        }
+        if (bSaved || !bAskName) return;
+        strStartFile = strFileName;
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
@@ -13,14 +14,25 @@
 #include <QThread>
 #include <QTimer>
 
+#include <memory>
 #include <new>
 #include <stdexcept>
 
 #include <unistd.h>
 
 #include "app/hdrapplication.h"
+#include "document/exposure.h"
+#include "document/exposureseries.h"
+#include "engine/chain/mp_postprocessing.h"
+#include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
 #include "gui/foundation/hdrmainwindowbase.h"
+#include "gui/foundation/helper.h"
+#include "gui/foundation/progressthread.h"
+#include "gui/foundation/progresswindow.h"
+#include "gui/mainwindow/hdrmainwindow.h"
+#include "gui/mainwindow/hdrstatistic.h"
+#include "tests/common/gui_test_util.h"
 #include "tests/common/modal_test_util.h"
 #include "tests/common/test_util.h"
 
@@ -33,12 +45,13 @@ class ChildStart
 {
 public:
     explicit ChildStart(const QStringList& args, const QString& home = QString(),
-                        const QList<QPair<QString, QString>>& extraEnv = {})
+                        const QList<QPair<QString, QString>>& extraEnv = {}, const QString& workDir = QString())
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         if (!home.isEmpty()) env.insert("HOME", home);
         for (const auto& e : extraEnv) env.insert(e.first, e.second);
         m_process.setProcessEnvironment(env);
+        if (!workDir.isEmpty()) m_process.setWorkingDirectory(workDir);
         m_process.start(QCoreApplication::applicationFilePath(), QStringList{"--instance-child"} + args);
     }
     ~ChildStart()
@@ -99,15 +112,19 @@ TEST(SingleInstance, TestProgramIsTheFirstInstance)
 
 TEST(SingleInstance, SecondStartHandsItsArgumentsToTheFirst)
 {
+    // Names are the second start's, relative to its own folder.
+    const QString start = QString::fromStdString(testutil::MakeTempDir("instance-start"));
+    QDir().mkpath(start + "/sub");
     struct Case { QStringList args; QString expected; };
     const Case cases[] = {
-        {{"a.jpg", "b.jpg"}, "a.jpg b.jpg"},
+        {{"a.jpg", "b.jpg"}, start + "/sub/a.jpg " + start + "/sub/b.jpg"},
         {{}, ""},
         {{"/tmp/Schön Bild.tif"}, "/tmp/Schön Bild.tif"},
+        {{"-rawdevelopment", "../c.cr2"}, "-rawdevelopment " + start + "/c.cr2"},
     };
     for (const Case& c : cases) {
         QSignalSpy spy(App(), &HDRApplication::messageAvailable);
-        ChildStart child(c.args);
+        ChildStart child(c.args, QString(), {}, start + "/sub");
         int rc = -1;
         ASSERT_TRUE(child.Finish(&rc)) << child.Seen().toStdString();
         EXPECT_EQ(rc, 0);
@@ -121,7 +138,7 @@ TEST(SingleInstance, SecondStartHandsItsArgumentsToTheFirst)
 TEST(SingleInstance, OversizedMessageIsRefusedNotCut)
 {
     QSignalSpy spy(App(), &HDRApplication::messageAvailable);
-    ChildStart child({QString(HDRApplication::kMaxMessageBytes + 1, QChar('x'))});
+    ChildStart child({"/" + QString(HDRApplication::kMaxMessageBytes, QChar('x'))});
     int rc = -1;
     ASSERT_TRUE(child.Finish(&rc));
     EXPECT_EQ(rc, 0);
@@ -130,7 +147,7 @@ TEST(SingleInstance, OversizedMessageIsRefusedNotCut)
     EXPECT_EQ(spy.count(), 0);
 
     // The largest allowed message still arrives whole.
-    const QString largest(HDRApplication::kMaxMessageBytes, QChar('y'));
+    const QString largest = "/" + QString(HDRApplication::kMaxMessageBytes - 1, QChar('y'));
     ChildStart ok({largest});
     ASSERT_TRUE(ok.Finish(&rc));
     ASSERT_TRUE(spy.wait(5000));
@@ -145,11 +162,11 @@ TEST(SingleInstance, CrashedOwnerAndOtherHomes)
     auto first = std::make_unique<ChildStart>(QStringList{}, homeA);
     ASSERT_EQ(first->WaitForLine("FIRST"), "FIRST") << first->Seen().toStdString();
     {
-        ChildStart second({"c.jpg"}, homeA);
+        ChildStart second({"/x/c.jpg"}, homeA);
         int rc = -1;
         ASSERT_TRUE(second.Finish(&rc));
         EXPECT_EQ(rc, 0);
-        EXPECT_EQ(first->WaitForLine("MSG:"), "MSG:c.jpg");
+        EXPECT_EQ(first->WaitForLine("MSG:"), "MSG:/x/c.jpg");
     }
 
     // A start with another home beside the running one is a first instance.
@@ -162,10 +179,10 @@ TEST(SingleInstance, CrashedOwnerAndOtherHomes)
     first.reset();
     ChildStart next({}, homeA);
     ASSERT_EQ(next.WaitForLine("FIRST"), "FIRST") << next.Seen().toStdString();
-    ChildStart afterNext({"d.jpg"}, homeA);
+    ChildStart afterNext({"/x/d.jpg"}, homeA);
     int rc = -1;
     ASSERT_TRUE(afterNext.Finish(&rc));
-    EXPECT_EQ(next.WaitForLine("MSG:"), "MSG:d.jpg");
+    EXPECT_EQ(next.WaitForLine("MSG:"), "MSG:/x/d.jpg");
 }
 
 TEST(SingleInstance, ChannelNameDependsOnTheUserFolder)
@@ -413,11 +430,11 @@ TEST(SingleInstance, StartsMeetOnlyThroughAPrivateFolder)
     const QStringList sockets = QDir(runtime).entryList(QDir::System | QDir::NoDotAndDotDot);
     ASSERT_EQ(sockets.size(), 1);
     EXPECT_TRUE(sockets[0].startsWith("BRIVEX_1_3_C77EF53D_"));
-    ChildStart second({"e.jpg"}, home, env);
+    ChildStart second({"/x/e.jpg"}, home, env);
     int rc = -1;
     ASSERT_TRUE(second.Finish(&rc));
     EXPECT_EQ(rc, 0);
-    EXPECT_EQ(first.WaitForLine("MSG:"), "MSG:e.jpg");
+    EXPECT_EQ(first.WaitForLine("MSG:"), "MSG:/x/e.jpg");
 
     // No private folder anywhere: the program runs without the channel and
     // neither takes nor hands over messages.
@@ -428,3 +445,142 @@ TEST(SingleInstance, StartsMeetOnlyThroughAPrivateFolder)
     EXPECT_EQ(lone.WaitForLine("FIRST"), "FIRST");
     EXPECT_TRUE(lone.Seen().contains("Unable to create single instance.")) << lone.Seen().toStdString();
 }
+
+// ---- hand-offs to a real main window ----------------------------------------------
+
+namespace {
+
+// A JPEG cut from a real photo, with a look of its own per number.
+QString WritePhoto(const QString& path, int number)
+{
+    QImage photo("/usr/share/matplotlib/mpl-data/sample_data/grace_hopper.jpg");
+    if (photo.isNull()) return QString();
+    photo = photo.scaled(160 + 8 * number, 120, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return photo.save(path, "JPEG") ? path : QString();
+}
+
+// The program's main window as main builds it: the instance message goes to
+// receiveMessage, which loads through progress windows and their event loops.
+class HandOffTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        MP_UI_Init("", 2, 1920, 1080);
+        m_oldCurrent = QDir::currentPath();
+        QDir::setCurrent(QStringLiteral(BRIVEX_BIN_DIR));
+        QDir().mkpath(Helper::GetUserFolder());
+        MP_UI_SetAskDiscardWork(0);
+        testing::internal::CaptureStdout();
+        m_pWindow = std::make_unique<HDRMainWindow>(-1, QString(), QStringLiteral("Linux (x64 Client)"));
+        testing::internal::GetCapturedStdout();
+        m_connection = QObject::connect(App(), &HDRApplication::messageAvailable, m_pWindow.get(),
+                                        &HDRMainWindow::receiveMessage);
+        m_pWindow->resize(1400, 800);
+        m_pWindow->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pWindow.get()));
+        m_photos = QString::fromStdString(testutil::MakeTempDir("handoff-photos"));
+        // The user's "continue" under an error of the progress display.
+        QObject::connect(&m_continue, &QTimer::timeout, [this] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* progress = qobject_cast<HDRProgressWindow*>(w);
+                if (progress && progress->isVisible() && progress->m_pContinueButton->isVisible()) {
+                    // One click per error; the window may linger a moment.
+                    if (!progress->property("continued").toBool()) ++m_iContinued;
+                    progress->setProperty("continued", true);
+                    QTest::mouseClick(progress->m_pContinueButton, Qt::LeftButton);
+                }
+            }
+        });
+        m_continue.start(50);
+    }
+    void TearDown() override
+    {
+        m_continue.stop();
+        QObject::disconnect(m_connection);
+        testing::internal::CaptureStdout();
+        m_pWindow.reset();
+        testing::internal::GetCapturedStdout();
+        CPostProcessing::FreeImages();
+        QDir::setCurrent(m_oldCurrent);
+        MP_UI_Exit();
+    }
+    QString OpenFile() const
+    {
+        const CExposureSeries* s = m_pWindow->m_pExposureSeries;
+        return s && !s->m_vecExposures.isEmpty() ? s->m_vecExposures.first()->m_strFilePath : QString();
+    }
+    int Loaded() const
+    {
+        const int32_t* p = m_pWindow->m_pHDRStatistic->Counter(QStringLiteral("m_iRawDevMotiv0"));
+        return p ? *p : 0;
+    }
+    // Until the window has handled `count` messages and no load runs.
+    bool WaitForHandled(QSignalSpy& spy, int count)
+    {
+        return QTest::qWaitFor([&] { return spy.count() >= count && !g_pCurrentProgressThread; }, 120000);
+    }
+
+    std::unique_ptr<HDRMainWindow> m_pWindow;
+    QMetaObject::Connection m_connection;
+    QString m_oldCurrent;
+    QString m_photos;
+    QTimer m_continue;
+    int m_iContinued = 0;
+};
+
+TEST_F(HandOffTest, SecondStartsLoadTheirPhotosIntoTheRunningWindow)
+{
+    QSignalSpy spy(App(), &HDRApplication::messageAvailable);
+    const int before = Loaded();
+
+    // One start named by a path relative to its own folder.
+    const QString first = WritePhoto(m_photos + "/first.jpg", 0);
+    ASSERT_FALSE(first.isEmpty());
+    {
+        ChildStart child({"first.jpg"}, QString(), {}, m_photos);
+        int rc = -1;
+        ASSERT_TRUE(child.Finish(&rc));
+        EXPECT_EQ(rc, 0);
+    }
+    ASSERT_TRUE(WaitForHandled(spy, 1));
+    EXPECT_EQ(spy.at(0).at(0).toString(), first);
+    EXPECT_EQ(OpenFile(), first);
+
+    // Five at once: each waits its turn behind the load before it.
+    QStringList photos;
+    for (int i = 1; i <= 5; ++i) photos << WritePhoto(m_photos + QString("/quick %1.jpg").arg(i), i);
+    ASSERT_FALSE(photos.contains(QString()));
+    std::vector<std::unique_ptr<ChildStart>> children;
+    for (const QString& p : photos) children.push_back(std::make_unique<ChildStart>(QStringList{p}));
+    for (auto& c : children) {
+        int rc = -1;
+        ASSERT_TRUE(c->Finish(&rc)) << c->Seen().toStdString();
+        EXPECT_EQ(rc, 0);
+    }
+    ASSERT_TRUE(WaitForHandled(spy, 6)) << spy.count();
+    QStringList received;
+    for (int i = 1; i < spy.count(); ++i) received << spy.at(i).at(0).toString();
+    EXPECT_EQ(spy.count(), 6);
+    QStringList sorted = received;
+    sorted.sort();
+    EXPECT_EQ(sorted, photos);
+    EXPECT_EQ(OpenFile(), received.last()) << "the last message's photo is the open one";
+    EXPECT_EQ(Loaded() - before, 6) << "every photo handed over was loaded";
+    EXPECT_TRUE(m_pWindow->isVisible());
+
+    // A missing file is reported and later hand-offs still load.
+    {
+        ChildStart missing({m_photos + "/missing.jpg"});
+        int rc = -1;
+        ASSERT_TRUE(missing.Finish(&rc));
+        ChildStart again({first});
+        ASSERT_TRUE(again.Finish(&rc));
+    }
+    ASSERT_TRUE(WaitForHandled(spy, 8));
+    EXPECT_EQ(OpenFile(), first);
+    EXPECT_EQ(m_iContinued, 1) << "only the missing file ends in an error";
+    testutil::SaveScreen(m_pWindow.get(), "handoff_after_eight_messages");
+}
+
+}  // namespace

@@ -1,11 +1,19 @@
-// The program started with a photo on its command line opens it.
+// The program started with photos on its command line opens them, from the
+// folder the user started in; later starts hand theirs to the running one.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
+#include <QSettings>
 #include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -17,38 +25,165 @@ QString ReadFile(const QString& path)
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
 
+// A JPEG cut from a real photo.
+QString WritePhoto(const QString& path, int width = 320)
+{
+    QImage source("/usr/share/matplotlib/mpl-data/sample_data/grace_hopper.jpg");
+    if (source.isNull() || !source.scaled(width, 240).save(path, "JPEG")) return QString();
+    return path;
+}
+
+// One start of the real program: HOME and the folder it is started from.
+class Program
+{
+public:
+    Program(const QString& home, const QString& workDir, const QStringList& args)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", home);
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        m_process.setProcessEnvironment(env);
+        m_process.setWorkingDirectory(workDir);
+        // Output into a file: a pipe that is read only now and then could
+        // stall a talkative program.
+        m_process.setProcessChannelMode(QProcess::MergedChannels);
+        m_process.setStandardOutputFile(m_output.filePath("out.txt"));
+        m_process.start(kBin + "/brivex-kavo", args);
+    }
+    ~Program()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.kill();
+            m_process.waitForFinished();
+        }
+    }
+    bool Running() const { return m_process.state() != QProcess::NotRunning; }
+    // Reads the output while waiting (bounded, so that a broken start cannot
+    // hang the run) until the condition holds or the program ended.
+    template <class Pred>
+    bool WaitFor(Pred pred, int iBoundMs = 180000)
+    {
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < iBoundMs) {
+            if (pred()) return true;
+            if (!Running()) break;
+            m_process.waitForFinished(100);
+        }
+        return pred();
+    }
+    // Exit code of a start that ends by itself; -100 when it runs on.
+    int WaitForExit(int iBoundMs = 60000)
+    {
+        if (!m_process.waitForFinished(iBoundMs)) return -100;
+        return m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -99;
+    }
+    QString Output() const { return ReadFile(m_output.filePath("out.txt")); }
+
+private:
+    QTemporaryDir m_output;
+    QProcess m_process;
+};
+
+int LoadedPhotos(const QString& home)
+{
+    return QSettings(home + "/Brivex Kavo/statistic.ini", QSettings::IniFormat).value("m_iRawDevMotiv0", 0).toInt();
+}
+
+QString StartupLog(const QString& home) { return ReadFile(home + "/Brivex Kavo/startup.log"); }
+
 TEST(CommandLine, ThePhotoNamedAtStartOpens)
 {
-    QTemporaryDir home;
     QTemporaryDir photos;
     // A name with a blank: the arguments arrive joined by blanks.
-    const QString photo = photos.filePath("grace hopper.jpg");
-    QImage source("/usr/share/matplotlib/mpl-data/sample_data/grace_hopper.jpg");
-    ASSERT_FALSE(source.isNull());
-    ASSERT_TRUE(source.scaled(320, 240).save(photo, "JPEG"));
+    ASSERT_FALSE(WritePhoto(photos.filePath("grace hopper.jpg")).isEmpty());
+    struct Case
+    {
+        const char* m_pName;
+        QString m_strArgument;
+    } cases[] = {
+        {"absolute", photos.filePath("grace hopper.jpg")},
+        {"relative to the start folder", "grace hopper.jpg"},
+        {"relative with a step up", "../" + QFileInfo(photos.path()).fileName() + "/grace hopper.jpg"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.m_pName);
+        QTemporaryDir home;
+        Program program(home.path(), photos.path(), {c.m_strArgument});
+        ASSERT_TRUE(program.WaitFor([&] { return StartupLog(home.path()).contains("Starting..."); }))
+            << program.Output().toStdString();
+        const QString log = StartupLog(home.path());
+        EXPECT_TRUE(log.contains("Argv: " + photos.filePath("grace hopper.jpg") + "\n")) << log.toStdString();
+        EXPECT_EQ(LoadedPhotos(home.path()), 1) << log.toStdString();
+        EXPECT_TRUE(program.Running());
+    }
+}
 
-    QProcess program;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("HOME", home.path());
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    program.setProcessEnvironment(env);
-    program.setProcessChannelMode(QProcess::MergedChannels);
-    program.setStandardOutputFile(QProcess::nullDevice());
-    program.start(kBin + "/brivex-kavo", {photo});
-    const QString statisticPath = home.path() + "/Brivex Kavo/statistic.ini";
-    QElapsedTimer t;
-    t.start();
-    // Bounded only so that a broken start cannot hang the run.
-    while (t.elapsed() < 180000 && !ReadFile(statisticPath).contains("m_iRawDevMotiv0=1") &&
-           program.state() != QProcess::NotRunning)
-        program.waitForFinished(100);
-    const bool bStillRunning = program.state() != QProcess::NotRunning;
-    program.kill();
-    program.waitForFinished();
-    EXPECT_TRUE(bStillRunning);
-    const QString statistic = ReadFile(statisticPath);
-    EXPECT_TRUE(statistic.contains("m_iSingleImagesLoaded=1")) << statistic.toStdString();
-    EXPECT_TRUE(statistic.contains("m_iRawDevMotiv0=1"));
+TEST(CommandLine, LaterStartsFromOtherFoldersHandTheirPhotosToTheRunningProgram)
+{
+    QTemporaryDir home, firstFolder, otherFolder;
+    const QString first = WritePhoto(firstFolder.filePath("first.jpg"));
+    ASSERT_FALSE(first.isEmpty());
+    Program program(home.path(), firstFolder.path(), {first});
+    ASSERT_TRUE(program.WaitFor([&] { return StartupLog(home.path()).contains("Starting..."); }));
+    ASSERT_TRUE(program.WaitFor([&] { return LoadedPhotos(home.path()) == 1; }, 10000));
+    const QString log = StartupLog(home.path());
+
+    // One start named relative to its own folder, then five at once.
+    ASSERT_FALSE(WritePhoto(otherFolder.filePath("second.jpg"), 200).isEmpty());
+    {
+        Program second(home.path(), otherFolder.path(), {"second.jpg"});
+        EXPECT_EQ(second.WaitForExit(), 0) << second.Output().toStdString();
+        EXPECT_TRUE(second.Output().contains("SendMessage: " + otherFolder.filePath("second.jpg")))
+            << second.Output().toStdString();
+    }
+    ASSERT_TRUE(program.WaitFor([&] { return LoadedPhotos(home.path()) == 2; }))
+        << program.Output().toStdString();
+    EXPECT_TRUE(program.Output().contains("Message received: " + otherFolder.filePath("second.jpg")));
+
+    std::vector<std::unique_ptr<Program>> quick;
+    for (int i = 1; i <= 5; ++i) {
+        const QString name = QString("quick%1.jpg").arg(i);
+        ASSERT_FALSE(WritePhoto(otherFolder.filePath(name), 200 + 8 * i).isEmpty());
+        quick.push_back(std::make_unique<Program>(home.path(), otherFolder.path(), QStringList{name}));
+    }
+    for (auto& q : quick) EXPECT_EQ(q->WaitForExit(), 0) << q->Output().toStdString();
+    ASSERT_TRUE(program.WaitFor([&] { return LoadedPhotos(home.path()) == 7; }))
+        << LoadedPhotos(home.path()) << "\n" << program.Output().toStdString();
+    EXPECT_TRUE(program.Running());
+    EXPECT_EQ(StartupLog(home.path()), log) << "a second start rewrote the running program's start-up log";
+}
+
+TEST(CommandLine, StartsAtTheSameMomentLeaveOneProgramWithAllPhotos)
+{
+    // Two rounds of four starts at once: one keeps running, the others hand
+    // their photos over and end.
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        QTemporaryDir home, photos;
+        std::vector<std::unique_ptr<Program>> starts;
+        QStringList names;
+        for (int i = 0; i < 4; ++i) {
+            names << WritePhoto(photos.filePath(QString("photo%1.jpg").arg(i)), 200 + 8 * i);
+            ASSERT_FALSE(names.last().isEmpty());
+        }
+        for (const QString& name : names)
+            starts.push_back(std::make_unique<Program>(home.path(), photos.path(), QStringList{name}));
+
+        // Bounded only so that a broken start cannot hang the run.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return LoadedPhotos(home.path()) >= 4; }, 180000))
+            << LoadedPhotos(home.path());
+        int running = 0, ended = 0;
+        for (auto& s : starts) {
+            if (s->Running() && s->WaitForExit(3000) == -100)
+                ++running;
+            else
+                ++ended;
+        }
+        EXPECT_EQ(running, 1);
+        EXPECT_EQ(ended, 3);
+        EXPECT_EQ(LoadedPhotos(home.path()), 4);
+    }
 }
 
 }  // namespace

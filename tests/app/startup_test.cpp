@@ -174,20 +174,27 @@ TEST(ProgramStart, StartupLogHoldsTheStartInOrderAndASecondStartHandsOver)
     EXPECT_FALSE(first.Log().contains("Startup-Time"));
     EXPECT_TRUE(first.WaitForStdout("Startup-Time: "));
 
-    // A second start with the same home hands its arguments over and ends.
+    // A second start with the same home hands its arguments over, named
+    // from its own folder, and ends; it reports on its own output and
+    // leaves the running instance's start-up log as it is.
+    const QString firstLog = first.Log();
+    QTemporaryDir startFolder;
+    const QString from = QFileInfo(startFolder.path()).canonicalFilePath();
     ProgramRun second;
     QProcessEnvironment env = second.m_process.processEnvironment();
     env.insert("HOME", first.m_home.path());
     second.m_process.setProcessEnvironment(env);
+    second.m_process.setWorkingDirectory(from);
     second.Start({"eins", "zwei.jpg"});
     EXPECT_EQ(second.WaitForExit(), 0);
-    const QString secondLog = first.Log();
-    EXPECT_TRUE(secondLog.contains("Programm-ID: BRIVEX_1_3_C77EF53D\n"));
-    EXPECT_TRUE(secondLog.contains("Application already running: terminating\nSendMessage: eins zwei.jpg\n"))
-        << secondLog.toStdString();
-    EXPECT_FALSE(secondLog.contains("siErrorFlag"));
+    const QString sent = from + "/eins " + from + "/zwei.jpg";
+    const QString secondOut = QString::fromLocal8Bit(second.m_stdout);
+    EXPECT_TRUE(secondOut.contains("Programm-ID: BRIVEX_1_3_C77EF53D\n")) << secondOut.toStdString();
+    EXPECT_TRUE(secondOut.contains("Application already running: terminating\nSendMessage: " + sent + "\n"))
+        << secondOut.toStdString();
+    EXPECT_EQ(first.Log(), firstLog);
     // The first instance received it whole.
-    EXPECT_TRUE(first.WaitForStdout("Message received: eins zwei.jpg"));
+    EXPECT_TRUE(first.WaitForStdout("Message received: " + sent));
 }
 
 TEST(ProgramStart, InstallerModeWritesOnlyTheLanguage)

@@ -6,10 +6,13 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <FreeImage.h>
 #include <memory>
@@ -23,12 +26,14 @@
 #include "gui/foundation/hdrslider.h"
 #include "gui/foundation/modalseam.h"
 #include "gui/foundation/progressthread.h"
+#include "gui/foundation/progresswindow.h"
 #include "gui/foundation/runtimestate.h"
 #include "gui/mainwindow/hdrmainwindow.h"
 #include "gui/postprocessing/postprocessingdocks.h"
 #include "gui/superres/srcomparewindow.h"
 #include "gui/views/hdrimagepreview.h"
 #include "tests/common/gui_test_util.h"
+#include "tests/common/modal_test_util.h"
 #include "tests/gui/mainwindow/window_flow_test_util.h"
 
 namespace {
@@ -36,12 +41,12 @@ namespace {
 const char* const kBin = BRIVEX_BIN_DIR;
 const QString kPhoto = QStringLiteral("/usr/share/matplotlib/mpl-data/sample_data/grace_hopper.jpg");
 
-CExposureSeries* OpenFullPhoto()
+CExposureSeries* OpenFullPhoto(const QString& path)
 {
     auto* series = new CExposureSeries();
     VecSExp files;
     SExp e;
-    e.m_strFilePath = kPhoto;
+    e.m_strFilePath = path;
     files.append(e);
     series->LoadImages(files);
     return series;
@@ -73,7 +78,7 @@ protected:
         m_oldCurrent = QDir::currentPath();
         QDir::setCurrent(kBin);
         QDir().mkpath(Helper::GetUserFolder());
-        CRuntimeState::instance()->m_bPreviewMode = false;
+        CRuntimeState::instance()->m_bPreviewMode = m_bPreviewSize;
         // Every test starts without saved pictures and remembered formats.
         QFile::remove(Helper::GetUserFolder() + "lastsaveformat.ini");
         for (const QString& f : QDir::home().entryList({"*.tif*", "*.jpg", "*.png"}, QDir::Files))
@@ -83,7 +88,7 @@ protected:
         m_pWindow->resize(1600, 1000);
         m_pWindow->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pWindow.get()));
-        m_pWindow->m_pExposureSeries = OpenFullPhoto();
+        m_pWindow->m_pExposureSeries = OpenFullPhoto(m_strPhoto);
         ASSERT_EQ(m_pWindow->m_pExposureSeries->m_vecExposures.size(), 1);
         m_pWindow->m_pImagePreview->show();
         m_pWindow->updateExposureDisplay(false, true, false);
@@ -95,9 +100,23 @@ protected:
         m_pDock->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pDock));
         m_pDock->SRZoomSliderChanged();
+        // The user's "continue" under an error of the progress display.
+        QObject::connect(&m_continue, &QTimer::timeout, [this] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* progress = qobject_cast<HDRProgressWindow*>(w);
+                if (progress && progress->isVisible() && progress->m_pContinueButton->isVisible()) {
+                    // One click per error; the window may linger a moment.
+                    if (!progress->property("continued").toBool()) ++m_iContinued;
+                    progress->setProperty("continued", true);
+                    QTest::mouseClick(progress->m_pContinueButton, Qt::LeftButton);
+                }
+            }
+        });
+        m_continue.start(50);
     }
     void TearDown() override
     {
+        m_continue.stop();
         GUI::ClearModalAnswers();
         GUI::SetModalAnswerMode(std::move(m_previousModalMode));
         if (m_pWindow) {
@@ -114,14 +133,18 @@ protected:
     {
         return QSettings(Helper::GetUserFolder() + "lastsaveformat.ini", QSettings::IniFormat).value(key);
     }
-    void TypeTwiceTheWidth()
+    void TypeDestinationWidth(int iWidth)
     {
         QSpinBox* box = m_pDock->m_pSRDestWidthSpinBox;
         box->setFocus();
         box->selectAll();
-        QTest::keyClicks(box, QString::number(2 * m_w));
+        QTest::keyClicks(box, QString::number(iWidth));
         QTest::keyClick(box, Qt::Key_Return);
-        ASSERT_EQ(box->value(), 2 * m_w);
+        ASSERT_EQ(box->value(), iWidth);
+    }
+    void TypeTwiceTheWidth()
+    {
+        TypeDestinationWidth(2 * m_w);
         ASSERT_EQ(m_pDock->m_pSRDestHeightSpinBox->value(), 2 * m_h);
     }
     // The compare window: fn looks at it, then close (discard) or accept.
@@ -146,9 +169,14 @@ protected:
             r.m_strResult = path;
         });
     }
+    // Set by a derived fixture before SetUp: the photo and the preview-size mode.
+    QString m_strPhoto = kPhoto;
+    bool m_bPreviewSize = false;
     std::unique_ptr<HDRMainWindow> m_pWindow;
     HDRPostProcessingDockWidget* m_pDock = nullptr;
     int m_w = 0, m_h = 0;
+    QTimer m_continue;
+    int m_iContinued = 0;
     QString m_oldCurrent;
     QStringList m_unanswered;
     GUI::UnansweredHandler m_previousModalMode;
@@ -265,6 +293,130 @@ TEST_F(EnlargeTest, BatchResultWithoutImageWritesNothing)
     EXPECT_EQ(MP_SR_GetResultImage(nullptr, nullptr), nullptr);
 }
 
+TEST_F(EnlargeTest, AFailedWriteAsksAgainWithTheResultKept)
+{
+    TypeTwiceTheWidth();
+    int compared = 0;
+    AnswerCompare([&](CSRCompareWindow*) { ++compared; }, true);
+    QTemporaryDir dir;
+    const QString failed = dir.filePath("no such folder/out.tiff");
+    AnswerSaveDialog(failed);
+    QString again;
+    GUI::PushModalAnswer([&](GUI::SModalRequest& r) {
+        again = r.m_strDirectory;
+        r.m_strResult = dir.filePath("out.tiff");
+    });
+    QTest::mouseClick(m_pDock->m_pSRSaveButton, Qt::LeftButton);
+
+    EXPECT_EQ(m_iContinued, 1) << "the failed write is shown as an error";
+    EXPECT_EQ(again, failed) << "the dialog comes again at the failed name";
+    EXPECT_EQ(compared, 1) << "the result is not computed again";
+    const SReadBack r = ReadBack(dir.filePath("out.tiff"));
+    EXPECT_EQ(r.w, 2 * m_w);
+    EXPECT_EQ(r.h, 2 * m_h);
+    EXPECT_EQ(GUI::PendingModalAnswers(), 0);
+    EXPECT_EQ(MP_SR_GetResultImage(nullptr, nullptr), nullptr);
+
+    // Cancelling the repeated dialog gives the result up.
+    AnswerCompare(nullptr, true);
+    AnswerSaveDialog(failed);
+    AnswerSaveDialog(QString());
+    QTest::mouseClick(m_pDock->m_pSRSaveButton, Qt::LeftButton);
+    EXPECT_EQ(m_iContinued, 2);
+    EXPECT_EQ(GUI::PendingModalAnswers(), 0);
+    EXPECT_EQ(MP_SR_GetResultImage(nullptr, nullptr), nullptr);
+    EXPECT_EQ(MP_UI_GetAbort(), 0);
+}
+
+// A photo whose name holds a dot, in a folder of its own.
+class EnlargeDottedNameTest : public EnlargeTest
+{
+protected:
+    EnlargeDottedNameTest()
+    {
+        m_strPhoto = m_folder.filePath("2023.05.jpg");
+        QFile::copy(kPhoto, m_strPhoto);
+    }
+    QTemporaryDir m_folder;
+};
+
+TEST_F(EnlargeDottedNameTest, TheProposedNameGetsTheEndingAndTheFirstDialogStartsBesideThePhoto)
+{
+    TypeTwiceTheWidth();
+    AnswerCompare(nullptr, true);
+    QString proposed;
+    // The user takes the proposed name as it stands.
+    GUI::PushModalAnswer([&](GUI::SModalRequest& r) {
+        proposed = r.m_strDirectory;
+        r.m_strResult = r.m_strDirectory;
+    });
+    QTest::mouseClick(m_pDock->m_pSRSaveButton, Qt::LeftButton);
+    EXPECT_EQ(proposed, m_folder.filePath("2023.05_BRIVEX"));
+    const QString written = m_folder.filePath("2023.05_BRIVEX.jpg");
+    EXPECT_EQ(QImage(written).size(), QSize(2 * m_w, 2 * m_h)) << written.toStdString();
+    EXPECT_EQ(m_iContinued, 0) << "the write failed";
+    EXPECT_EQ(GUI::PendingModalAnswers(), 0);
+
+    // Afterwards the dialog starts in the folder used last.
+    QTemporaryDir other;
+    AnswerCompare(nullptr, true);
+    AnswerSaveDialog(other.filePath("b.jpg"));
+    QTest::mouseClick(m_pDock->m_pSRSaveButton, Qt::LeftButton);
+    EXPECT_TRUE(QFile::exists(other.filePath("b.jpg")));
+    AnswerCompare(nullptr, true);
+    GUI::PushModalAnswer([&](GUI::SModalRequest& r) { proposed = r.m_strDirectory; });
+    QTest::mouseClick(m_pDock->m_pSRSaveButton, Qt::LeftButton);
+    EXPECT_EQ(proposed, other.filePath("2023.05_BRIVEX"));
+}
+
+// A photo above the preview budget (1 megapixel), opened in preview-size mode.
+class EnlargePreviewSizeTest : public EnlargeTest
+{
+protected:
+    EnlargePreviewSizeTest()
+    {
+        m_strPhoto = m_folder.filePath("big.jpg");
+        QImage(kPhoto).scaled(1280, 960, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).save(m_strPhoto, "JPEG");
+        m_bPreviewSize = true;
+    }
+    QTemporaryDir m_folder;
+};
+
+TEST_F(EnlargePreviewSizeTest, YesToThePreviewQuestionWritesTheFullSizeEnlargement)
+{
+    const CExposureSeries* series = m_pWindow->m_pExposureSeries;
+    ASSERT_LT(m_w, series->m_iWidth) << "the photo is shown at preview size";
+    ASSERT_LT(MP_UI_GetPreviewScalingFactor(), 1.0f);
+    const double factor = 1.5;
+    TypeDestinationWidth(int(factor * m_w));
+
+    AnswerCompare(nullptr, true);
+    const QString out = QDir(m_folder.path()).filePath("full.tiff");
+    AnswerSaveDialog(out);
+    QString question;
+    GUI::PushModalAnswer(testutil::ClickButton(HDRMainWindow::tr("Ja"), &question));
+    QTest::mouseClick(m_pDock->m_pSRSaveButton, Qt::LeftButton);
+
+    EXPECT_EQ(question, HDRMainWindow::tr("Warnung"));
+    EXPECT_EQ(GUI::PendingModalAnswers(), 0);
+    const SReadBack r = ReadBack(out);
+    // The full size enlarged by the factor the preview-size run had.
+    EXPECT_NEAR(r.w, factor * series->m_iWidth, 2.0);
+    EXPECT_NEAR(r.h, factor * series->m_iHeight, 2.0);
+    EXPECT_TRUE(CRuntimeState::instance()->m_bPreviewMode.load()) << "preview-size mode is back after the save";
+    EXPECT_EQ(MP_SR_GetResultImage(nullptr, nullptr), nullptr);
+
+    // "Nein" keeps the preview-size result. (The mode change reset the
+    // destination width.)
+    TypeDestinationWidth(int(factor * m_w));
+    AnswerCompare(nullptr, true);
+    const QString small = QDir(m_folder.path()).filePath("small.tiff");
+    AnswerSaveDialog(small);
+    GUI::PushModalAnswer(testutil::ClickButton(HDRMainWindow::tr("Nein")));
+    QTest::mouseClick(m_pDock->m_pSRSaveButton, Qt::LeftButton);
+    EXPECT_NEAR(ReadBack(small).w, factor * m_w, 2.0);
+}
+
 TEST(EnlargeNames, FormatIndexFilterEndingAndTitle)
 {
     const struct
@@ -277,9 +429,24 @@ TEST(EnlargeNames, FormatIndexFilterEndingAndTitle)
     EXPECT_EQ(HDRMainWindow::SavedFormatFilter(3), "Radiance RGBE (*.hdr)");
     EXPECT_EQ(HDRMainWindow::SavedFormatFilter(10), "");
 
-    EXPECT_EQ(HDRMainWindow::AddFilterEnding("/x/bild", "TIFF 16-Bit (*.tiff)"), "/x/bild.tiff");
-    EXPECT_EQ(HDRMainWindow::AddFilterEnding("/x/bild.png", "TIFF 16-Bit (*.tiff)"), "/x/bild.png");
-    EXPECT_EQ(HDRMainWindow::AddFilterEnding("", "TIFF 16-Bit (*.tiff)"), "");
+    const struct
+    {
+        const char* name;
+        const char* filter;
+        const char* expected;
+    } endings[] = {
+        {"/x/bild", "TIFF 16-Bit (*.tiff)", "/x/bild.tiff"},
+        {"/x/bild.png", "TIFF 16-Bit (*.tiff)", "/x/bild.png"},
+        {"/x/bild.JPG", "TIFF 16-Bit (*.tiff)", "/x/bild.JPG"},
+        {"", "TIFF 16-Bit (*.tiff)", ""},
+        // A dot that starts no format ending is part of the name.
+        {"/x/2023.05_BRIVEX", "Jpeg 8-Bit (*.jpg)", "/x/2023.05_BRIVEX.jpg"},
+        {"/x.y/bild", "PNG 16-Bit (*.png)", "/x.y/bild.png"},
+        {"/x/bild.jpeg", "Jpeg 8-Bit (*.jpg)", "/x/bild.jpeg.jpg"},
+        {"/x/v1.2", "TIFF 32-Bit (*.tif32 *.tif)", "/x/v1.2.tif32"},
+    };
+    for (const auto& e : endings)
+        EXPECT_EQ(HDRMainWindow::AddFilterEnding(e.name, e.filter), QString(e.expected)) << e.name;
 
     const QString title = HDRMainWindow::SRCompareTitle("Hoch", 1.5, 200, 7680, 4320);
     EXPECT_TRUE(title.contains("94.9 MB - 33.18")) << title.toStdString();
