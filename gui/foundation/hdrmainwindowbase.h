@@ -109,6 +109,9 @@ public:
     // program wrote is larger.
     static constexpr double kMaxImagePixels = 1e9;
     static bool FiSizeAllowed(unsigned uWidth, unsigned uHeight);
+    // Writes a temporary file beside the target, checks every write and
+    // renames it over the target only when complete; non-zero on success, and
+    // on failure the old file stays.
     static int FiSaveU(FREE_IMAGE_FORMAT fif, FIBITMAP* pBitmap, const QString& strPath, int iFlags);
     static FREE_IMAGE_FORMAT FiGetFileTypeU(const QString& strPath, int iSize);
     static FREE_IMAGE_FORMAT FiGetFIFFromFilenameU(const QString& strPath);

@@ -2,7 +2,9 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <algorithm>
+#include <string>
 
+#include "engine/imaging/mp_imagefile.h"
 #include "engine/mp_buffers.h"
 #include "engine/mp_log.h"
 #include "gui/foundation/hdrmainwindowbase.h"
@@ -70,10 +72,15 @@ bool HDRMainWindowBase::FiSizeAllowed(unsigned uWidth, unsigned uHeight)
     return double(uWidth) * double(uHeight) <= kMaxImagePixels;
 }
 
+// FreeImage reports success on a failed write and writes onto the target:
+// the checked save keeps the old file until the new one is complete.
 int HDRMainWindowBase::FiSaveU(FREE_IMAGE_FORMAT fif, FIBITMAP* pBitmap, const QString& strPath, int iFlags)
 {
     const QByteArray name = QFile::encodeName(strPath);
-    return FreeImage_Save(fif, pBitmap, name.constData(), iFlags);
+    std::string why;
+    if (MP_SaveFreeImageChecked(fif, pBitmap, name.constData(), iFlags, &why)) return 1;
+    MP_Log("HDRMainWindow::FiSaveU() -> %s\n", why.c_str());
+    return 0;
 }
 
 FREE_IMAGE_FORMAT HDRMainWindowBase::FiGetFileTypeU(const QString& strPath, int iSize)
