@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 
 #include <FreeImage.h>
+
+#include <signal.h>
+#include <sys/resource.h>
 
 #include "tests/document/doc_test_util.h"
 
@@ -53,6 +58,35 @@ TEST(OpenSeriesTool, WritesThePhotoAsSixteenBitSamples)
     usage.start(BRIVEX_OPEN_SERIES, {in, none + ".tif"});
     ASSERT_TRUE(usage.waitForFinished(300000));
     EXPECT_EQ(usage.exitCode(), 2);
+}
+
+// On a disk too small for the result the tool fails, says so and keeps the
+// file it would have replaced.
+TEST(OpenSeriesTool, AFailedWriteKeepsTheOldFile)
+{
+    const QString in = doctest::PhotoPath();
+    const QString out = doctest::TempDir("open_series_full") + "/result.tiff";
+    {
+        QFile old(out);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old good file");
+    }
+    QProcess tool;
+    tool.setChildProcessModifier([] {
+        // Writes past the limit fail with EFBIG instead of a signal.
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit r{100000, 100000};
+        setrlimit(RLIMIT_FSIZE, &r);
+    });
+    tool.start(BRIVEX_OPEN_SERIES, {in, out});
+    ASSERT_TRUE(tool.waitForFinished(300000));
+    EXPECT_EQ(tool.exitCode(), 1);
+    EXPECT_TRUE(tool.readAllStandardError().contains("could not be written"));
+    EXPECT_TRUE(tool.readAllStandardOutput().isEmpty());
+    QFile kept(out);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("old good file"));
+    EXPECT_EQ(QDir(QFileInfo(out).path()).entryList(QDir::Files | QDir::Hidden), QStringList({"result.tiff"}));
 }
 
 #endif
