@@ -97,13 +97,15 @@ constexpr int64_t kCheckGap = 10000;
 
 class CLzwEncoder {
 public:
-    // The child table is never cleared: an entry counts only while the code
-    // it names is in use and still means the same prefix and byte.
-    CLzwEncoder() : m_child(new uint16_t[size_t(kCodeMax + 1) * 256]()) {}
+    // `out` must hold MaxBytes(n) for the n bytes to come: at most one code
+    // of 12 bits per byte, plus the clear codes (one per 3836 codes at most
+    // for a full table, one per 10000 bytes for a slipping ratio) and the end.
+    static size_t MaxBytes(size_t n) { return n + n / 2 + n / 1024 + 64; }
 
-    void Begin(std::vector<uint8_t>& out)
+    void Begin(uint8_t* out)
     {
-        m_out = &out;
+        m_out = out;
+        m_pos = 0;
         m_nbits = kBitsMin;
         m_maxcode = (1 << kBitsMin) - 1;
         m_freeEnt = kCodeFirst;
@@ -114,6 +116,7 @@ public:
         m_outcount = 0;
         m_checkpoint = kCheckGap;
         m_ratio = 0;
+        clearTable();
     }
 
     void Put(const uint8_t* p, size_t n)
@@ -128,15 +131,25 @@ public:
         for (; i < n; ++i) {
             const int c = p[i];
             ++m_incount;
-            const int k = m_child[size_t(ent) * 256 + size_t(c)];
-            if (k >= kCodeFirst && k < m_freeEnt && m_parent[k] == ent && m_suffix[k] == c) {
-                ent = k;
+            // A (prefix, byte) pair as one key; slots hold key + 1 above the code.
+            const uint32_t key = (uint32_t(ent) << 8) | uint32_t(c);
+            uint32_t h = (key * 2654435761u) >> (32 - kHashBits);
+            int found = -1;
+            for (;;) {
+                const uint32_t e = m_table[h];
+                if (e == 0) break;
+                if ((e >> 12) == key + 1) {
+                    found = int(e & 0xfff);
+                    break;
+                }
+                h = (h + 1) & (kHashSize - 1);
+            }
+            if (found >= 0) {
+                ent = found;
                 continue;
             }
             putCode(ent);
-            m_parent[m_freeEnt] = uint16_t(ent);
-            m_suffix[m_freeEnt] = uint8_t(c);
-            m_child[size_t(ent) * 256 + size_t(c)] = uint16_t(m_freeEnt);
+            m_table[h] = ((key + 1) << 12) | uint32_t(m_freeEnt);
             ++m_freeEnt;
             ent = c;
             if (m_freeEnt == kCodeMax - 1) {
@@ -162,7 +175,8 @@ public:
         m_ent = ent;
     }
 
-    void End()
+    // Bytes written.
+    size_t End()
     {
         if (m_ent >= 0) {
             putCode(m_ent);
@@ -177,13 +191,20 @@ public:
             }
         }
         putCode(kCodeEOI);
-        if (m_nextbits > 0) m_out->push_back(uint8_t((m_nextdata << (8 - m_nextbits)) & 0xff));
-        m_out = nullptr;
+        if (m_nextbits > 0) m_out[m_pos++] = uint8_t((m_nextdata << (8 - m_nextbits)) & 0xff);
+        return m_pos;
     }
 
 private:
+    // Four times the codes of a full table: probes stay short.
+    static constexpr int kHashBits = 14;
+    static constexpr uint32_t kHashSize = 1u << kHashBits;
+
+    void clearTable() { std::memset(m_table, 0, sizeof m_table); }
+
     void reset()
     {
+        clearTable();
         m_ratio = 0;
         m_incount = 0;
         m_outcount = 0;
@@ -198,17 +219,16 @@ private:
         m_nextdata = (m_nextdata << m_nbits) | uint32_t(c);
         m_nextbits += m_nbits;
         while (m_nextbits >= 8) {
-            m_out->push_back(uint8_t(m_nextdata >> (m_nextbits - 8)));
+            m_out[m_pos++] = uint8_t(m_nextdata >> (m_nextbits - 8));
             m_nextbits -= 8;
         }
         m_nextdata &= (1u << m_nextbits) - 1u;
         m_outcount += m_nbits;
     }
 
-    std::unique_ptr<uint16_t[]> m_child;
-    uint16_t m_parent[kCodeMax + 1] = {};
-    uint8_t m_suffix[kCodeMax + 1] = {};
-    std::vector<uint8_t>* m_out = nullptr;
+    uint32_t m_table[kHashSize];
+    uint8_t* m_out = nullptr;
+    size_t m_pos = 0;
     int m_nbits = kBitsMin, m_maxcode = 0, m_freeEnt = kCodeFirst, m_ent = -1;
     uint32_t m_nextdata = 0;
     int m_nextbits = 0;
@@ -240,8 +260,8 @@ void compressStrip(SStripJob& job, CLzwEncoder& lzw, std::vector<uint16_t>& row,
     const int32_t y0 = strip * job.rowsPerStrip;
     const int32_t y1 = std::min(job.height, y0 + job.rowsPerStrip);
     const size_t n = size_t(job.width) * 3;
-    out.clear();
-    lzw.Begin(out);
+    out.resize(CLzwEncoder::MaxBytes(size_t(y1 - y0) * n * 2));
+    lzw.Begin(out.data());
     for (int32_t y = y0; y < y1; ++y) {
         const uint16_t* src = job.image + size_t(y) * n;
         uint16_t* d = row.data();
@@ -250,16 +270,15 @@ void compressStrip(SStripJob& job, CLzwEncoder& lzw, std::vector<uint16_t>& row,
         for (size_t i = 3; i < n; ++i) d[i] = uint16_t(src[i] - src[i - 3]);
         lzw.Put(reinterpret_cast<const uint8_t*>(d), n * 2);
     }
-    lzw.End();
+    out.resize(lzw.End());
 }
 
 void stripWorker(TaskFuncParams t)
 {
     SStripJob& job = *MP_GetPtr<SStripJob>(t, 6);
     try {
-        CLzwEncoder lzw;
+        const auto lzw = std::make_unique<CLzwEncoder>();
         std::vector<uint16_t> row(size_t(job.width) * 3);
-        std::vector<uint8_t> out;
         for (;;) {
             const int32_t s = job.next.fetch_add(1);
             if (s >= job.strips || job.stop.load()) break;
@@ -270,7 +289,7 @@ void stripWorker(TaskFuncParams t)
             }
             const int32_t slot = s % job.ring;
             // The slot's last strip is written, so it is this worker's alone.
-            compressStrip(job, lzw, row, s, job.slots[size_t(slot)]);
+            compressStrip(job, *lzw, row, s, job.slots[size_t(slot)]);
             {
                 const std::lock_guard<std::mutex> guard(job.lock);
                 job.ready[size_t(slot)] = s;
