@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 
 #include <FreeImage.h>
 
@@ -82,7 +83,9 @@ TEST(OpenSeriesTool, AFailedWriteKeepsTheOldFile)
     ASSERT_TRUE(tool.waitForFinished(300000));
     EXPECT_EQ(tool.exitCode(), 1);
     EXPECT_TRUE(tool.readAllStandardError().contains("could not be written"));
-    EXPECT_TRUE(tool.readAllStandardOutput().isEmpty());
+    // No success line ("OUT: W x H") among the log lines.
+    const QString log = QString::fromUtf8(tool.readAllStandardOutput());
+    EXPECT_FALSE(log.contains(QRegularExpression(QRegularExpression::escape(out) + ": \\d+ x \\d+"))) << log.toStdString();
     QFile kept(out);
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), QByteArray("old good file"));
