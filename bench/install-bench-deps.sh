@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Installs the Debian packages only the benchmarks use: perf for profiling and
-# OpenCV's imgproc as the resampling peer of bench_superres_zoom. The program
-# and its tests never need them; the benchmarks build without OpenCV.
+# Installs the Debian packages only the benchmarks use: perf for profiling,
+# OpenCV's imgproc as the resampling peer of bench_superres_zoom and vips as
+# the whole-process peer of bench_sr_zoom_process. The program and its tests
+# never need them; the benchmarks build and run without them (no peer ratio).
 set -euo pipefail
 
-PACKAGES=(linux-perf libopencv-imgproc-dev)
+PACKAGES=(linux-perf libopencv-imgproc-dev libvips-tools)
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -1,11 +1,15 @@
 #include "engine/mp_taskpool.h"
+#include "engine/mp_tasklimit.h"
 
 #include <QFuture>
 #include <QUnhandledException>
+#include <QThread>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
 #include <exception>
 #include <mutex>
 #include <thread>
@@ -34,12 +38,56 @@ TaskList g_lists[MP_TASK_LISTS];
 
 inline bool validList(int32_t list) { return list >= 0 && list < MP_TASK_LISTS; }
 
+// The task cap: a count of running tasks, 0 when there is no cap.
+struct TaskGate {
+    std::mutex lock;
+    std::condition_variable freed;
+    int32_t limit = 0;
+    int32_t running = 0;
+};
+TaskGate g_gate;
+
+void enterGate()
+{
+    std::unique_lock<std::mutex> guard(g_gate.lock);
+    g_gate.freed.wait(guard, [] { return g_gate.limit <= 0 || g_gate.running < g_gate.limit; });
+    ++g_gate.running;
+}
+
+void leaveGate()
+{
+    {
+        const std::lock_guard<std::mutex> guard(g_gate.lock);
+        --g_gate.running;
+    }
+    g_gate.freed.notify_one();
+}
+
+// Without a cap a task passes no lock.
+std::atomic<bool> g_capped{false};
+
+void runTask(MP_TaskFunc function, const TaskFuncParams& params)
+{
+    if (!g_capped.load(std::memory_order_relaxed)) {
+        function(params);
+        return;
+    }
+    enterGate();
+    try {
+        function(params);
+    } catch (...) {
+        leaveGate();
+        throw;
+    }
+    leaveGate();
+}
+
 void addTask(MP_TaskFunc function, const TaskFuncParams* params, int32_t list)
 {
     if (!function || !params || !validList(list)) return;
     if (MP_UI_GetAbort()) return;
     const TaskFuncParams copy = *params;
-    QFuture<void> future = QtConcurrent::run(QThreadPool::globalInstance(), [function, copy]() { function(copy); });
+    QFuture<void> future = QtConcurrent::run(QThreadPool::globalInstance(), [function, copy]() { runTask(function, copy); });
     TaskList& l = g_lists[list];
     const std::lock_guard<std::mutex> guard(l.lock);
     l.entries.push_back(Entry{std::move(future), std::this_thread::get_id()});
@@ -96,6 +144,24 @@ void MP_AddTaskToList(MP_TaskFunc function, const TaskFuncParams* params, int32_
 void MP_WaitAll() { waitList(0); }
 
 void MP_WaitAllOfList(int32_t list) { waitList(list); }
+
+void MP_SetTaskThreadLimit(int32_t threads)
+{
+    threads = std::clamp(threads, 0, 64);
+    {
+        const std::lock_guard<std::mutex> guard(g_gate.lock);
+        g_gate.limit = threads;
+    }
+    g_capped.store(threads > 0);
+    g_gate.freed.notify_all();
+    QThreadPool::globalInstance()->setMaxThreadCount(threads > 0 ? threads : QThread::idealThreadCount());
+}
+
+int32_t MP_GetTaskThreadLimit()
+{
+    const std::lock_guard<std::mutex> guard(g_gate.lock);
+    return g_gate.limit;
+}
 
 int32_t MP_TaskListCount(int32_t list)
 {

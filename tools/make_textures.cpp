@@ -9,13 +9,14 @@
 #include <atomic>
 #include <thread>
 
+#include "engine/imaging/mp_imagefile.h"
+#include "platform/pl_atomicfile.h"
 #include "tools/texture_sets.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
@@ -82,9 +83,7 @@ bool WriteGrain(const std::string& dir, int index)
     }
     char name[32];
     std::snprintf(name, sizeof(name), "/gr_grain%02d.dat", index);
-    std::ofstream f(dir + name, std::ios::binary | std::ios::trunc);
-    f.write(reinterpret_cast<const char*>(px.data()), std::streamsize(px.size() * 2));
-    return bool(f);
+    return platform::WriteFileAtomic(dir + name, px.data(), px.size() * 2);
 }
 
 // Gradient i: the angle turns in steps of 22.5 degrees through 16 linear
@@ -122,7 +121,7 @@ bool WriteGradient(const std::string& dir, int index)
     }
     char name[32];
     std::snprintf(name, sizeof(name), "/Gradient%02d.png", index);
-    const bool ok = FreeImage_Save(FIF_PNG, dib, (dir + name).c_str(), PNG_Z_BEST_COMPRESSION) != 0;
+    const bool ok = MP_SaveFreeImageChecked(FIF_PNG, dib, (dir + name).c_str(), PNG_Z_BEST_COMPRESSION);
     FreeImage_Unload(dib);
     return ok;
 }
@@ -1421,7 +1420,7 @@ bool WriteCanvas(const std::string& path, const SCanvas& c, bool eightBit)
                 row[x * 3 + FI_RGBA_BLUE] = BYTE(std::lround(Clamp01(p[2]) * 255.0f));
             }
         }
-        const bool ok = FreeImage_Save(FIF_TIFF, dib, path.c_str(), TIFF_PACKBITS) != 0;
+        const bool ok = MP_SaveFreeImageChecked(FIF_TIFF, dib, path.c_str(), TIFF_PACKBITS);
         FreeImage_Unload(dib);
         return ok;
     }
@@ -1431,9 +1430,7 @@ bool WriteCanvas(const std::string& path, const SCanvas& c, bool eightBit)
         bytes[i * 2] = uint8_t(v & 0xFF);
         bytes[i * 2 + 1] = uint8_t(v >> 8);
     }
-    std::ofstream f(path, std::ios::binary | std::ios::trunc);
-    f.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-    return bool(f);
+    return platform::WriteFileAtomic(path, bytes.data(), bytes.size());
 }
 
 int WriteSets(const std::string& dir, int nNames, char** names)

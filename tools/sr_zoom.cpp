@@ -1,8 +1,10 @@
 // sr_zoom IN OUT [--zoom Z] [--threads N] [--quality PRESET] [--log]
 // Enlarges a picture with the super-resolution engine and the panel's default
-// arguments and writes the result as a 16-bit TIFF. Nothing is written, and
-// the exit code is 1, when the picture cannot be read whole (damaged, too
-// large for the machine's memory) or the zoom fails.
+// arguments and writes the result as a 16-bit TIFF (LZW with predictor). The
+// file is replaced only by a complete new one: nothing is written, and the
+// exit code is 1, when the picture cannot be read whole (damaged, too large
+// for the machine's memory) or the zoom fails, and a failed write keeps the
+// old file. --threads N caps the cores the engine uses.
 #include <FreeImage.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -18,6 +20,7 @@
 #include "engine/imaging/mp_freeimage.h"
 #include "engine/imaging/mp_imagefile.h"
 #include "engine/dispatch/mp_startup.h"
+#include "engine/mp_tasklimit.h"
 #include "engine/mp_values.h"
 #include "engine/superres/sr_memory.h"
 #include "engine/superres/sr_zoom.h"
@@ -77,25 +80,6 @@ std::vector<uint16_t> load(const char* path, int32_t& w, int32_t& h, std::string
     return img;
 }
 
-bool saveTiff16(const char* path, const uint16_t* img, int32_t w, int32_t h)
-{
-    FIBITMAP* bmp = FreeImage_AllocateT(FIT_RGB16, w, h);
-    if (!bmp) return false;
-    for (int32_t y = 0; y < h; ++y) {
-        // FreeImage keeps the bottom row first.
-        auto* line = reinterpret_cast<FIRGB16*>(FreeImage_GetScanLine(bmp, h - 1 - y));
-        const uint16_t* src = img + size_t(y) * size_t(w) * 3;
-        for (int32_t x = 0; x < w; ++x) {
-            line[x].red = src[3 * x];
-            line[x].green = src[3 * x + 1];
-            line[x].blue = src[3 * x + 2];
-        }
-    }
-    const bool ok = FreeImage_Save(FIF_TIFF, bmp, path, TIFF_DEFAULT) != 0;
-    FreeImage_Unload(bmp);
-    return ok;
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -104,7 +88,7 @@ int main(int argc, char** argv)
     const char* in = argv[1];
     const char* out = argv[2];
     double zoom = 2.0, threads = double(std::max(1u, std::thread::hardware_concurrency())), quality = 4.0;
-    bool log = false;
+    bool log = false, threadsGiven = false;
     for (int i = 3; i < argc; ++i) {
         const std::string opt = argv[i];
         if (opt == "--log") {
@@ -114,8 +98,11 @@ int main(int argc, char** argv)
         if (i + 1 >= argc) return usage();
         double* target = opt == "--zoom" ? &zoom : opt == "--threads" ? &threads : opt == "--quality" ? &quality : nullptr;
         if (!target || !parseNumber(argv[++i], *target)) return usage();
+        threadsGiven = threadsGiven || target == &threads;
     }
-    if (!(zoom > 0.0) || threads < 1.0 || threads > 64.0) return usage();
+    if (!(zoom > 0.0) || threads < 1.0 || threads > 64.0 || double(int32_t(threads)) != threads) return usage();
+    // The thread setting holds for the cores, not only for the band count.
+    if (threadsGiven) MP_SetTaskThreadLimit(int32_t(threads));
 
     FreeImage_Initialise(FALSE);
     // The engine start-up writes some lines whatever the log switch says:
@@ -167,11 +154,13 @@ int main(int argc, char** argv)
         }
         int32_t ow = 0, oh = 0;
         const uint16_t* result = MP_SR_GetResultImage(&ow, &oh);
+        std::string writeWhy;
         bool saved = false;
         if (r == MP_SUCCESS && result) {
             try {
-                saved = saveTiff16(out, result, ow, oh);
+                saved = MP_WriteTIFFRGB48(out, result, ow, oh, MP_TIFF_LZW, nullptr, &writeWhy) == MP_SUCCESS;
             } catch (const std::bad_alloc&) {
+                writeWhy = "not enough memory";
                 saved = false;
             }
         }
@@ -179,7 +168,8 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "sr_zoom: zoom failed (%d), nothing written\n", int(r));
             rc = 1;
         } else if (!saved) {
-            std::fprintf(stderr, "sr_zoom: cannot write %s\n", out);
+            std::fprintf(stderr, "sr_zoom: cannot write %s (%s); an existing file is left as it was\n", out,
+                         writeWhy.c_str());
             rc = 1;
         } else {
             std::printf("%s: %d x %d -> %s: %d x %d\n", in, w, h, out, ow, oh);

@@ -8,6 +8,7 @@
 #include <iostream>
 
 #include "gui/foundation/helper.h"
+#include "platform/pl_atomicfile.h"
 
 namespace {
 
@@ -193,11 +194,8 @@ bool CFFprobeBin::Execute(const QStringList& args, const QString& strFile)
         const QByteArray data = m_pProcess->readAll();
         bool bOK = false;
         if (!data.isEmpty()) {
-            QFile file(strFile);
-            if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-                bOK = file.write(data) > 0;
-                file.close();
-            }
+            bOK = platform::WriteFileAtomic(QFile::encodeName(strFile).toStdString(), data.constData(),
+                                            size_t(data.size()));
         } else {
             std::cout << "CFFprobeBin::Execute() -> No data have been read." << std::endl;
             Helper::Sleep(100, true);

@@ -7,14 +7,21 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <condition_variable>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <mutex>
 #include <new>
 #include <set>
+#include <vector>
 
 #include "engine/mp_log.h"
+#include "engine/mp_taskpool.h"
+#include "engine/mp_types.h"
+#include "engine/mp_values.h"
+#include "platform/pl_atomicfile.h"
 #include "platform/pl_sysinfo.h"
 
 namespace {
@@ -134,6 +141,374 @@ MP_LoadStatus CheckBudget(uint32_t w, uint32_t h, uint32_t bpp, MP_LoadReport& r
     const uint64_t total = MachineMemory();
     r.budgetBytes = uint64_t(double(total) * MP_kLoadMemoryShare);
     return MP_ImageLoadFits(r.needBytes, total) ? MP_LOAD_OK : MP_LOAD_TOO_LARGE;
+
+
+// ---- FreeImage through the checked file -------------------------------------
+
+unsigned DLL_CALLCONV fiRead(void* buffer, unsigned size, unsigned count, fi_handle handle)
+{
+    auto* f = static_cast<platform::CAtomicFile*>(handle);
+    if (size == 0 || count == 0) return 0;
+    const int64_t n = f->Read(buffer, size_t(size) * count);
+    return n < 0 ? 0 : unsigned(n / size);
+}
+
+unsigned DLL_CALLCONV fiWrite(void* buffer, unsigned size, unsigned count, fi_handle handle)
+{
+    auto* f = static_cast<platform::CAtomicFile*>(handle);
+    if (size == 0 || count == 0) return count;
+    return f->Write(buffer, size_t(size) * count) ? count : 0;
+}
+
+int DLL_CALLCONV fiSeek(fi_handle handle, long offset, int origin)
+{
+    return static_cast<platform::CAtomicFile*>(handle)->Seek(offset, origin) < 0 ? -1 : 0;
+}
+
+long DLL_CALLCONV fiTell(fi_handle handle) { return long(static_cast<platform::CAtomicFile*>(handle)->Tell()); }
+
+// ---- libtiff through the checked file ---------------------------------------
+
+tmsize_t tiffRead(thandle_t h, void* buf, tmsize_t size)
+{
+    return tmsize_t(static_cast<platform::CAtomicFile*>(h)->Read(buf, size_t(size)));
+}
+
+tmsize_t tiffWrite(thandle_t h, void* buf, tmsize_t size)
+{
+    return static_cast<platform::CAtomicFile*>(h)->Write(buf, size_t(size)) ? size : tmsize_t(-1);
+}
+
+toff_t tiffSeek(thandle_t h, toff_t off, int whence)
+{
+    const int64_t r = static_cast<platform::CAtomicFile*>(h)->Seek(int64_t(off), whence);
+    return r < 0 ? toff_t(-1) : toff_t(r);
+}
+
+// libtiff's messages about this file stay with the writer: the first error
+// goes into the caller's reason, warnings are dropped, and the process-wide
+// handlers (which FreeImage sets for its own files) are left alone.
+int tiffError(TIFF*, void* user, const char* module, const char* fmt, va_list ap)
+{
+    auto* first = static_cast<std::string*>(user);
+    if (first->empty()) {
+        char text[512];
+        std::vsnprintf(text, sizeof text, fmt, ap);
+        *first = std::string(module ? module : "libtiff") + ": " + text;
+    }
+    return 1;
+}
+
+int tiffWarning(TIFF*, void*, const char*, const char*, va_list) { return 1; }
+
+int tiffClose(thandle_t) { return 0; }
+toff_t tiffSize(thandle_t h) { return toff_t(static_cast<platform::CAtomicFile*>(h)->Size()); }
+int tiffMap(thandle_t, void**, toff_t*) { return 0; }
+void tiffUnmap(thandle_t, void*, toff_t) {}
+
+// ---- LZW with the TIFF code rules ---------------------------------------------
+// The same decisions as libtiff's encoder (initial clear code, early change
+// of the code width, reset when the table is full or the ratio slips), so a
+// strip is no larger than libtiff would make it.
+
+constexpr int kBitsMin = 9;
+constexpr int kCodeClear = 256;
+constexpr int kCodeEOI = 257;
+constexpr int kCodeFirst = 258;
+constexpr int kCodeMax = 4095;
+constexpr int64_t kCheckGap = 10000;
+
+class CLzwEncoder {
+public:
+    // `out` must hold MaxBytes(n) for the n bytes to come: at most one code
+    // of 12 bits per byte, plus the clear codes (one per 3836 codes at most
+    // for a full table, one per 10000 bytes for a slipping ratio) and the end.
+    static size_t MaxBytes(size_t n) { return n + n / 2 + n / 1024 + 64; }
+
+    void Begin(uint8_t* out)
+    {
+        m_out = out;
+        m_pos = 0;
+        m_nbits = kBitsMin;
+        m_maxcode = (1 << kBitsMin) - 1;
+        m_freeEnt = kCodeFirst;
+        m_ent = -1;
+        m_nextdata = 0;
+        m_nextbits = 0;
+        m_incount = 0;
+        m_outcount = 0;
+        m_checkpoint = kCheckGap;
+        m_ratio = 0;
+        clearTable();
+    }
+
+    void Put(const uint8_t* p, size_t n)
+    {
+        size_t i = 0;
+        if (m_ent < 0 && n > 0) {
+            putCode(kCodeClear);
+            m_ent = p[i++];
+            ++m_incount;
+        }
+        int ent = m_ent;
+        for (; i < n; ++i) {
+            const int c = p[i];
+            ++m_incount;
+            // A (prefix, byte) pair as one key; slots hold key + 1 above the code.
+            const uint32_t key = (uint32_t(ent) << 8) | uint32_t(c);
+            uint32_t h = (key * 2654435761u) >> (32 - kHashBits);
+            int found = -1;
+            for (;;) {
+                const uint32_t e = m_table[h];
+                if (e == 0) break;
+                if ((e >> 12) == key + 1) {
+                    found = int(e & 0xfff);
+                    break;
+                }
+                h = (h + 1) & (kHashSize - 1);
+            }
+            if (found >= 0) {
+                ent = found;
+                continue;
+            }
+            putCode(ent);
+            m_table[h] = ((key + 1) << 12) | uint32_t(m_freeEnt);
+            ++m_freeEnt;
+            ent = c;
+            if (m_freeEnt == kCodeMax - 1) {
+                reset();
+            } else if (m_freeEnt > m_maxcode) {
+                ++m_nbits;
+                m_maxcode = (1 << m_nbits) - 1;
+            } else if (m_incount >= m_checkpoint) {
+                m_checkpoint = m_incount + kCheckGap;
+                int64_t rat;
+                if (m_incount > 0x007fffff) {
+                    rat = m_outcount >> 8;
+                    rat = rat == 0 ? 0x7fffffff : m_incount / rat;
+                } else {
+                    rat = (m_incount << 8) / std::max<int64_t>(1, m_outcount);
+                }
+                if (rat <= m_ratio)
+                    reset();
+                else
+                    m_ratio = rat;
+            }
+        }
+        m_ent = ent;
+    }
+
+    // Bytes written.
+    size_t End()
+    {
+        if (m_ent >= 0) {
+            putCode(m_ent);
+            // The reader adds one more entry on this code; the end code takes
+            // the width it then expects.
+            const int freeEnt = m_freeEnt + 1;
+            if (freeEnt == kCodeMax - 1) {
+                putCode(kCodeClear);
+                m_nbits = kBitsMin;
+            } else if (freeEnt > m_maxcode) {
+                ++m_nbits;
+            }
+        }
+        putCode(kCodeEOI);
+        if (m_nextbits > 0) m_out[m_pos++] = uint8_t((m_nextdata << (8 - m_nextbits)) & 0xff);
+        return m_pos;
+    }
+
+private:
+    // Four times the codes of a full table: probes stay short.
+    static constexpr int kHashBits = 14;
+    static constexpr uint32_t kHashSize = 1u << kHashBits;
+
+    void clearTable() { std::memset(m_table, 0, sizeof m_table); }
+
+    void reset()
+    {
+        clearTable();
+        m_ratio = 0;
+        m_incount = 0;
+        m_outcount = 0;
+        m_freeEnt = kCodeFirst;
+        putCode(kCodeClear);
+        m_nbits = kBitsMin;
+        m_maxcode = (1 << kBitsMin) - 1;
+    }
+
+    void putCode(int c)
+    {
+        m_nextdata = (m_nextdata << m_nbits) | uint32_t(c);
+        m_nextbits += m_nbits;
+        while (m_nextbits >= 8) {
+            m_out[m_pos++] = uint8_t(m_nextdata >> (m_nextbits - 8));
+            m_nextbits -= 8;
+        }
+        m_nextdata &= (1u << m_nextbits) - 1u;
+        m_outcount += m_nbits;
+    }
+
+    uint32_t m_table[kHashSize];
+    uint8_t* m_out = nullptr;
+    size_t m_pos = 0;
+    int m_nbits = kBitsMin, m_maxcode = 0, m_freeEnt = kCodeFirst, m_ent = -1;
+    uint32_t m_nextdata = 0;
+    int m_nextbits = 0;
+    int64_t m_incount = 0, m_outcount = 0, m_checkpoint = kCheckGap, m_ratio = 0;
+};
+
+// ---- the strip pipeline ---------------------------------------------------------
+// Worker tasks take strips in order from a counter and compress them into a
+// ring of slots; the calling thread writes the slots in strip order. A worker
+// stays at most a ring's length ahead of the writer.
+
+struct SStripJob {
+    const uint16_t* image = nullptr;
+    int32_t width = 0, height = 0, rowsPerStrip = 0, strips = 0, ring = 0;
+    std::vector<std::vector<uint8_t>> slots;
+    std::vector<int32_t> ready;  // strip held by each slot, -1 while none
+    std::atomic<int32_t> next{0};
+    std::atomic<bool> stop{false};
+    std::atomic<bool> outOfMemory{false};
+    int32_t written = 0;  // strips the writer is done with (guarded by lock)
+    std::mutex lock;
+    std::condition_variable changed;
+};
+
+// Horizontal differencing of one row, then its bytes in file (host) order.
+void compressStrip(SStripJob& job, CLzwEncoder& lzw, std::vector<uint16_t>& row, int32_t strip,
+                   std::vector<uint8_t>& out)
+{
+    const int32_t y0 = strip * job.rowsPerStrip;
+    const int32_t y1 = std::min(job.height, y0 + job.rowsPerStrip);
+    const size_t n = size_t(job.width) * 3;
+    out.resize(CLzwEncoder::MaxBytes(size_t(y1 - y0) * n * 2));
+    lzw.Begin(out.data());
+    for (int32_t y = y0; y < y1; ++y) {
+        const uint16_t* src = job.image + size_t(y) * n;
+        uint16_t* d = row.data();
+        const size_t head = std::min<size_t>(3, n);
+        for (size_t i = 0; i < head; ++i) d[i] = src[i];
+        for (size_t i = 3; i < n; ++i) d[i] = uint16_t(src[i] - src[i - 3]);
+        lzw.Put(reinterpret_cast<const uint8_t*>(d), n * 2);
+    }
+    out.resize(lzw.End());
+}
+
+void stripWorker(TaskFuncParams t)
+{
+    SStripJob& job = *MP_GetPtr<SStripJob>(t, 6);
+    try {
+        const auto lzw = std::make_unique<CLzwEncoder>();
+        std::vector<uint16_t> row(size_t(job.width) * 3);
+        for (;;) {
+            const int32_t s = job.next.fetch_add(1);
+            if (s >= job.strips || job.stop.load()) break;
+            {
+                std::unique_lock<std::mutex> guard(job.lock);
+                job.changed.wait(guard, [&] { return job.stop.load() || s < job.written + job.ring; });
+                if (job.stop.load()) break;
+            }
+            const int32_t slot = s % job.ring;
+            // The slot's last strip is written, so it is this worker's alone.
+            compressStrip(job, *lzw, row, s, job.slots[size_t(slot)]);
+            {
+                const std::lock_guard<std::mutex> guard(job.lock);
+                job.ready[size_t(slot)] = s;
+            }
+            job.changed.notify_all();
+        }
+    } catch (const std::bad_alloc&) {
+        job.outOfMemory.store(true);
+        job.stop.store(true);
+        job.changed.notify_all();
+    }
+}
+
+void setCommonTags(TIFF* tif, int32_t width, int32_t height, int32_t bits, int32_t rowsPerStrip,
+                   int32_t compression, bool predictor)
+{
+    TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, uint32_t(width));
+    TIFFSetField(tif, TIFFTAG_IMAGELENGTH, uint32_t(height));
+    TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, uint16_t(bits));
+    TIFFSetField(tif, TIFFTAG_SAMPLESPERPIXEL, uint16_t(3));
+    TIFFSetField(tif, TIFFTAG_SAMPLEFORMAT, uint16_t(SAMPLEFORMAT_UINT));
+    TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, uint16_t(PHOTOMETRIC_RGB));
+    TIFFSetField(tif, TIFFTAG_PLANARCONFIG, uint16_t(PLANARCONFIG_CONTIG));
+    TIFFSetField(tif, TIFFTAG_ORIENTATION, uint16_t(ORIENTATION_TOPLEFT));
+    TIFFSetField(tif, TIFFTAG_FILLORDER, uint16_t(FILLORDER_MSB2LSB));
+    TIFFSetField(tif, TIFFTAG_XRESOLUTION, 72.0f);
+    TIFFSetField(tif, TIFFTAG_YRESOLUTION, 72.0f);
+    TIFFSetField(tif, TIFFTAG_RESOLUTIONUNIT, uint16_t(RESUNIT_INCH));
+    TIFFSetField(tif, TIFFTAG_COMPRESSION, uint16_t(compression));
+    if (predictor) TIFFSetField(tif, TIFFTAG_PREDICTOR, uint16_t(PREDICTOR_HORIZONTAL));
+    TIFFSetField(tif, TIFFTAG_ROWSPERSTRIP, uint32_t(rowsPerStrip));
+}
+
+// Writes the strips of `job` to `tif` in order; compresses any strip no
+// worker took (the pool refuses tasks while the abort flag is set).
+bool writeStrips(TIFF* tif, SStripJob& job)
+{
+    CLzwEncoder* own = nullptr;
+    std::unique_ptr<CLzwEncoder> ownEncoder;
+    std::vector<uint16_t> row;
+    for (int32_t s = 0; s < job.strips; ++s) {
+        const int32_t slot = s % job.ring;
+        bool mine = false, ready = false;
+        {
+            std::unique_lock<std::mutex> guard(job.lock);
+            for (;;) {
+                ready = job.ready[size_t(slot)] == s;
+                if (ready || job.stop.load()) break;
+                int32_t expected = s;
+                if (job.next.compare_exchange_strong(expected, s + 1)) {
+                    mine = true;
+                    break;
+                }
+                job.changed.wait(guard);
+            }
+        }
+        if (!ready && !mine) return false;
+        if (mine) {
+            if (!own) {
+                ownEncoder = std::make_unique<CLzwEncoder>();
+                own = ownEncoder.get();
+                row.resize(size_t(job.width) * 3);
+            }
+            compressStrip(job, *own, row, s, job.slots[size_t(slot)]);
+        }
+        const std::vector<uint8_t>& data = job.slots[size_t(slot)];
+        if (TIFFWriteRawStrip(tif, uint32_t(s), const_cast<uint8_t*>(data.data()), tmsize_t(data.size())) < 0)
+            return false;
+        {
+            const std::lock_guard<std::mutex> guard(job.lock);
+            job.ready[size_t(slot)] = -1;
+            job.written = s + 1;
+        }
+        job.changed.notify_all();
+    }
+    return true;
+}
+
+// Rows per strip: strips of about 256 KiB, enough of them to share out.
+int32_t rowsPerStripFor(int32_t width, int32_t height)
+{
+    const int64_t rowBytes = int64_t(width) * 6;
+    return int32_t(std::clamp<int64_t>((256 << 10) / std::max<int64_t>(1, rowBytes), 1, std::max(1, height)));
+}
+
+bool writeThumbnail(TIFF* tif, const MP_TiffThumbnail& th)
+{
+    const int32_t rows = std::max(1, 8192 / std::max(1, th.width * 3));
+    setCommonTags(tif, th.width, th.height, 8, rows, COMPRESSION_LZW, true);
+    TIFFSetField(tif, TIFFTAG_SUBFILETYPE, uint32_t(FILETYPE_REDUCEDIMAGE));
+    std::vector<uint8_t> line(size_t(th.width) * 3);
+    for (int32_t y = 0; y < th.height; ++y) {
+        std::memcpy(line.data(), th.rgb + size_t(y) * line.size(), line.size());
+        if (TIFFWriteScanline(tif, line.data(), uint32_t(y), 0) < 0) return false;
+    }
+    return TIFFWriteDirectory(tif) != 0;
 }
 
 }  // namespace
@@ -281,4 +656,113 @@ std::string MP_LoadReportText(const MP_LoadReport& r)
     case MP_LOAD_FAILED: break;
     }
     return r.message.empty() ? "the file cannot be read" : "the file cannot be read (" + r.message + ")";
+
+bool MP_SaveFreeImageChecked(FREE_IMAGE_FORMAT fif, FIBITMAP* bitmap, const char* path, int flags, std::string* error)
+{
+    if (!bitmap || !path || !*path) {
+        if (error) *error = "no picture or no file name";
+        return false;
+    }
+    platform::CAtomicFile file(path);
+    if (!file.Open()) {
+        if (error) *error = file.ErrorText();
+        return false;
+    }
+    FreeImageIO io{fiRead, fiWrite, fiSeek, fiTell};
+    const bool saved = FreeImage_SaveToHandle(fif, bitmap, &io, &file, flags) != 0;
+    if (saved && file.Commit()) return true;
+    if (error) *error = file.Failed() ? file.ErrorText() : std::string(path) + ": the encoder refused the picture";
+    file.Discard();
+    return false;
+}
+
+int32_t MP_WriteTIFFRGB48(const char* path, const uint16_t* image, int32_t width, int32_t height,
+                          int32_t compression, const MP_TiffThumbnail* thumbnail, std::string* error)
+{
+    if (!path || !image) return MP_ZEROPOINTER;
+    if (width <= 0 || height <= 0 || (compression != MP_TIFF_LZW && compression != MP_TIFF_UNCOMPRESSED))
+        return MP_INVALIDPARAMETER;
+    const bool bThumb = thumbnail && thumbnail->rgb && thumbnail->width > 0 && thumbnail->height > 0;
+
+    platform::CAtomicFile file(path);
+    auto fail = [&](int32_t code, const std::string& why) {
+        if (error) *error = file.Failed() ? file.ErrorText() : std::string(path) + ": " + why;
+        file.Discard();
+        return code;
+    };
+    if (!file.Open()) return fail(MP_NOPATH, "cannot create");
+    // 64-bit offsets only where the classic format runs out.
+    const double rawBytes = double(width) * double(height) * 6.0;
+    std::string tiffMessage;
+    TIFFOpenOptions* options = TIFFOpenOptionsAlloc();
+    if (!options) return fail(MP_OUTOFMEMORY, "not enough memory");
+    TIFFOpenOptionsSetErrorHandlerExtR(options, tiffError, &tiffMessage);
+    TIFFOpenOptionsSetWarningHandlerExtR(options, tiffWarning, nullptr);
+    TIFF* tif = TIFFClientOpenExt(path, rawBytes > 3.9e9 ? "w8" : "w", &file, tiffRead, tiffWrite, tiffSeek,
+                                  tiffClose, tiffSize, tiffMap, tiffUnmap, options);
+    TIFFOpenOptionsFree(options);
+    if (!tif) return fail(MP_NOPATH, tiffMessage.empty() ? "cannot start the TIFF" : tiffMessage);
+
+    const int32_t rowsPerStrip = rowsPerStripFor(width, height);
+    const bool lzw = compression == MP_TIFF_LZW;
+    TIFFSetField(tif, TIFFTAG_SUBFILETYPE, uint32_t(0));
+    setCommonTags(tif, width, height, 16, rowsPerStrip, compression, lzw);
+    if (bThumb) {
+        toff_t subOffset = 0;
+        TIFFSetField(tif, TIFFTAG_SUBIFD, uint16_t(1), &subOffset);
+    }
+
+    bool ok = true;
+    int32_t result = MP_SUCCESS;
+    const int32_t strips = (height + rowsPerStrip - 1) / rowsPerStrip;
+    if (!lzw) {
+        // Uncompressed strips are the picture's own rows.
+        for (int32_t s = 0; s < strips && ok; ++s) {
+            const size_t y0 = size_t(s) * size_t(rowsPerStrip);
+            const size_t rows = std::min<size_t>(size_t(rowsPerStrip), size_t(height) - y0);
+            const uint16_t* p = image + y0 * size_t(width) * 3;
+            ok = TIFFWriteRawStrip(tif, uint32_t(s), const_cast<uint16_t*>(p), tmsize_t(rows * size_t(width) * 6)) >= 0;
+        }
+    } else {
+        SStripJob job;
+        job.image = image;
+        job.width = width;
+        job.height = height;
+        job.rowsPerStrip = rowsPerStrip;
+        job.strips = strips;
+        const int32_t threads = std::max(1, MP_UI_GetThreadCount());
+        job.ring = std::min(strips, threads * 4);
+        try {
+            job.slots.resize(size_t(job.ring));
+            job.ready.assign(size_t(job.ring), -1);
+        } catch (const std::bad_alloc&) {
+            TIFFClose(tif);
+            return fail(MP_OUTOFMEMORY, "not enough memory");
+        }
+        TaskFuncParams t{};
+        MP_SetPtr(t, 6, &job);
+        const int32_t workers = std::min(threads, strips);
+        for (int32_t i = 0; i < workers; ++i) MP_AddTask(stripWorker, &t);
+        try {
+            ok = writeStrips(tif, job);
+        } catch (const std::bad_alloc&) {
+            job.outOfMemory.store(true);
+            ok = false;
+        }
+        {
+            const std::lock_guard<std::mutex> guard(job.lock);
+            job.stop.store(true);
+        }
+        job.changed.notify_all();
+        MP_WaitAll();
+        if (job.outOfMemory.load()) result = MP_OUTOFMEMORY;
+    }
+    if (ok) ok = TIFFWriteDirectory(tif) != 0;
+    if (ok && bThumb) ok = writeThumbnail(tif, *thumbnail);
+    TIFFClose(tif);
+    if (!ok || !file.Commit()) {
+        if (result == MP_OUTOFMEMORY) return fail(result, "not enough memory");
+        return fail(MP_NOPATH, tiffMessage.empty() ? "cannot write" : tiffMessage);
+    }
+    return MP_SUCCESS;
 }

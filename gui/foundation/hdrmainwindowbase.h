@@ -109,6 +109,9 @@ public:
     // damaged file; the report, when asked for, says which.
     static FIBITMAP* FiLoadU(FREE_IMAGE_FORMAT fif, const QString& strPath, int iFlags);
     static FIBITMAP* FiLoadU(FREE_IMAGE_FORMAT fif, const QString& strPath, int iFlags, MP_LoadReport* pReport);
+    // Writes a temporary file beside the target, checks every write and
+    // renames it over the target only when complete; non-zero on success, and
+    // on failure the old file stays.
     static int FiSaveU(FREE_IMAGE_FORMAT fif, FIBITMAP* pBitmap, const QString& strPath, int iFlags);
     static FREE_IMAGE_FORMAT FiGetFileTypeU(const QString& strPath, int iSize);
     static FREE_IMAGE_FORMAT FiGetFIFFromFilenameU(const QString& strPath);

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <algorithm>
 #include <new>
+#include <string>
 
 #include "engine/imaging/mp_imagefile.h"
 #include "engine/mp_buffers.h"
@@ -63,16 +64,20 @@ FIBITMAP* HDRMainWindowBase::FiLoadU(FREE_IMAGE_FORMAT fif, const QString& strPa
     return dib;
 }
 
+// FreeImage reports success on a failed write and writes onto the target:
+// the checked save keeps the old file until the new one is complete.
 int HDRMainWindowBase::FiSaveU(FREE_IMAGE_FORMAT fif, FIBITMAP* pBitmap, const QString& strPath, int iFlags)
 {
     const QByteArray name = QFile::encodeName(strPath);
+    std::string why;
     // An encoder that runs out of memory throws through FreeImage's C calls.
     try {
-        return FreeImage_Save(fif, pBitmap, name.constData(), iFlags);
+        if (MP_SaveFreeImageChecked(fif, pBitmap, name.constData(), iFlags, &why)) return 1;
     } catch (const std::bad_alloc&) {
-        MP_Log("Save: %s: not enough memory\n", name.constData());
-        return 0;
+        why = "not enough memory";
     }
+    MP_Log("HDRMainWindow::FiSaveU() -> %s\n", why.c_str());
+    return 0;
 }
 
 FREE_IMAGE_FORMAT HDRMainWindowBase::FiGetFileTypeU(const QString& strPath, int iSize)

@@ -11,6 +11,7 @@
 #include <QUrl>
 
 #include <iostream>
+#include <string>
 
 #include "engine/mp_values.h"
 #include "gui/foundation/filedownloader.h"
@@ -18,6 +19,7 @@
 #include "gui/foundation/runtimestate.h"
 #include "gui/mainwindow/hdrmainwindow.h"
 #include "gui/mainwindow/hdrwelcomewindow.h"
+#include "platform/pl_atomicfile.h"
 
 namespace {
 
@@ -96,16 +98,13 @@ void HDRMainWindow::getDownloadedVersionText()
     } else if (m_pVersionDownloader && m_pVersionDownloader->downloadSucceeded()) {
         // Only a whole reply replaces what an earlier run stored.
         m_strVersionText = QString::fromLatin1(m_pVersionDownloader->downloadedData());
-        if (QFile::exists(path)) {
-            if (MP_UI_GetLogOutput()) std::cout << "Removing File: " << path.toStdString() << std::endl;
-            QFile::remove(path);
-        }
         if (MP_UI_GetLogOutput()) std::cout << "Writing File: " << path.toStdString() << std::endl;
-        QFile file(path);
-        if (file.open(QIODevice::WriteOnly | QIODevice::Text)) {
-            QTextStream out(&file);
-            out << m_strVersionText << "\n";
-        }
+        // Replaced whole or kept: a torn file would hide the stored versions.
+        const QByteArray bytes = (m_strVersionText + QLatin1Char('\n')).toUtf8();
+        std::string why;
+        if (!platform::WriteFileAtomic(QFile::encodeName(path).toStdString(), bytes.constData(), size_t(bytes.size()),
+                                       &why))
+            std::cout << "Writing File failed: " << why << std::endl;
     }
 
     m_strUpdateInformation.clear();

@@ -19,9 +19,12 @@
 #include <iostream>
 #include <memory>
 #include <new>
+#include <string>
+#include <vector>
 
 #include "document/exposureseries.h"
 #include "engine/imaging/mp_freeimage.h"
+#include "engine/imaging/mp_imagefile.h"
 #include "engine/imaging/mp_overlay.h"
 #include "engine/kernels/mp_hdr_fusion32.h"
 #include "engine/mp_buffers.h"
@@ -169,6 +172,44 @@ void SendRowProgress(int r, int height)
     if (r % (height / 20 + 1) == 0) SendProgressValue(ePS_SAVE_IMAGE, float(r) / float(height) * 0.5f);
 }
 
+// The 16-bit TIFF compressions the direct writer makes: LZW with predictor
+// (also FreeImage's default) and none; 0 for the others.
+int DirectTiffCompression(int iFlags)
+{
+    if (iFlags == TIFF_LZW || iFlags == TIFF_DEFAULT) return MP_TIFF_LZW;
+    if (iFlags == TIFF_NONE) return MP_TIFF_UNCOMPRESSED;
+    return 0;
+}
+
+// An 8-bit thumbnail of at most 100 pixels on its longer side, each pixel the
+// mean of up to 8 x 8 samples of its box in the picture.
+std::vector<uint8_t> MakeThumbnailRGB(const quint16* pPicture, int width, int height, int& tw, int& th)
+{
+    const double scale = 100.0 / double(std::max(width, height));
+    tw = std::max(1, int(std::lround(width * std::min(1.0, scale))));
+    th = std::max(1, int(std::lround(height * std::min(1.0, scale))));
+    std::vector<uint8_t> out(size_t(tw) * size_t(th) * 3);
+    for (int ty = 0; ty < th; ++ty) {
+        const int y0 = int(int64_t(ty) * height / th), y1 = std::max(y0 + 1, int(int64_t(ty + 1) * height / th));
+        const int sy = std::max(1, (y1 - y0) / 8);
+        for (int tx = 0; tx < tw; ++tx) {
+            const int x0 = int(int64_t(tx) * width / tw), x1 = std::max(x0 + 1, int(int64_t(tx + 1) * width / tw));
+            const int sx = std::max(1, (x1 - x0) / 8);
+            uint64_t sum[3] = {0, 0, 0}, n = 0;
+            for (int y = y0; y < y1; y += sy)
+                for (int x = x0; x < x1; x += sx, ++n) {
+                    const quint16* p = pPicture + (int64_t(y) * width + x) * 3;
+                    sum[0] += p[0];
+                    sum[1] += p[1];
+                    sum[2] += p[2];
+                }
+            uint8_t* o = out.data() + (size_t(ty) * size_t(tw) + size_t(tx)) * 3;
+            for (int c = 0; c < 3; ++c) o[c] = uint8_t((sum[c] / n) >> 8);
+        }
+    }
+    return out;
+}
+
 // Paints the caption into a w x h canvas and turns it into the mask.
 void PaintCaptionMask(const SCropData* pCropData, quint16* pMask, int cw, int ch)
 {
@@ -310,6 +351,36 @@ bool HDRMainWindow::SaveImageBuffer(const QString& strPath, const quint16* pImag
         }
     }
 
+    const int flags = Flags(*pFormat, SnapshotOptions(m_pOptionsWindow), iQuality);
+    QString target = strPath;
+    if (pFormat->m_pszReplacement)
+        target = strPath.left(strPath.size() - int(std::strlen(pFormat->m_pszEnding))) +
+                 QLatin1String(pFormat->m_pszReplacement);
+
+    // The 16-bit TIFF goes to the file straight from the picture, its strips
+    // compressed in parallel.
+    const int iDirectTiff =
+        pFormat->m_eDepth == e16BIT && pFormat->m_eFif == FIF_TIFF ? DirectTiffCompression(flags) : 0;
+    if (iDirectTiff) {
+        SendProgressMessage(ePS_SAVE_IMAGE, strPath + " " + Tr(pFormat->m_pszText), 0, 0.5f);
+        int tw = 0, th = 0;
+        const std::vector<uint8_t> thumb = MakeThumbnailRGB(pPicture, width, height, tw, th);
+        const MP_TiffThumbnail thumbnail{thumb.data(), tw, th};
+        std::string why;
+        const int32_t r = MP_WriteTIFFRGB48(QFile::encodeName(target).constData(), pPicture, width, height,
+                                            iDirectTiff, &thumbnail, &why);
+        if (r == MP_SUCCESS) {
+            SendProgressMessage(ePS_SAVE_IMAGE, Tr("Speichern erfolgreich"), 0, 1.0f);
+            return true;
+        }
+        std::cout << "HDRMainWindow::SaveImageBuffer() -> " << why << std::endl;
+        if (r == MP_OUTOFMEMORY)
+            SendProgressMessage(ePS_SAVE_IMAGE, Tr("Nicht genug Arbeitsspeicher zum Speichern verfügbar."), 2, 1.0f);
+        else
+            SendProgressText(ePS_SAVE_IMAGE, strFileError, 2);
+        return false;
+    }
+
     // ---- conversion
     SFreeImageBitmap bitmap;
     if (pFormat->m_eDepth == e8BIT)
@@ -371,31 +442,8 @@ bool HDRMainWindow::SaveImageBuffer(const QString& strPath, const quint16* pImag
             FreeImage_Unload(thumb);
         }
     }
-    const int flags = Flags(*pFormat, SnapshotOptions(m_pOptionsWindow), iQuality);
-    QString target = strPath;
-    if (pFormat->m_pszReplacement)
-        target = strPath.left(strPath.size() - int(std::strlen(pFormat->m_pszEnding))) +
-                 QLatin1String(pFormat->m_pszReplacement);
-
-    // A failed write must not cost an existing file: write beside it, then
-    // rename over it.
-    const QFileInfo info(target);
-    const QFileDevice::Permissions rights =
-        info.exists() ? QFile::permissions(info.absoluteFilePath())
-                      : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
-    QTemporaryFile temp(info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".XXXXXX"));
-    bool bSaved = false;
-    if (temp.open()) {
-        temp.close();
-        bSaved = FiSaveU(pFormat->m_eFif, bitmap.m_p, temp.fileName(), flags) != 0 &&
-                 std::rename(QFile::encodeName(temp.fileName()).constData(),
-                             QFile::encodeName(info.absoluteFilePath()).constData()) == 0;
-        if (bSaved) {
-            temp.setAutoRemove(false);
-            // The temporary file was made private; the result keeps the old rights.
-            QFile::setPermissions(info.absoluteFilePath(), rights);
-        }
-    }
+    // FiSaveU replaces the file only by a complete new one.
+    const bool bSaved = FiSaveU(pFormat->m_eFif, bitmap.m_p, target, flags) != 0;
     if (bSaved)
         SendProgressMessage(ePS_SAVE_IMAGE, Tr("Speichern erfolgreich"), 0, 1.0f);
     else

@@ -163,24 +163,8 @@ void HDRMainWindow::SaveHDR32Result(const QString& strPath, int /*iWidth*/, int 
     MP_Log("Saving %s\n", target.toUtf8().constData());
     SendProgressMessage(ePS_SAVE_IMAGE, strCopy + " " + tr(format->m_pszText), 0, 0.5f);
 
-    // Write beside the target and rename over it, so a failed write keeps an
-    // existing file.
-    const QFileInfo info(target);
-    const QFileDevice::Permissions rights =
-        info.exists() ? QFile::permissions(info.absoluteFilePath())
-                      : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
-    QTemporaryFile temp(info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".XXXXXX"));
-    bool bSaved = false;
-    if (temp.open()) {
-        temp.close();
-        bSaved = FiSaveU(format->m_eFif, pBitmap, temp.fileName(), format->m_iFlags) != 0 &&
-                 std::rename(QFile::encodeName(temp.fileName()).constData(),
-                             QFile::encodeName(info.absoluteFilePath()).constData()) == 0;
-        if (bSaved) {
-            temp.setAutoRemove(false);
-            QFile::setPermissions(info.absoluteFilePath(), rights);
-        }
-    }
+    // FiSaveU keeps an existing file unless the new one is complete.
+    const bool bSaved = FiSaveU(format->m_eFif, pBitmap, target, format->m_iFlags) != 0;
     if (bSaved)
         SendProgressMessage(ePS_SAVE_IMAGE, tr("Speichern erfolgreich"), 0, 1.0f);
     else

@@ -16,6 +16,7 @@
 #include <cstring>
 #include <iostream>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "document/bitmapconvert.h"
@@ -33,6 +34,7 @@
 #include "gui/mainwindow/hdrmainwindow.h"
 #include "gui/mainwindow/texturedatabase.h"
 #include "gui/options/hdroptionswindow.h"
+#include "platform/pl_atomicfile.h"
 
 namespace {
 
@@ -509,16 +511,14 @@ int HDRMainWindow::ImportTexture(QString strPath, int iSlot)
     int iResult = MP_SUCCESS;
     RemovePaintTexture(iSlot);
     QDir().mkpath(GetSettingsFolder() + QStringLiteral("textures"));
-    QFile file(PaintTexturePath(iSlot));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        file.write(reinterpret_cast<const char*>(pA), kEntryBytes16) != kEntryBytes16) {
-        file.close();
-        file.remove();
+    std::string why;
+    if (!platform::WriteFileAtomic(QFile::encodeName(PaintTexturePath(iSlot)).toStdString(), pA,
+                                   size_t(kEntryBytes16), &why)) {
+        MP_Log("HDRMainWindow::CreatePaintTexture() -> %s\n", why.c_str());
         iResult = kTextureFileNotWritten;
         SendProgressText(ePS_GENERAL, SeriesText("Texturdatei konnte nicht geschrieben werden") +
                                           QStringLiteral(": ") + PaintTexturePath(iSlot), 2);
     }
-    file.close();
     SendProgressValue(ePS_GENERAL, 0.8f);
     MP_FreeTextureSlot(iSlot);
     SendProgressValue(ePS_GENERAL, 0.85f);
@@ -543,25 +543,23 @@ int HDRMainWindow::WriteTextureDatabase(QString strPath)
         return PaintTextureExists(kUserFirst + i) && s && s->data && s->bytesPerPixel == 3 && s->width == kTexSize &&
                s->height == kTexSize;
     };
-    QFile file(strPath);
-    bool bOk = file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    // A half-written database would be refused later, and must not replace a
+    // good one.
+    platform::CAtomicFile file(QFile::encodeName(strPath).toStdString());
+    bool bOk = file.Open();
     if (bOk) {
         const qint32 iCount = 64;
         char header[4 + 64];
         for (int b = 0; b < 4; ++b) header[b] = char((iCount >> (8 * b)) & 0xFF);
         for (int i = 0; i < 64; ++i) header[4 + i] = present(i) ? 1 : 0;
-        bOk = file.write(header, sizeof(header)) == qint64(sizeof(header));
+        bOk = file.Write(header, sizeof(header));
         for (int i = 0; i < 64 && bOk; ++i) {
-            if (present(i))
-                bOk = file.write(static_cast<const char*>(MP_GetTextureSlot(kUserFirst + i)->data), kEntryBytes8) ==
-                      kEntryBytes8;
+            if (present(i)) bOk = file.Write(MP_GetTextureSlot(kUserFirst + i)->data, size_t(kEntryBytes8));
             SendProgressValue(ePS_SAVE_TEXTURE_DB, float(i + 1) / 64.0f);
         }
-        bOk = file.flush() && bOk;
-        file.close();
-        // A half-written database would be refused later; remove it now.
-        if (!bOk) file.remove();
+        bOk = bOk && file.Commit();
     }
+    if (!bOk) MP_Log("HDRMainWindow::WriteTextureDatabase() -> %s\n", file.ErrorText().c_str());
     if (!bOk)
         SendProgressText(ePS_SAVE_TEXTURE_DB,
                          SeriesText("Texturdatenbank konnte nicht gespeichert werden") + QStringLiteral(": ") + strPath,
@@ -605,13 +603,9 @@ int HDRMainWindow::ReadTextureDatabase(QString strPath)
                         break;
                     }
                     for (size_t k = 0; k < in.size(); ++k) out[k] = quint16(in[k] * 257);
-                    QFile entry(PaintTexturePath(kUserFirst + i));
-                    if (!entry.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-                        entry.write(reinterpret_cast<const char*>(out.data()), kEntryBytes16) != kEntryBytes16) {
-                        entry.close();
-                        entry.remove();
+                    if (!platform::WriteFileAtomic(QFile::encodeName(PaintTexturePath(kUserFirst + i)).toStdString(),
+                                                   out.data(), size_t(kEntryBytes16)))
                         bOk = false;
-                    }
                 }
                 SendProgressValue(ePS_LOAD_TEXTURE_DB, float(i + 1) / float(iCount));
             }

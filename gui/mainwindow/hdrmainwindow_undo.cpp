@@ -35,6 +35,7 @@
 #include "gui/postprocessing/postprocessingdocks.h"
 #include "gui/tools/toolwindows.h"
 #include "gui/views/viewwindows.h"
+#include "platform/pl_atomicfile.h"
 
 namespace {
 
@@ -182,10 +183,8 @@ void HDRMainWindow::SaveUndoLevel()
         SaveImageBuffer(folder + QStringLiteral("undo.pn8"), canvas.data(), 98, false, nullptr, TW, TH, nullptr);
         MP_ResizeRGB48(float(kPreviewWidth), float(kPreviewHeight), float(kPreviewWidth), float(TW), float(TH), 0.0f,
                        0.0f, float(TW), float(TH), canvas.data(), preview.data());
-        QFile dat(folder + QStringLiteral("undo.dat"));
-        if (dat.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            dat.write(reinterpret_cast<const char*>(preview.data()), kPreviewBytes);
-        dat.close();
+        platform::WriteFileAtomic(QFile::encodeName(folder + QStringLiteral("undo.dat")).toStdString(), preview.data(),
+                                  size_t(kPreviewBytes));
         if (m_pTimelineDock)
             m_pTimelineDock->AddUndoPoint(preview.data(), L, UndoDateTimeText(QDateTime::currentDateTime()), true);
         QSettings stamp(folder + QStringLiteral("datetime.ini"), QSettings::IniFormat);

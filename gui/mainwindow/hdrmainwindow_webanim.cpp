@@ -30,6 +30,7 @@
 #include "gui/mainwindow/hdrstatistic.h"
 #include "gui/options/hdroptionswindow.h"
 #include "gui/views/cropdata.h"
+#include "platform/pl_atomicfile.h"
 
 namespace {
 
@@ -443,13 +444,9 @@ void HDRMainWindow::CreateWebAnimation(int iQuality, QString strAuthor, QString 
           << "        StartAnimation();" << "    }" << "</SCRIPT>" << "</html>";
 
     const QString strPage = strFolder + "/Web.html";
-    QFile page(strPage);
-    bool bWritten = page.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    if (bWritten) {
-        const QByteArray data = (lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8();
-        bWritten = page.write(data) == data.size();
-        page.close();
-    }
+    const QByteArray pageData = (lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8();
+    const bool bWritten = platform::WriteFileAtomic(QFile::encodeName(strPage).toStdString(), pageData.constData(),
+                                                    size_t(pageData.size()));
     if (!bWritten) {
         SendProgressText(ePS_EXPORT_ANIMATION,
                          tr("Dateifehler:") + " " + strPage + " " + tr("konnte nicht erstellt werden"), 2);
@@ -512,9 +509,9 @@ void HDRMainWindow::Create3DVideo(int iQuality, QString strAuthor, QString strTi
     }
 
     bool bWritten = false;
-    QFile movie(strMovie);
+    platform::CAtomicFile movie(QFile::encodeName(strMovie).toStdString());
     // The 32-bit atom sizes limit the samples to below 4 GiB.
-    if (iTotal + 8 <= qint64(0xFFFFFFFFu) && movie.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    if (iTotal + 8 <= qint64(0xFFFFFFFFu) && movie.Open()) {
         CAtomWriter head;
         const int ftyp = head.Open("ftyp");
         head.Type("qt  ");
@@ -525,13 +522,10 @@ void HDRMainWindow::Create3DVideo(int iQuality, QString strAuthor, QString strTi
         head.Type("wide");
         head.U32(quint32(8 + iTotal));
         head.Type("mdat");
-        bWritten = movie.write(head.m_Data) == head.m_Data.size();
-        for (const QByteArray& d : data) bWritten = bWritten && movie.write(d) == d.size();
+        bWritten = movie.Write(head.m_Data.constData(), size_t(head.m_Data.size()));
+        for (const QByteArray& d : data) bWritten = bWritten && movie.Write(d.constData(), size_t(d.size()));
         const QByteArray moov = MovieAtom(sizes);
-        bWritten = bWritten && movie.write(moov) == moov.size();
-        bWritten = movie.flush() && bWritten;
-        movie.close();
-        if (!bWritten) QFile::remove(strMovie);
+        bWritten = bWritten && movie.Write(moov.constData(), size_t(moov.size())) && movie.Commit();
     }
     for (const QString& f : frames) {
         if (!QFileInfo::exists(f)) continue;

@@ -14,6 +14,7 @@
 #include "gui/foundation/hdrslider.h"
 #include "gui/foundation/modalseam.h"
 #include "gui/postprocessing/postprocessingdocks.h"
+#include "platform/pl_atomicfile.h"
 
 namespace {
 
@@ -393,22 +394,12 @@ void HDRPostProcessingDockWidget::SRPatchCacheMemorySaveButtonClicked()
     for (uint64_t i = 0; i < n; ++i)
         if (pKeys[i] < 0) std::memset(pData + 4 * i, 0, 8);
 
-    // Written in pieces so a full disk is seen where it happens; a failed
-    // file is removed rather than left half written.
-    QFile file(strPath);
-    bool bOk = file.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    const char* pBytes = reinterpret_cast<const char*>(pData);
-    const uint64_t total = 8 * n;
-    constexpr uint64_t kChunk = uint64_t(64) << 20;
-    for (uint64_t off = 0; bOk && off < total; off += kChunk) {
-        const qint64 len = qint64(std::min(kChunk, total - off));
-        bOk = file.write(pBytes + off, len) == len;
-    }
-    if (bOk) bOk = file.flush();
-    const QString strError = file.errorString();
-    file.close();
+    // A failed dump keeps the file it would have replaced.
+    platform::CAtomicFile file(QFile::encodeName(strPath).toStdString());
+    bool bOk = file.Open();
+    if (bOk) bOk = file.Write(pData, size_t(8 * n)) && file.Commit();
+    const QString strError = QString::fromLocal8Bit(file.ErrorText().c_str());
     if (!bOk) {
-        file.remove();
         auto* pBox = new QMessageBox(QMessageBox::Warning, windowTitle(),
                                      tr("Dateifehler:") + QStringLiteral(" ") + strPath + QStringLiteral("\n") + strError,
                                      QMessageBox::Ok, this);

@@ -25,6 +25,7 @@
 #include "gui/foundation/windowhooks.h"
 #include "gui/postprocessing/presetsdock.h"
 #include "gui/views/hdrimagepreview.h"
+#include "platform/pl_atomicfile.h"
 
 // The footer link of the gallery page.
 const char* const kPresetGalleryMakerAddress = "";
@@ -314,12 +315,11 @@ void HDRPresetsDockWidget::galleryButtonClicked()
         if (iIso > 0) strCamera += Tr("ISO") + " " + QString::number(iIso);
     }
     const QString strPage = strFolder + "/" + strGallery + "/" + strCategoryFolder + ".html";
-    QFile page(strPage);
-    if (page.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
-        QTextStream out(&page);
-        for (const QString& line :
-             PresetGalleryPage(strCategory, files, captions, strCamera, QDate::currentDate().toString(Qt::TextDate)))
-            out << line << "\n";
-    }
+    QString strText;
+    for (const QString& line :
+         PresetGalleryPage(strCategory, files, captions, strCamera, QDate::currentDate().toString(Qt::TextDate)))
+        strText += line + QLatin1Char('\n');
+    const QByteArray pageBytes = strText.toUtf8();
+    platform::WriteFileAtomic(QFile::encodeName(strPage).toStdString(), pageBytes.constData(), size_t(pageBytes.size()));
     GUI::OpenUrl(QUrl::fromLocalFile(strPage));
 }

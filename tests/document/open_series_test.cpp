@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 
 #include <FreeImage.h>
+
+#include <signal.h>
+#include <sys/resource.h>
 
 #include "tests/document/doc_test_util.h"
 
@@ -88,6 +94,37 @@ TEST(OpenSeriesTool, RefusesDamagedAndTooLargeFiles)
         EXPECT_TRUE(err.contains(c.says)) << err.toStdString();
         EXPECT_FALSE(QFile::exists(out)) << c.name;
     }
+}
+
+// On a disk too small for the result the tool fails, says so and keeps the
+// file it would have replaced.
+TEST(OpenSeriesTool, AFailedWriteKeepsTheOldFile)
+{
+    const QString in = doctest::PhotoPath();
+    const QString out = doctest::TempDir("open_series_full") + "/result.tiff";
+    {
+        QFile old(out);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old good file");
+    }
+    QProcess tool;
+    tool.setChildProcessModifier([] {
+        // Writes past the limit fail with EFBIG instead of a signal.
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit r{100000, 100000};
+        setrlimit(RLIMIT_FSIZE, &r);
+    });
+    tool.start(BRIVEX_OPEN_SERIES, {in, out});
+    ASSERT_TRUE(tool.waitForFinished(300000));
+    EXPECT_EQ(tool.exitCode(), 1);
+    EXPECT_TRUE(tool.readAllStandardError().contains("could not be written"));
+    // No success line ("OUT: W x H") among the log lines.
+    const QString log = QString::fromUtf8(tool.readAllStandardOutput());
+    EXPECT_FALSE(log.contains(QRegularExpression(QRegularExpression::escape(out) + ": \\d+ x \\d+"))) << log.toStdString();
+    QFile kept(out);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("old good file"));
+    EXPECT_EQ(QDir(QFileInfo(out).path()).entryList(QDir::Files | QDir::Hidden), QStringList({"result.tiff"}));
 }
 
 #endif

@@ -11,6 +11,7 @@
 
 #include "engine/imaging/mp_freeimage.h"
 #include "engine/dispatch/mp_startup.h"
+#include "engine/mp_tasklimit.h"
 #include "engine/mp_values.h"
 #include "engine/superres/sr_memory.h"
 #include "engine/superres/sr_state.h"
@@ -110,6 +111,41 @@ TEST_F(SRGolden, ZoomOfAPhotoKeepsItsChecksumPerThreadCount)
         const uint64_t sum = checksum(out, size_t(w) * size_t(h) * 3);
         EXPECT_EQ(sum, c.expected) << "0x" << std::hex << sum;
     }
+}
+
+// A tool's thread setting caps the cores the tasks run on; the picture stays
+// the one of its engine thread count, whatever the cap.
+TEST_F(SRGolden, CappedCoresKeepTheChecksumOfTheThreadCount)
+{
+    const std::vector<uint16_t> photo = loadCrop();
+    ASSERT_FALSE(photo.empty()) << kPhoto;
+    const struct {
+        int32_t threads, cap;
+        uint64_t expected;
+    } cases[] = {
+        {1, 1, 0x3fcd61699b7ccdaeull},
+        {3, 1, 0xba401154a3f282b3ull},
+        {8, 2, 0x34fd90515c84697full},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.threads << " threads on " << c.cap << " cores");
+        MP_InitValues(c.threads);
+        MP_UI_SetLogOutput(0);
+        MP_SetTaskThreadLimit(c.cap);
+        SRParams a = srtools::DefaultParams(2.0f);
+        a.image = photo.data();
+        a.width = kW;
+        a.height = kH;
+        const MP_Result r = MP_SR_Zoom(a);
+        MP_SetTaskThreadLimit(0);
+        ASSERT_EQ(r, MP_SUCCESS);
+        int32_t w = 0, h = 0;
+        const uint16_t* out = MP_SR_GetResultImage(&w, &h);
+        ASSERT_NE(out, nullptr);
+        const uint64_t sum = checksum(out, size_t(w) * size_t(h) * 3);
+        EXPECT_EQ(sum, c.expected) << "0x" << std::hex << sum;
+    }
+    EXPECT_EQ(MP_GetTaskThreadLimit(), 0);
 }
 
 }  // namespace

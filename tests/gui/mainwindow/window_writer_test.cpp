@@ -11,7 +11,13 @@
 #include <QTest>
 #include <QThread>
 
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <FreeImage.h>
+
 #include <cmath>
+#include <csignal>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -27,6 +33,7 @@
 #include "gui/mainwindow/hdrmainwindow.h"
 #include "gui/options/hdroptionswindow.h"
 #include "gui/views/viewwindows.h"
+#include "tests/common/test_util.h"
 #include "tests/gui/mainwindow/window_flow_test_util.h"
 
 namespace {
@@ -113,6 +120,45 @@ SPpm ReadPpm(const QByteArray& d)
     r.samples.resize(size_t(n));
     for (int i = 0; i < n; ++i) r.samples[size_t(i)] = quint16(uchar(d[pos + 2 * i]) << 8 | uchar(d[pos + 2 * i + 1]));
     return r;
+}
+
+// While it lives, no file of this process grows beyond `bytes`, as on a
+// nearly full disk; writes past it fail with EFBIG instead of a signal.
+class CFileSizeLimit
+{
+public:
+    explicit CFileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit r{bytes, m_old.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &r);
+    }
+    ~CFileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+
+private:
+    rlimit m_old{};
+    void (*m_oldHandler)(int) = nullptr;
+};
+
+// The 16-bit samples of a TIFF as FreeImage reads them, rows top-down.
+std::vector<quint16> ReadTiff16(const QString& path)
+{
+    std::vector<quint16> out;
+    FIBITMAP* bmp = FreeImage_Load(FIF_TIFF, QFile::encodeName(path).constData(), 0);
+    if (!bmp) return out;
+    const int w = int(FreeImage_GetWidth(bmp)), h = int(FreeImage_GetHeight(bmp));
+    if (FreeImage_GetImageType(bmp) == FIT_RGB16)
+        for (int y = h - 1; y >= 0; --y) {
+            const auto* line = reinterpret_cast<const quint16*>(FreeImage_GetScanLine(bmp, y));
+            out.insert(out.end(), line, line + size_t(w) * 3);
+        }
+    FreeImage_Unload(bmp);
+    return out;
 }
 
 class WriterTest : public ::testing::Test
@@ -304,6 +350,61 @@ TEST_F(WriterTest, AFailedWriteKeepsTheOldFile)
     EXPECT_EQ(progress.Errors(), 1);
     EXPECT_EQ(Read(path), QByteArray("old content"));
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"keep.jpg"}));
+}
+
+TEST_F(WriterTest, AFullDiskKeepsEveryOldFileAndIsReported)
+{
+    const int w = 600, h = 400;
+    const std::vector<quint16> picture = testutil::MakeRGB48(w, h);
+    struct SRow
+    {
+        const char* m_pszName;     // name given to the writer
+        const char* m_pszWritten;  // file it would replace
+        int m_iTiffCompression;    // options window index
+    };
+    const SRow rows[] = {
+        {"lzw.tiff", "lzw.tiff", 3},  {"none.tiff", "none.tiff", 0}, {"deflate.tiff", "deflate.tiff", 2},
+        {"eight.tif", "eight.tif", 3}, {"sixteen.png", "sixteen.png", 0}, {"photo.jpg", "photo.jpg", 0},
+        {"eight.pn8", "eight.png", 0}, {"float.exr", "float.exr", 0},  {"float.tif32", "float.tif", 0},
+    };
+    QStringList names;
+    for (const SRow& r : rows) {
+        QFile f(Path(r.m_pszWritten));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("old good file");
+        names << r.m_pszWritten;
+    }
+    names.sort();
+    for (const SRow& r : rows) {
+        SCOPED_TRACE(r.m_pszName);
+        m_pOptions->m_pTiffCompressionComboBox->setCurrentIndex(r.m_iTiffCompression);
+        flowtest::ProgressCapture progress({ePS_SAVE_IMAGE});
+        bool bSaved = true;
+        {
+            const CFileSizeLimit limit(8000);
+            bSaved = Save(Path(r.m_pszName), picture, w, h);
+        }
+        EXPECT_FALSE(bSaved);
+        EXPECT_EQ(progress.Errors(), 1);
+        EXPECT_EQ(Read(Path(r.m_pszWritten)), QByteArray("old good file"));
+        QStringList left = QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden);
+        left.sort();
+        EXPECT_EQ(left, names);
+    }
+    // The plain uncompressed TIFF of the export tools as well.
+    {
+        const CFileSizeLimit limit(8000);
+        EXPECT_FALSE(HDRMainWindowBase::SaveTiff(Path("none.tiff"), picture.data(), nullptr, nullptr, w, h, false));
+    }
+    EXPECT_EQ(Read(Path("none.tiff")), QByteArray("old good file"));
+
+    // With room the same saves replace the files; the 16-bit TIFFs hold every sample.
+    for (const int i : {3, 0}) {
+        m_pOptions->m_pTiffCompressionComboBox->setCurrentIndex(i);
+        const QString path = Path(i == 3 ? "lzw.tiff" : "none.tiff");
+        ASSERT_TRUE(Save(path, picture, w, h));
+        EXPECT_TRUE(ReadTiff16(path) == picture);
+    }
 }
 
 TEST_F(WriterTest, CropAndCaptionGoIntoTheSavedPicture)
