@@ -57,7 +57,8 @@ bool WaitForPhoto(const QString& path)
         [&] {
             HDRMainWindow* w = Window();
             return w && QFileInfo(PhotoOf(w->m_pExposureSeries)) == QFileInfo(path) &&
-                   w->m_pPostProcessingDockWidget->m_pSRSourceWidthSpinBox->value() > 0;
+                   w->m_pPostProcessingDockWidget->m_pSRSourceWidthSpinBox->value() ==
+                       w->m_pExposureSeries->CurrentWidth();
         },
         kLoadTimeoutMs);
 }
