@@ -43,7 +43,18 @@ quint16* Nothing(int* pWidth, int* pHeight)
     return nullptr;
 }
 
-quint16* PostProcessingBuffer() { return reinterpret_cast<quint16*>(CPostProcessing::GetImage(Doc::PreviewSizeMode())); }
+// The finished result lives in the full-size slot in both size modes (at
+// preview size while preview mode is on); the preview slot holds only the
+// last preset tile. A slot of another size than the series' (not yet
+// recalculated) is no picture of it: the series' own image stands in.
+quint16* PostProcessingBuffer(const IExposure* pSeries)
+{
+    int32_t w = 0, h = 0;
+    CPostProcessing::GetImageSize(&w, &h, false);
+    quint16* p = reinterpret_cast<quint16*>(CPostProcessing::GetImage(false));
+    if (p && (w != pSeries->CurrentWidth() || h != pSeries->CurrentHeight())) return ByMode(pSeries);
+    return p;
+}
 
 }  // namespace
 
@@ -56,7 +67,7 @@ quint16* HDRMainWindow::GetCurrentImage(int* pWidth, int* pHeight)
 {
     if (!m_pExposureSeries) return Nothing(pWidth, pHeight);
     SeriesSize(m_pExposureSeries, pWidth, pHeight);
-    if (IsPostProcessingStepShown()) return PostProcessingBuffer();
+    if (IsPostProcessingStepShown()) return PostProcessingBuffer(m_pExposureSeries);
     return ByMode(m_pExposureSeries);
 }
 

@@ -128,7 +128,9 @@ void HDRPostProcessingDockWidget::SRZoomSliderChanged()
         SetBlocked(m_pSRDestHeightSpinBox, int(std::trunc(dh + 0.5)));
     }
     const float r = ZoomToRelative(float(m_pSRDestWidthSpinBox->value()) / float(s.iW));
-    m_pSRZoomSlider->SetValueRelative(r);
+    // Every zoom the panel takes counts as reported: a zoom typed later that
+    // equals an older report must still reach the sizes.
+    m_pSRZoomSlider->InitValueRelative(r);
     if (pPreview && std::fabs(double(pPreview->GetValueRelative()) - double(r)) > 0.000095) {
         pPreview->SetValueRelative(r);
         if (m_SRHost.previewRescale) m_SRHost.previewRescale();
@@ -142,7 +144,7 @@ void HDRPostProcessingDockWidget::SyncSRZoomFromPreview()
 {
     HDRSlider* pPreview = m_SRHost.previewSlider ? m_SRHost.previewSlider() : nullptr;
     if (!pPreview) return;
-    m_pSRZoomSlider->SetValueRelative(pPreview->GetValueRelative());
+    m_pSRZoomSlider->InitValueRelative(pPreview->GetValueRelative());
 
     const SSourceSize s = SourceSize(m_SRHost);
     SetBlocked(m_pSRSourceWidthSpinBox, s.iReportedW);
@@ -220,7 +222,7 @@ void HDRPostProcessingDockWidget::SRWidthSpinboxUpdated()
     const SSourceSize s = SourceSize(m_SRHost);
     ApplyTypedSide({m_pSRDestWidthSpinBox, m_pSRDestHeightSpinBox, s.iW, s.iH, 0.999999}, true);
     m_bSRSizeUpdating = true;
-    m_pSRZoomSlider->SetValueRelative(ZoomToRelative(float(m_pSRDestWidthSpinBox->value()) / float(s.iW)));
+    m_pSRZoomSlider->InitValueRelative(ZoomToRelative(float(m_pSRDestWidthSpinBox->value()) / float(s.iW)));
     if (HDRSlider* pPreview = m_SRHost.previewSlider ? m_SRHost.previewSlider() : nullptr) {
         pPreview->SetValueRelative(m_pSRZoomSlider->GetValueRelative());
         if (m_SRHost.previewRescale) m_SRHost.previewRescale();
@@ -234,7 +236,7 @@ void HDRPostProcessingDockWidget::SRHeightSpinboxUpdated()
     const SSourceSize s = SourceSize(m_SRHost);
     ApplyTypedSide({m_pSRDestHeightSpinBox, m_pSRDestWidthSpinBox, s.iH, s.iW, 0.99999}, false);
     m_bSRSizeUpdating = true;
-    m_pSRZoomSlider->SetValueRelative(ZoomToRelative(float(m_pSRDestHeightSpinBox->value()) / float(s.iH)));
+    m_pSRZoomSlider->InitValueRelative(ZoomToRelative(float(m_pSRDestHeightSpinBox->value()) / float(s.iH)));
     if (HDRSlider* pPreview = m_SRHost.previewSlider ? m_SRHost.previewSlider() : nullptr) {
         pPreview->SetValueRelative(m_pSRZoomSlider->GetValueRelative());
         if (m_SRHost.previewRescale) m_SRHost.previewRescale();

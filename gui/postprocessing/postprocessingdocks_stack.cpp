@@ -203,7 +203,9 @@ void Dock::selectOperator(int iRow)
         m_pParameterPages->hide();
     }
     RememberCheckStates();
-    if (widget()) widget()->adjustSize();
+    // The content, not the scroll area: the dock's layout alone sizes the
+    // scroll area, and a scroll area shrunk to its cached hint stays empty.
+    if (m_pContent) m_pContent->adjustSize();
 }
 
 void Dock::operatorOrderChanged()

@@ -1,0 +1,106 @@
+// Main of the road test: a fresh temporary HOME, an offscreen screen of
+// 1920 x 1080, and the program's own start-up (BrivexMain) with the photo on
+// its command line. Once the main window shows, the tests run inside the
+// program's event loop; then the loop ends and the program shuts down as
+// usual.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QFile>
+#include <QTimer>
+#include <QWidget>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/startup.h"
+#include "gui/foundation/modalseam.h"
+#include "tests/common/modal_test_util.h"
+#include "tests/common/test_util.h"
+#include "tests/gui/road/runner/road_main.h"
+
+namespace {
+
+bool g_bStartProgram = false;
+int g_iTestResult = 1;
+QStringList g_Unanswered;
+
+void RunTestsWhenWindowShows()
+{
+    // The main window shows 2.5 s after start-up.
+    auto* pPoll = new QTimer(qApp);
+    pPoll->setInterval(100);
+    QObject::connect(pPoll, &QTimer::timeout, [pPoll] {
+        QWidget* pWindow = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->inherits("HDRMainWindow") && w->isVisible()) pWindow = w;
+        if (!pWindow) return;
+        pPoll->stop();
+        pPoll->deleteLater();
+        g_iTestResult = RUN_ALL_TESTS();
+        // Shut-down asks nobody either.
+        GUI::SetModalAnswerMode([](const GUI::SModalRequest&) {});
+        QCoreApplication::exit(0);
+    });
+    pPoll->start();
+}
+
+void OnApplicationCreated()
+{
+    if (!g_bStartProgram) return;
+    QMetaObject::invokeMethod(qApp, &RunTestsWhenWindowShows, Qt::QueuedConnection);
+}
+
+}  // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(OnApplicationCreated)
+
+namespace roadtest {
+QStringList UnansweredBeforeTests() { return g_Unanswered; }
+}  // namespace roadtest
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
+
+    std::string tmpl = (std::filesystem::temp_directory_path() / "brivex-test-home-XXXXXX").string();
+    if (char* home = mkdtemp(tmpl.data())) {
+        setenv("HOME", home, 1);
+        testutil::SetTestHome(home);
+    }
+    unsetenv("XDG_DATA_HOME");
+    unsetenv("XDG_CONFIG_HOME");
+    // A screen the size of a common desktop, so docks and panels get the room
+    // they have for a user; a real display given from outside is kept.
+    const char* szPlatform = std::getenv("QT_QPA_PLATFORM");
+    if (!szPlatform || std::strcmp(szPlatform, "offscreen") == 0) {
+        const QString config = QString::fromStdString(testutil::TestHome()) + "/offscreen.json";
+        QFile f(config);
+        if (f.open(QIODevice::WriteOnly))
+            f.write("{\"screens\": [{\"name\": \"road\", \"x\": 0, \"y\": 0, \"width\": 1920, \"height\": 1080, "
+                    "\"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}]}");
+        f.close();
+        setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toLocal8Bit().constData(), 1);
+    }
+
+    testutil::InstallModalAnswerMode();
+    // Until the tests run, a box or dialog is noted and cancelled, never waited for.
+    GUI::SetModalAnswerMode([](const GUI::SModalRequest& r) {
+        g_Unanswered << (r.m_pDialog ? r.m_pDialog->windowTitle() : r.m_strCaption);
+    });
+
+    std::vector<std::string> args = {argv[0], roadtest::kFirstPhoto};
+    std::vector<char*> argp;
+    for (std::string& a : args) argp.push_back(a.data());
+    argp.push_back(nullptr);
+    g_bStartProgram = true;
+    const int rc = BrivexMain(int(args.size()), argp.data());
+
+    std::error_code ec;
+    std::filesystem::remove_all(testutil::TestHome(), ec);
+    return rc != 0 ? rc : g_iTestResult;
+}
