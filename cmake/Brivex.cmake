@@ -14,6 +14,31 @@ if(BRIVEX_FUZZ)
   add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
+# Two-core budget (DEVELOPERS.md): the Qt and GoogleTest headers are parsed
+# once per target, and test programs compile in chunks of several files.
+option(BRIVEX_PCH "Precompile the Qt and GoogleTest headers of the Qt libraries and test programs" ON)
+# Off by default: most test folders still define equal helper names in
+# several files.
+option(BRIVEX_UNITY_TESTS "Compile each test program in unity chunks" OFF)
+set(BRIVEX_UNITY_BATCH 8 CACHE STRING "Test files per unity chunk")
+set(BRIVEX_PCH_QTCORE <QtCore/QString> <QtCore/QStringList> <QtCore/QObject> <QtCore/QFile>
+    <QtCore/QFileInfo> <QtCore/QDir> <QtCore/QSettings> <QtCore/QTimer> <QtCore/QCoreApplication>
+    <QtCore/QVector>)
+set(BRIVEX_PCH_QTWIDGETS ${BRIVEX_PCH_QTCORE} <QtGui/QImage> <QtGui/QPixmap> <QtGui/QPainter>
+    <QtGui/QMouseEvent> <QtGui/QAction> <QtWidgets/QApplication> <QtWidgets/QWidget>
+    <QtWidgets/QBoxLayout> <QtWidgets/QLabel> <QtWidgets/QPushButton> <QtWidgets/QCheckBox>
+    <QtWidgets/QGroupBox> <QtWidgets/QMessageBox>)
+set(BRIVEX_PCH_TEST <gtest/gtest.h> <vector> <string> <memory> <algorithm> <cmath> <cstring> <cstdint>
+    <functional>)
+
+# brivex_pch(<target> <header list...>): precompiled headers unless BRIVEX_PCH
+# is off (a build without them shows a missing #include).
+function(brivex_pch target)
+  if(BRIVEX_PCH)
+    target_precompile_headers(${target} PRIVATE ${ARGN})
+  endif()
+endfunction()
+
 # brivex_library(<target> [DEPS <libs...>] [PRIVATE_DEPS <libs...>])
 # Collects the .cpp/.h files of the calling folder (not its subfolders).
 function(brivex_library target)
@@ -28,12 +53,18 @@ function(brivex_library target)
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
   target_compile_options(${target} PRIVATE ${BRIVEX_WARNINGS})
   target_link_libraries(${target} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+  # The window libraries each parse the same Qt Widgets headers in every file.
+  if("Qt6::Widgets" IN_LIST ARG_DEPS OR "Qt6::Widgets" IN_LIST ARG_PRIVATE_DEPS)
+    brivex_pch(${target} ${BRIVEX_PCH_QTWIDGETS})
+  endif()
 endfunction()
 
 # brivex_test(<target> [LABELS <labels...>] [DEPS <libs...>] [MAIN <lib>] [RESOURCE_LOCK <name>])
 # One GoogleTest program per test folder; every .cpp in the folder is part
 # of it. Tests run with HOME in a fresh temporary folder and Qt offscreen.
 # Tests that share a RESOURCE_LOCK never run at the same time under ctest -j.
+# A folder whose files cannot be joined into unity chunks sets
+# BRIVEX_TEST_NO_UNITY before calling brivex_test().
 function(brivex_test target)
   cmake_parse_arguments(ARG "" "MAIN;RESOURCE_LOCK" "LABELS;DEPS" ${ARGN})
   if(NOT ARG_MAIN)
@@ -50,6 +81,19 @@ function(brivex_test target)
   add_executable(${target} ${_src})
   target_compile_options(${target} PRIVATE ${BRIVEX_WARNINGS})
   target_link_libraries(${target} PRIVATE ${ARG_MAIN} ${ARG_DEPS} GTest::gtest)
+  if(ARG_MAIN STREQUAL "brivex_testmain")
+    brivex_pch(${target} ${BRIVEX_PCH_TEST} ${BRIVEX_PCH_QTCORE})
+  else()
+    brivex_pch(${target} ${BRIVEX_PCH_TEST} ${BRIVEX_PCH_QTWIDGETS})
+  endif()
+  if(BRIVEX_UNITY_TESTS AND NOT BRIVEX_TEST_NO_UNITY)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${BRIVEX_UNITY_BATCH})
+    # g++ takes a .cpp included into a chunk for a header and then warns on
+    # fixtures derived from classes in an anonymous namespace.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    endif()
+  endif()
   gtest_discover_tests(${target}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60

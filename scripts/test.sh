@@ -16,8 +16,9 @@ if [ "${BRIVEX_SKIP_SANITIZE:-0}" != "1" ]; then
   echo "== engine and document tests under AddressSanitizer + UndefinedBehaviorSanitizer =="
   BRIVEX_BUILD_DIR="$ROOT/build-asan" "$ROOT/scripts/build.sh" \
     -DBRIVEX_SANITIZE=ON -DBRIVEX_ENGINE_ONLY=ON -DBRIVEX_WITH_DOCUMENT=ON -DBRIVEX_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
-  # Leaks are errors; tests/lsan.supp names only third-party libraries.
-  export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
+  # Leaks are errors; tests/lsan.supp names only third-party libraries. The
+  # test mains also set intercept_tls_get_addr=0 (see tests/common/test_main.cpp).
+  export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:intercept_tls_get_addr=0"
   export LSAN_OPTIONS="suppressions=$ROOT/tests/lsan.supp:print_suppressions=0"
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
   (cd "$ROOT/build-asan" && ctest --output-on-failure -j "$JOBS" -L "engine|foundation|document" --timeout 1800)

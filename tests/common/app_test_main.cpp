@@ -17,6 +17,15 @@
 #include "tests/common/modal_test_util.h"
 #include "tests/common/test_util.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// The leak checker's tracer crashes on dynamic TLS with g++ 12: see
+// tests/common/test_main.cpp.
+extern "C" const char* __asan_default_options()
+{
+    return "intercept_tls_get_addr=0";
+}
+#endif
+
 namespace {
 
 int RunInstanceChild(int argc, char** argv)

@@ -9,6 +9,15 @@
 
 #include "tests/common/test_util.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// The leak checker's tracer crashes on dynamic TLS with g++ 12: see
+// tests/common/test_main.cpp.
+extern "C" const char* __asan_default_options()
+{
+    return "intercept_tls_get_addr=0";
+}
+#endif
+
 int main(int argc, char** argv)
 {
     std::string tmpl = (std::filesystem::temp_directory_path() / "brivex-test-home-XXXXXX").string();

@@ -8,9 +8,18 @@
 
 #include "tests/common/test_util.h"
 
-#if defined(__SANITIZE_ADDRESS__) && __has_include(<sanitizer/lsan_interface.h>)
-#include <sanitizer/lsan_interface.h>
-#define BRIVEX_EARLY_LEAK_CHECK 1
+#ifdef __SANITIZE_ADDRESS__
+// g++ 12's sanitizer runtime takes a dynamic TLS block that starts 16 bytes
+// into a page for a glibc 2.19 block and reads the two words before it as
+// the block's bounds. Under AddressSanitizer those words are a heap chunk
+// header, so the leak checker scans a wild range and its tracer dies
+// ("Tracer caught signal 11") whenever a thread of a dlopen'd library such
+// as PoCL or its LLVM got such a block. Off, the blocks are plain heap
+// blocks reached from each thread's descriptor and are still scanned.
+extern "C" const char* __asan_default_options()
+{
+    return "intercept_tls_get_addr=0";
+}
 #endif
 
 int main(int argc, char** argv)
@@ -25,11 +34,5 @@ int main(int argc, char** argv)
     int rc = RUN_ALL_TESTS();
     std::error_code ec;
     std::filesystem::remove_all(testutil::TestHome(), ec);
-#ifdef BRIVEX_EARLY_LEAK_CHECK
-    // Leak check now, while every thread still stands: at exit the OpenCL
-    // runtime's unload stops its worker threads while the leak checker
-    // suspends them, and the checker itself crashes now and then.
-    __lsan_do_leak_check();
-#endif
     return rc;
 }
