@@ -59,6 +59,11 @@ def find_lupdate():
     return found
 
 
+# Keys with a count (%n): their translations hold one form per plural form,
+# kept here joined by "|".
+NUMERUS = set()
+
+
 def lupdate_keys(scratch):
     """(context, source) pairs of lupdate plus the contexts each file uses."""
     alias = re.compile(r"^using\s+(\w+)\s*=\s*(\w+)\s*;", re.M)
@@ -87,6 +92,8 @@ def lupdate_keys(scratch):
         name = ctx.findtext("name")
         for m in ctx.iter("message"):
             keys.add((name, m.findtext("source")))
+            if m.get("numerus") == "yes":
+                NUMERUS.add((name, m.findtext("source")))
             for loc in m.iter("location"):
                 f = os.path.normpath(os.path.join(os.path.dirname(ts), loc.get("filename")))
                 file_contexts.setdefault(os.path.relpath(f, scratch), set()).add(name)
@@ -99,51 +106,166 @@ WRAPPER = re.compile(
 WRAPPER2 = re.compile(r"QString\s+(\w+)\s*\(\s*const\s+char\s*\*\s*(\w+)\s*,\s*const\s+char\s*\*\s*(\w+)\s*\)\s*"
                       r"\{\s*return\s+QCoreApplication::translate\(\s*\2\s*,\s*\3\s*\)")
 PASS_ON = re.compile(r"auto\s+(\w+)\s*=\s*\[[^\]]*\]\s*\(\s*const\s+char\s*\*\s*(\w+)[^)]*\)\s*\{(.*?)\};", re.S)
+WRAPPER_TR = re.compile(r"QString\s+(\w+)\s*\(\s*const\s+char\s*\*\s*(\w+)\s*\)\s*(?:const\s*)?\{\s*return\s+"
+                        r"(\w+)::tr\(\s*\2\s*\)")
 CONST_CTX = re.compile(r"const\s+char\s*\*\s*const\s+(\w+)\s*=\s*\"([^\"]+)\"")
 TR_INDIRECT = re.compile(r"\btr\(\s*(?!\")[A-Za-z_]")
 TABLE_LITERAL = re.compile(r"(?<![\w>(])(?:[{,]\s*)" + STRING + r"(?=\s*[,}])")
 # Colours, style sheets, file and member names, flags: table entries no one reads.
-SKIP_LITERAL = re.compile(r"^(?:[0-9a-fA-F]{6}|0x[0-9a-fA-F]+|[#:./%]|\s*$|[\w.-]+\.(?:png|svg|ini|xml|css|qm|ts)$"
-                          r"|HDR[A-Z]\w*$|m_\w+$|[a-z]{2}_[A-Z]{2}$|\s+\w+\s+$)|[{;]|stop:")
+SKIP_LITERAL = re.compile(r"^(?:[0-9a-fA-F]{6}$|0x[0-9a-fA-F]+$|[#:./]|\s*$|[\w.-]+\.(?:png|svg|ini|xml|css|qm|ts)$"
+                          r"|m_\w+$|[a-z]{2}_[A-Z]{2}$)|[{;]|stop:|%[-\d.]*[dfsu]|\n$")
 
 
 def code_keys(file_contexts):
     keys = set()
+    # Object names in tables are no texts.
+    contexts_seen = {c.split("::")[-1] for cs in file_contexts.values() for c in cs}
     for path in source_files():
         rel = os.path.relpath(path, ROOT)
         with open(path, encoding="utf-8") as f:
             text = joined_literals(f.read())
         consts = dict(CONST_CTX.findall(text))
+        aliases = dict(re.findall(r"^using\s+(\w+)\s*=\s*(\w+)\s*;", text, re.M))
         wrappers = {}
+        for name, _, cls in WRAPPER_TR.findall(text):
+            wrappers[name] = aliases.get(cls, cls)
         for name, _, ctx, ctx_var in WRAPPER.findall(text):
             ctx = ctx or consts.get(ctx_var)
             if ctx:
                 wrappers[name] = ctx
-        # Local helpers that hand their first text on to a wrapper.
+        found = set()
+        # name -> (context or None for the class around the call, argument index)
+        funcs = {name: (ctx, 0) for name, ctx in wrappers.items()}
+        funcs["tr"] = (None, 0)
         for _ in range(3):
-            for name, param, body in PASS_ON.findall(text):
-                for w, ctx in list(wrappers.items()):
-                    if re.search(r"\b%s\(\s*%s\b" % (re.escape(w), re.escape(param)), body):
-                        wrappers.setdefault(name, ctx)
-        for name, ctx in wrappers.items():
-            for lit in re.findall(r"(?<![\w:.])%s\(\s*%s" % (re.escape(name), STRING), text):
-                keys.add((ctx, unescape_c(lit)))
-        for name, _, _ in WRAPPER2.findall(text):
-            for ctx, lit in re.findall(r"(?<![\w:.])%s\(\s*%s\s*,\s*%s" % (re.escape(name), STRING, STRING), text):
-                keys.add((unescape_c(ctx), unescape_c(lit)))
-        # Tables whose entries go through tr(variable): tr() takes the class
-        # of the file, the one context lupdate found there.
-        if TR_INDIRECT.search(text):
-            ctxs = {c for c in file_contexts.get(rel, set()) if not c.endswith(".xml")}
-            classes = {c for c in ctxs if c not in ("Program", "ProgressWindowTitle", "CExposureSeries")}
-            if len(classes) == 1:
-                ctx = next(iter(classes))
-                for lit in TABLE_LITERAL.findall(text):
-                    lit = unescape_c(lit)
-                    if re.search(r"[A-Za-zÄÖÜäöü]", lit) and not SKIP_LITERAL.match(lit):
-                        keys.add((ctx, lit))
+            for name, (ctx, index) in list(funcs.items()):
+                for pos, args in calls(text, name):
+                    if index >= len(args):
+                        continue
+                    c = ctx or enclosing_class(text, pos, file_contexts.get(rel, set()))
+                    if not c:
+                        continue
+                    arg = args[index].strip()
+                    lit = re.fullmatch(r'(?:QT_TR_NOOP\()?%s\)?' % STRING, arg)
+                    if lit:
+                        found.add((c, unescape_c(lit.group(1))))
+                        continue
+                    var = re.match(r"([A-Za-z_]\w*)", arg)
+                    if not var:
+                        continue
+                    for lit, via in resolve(text, var.group(1), pos):
+                        if via:
+                            funcs.setdefault(via[0], (c, via[1]))
+                        elif re.search(r"[A-Za-zÄÖÜäöü]", lit) and not SKIP_LITERAL.search(lit):
+                            found.add((c, lit))
+        keys |= {(c, lit) for c, lit in found if lit not in contexts_seen}
     keys |= shortcut_keys()
     return keys
+
+
+def braced(text, i):
+    """The text of the brace block opening at text[i]."""
+    depth = 0
+    for j in range(i, len(text)):
+        if text[j] == "{":
+            depth += 1
+        elif text[j] == "}":
+            depth -= 1
+            if depth == 0:
+                return text[i:j + 1]
+    return ""
+
+
+def table_literals(text, name):
+    m = re.search(r"\b%s\s*(?:\[[^\]]*\]\s*)+=\s*\{" % re.escape(name), text)
+    if not m:
+        return []
+    return [unescape_c(x) for x in re.findall(STRING, braced(text, m.end() - 1))]
+
+
+def calls(text, name):
+    """(position, [argument texts]) of every call of name."""
+    out = []
+    for m in re.finditer(r"(?<![\w:.>])%s\(" % re.escape(name), text):
+        depth, args, cur, quoted, escaped = 0, [], "", False, False
+        for ch in text[m.end():m.end() + 2000]:
+            if quoted:
+                cur += ch
+                if escaped:
+                    escaped = False
+                elif ch == "\\":
+                    escaped = True
+                elif ch == '"':
+                    quoted = False
+                continue
+            if ch == '"':
+                quoted = True
+            elif ch in "([{":
+                depth += 1
+            elif ch in ")]}":
+                if depth == 0:
+                    args.append(cur)
+                    break
+                depth -= 1
+            elif ch == "," and depth == 0:
+                args.append(cur)
+                cur = ""
+                continue
+            cur += ch
+        out.append((m.start(), args))
+    return out
+
+
+# A definition at column 0, or a lambda or function taking arguments.
+FUNCTION_HEAD = re.compile(r"^\S[^;=\n]*\([^;]*\)\s*(?:const\s*)?\{|\[[^\]]*\]\s*\([^)]*\)\s*(?:->\s*\w+\s*)?\{", re.M)
+DEFINITION = re.compile(r"^(?:[\w:<>*&]+[ *&]+)*((?:\w+::)*\w+)::~?\w+\s*\([^;=]*$", re.M)
+
+
+def enclosing_class(text, pos, contexts):
+    """The context of tr() at pos: the class of the member function around it,
+    else the file's one class context."""
+    best = None
+    for m in DEFINITION.finditer(text, 0, pos):
+        best = m.group(1)
+    classes = {c for c in contexts
+               if not c.endswith(".xml") and c not in ("Program", "ProgressWindowTitle", "CExposureSeries")}
+    if best:
+        for c in classes:
+            if c == best or c.endswith("::" + best):
+                return c
+        if best[:1] in ("C", "H", "_") and best not in ("QCoreApplication", "QObject"):
+            return best
+    return next(iter(classes)) if len(classes) == 1 else None
+
+
+def function_start(text, pos):
+    start = 0
+    for m in FUNCTION_HEAD.finditer(text, 0, pos):
+        start = m.start()
+    return start
+
+
+def resolve(text, var, pos):
+    """Literals that reach the variable var used at pos: [(literal, None)], or,
+    when var is a parameter of a helper, [(None, (helper, argument index))].
+    Loop variables and locals are looked up in the function around pos."""
+    out = [(lit, None) for lit in table_literals(text, var)]
+    local = text[function_start(text, pos):pos]
+    # A function handing out entries of a table.
+    for m in re.finditer(r"\b%s\s*\([^;{()]*\)\s*(?:const\s*)?\{" % re.escape(var), text):
+        for table in re.findall(r"(?:return|[?:])\s+&?(\w+)\s*\[", braced(text, m.end() - 1)):
+            out += [(lit, None) for lit in table_literals(text, table)]
+    for table in re.findall(r"for\s*\([^:;()]*\b%s\s*:\s*(\w+)\s*\)" % re.escape(var), local):
+        out += [(lit, None) for lit in table_literals(text, table)]
+    for table in re.findall(r"\b%s\s*=\s*&?(\w+)\[" % re.escape(var), local):
+        out += [(lit, None) for lit in table_literals(text, table)]
+    for m in re.finditer(r"for\s*\([^:;()]*\b%s\s*:\s*\{" % re.escape(var), local):
+        out += [(unescape_c(x), None) for x in re.findall(STRING, braced(local, m.end() - 1))]
+    for helper, before in re.findall(r"(\w+)\s*(?:=\s*\[[^\]]*\]\s*)?\(([^()]*?,)?\s*const\s+(?:char\s*\*|QString\s*&)"
+                                     r"\s*(?:const\s+)?%s\s*[,)]" % re.escape(var), text):
+        if helper not in ("if", "for", "while", "return"):
+            out.append((None, (helper, before.count(","))))
+    return out
 
 
 def shortcut_keys():
@@ -199,7 +321,8 @@ def read_ts(path):
         name = ctx.findtext("name")
         for m in ctx.iter("message"):
             t = m.find("translation")
-            text = (t.text or "") if t is not None else ""
+            forms = [f.text or "" for f in t.iter("numerusform")] if t is not None else []
+            text = "|".join(forms) if forms else ((t.text or "") if t is not None else "")
             finished = t is not None and t.get("type") not in ("unfinished", "obsolete", "vanished") and text != ""
             entries[(name, m.findtext("source"))] = (text, finished)
     return entries
@@ -214,6 +337,11 @@ def write_ts(path, locale, entries):
         out += ["<context>", "    <name>%s</name>" % escape(ctx)]
         for src, (text, finished) in sorted(by_ctx[ctx]):
             kind = "" if finished else ' type="unfinished"'
+            if (ctx, src) in NUMERUS:
+                forms = "".join("<numerusform>%s</numerusform>" % escape(f) for f in text.split("|"))
+                out += ['    <message numerus="yes">', "        <source>%s</source>" % escape(src),
+                        "        <translation%s>%s</translation>" % (kind, forms), "    </message>"]
+                continue
             out += ["    <message>", "        <source>%s</source>" % escape(src),
                     "        <translation%s>%s</translation>" % (kind, escape(text)), "    </message>"]
         out.append("</context>")

@@ -2,605 +2,602 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB">
 <context>
-    <name>Benchmark</name>
-    <message>
-        <source>Benchmark</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ihr Ergebnis</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Marks</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>CCompareDockWidget</name>
     <message>
         <source>Compare Window</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>CompareDiagonal1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>CompareDiagonal2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>CompareHorizontal</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>CompareVertikal</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>tooltip Compare Window Buffer Flip</source>
-        <translation type="unfinished"></translation>
+        <translation>Swap the two images</translation>
     </message>
     <message>
         <source>tooltip Compare Window Diagonal1</source>
-        <translation type="unfinished"></translation>
+        <translation>Split the view along the first diagonal</translation>
     </message>
     <message>
         <source>tooltip Compare Window Diagonal2</source>
-        <translation type="unfinished"></translation>
+        <translation>Split the view along the second diagonal</translation>
     </message>
     <message>
         <source>tooltip Compare Window Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Show the images side by side</translation>
     </message>
     <message>
         <source>tooltip Compare Window Luminance Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose how brightness is shown</translation>
     </message>
     <message>
         <source>tooltip Compare Window Luminance Thresholds</source>
-        <translation type="unfinished"></translation>
+        <translation>Set the brightness thresholds</translation>
     </message>
     <message>
         <source>tooltip Compare Window Luminance Toggle</source>
-        <translation type="unfinished"></translation>
+        <translation>Show or hide the brightness view</translation>
     </message>
     <message>
         <source>tooltip Compare Window Vertikal</source>
-        <translation type="unfinished"></translation>
+        <translation>Show the images one above the other</translation>
     </message>
 </context>
 <context>
     <name>CCropBottomControls</name>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset</translation>
     </message>
     <message>
         <source>Speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Save</translation>
     </message>
     <message>
         <source>tooltip Crop Window Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Close without applying the crop</translation>
     </message>
     <message>
         <source>tooltip Crop Window Exposure Series Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Close without cropping the series</translation>
     </message>
     <message>
         <source>tooltip Crop Window Exposure Series Übernehmen</source>
-        <translation type="unfinished"></translation>
+        <translation>Crop every image of the series</translation>
     </message>
     <message>
         <source>tooltip Crop Window Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Restore the full image</translation>
     </message>
     <message>
         <source>tooltip Crop Window Speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Save the cropped image</translation>
     </message>
     <message>
         <source>Übernehmen</source>
-        <translation type="unfinished"></translation>
+        <translation>Apply</translation>
     </message>
 </context>
 <context>
     <name>CCropSubtitleControls</name>
     <message>
         <source>Texteingabe</source>
-        <translation type="unfinished"></translation>
+        <translation>Text input</translation>
     </message>
     <message>
         <source>tooltip Crop Window Background</source>
+        <translation>Background behind the text</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Font Large</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Font Normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Font Small</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>tooltip Crop Window Position Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Place the text at the bottom</translation>
     </message>
     <message>
         <source>tooltip Crop Window Position Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Place the text at the top</translation>
     </message>
     <message>
         <source>tooltip Crop Window SubTitle</source>
-        <translation type="unfinished"></translation>
+        <translation>Subtitle shown on the image</translation>
     </message>
 </context>
 <context>
     <name>CCropWindow</name>
     <message>
         <source>%1 x %2  Pixel  (%3 Megapixel)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 x %2  pixels  (%3 megapixels)</translation>
     </message>
     <message>
         <source>Crop Window Exposure Series Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Crop exposure series</translation>
     </message>
     <message>
         <source>Crop Window Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Crop image</translation>
     </message>
     <message>
         <source>tooltip Crop Window Image Crop Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Size of the cropped image</translation>
     </message>
 </context>
 <context>
     <name>CExposureSeries</name>
     <message>
-        <source>Abbrechen</source>
+        <source>(-1 .. 0 EV .. +1)</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(-2 .. 0 EV .. +2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(-4 .. 0 EV .. +4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(-6 .. 0 EV .. +6)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Automatischer Kantenangleich</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatic edge matching</translation>
     </message>
     <message>
         <source>Belichtung (EV)</source>
-        <translation type="unfinished"></translation>
+        <translation>Exposure (EV)</translation>
     </message>
     <message>
         <source>Belichtungen werden ermittelt</source>
-        <translation type="unfinished"></translation>
+        <translation>Determining exposures</translation>
     </message>
     <message>
         <source>Belichtungsreihe erzeugen</source>
-        <translation type="unfinished"></translation>
+        <translation>Create exposure series</translation>
     </message>
     <message>
         <source>Belichtungsreihen Optimierung abgeschlossen</source>
-        <translation type="unfinished"></translation>
+        <translation>Exposure series optimisation finished</translation>
     </message>
     <message>
         <source>Belichtungsreihenanalyse: Alle entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>Exposure series analysis: remove all</translation>
     </message>
     <message>
         <source>Belichtungsreihenanalyse: Schließen</source>
-        <translation type="unfinished"></translation>
+        <translation>Exposure series analysis: close</translation>
     </message>
     <message>
         <source>Belichtungsreihenanalyse: Unscharfe Bilder deaktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Exposure series analysis: deactivate blurred images</translation>
     </message>
     <message>
         <source>Belichtungsreihenanalyse; Belichtungsprobleme deaktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Exposure series analysis: deactivate exposure problems</translation>
     </message>
     <message>
         <source>Belichtungsreihenbild wird dekomprimiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Decompressing exposure series image</translation>
     </message>
     <message>
         <source>Belichtungsreihenbild wird komprimiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Compressing exposure series image</translation>
     </message>
     <message>
         <source>Berechne Belichtungsreihen Optimierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimising exposure series</translation>
     </message>
     <message>
         <source>Berechne Bildausrichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Aligning images</translation>
     </message>
     <message>
         <source>Berechne Detail-Bildausrichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Aligning image details</translation>
     </message>
     <message>
         <source>Berechne HDR-Bild</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculating HDR image</translation>
     </message>
     <message>
         <source>Berechne Mikrodetail-Bildausrichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Aligning micro details</translation>
     </message>
     <message>
         <source>Berechne Rotate-Bildausrichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Aligning rotation</translation>
     </message>
     <message>
         <source>Berechne Verschiebungs-Bildausrichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Aligning shift</translation>
     </message>
     <message>
         <source>Berechne Zoom-Bildausrichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Aligning zoom</translation>
     </message>
     <message>
         <source>Bild wird vorbereitet</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparing image</translation>
     </message>
     <message>
         <source>Bitte Geduld</source>
-        <translation type="unfinished"></translation>
+        <translation>Please wait</translation>
     </message>
     <message>
         <source>Dateifehler:</source>
-        <translation type="unfinished"></translation>
+        <translation>File error:</translation>
     </message>
     <message>
         <source>Die geladene Bilddatei hat eine zu geringe Auflösung.</source>
-        <translation type="unfinished"></translation>
+        <translation>The loaded image file has too low a resolution.</translation>
     </message>
     <message>
         <source>Die geladene Bilddatei hat nicht die passene Auflösung.</source>
-        <translation type="unfinished"></translation>
+        <translation>The loaded image file does not have the matching resolution.</translation>
     </message>
     <message>
         <source>Die maximale Anzahl ladbarer Bilddateien ist erreicht.</source>
-        <translation type="unfinished"></translation>
+        <translation>The maximum number of image files that can be loaded has been reached.</translation>
     </message>
     <message>
         <source>Drei</source>
-        <translation type="unfinished"></translation>
+        <translation>Three</translation>
     </message>
     <message>
         <source>Eine Datei konnte nicht geschrieben werden</source>
-        <translation type="unfinished"></translation>
+        <translation>A file could not be written</translation>
     </message>
     <message>
         <source>Elf</source>
-        <translation type="unfinished"></translation>
+        <translation>Eleven</translation>
     </message>
     <message>
         <source>Entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove</translation>
     </message>
     <message>
         <source>Ermittle Geisterbilder</source>
-        <translation type="unfinished"></translation>
+        <translation>Detecting ghosting</translation>
     </message>
     <message>
         <source>Erstelle Preview Belichtungsreihe</source>
-        <translation type="unfinished"></translation>
+        <translation>Creating exposure series preview</translation>
     </message>
     <message>
         <source>Erzeuge Gewichtungsmaps</source>
-        <translation type="unfinished"></translation>
+        <translation>Creating weighting maps</translation>
     </message>
     <message>
         <source>Erzeuge Luminanz-Karte</source>
-        <translation type="unfinished"></translation>
+        <translation>Creating luminance map</translation>
     </message>
     <message>
         <source>Erzeuge Previewbilder</source>
-        <translation type="unfinished"></translation>
+        <translation>Creating preview images</translation>
     </message>
     <message>
         <source>Erzeuge synthetische Bilder</source>
-        <translation type="unfinished"></translation>
+        <translation>Creating synthetic images</translation>
     </message>
     <message>
         <source>Es konnten keine ungenutzten Bilder gefunden werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>No unused images could be found.</translation>
     </message>
     <message>
         <source>Es konnten nicht alle Bilder geladen werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Not all images could be loaded.</translation>
     </message>
     <message>
         <source>Fusioniere Belichtungsreihe</source>
-        <translation type="unfinished"></translation>
+        <translation>Merging exposure series</translation>
     </message>
     <message>
         <source>Fünf</source>
-        <translation type="unfinished"></translation>
+        <translation>Five</translation>
     </message>
     <message>
         <source>Gamma Korrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma correction</translation>
     </message>
     <message>
         <source>Gewichtsbasiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Weight based</translation>
     </message>
     <message>
         <source>Glätte Geisterbildbereiche</source>
-        <translation type="unfinished"></translation>
+        <translation>Smoothing ghosting areas</translation>
     </message>
     <message>
         <source>HDR-Berechnung abgeschlossen</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR calculation finished</translation>
     </message>
     <message>
         <source>Helligkeit angleichen</source>
-        <translation type="unfinished"></translation>
+        <translation>Match brightness</translation>
     </message>
     <message>
         <source>Helligkeitsangleich</source>
-        <translation type="unfinished"></translation>
+        <translation>Brightness matching</translation>
     </message>
     <message>
         <source>Helligkeitsangleich nicht verfügbar, die Textur wird ohne ihn erzeugt</source>
-        <translation type="unfinished"></translation>
+        <translation>Brightness matching is not available, the texture is created without it</translation>
     </message>
     <message>
         <source>In welchem Bildformat möchten Sie die Bildsequenz erzeugen?</source>
-        <translation type="unfinished"></translation>
+        <translation>In which image format do you want to create the image sequence?</translation>
     </message>
     <message>
         <source>Infotext automatischer Helligkeitsangleich</source>
-        <translation type="unfinished"></translation>
+        <translation>Matches the brightness of the images to each other before they are combined.</translation>
     </message>
     <message>
         <source>Infotext feine Strukturen</source>
-        <translation type="unfinished"></translation>
+        <translation>For images with fine structures such as foliage or grass.</translation>
     </message>
     <message>
         <source>Infotext grobe Strukturen</source>
-        <translation type="unfinished"></translation>
+        <translation>For images with coarse structures such as walls or rocks.</translation>
     </message>
     <message>
         <source>Infotext sehr feine Strukturen</source>
-        <translation type="unfinished"></translation>
+        <translation>For images with very fine structures such as sand or fabric.</translation>
     </message>
     <message>
         <source>Inhaltsbasiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Content based</translation>
     </message>
     <message>
         <source>Kantenngleich Kein</source>
-        <translation type="unfinished"></translation>
+        <translation>No edge matching</translation>
     </message>
     <message>
         <source>Kantenngleich Radial</source>
-        <translation type="unfinished"></translation>
+        <translation>Radial edge matching</translation>
     </message>
     <message>
         <source>Kantenngleich StencilCopy</source>
-        <translation type="unfinished"></translation>
+        <translation>Stencil copy edge matching</translation>
     </message>
     <message>
         <source>Kantenngleich Symmetrie</source>
-        <translation type="unfinished"></translation>
+        <translation>Symmetric edge matching</translation>
     </message>
     <message>
         <source>Kein Kantenangleich</source>
-        <translation type="unfinished"></translation>
+        <translation>No edge matching</translation>
     </message>
     <message>
         <source>Keine ungenutzten Bilder gefunden</source>
-        <translation type="unfinished"></translation>
+        <translation>No unused images found</translation>
     </message>
     <message>
         <source>Lade Projektdatei.</source>
-        <translation type="unfinished"></translation>
+        <translation>Loading project file.</translation>
     </message>
     <message>
         <source>Masterbild wird temporär umbelichtet</source>
-        <translation type="unfinished"></translation>
+        <translation>Master image is temporarily re-exposed</translation>
     </message>
     <message>
         <source>Masterbild wird wieder hergestellt</source>
-        <translation type="unfinished"></translation>
+        <translation>Master image is being restored</translation>
     </message>
     <message>
         <source>Methode auswählen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose a method?</translation>
     </message>
     <message>
         <source>Möchten Sie die aus dem Video erzeugte Bildsequenz direkt einladen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you want to load the image sequence created from the video right away?</translation>
     </message>
     <message>
         <source>Möchten Sie die letzten Einstellungen des Stacking-Moduls erneut verwenden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you want to use the last settings of the stacking module again?</translation>
     </message>
     <message>
         <source>Möchten Sie eine Schärfeprüfung berechnen lassen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you want a sharpness check to be calculated?</translation>
     </message>
     <message>
         <source>Neu Laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Reload</translation>
     </message>
     <message>
         <source>Neun</source>
-        <translation type="unfinished"></translation>
+        <translation>Nine</translation>
     </message>
     <message>
         <source>Nicht neu laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Do not reload</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Projekt could not be loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>The project could not be loaded</translation>
     </message>
     <message>
         <source>Projekt geladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Project loaded</translation>
     </message>
     <message>
         <source>Projekt gespeichert</source>
-        <translation type="unfinished"></translation>
+        <translation>Project saved</translation>
     </message>
     <message>
         <source>Radial</source>
-        <translation type="unfinished"></translation>
+        <translation>Radial</translation>
     </message>
     <message>
         <source>Reduzierte Bildasequenz laden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Load reduced image sequence?</translation>
     </message>
     <message>
         <source>Sieben</source>
-        <translation type="unfinished"></translation>
+        <translation>Seven</translation>
     </message>
     <message>
         <source>Soll ein automatischer Helligkeitsangleich durchgeführt werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Should the brightness be matched automatically?</translation>
     </message>
     <message>
         <source>Speichere Projektdatei.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saving project file.</translation>
     </message>
     <message>
         <source>StencilCopy</source>
-        <translation type="unfinished"></translation>
+        <translation>Stencil copy</translation>
     </message>
     <message>
         <source>Strukturgröße</source>
-        <translation type="unfinished"></translation>
+        <translation>Structure size</translation>
     </message>
     <message>
         <source>Symmetrie</source>
-        <translation type="unfinished"></translation>
+        <translation>Symmetry</translation>
     </message>
     <message>
         <source>Texturdatei konnte nicht geschrieben werden</source>
-        <translation type="unfinished"></translation>
+        <translation>Texture file could not be written</translation>
     </message>
     <message>
         <source>Texturdatenbank konnte nicht eingeladen werden</source>
-        <translation type="unfinished"></translation>
+        <translation>Texture database could not be loaded</translation>
     </message>
     <message>
         <source>Texturdatenbank konnte nicht gespeichert werden</source>
-        <translation type="unfinished"></translation>
+        <translation>Texture database could not be saved</translation>
     </message>
     <message>
         <source>Ungenutzte Bilder entfernen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove unused images?</translation>
     </message>
     <message>
         <source>Ungenutztes Bild entfernen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove unused image?</translation>
     </message>
     <message>
         <source>Unnötige Bereiche werden entfernt</source>
-        <translation type="unfinished"></translation>
+        <translation>Removing unneeded areas</translation>
     </message>
     <message>
         <source>Video als Sequenz einladen Warnungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Some frames of the video could not be converted. The sequence may be incomplete.</translation>
     </message>
     <message>
         <source>Video konnte nicht umgewandelt werden</source>
-        <translation type="unfinished"></translation>
+        <translation>Video could not be converted</translation>
     </message>
     <message>
         <source>Welche Art von Bildern wollen Sie stapeln?</source>
-        <translation type="unfinished"></translation>
+        <translation>What kind of images do you want to stack?</translation>
     </message>
     <message>
         <source>Welche Art von Strukturen wollen Sie angleichen?</source>
-        <translation type="unfinished"></translation>
+        <translation>What kind of structures do you want to match?</translation>
     </message>
     <message>
         <source>Welche Methode wollen Sie für die Signifikanzprüfung anwenden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Which method do you want to use for the significance check?</translation>
     </message>
     <message>
         <source>Welche Schärfegrenze möchten Sie festlegen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Which sharpness limit do you want to set?</translation>
     </message>
     <message>
         <source>Welchen Belichtungsumfang soll die erzeugte Belichtungsreihe haben?</source>
-        <translation type="unfinished"></translation>
+        <translation>Which exposure range should the created exposure series have?</translation>
     </message>
     <message>
         <source>Welches Verfahren soll verwendet werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Which method should be used?</translation>
     </message>
     <message>
         <source>Welches Verfahren zum automatischen Kantenangleich soll angewandt werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Which method of automatic edge matching should be applied?</translation>
     </message>
     <message>
         <source>Wie viele Belichtungen soll die Belichtungsreihe beinhalten?</source>
-        <translation type="unfinished"></translation>
+        <translation>How many exposures should the exposure series contain?</translation>
     </message>
     <message>
         <source>Wollen Sie das ermittelte ungenutzte Bild aus dem Speicher entfernen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you want to remove the unused image found from memory?</translation>
     </message>
     <message>
         <source>Wollen Sie die Bildvorbeitung öffnen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you want to open the image preparation?</translation>
     </message>
     <message>
         <source>Wollen Sie die ermittelten ungenutzten Bilder aus dem Speicher entfernen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you want to remove the unused images found from memory?</translation>
     </message>
     <message>
         <source>Wollen Sie die reduzierte Bildsequenz erneut einladen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you want to load the reduced image sequence again?</translation>
     </message>
     <message>
         <source>benötigt keine Ausrichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>needs no alignment</translation>
     </message>
     <message>
         <source>enthält einen Leerzeiger</source>
-        <translation type="unfinished"></translation>
+        <translation>contains a null pointer</translation>
     </message>
     <message>
         <source>enthält zu wenig Information</source>
-        <translation type="unfinished"></translation>
+        <translation>contains too little information</translation>
     </message>
     <message>
         <source>erreichte keine Verbesserung</source>
-        <translation type="unfinished"></translation>
+        <translation>achieved no improvement</translation>
     </message>
     <message>
         <source>feine Strukturen</source>
-        <translation type="unfinished"></translation>
+        <translation>fine structures</translation>
     </message>
     <message>
         <source>grobe Strukturen</source>
-        <translation type="unfinished"></translation>
+        <translation>coarse structures</translation>
     </message>
     <message>
         <source>nicht angleichen</source>
-        <translation type="unfinished"></translation>
+        <translation>do not match</translation>
     </message>
     <message>
         <source>nicht genug freier Speicher verfügbar</source>
-        <translation type="unfinished"></translation>
+        <translation>not enough free memory available</translation>
     </message>
     <message>
         <source>sehr feine Strukturen</source>
-        <translation type="unfinished"></translation>
+        <translation>very fine structures</translation>
     </message>
     <message>
         <source>wird temporär umbelichtet</source>
-        <translation type="unfinished"></translation>
+        <translation>is temporarily re-exposed</translation>
     </message>
     <message>
         <source>wurde erfolgreich ausgerichtet</source>
-        <translation type="unfinished"></translation>
+        <translation>was aligned successfully</translation>
     </message>
 </context>
 <context>
@@ -610,15 +607,122 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>GeometryShowAll</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GeometryShowNone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GeometryShowSingle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Add Negative</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Add Positive</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>tooltip Geometry Window Beenden</source>
+        <translation>Close the geometry window</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Delete Selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Display Geometries All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Display Geometries None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Display Geometries Single</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Duplicate Selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Invert All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Invert Selected</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>tooltip Geometry Window Reset</source>
+        <translation>Remove all geometries</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Select Next Geometry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Select Previous Geometry</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CGePaTopControls</name>
+    <message>
+        <source>Gering</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hoch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Raute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rechteck</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rundung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scharf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schärfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stärke</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Exponent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Intensity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Sharpness</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -626,399 +730,352 @@
     <name>CGeometryPainter</name>
     <message>
         <source>Alle Geometrien löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete all geometries</translation>
     </message>
     <message>
         <source>Geometry Painter</source>
-        <translation type="unfinished"></translation>
+        <translation>Geometry painter</translation>
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished"></translation>
+        <translation>Yes</translation>
     </message>
     <message>
         <source>Nein</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Sollen alle Geometrien wirklich gelöscht werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you really want to delete all geometries?</translation>
     </message>
 </context>
 <context>
     <name>CGradientDialog</name>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Verlauf hinzufügen</source>
-        <translation type="unfinished"></translation>
+        <translation>Add gradient</translation>
     </message>
 </context>
 <context>
     <name>CImageLoader</name>
     <message>
         <source>Lade Bild</source>
-        <translation type="unfinished"></translation>
+        <translation>Loading image</translation>
     </message>
     <message>
         <source>Ladevorgang</source>
-        <translation type="unfinished"></translation>
+        <translation>Loading</translation>
     </message>
     <message>
         <source>Prüfe Datei</source>
-        <translation type="unfinished"></translation>
+        <translation>Checking file</translation>
     </message>
 </context>
 <context>
     <name>CLoadThread</name>
     <message>
         <source>Datei ist kein Bild</source>
-        <translation type="unfinished"></translation>
+        <translation>File is not an image</translation>
     </message>
 </context>
 <context>
     <name>CMovieHandling</name>
     <message>
         <source>An unexpected error has occurred. Code: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>An unexpected error has occurred. Code: %1</translation>
     </message>
     <message>
         <source>An unexpected error has occurred. Code: 0030</source>
-        <translation type="unfinished"></translation>
+        <translation>An unexpected error has occurred. Code: 0030</translation>
     </message>
     <message>
         <source>An unexpected error has occurred. Code: 0101</source>
-        <translation type="unfinished"></translation>
+        <translation>An unexpected error has occurred. Code: 0101</translation>
     </message>
     <message>
         <source>An unexpected error has occurred. Code: 0130</source>
-        <translation type="unfinished"></translation>
+        <translation>An unexpected error has occurred. Code: 0130</translation>
     </message>
     <message>
         <source>An unexpected error has occurred. Code: 0201</source>
-        <translation type="unfinished"></translation>
+        <translation>An unexpected error has occurred. Code: 0201</translation>
     </message>
     <message>
         <source>An unexpected error has occurred. Code: 0230</source>
-        <translation type="unfinished"></translation>
+        <translation>An unexpected error has occurred. Code: 0230</translation>
     </message>
     <message>
         <source>An unexpected error has occurred. Code: 0330</source>
-        <translation type="unfinished"></translation>
+        <translation>An unexpected error has occurred. Code: 0330</translation>
     </message>
     <message>
         <source>Das gewähle Videoformat wird zu einer großen Videodatei führen. Möchten sie wirklich fortfahren?</source>
-        <translation type="unfinished"></translation>
+        <translation>The chosen video format will lead to a large video file. Do you really want to continue?</translation>
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished"></translation>
+        <translation>Yes</translation>
     </message>
     <message>
         <source>MovieHandling Processing Video File</source>
-        <translation type="unfinished"></translation>
+        <translation>Processing video file</translation>
     </message>
     <message>
         <source>MovieHandling Processing Video File (Audio)</source>
-        <translation type="unfinished"></translation>
+        <translation>Processing video file (audio)</translation>
     </message>
     <message>
         <source>MovieHandling Processing Video File (Converting)</source>
-        <translation type="unfinished"></translation>
+        <translation>Processing video file (converting)</translation>
     </message>
     <message>
         <source>MovieHandling Processing Video File (Finalisation)</source>
-        <translation type="unfinished"></translation>
+        <translation>Processing video file (finishing)</translation>
     </message>
     <message>
         <source>MovieHandling Processing Video File (Video)</source>
-        <translation type="unfinished"></translation>
+        <translation>Processing video file (video)</translation>
     </message>
     <message>
         <source>Nein</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Soll die Videobearbeitung wirklich abgebrochen werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you really want to cancel the video processing?</translation>
     </message>
     <message>
         <source>Unexpected error</source>
-        <translation type="unfinished"></translation>
+        <translation>Unexpected error</translation>
     </message>
     <message>
         <source>Videobearbeitung</source>
-        <translation type="unfinished"></translation>
+        <translation>Video processing</translation>
     </message>
 </context>
 <context>
     <name>CRawModule</name>
     <message>
         <source>Einstellungen zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset settings</translation>
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished"></translation>
+        <translation>Yes</translation>
     </message>
     <message>
         <source>Nein</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Raw Adjust Window</source>
-        <translation type="unfinished"></translation>
+        <translation>RAW development</translation>
     </message>
     <message>
         <source>Sollen alle Einstellungen auf Standardwerte zurückgesetzt werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Should all settings be reset to their defaults?</translation>
     </message>
 </context>
 <context>
     <name>CRawModuleCheckBoxDescContainer</name>
     <message>
         <source>360-Grad Panorama-Modus</source>
-        <translation type="unfinished"></translation>
+        <translation>360-degree panorama mode</translation>
     </message>
     <message>
         <source>Automatisch einpassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fit automatically</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window DistortionAutofit</source>
-        <translation type="unfinished"></translation>
+        <translation>Enlarge the corrected image so no empty edges remain</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window PanoramaMode</source>
-        <translation type="unfinished"></translation>
+        <translation>Treat the image as a 360-degree panorama</translation>
     </message>
 </context>
 <context>
     <name>CRawModuleColorPicker</name>
     <message>
         <source>Farbe</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>CRawModuleControls</name>
-    <message>
-        <source>Bereich Eigene Einstellungen überschreiben</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bereich zurücksetzen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ja</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nein</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sollen die Einstellungen von diesem Bereich auf Standardwerte zurückgesetzt werden?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sollen die eigenen Einstellungen von diesem Bereich wirklich überschrieben werden?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Group Defaults</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window List Of Section Presets</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window No Presets Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour</translation>
     </message>
 </context>
 <context>
     <name>CRawModuleExposure</name>
     <message>
         <source>Masterbild</source>
-        <translation type="unfinished"></translation>
+        <translation>Master image</translation>
     </message>
 </context>
 <context>
     <name>CRawModuleGridControl</name>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
 </context>
 <context>
     <name>CRawModuleGroupData</name>
     <message>
         <source>Allgemein</source>
-        <translation type="unfinished"></translation>
+        <translation>General</translation>
     </message>
     <message>
         <source>Aspekt-Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Aspect ratio</translation>
     </message>
     <message>
         <source>Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Balance</translation>
     </message>
     <message>
         <source>Belichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Exposure</translation>
     </message>
     <message>
         <source>Bildrauschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Image noise</translation>
     </message>
     <message>
         <source>Bildrettung</source>
-        <translation type="unfinished"></translation>
+        <translation>Image rescue</translation>
     </message>
     <message>
         <source>Bildschärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Sharpness</translation>
     </message>
     <message>
         <source>Chromatische Adaption</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Chromatic adaptation</translation>
     </message>
     <message>
         <source>Detail</source>
-        <translation type="unfinished"></translation>
+        <translation>Detail</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Details</translation>
     </message>
     <message>
         <source>EV-Wert</source>
-        <translation type="unfinished"></translation>
+        <translation>EV value</translation>
     </message>
     <message>
         <source>Entrauschen / Schärfen</source>
-        <translation type="unfinished"></translation>
+        <translation>Denoise / sharpen</translation>
     </message>
     <message>
         <source>FX</source>
-        <translation type="unfinished"></translation>
+        <translation>FX</translation>
     </message>
     <message>
         <source>Farb FX</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour FX</translation>
     </message>
     <message>
         <source>Farbbalance</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour balance</translation>
     </message>
     <message>
         <source>Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour</translation>
     </message>
     <message>
         <source>Farbfehlerkorrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour error correction</translation>
     </message>
     <message>
         <source>Farbfilter</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour filter</translation>
     </message>
     <message>
         <source>Farbkanäle</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour channels</translation>
     </message>
     <message>
         <source>Farbpalette</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour palette</translation>
     </message>
     <message>
         <source>Helligkeit &amp; Kontrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Brightness &amp; contrast</translation>
     </message>
     <message>
         <source>Horizont &amp; Perspektive</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizon &amp; perspective</translation>
     </message>
     <message>
         <source>Mikrodetails</source>
-        <translation type="unfinished"></translation>
+        <translation>Micro details</translation>
     </message>
     <message>
         <source>Objektiv-Verzeichnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Lens distortion</translation>
     </message>
     <message>
         <source>Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Palette</translation>
     </message>
     <message>
         <source>Präzision</source>
-        <translation type="unfinished"></translation>
+        <translation>Precision</translation>
     </message>
     <message>
         <source>Schatten &amp; Licht</source>
-        <translation type="unfinished"></translation>
+        <translation>Shadows &amp; lights</translation>
     </message>
     <message>
         <source>Schwarzkorrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Black correction</translation>
     </message>
     <message>
         <source>Spezial-Effekte</source>
-        <translation type="unfinished"></translation>
+        <translation>Special effects</translation>
     </message>
     <message>
         <source>Trapez-Korrektur</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Keystone correction</translation>
     </message>
     <message>
         <source>Verläufe</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradients</translation>
     </message>
     <message>
         <source>Verzeichnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Distortion</translation>
     </message>
     <message>
         <source>Weiche Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Soft details</translation>
     </message>
     <message>
         <source>Weißabgleich</source>
-        <translation type="unfinished"></translation>
+        <translation>White balance</translation>
     </message>
     <message>
         <source>Weißkorrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>White correction</translation>
     </message>
 </context>
 <context>
     <name>CRawModuleHistogrammAera</name>
     <message>
         <source>HSL:</source>
-        <translation type="unfinished"></translation>
+        <translation>HSL:</translation>
     </message>
     <message>
         <source>Histogramm</source>
@@ -1026,37 +1083,53 @@
     </message>
     <message>
         <source>RGB:</source>
-        <translation type="unfinished"></translation>
+        <translation>RGB:</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Mouse Pos Color HSL</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour under the mouse pointer (hue, saturation, lightness)</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Mouse Pos Color RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour under the mouse pointer (red, green, blue)</translation>
     </message>
 </context>
 <context>
     <name>CRawModuleInformationAera</name>
     <message>
         <source>%1 sec</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>1/%1 sec</source>
-        <translation type="unfinished"></translation>
+        <translation>1/%1 s</translation>
     </message>
     <message>
         <source>Aufnahmedaten</source>
-        <translation type="unfinished"></translation>
+        <translation>Shooting data</translation>
     </message>
     <message>
         <source>ISO %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO %1</translation>
     </message>
     <message>
         <source>Resolution: %1x%2 Pixel (%3 MP)</source>
+        <translation>Resolution: %1x%2 pixels (%3 MP)</translation>
+    </message>
+    <message>
+        <source>tooltip CRawModuleInformationAera Exif ExposureTime</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CRawModuleInformationAera Exif FNumber</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CRawModuleInformationAera Exif FocalLength</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CRawModuleInformationAera Exif ISOSpeedRatings</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1064,7 +1137,7 @@
     <name>CRawModuleLowerControls</name>
     <message>
         <source>Anwenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Apply</translation>
     </message>
     <message>
         <source>Schließen</source>
@@ -1072,33 +1145,41 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Anwenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Apply the RAW settings</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Schließen</source>
-        <translation type="unfinished"></translation>
+        <translation>Close the RAW development</translation>
     </message>
 </context>
 <context>
     <name>CRawModuleOptionsAera</name>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>Helligkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Brightness</translation>
     </message>
     <message>
         <source>Optionen</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Brightness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Zoom</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1106,23 +1187,23 @@
     <name>CRawModuleProfileControls</name>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Select</translation>
     </message>
     <message>
         <source>Einstellungen speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Save settings</translation>
     </message>
     <message>
         <source>Einstellungen zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset settings</translation>
     </message>
     <message>
         <source>Es können keine weiteren User Profile hinzugefügt werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>No more user profiles can be added.</translation>
     </message>
     <message>
         <source>Information</source>
@@ -1130,891 +1211,891 @@
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished"></translation>
+        <translation>Yes</translation>
     </message>
     <message>
         <source>Löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete</translation>
     </message>
     <message>
         <source>Mein Profil</source>
-        <translation type="unfinished"></translation>
+        <translation>My profile</translation>
     </message>
     <message>
         <source>Nein</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Profil löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete profile</translation>
     </message>
     <message>
         <source>Profil speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Save profile</translation>
     </message>
     <message>
         <source>Profil umbennen</source>
-        <translation type="unfinished"></translation>
+        <translation>Rename profile</translation>
     </message>
     <message>
         <source>Profile (%1):</source>
-        <translation type="unfinished"></translation>
+        <translation>Profiles (%1):</translation>
     </message>
     <message>
         <source>Soll das Profil gespeichert werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Should the profile be saved?</translation>
     </message>
     <message>
         <source>Soll das Profil wirklich gelöscht werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you really want to delete the profile?</translation>
     </message>
     <message>
         <source>Sollen die Einstellungen auf die gespeicherten Werte zurückgesetzt werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Should the settings be reset to the saved values?</translation>
     </message>
     <message>
         <source>Sollen die Einstellungen gespeichert werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Should the settings be saved?</translation>
     </message>
     <message>
         <source>Umbennen</source>
-        <translation type="unfinished"></translation>
+        <translation>Rename</translation>
     </message>
     <message>
         <source>User Profil hinzufügen</source>
-        <translation type="unfinished"></translation>
+        <translation>Add user profile</translation>
     </message>
     <message>
         <source>Vergeben sie einen Namen:</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter a name:</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Add User Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Add a user profile</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Add User Profile Extended</source>
-        <translation type="unfinished"></translation>
+        <translation>Add a user profile from the current settings</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window List Of Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>List of profiles</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Reset To Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset the settings to their defaults</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Reset To Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset the settings to the saved profile</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Save Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Save the profile</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Set Auto Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose the profile automatically</translation>
     </message>
 </context>
 <context>
     <name>CRawModuleSelector</name>
     <message>
         <source>tooltip Raw Adjust Window Category Selector %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Show the settings of category %1</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Category Selector All</source>
-        <translation type="unfinished"></translation>
+        <translation>Show all settings</translation>
     </message>
 </context>
 <context>
     <name>CRawModuleSliderDescContainer</name>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>-1 EV</source>
-        <translation type="unfinished"></translation>
+        <translation>-1 EV</translation>
     </message>
     <message>
         <source>-10 EV</source>
-        <translation type="unfinished"></translation>
+        <translation>-10 EV</translation>
     </message>
     <message>
         <source>-180</source>
-        <translation type="unfinished"></translation>
+        <translation>-180</translation>
     </message>
     <message>
         <source>1 EV</source>
-        <translation type="unfinished"></translation>
+        <translation>1 EV</translation>
     </message>
     <message>
         <source>10 EV</source>
-        <translation type="unfinished"></translation>
+        <translation>10 EV</translation>
     </message>
     <message>
         <source>180</source>
-        <translation type="unfinished"></translation>
+        <translation>180</translation>
     </message>
     <message>
         <source>Aberrationsk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aberration corr.</translation>
     </message>
     <message>
         <source>Aspekt</source>
-        <translation type="unfinished"></translation>
+        <translation>Aspect</translation>
     </message>
     <message>
         <source>Banding</source>
-        <translation type="unfinished"></translation>
+        <translation>Banding</translation>
     </message>
     <message>
         <source>Beugung Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Diffraction blue</translation>
     </message>
     <message>
         <source>Beugung Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Diffraction green</translation>
     </message>
     <message>
         <source>Beugung Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Diffraction red</translation>
     </message>
     <message>
         <source>Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Blue</translation>
     </message>
     <message>
         <source>Bleichen</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleach</translation>
     </message>
     <message>
         <source>Brillianz</source>
-        <translation type="unfinished"></translation>
+        <translation>Brilliance</translation>
     </message>
     <message>
         <source>Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyan</translation>
     </message>
     <message>
         <source>Cyan/Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyan/red</translation>
     </message>
     <message>
         <source>Drehung</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotation</translation>
     </message>
     <message>
         <source>Dynamische Helligkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Dynamic brightness</translation>
     </message>
     <message>
         <source>EV</source>
-        <translation type="unfinished"></translation>
+        <translation>EV</translation>
     </message>
     <message>
         <source>EV Feinheit</source>
-        <translation type="unfinished"></translation>
+        <translation>EV fine</translation>
     </message>
     <message>
         <source>Entrauschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Denoise</translation>
     </message>
     <message>
         <source>Farbdynamik</source>
-        <translation type="unfinished"></translation>
+        <translation>Vibrance</translation>
     </message>
     <message>
         <source>Farbrauschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour noise</translation>
     </message>
     <message>
         <source>Farbwinkel</source>
-        <translation type="unfinished"></translation>
+        <translation>Hue angle</translation>
     </message>
     <message>
         <source>Farbwolken</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour clouds</translation>
     </message>
     <message>
         <source>Gamma Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma blue</translation>
     </message>
     <message>
         <source>Gamma Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma green</translation>
     </message>
     <message>
         <source>Gamma Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma red</translation>
     </message>
     <message>
         <source>Gelb</source>
-        <translation type="unfinished"></translation>
+        <translation>Yellow</translation>
     </message>
     <message>
         <source>Gelb/Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Yellow/blue</translation>
     </message>
     <message>
         <source>Glätten</source>
-        <translation type="unfinished"></translation>
+        <translation>Smooth</translation>
     </message>
     <message>
         <source>Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Green</translation>
     </message>
     <message>
         <source>Helligkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Brightness</translation>
     </message>
     <message>
         <source>Himmelblau</source>
-        <translation type="unfinished"></translation>
+        <translation>Sky blue</translation>
     </message>
     <message>
         <source>Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal</translation>
     </message>
     <message>
         <source>Hotpixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Hot pixels</translation>
     </message>
     <message>
         <source>Kissen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pincushion</translation>
     </message>
     <message>
         <source>Klarheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Clarity</translation>
     </message>
     <message>
         <source>Kontrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrast</translation>
     </message>
     <message>
         <source>Königsblau</source>
-        <translation type="unfinished"></translation>
+        <translation>Royal blue</translation>
     </message>
     <message>
         <source>Leuchtkraft</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosity</translation>
     </message>
     <message>
         <source>Lichter</source>
-        <translation type="unfinished"></translation>
+        <translation>Highlights</translation>
     </message>
     <message>
         <source>Lichter normalisieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalise highlights</translation>
     </message>
     <message>
         <source>Linsenkorrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Lens correction</translation>
     </message>
     <message>
         <source>Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>Magenta</translation>
     </message>
     <message>
         <source>Magenta/Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Magenta/green</translation>
     </message>
     <message>
         <source>Mikrodetails</source>
-        <translation type="unfinished"></translation>
+        <translation>Micro details</translation>
     </message>
     <message>
         <source>Mitteltöne</source>
-        <translation type="unfinished"></translation>
+        <translation>Midtones</translation>
     </message>
     <message>
         <source>Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Orange</translation>
     </message>
     <message>
         <source>Pastell</source>
-        <translation type="unfinished"></translation>
+        <translation>Pastel</translation>
     </message>
     <message>
         <source>Qualität</source>
-        <translation type="unfinished"></translation>
+        <translation>Quality</translation>
     </message>
     <message>
         <source>Randlicht</source>
-        <translation type="unfinished"></translation>
+        <translation>Vignetting</translation>
     </message>
     <message>
         <source>Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Red</translation>
     </message>
     <message>
         <source>Schatten</source>
-        <translation type="unfinished"></translation>
+        <translation>Shadows</translation>
     </message>
     <message>
         <source>Schatten normalisieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalise shadows</translation>
     </message>
     <message>
         <source>Schwarz</source>
-        <translation type="unfinished"></translation>
+        <translation>Black</translation>
     </message>
     <message>
         <source>Schwarzpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Black point</translation>
     </message>
     <message>
         <source>Schärfen</source>
-        <translation type="unfinished"></translation>
+        <translation>Sharpen</translation>
     </message>
     <message>
         <source>Strecken L-R</source>
-        <translation type="unfinished"></translation>
+        <translation>Stretch L-R</translation>
     </message>
     <message>
         <source>Strecken O-U</source>
-        <translation type="unfinished"></translation>
+        <translation>Stretch T-B</translation>
     </message>
     <message>
         <source>Temperatur</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperature</translation>
     </message>
     <message>
         <source>Tonne</source>
-        <translation type="unfinished"></translation>
+        <translation>Barrel</translation>
     </message>
     <message>
         <source>Trapez L-R</source>
-        <translation type="unfinished"></translation>
+        <translation>Keystone L-R</translation>
     </message>
     <message>
         <source>Trapez O-U</source>
-        <translation type="unfinished"></translation>
+        <translation>Keystone T-B</translation>
     </message>
     <message>
         <source>Verschiebung L-R</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift L-R</translation>
     </message>
     <message>
         <source>Verschiebung O-U</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift T-B</translation>
     </message>
     <message>
         <source>Vertikal</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertical</translation>
     </message>
     <message>
         <source>Violett</source>
-        <translation type="unfinished"></translation>
+        <translation>Violet</translation>
     </message>
     <message>
         <source>Weiche Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Soft details</translation>
     </message>
     <message>
         <source>Weicher Kontrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Soft contrast</translation>
     </message>
     <message>
         <source>Weiß</source>
-        <translation type="unfinished"></translation>
+        <translation>White</translation>
     </message>
     <message>
         <source>Weißpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>White point</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>aus</source>
-        <translation type="unfinished"></translation>
+        <translation>off</translation>
     </message>
     <message>
         <source>breit</source>
-        <translation type="unfinished"></translation>
+        <translation>wide</translation>
     </message>
     <message>
         <source>brilliant</source>
-        <translation type="unfinished"></translation>
+        <translation>brilliant</translation>
     </message>
     <message>
         <source>details</source>
-        <translation type="unfinished"></translation>
+        <translation>details</translation>
     </message>
     <message>
         <source>dunkel</source>
-        <translation type="unfinished"></translation>
+        <translation>dark</translation>
     </message>
     <message>
         <source>dunkler</source>
-        <translation type="unfinished"></translation>
+        <translation>darker</translation>
     </message>
     <message>
         <source>farbig</source>
-        <translation type="unfinished"></translation>
+        <translation>colourful</translation>
     </message>
     <message>
         <source>farblos</source>
-        <translation type="unfinished"></translation>
+        <translation>colourless</translation>
     </message>
     <message>
         <source>gering</source>
-        <translation type="unfinished"></translation>
+        <translation>low</translation>
     </message>
     <message>
         <source>glatt</source>
-        <translation type="unfinished"></translation>
+        <translation>smooth</translation>
     </message>
     <message>
         <source>grau</source>
-        <translation type="unfinished"></translation>
+        <translation>grey</translation>
     </message>
     <message>
         <source>größer</source>
-        <translation type="unfinished"></translation>
+        <translation>larger</translation>
     </message>
     <message>
         <source>hell</source>
-        <translation type="unfinished"></translation>
+        <translation>bright</translation>
     </message>
     <message>
         <source>heller</source>
-        <translation type="unfinished"></translation>
+        <translation>brighter</translation>
     </message>
     <message>
         <source>hinten</source>
-        <translation type="unfinished"></translation>
+        <translation>back</translation>
     </message>
     <message>
         <source>hoch</source>
-        <translation type="unfinished"></translation>
+        <translation>high</translation>
     </message>
     <message>
         <source>hoch </source>
-        <translation type="unfinished"></translation>
+        <translation>high </translation>
     </message>
     <message>
         <source>kalt</source>
-        <translation type="unfinished"></translation>
+        <translation>cold</translation>
     </message>
     <message>
         <source>klar</source>
-        <translation type="unfinished"></translation>
+        <translation>clear</translation>
     </message>
     <message>
         <source>kleiner</source>
-        <translation type="unfinished"></translation>
+        <translation>smaller</translation>
     </message>
     <message>
         <source>links</source>
-        <translation type="unfinished"></translation>
+        <translation>left</translation>
     </message>
     <message>
         <source>max</source>
-        <translation type="unfinished"></translation>
+        <translation>max</translation>
     </message>
     <message>
         <source>niedrig</source>
-        <translation type="unfinished"></translation>
+        <translation>low</translation>
     </message>
     <message>
         <source>normal</source>
-        <translation type="unfinished"></translation>
+        <translation>normal</translation>
     </message>
     <message>
         <source>oben</source>
-        <translation type="unfinished"></translation>
+        <translation>top</translation>
     </message>
     <message>
         <source>rau</source>
-        <translation type="unfinished"></translation>
+        <translation>rough</translation>
     </message>
     <message>
         <source>rechts</source>
-        <translation type="unfinished"></translation>
+        <translation>right</translation>
     </message>
     <message>
         <source>rechts </source>
-        <translation type="unfinished"></translation>
+        <translation>right </translation>
     </message>
     <message>
         <source>scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>sharp</translation>
     </message>
     <message>
         <source>schmal</source>
-        <translation type="unfinished"></translation>
+        <translation>narrow</translation>
     </message>
     <message>
         <source>schwach</source>
-        <translation type="unfinished"></translation>
+        <translation>weak</translation>
     </message>
     <message>
         <source>schwarz</source>
-        <translation type="unfinished"></translation>
+        <translation>black</translation>
     </message>
     <message>
         <source>stark</source>
-        <translation type="unfinished"></translation>
+        <translation>strong</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Belichtung Brillianz</source>
-        <translation type="unfinished"></translation>
+        <translation>Makes bright colours shine without overexposing them</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Belichtung Dynamische Helligkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Brightens dark areas and darkens bright areas</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Belichtung EV</source>
-        <translation type="unfinished"></translation>
+        <translation>Exposure correction in EV steps</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Belichtung EV Feinheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Fine exposure correction</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Belichtung Helligkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Overall brightness of the image</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Belichtung Kontrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrast of the image</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Belichtung Lichter</source>
-        <translation type="unfinished"></translation>
+        <translation>Brightness of the highlights</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Belichtung Lichter Normalisieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Brings clipped highlights back into range</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Belichtung Schatten</source>
-        <translation type="unfinished"></translation>
+        <translation>Brightness of the shadows</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Belichtung Schatten Normalisieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Brings clipped shadows back into range</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Belichtung Schwarzpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Sets the darkest tone of the image</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Belichtung Weicher Kontrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Gentle contrast that protects shadows and highlights</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Belichtung Weißpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Sets the brightest tone of the image</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Detail Klarheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Local contrast of medium structures</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Detail Klarheit Lichter</source>
-        <translation type="unfinished"></translation>
+        <translation>Clarity in the highlights</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Detail Klarheit Mitteltöne</source>
-        <translation type="unfinished"></translation>
+        <translation>Clarity in the midtones</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Detail Klarheit Schatten</source>
-        <translation type="unfinished"></translation>
+        <translation>Clarity in the shadows</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Detail Mikrodetails</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrast of the finest structures</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Detail Mikrodetails Lichter</source>
-        <translation type="unfinished"></translation>
+        <translation>Micro details in the highlights</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Detail Mikrodetails Mitteltöne</source>
-        <translation type="unfinished"></translation>
+        <translation>Micro details in the midtones</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Detail Mikrodetails Schatten</source>
-        <translation type="unfinished"></translation>
+        <translation>Micro details in the shadows</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Detail Weiche Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Softens fine details</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window EntrauschenSchärfen Banding</source>
-        <translation type="unfinished"></translation>
+        <translation>Removes stripes of sensor banding</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window EntrauschenSchärfen Entrauschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Strength of the noise reduction</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window EntrauschenSchärfen Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduces colour noise</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window EntrauschenSchärfen Farbwolken</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduces large blotches of colour noise</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window EntrauschenSchärfen Glätten</source>
-        <translation type="unfinished"></translation>
+        <translation>Smooths flat areas</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window EntrauschenSchärfen Hotpixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Removes hot pixels of the sensor</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window EntrauschenSchärfen Qualität</source>
-        <translation type="unfinished"></translation>
+        <translation>Quality of the noise reduction</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window EntrauschenSchärfen Schärfen</source>
-        <translation type="unfinished"></translation>
+        <translation>Strength of the sharpening</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbbalance CyanRot</source>
-        <translation type="unfinished"></translation>
+        <translation>Shifts the colours between cyan and red</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbbalance GelbBlau</source>
-        <translation type="unfinished"></translation>
+        <translation>Shifts the colours between yellow and blue</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbbalance MagentaGrün</source>
-        <translation type="unfinished"></translation>
+        <translation>Shifts the colours between magenta and green</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbbalance Schwarz</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour balance of the dark tones</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbbalance Schwarz CyanRot</source>
-        <translation type="unfinished"></translation>
+        <translation>Dark tones between cyan and red</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbbalance Schwarz GelbBlau</source>
-        <translation type="unfinished"></translation>
+        <translation>Dark tones between yellow and blue</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbbalance Schwarz MagentaGrün</source>
-        <translation type="unfinished"></translation>
+        <translation>Dark tones between magenta and green</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbbalance Weiß</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour balance of the bright tones</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbbalance Weiß CyanRot</source>
-        <translation type="unfinished"></translation>
+        <translation>Bright tones between cyan and red</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbbalance Weiß GelbBlau</source>
-        <translation type="unfinished"></translation>
+        <translation>Bright tones between yellow and blue</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbbalance Weiß MagentaGrün</source>
-        <translation type="unfinished"></translation>
+        <translation>Bright tones between magenta and green</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbe Aberrationskorrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Removes coloured fringes at edges</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbe Beugung Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrects blue diffraction fringes</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbe Beugung Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrects green diffraction fringes</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbe Beugung Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrects red diffraction fringes</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbe Bleichen</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleaches the colours</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbe Farbdynamik</source>
-        <translation type="unfinished"></translation>
+        <translation>Strengthens weak colours more than strong ones</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbe Farbwinkel</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotates all hues</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbe Gamma Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma of the blue channel</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbe Gamma Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma of the green channel</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbe Gamma Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma of the red channel</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbe Leuchtkraft</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosity of the colours</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbe Lichter</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour saturation in the highlights</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbe Pastell</source>
-        <translation type="unfinished"></translation>
+        <translation>Softens the colours towards pastel tones</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbe Schatten</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour saturation in the shadows</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Palette Gelb</source>
-        <translation type="unfinished"></translation>
+        <translation>Adjusts the yellow tones</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Palette Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Adjusts the green tones</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Palette Himmelblau</source>
-        <translation type="unfinished"></translation>
+        <translation>Adjusts the sky blue tones</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Palette Königsblau</source>
-        <translation type="unfinished"></translation>
+        <translation>Adjusts the royal blue tones</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Palette Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>Adjusts the magenta tones</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Palette Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Adjusts the orange tones</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Palette Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Adjusts the red tones</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Palette Violett</source>
-        <translation type="unfinished"></translation>
+        <translation>Adjusts the violet tones</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Verzeichnung Aspekt</source>
-        <translation type="unfinished"></translation>
+        <translation>Changes the aspect ratio</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Verzeichnung Drehung</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotates the image</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Verzeichnung Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilts the image horizontally</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Verzeichnung Linsenkorrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrects barrel and pincushion distortion</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Verzeichnung Randlicht</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrects darkened image corners</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Verzeichnung Strecken Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Stretches the image horizontally</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Verzeichnung Strecken Vertikal</source>
-        <translation type="unfinished"></translation>
+        <translation>Stretches the image vertically</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Verzeichnung Trapez Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrects horizontal converging lines</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Verzeichnung Trapez Vertikal</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrects vertical converging lines</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Verzeichnung Verschiebung L-R</source>
-        <translation type="unfinished"></translation>
+        <translation>Shifts the image left or right</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Verzeichnung Verschiebung O-U</source>
-        <translation type="unfinished"></translation>
+        <translation>Shifts the image up or down</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Verzeichnung Vertikal</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilts the image vertically</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Verzeichnung Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Enlarges or reduces the image</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Weißabgleich Temperatur</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour temperature of the light</translation>
     </message>
     <message>
         <source>unten</source>
-        <translation type="unfinished"></translation>
+        <translation>bottom</translation>
     </message>
     <message>
         <source>vorn</source>
-        <translation type="unfinished"></translation>
+        <translation>front</translation>
     </message>
     <message>
         <source>warm</source>
-        <translation type="unfinished"></translation>
+        <translation>warm</translation>
     </message>
     <message>
         <source>weich</source>
-        <translation type="unfinished"></translation>
+        <translation>soft</translation>
     </message>
     <message>
         <source>weiß</source>
-        <translation type="unfinished"></translation>
+        <translation>white</translation>
     </message>
 </context>
 <context>
     <name>CRawModuleSpinBoxDescContainer</name>
     <message>
         <source>tooltip Raw Adjust Window Weißabgleich Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour of the light</translation>
     </message>
 </context>
 <context>
     <name>CSePa_ColorWheel</name>
     <message>
         <source>Raster</source>
-        <translation type="unfinished"></translation>
+        <translation>Grid</translation>
     </message>
     <message>
         <source>Schließen</source>
@@ -2025,480 +2106,480 @@
     <name>CSePa_MaskControls</name>
     <message>
         <source>3D</source>
-        <translation type="unfinished"></translation>
+        <translation>3D</translation>
     </message>
     <message>
         <source>3D %1</source>
-        <translation type="unfinished"></translation>
+        <translation>3D %1</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Abdunkeln</source>
-        <translation type="unfinished"></translation>
+        <translation>Darken</translation>
     </message>
     <message>
         <source>Addieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Add</translation>
     </message>
     <message>
         <source>Aktiv</source>
-        <translation type="unfinished"></translation>
+        <translation>Active</translation>
     </message>
     <message>
         <source>Aufhellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Lighten</translation>
     </message>
     <message>
         <source>Automatisches Seitenverhältnis</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatic aspect ratio</translation>
     </message>
     <message>
         <source>Bild %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Image %1</translation>
     </message>
     <message>
         <source>Bildmontage</source>
-        <translation type="unfinished"></translation>
+        <translation>Photo montage</translation>
     </message>
     <message>
         <source>Bildstruktur</source>
-        <translation type="unfinished"></translation>
+        <translation>Image structure</translation>
     </message>
     <message>
         <source>Details verringern</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduce details</translation>
     </message>
     <message>
         <source>Details verstärken</source>
-        <translation type="unfinished"></translation>
+        <translation>Enhance details</translation>
     </message>
     <message>
         <source>Effekte</source>
-        <translation type="unfinished"></translation>
+        <translation>Effects</translation>
     </message>
     <message>
         <source>Effektmischung</source>
-        <translation type="unfinished"></translation>
+        <translation>Effect blend</translation>
     </message>
     <message>
         <source>Einfärben</source>
-        <translation type="unfinished"></translation>
+        <translation>Colourise</translation>
     </message>
     <message>
         <source>Einfärben %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Colourise %1</translation>
     </message>
     <message>
         <source>Einfügen</source>
-        <translation type="unfinished"></translation>
+        <translation>Paste</translation>
     </message>
     <message>
         <source>Einstellungen zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset settings</translation>
     </message>
     <message>
         <source>Entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove</translation>
     </message>
     <message>
         <source>Farbfilter</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour filter</translation>
     </message>
     <message>
         <source>Farbfilter %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour filter %1</translation>
     </message>
     <message>
         <source>Farbintensität erhöhen</source>
-        <translation type="unfinished"></translation>
+        <translation>Increase colour intensity</translation>
     </message>
     <message>
         <source>Farbintensität verringern</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduce colour intensity</translation>
     </message>
     <message>
         <source>Farbquelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour source</translation>
     </message>
     <message>
         <source>Farbverschiebung</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour shift</translation>
     </message>
     <message>
         <source>Gamma Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma blue</translation>
     </message>
     <message>
         <source>Gamma Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma green</translation>
     </message>
     <message>
         <source>Gamma Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma red</translation>
     </message>
     <message>
         <source>Glanz</source>
-        <translation type="unfinished"></translation>
+        <translation>Gloss</translation>
     </message>
     <message>
         <source>Haut glätten</source>
-        <translation type="unfinished"></translation>
+        <translation>Smooth skin</translation>
     </message>
     <message>
         <source>Helligkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Brightness</translation>
     </message>
     <message>
         <source>Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal</translation>
     </message>
     <message>
         <source>Horizontal spiegeln</source>
-        <translation type="unfinished"></translation>
+        <translation>Flip horizontally</translation>
     </message>
     <message>
         <source>Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensity</translation>
     </message>
     <message>
         <source>Invertieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Invert</translation>
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished"></translation>
+        <translation>Yes</translation>
     </message>
     <message>
         <source>Kacheln</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiles</translation>
     </message>
     <message>
         <source>Kontrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrast</translation>
     </message>
     <message>
         <source>Kontrast erhöhen</source>
-        <translation type="unfinished"></translation>
+        <translation>Increase contrast</translation>
     </message>
     <message>
         <source>Kontrast verringern</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduce contrast</translation>
     </message>
     <message>
         <source>Kopieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy</translation>
     </message>
     <message>
         <source>Laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Load</translation>
     </message>
     <message>
         <source>Leeren</source>
-        <translation type="unfinished"></translation>
+        <translation>Clear</translation>
     </message>
     <message>
         <source>Maske Löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete mask</translation>
     </message>
     <message>
         <source>Maske umbenennen</source>
-        <translation type="unfinished"></translation>
+        <translation>Rename mask</translation>
     </message>
     <message>
         <source>Nein</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Original</translation>
     </message>
     <message>
         <source>Position Anfang</source>
-        <translation type="unfinished"></translation>
+        <translation>Move to start</translation>
     </message>
     <message>
         <source>Position Ende</source>
-        <translation type="unfinished"></translation>
+        <translation>Move to end</translation>
     </message>
     <message>
         <source>Position Hoch</source>
-        <translation type="unfinished"></translation>
+        <translation>Move up</translation>
     </message>
     <message>
         <source>Position Runter</source>
-        <translation type="unfinished"></translation>
+        <translation>Move down</translation>
     </message>
     <message>
         <source>Rote Augen</source>
-        <translation type="unfinished"></translation>
+        <translation>Red eyes</translation>
     </message>
     <message>
         <source>Rückgängig</source>
-        <translation type="unfinished"></translation>
+        <translation>Undo</translation>
     </message>
     <message>
         <source>SP_KontextMenu_Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Move down</translation>
     </message>
     <message>
         <source>SP_KontextMenu_First</source>
-        <translation type="unfinished"></translation>
+        <translation>Move to first place</translation>
     </message>
     <message>
         <source>SP_KontextMenu_Last</source>
-        <translation type="unfinished"></translation>
+        <translation>Move to last place</translation>
     </message>
     <message>
         <source>SP_KontextMenu_Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Rename</translation>
     </message>
     <message>
         <source>SP_KontextMenu_Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Move up</translation>
     </message>
     <message>
         <source>Schnittmenge</source>
-        <translation type="unfinished"></translation>
+        <translation>Intersection</translation>
     </message>
     <message>
         <source>Schärfen</source>
-        <translation type="unfinished"></translation>
+        <translation>Sharpen</translation>
     </message>
     <message>
         <source>Seitenverhältnis</source>
-        <translation type="unfinished"></translation>
+        <translation>Aspect ratio</translation>
     </message>
     <message>
         <source>Skalierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Scaling</translation>
     </message>
     <message>
         <source>Skalierung horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal scaling</translation>
     </message>
     <message>
         <source>Skalierung vertikal</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertical scaling</translation>
     </message>
     <message>
         <source>Soll die Maske inklusive aller Einstellungen gelöscht werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Should the mask be deleted together with all its settings?</translation>
     </message>
     <message>
         <source>Soll die untergeordnete Maske wirklich gelöscht werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you really want to delete the subordinate mask?</translation>
     </message>
     <message>
         <source>Sollen die Einstellungen für diesen Bereich wirklich zurückgesetzt werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you really want to reset the settings of this section?</translation>
     </message>
     <message>
         <source>Speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Save</translation>
     </message>
     <message>
         <source>Standardwerte</source>
-        <translation type="unfinished"></translation>
+        <translation>Defaults</translation>
     </message>
     <message>
         <source>Subtrahieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Subtract</translation>
     </message>
     <message>
         <source>Sättigung</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturation</translation>
     </message>
     <message>
         <source>Textur %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Texture %1</translation>
     </message>
     <message>
         <source>Texturen</source>
-        <translation type="unfinished"></translation>
+        <translation>Textures</translation>
     </message>
     <message>
         <source>Umbenennen</source>
-        <translation type="unfinished"></translation>
+        <translation>Rename</translation>
     </message>
     <message>
         <source>Vergeben sie einen neuen Namen:</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter a new name:</translation>
     </message>
     <message>
         <source>Verlauf</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradient</translation>
     </message>
     <message>
         <source>Versatz horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal offset</translation>
     </message>
     <message>
         <source>Versatz vertikal</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertical offset</translation>
     </message>
     <message>
         <source>Vertikal</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertical</translation>
     </message>
     <message>
         <source>Vertikal spiegeln</source>
-        <translation type="unfinished"></translation>
+        <translation>Flip vertically</translation>
     </message>
     <message>
         <source>Verzerrung horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal distortion</translation>
     </message>
     <message>
         <source>Verzerrung vertikal</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertical distortion</translation>
     </message>
     <message>
         <source>Weichzeichnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Blur</translation>
     </message>
     <message>
         <source>Wiederholen</source>
-        <translation type="unfinished"></translation>
+        <translation>Redo</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
 </context>
 <context>
     <name>CSePa_MaskDisplayControls</name>
     <message>
         <source>Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Blue</translation>
     </message>
     <message>
         <source>Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyan</translation>
     </message>
     <message>
         <source>Gelb</source>
-        <translation type="unfinished"></translation>
+        <translation>Yellow</translation>
     </message>
     <message>
         <source>Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Green</translation>
     </message>
     <message>
         <source>Maske ausblenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Hide mask</translation>
     </message>
     <message>
         <source>Maske voll deckend</source>
-        <translation type="unfinished"></translation>
+        <translation>Mask fully opaque</translation>
     </message>
     <message>
         <source>Maskendeckkraft</source>
-        <translation type="unfinished"></translation>
+        <translation>Mask opacity</translation>
     </message>
     <message>
         <source>Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Orange</translation>
     </message>
     <message>
         <source>Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Red</translation>
     </message>
     <message>
         <source>Violett</source>
-        <translation type="unfinished"></translation>
+        <translation>Violet</translation>
     </message>
     <message>
         <source>Weiß</source>
-        <translation type="unfinished"></translation>
+        <translation>White</translation>
     </message>
 </context>
 <context>
     <name>CSePa_PaintControls</name>
     <message>
         <source>Auswahl</source>
-        <translation type="unfinished"></translation>
+        <translation>Selection</translation>
     </message>
     <message>
         <source>Deckkraft</source>
-        <translation type="unfinished"></translation>
+        <translation>Opacity</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Details</translation>
     </message>
     <message>
         <source>Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour</translation>
     </message>
     <message>
         <source>Füllen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fill</translation>
     </message>
     <message>
         <source>Glätten</source>
-        <translation type="unfinished"></translation>
+        <translation>Smooth</translation>
     </message>
     <message>
         <source>Helligkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Brightness</translation>
     </message>
     <message>
         <source>Kantenerkennung</source>
-        <translation type="unfinished"></translation>
+        <translation>Edge detection</translation>
     </message>
     <message>
         <source>Malen</source>
-        <translation type="unfinished"></translation>
+        <translation>Paint</translation>
     </message>
     <message>
         <source>Malen bis</source>
-        <translation type="unfinished"></translation>
+        <translation>Paint up to</translation>
     </message>
     <message>
         <source>Pinsel eckig</source>
-        <translation type="unfinished"></translation>
+        <translation>Square brush</translation>
     </message>
     <message>
         <source>Pinsel rund</source>
-        <translation type="unfinished"></translation>
+        <translation>Round brush</translation>
     </message>
     <message>
         <source>Pinselgröße</source>
-        <translation type="unfinished"></translation>
+        <translation>Brush size</translation>
     </message>
     <message>
         <source>Radieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Erase</translation>
     </message>
     <message>
         <source>Radieren bis</source>
-        <translation type="unfinished"></translation>
+        <translation>Erase up to</translation>
     </message>
     <message>
         <source>Toleranz</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolerance</translation>
     </message>
     <message>
         <source>Weichheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Softness</translation>
     </message>
 </context>
 <context>
     <name>CSePa_Selector</name>
     <message>
         <source>Ja</source>
-        <translation type="unfinished"></translation>
+        <translation>Yes</translation>
     </message>
     <message>
         <source>Nein</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Schließen</source>
@@ -2506,61 +2587,61 @@
     </message>
     <message>
         <source>Soll die aktuelle Texturdatenbank wirklich ersetzt werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you really want to replace the current texture database?</translation>
     </message>
     <message>
         <source>Soll die aktuelle Texturdatenbank wirklich zurückgesetzt werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you really want to reset the current texture database?</translation>
     </message>
     <message>
         <source>Texturdatenbank laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Load texture database</translation>
     </message>
     <message>
         <source>Texturdatenbank zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset texture database</translation>
     </message>
 </context>
 <context>
     <name>CSePa_TextureDatabaseControls</name>
     <message>
         <source>Texturdatenbank</source>
-        <translation type="unfinished"></translation>
+        <translation>Texture database</translation>
     </message>
     <message>
         <source>Texturdatenbank laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Load texture database</translation>
     </message>
     <message>
         <source>Texturdatenbank speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Save texture database</translation>
     </message>
     <message>
         <source>Texturdatenbank zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset texture database</translation>
     </message>
 </context>
 <context>
     <name>CSePa_TextureThumbnail</name>
     <message>
         <source>Menü schließen</source>
-        <translation type="unfinished"></translation>
+        <translation>Close menu</translation>
     </message>
     <message>
         <source>Menü öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Open menu</translation>
     </message>
     <message>
         <source>Textur als Bild speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Save texture as image</translation>
     </message>
     <message>
         <source>Textur importieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Import texture</translation>
     </message>
     <message>
         <source>Textur löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete texture</translation>
     </message>
 </context>
 <context>
@@ -2574,22 +2655,22 @@
     <name>CSePlTopControls</name>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>Gewichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Weighting</translation>
     </message>
 </context>
 <context>
     <name>CSelectivePainter</name>
     <message>
         <source>Original zeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Show original</translation>
     </message>
     <message>
         <source>Schließen</source>
@@ -2597,45 +2678,45 @@
     </message>
     <message>
         <source>Selektives Malen</source>
-        <translation type="unfinished"></translation>
+        <translation>Selective painting</translation>
     </message>
 </context>
 <context>
     <name>CSequencePlayer</name>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>Geschwindigkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Speed</translation>
     </message>
     <message>
         <source>Sequence Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Sequence player</translation>
     </message>
 </context>
 <context>
     <name>CStencilPainter</name>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>Alle Korrekturen löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete all corrections</translation>
     </message>
     <message>
         <source>Allgemeine Elemente</source>
-        <translation type="unfinished"></translation>
+        <translation>General elements</translation>
     </message>
     <message>
         <source>Beenden</source>
@@ -2643,153 +2724,229 @@
     </message>
     <message>
         <source>Datenaustausch</source>
-        <translation type="unfinished"></translation>
+        <translation>Data exchange</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Export</translation>
     </message>
     <message>
         <source>Größe</source>
-        <translation type="unfinished"></translation>
+        <translation>Size</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Import</translation>
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished"></translation>
+        <translation>Yes</translation>
     </message>
     <message>
         <source>Korrektur löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete correction</translation>
     </message>
     <message>
         <source>Korrektureinheiten</source>
-        <translation type="unfinished"></translation>
+        <translation>Correction units</translation>
     </message>
     <message>
         <source>Korrekturen laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Load corrections</translation>
     </message>
     <message>
         <source>Korrekturen speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Save corrections</translation>
     </message>
     <message>
         <source>Meine Korrekturen</source>
-        <translation type="unfinished"></translation>
+        <translation>My corrections</translation>
     </message>
     <message>
         <source>Nein</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Selektierter Bereich</source>
-        <translation type="unfinished"></translation>
+        <translation>Selected area</translation>
     </message>
     <message>
         <source>Soll die ausgewählte Korrektur wirklich gelöscht werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you really want to delete the selected correction?</translation>
     </message>
     <message>
         <source>Sollen alle Korrekturen wirklich gelöscht werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you really want to delete all corrections?</translation>
     </message>
     <message>
         <source>Sollen bestehende Korrekturen wirklich überschrieben werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you really want to overwrite the existing corrections?</translation>
     </message>
     <message>
         <source>Stencil Painter</source>
-        <translation type="unfinished"></translation>
+        <translation>Stencil painter</translation>
     </message>
     <message>
         <source>Stencil Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Stencil parameters</translation>
     </message>
     <message>
         <source>StencilQualityExcellent</source>
-        <translation type="unfinished"></translation>
+        <translation>Excellent</translation>
     </message>
     <message>
         <source>StencilQualityFast</source>
-        <translation type="unfinished"></translation>
+        <translation>Fast</translation>
     </message>
     <message>
         <source>StencilQualityGood</source>
-        <translation type="unfinished"></translation>
+        <translation>Good</translation>
     </message>
     <message>
         <source>StencilQualityUltrawiderange</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultra wide range</translation>
     </message>
     <message>
         <source>StencilQualityWiderange</source>
-        <translation type="unfinished"></translation>
+        <translation>Wide range</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
 </context>
 <context>
     <name>CSuRe_InfoAera</name>
     <message>
         <source>Compare Window Original Image FAMILY_BRIVEX</source>
-        <translation type="unfinished"></translation>
+        <translation>Original image</translation>
     </message>
     <message>
         <source>Compare Window Processed Image FAMILY_BRIVEX</source>
-        <translation type="unfinished"></translation>
+        <translation>Enlarged image</translation>
     </message>
 </context>
 <context>
     <name>CSuRe_PageControls</name>
     <message>
         <source>Compare Window Accept FAMILY_BRIVEX</source>
-        <translation type="unfinished"></translation>
+        <translation>Accept</translation>
     </message>
     <message>
         <source>Compare Window Discard FAMILY_BRIVEX</source>
-        <translation type="unfinished"></translation>
+        <translation>Discard</translation>
     </message>
     <message>
         <source>tooltip Compare Window Accept FAMILY_BRIVEX</source>
-        <translation type="unfinished"></translation>
+        <translation>Keep the enlarged image</translation>
     </message>
     <message>
         <source>tooltip Compare Window Discard FAMILY_BRIVEX</source>
-        <translation type="unfinished"></translation>
+        <translation>Discard the enlarged image</translation>
     </message>
 </context>
 <context>
     <name>CSuRe_TopControls</name>
     <message>
-        <source>tooltip Super Resolution Compare Window Zoom Strength</source>
+        <source>SRCompare_DisplayType_0</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SRCompare_DisplayType_1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SRCompare_DisplayType_2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SRCompare_DisplayType_3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Quality Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Radar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Zoom Mode0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Zoom Mode1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Zoom Strength</source>
+        <translation>Magnification of the comparison view</translation>
     </message>
 </context>
 <context>
     <name>CTextureSelector</name>
     <message>
         <source>Texture Selector</source>
-        <translation type="unfinished"></translation>
+        <translation>Texture selection</translation>
     </message>
 </context>
 <context>
     <name>CTimelineLabel</name>
     <message>
         <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Geben Sie eine linke Begrenzung ein.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geben Sie eine rechte Begrenzung ein.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geben Sie einen Zeitindex ein.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Linke Begrenzung</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Rechte Begrenzung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeitindex</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2797,274 +2954,274 @@
     <name>CVideoDockWidget</name>
     <message>
         <source>Auflösung: %1 x %2 px</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolution: %1 x %2 px</translation>
     </message>
     <message>
         <source>Codec:</source>
-        <translation type="unfinished"></translation>
+        <translation>Codec:</translation>
     </message>
     <message>
         <source>Ende: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>End: %1</translation>
     </message>
     <message>
         <source>FPS:</source>
-        <translation type="unfinished"></translation>
+        <translation>FPS:</translation>
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished"></translation>
+        <translation>Yes</translation>
     </message>
     <message>
         <source>Länge: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Length: %1</translation>
     </message>
     <message>
         <source>Nein</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Sollen die Ziel Einstellungen wirklich zurückgesetzt werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you really want to reset the target settings?</translation>
     </message>
     <message>
         <source>Start: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Start: %1</translation>
     </message>
     <message>
         <source>Video Artefact:</source>
-        <translation type="unfinished"></translation>
+        <translation>Video artefacts:</translation>
     </message>
     <message>
         <source>Video Quality:</source>
-        <translation type="unfinished"></translation>
+        <translation>Video quality:</translation>
     </message>
     <message>
         <source>Video Speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Save video</translation>
     </message>
     <message>
         <source>Ziel Einstellungen zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset target settings</translation>
     </message>
 </context>
 <context>
     <name>ColorModule::CColorControls</name>
     <message>
         <source>Layer (*.%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Layer (*.%1)</translation>
     </message>
     <message>
         <source>Layer einladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Load layers</translation>
     </message>
     <message>
         <source>Layer laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Load layers</translation>
     </message>
     <message>
         <source>Layer löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete layer</translation>
     </message>
     <message>
         <source>Layer speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Save layers</translation>
     </message>
     <message>
         <source>Meine Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>My layers</translation>
     </message>
     <message>
         <source>Soll dieser Layer wirklich gelöscht werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you really want to delete this layer?</translation>
     </message>
     <message>
         <source>Sollen bestehende Layer wirklich überschrieben werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you really want to overwrite existing layers?</translation>
     </message>
 </context>
 <context>
     <name>ColorModule::CColorLayer</name>
     <message>
         <source>Farbeinstellungen zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset colour settings</translation>
     </message>
     <message>
         <source>Layer kopieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy layer</translation>
     </message>
     <message>
         <source>Parameterbereich</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter range</translation>
     </message>
     <message>
         <source>Quell Farbe kopieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy source colour</translation>
     </message>
     <message>
         <source>Quell Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Source parameters</translation>
     </message>
     <message>
         <source>Quell Weichheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Source softness</translation>
     </message>
     <message>
         <source>Soll die Quell Farbe wirklich ins Ziel kopiert werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you really want to copy the source colour to the target?</translation>
     </message>
     <message>
         <source>Soll dieser Layer wirklich durch die kopierten Daten ersetzt werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you really want to replace this layer with the copied data?</translation>
     </message>
     <message>
         <source>Sollen die Farbeinstellungen wirklich zurückgesetzt werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you really want to reset the colour settings?</translation>
     </message>
     <message>
         <source>Ziel Belichtungs Kontrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Target brightness contrast</translation>
     </message>
     <message>
         <source>Ziel Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Target parameters</translation>
     </message>
     <message>
         <source>Ziel Sättigungs Kontrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Target saturation contrast</translation>
     </message>
     <message>
         <source>hoch</source>
-        <translation type="unfinished"></translation>
+        <translation>high</translation>
     </message>
     <message>
         <source>niedrig</source>
-        <translation type="unfinished"></translation>
+        <translation>low</translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window Copy Layer Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy the data of this layer</translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window Copy Source Parameters To Destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy the source parameters to the target</translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window Destination Saturation Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrast of the target saturation</translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window Destination Value Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrast of the target brightness</translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window Invert Source Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Invert the source colour selection</translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window Layer Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Switch this layer on or off</translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window Move Layer Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Move the layer down</translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window Move Layer Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Move the layer up</translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window Open Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Open or close the layer</translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window Parameters Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Range of colours the layer acts on</translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window Paste Layer Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Paste copied data into this layer</translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window Pick Destination Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Pick the target colour in the image</translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window Pick Source Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Pick the source colour in the image</translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window Remove Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove this layer</translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window Reset Color Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset the colour settings of this layer</translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window Save Modified Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Save the mask of changed areas</translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window Show Modified Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Show the mask of changed areas</translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window Show Source Base Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Show the basic parameters of the source</translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window Source Softness</source>
-        <translation type="unfinished"></translation>
+        <translation>Softness of the source colour selection</translation>
     </message>
     <message>
         <source>tooltip Destination Color&lt;br/&gt;R: %1&lt;br/&gt;G: %2&lt;br/&gt;B: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Target colour&lt;br/&gt;R: %1&lt;br/&gt;G: %2&lt;br/&gt;B: %3</translation>
     </message>
     <message>
         <source>tooltip Source Color&lt;br/&gt;R: %1&lt;br/&gt;G: %2&lt;br/&gt;B: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Source colour&lt;br/&gt;R: %1&lt;br/&gt;G: %2&lt;br/&gt;B: %3</translation>
     </message>
 </context>
 <context>
     <name>ColorModule::CColorModule</name>
     <message>
         <source>Farbmodul</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour module</translation>
     </message>
 </context>
 <context>
     <name>ColorModule::CDisplayControls</name>
     <message>
         <source>Maske hell</source>
-        <translation type="unfinished"></translation>
+        <translation>Bright mask</translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window Modified Mask Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour of the mask of changed areas</translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window Pickable Mask Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour of the mask of selectable areas</translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window Realtime Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Update the image while a slider moves</translation>
     </message>
 </context>
 <context>
     <name>ColorModule::CPageControls</name>
     <message>
         <source>Layer laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Load layers</translation>
     </message>
     <message>
         <source>Layer speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Save layers</translation>
     </message>
     <message>
         <source>Neuer Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>New layer</translation>
     </message>
     <message>
         <source>Schließen</source>
@@ -3072,710 +3229,714 @@
     </message>
     <message>
         <source>tooltip Color Adjust Window Add Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Add a layer</translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Close the colour module</translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window Load Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Load layers from a file</translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window Save Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Save the layers to a file</translation>
     </message>
 </context>
 <context>
     <name>ColorModule::CRadarControls</name>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window Zoom 1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>Show at 100 %</translation>
     </message>
 </context>
 <context>
     <name>GUI::CLineEdit</name>
     <message>
         <source>tooltip LineEdit Clear Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Clear the text</translation>
     </message>
 </context>
 <context>
     <name>HDRAboutWindow</name>
     <message>
-        <source>About License Liste</source>
+        <source>About Groupbox Credits</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About Groupbox License</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About Groupbox Version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About License Liste</source>
+        <translation>&lt;p&gt;Qt: GNU Lesser General Public License v3&lt;/p&gt;&lt;p&gt;LibRaw: GNU Lesser General Public License v2.1&lt;/p&gt;&lt;p&gt;libtiff: libtiff licence&lt;/p&gt;&lt;p&gt;zlib: zlib licence&lt;/p&gt;</translation>
     </message>
     <message>
         <source>About License Liste + Video</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Videos are read and written by FFmpeg (GNU Lesser General Public License v2.1) when it is installed.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>About credits Liste NEUTRAL</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Development: the Brivex team&lt;/p&gt;&lt;p&gt;Thanks to everyone who tested and sent photos.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>About verlassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Close this window</translation>
     </message>
     <message>
         <source>NEUTRAL About copyright text &amp; links</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Copyright © Norvane. All rights reserved.&lt;/p&gt;&lt;p&gt;&lt;a href="CODE_HOMEPAGEURL"&gt;CODE_HOMEPAGEURL&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Über dieses Programm</source>
-        <translation type="unfinished"></translation>
+        <translation>About this program</translation>
     </message>
 </context>
 <context>
     <name>HDRAlgorithmBrowser</name>
     <message>
         <source>Browser schließen</source>
-        <translation type="unfinished"></translation>
+        <translation>Close browser</translation>
     </message>
     <message>
         <source>Komprimieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Compress</translation>
     </message>
     <message>
         <source>Taste [Entf] zum Entfernen einer Variante</source>
-        <translation type="unfinished"></translation>
+        <translation>Press [Del] to remove a variant</translation>
     </message>
     <message>
         <source>Varianten-Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Variant browser</translation>
     </message>
     <message>
         <source>Zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset</translation>
     </message>
     <message>
         <source>tooltip VariantenBrowser komprimieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Compress the variant list</translation>
     </message>
     <message>
         <source>tooltip VariantenBrowser schließen</source>
-        <translation type="unfinished"></translation>
+        <translation>Close the variant browser</translation>
     </message>
     <message>
         <source>tooltip VariantenBrowser zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset the variant browser</translation>
     </message>
 </context>
 <context>
     <name>HDRApplication</name>
     <message>
         <source>Betriebssystem</source>
-        <translation type="unfinished"></translation>
+        <translation>Operating system</translation>
     </message>
     <message>
         <source>Client Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Client version</translation>
     </message>
     <message>
         <source>Ein schwerwiegender Fehler ist aufgetreten</source>
-        <translation type="unfinished"></translation>
+        <translation>A serious error has occurred</translation>
     </message>
     <message>
         <source>Ein schwerwiegender Speicherfehler ist aufgetreten</source>
-        <translation type="unfinished"></translation>
+        <translation>A serious memory error has occurred</translation>
     </message>
     <message>
         <source>Eine Projektdatei wurde gespeichert - dieses Projekt wird mit dem nächsten regulären Programmstart automatisch geladen.</source>
-        <translation type="unfinished"></translation>
+        <translation>A project file was saved - this project will be loaded automatically at the next regular program start.</translation>
     </message>
 </context>
 <context>
     <name>HDRBatchExposureWidget</name>
     <message>
         <source>Als Projekt öffnen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>BatchImageCut</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>BatchImageDelete</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>BatchImagePaste</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>BatchSeriesDeactivate</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>BatchSeriesDelete</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>BatchSeriesLoad</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>BatchSeriesNew</source>
-        <translation type="unfinished"></translation>
+        <translation>Open as project</translation>
     </message>
     <message>
         <source>Belichtungsreihe deaktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Deactivate exposure series</translation>
     </message>
     <message>
         <source>Belichtungsreihe entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove exposure series</translation>
     </message>
     <message>
         <source>Belichtungsreihe konnte nicht geladen werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>The exposure series could not be loaded.</translation>
     </message>
     <message>
         <source>Bild ausschneiden</source>
-        <translation type="unfinished"></translation>
+        <translation>Cut image</translation>
     </message>
     <message>
         <source>Bild einfügen</source>
-        <translation type="unfinished"></translation>
+        <translation>Paste image</translation>
     </message>
     <message>
         <source>Bild entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove image</translation>
     </message>
     <message>
         <source>Bild in neue Reihe verschieben</source>
-        <translation type="unfinished"></translation>
+        <translation>Move image to a new series</translation>
     </message>
     <message>
         <source>Bildvorbereitung</source>
-        <translation type="unfinished"></translation>
+        <translation>Image preparation</translation>
     </message>
     <message>
         <source>Post Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Post-processing</translation>
     </message>
     <message>
         <source>gefundene Belichtungsreihe brivex</source>
-        <translation type="unfinished"></translation>
+        <translation>Exposure series found</translation>
     </message>
     <message>
         <source>gefundene Belichtungsreihe brivex Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Exposure series found in the browser</translation>
     </message>
 </context>
 <context>
     <name>HDRBatchProcessThread</name>
     <message>
         <source>Minute</source>
-        <translation type="unfinished"></translation>
+        <translation>minute</translation>
     </message>
     <message>
         <source>Minuten</source>
-        <translation type="unfinished"></translation>
+        <translation>minutes</translation>
     </message>
     <message>
         <source>Sekunde</source>
-        <translation type="unfinished"></translation>
+        <translation>second</translation>
     </message>
     <message>
         <source>Sekunden</source>
-        <translation type="unfinished"></translation>
+        <translation>seconds</translation>
     </message>
     <message>
         <source>Speichere</source>
-        <translation type="unfinished"></translation>
+        <translation>Saving</translation>
     </message>
     <message>
         <source>Zu wenig Arbeitsspeicher</source>
-        <translation type="unfinished"></translation>
+        <translation>Not enough memory</translation>
     </message>
     <message>
         <source>abgeschlossen</source>
-        <translation type="unfinished"></translation>
+        <translation>finished</translation>
     </message>
     <message>
         <source>geschätze Restzeit</source>
-        <translation type="unfinished"></translation>
+        <translation>estimated time left</translation>
     </message>
 </context>
 <context>
     <name>HDRBatchWindow</name>
     <message>
         <source>1-Bild Reihen entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove one-image series</translation>
     </message>
     <message>
         <source>360 Grad Panorama mode</source>
-        <translation type="unfinished"></translation>
+        <translation>360-degree panorama mode</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Ausgabedaten</source>
-        <translation type="unfinished"></translation>
+        <translation>Output</translation>
     </message>
     <message>
         <source>Automatische Zuordnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatic grouping</translation>
     </message>
     <message>
         <source>Batch Belichtungsreihenbereich</source>
-        <translation type="unfinished"></translation>
+        <translation>Exposure series</translation>
     </message>
     <message>
         <source>Batch Dateisortierung wurde aktiviert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorting the files on disk has been switched on.</translation>
     </message>
     <message>
         <source>Batch HDR Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR preset</translation>
     </message>
     <message>
         <source>Batch PostProcessing Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Post-processing preset</translation>
     </message>
     <message>
         <source>Batchbutton Beenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>Belichtungsreihen</source>
-        <translation type="unfinished"></translation>
+        <translation>Exposure series</translation>
     </message>
     <message>
         <source>Belichtungsreihen anpassen oder Berechnung starten</source>
-        <translation type="unfinished"></translation>
+        <translation>Adjust the exposure series or start the calculation</translation>
     </message>
     <message>
         <source>Bilddaten-Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Image data browser</translation>
     </message>
     <message>
         <source>Bildersuche abgeschlossen</source>
-        <translation type="unfinished"></translation>
+        <translation>Image search finished</translation>
     </message>
     <message>
         <source>Bitte gültigen Quell &amp; Zielordner wählen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Please choose valid source &amp; target folders...</translation>
     </message>
     <message>
         <source>Browser beenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Close browser</translation>
     </message>
     <message>
         <source>Button 1-Bild Reihen entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove all series that hold only one image</translation>
     </message>
     <message>
         <source>Button alle Reihen aktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Activate all series</translation>
     </message>
     <message>
         <source>Button alle Reihen deaktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Deactivate all series</translation>
     </message>
     <message>
         <source>Checkbox rekursiv</source>
-        <translation type="unfinished"></translation>
+        <translation>Include subfolders</translation>
     </message>
     <message>
         <source>Datei konnte nicht kopiert werden</source>
-        <translation type="unfinished"></translation>
+        <translation>File could not be copied</translation>
     </message>
     <message>
         <source>Dateien auf Festplatte umsortieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Sort files on disk</translation>
     </message>
     <message>
         <source>Der Quellordner enthält keine Bilddateien.</source>
-        <translation type="unfinished"></translation>
+        <translation>The source folder holds no image files.</translation>
     </message>
     <message>
         <source>Der Quellordner wird nach Dateien durchsucht.</source>
-        <translation type="unfinished"></translation>
+        <translation>Searching the source folder for files.</translation>
     </message>
     <message>
         <source>Einzelbilder</source>
-        <translation type="unfinished"></translation>
+        <translation>Single images</translation>
     </message>
     <message>
         <source>HDR Voreinstellung:</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR preset:</translation>
     </message>
     <message>
         <source>HDRBatchWindow Infotext brivex</source>
-        <translation type="unfinished"></translation>
+        <translation>Batch processing computes many exposure series in one go. Choose the source and target folders, the presets and the output format, then start.</translation>
     </message>
     <message>
         <source>HDRBatchWindowBrowser Infotext brivex</source>
-        <translation type="unfinished"></translation>
+        <translation>Check the exposure series found: move, remove or deactivate images, then start the calculation.</translation>
     </message>
     <message>
         <source>Jpeg 16-Bit (*.jp2)</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG 16-bit (*.jp2)</translation>
     </message>
     <message>
         <source>Jpeg 8-Bit (*.jpg)</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG 8-bit (*.jpg)</translation>
     </message>
     <message>
         <source>Namensmaske:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name mask:</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Open EXR (*.exr)</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenEXR (*.exr)</translation>
     </message>
     <message>
         <source>Order wird nach Belichtungsreihen durchsucht...</source>
-        <translation type="unfinished"></translation>
+        <translation>Searching the folder for exposure series...</translation>
     </message>
     <message>
         <source>Originaldateien löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete original files</translation>
     </message>
     <message>
         <source>PNG 16-Bit (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG 16-bit (*.png)</translation>
     </message>
     <message>
         <source>PP Voreinstellung Brivex:</source>
-        <translation type="unfinished"></translation>
+        <translation>Post-processing preset:</translation>
     </message>
     <message>
         <source>Portable Floatmap 32-Bit (*.pfm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Portable float map 32-bit (*.pfm)</translation>
     </message>
     <message>
         <source>Previews der gefundenen Belichtungsreihen werden erzeugt...</source>
-        <translation type="unfinished"></translation>
+        <translation>Creating previews of the exposure series found...</translation>
     </message>
     <message>
         <source>Progress Stapelverarbeitung starten</source>
-        <translation type="unfinished"></translation>
+        <translation>Start batch processing</translation>
     </message>
     <message>
         <source>Quelldaten</source>
-        <translation type="unfinished"></translation>
+        <translation>Source</translation>
     </message>
     <message>
         <source>Quellordner:</source>
-        <translation type="unfinished"></translation>
+        <translation>Source folder:</translation>
     </message>
     <message>
         <source>Quellpfad auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose source folder</translation>
     </message>
     <message>
         <source>Radiance RGBE (*.hdr)</source>
-        <translation type="unfinished"></translation>
+        <translation>Radiance RGBE (*.hdr)</translation>
     </message>
     <message>
         <source>Speicherformat wählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose file format</translation>
     </message>
     <message>
         <source>Stapelverarbeitung</source>
-        <translation type="unfinished"></translation>
+        <translation>Batch processing</translation>
     </message>
     <message>
         <source>Stapelverarbeitung Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel batch processing</translation>
     </message>
     <message>
         <source>Stapelverarbeitung auf Standardwerte zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset batch processing to defaults</translation>
     </message>
     <message>
         <source>Stapelverarbeitung starten</source>
-        <translation type="unfinished"></translation>
+        <translation>Start batch processing</translation>
     </message>
     <message>
         <source>Starten</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>TIF 8-Bit (*.tif)</source>
-        <translation type="unfinished"></translation>
+        <translation>TIFF 8-bit (*.tif)</translation>
     </message>
     <message>
         <source>TIFF 16-Bit (*.tiff)</source>
-        <translation type="unfinished"></translation>
+        <translation>TIFF 16-bit (*.tiff)</translation>
     </message>
     <message>
         <source>TIFF 32-Bit (*.tif32)</source>
-        <translation type="unfinished"></translation>
+        <translation>TIFF 32-bit (*.tif32)</translation>
     </message>
     <message>
         <source>Tooltip Ausgabepfad auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose the folder for the results</translation>
     </message>
     <message>
         <source>Tooltip Quellpfad auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose the folder with the source images</translation>
     </message>
     <message>
         <source>Tooltip RenameMask Default Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Restore the default name mask</translation>
     </message>
     <message>
         <source>Ungültiger Ordnername</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid folder name</translation>
     </message>
     <message>
         <source>Unterverzeichnis pro Sequenz anlegen</source>
-        <translation type="unfinished"></translation>
+        <translation>Create a subfolder per sequence</translation>
     </message>
     <message>
         <source>Unterverzeichnisse einbeziehen</source>
-        <translation type="unfinished"></translation>
+        <translation>Include subfolders</translation>
     </message>
     <message>
         <source>Verarbeitung</source>
-        <translation type="unfinished"></translation>
+        <translation>Processing</translation>
     </message>
     <message>
         <source>Warnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Warning</translation>
     </message>
     <message>
         <source>Wird abgebrochen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelling</translation>
     </message>
     <message>
         <source>Zielformat:</source>
-        <translation type="unfinished"></translation>
+        <translation>Target format:</translation>
     </message>
     <message>
         <source>Zielordner:</source>
-        <translation type="unfinished"></translation>
+        <translation>Target folder:</translation>
     </message>
     <message>
         <source>Zielpfad auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose target folder</translation>
     </message>
     <message>
         <source>Zuordnung:</source>
-        <translation type="unfinished"></translation>
+        <translation>Grouping:</translation>
     </message>
     <message>
         <source>Zuordnungsverfahren wählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose grouping method</translation>
     </message>
     <message>
         <source>alle Reihen aktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>activate all series</translation>
     </message>
     <message>
         <source>alle Reihen deaktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>deactivate all series</translation>
     </message>
     <message>
         <source>automatische Bildoptimierung</source>
-        <translation type="unfinished"></translation>
+        <translation>automatic image optimisation</translation>
     </message>
     <message>
         <source>starte...</source>
-        <translation type="unfinished"></translation>
+        <translation>starting...</translation>
     </message>
     <message>
         <source>tooltip 360 Grad Panorama mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Treat the images as 360-degree panoramas</translation>
     </message>
     <message>
         <source>tooltip Dateien auf Festplatte umsortieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Move the source files into folders per series</translation>
     </message>
     <message>
         <source>tooltip Namensmaske LineEdit</source>
-        <translation type="unfinished"></translation>
+        <translation>Name of the result files; placeholders are replaced per series</translation>
     </message>
     <message>
         <source>tooltip Originaldateien löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete the source files after processing</translation>
     </message>
     <message>
         <source>tooltip Unterverzeichnis anlegen</source>
-        <translation type="unfinished"></translation>
+        <translation>Save each result in a subfolder of its own</translation>
     </message>
     <message>
         <source>tooltip automatische Bildoptimierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimise each image automatically</translation>
     </message>
 </context>
 <context>
     <name>HDRBenchmarkWindow</name>
     <message>
         <source>Benchmark Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>Benchmark Window Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Benchmark</translation>
     </message>
     <message>
         <source>textgröße: groß</source>
-        <translation type="unfinished"></translation>
+        <translation>text size: large</translation>
     </message>
     <message>
         <source>textgröße: klein</source>
-        <translation type="unfinished"></translation>
+        <translation>text size: small</translation>
     </message>
     <message>
         <source>textgröße: normal</source>
-        <translation type="unfinished"></translation>
+        <translation>text size: normal</translation>
     </message>
     <message>
         <source>textgröße: sehr groß</source>
-        <translation type="unfinished"></translation>
+        <translation>text size: very large</translation>
     </message>
     <message>
         <source>tooltip BenchnarkWindow TextSize Combobox</source>
-        <translation type="unfinished"></translation>
+        <translation>Size of the text</translation>
     </message>
     <message>
         <source>tooltip BenchnarkWindow verlassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Close the benchmark</translation>
     </message>
 </context>
 <context>
     <name>HDRExifDockwidget</name>
     <message>
         <source>GPS auf Google Maps </source>
-        <translation type="unfinished"></translation>
+        <translation>GPS position on a map</translation>
     </message>
     <message>
         <source>HDRExifDockwidget brivex</source>
-        <translation type="unfinished"></translation>
+        <translation>Shows the shooting data of the current image.</translation>
     </message>
     <message>
         <source>tooltip GPS auf Google Maps </source>
-        <translation type="unfinished"></translation>
+        <translation>Open the GPS position on a map</translation>
     </message>
 </context>
 <context>
     <name>HDRExposureDockWidget</name>
     <message>
         <source>Belichtungsreihe</source>
+        <translation>Exposure series</translation>
+    </message>
+    <message numerus="yes">
+        <source>Belichtungsreihe mit %n Bild(ern)</source>
+        <translation><numerusform>Exposure series with %n image</numerusform><numerusform>Exposure series with %n images</numerusform></translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset Congruence</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Belichtungsreihe mit %n Bild(ern)</source>
+        <source>HDR WeightPreset Luminance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset LuminanceCongruence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset custom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset equal</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>HDR WeightPresets</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR weight presets</translation>
     </message>
     <message>
         <source>HDRExposureDockWidget brivex</source>
-        <translation type="unfinished"></translation>
+        <translation>Shows the images of the exposure series with their exposure and weight.</translation>
     </message>
     <message>
         <source>tooltip Belichtungsreihenbild an/aus</source>
-        <translation type="unfinished"></translation>
+        <translation>Switch this image of the series on or off</translation>
     </message>
     <message>
         <source>tooltip HDRWeightPreset Groupbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Presets for weighting the exposures</translation>
     </message>
 </context>
 <context>
     <name>HDRExposureGroupBox</name>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>Belichtungswert</source>
-        <translation type="unfinished"></translation>
+        <translation>Exposure value</translation>
     </message>
     <message>
         <source>Bild entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove image</translation>
     </message>
     <message>
         <source>Dieses Bild kann nicht gelöscht werden, da es momentan das einzig aktive Bild ist.</source>
-        <translation type="unfinished"></translation>
+        <translation>This image cannot be deleted because it is currently the only active image.</translation>
     </message>
     <message>
         <source>Globales Gewicht</source>
-        <translation type="unfinished"></translation>
+        <translation>Global weight</translation>
     </message>
     <message>
         <source>Löschen nicht möglich</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot delete</translation>
     </message>
     <message>
         <source>Master</source>
-        <translation type="unfinished"></translation>
+        <translation>Master</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Synthetisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Synthetic</translation>
     </message>
     <message>
         <source>dunkel</source>
-        <translation type="unfinished"></translation>
+        <translation>dark</translation>
     </message>
     <message>
         <source>hell</source>
-        <translation type="unfinished"></translation>
+        <translation>bright</translation>
     </message>
     <message>
         <source>schwach</source>
-        <translation type="unfinished"></translation>
+        <translation>weak</translation>
     </message>
     <message>
         <source>stark</source>
-        <translation type="unfinished"></translation>
+        <translation>strong</translation>
     </message>
     <message>
         <source>tooltip Belichtungsreihenbild</source>
-        <translation type="unfinished"></translation>
+        <translation>Image of the exposure series</translation>
     </message>
     <message>
         <source>tooltip EV slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Exposure value of the image in EV</translation>
     </message>
     <message>
         <source>tooltip Gewichtungsbild</source>
-        <translation type="unfinished"></translation>
+        <translation>Weighting of the image</translation>
     </message>
     <message>
         <source>tooltip Global weight slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Weight of the image in the result</translation>
     </message>
     <message>
         <source>tooltip Synthetisch checkbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Image created from another image</translation>
     </message>
 </context>
 <context>
     <name>HDRGradientWindow</name>
     <message>
         <source>Fenster schließen</source>
-        <translation type="unfinished"></translation>
+        <translation>Close window</translation>
     </message>
     <message>
         <source>Schließen</source>
@@ -3793,7 +3954,23 @@
 <context>
     <name>HDRGrainDefaultWindow</name>
     <message>
+        <source>GrainDefault 1 Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GrainDefault 2 Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Select a GrainDefault Preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip GrainDefaultButton aktiv auswählen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip GrainDefaultButton inaktiv auswählen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3817,26 +3994,6 @@
     </message>
     <message>
         <source>Luminanz</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>QCheckBox { color: blue; font: 16px; }</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>QCheckBox { color: green; font: 16px; }</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>QCheckBox { color: red; font: 16px; }</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>QCheckBox { font: 14px; }</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>QCheckBox { font: 16px; }</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3908,7 +4065,7 @@
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished"></translation>
+        <translation>Yes</translation>
     </message>
     <message>
         <source>Kameradaten</source>
@@ -3936,7 +4093,7 @@
     </message>
     <message>
         <source>Nein</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Projekte</source>
@@ -3999,11 +4156,11 @@
     </message>
     <message>
         <source>größer</source>
-        <translation type="unfinished"></translation>
+        <translation>larger</translation>
     </message>
     <message>
         <source>kleiner</source>
-        <translation type="unfinished"></translation>
+        <translation>smaller</translation>
     </message>
     <message>
         <source>passende Größe</source>
@@ -4101,7 +4258,7 @@
     </message>
     <message>
         <source>Belichtungsreihe</source>
-        <translation type="unfinished"></translation>
+        <translation>Exposure series</translation>
     </message>
     <message>
         <source>Belichtungsreihe exportieren</source>
@@ -4269,7 +4426,7 @@
     </message>
     <message>
         <source>Dateifehler:</source>
-        <translation type="unfinished"></translation>
+        <translation>File error:</translation>
     </message>
     <message>
         <source>Deaktivierung</source>
@@ -4465,7 +4622,7 @@
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished"></translation>
+        <translation>Yes</translation>
     </message>
     <message>
         <source>Kurvendatei einladen</source>
@@ -4516,10 +4673,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Mono</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>My Curve</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4549,7 +4702,7 @@
     </message>
     <message>
         <source>Nein</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Neue Bilddaten können im Filter-Plugin-Modus nicht eingeladen werden.</source>
@@ -4562,6 +4715,10 @@
     <message>
         <source>Neutral Homepage</source>
         <translation>Homepage</translation>
+    </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Nicht genug Arbeitsspeicher vorhanden.</source>
@@ -4585,7 +4742,7 @@
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Orderpage URL</source>
@@ -4769,7 +4926,7 @@
     </message>
     <message>
         <source>Texturdatenbank speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Save texture database</translation>
     </message>
     <message>
         <source>Texture Database (*.tdb)</source>
@@ -4869,7 +5026,7 @@
     </message>
     <message>
         <source>Warnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Warning</translation>
     </message>
     <message>
         <source>Weiter</source>
@@ -4916,79 +5073,11 @@
         <translation>Please click the link to download</translation>
     </message>
     <message>
-        <source>aberrationMode</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>adobe</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>aktiv</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>alignMode</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>alignmotivMode</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>arial</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>black</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>bold</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>book</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>brivex kelvara Einzelbild laden</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>brush</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>calibri</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>calligraphy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>century gothic</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>cond</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>courier</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>curlz</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>darkflatlightmode</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>darkframeMode</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -5000,31 +5089,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>erosionMode</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>extra</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>flatframeMode</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>gestapeltes Bild speichern</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>haettenschweiler</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>hand</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>italic</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -5032,119 +5097,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>light</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>lucida</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>marlett</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>mistral</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ms outlook</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>myriad pro</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>narrow</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>outline</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>percentilsharpenMode</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>regular</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>rosewood</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>sans</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>scalefactor</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>script</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>semi</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>serif</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>sharpnesscheckMode</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>sharpnesscheckType</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>sigmaclip</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>symbol</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tahoma</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>times</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>trebuchet ms</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ultra</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>verdana</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>veränderte Dateien wurden festgestellt.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>vrinda</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>webdings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>wingdings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -5176,19 +5129,19 @@
     <name>HDROperatorDockWidget</name>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Depthmap Erode</source>
@@ -5580,14 +5533,18 @@
     </message>
     <message>
         <source>Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensity</translation>
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished"></translation>
+        <translation>Yes</translation>
     </message>
     <message>
         <source>Kompression</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Landschaft/Himmel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -5595,8 +5552,40 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Nein</source>
+        <source>Menschen/Tiere</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Metrik: Architektur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Metrik: Innen &amp; Außen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Metrik: Innenraum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Metrik: Landschaft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Metrik: Nachtaufnahme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Metrik: Tageslicht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Metrik: blaue Stunde</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
     </message>
     <message>
         <source>RAW DeGhost Groupbox</source>
@@ -5620,6 +5609,14 @@
     </message>
     <message>
         <source>Sollen die aktuellen Gewichte wirklich gelöscht und die automatische Geisterbildkorrektur aktiviert werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sportwagen/Feuer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Straßen/Gebäude</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -5647,6 +5644,18 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Tooltip Sigmoid Hochkontrast Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Sigmoid Komprimiert Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Sigmoid Optimal Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>automatische Geisterbildkorrektur aktivieren?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5660,7 +5669,7 @@
     </message>
     <message>
         <source>normal</source>
-        <translation type="unfinished"></translation>
+        <translation>normal</translation>
     </message>
     <message>
         <source>panorama checkbox</source>
@@ -5668,11 +5677,11 @@
     </message>
     <message>
         <source>scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>sharp</translation>
     </message>
     <message>
         <source>schwach</source>
-        <translation type="unfinished"></translation>
+        <translation>weak</translation>
     </message>
     <message>
         <source>sehr weich</source>
@@ -5680,10 +5689,46 @@
     </message>
     <message>
         <source>stark</source>
+        <translation>strong</translation>
+    </message>
+    <message>
+        <source>tooltip 32-Bit HDR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip 64-Bit ultra HDR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to LR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to Photoshop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to Photoshop Elements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Export Abbrechen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>tooltip Fusion HDR-Sums Groupbox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Fusion HDR-Sums x3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Fusion HDR-Sums x5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Fusion HDR-Sums x7</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -5692,6 +5737,10 @@
     </message>
     <message>
         <source>tooltip HDR Dynamik anzeige</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip HDR-Fusion Razor Sharp</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -5736,7 +5785,7 @@
     </message>
     <message>
         <source>weich</source>
-        <translation type="unfinished"></translation>
+        <translation>soft</translation>
     </message>
 </context>
 <context>
@@ -5775,7 +5824,7 @@
     </message>
     <message>
         <source>gering</source>
-        <translation type="unfinished"></translation>
+        <translation>low</translation>
     </message>
     <message>
         <source>hart</source>
@@ -5783,15 +5832,15 @@
     </message>
     <message>
         <source>hoch</source>
-        <translation type="unfinished"></translation>
+        <translation>high</translation>
     </message>
     <message>
         <source>niedrig</source>
-        <translation type="unfinished"></translation>
+        <translation>low</translation>
     </message>
     <message>
         <source>scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>sharp</translation>
     </message>
     <message>
         <source>tooltip Entrauschung</source>
@@ -5815,7 +5864,7 @@
     </message>
     <message>
         <source>weich</source>
-        <translation type="unfinished"></translation>
+        <translation>soft</translation>
     </message>
 </context>
 <context>
@@ -5826,7 +5875,7 @@
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>1:1 Pixel</source>
@@ -5834,7 +5883,7 @@
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Abtastrate</source>
@@ -5862,7 +5911,7 @@
     </message>
     <message>
         <source>Belichtungsreihen</source>
-        <translation type="unfinished"></translation>
+        <translation>Exposure series</translation>
     </message>
     <message>
         <source>Benutzer</source>
@@ -5894,7 +5943,7 @@
     </message>
     <message>
         <source>Bildvorbereitung</source>
-        <translation type="unfinished"></translation>
+        <translation>Image preparation</translation>
     </message>
     <message>
         <source>Bildvorbereitung bei Import anzeigen</source>
@@ -5906,7 +5955,7 @@
     </message>
     <message>
         <source>Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Blue</translation>
     </message>
     <message>
         <source>Das Abschalten der Sicherheitsabfragen ist gefährlich.</source>
@@ -5933,12 +5982,32 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>EXTERNAL_EDITOR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Einstellungen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Einzelbilder</source>
+        <source>Einstellungen Abbrechen</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einstellungen Bestätigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einstellungen auf Standardwerte zurücksetzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einstellungen Übernehmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einzelbilder</source>
+        <translation>Single images</translation>
     </message>
     <message>
         <source>English GB</source>
@@ -6014,7 +6083,7 @@
     </message>
     <message>
         <source>Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Green</translation>
     </message>
     <message>
         <source>HDR Gamma-Wert</source>
@@ -6070,7 +6139,7 @@
     </message>
     <message>
         <source>Jpeg 8-Bit (*.jpg)</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG 8-bit (*.jpg)</translation>
     </message>
     <message>
         <source>Kompression</source>
@@ -6098,10 +6167,14 @@
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>OpenCL aktivieren/deaktivieren</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -6146,6 +6219,10 @@
     </message>
     <message>
         <source>Png</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prefix eingeben</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -6194,11 +6271,11 @@
     </message>
     <message>
         <source>Qualität</source>
-        <translation type="unfinished"></translation>
+        <translation>Quality</translation>
     </message>
     <message>
         <source>Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Red</translation>
     </message>
     <message>
         <source>Russian</source>
@@ -6229,16 +6306,24 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Suffix Extend on FileExist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suffix eingeben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Superquadrik</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>TIF 8-Bit (*.tif)</source>
-        <translation type="unfinished"></translation>
+        <translation>TIFF 8-bit (*.tif)</translation>
     </message>
     <message>
         <source>TIFF 16-Bit (*.tiff)</source>
-        <translation type="unfinished"></translation>
+        <translation>TIFF 16-bit (*.tiff)</translation>
     </message>
     <message>
         <source>Tiff</source>
@@ -6254,6 +6339,22 @@
     </message>
     <message>
         <source>ToolTips Aktivieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ToolTips aktivieren/deaktivieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip 1:1 Pixel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Abtastrate low</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip AutoFirstImage ComboBox</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -6274,6 +6375,90 @@
     </message>
     <message>
         <source>Tooltip AutoUndoStencil CheckBox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip BildvorbereitungImport CheckBox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Fileformat Png Compression Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Fileformat Tif Compression Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip HDR Gamma View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip HDR Gamma Wert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip HDR Preview Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Informationsdialoge CheckBox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Jpeg optimize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Jpeg progressive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip MultithreadCompressionCheckBox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Options m_pTM3dRSlider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Projektkompression</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Schnell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Sicherheitsabfragen CheckBox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip TimelineReduced CheckBox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Undo in Projekten speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip UndoSafetySpeicherplatz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip VideoSettingsReset CheckBox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip im Originalpfad speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip jpg qualität</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip png interlace</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -6330,7 +6515,7 @@
     </message>
     <message>
         <source>aus</source>
-        <translation type="unfinished"></translation>
+        <translation>off</translation>
     </message>
     <message>
         <source>automatische Undo-Punkte</source>
@@ -6366,7 +6551,7 @@
     </message>
     <message>
         <source>hoch</source>
-        <translation type="unfinished"></translation>
+        <translation>high</translation>
     </message>
     <message>
         <source>keine</source>
@@ -6374,6 +6559,54 @@
     </message>
     <message>
         <source>kleine Datei</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m_pBlurModeComboBox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m_pLuminanceBSlider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m_pLuminanceColorLabel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m_pLuminanceGSlider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m_pLuminanceGrayLabel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m_pLuminancePresetsComboBox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m_pLuminanceRSlider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m_pOptimizeLabel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m_pOptimizeSlider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m_pQualityLabel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m_pQualitySlider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m_pSuperquadricSlider</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -6394,11 +6627,11 @@
     </message>
     <message>
         <source>niedrig</source>
-        <translation type="unfinished"></translation>
+        <translation>low</translation>
     </message>
     <message>
         <source>normal</source>
-        <translation type="unfinished"></translation>
+        <translation>normal</translation>
     </message>
     <message>
         <source>png compress maximal</source>
@@ -6417,6 +6650,26 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>tooltip Exportformat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Externe Anwendung kann nicht umbenannt werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Externe Anwendung umbenennen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip ProgressBar ComboBox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip m_pUndoMaxAmount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>ultimativ</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6426,19 +6679,11 @@
     </message>
     <message>
         <source>Übernehmen</source>
-        <translation type="unfinished"></translation>
+        <translation>Apply</translation>
     </message>
 </context>
 <context>
     <name>HDRPanoramaView</name>
-    <message>
-        <source>MouseInvertHorizontal</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>MouseInvertVertikal</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>Panorama Automatic</source>
         <translation type="unfinished"></translation>
@@ -6480,10 +6725,6 @@
     <name>HDRPositionPicker</name>
     <message>
         <source>Pipette</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>blue</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -6583,14 +6824,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>green</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>red</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>tooltip HorMirror Button</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6622,80 +6855,48 @@
 <context>
     <name>HDRPostProcessingDockWidget</name>
     <message>
-        <source>1 SReq</source>
+        <source>0470_ColorFilterWhite</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>10x</source>
+        <source>0471_ColorFilterRed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>16x</source>
+        <source>0472_ColorFilterOrange</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>1x</source>
+        <source>0473_ColorFilterYellow</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>2 SReq</source>
+        <source>0474_ColorFilterGreen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>24-Bit</source>
+        <source>0475_ColorFilterCyan</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>2b</source>
+        <source>0476_ColorFilterBlue</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>2nd</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>2x</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>3 SReq</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>32x</source>
+        <source>0477_ColorFilterPurple</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>360 Grad Panorama mode</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>3x</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>4x</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>5x</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>64x</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>8x</source>
-        <translation type="unfinished"></translation>
+        <translation>360-degree panorama mode</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Alle Geometrien löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete all geometries</translation>
     </message>
     <message>
         <source>Alle Operatoren entfernen</source>
@@ -6706,11 +6907,19 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Alle abschalten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alle aktivieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Artefakte</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Balance</source>
+        <source>Autor:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -6718,20 +6927,208 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Blendmode Abdunkeln</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Addieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Aufhellen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Ausschluss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Blaukanal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Differenz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Differenz Addieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Division</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Doppelte Stärke</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Durchschnitt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Euklidisch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Farbe expandieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Farbe komprimieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Farben dominieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Farbig abwedeln</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Farbig nachbelichten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Graustufen dominieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Grünkanal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Harte Mischung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Hartes Licht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Invers Addieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Kubisch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Leuchten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Lichter dominieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Lichtpunkt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Linear abwedeln</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Linear nachbelichten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Lineares Licht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Länge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Mitteltöne dominieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Multiplizieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Negation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Negativ Multiplizieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Phoenix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Quadratische Division</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Reflektieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Rotkanal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Schatten dominieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Strahlendes Licht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Weiches Licht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode begrenzt Addieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode helle Lichter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode kein Blaukanal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode kein Grünkanal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode kein Rotkanal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode tiefe Schatten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Überblenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Blüten</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Contrast</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Dateifehler:</source>
-        <translation type="unfinished"></translation>
+        <translation>File error:</translation>
     </message>
     <message>
         <source>Deckkraft</source>
-        <translation type="unfinished"></translation>
+        <translation>Opacity</translation>
     </message>
     <message>
         <source>Detailschutz</source>
@@ -6762,12 +7159,8 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>ExportToHostApplication()</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour</translation>
     </message>
     <message>
         <source>Farbfilter_blau</source>
@@ -6875,7 +7268,7 @@
     </message>
     <message>
         <source>Helligkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Brightness</translation>
     </message>
     <message>
         <source>Herbstlaub</source>
@@ -6903,11 +7296,11 @@
     </message>
     <message>
         <source>Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensity</translation>
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished"></translation>
+        <translation>Yes</translation>
     </message>
     <message>
         <source>Jpg-Qualität</source>
@@ -6931,18 +7324,10 @@
     </message>
     <message>
         <source>Lichter</source>
-        <translation type="unfinished"></translation>
+        <translation>Highlights</translation>
     </message>
     <message>
         <source>Lichtwirkung</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Materials</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Max</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -6951,11 +7336,11 @@
     </message>
     <message>
         <source>Mikrodetails</source>
-        <translation type="unfinished"></translation>
+        <translation>Micro details</translation>
     </message>
     <message>
         <source>Mitteltöne</source>
-        <translation type="unfinished"></translation>
+        <translation>Midtones</translation>
     </message>
     <message>
         <source>Nacht</source>
@@ -6963,19 +7348,11 @@
     </message>
     <message>
         <source>Nein</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>On</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Once</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Optimierungen einschalten?</source>
@@ -7038,27 +7415,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Permutation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>PluginCancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>PluginSendTo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Post-Processing Filter</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>RGB</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ReportUsage</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -7142,34 +7503,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>SR_PatchCache_Big</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>SR_PatchCache_Precision1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>SR_PatchCache_Precision2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>SR_PatchCache_Precision3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>SR_PatchCache_Precision4</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>SR_PatchCache_Precision5</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>SR_PatchCache_Small</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>SRga 128x</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7239,7 +7572,7 @@
     </message>
     <message>
         <source>Schatten</source>
-        <translation type="unfinished"></translation>
+        <translation>Shadows</translation>
     </message>
     <message>
         <source>Schnee/Wolken</source>
@@ -7282,7 +7615,19 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Spiegelung</source>
+        <source>StacklistAllActive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>StacklistAllInActive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>StacklistOnlythis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>StacklistUptothis</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -7335,7 +7680,7 @@
     </message>
     <message>
         <source>Sättigung</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturation</translation>
     </message>
     <message>
         <source>Tageslicht</source>
@@ -7343,6 +7688,10 @@
     </message>
     <message>
         <source>Titel Echtzeit-Wiedergabe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Titel:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -7450,6 +7799,14 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Tooltip SR DestHeight Label</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip SR DestWidth Label</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Tooltip SR GammAlias Button</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7482,22 +7839,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Tooltip SR Sharpen LocalKernel Inaktiv</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tooltip SR Sharpen LocalKernel Size1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tooltip SR Sharpen LocalKernel Size2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tooltip SR Sharpen LocalKernel Size3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Tooltip SR Sharpen Overdrive Fein</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7518,59 +7859,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Tooltip SR ZoomSizeHD Button</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tooltip SR ZoomSizeUHD Button</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tooltip SR ZoomSizeUHD2 Button</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tooltip SR ZoomSizeUHD3 Button</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tooltip SRPatchCacheMemorySize 6Bit Button</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tooltip SRPatchCacheMemorySize 7Bit Button</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tooltip SRPatchCachePrecision 1.00 Button</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tooltip SRPatchCachePrecision 1.25 Button</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tooltip SRPatchCachePrecision 1.50 Button</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tooltip SRPatchCachePrecision 2.00 Button</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tooltip SRPatchCachePrecision 3.00 Button</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Tooltip SliderButton Texture Select</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Train Images</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Variance</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -7587,7 +7876,7 @@
     </message>
     <message>
         <source>Weichheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Softness</translation>
     </message>
     <message>
         <source>Wolken/Gischt</source>
@@ -7618,63 +7907,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>artwork</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>aura</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>a|a</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>a|b</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>b</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>b/2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>bilinear</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>blackpoint</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>blauer Himmel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>brightness</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>color</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>colorize_b</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>colorize_g</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>colorize_i</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>colorize_r</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -7694,36 +7927,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>contrast</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>denoisesharp</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>dunkel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>enhance</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>exit()</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>exposure</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>dark</translation>
     </message>
     <message>
         <source>gering</source>
-        <translation type="unfinished"></translation>
+        <translation>low</translation>
     </message>
     <message>
         <source>geringe Schärfe</source>
@@ -7731,18 +7940,6 @@
     </message>
     <message>
         <source>gewählte Filter</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>gradation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>grainsize</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>grainstrength</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -7755,18 +7952,14 @@
     </message>
     <message>
         <source>hell</source>
-        <translation type="unfinished"></translation>
+        <translation>bright</translation>
     </message>
     <message>
         <source>hoch</source>
-        <translation type="unfinished"></translation>
+        <translation>high</translation>
     </message>
     <message>
         <source>hohe Schärfe</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>infrared</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -7786,10 +7979,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>mask</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>mittlere Schärfe</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7803,7 +7992,7 @@
     </message>
     <message>
         <source>normal</source>
-        <translation type="unfinished"></translation>
+        <translation>normal</translation>
     </message>
     <message>
         <source>normale Farbe</source>
@@ -7838,80 +8027,28 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>pal_blu</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>pal_cya</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>pal_grn</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>pal_mag</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>pal_ora</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>pal_pur</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>pal_red</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>pal_yel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>saturation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>sharp</translation>
     </message>
     <message>
         <source>schwach</source>
-        <translation type="unfinished"></translation>
+        <translation>weak</translation>
     </message>
     <message>
         <source>schwächer</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>small Pic</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>smooth</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>stark</source>
-        <translation type="unfinished"></translation>
+        <translation>strong</translation>
     </message>
     <message>
         <source>stärker</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>temperature</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tonemapping</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>tooltip 360 Grad Panorama mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Treat the images as 360-degree panoramas</translation>
     </message>
     <message>
         <source>tooltip Abschließen and Export to LR</source>
@@ -8038,6 +8175,10 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>tooltip Post-Processing Filter groupBox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>tooltip Schärfen Optimal</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8070,6 +8211,10 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>tooltip Struktur Typ Full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>tooltip Struktur Typ Helligkeit</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8098,6 +8243,14 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>tooltip Struktur Typ Zero</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ keiner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>tooltip Struktur anzeigen</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8107,6 +8260,10 @@
     </message>
     <message>
         <source>tooltip TM Detailschutz Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Tonemapping groupBox</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -8122,31 +8279,19 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>vignette</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>weich</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>whitepoint</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>½ SReq</source>
-        <translation type="unfinished"></translation>
+        <translation>soft</translation>
     </message>
 </context>
 <context>
     <name>HDRPresetCombineWindow</name>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Addieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Add</translation>
     </message>
     <message>
         <source>HDRPresetCombineWindow Addition</source>
@@ -8166,11 +8311,19 @@
     </message>
     <message>
         <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>PostProcessing Preset A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PostProcessing Preset B</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Vergeben sie einen Namen:</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter a name:</translation>
     </message>
     <message>
         <source>Voreinstellungen kombinieren</source>
@@ -8185,23 +8338,35 @@
     <name>HDRPresetGroupBox</name>
     <message>
         <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Duplizieren</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Einstellungen speichern</source>
+        <translation>Save settings</translation>
+    </message>
+    <message>
         <source>Ja</source>
-        <translation type="unfinished"></translation>
+        <translation>Yes</translation>
     </message>
     <message>
         <source>Kopie</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Löschen</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
         <source>Nein</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Soll die Voreinstellung "%1" wirklich gelöscht werden?</source>
@@ -8212,12 +8377,16 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Umbenennen</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
         <source>Vergeben sie einen Namen:</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter a name:</translation>
     </message>
     <message>
         <source>Vergeben sie einen neuen Namen:</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter a new name:</translation>
     </message>
     <message>
         <source>Voreinstellung kopieren</source>
@@ -8234,6 +8403,10 @@
     <message>
         <source>Voreinstellung zurücksetzen</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Reset</translation>
     </message>
 </context>
 <context>
@@ -8308,7 +8481,7 @@
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished"></translation>
+        <translation>Yes</translation>
     </message>
     <message>
         <source>Kamera</source>
@@ -8340,7 +8513,7 @@
     </message>
     <message>
         <source>Nein</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>No post-processing presets found! Please reinstall...</source>
@@ -8348,11 +8521,11 @@
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Originalbild</source>
@@ -8462,7 +8635,7 @@
     <name>HDRProgressWindow</name>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Es ist ein Fehler aufgetreten, Protokoll oder fortfahren</source>
@@ -8474,6 +8647,22 @@
     </message>
     <message>
         <source>Fortfahren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>minute</translation>
+    </message>
+    <message>
+        <source>Sekunde</source>
+        <translation>second</translation>
+    </message>
+    <message>
+        <source>Stunde</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tag</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -8604,6 +8793,42 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>ImageType_01_Landschaft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ImageType_02_Architektur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ImageType_03_Nachtaufnahme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ImageType_04_Portrait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ImageType_05_Gewoelbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ImageType_06_Innenraum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ImageType_07_Botanik</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ImageType_08_Gewaesser</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ImageType_09_Makroaufnahme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Interpolation S-Kurve</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8644,6 +8869,10 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>LocalMTB Method</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>MTB Size 2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8677,6 +8906,150 @@
     </message>
     <message>
         <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>RAW Align Genauigkeit Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW Align Ghosting/Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW Align Mikrodetails</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW Align Rotate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW Align Suchradius Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW Align Verschiebung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW Align Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW Alignment Groupbox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW Bestätigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Groupbox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Slider Intensität</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Slider Schärfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW DeNoise Groupbox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW DeNoise HotPixel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW DeNoise Slider Schärfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW DeNoise dunklere Bilder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW Exif Orientation Automatic Rotate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW Farbraum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW Farbraum Groupbox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW Optimize Belichtung optimieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW Optimize Darkgrey</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW Optimize Groupbox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW Optimize Lights</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW Optimize SensorData</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW Optionen Groupbox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW Skalierung Groupbox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW Skalierung Methode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW Skalierung Spinbox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW WhiteBalance Groupbox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW WhiteBalance Listbox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW WhiteBalance Temperatur Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW auf Standardwerte zurücksetzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW automatischer Beschnitt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW genetischer Algorithmus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW tooltip Ausrichtung MTBsize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW tooltip Ausrichtungsartefakte reduzieren</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -8689,6 +9062,46 @@
     </message>
     <message>
         <source>Straßen/Gebäude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Align Quality Ultra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Align Quality Ultra plus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Align Quality high</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Align Quality low</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Align Quality normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoise Quality hoch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoise Quality normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoise Quality ultra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Fenster immer anzeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Groupbox ImageType</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -8752,27 +9165,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>gering</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>hoch</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>nördliches Himmelslicht</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>px</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>scharf</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>schwach</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -8780,11 +9173,23 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>stark</source>
+        <source>tooltip RAW ajpgprvlum</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>weich</source>
+        <source>tooltip RAW auto-Normalize </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip RAW auto-Optimize </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip panorama checkbox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip use local MTB</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -8828,10 +9233,6 @@
     <message>
         <source>Category [Other]</source>
         <translation>Image view</translation>
-    </message>
-    <message>
-        <source>Cmd</source>
-        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Ctrl</source>
@@ -9050,10 +9451,6 @@
         <translation>Open video</translation>
     </message>
     <message>
-        <source>[Menu]newprojectact</source>
-        <translation>New project / start page</translation>
-    </message>
-    <message>
         <source>[Menu]openProjectAct</source>
         <translation>Open project</translation>
     </message>
@@ -9114,157 +9511,145 @@
         <translation>Zoom out</translation>
     </message>
     <message>
-        <source>aboutAct</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>compress</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>delete</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>exitAct</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>exportExposureSeriesAct</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>frameColorAct</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>helpAct</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>homepageAct</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>htmlhelpAct</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>im Browser öffnen</source>
         <translation>Open in browser</translation>
-    </message>
-    <message>
-        <source>loadVideoAct</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>moveDown</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>moveLeft</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>moveRight</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>moveUp</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>newProjectAct</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>openProjectAct</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>postProcessingAct</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>propertiesAct</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>rawDevelopmentAct</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>reset</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>restoreDefaultWindowStateAct</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>saveProjectAct</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>saveProjectAsAct</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>saveResultVideoAct</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>select</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>sendResultImageToAct</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>showFullscreenAct</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>showHistogramMenuAct</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>toCenter</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>toStart</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>zoomActualSize</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>zoomFitToScreen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>zoomIn</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>zoomOut</source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>HDRSlider</name>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
 </context>
 <context>
     <name>HDRStatistic</name>
     <message>
+        <source>About Fenster angezeigt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An Externe Programme übertragene Bilddateien</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aufwendigste Berechnung (in Sekunden)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe horizontal gespiegelt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe nach links rotiert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe nach rechts rotiert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe vertikal gespiegelt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bestehende Projekte eingeladen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EXIF-Informationen geöffnet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einstellungen geöffnet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einzelbilder per Drag &amp; Drop geladen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ergebnisbilder gespeichert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fenster zurückgesetzt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grenzpixelanzeige angesehen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Größte geladene Bilddatei (in Megapixel)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hilfe geöffnet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Histogramm geöffnet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Homepage aufgerufen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Laden &amp; Speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modulnutzung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neue Projekte angelegt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ordner per Drag &amp; Drop geladen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Post-Processing &amp; Voreinstellungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Programmstarts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projekte per Drag &amp; Drop geladen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Statistik</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Videos eingeladen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Videos per Drag &amp; Drop geladen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voreinstellungen erzeugt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voreinstellungen gelöscht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voreinstellungen umbenannt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zusatzfunktionen</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -9331,7 +9716,7 @@
     </message>
     <message>
         <source>Übernehmen</source>
-        <translation type="unfinished"></translation>
+        <translation>Apply</translation>
     </message>
 </context>
 <context>
@@ -9353,7 +9738,7 @@
     <name>HDRTimelineDockWidget</name>
     <message>
         <source>Ja</source>
-        <translation type="unfinished"></translation>
+        <translation>Yes</translation>
     </message>
     <message>
         <source>Löschen eines Undo-Punktes</source>
@@ -9361,7 +9746,7 @@
     </message>
     <message>
         <source>Nein</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Soll dieser Undo-Punkt wirklich gelöscht werden?</source>
@@ -9385,6 +9770,53 @@
     </message>
     <message>
         <source>verfügbar</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HDRTonemappingListWidget</name>
+    <message>
+        <source>hinzufügen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m_pFilterAllAct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m_pFilterArtisticAct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m_pFilterColorizeAct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m_pFilterEnhanceAct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m_pFilterExposureAct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m_pFilterGeometryAct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m_pFilterMaskAct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m_pFilterNoneAct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m_pFilterPanoramaAct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m_pFilterSmoothAct</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -9462,7 +9894,7 @@
     </message>
     <message>
         <source>Belichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Exposure</translation>
     </message>
     <message>
         <source>Belichtung des Filters einstellen</source>
@@ -9474,7 +9906,7 @@
     </message>
     <message>
         <source>Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Blue</translation>
     </message>
     <message>
         <source>Blauanteil</source>
@@ -9494,7 +9926,7 @@
     </message>
     <message>
         <source>Deckkraft</source>
-        <translation type="unfinished"></translation>
+        <translation>Opacity</translation>
     </message>
     <message>
         <source>Deckkraft des Filters einstellen</source>
@@ -9502,7 +9934,7 @@
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Details</translation>
     </message>
     <message>
         <source>Details des Filters einstellen</source>
@@ -9510,7 +9942,7 @@
     </message>
     <message>
         <source>Drehung</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotation</translation>
     </message>
     <message>
         <source>Dynamik</source>
@@ -9522,7 +9954,7 @@
     </message>
     <message>
         <source>Dynamische Helligkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Dynamic brightness</translation>
     </message>
     <message>
         <source>Entrauschen (Banding)</source>
@@ -9546,7 +9978,7 @@
     </message>
     <message>
         <source>Farbdynamik</source>
-        <translation type="unfinished"></translation>
+        <translation>Vibrance</translation>
     </message>
     <message>
         <source>Farbdynamik (Smart)</source>
@@ -9554,7 +9986,7 @@
     </message>
     <message>
         <source>Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour</translation>
     </message>
     <message>
         <source>Farbe wählen</source>
@@ -9606,7 +10038,7 @@
     </message>
     <message>
         <source>Gamma Korrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma correction</translation>
     </message>
     <message>
         <source>Gamma Korrektur des Filters einstellen</source>
@@ -9642,7 +10074,7 @@
     </message>
     <message>
         <source>Größe</source>
-        <translation type="unfinished"></translation>
+        <translation>Size</translation>
     </message>
     <message>
         <source>Größe des Filters einstellen</source>
@@ -9650,7 +10082,7 @@
     </message>
     <message>
         <source>Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Green</translation>
     </message>
     <message>
         <source>Grün des Filters einstellen</source>
@@ -9682,7 +10114,7 @@
     </message>
     <message>
         <source>Helligkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Brightness</translation>
     </message>
     <message>
         <source>Helligkeit Kontrast Gamma</source>
@@ -9706,7 +10138,7 @@
     </message>
     <message>
         <source>Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensity</translation>
     </message>
     <message>
         <source>Intensität des Filters einstellen</source>
@@ -9754,7 +10186,7 @@
     </message>
     <message>
         <source>Kontrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrast</translation>
     </message>
     <message>
         <source>Kontrast des Filters einstellen</source>
@@ -9786,7 +10218,7 @@
     </message>
     <message>
         <source>Lichter</source>
-        <translation type="unfinished"></translation>
+        <translation>Highlights</translation>
     </message>
     <message>
         <source>Lichter abschneiden</source>
@@ -9822,7 +10254,7 @@
     </message>
     <message>
         <source>Linsenkorrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Lens correction</translation>
     </message>
     <message>
         <source>Local Contrast</source>
@@ -9978,7 +10410,7 @@
     </message>
     <message>
         <source>Mitteltöne</source>
-        <translation type="unfinished"></translation>
+        <translation>Midtones</translation>
     </message>
     <message>
         <source>Mitteltöne des Filters einstellen</source>
@@ -10010,7 +10442,7 @@
     </message>
     <message>
         <source>Qualität</source>
-        <translation type="unfinished"></translation>
+        <translation>Quality</translation>
     </message>
     <message>
         <source>Qualität des Filters einstellen</source>
@@ -10050,7 +10482,7 @@
     </message>
     <message>
         <source>Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Red</translation>
     </message>
     <message>
         <source>Rotanteil</source>
@@ -10062,7 +10494,7 @@
     </message>
     <message>
         <source>Schatten</source>
-        <translation type="unfinished"></translation>
+        <translation>Shadows</translation>
     </message>
     <message>
         <source>Schatten abschneiden</source>
@@ -10094,7 +10526,7 @@
     </message>
     <message>
         <source>Schwarzpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Black point</translation>
     </message>
     <message>
         <source>Schwarzpunkt des Filters einstellen</source>
@@ -10178,7 +10610,7 @@
     </message>
     <message>
         <source>Sättigung</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturation</translation>
     </message>
     <message>
         <source>Sättigung des Filters einstellen</source>
@@ -10190,7 +10622,7 @@
     </message>
     <message>
         <source>Temperatur</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperature</translation>
     </message>
     <message>
         <source>Temperatur des Filters einstellen</source>
@@ -10198,7 +10630,7 @@
     </message>
     <message>
         <source>Toleranz</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolerance</translation>
     </message>
     <message>
         <source>Toleranz des Filters einstellen</source>
@@ -10242,7 +10674,7 @@
     </message>
     <message>
         <source>Verlauf</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradient</translation>
     </message>
     <message>
         <source>Verwacklung</source>
@@ -10274,15 +10706,15 @@
     </message>
     <message>
         <source>Weiche Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Soft details</translation>
     </message>
     <message>
         <source>Weicher Kontrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Soft contrast</translation>
     </message>
     <message>
         <source>Weichheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Softness</translation>
     </message>
     <message>
         <source>Weichheit des Filters einstellen</source>
@@ -10290,7 +10722,7 @@
     </message>
     <message>
         <source>Weißpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>White point</translation>
     </message>
     <message>
         <source>Weißpunkt des Filters einstellen</source>
@@ -10326,7 +10758,7 @@
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>Zoom des Filters einstellen</source>
@@ -10354,7 +10786,7 @@
     </message>
     <message>
         <source>hoch</source>
-        <translation type="unfinished"></translation>
+        <translation>high</translation>
     </message>
     <message>
         <source>manueller Schwarz/Weißpunkt</source>
@@ -10366,7 +10798,7 @@
     </message>
     <message>
         <source>niedrig</source>
-        <translation type="unfinished"></translation>
+        <translation>low</translation>
     </message>
     <message>
         <source>weniger</source>
@@ -10412,7 +10844,7 @@
     </message>
     <message>
         <source>Belichtungsreihe erzeugen</source>
-        <translation type="unfinished"></translation>
+        <translation>Create exposure series</translation>
     </message>
     <message>
         <source>Belichtungsreihe exportieren</source>
@@ -10440,7 +10872,7 @@
     </message>
     <message>
         <source>Bildvorbereitung</source>
-        <translation type="unfinished"></translation>
+        <translation>Image preparation</translation>
     </message>
     <message>
         <source>Druck wird vorbereitet</source>
@@ -10456,7 +10888,7 @@
     </message>
     <message>
         <source>Ladevorgang</source>
-        <translation type="unfinished"></translation>
+        <translation>Loading</translation>
     </message>
     <message>
         <source>Maske speichern</source>
@@ -10492,7 +10924,7 @@
     </message>
     <message>
         <source>Stapelverarbeitung</source>
-        <translation type="unfinished"></translation>
+        <translation>Batch processing</translation>
     </message>
     <message>
         <source>Super-Resolution berechnen</source>
@@ -10512,7 +10944,7 @@
     </message>
     <message>
         <source>Texturdatenbank speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Save texture database</translation>
     </message>
     <message>
         <source>Tiefenkarte speichern</source>
@@ -10551,11 +10983,11 @@
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished"></translation>
+        <translation>Yes</translation>
     </message>
     <message>
         <source>Nein</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
 </context>
 <context>
@@ -10566,144 +10998,60 @@
     </message>
 </context>
 <context>
-    <name>Statistic</name>
+    <name>WindowsRegistryHelper</name>
     <message>
-        <source>About Fenster angezeigt</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>An Externe Programme übertragene Bilddateien</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Aufwendigste Berechnung (in Sekunden)</source>
-        <translation>Longest calculation (seconds)</translation>
-    </message>
-    <message>
-        <source>Belichtungsreihe horizontal gespiegelt</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Belichtungsreihe nach links rotiert</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Belichtungsreihe nach rechts rotiert</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Belichtungsreihe vertikal gespiegelt</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bestehende Projekte eingeladen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>EXIF-Informationen geöffnet</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Einstellungen geöffnet</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Einzelbilder per Drag &amp; Drop geladen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ergebnisbilder gespeichert</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fenster zurückgesetzt</source>
-        <translation>Windows reset</translation>
-    </message>
-    <message>
-        <source>Grenzpixelanzeige angesehen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Größte geladene Bilddatei (in Megapixel)</source>
-        <translation>Largest image loaded (megapixels)</translation>
-    </message>
-    <message>
-        <source>Hilfe geöffnet</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Histogramm geöffnet</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Homepage aufgerufen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Laden &amp; Speichern</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Megapixel/Sekunde</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Modulnutzung</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Neue Projekte angelegt</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ordner per Drag &amp; Drop geladen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Post-Processing &amp; Voreinstellungen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Programmstarts</source>
-        <translation>Program starts</translation>
-    </message>
-    <message>
-        <source>Projekte per Drag &amp; Drop geladen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Statistik</source>
-        <translation>Statistics</translation>
-    </message>
-    <message>
-        <source>Videos eingeladen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Videos per Drag &amp; Drop geladen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Voreinstellungen erzeugt</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Voreinstellungen gelöscht</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Voreinstellungen umbenannt</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Zusatzfunktionen</source>
+        <source>Brivex Kelvara Projektdatei</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>WindowsRegistryHelper</name>
+    <name>_QListWidget</name>
     <message>
-        <source>Brivex Kelvara Projektdatei</source>
+        <source>aktivieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>alle entfernen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>deaktivieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>entfernen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kopieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m_pFilterAllActivateAct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m_pFilterAllDeactivateAct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m_pFilterAllSingleAct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m_pFilterAllToggleAct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zum Listenanfang</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zum Listenende</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zurücksetzen</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -10734,15 +11082,15 @@
     </message>
     <message>
         <source>Minute</source>
-        <translation type="unfinished"></translation>
+        <translation>minute</translation>
     </message>
     <message>
         <source>Minuten</source>
-        <translation type="unfinished"></translation>
+        <translation>minutes</translation>
     </message>
     <message>
         <source>Sekunden</source>
-        <translation type="unfinished"></translation>
+        <translation>seconds</translation>
     </message>
     <message>
         <source>Vorschaubilder werden erzeugt</source>

@@ -2,605 +2,602 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
-    <name>Benchmark</name>
-    <message>
-        <source>Benchmark</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ihr Ergebnis</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Marks</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>CCompareDockWidget</name>
     <message>
         <source>Compare Window</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>CompareDiagonal1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>CompareDiagonal2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>CompareHorizontal</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>CompareVertikal</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>tooltip Compare Window Buffer Flip</source>
-        <translation type="unfinished"></translation>
+        <translation>Échanger les deux images</translation>
     </message>
     <message>
         <source>tooltip Compare Window Diagonal1</source>
-        <translation type="unfinished"></translation>
+        <translation>Partager la vue selon la première diagonale</translation>
     </message>
     <message>
         <source>tooltip Compare Window Diagonal2</source>
-        <translation type="unfinished"></translation>
+        <translation>Partager la vue selon la seconde diagonale</translation>
     </message>
     <message>
         <source>tooltip Compare Window Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les images côte à côte</translation>
     </message>
     <message>
         <source>tooltip Compare Window Luminance Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir l'affichage de la luminosité</translation>
     </message>
     <message>
         <source>tooltip Compare Window Luminance Thresholds</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler les seuils de luminosité</translation>
     </message>
     <message>
         <source>tooltip Compare Window Luminance Toggle</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher ou masquer la vue de luminosité</translation>
     </message>
     <message>
         <source>tooltip Compare Window Vertikal</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les images l'une sur l'autre</translation>
     </message>
 </context>
 <context>
     <name>CCropBottomControls</name>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser</translation>
     </message>
     <message>
         <source>Speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>tooltip Crop Window Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer sans appliquer le recadrage</translation>
     </message>
     <message>
         <source>tooltip Crop Window Exposure Series Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer sans recadrer la série</translation>
     </message>
     <message>
         <source>tooltip Crop Window Exposure Series Übernehmen</source>
-        <translation type="unfinished"></translation>
+        <translation>Recadrer toutes les images de la série</translation>
     </message>
     <message>
         <source>tooltip Crop Window Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir l'image entière</translation>
     </message>
     <message>
         <source>tooltip Crop Window Speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer l'image recadrée</translation>
     </message>
     <message>
         <source>Übernehmen</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer</translation>
     </message>
 </context>
 <context>
     <name>CCropSubtitleControls</name>
     <message>
         <source>Texteingabe</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisie du texte</translation>
     </message>
     <message>
         <source>tooltip Crop Window Background</source>
+        <translation>Fond derrière le texte</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Font Large</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Font Normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Font Small</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>tooltip Crop Window Position Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Placer le texte en bas</translation>
     </message>
     <message>
         <source>tooltip Crop Window Position Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Placer le texte en haut</translation>
     </message>
     <message>
         <source>tooltip Crop Window SubTitle</source>
-        <translation type="unfinished"></translation>
+        <translation>Sous-titre affiché sur l'image</translation>
     </message>
 </context>
 <context>
     <name>CCropWindow</name>
     <message>
         <source>%1 x %2  Pixel  (%3 Megapixel)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 x %2  pixels  (%3 mégapixels)</translation>
     </message>
     <message>
         <source>Crop Window Exposure Series Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Recadrer la série d'expositions</translation>
     </message>
     <message>
         <source>Crop Window Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Recadrer l'image</translation>
     </message>
     <message>
         <source>tooltip Crop Window Image Crop Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille de l'image recadrée</translation>
     </message>
 </context>
 <context>
     <name>CExposureSeries</name>
     <message>
-        <source>Abbrechen</source>
+        <source>(-1 .. 0 EV .. +1)</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(-2 .. 0 EV .. +2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(-4 .. 0 EV .. +4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(-6 .. 0 EV .. +6)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Automatischer Kantenangleich</source>
-        <translation type="unfinished"></translation>
+        <translation>Raccord automatique des bords</translation>
     </message>
     <message>
         <source>Belichtung (EV)</source>
-        <translation type="unfinished"></translation>
+        <translation>Exposition (IL)</translation>
     </message>
     <message>
         <source>Belichtungen werden ermittelt</source>
-        <translation type="unfinished"></translation>
+        <translation>Détermination des expositions</translation>
     </message>
     <message>
         <source>Belichtungsreihe erzeugen</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer une série d'expositions</translation>
     </message>
     <message>
         <source>Belichtungsreihen Optimierung abgeschlossen</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimisation de la série d'expositions terminée</translation>
     </message>
     <message>
         <source>Belichtungsreihenanalyse: Alle entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse de la série : tout retirer</translation>
     </message>
     <message>
         <source>Belichtungsreihenanalyse: Schließen</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse de la série : fermer</translation>
     </message>
     <message>
         <source>Belichtungsreihenanalyse: Unscharfe Bilder deaktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse de la série : désactiver les images floues</translation>
     </message>
     <message>
         <source>Belichtungsreihenanalyse; Belichtungsprobleme deaktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse de la série : désactiver les problèmes d'exposition</translation>
     </message>
     <message>
         <source>Belichtungsreihenbild wird dekomprimiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Décompression de l'image de la série</translation>
     </message>
     <message>
         <source>Belichtungsreihenbild wird komprimiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Compression de l'image de la série</translation>
     </message>
     <message>
         <source>Berechne Belichtungsreihen Optimierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimisation de la série d'expositions</translation>
     </message>
     <message>
         <source>Berechne Bildausrichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Alignement des images</translation>
     </message>
     <message>
         <source>Berechne Detail-Bildausrichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Alignement des détails</translation>
     </message>
     <message>
         <source>Berechne HDR-Bild</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcul de l'image HDR</translation>
     </message>
     <message>
         <source>Berechne Mikrodetail-Bildausrichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Alignement des micro-détails</translation>
     </message>
     <message>
         <source>Berechne Rotate-Bildausrichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Alignement de la rotation</translation>
     </message>
     <message>
         <source>Berechne Verschiebungs-Bildausrichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Alignement du décalage</translation>
     </message>
     <message>
         <source>Berechne Zoom-Bildausrichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Alignement du zoom</translation>
     </message>
     <message>
         <source>Bild wird vorbereitet</source>
-        <translation type="unfinished"></translation>
+        <translation>Préparation de l'image</translation>
     </message>
     <message>
         <source>Bitte Geduld</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez patienter</translation>
     </message>
     <message>
         <source>Dateifehler:</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de fichier :</translation>
     </message>
     <message>
         <source>Die geladene Bilddatei hat eine zu geringe Auflösung.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier image chargé a une résolution trop faible.</translation>
     </message>
     <message>
         <source>Die geladene Bilddatei hat nicht die passene Auflösung.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier image chargé n'a pas la résolution correspondante.</translation>
     </message>
     <message>
         <source>Die maximale Anzahl ladbarer Bilddateien ist erreicht.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre maximal de fichiers image chargeables est atteint.</translation>
     </message>
     <message>
         <source>Drei</source>
-        <translation type="unfinished"></translation>
+        <translation>Trois</translation>
     </message>
     <message>
         <source>Eine Datei konnte nicht geschrieben werden</source>
-        <translation type="unfinished"></translation>
+        <translation>Un fichier n'a pas pu être écrit</translation>
     </message>
     <message>
         <source>Elf</source>
-        <translation type="unfinished"></translation>
+        <translation>Onze</translation>
     </message>
     <message>
         <source>Entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer</translation>
     </message>
     <message>
         <source>Ermittle Geisterbilder</source>
-        <translation type="unfinished"></translation>
+        <translation>Détection des images fantômes</translation>
     </message>
     <message>
         <source>Erstelle Preview Belichtungsreihe</source>
-        <translation type="unfinished"></translation>
+        <translation>Création de l'aperçu de la série</translation>
     </message>
     <message>
         <source>Erzeuge Gewichtungsmaps</source>
-        <translation type="unfinished"></translation>
+        <translation>Création des cartes de pondération</translation>
     </message>
     <message>
         <source>Erzeuge Luminanz-Karte</source>
-        <translation type="unfinished"></translation>
+        <translation>Création de la carte de luminance</translation>
     </message>
     <message>
         <source>Erzeuge Previewbilder</source>
-        <translation type="unfinished"></translation>
+        <translation>Création des images d'aperçu</translation>
     </message>
     <message>
         <source>Erzeuge synthetische Bilder</source>
-        <translation type="unfinished"></translation>
+        <translation>Création d'images synthétiques</translation>
     </message>
     <message>
         <source>Es konnten keine ungenutzten Bilder gefunden werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune image inutilisée n'a été trouvée.</translation>
     </message>
     <message>
         <source>Es konnten nicht alle Bilder geladen werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les images n'ont pas pu être chargées.</translation>
     </message>
     <message>
         <source>Fusioniere Belichtungsreihe</source>
-        <translation type="unfinished"></translation>
+        <translation>Fusion de la série d'expositions</translation>
     </message>
     <message>
         <source>Fünf</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinq</translation>
     </message>
     <message>
         <source>Gamma Korrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Correction gamma</translation>
     </message>
     <message>
         <source>Gewichtsbasiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Par pondération</translation>
     </message>
     <message>
         <source>Glätte Geisterbildbereiche</source>
-        <translation type="unfinished"></translation>
+        <translation>Lissage des zones fantômes</translation>
     </message>
     <message>
         <source>HDR-Berechnung abgeschlossen</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcul HDR terminé</translation>
     </message>
     <message>
         <source>Helligkeit angleichen</source>
-        <translation type="unfinished"></translation>
+        <translation>Harmoniser la luminosité</translation>
     </message>
     <message>
         <source>Helligkeitsangleich</source>
-        <translation type="unfinished"></translation>
+        <translation>Harmonisation de la luminosité</translation>
     </message>
     <message>
         <source>Helligkeitsangleich nicht verfügbar, die Textur wird ohne ihn erzeugt</source>
-        <translation type="unfinished"></translation>
+        <translation>Harmonisation de la luminosité indisponible, la texture est créée sans elle</translation>
     </message>
     <message>
         <source>In welchem Bildformat möchten Sie die Bildsequenz erzeugen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans quel format voulez-vous créer la séquence d'images ?</translation>
     </message>
     <message>
         <source>Infotext automatischer Helligkeitsangleich</source>
-        <translation type="unfinished"></translation>
+        <translation>Harmonise la luminosité des images avant leur assemblage.</translation>
     </message>
     <message>
         <source>Infotext feine Strukturen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour les images aux structures fines comme le feuillage ou l'herbe.</translation>
     </message>
     <message>
         <source>Infotext grobe Strukturen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour les images aux structures grossières comme les murs ou les rochers.</translation>
     </message>
     <message>
         <source>Infotext sehr feine Strukturen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour les images aux structures très fines comme le sable ou le tissu.</translation>
     </message>
     <message>
         <source>Inhaltsbasiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Selon le contenu</translation>
     </message>
     <message>
         <source>Kantenngleich Kein</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun raccord des bords</translation>
     </message>
     <message>
         <source>Kantenngleich Radial</source>
-        <translation type="unfinished"></translation>
+        <translation>Raccord radial des bords</translation>
     </message>
     <message>
         <source>Kantenngleich StencilCopy</source>
-        <translation type="unfinished"></translation>
+        <translation>Raccord des bords par copie au pochoir</translation>
     </message>
     <message>
         <source>Kantenngleich Symmetrie</source>
-        <translation type="unfinished"></translation>
+        <translation>Raccord symétrique des bords</translation>
     </message>
     <message>
         <source>Kein Kantenangleich</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun raccord des bords</translation>
     </message>
     <message>
         <source>Keine ungenutzten Bilder gefunden</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune image inutilisée trouvée</translation>
     </message>
     <message>
         <source>Lade Projektdatei.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement du fichier de projet.</translation>
     </message>
     <message>
         <source>Masterbild wird temporär umbelichtet</source>
-        <translation type="unfinished"></translation>
+        <translation>L'image de référence est réexposée temporairement</translation>
     </message>
     <message>
         <source>Masterbild wird wieder hergestellt</source>
-        <translation type="unfinished"></translation>
+        <translation>L'image de référence est restaurée</translation>
     </message>
     <message>
         <source>Methode auswählen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir une méthode ?</translation>
     </message>
     <message>
         <source>Möchten Sie die aus dem Video erzeugte Bildsequenz direkt einladen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous charger directement la séquence d'images créée à partir de la vidéo ?</translation>
     </message>
     <message>
         <source>Möchten Sie die letzten Einstellungen des Stacking-Moduls erneut verwenden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous réutiliser les derniers réglages du module d'empilement ?</translation>
     </message>
     <message>
         <source>Möchten Sie eine Schärfeprüfung berechnen lassen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous lancer un contrôle de netteté ?</translation>
     </message>
     <message>
         <source>Neu Laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Recharger</translation>
     </message>
     <message>
         <source>Neun</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuf</translation>
     </message>
     <message>
         <source>Nicht neu laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne pas recharger</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Projekt could not be loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Le projet n'a pas pu être chargé</translation>
     </message>
     <message>
         <source>Projekt geladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Projet chargé</translation>
     </message>
     <message>
         <source>Projekt gespeichert</source>
-        <translation type="unfinished"></translation>
+        <translation>Projet enregistré</translation>
     </message>
     <message>
         <source>Radial</source>
-        <translation type="unfinished"></translation>
+        <translation>Radial</translation>
     </message>
     <message>
         <source>Reduzierte Bildasequenz laden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger la séquence d'images réduite ?</translation>
     </message>
     <message>
         <source>Sieben</source>
-        <translation type="unfinished"></translation>
+        <translation>Sept</translation>
     </message>
     <message>
         <source>Soll ein automatischer Helligkeitsangleich durchgeführt werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Faut-il harmoniser automatiquement la luminosité ?</translation>
     </message>
     <message>
         <source>Speichere Projektdatei.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement du fichier de projet.</translation>
     </message>
     <message>
         <source>StencilCopy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copie au pochoir</translation>
     </message>
     <message>
         <source>Strukturgröße</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille des structures</translation>
     </message>
     <message>
         <source>Symmetrie</source>
-        <translation type="unfinished"></translation>
+        <translation>Symétrie</translation>
     </message>
     <message>
         <source>Texturdatei konnte nicht geschrieben werden</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de texture n'a pas pu être écrit</translation>
     </message>
     <message>
         <source>Texturdatenbank konnte nicht eingeladen werden</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de textures n'a pas pu être chargée</translation>
     </message>
     <message>
         <source>Texturdatenbank konnte nicht gespeichert werden</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de textures n'a pas pu être enregistrée</translation>
     </message>
     <message>
         <source>Ungenutzte Bilder entfernen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer les images inutilisées ?</translation>
     </message>
     <message>
         <source>Ungenutztes Bild entfernen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer l'image inutilisée ?</translation>
     </message>
     <message>
         <source>Unnötige Bereiche werden entfernt</source>
-        <translation type="unfinished"></translation>
+        <translation>Suppression des zones inutiles</translation>
     </message>
     <message>
         <source>Video als Sequenz einladen Warnungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Certaines images de la vidéo n'ont pas pu être converties. La séquence peut être incomplète.</translation>
     </message>
     <message>
         <source>Video konnte nicht umgewandelt werden</source>
-        <translation type="unfinished"></translation>
+        <translation>La vidéo n'a pas pu être convertie</translation>
     </message>
     <message>
         <source>Welche Art von Bildern wollen Sie stapeln?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quel type d'images voulez-vous empiler ?</translation>
     </message>
     <message>
         <source>Welche Art von Strukturen wollen Sie angleichen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quel type de structures voulez-vous harmoniser ?</translation>
     </message>
     <message>
         <source>Welche Methode wollen Sie für die Signifikanzprüfung anwenden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle méthode voulez-vous utiliser pour le contrôle de pertinence ?</translation>
     </message>
     <message>
         <source>Welche Schärfegrenze möchten Sie festlegen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle limite de netteté voulez-vous fixer ?</translation>
     </message>
     <message>
         <source>Welchen Belichtungsumfang soll die erzeugte Belichtungsreihe haben?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle plage d'exposition la série créée doit-elle couvrir ?</translation>
     </message>
     <message>
         <source>Welches Verfahren soll verwendet werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle méthode utiliser ?</translation>
     </message>
     <message>
         <source>Welches Verfahren zum automatischen Kantenangleich soll angewandt werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle méthode de raccord automatique des bords appliquer ?</translation>
     </message>
     <message>
         <source>Wie viele Belichtungen soll die Belichtungsreihe beinhalten?</source>
-        <translation type="unfinished"></translation>
+        <translation>Combien d'expositions la série doit-elle contenir ?</translation>
     </message>
     <message>
         <source>Wollen Sie das ermittelte ungenutzte Bild aus dem Speicher entfernen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous retirer de la mémoire l'image inutilisée trouvée ?</translation>
     </message>
     <message>
         <source>Wollen Sie die Bildvorbeitung öffnen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous ouvrir la préparation des images ?</translation>
     </message>
     <message>
         <source>Wollen Sie die ermittelten ungenutzten Bilder aus dem Speicher entfernen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous retirer de la mémoire les images inutilisées trouvées ?</translation>
     </message>
     <message>
         <source>Wollen Sie die reduzierte Bildsequenz erneut einladen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous recharger la séquence d'images réduite ?</translation>
     </message>
     <message>
         <source>benötigt keine Ausrichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>ne nécessite pas d'alignement</translation>
     </message>
     <message>
         <source>enthält einen Leerzeiger</source>
-        <translation type="unfinished"></translation>
+        <translation>contient un pointeur nul</translation>
     </message>
     <message>
         <source>enthält zu wenig Information</source>
-        <translation type="unfinished"></translation>
+        <translation>contient trop peu d'informations</translation>
     </message>
     <message>
         <source>erreichte keine Verbesserung</source>
-        <translation type="unfinished"></translation>
+        <translation>n'a apporté aucune amélioration</translation>
     </message>
     <message>
         <source>feine Strukturen</source>
-        <translation type="unfinished"></translation>
+        <translation>structures fines</translation>
     </message>
     <message>
         <source>grobe Strukturen</source>
-        <translation type="unfinished"></translation>
+        <translation>structures grossières</translation>
     </message>
     <message>
         <source>nicht angleichen</source>
-        <translation type="unfinished"></translation>
+        <translation>ne pas harmoniser</translation>
     </message>
     <message>
         <source>nicht genug freier Speicher verfügbar</source>
-        <translation type="unfinished"></translation>
+        <translation>mémoire libre insuffisante</translation>
     </message>
     <message>
         <source>sehr feine Strukturen</source>
-        <translation type="unfinished"></translation>
+        <translation>structures très fines</translation>
     </message>
     <message>
         <source>wird temporär umbelichtet</source>
-        <translation type="unfinished"></translation>
+        <translation>est réexposée temporairement</translation>
     </message>
     <message>
         <source>wurde erfolgreich ausgerichtet</source>
-        <translation type="unfinished"></translation>
+        <translation>a été alignée avec succès</translation>
     </message>
 </context>
 <context>
@@ -610,15 +607,122 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>GeometryShowAll</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GeometryShowNone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GeometryShowSingle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Add Negative</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Add Positive</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>tooltip Geometry Window Beenden</source>
+        <translation>Fermer la fenêtre de géométrie</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Delete Selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Display Geometries All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Display Geometries None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Display Geometries Single</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Duplicate Selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Invert All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Invert Selected</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>tooltip Geometry Window Reset</source>
+        <translation>Supprimer toutes les géométries</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Select Next Geometry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Select Previous Geometry</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CGePaTopControls</name>
+    <message>
+        <source>Gering</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hoch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Raute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rechteck</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rundung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scharf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schärfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stärke</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Exponent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Intensity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Sharpness</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -626,399 +730,352 @@
     <name>CGeometryPainter</name>
     <message>
         <source>Alle Geometrien löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer toutes les géométries</translation>
     </message>
     <message>
         <source>Geometry Painter</source>
-        <translation type="unfinished"></translation>
+        <translation>Dessin de géométrie</translation>
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>Nein</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>Sollen alle Geometrien wirklich gelöscht werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer toutes les géométries ?</translation>
     </message>
 </context>
 <context>
     <name>CGradientDialog</name>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Verlauf hinzufügen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un dégradé</translation>
     </message>
 </context>
 <context>
     <name>CImageLoader</name>
     <message>
         <source>Lade Bild</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement de l'image</translation>
     </message>
     <message>
         <source>Ladevorgang</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement</translation>
     </message>
     <message>
         <source>Prüfe Datei</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification du fichier</translation>
     </message>
 </context>
 <context>
     <name>CLoadThread</name>
     <message>
         <source>Datei ist kein Bild</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n'est pas une image</translation>
     </message>
 </context>
 <context>
     <name>CMovieHandling</name>
     <message>
         <source>An unexpected error has occurred. Code: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur inattendue s'est produite. Code : %1</translation>
     </message>
     <message>
         <source>An unexpected error has occurred. Code: 0030</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur inattendue s'est produite. Code : 0030</translation>
     </message>
     <message>
         <source>An unexpected error has occurred. Code: 0101</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur inattendue s'est produite. Code : 0101</translation>
     </message>
     <message>
         <source>An unexpected error has occurred. Code: 0130</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur inattendue s'est produite. Code : 0130</translation>
     </message>
     <message>
         <source>An unexpected error has occurred. Code: 0201</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur inattendue s'est produite. Code : 0201</translation>
     </message>
     <message>
         <source>An unexpected error has occurred. Code: 0230</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur inattendue s'est produite. Code : 0230</translation>
     </message>
     <message>
         <source>An unexpected error has occurred. Code: 0330</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur inattendue s'est produite. Code : 0330</translation>
     </message>
     <message>
         <source>Das gewähle Videoformat wird zu einer großen Videodatei führen. Möchten sie wirklich fortfahren?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le format vidéo choisi produira un fichier très volumineux. Voulez-vous vraiment continuer ?</translation>
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>MovieHandling Processing Video File</source>
-        <translation type="unfinished"></translation>
+        <translation>Traitement du fichier vidéo</translation>
     </message>
     <message>
         <source>MovieHandling Processing Video File (Audio)</source>
-        <translation type="unfinished"></translation>
+        <translation>Traitement du fichier vidéo (audio)</translation>
     </message>
     <message>
         <source>MovieHandling Processing Video File (Converting)</source>
-        <translation type="unfinished"></translation>
+        <translation>Traitement du fichier vidéo (conversion)</translation>
     </message>
     <message>
         <source>MovieHandling Processing Video File (Finalisation)</source>
-        <translation type="unfinished"></translation>
+        <translation>Traitement du fichier vidéo (finalisation)</translation>
     </message>
     <message>
         <source>MovieHandling Processing Video File (Video)</source>
-        <translation type="unfinished"></translation>
+        <translation>Traitement du fichier vidéo (image)</translation>
     </message>
     <message>
         <source>Nein</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Soll die Videobearbeitung wirklich abgebrochen werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment interrompre le traitement vidéo ?</translation>
     </message>
     <message>
         <source>Unexpected error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur inattendue</translation>
     </message>
     <message>
         <source>Videobearbeitung</source>
-        <translation type="unfinished"></translation>
+        <translation>Traitement vidéo</translation>
     </message>
 </context>
 <context>
     <name>CRawModule</name>
     <message>
         <source>Einstellungen zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser les réglages</translation>
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>Nein</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>Raw Adjust Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Développement RAW</translation>
     </message>
     <message>
         <source>Sollen alle Einstellungen auf Standardwerte zurückgesetzt werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Faut-il rétablir tous les réglages par défaut ?</translation>
     </message>
 </context>
 <context>
     <name>CRawModuleCheckBoxDescContainer</name>
     <message>
         <source>360-Grad Panorama-Modus</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode panorama 360 degrés</translation>
     </message>
     <message>
         <source>Automatisch einpassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuster automatiquement</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window DistortionAutofit</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrandir l'image corrigée pour ne laisser aucun bord vide</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window PanoramaMode</source>
-        <translation type="unfinished"></translation>
+        <translation>Traiter l'image comme un panorama à 360 degrés</translation>
     </message>
 </context>
 <context>
     <name>CRawModuleColorPicker</name>
     <message>
         <source>Farbe</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>CRawModuleControls</name>
-    <message>
-        <source>Bereich Eigene Einstellungen überschreiben</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bereich zurücksetzen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ja</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nein</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sollen die Einstellungen von diesem Bereich auf Standardwerte zurückgesetzt werden?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sollen die eigenen Einstellungen von diesem Bereich wirklich überschrieben werden?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Group Defaults</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window List Of Section Presets</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window No Presets Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur</translation>
     </message>
 </context>
 <context>
     <name>CRawModuleExposure</name>
     <message>
         <source>Masterbild</source>
-        <translation type="unfinished"></translation>
+        <translation>Image de référence</translation>
     </message>
 </context>
 <context>
     <name>CRawModuleGridControl</name>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
 </context>
 <context>
     <name>CRawModuleGroupData</name>
     <message>
         <source>Allgemein</source>
-        <translation type="unfinished"></translation>
+        <translation>Général</translation>
     </message>
     <message>
         <source>Aspekt-Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Équilibre</translation>
     </message>
     <message>
         <source>Belichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Exposition</translation>
     </message>
     <message>
         <source>Bildrauschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Bruit de l'image</translation>
     </message>
     <message>
         <source>Bildrettung</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvetage de l'image</translation>
     </message>
     <message>
         <source>Bildschärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Netteté</translation>
     </message>
     <message>
         <source>Chromatische Adaption</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Adaptation chromatique</translation>
     </message>
     <message>
         <source>Detail</source>
-        <translation type="unfinished"></translation>
+        <translation>Détail</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Détails</translation>
     </message>
     <message>
         <source>EV-Wert</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur IL</translation>
     </message>
     <message>
         <source>Entrauschen / Schärfen</source>
-        <translation type="unfinished"></translation>
+        <translation>Débruitage / accentuation</translation>
     </message>
     <message>
         <source>FX</source>
-        <translation type="unfinished"></translation>
+        <translation>FX</translation>
     </message>
     <message>
         <source>Farb FX</source>
-        <translation type="unfinished"></translation>
+        <translation>FX couleur</translation>
     </message>
     <message>
         <source>Farbbalance</source>
-        <translation type="unfinished"></translation>
+        <translation>Balance des couleurs</translation>
     </message>
     <message>
         <source>Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur</translation>
     </message>
     <message>
         <source>Farbfehlerkorrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Correction des défauts de couleur</translation>
     </message>
     <message>
         <source>Farbfilter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtre de couleur</translation>
     </message>
     <message>
         <source>Farbkanäle</source>
-        <translation type="unfinished"></translation>
+        <translation>Canaux de couleur</translation>
     </message>
     <message>
         <source>Farbpalette</source>
-        <translation type="unfinished"></translation>
+        <translation>Palette de couleurs</translation>
     </message>
     <message>
         <source>Helligkeit &amp; Kontrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosité et contraste</translation>
     </message>
     <message>
         <source>Horizont &amp; Perspektive</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizon et perspective</translation>
     </message>
     <message>
         <source>Mikrodetails</source>
-        <translation type="unfinished"></translation>
+        <translation>Micro-détails</translation>
     </message>
     <message>
         <source>Objektiv-Verzeichnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Distorsion de l'objectif</translation>
     </message>
     <message>
         <source>Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Palette</translation>
     </message>
     <message>
         <source>Präzision</source>
-        <translation type="unfinished"></translation>
+        <translation>Précision</translation>
     </message>
     <message>
         <source>Schatten &amp; Licht</source>
-        <translation type="unfinished"></translation>
+        <translation>Ombres et lumières</translation>
     </message>
     <message>
         <source>Schwarzkorrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Correction du noir</translation>
     </message>
     <message>
         <source>Spezial-Effekte</source>
-        <translation type="unfinished"></translation>
+        <translation>Effets spéciaux</translation>
     </message>
     <message>
         <source>Trapez-Korrektur</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Correction trapézoïdale</translation>
     </message>
     <message>
         <source>Verläufe</source>
-        <translation type="unfinished"></translation>
+        <translation>Dégradés</translation>
     </message>
     <message>
         <source>Verzeichnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Distorsion</translation>
     </message>
     <message>
         <source>Weiche Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Détails doux</translation>
     </message>
     <message>
         <source>Weißabgleich</source>
-        <translation type="unfinished"></translation>
+        <translation>Balance des blancs</translation>
     </message>
     <message>
         <source>Weißkorrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Correction du blanc</translation>
     </message>
 </context>
 <context>
     <name>CRawModuleHistogrammAera</name>
     <message>
         <source>HSL:</source>
-        <translation type="unfinished"></translation>
+        <translation>TSL :</translation>
     </message>
     <message>
         <source>Histogramm</source>
@@ -1026,37 +1083,53 @@
     </message>
     <message>
         <source>RGB:</source>
-        <translation type="unfinished"></translation>
+        <translation>RVB :</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Mouse Pos Color HSL</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur sous le pointeur (teinte, saturation, luminosité)</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Mouse Pos Color RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur sous le pointeur (rouge, vert, bleu)</translation>
     </message>
 </context>
 <context>
     <name>CRawModuleInformationAera</name>
     <message>
         <source>%1 sec</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>1/%1 sec</source>
-        <translation type="unfinished"></translation>
+        <translation>1/%1 s</translation>
     </message>
     <message>
         <source>Aufnahmedaten</source>
-        <translation type="unfinished"></translation>
+        <translation>Données de prise de vue</translation>
     </message>
     <message>
         <source>ISO %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO %1</translation>
     </message>
     <message>
         <source>Resolution: %1x%2 Pixel (%3 MP)</source>
+        <translation>Résolution : %1x%2 pixels (%3 Mpx)</translation>
+    </message>
+    <message>
+        <source>tooltip CRawModuleInformationAera Exif ExposureTime</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CRawModuleInformationAera Exif FNumber</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CRawModuleInformationAera Exif FocalLength</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CRawModuleInformationAera Exif ISOSpeedRatings</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1064,7 +1137,7 @@
     <name>CRawModuleLowerControls</name>
     <message>
         <source>Anwenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer</translation>
     </message>
     <message>
         <source>Schließen</source>
@@ -1072,33 +1145,41 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Anwenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer les réglages RAW</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Schließen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer le développement RAW</translation>
     </message>
 </context>
 <context>
     <name>CRawModuleOptionsAera</name>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>Helligkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosité</translation>
     </message>
     <message>
         <source>Optionen</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Brightness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Zoom</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1106,23 +1187,23 @@
     <name>CRawModuleProfileControls</name>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir</translation>
     </message>
     <message>
         <source>Einstellungen speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les réglages</translation>
     </message>
     <message>
         <source>Einstellungen zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser les réglages</translation>
     </message>
     <message>
         <source>Es können keine weiteren User Profile hinzugefügt werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d'ajouter d'autres profils utilisateur.</translation>
     </message>
     <message>
         <source>Information</source>
@@ -1130,891 +1211,891 @@
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>Löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Mein Profil</source>
-        <translation type="unfinished"></translation>
+        <translation>Mon profil</translation>
     </message>
     <message>
         <source>Nein</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Profil löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le profil</translation>
     </message>
     <message>
         <source>Profil speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le profil</translation>
     </message>
     <message>
         <source>Profil umbennen</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer le profil</translation>
     </message>
     <message>
         <source>Profile (%1):</source>
-        <translation type="unfinished"></translation>
+        <translation>Profils (%1) :</translation>
     </message>
     <message>
         <source>Soll das Profil gespeichert werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Faut-il enregistrer le profil ?</translation>
     </message>
     <message>
         <source>Soll das Profil wirklich gelöscht werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer le profil ?</translation>
     </message>
     <message>
         <source>Sollen die Einstellungen auf die gespeicherten Werte zurückgesetzt werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Faut-il revenir aux valeurs enregistrées ?</translation>
     </message>
     <message>
         <source>Sollen die Einstellungen gespeichert werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Faut-il enregistrer les réglages ?</translation>
     </message>
     <message>
         <source>Umbennen</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer</translation>
     </message>
     <message>
         <source>User Profil hinzufügen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un profil utilisateur</translation>
     </message>
     <message>
         <source>Vergeben sie einen Namen:</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez un nom :</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Add User Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un profil utilisateur</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Add User Profile Extended</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un profil utilisateur à partir des réglages actuels</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window List Of Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des profils</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Reset To Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir les réglages par défaut</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Reset To Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Revenir au profil enregistré</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Save Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le profil</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Set Auto Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le profil automatiquement</translation>
     </message>
 </context>
 <context>
     <name>CRawModuleSelector</name>
     <message>
         <source>tooltip Raw Adjust Window Category Selector %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les réglages de la catégorie %1</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Category Selector All</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher tous les réglages</translation>
     </message>
 </context>
 <context>
     <name>CRawModuleSliderDescContainer</name>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>-1 EV</source>
-        <translation type="unfinished"></translation>
+        <translation>-1 IL</translation>
     </message>
     <message>
         <source>-10 EV</source>
-        <translation type="unfinished"></translation>
+        <translation>-10 IL</translation>
     </message>
     <message>
         <source>-180</source>
-        <translation type="unfinished"></translation>
+        <translation>-180</translation>
     </message>
     <message>
         <source>1 EV</source>
-        <translation type="unfinished"></translation>
+        <translation>1 IL</translation>
     </message>
     <message>
         <source>10 EV</source>
-        <translation type="unfinished"></translation>
+        <translation>10 IL</translation>
     </message>
     <message>
         <source>180</source>
-        <translation type="unfinished"></translation>
+        <translation>180</translation>
     </message>
     <message>
         <source>Aberrationsk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corr. aberration</translation>
     </message>
     <message>
         <source>Aspekt</source>
-        <translation type="unfinished"></translation>
+        <translation>Aspect</translation>
     </message>
     <message>
         <source>Banding</source>
-        <translation type="unfinished"></translation>
+        <translation>Bandes</translation>
     </message>
     <message>
         <source>Beugung Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Diffraction bleu</translation>
     </message>
     <message>
         <source>Beugung Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Diffraction vert</translation>
     </message>
     <message>
         <source>Beugung Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Diffraction rouge</translation>
     </message>
     <message>
         <source>Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu</translation>
     </message>
     <message>
         <source>Bleichen</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanchiment</translation>
     </message>
     <message>
         <source>Brillianz</source>
-        <translation type="unfinished"></translation>
+        <translation>Brillance</translation>
     </message>
     <message>
         <source>Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyan</translation>
     </message>
     <message>
         <source>Cyan/Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyan/rouge</translation>
     </message>
     <message>
         <source>Drehung</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotation</translation>
     </message>
     <message>
         <source>Dynamische Helligkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosité dynamique</translation>
     </message>
     <message>
         <source>EV</source>
-        <translation type="unfinished"></translation>
+        <translation>IL</translation>
     </message>
     <message>
         <source>EV Feinheit</source>
-        <translation type="unfinished"></translation>
+        <translation>IL fin</translation>
     </message>
     <message>
         <source>Entrauschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Débruitage</translation>
     </message>
     <message>
         <source>Farbdynamik</source>
-        <translation type="unfinished"></translation>
+        <translation>Vibrance</translation>
     </message>
     <message>
         <source>Farbrauschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Bruit de couleur</translation>
     </message>
     <message>
         <source>Farbwinkel</source>
-        <translation type="unfinished"></translation>
+        <translation>Angle de teinte</translation>
     </message>
     <message>
         <source>Farbwolken</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuages de couleur</translation>
     </message>
     <message>
         <source>Gamma Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma bleu</translation>
     </message>
     <message>
         <source>Gamma Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma vert</translation>
     </message>
     <message>
         <source>Gamma Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma rouge</translation>
     </message>
     <message>
         <source>Gelb</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaune</translation>
     </message>
     <message>
         <source>Gelb/Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaune/bleu</translation>
     </message>
     <message>
         <source>Glätten</source>
-        <translation type="unfinished"></translation>
+        <translation>Lisser</translation>
     </message>
     <message>
         <source>Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Vert</translation>
     </message>
     <message>
         <source>Helligkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosité</translation>
     </message>
     <message>
         <source>Himmelblau</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu ciel</translation>
     </message>
     <message>
         <source>Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal</translation>
     </message>
     <message>
         <source>Hotpixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Pixels chauds</translation>
     </message>
     <message>
         <source>Kissen</source>
-        <translation type="unfinished"></translation>
+        <translation>Coussinet</translation>
     </message>
     <message>
         <source>Klarheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Clarté</translation>
     </message>
     <message>
         <source>Kontrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraste</translation>
     </message>
     <message>
         <source>Königsblau</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu roi</translation>
     </message>
     <message>
         <source>Leuchtkraft</source>
-        <translation type="unfinished"></translation>
+        <translation>Éclat</translation>
     </message>
     <message>
         <source>Lichter</source>
-        <translation type="unfinished"></translation>
+        <translation>Hautes lumières</translation>
     </message>
     <message>
         <source>Lichter normalisieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Normaliser les hautes lumières</translation>
     </message>
     <message>
         <source>Linsenkorrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Correction d'objectif</translation>
     </message>
     <message>
         <source>Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>Magenta</translation>
     </message>
     <message>
         <source>Magenta/Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Magenta/vert</translation>
     </message>
     <message>
         <source>Mikrodetails</source>
-        <translation type="unfinished"></translation>
+        <translation>Micro-détails</translation>
     </message>
     <message>
         <source>Mitteltöne</source>
-        <translation type="unfinished"></translation>
+        <translation>Tons moyens</translation>
     </message>
     <message>
         <source>Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Orange</translation>
     </message>
     <message>
         <source>Pastell</source>
-        <translation type="unfinished"></translation>
+        <translation>Pastel</translation>
     </message>
     <message>
         <source>Qualität</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualité</translation>
     </message>
     <message>
         <source>Randlicht</source>
-        <translation type="unfinished"></translation>
+        <translation>Vignetage</translation>
     </message>
     <message>
         <source>Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Rouge</translation>
     </message>
     <message>
         <source>Schatten</source>
-        <translation type="unfinished"></translation>
+        <translation>Ombres</translation>
     </message>
     <message>
         <source>Schatten normalisieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Normaliser les ombres</translation>
     </message>
     <message>
         <source>Schwarz</source>
-        <translation type="unfinished"></translation>
+        <translation>Noir</translation>
     </message>
     <message>
         <source>Schwarzpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Point noir</translation>
     </message>
     <message>
         <source>Schärfen</source>
-        <translation type="unfinished"></translation>
+        <translation>Accentuer</translation>
     </message>
     <message>
         <source>Strecken L-R</source>
-        <translation type="unfinished"></translation>
+        <translation>Étirer G-D</translation>
     </message>
     <message>
         <source>Strecken O-U</source>
-        <translation type="unfinished"></translation>
+        <translation>Étirer H-B</translation>
     </message>
     <message>
         <source>Temperatur</source>
-        <translation type="unfinished"></translation>
+        <translation>Température</translation>
     </message>
     <message>
         <source>Tonne</source>
-        <translation type="unfinished"></translation>
+        <translation>Barillet</translation>
     </message>
     <message>
         <source>Trapez L-R</source>
-        <translation type="unfinished"></translation>
+        <translation>Trapèze G-D</translation>
     </message>
     <message>
         <source>Trapez O-U</source>
-        <translation type="unfinished"></translation>
+        <translation>Trapèze H-B</translation>
     </message>
     <message>
         <source>Verschiebung L-R</source>
-        <translation type="unfinished"></translation>
+        <translation>Décalage G-D</translation>
     </message>
     <message>
         <source>Verschiebung O-U</source>
-        <translation type="unfinished"></translation>
+        <translation>Décalage H-B</translation>
     </message>
     <message>
         <source>Vertikal</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertical</translation>
     </message>
     <message>
         <source>Violett</source>
-        <translation type="unfinished"></translation>
+        <translation>Violet</translation>
     </message>
     <message>
         <source>Weiche Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Détails doux</translation>
     </message>
     <message>
         <source>Weicher Kontrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraste doux</translation>
     </message>
     <message>
         <source>Weiß</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanc</translation>
     </message>
     <message>
         <source>Weißpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Point blanc</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>aus</source>
-        <translation type="unfinished"></translation>
+        <translation>désactivé</translation>
     </message>
     <message>
         <source>breit</source>
-        <translation type="unfinished"></translation>
+        <translation>large</translation>
     </message>
     <message>
         <source>brilliant</source>
-        <translation type="unfinished"></translation>
+        <translation>brillant</translation>
     </message>
     <message>
         <source>details</source>
-        <translation type="unfinished"></translation>
+        <translation>détails</translation>
     </message>
     <message>
         <source>dunkel</source>
-        <translation type="unfinished"></translation>
+        <translation>sombre</translation>
     </message>
     <message>
         <source>dunkler</source>
-        <translation type="unfinished"></translation>
+        <translation>plus sombre</translation>
     </message>
     <message>
         <source>farbig</source>
-        <translation type="unfinished"></translation>
+        <translation>coloré</translation>
     </message>
     <message>
         <source>farblos</source>
-        <translation type="unfinished"></translation>
+        <translation>incolore</translation>
     </message>
     <message>
         <source>gering</source>
-        <translation type="unfinished"></translation>
+        <translation>faible</translation>
     </message>
     <message>
         <source>glatt</source>
-        <translation type="unfinished"></translation>
+        <translation>lisse</translation>
     </message>
     <message>
         <source>grau</source>
-        <translation type="unfinished"></translation>
+        <translation>gris</translation>
     </message>
     <message>
         <source>größer</source>
-        <translation type="unfinished"></translation>
+        <translation>plus grand</translation>
     </message>
     <message>
         <source>hell</source>
-        <translation type="unfinished"></translation>
+        <translation>clair</translation>
     </message>
     <message>
         <source>heller</source>
-        <translation type="unfinished"></translation>
+        <translation>plus clair</translation>
     </message>
     <message>
         <source>hinten</source>
-        <translation type="unfinished"></translation>
+        <translation>arrière</translation>
     </message>
     <message>
         <source>hoch</source>
-        <translation type="unfinished"></translation>
+        <translation>élevé</translation>
     </message>
     <message>
         <source>hoch </source>
-        <translation type="unfinished"></translation>
+        <translation>élevé </translation>
     </message>
     <message>
         <source>kalt</source>
-        <translation type="unfinished"></translation>
+        <translation>froid</translation>
     </message>
     <message>
         <source>klar</source>
-        <translation type="unfinished"></translation>
+        <translation>net</translation>
     </message>
     <message>
         <source>kleiner</source>
-        <translation type="unfinished"></translation>
+        <translation>plus petit</translation>
     </message>
     <message>
         <source>links</source>
-        <translation type="unfinished"></translation>
+        <translation>gauche</translation>
     </message>
     <message>
         <source>max</source>
-        <translation type="unfinished"></translation>
+        <translation>max</translation>
     </message>
     <message>
         <source>niedrig</source>
-        <translation type="unfinished"></translation>
+        <translation>faible</translation>
     </message>
     <message>
         <source>normal</source>
-        <translation type="unfinished"></translation>
+        <translation>normal</translation>
     </message>
     <message>
         <source>oben</source>
-        <translation type="unfinished"></translation>
+        <translation>haut</translation>
     </message>
     <message>
         <source>rau</source>
-        <translation type="unfinished"></translation>
+        <translation>rugueux</translation>
     </message>
     <message>
         <source>rechts</source>
-        <translation type="unfinished"></translation>
+        <translation>droite</translation>
     </message>
     <message>
         <source>rechts </source>
-        <translation type="unfinished"></translation>
+        <translation>droite </translation>
     </message>
     <message>
         <source>scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>net</translation>
     </message>
     <message>
         <source>schmal</source>
-        <translation type="unfinished"></translation>
+        <translation>étroit</translation>
     </message>
     <message>
         <source>schwach</source>
-        <translation type="unfinished"></translation>
+        <translation>faible</translation>
     </message>
     <message>
         <source>schwarz</source>
-        <translation type="unfinished"></translation>
+        <translation>noir</translation>
     </message>
     <message>
         <source>stark</source>
-        <translation type="unfinished"></translation>
+        <translation>fort</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Belichtung Brillianz</source>
-        <translation type="unfinished"></translation>
+        <translation>Fait briller les couleurs claires sans les surexposer</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Belichtung Dynamische Helligkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Éclaircit les zones sombres et assombrit les zones claires</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Belichtung EV</source>
-        <translation type="unfinished"></translation>
+        <translation>Correction d'exposition par pas d'IL</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Belichtung EV Feinheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Correction fine de l'exposition</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Belichtung Helligkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosité globale de l'image</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Belichtung Kontrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraste de l'image</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Belichtung Lichter</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosité des hautes lumières</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Belichtung Lichter Normalisieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Ramène les hautes lumières écrêtées dans la plage</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Belichtung Schatten</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosité des ombres</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Belichtung Schatten Normalisieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Ramène les ombres écrêtées dans la plage</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Belichtung Schwarzpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Définit le ton le plus sombre de l'image</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Belichtung Weicher Kontrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraste doux qui préserve ombres et hautes lumières</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Belichtung Weißpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Définit le ton le plus clair de l'image</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Detail Klarheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraste local des structures moyennes</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Detail Klarheit Lichter</source>
-        <translation type="unfinished"></translation>
+        <translation>Clarté dans les hautes lumières</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Detail Klarheit Mitteltöne</source>
-        <translation type="unfinished"></translation>
+        <translation>Clarté dans les tons moyens</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Detail Klarheit Schatten</source>
-        <translation type="unfinished"></translation>
+        <translation>Clarté dans les ombres</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Detail Mikrodetails</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraste des structures les plus fines</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Detail Mikrodetails Lichter</source>
-        <translation type="unfinished"></translation>
+        <translation>Micro-détails dans les hautes lumières</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Detail Mikrodetails Mitteltöne</source>
-        <translation type="unfinished"></translation>
+        <translation>Micro-détails dans les tons moyens</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Detail Mikrodetails Schatten</source>
-        <translation type="unfinished"></translation>
+        <translation>Micro-détails dans les ombres</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Detail Weiche Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Adoucit les détails fins</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window EntrauschenSchärfen Banding</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprime les bandes dues au capteur</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window EntrauschenSchärfen Entrauschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensité de la réduction du bruit</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window EntrauschenSchärfen Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduit le bruit de couleur</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window EntrauschenSchärfen Farbwolken</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduit les grandes taches de bruit coloré</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window EntrauschenSchärfen Glätten</source>
-        <translation type="unfinished"></translation>
+        <translation>Lisse les zones uniformes</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window EntrauschenSchärfen Hotpixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprime les pixels chauds du capteur</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window EntrauschenSchärfen Qualität</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualité de la réduction du bruit</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window EntrauschenSchärfen Schärfen</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensité de l'accentuation</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbbalance CyanRot</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplace les couleurs entre cyan et rouge</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbbalance GelbBlau</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplace les couleurs entre jaune et bleu</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbbalance MagentaGrün</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplace les couleurs entre magenta et vert</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbbalance Schwarz</source>
-        <translation type="unfinished"></translation>
+        <translation>Balance des couleurs des tons sombres</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbbalance Schwarz CyanRot</source>
-        <translation type="unfinished"></translation>
+        <translation>Tons sombres entre cyan et rouge</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbbalance Schwarz GelbBlau</source>
-        <translation type="unfinished"></translation>
+        <translation>Tons sombres entre jaune et bleu</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbbalance Schwarz MagentaGrün</source>
-        <translation type="unfinished"></translation>
+        <translation>Tons sombres entre magenta et vert</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbbalance Weiß</source>
-        <translation type="unfinished"></translation>
+        <translation>Balance des couleurs des tons clairs</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbbalance Weiß CyanRot</source>
-        <translation type="unfinished"></translation>
+        <translation>Tons clairs entre cyan et rouge</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbbalance Weiß GelbBlau</source>
-        <translation type="unfinished"></translation>
+        <translation>Tons clairs entre jaune et bleu</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbbalance Weiß MagentaGrün</source>
-        <translation type="unfinished"></translation>
+        <translation>Tons clairs entre magenta et vert</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbe Aberrationskorrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprime les franges colorées sur les bords</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbe Beugung Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrige les franges de diffraction bleues</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbe Beugung Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrige les franges de diffraction vertes</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbe Beugung Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrige les franges de diffraction rouges</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbe Bleichen</source>
-        <translation type="unfinished"></translation>
+        <translation>Décolore les couleurs</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbe Farbdynamik</source>
-        <translation type="unfinished"></translation>
+        <translation>Renforce davantage les couleurs faibles que les fortes</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbe Farbwinkel</source>
-        <translation type="unfinished"></translation>
+        <translation>Fait tourner toutes les teintes</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbe Gamma Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma du canal bleu</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbe Gamma Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma du canal vert</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbe Gamma Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma du canal rouge</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbe Leuchtkraft</source>
-        <translation type="unfinished"></translation>
+        <translation>Éclat des couleurs</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbe Lichter</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturation des hautes lumières</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbe Pastell</source>
-        <translation type="unfinished"></translation>
+        <translation>Adoucit les couleurs vers des tons pastel</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbe Schatten</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturation des ombres</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Palette Gelb</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste les tons jaunes</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Palette Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste les tons verts</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Palette Himmelblau</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste les tons bleu ciel</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Palette Königsblau</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste les tons bleu roi</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Palette Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste les tons magenta</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Palette Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste les tons orange</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Palette Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste les tons rouges</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Palette Violett</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste les tons violets</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Verzeichnung Aspekt</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifie le format</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Verzeichnung Drehung</source>
-        <translation type="unfinished"></translation>
+        <translation>Fait pivoter l'image</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Verzeichnung Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Incline l'image horizontalement</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Verzeichnung Linsenkorrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrige la distorsion en barillet et en coussinet</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Verzeichnung Randlicht</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrige les coins assombris</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Verzeichnung Strecken Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Étire l'image horizontalement</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Verzeichnung Strecken Vertikal</source>
-        <translation type="unfinished"></translation>
+        <translation>Étire l'image verticalement</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Verzeichnung Trapez Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrige les fuyantes horizontales</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Verzeichnung Trapez Vertikal</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrige les fuyantes verticales</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Verzeichnung Verschiebung L-R</source>
-        <translation type="unfinished"></translation>
+        <translation>Décale l'image vers la gauche ou la droite</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Verzeichnung Verschiebung O-U</source>
-        <translation type="unfinished"></translation>
+        <translation>Décale l'image vers le haut ou le bas</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Verzeichnung Vertikal</source>
-        <translation type="unfinished"></translation>
+        <translation>Incline l'image verticalement</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Verzeichnung Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrandit ou réduit l'image</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Weißabgleich Temperatur</source>
-        <translation type="unfinished"></translation>
+        <translation>Température de couleur de la lumière</translation>
     </message>
     <message>
         <source>unten</source>
-        <translation type="unfinished"></translation>
+        <translation>bas</translation>
     </message>
     <message>
         <source>vorn</source>
-        <translation type="unfinished"></translation>
+        <translation>avant</translation>
     </message>
     <message>
         <source>warm</source>
-        <translation type="unfinished"></translation>
+        <translation>chaud</translation>
     </message>
     <message>
         <source>weich</source>
-        <translation type="unfinished"></translation>
+        <translation>doux</translation>
     </message>
     <message>
         <source>weiß</source>
-        <translation type="unfinished"></translation>
+        <translation>blanc</translation>
     </message>
 </context>
 <context>
     <name>CRawModuleSpinBoxDescContainer</name>
     <message>
         <source>tooltip Raw Adjust Window Weißabgleich Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur de la lumière</translation>
     </message>
 </context>
 <context>
     <name>CSePa_ColorWheel</name>
     <message>
         <source>Raster</source>
-        <translation type="unfinished"></translation>
+        <translation>Grille</translation>
     </message>
     <message>
         <source>Schließen</source>
@@ -2025,480 +2106,480 @@
     <name>CSePa_MaskControls</name>
     <message>
         <source>3D</source>
-        <translation type="unfinished"></translation>
+        <translation>3D</translation>
     </message>
     <message>
         <source>3D %1</source>
-        <translation type="unfinished"></translation>
+        <translation>3D %1</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Abdunkeln</source>
-        <translation type="unfinished"></translation>
+        <translation>Assombrir</translation>
     </message>
     <message>
         <source>Addieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <source>Aktiv</source>
-        <translation type="unfinished"></translation>
+        <translation>Actif</translation>
     </message>
     <message>
         <source>Aufhellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Éclaircir</translation>
     </message>
     <message>
         <source>Automatisches Seitenverhältnis</source>
-        <translation type="unfinished"></translation>
+        <translation>Format automatique</translation>
     </message>
     <message>
         <source>Bild %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Image %1</translation>
     </message>
     <message>
         <source>Bildmontage</source>
-        <translation type="unfinished"></translation>
+        <translation>Photomontage</translation>
     </message>
     <message>
         <source>Bildstruktur</source>
-        <translation type="unfinished"></translation>
+        <translation>Structure de l'image</translation>
     </message>
     <message>
         <source>Details verringern</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire les détails</translation>
     </message>
     <message>
         <source>Details verstärken</source>
-        <translation type="unfinished"></translation>
+        <translation>Renforcer les détails</translation>
     </message>
     <message>
         <source>Effekte</source>
-        <translation type="unfinished"></translation>
+        <translation>Effets</translation>
     </message>
     <message>
         <source>Effektmischung</source>
-        <translation type="unfinished"></translation>
+        <translation>Mélange des effets</translation>
     </message>
     <message>
         <source>Einfärben</source>
-        <translation type="unfinished"></translation>
+        <translation>Coloriser</translation>
     </message>
     <message>
         <source>Einfärben %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Coloriser %1</translation>
     </message>
     <message>
         <source>Einfügen</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller</translation>
     </message>
     <message>
         <source>Einstellungen zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser les réglages</translation>
     </message>
     <message>
         <source>Entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer</translation>
     </message>
     <message>
         <source>Farbfilter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtre de couleur</translation>
     </message>
     <message>
         <source>Farbfilter %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtre de couleur %1</translation>
     </message>
     <message>
         <source>Farbintensität erhöhen</source>
-        <translation type="unfinished"></translation>
+        <translation>Augmenter l'intensité des couleurs</translation>
     </message>
     <message>
         <source>Farbintensität verringern</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire l'intensité des couleurs</translation>
     </message>
     <message>
         <source>Farbquelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Source de couleur</translation>
     </message>
     <message>
         <source>Farbverschiebung</source>
-        <translation type="unfinished"></translation>
+        <translation>Décalage des couleurs</translation>
     </message>
     <message>
         <source>Gamma Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma bleu</translation>
     </message>
     <message>
         <source>Gamma Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma vert</translation>
     </message>
     <message>
         <source>Gamma Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma rouge</translation>
     </message>
     <message>
         <source>Glanz</source>
-        <translation type="unfinished"></translation>
+        <translation>Brillance</translation>
     </message>
     <message>
         <source>Haut glätten</source>
-        <translation type="unfinished"></translation>
+        <translation>Lisser la peau</translation>
     </message>
     <message>
         <source>Helligkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosité</translation>
     </message>
     <message>
         <source>Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal</translation>
     </message>
     <message>
         <source>Horizontal spiegeln</source>
-        <translation type="unfinished"></translation>
+        <translation>Retourner horizontalement</translation>
     </message>
     <message>
         <source>Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensité</translation>
     </message>
     <message>
         <source>Invertieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverser</translation>
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>Kacheln</source>
-        <translation type="unfinished"></translation>
+        <translation>Mosaïque</translation>
     </message>
     <message>
         <source>Kontrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraste</translation>
     </message>
     <message>
         <source>Kontrast erhöhen</source>
-        <translation type="unfinished"></translation>
+        <translation>Augmenter le contraste</translation>
     </message>
     <message>
         <source>Kontrast verringern</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire le contraste</translation>
     </message>
     <message>
         <source>Kopieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier</translation>
     </message>
     <message>
         <source>Laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger</translation>
     </message>
     <message>
         <source>Leeren</source>
-        <translation type="unfinished"></translation>
+        <translation>Vider</translation>
     </message>
     <message>
         <source>Maske Löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le masque</translation>
     </message>
     <message>
         <source>Maske umbenennen</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer le masque</translation>
     </message>
     <message>
         <source>Nein</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Original</translation>
     </message>
     <message>
         <source>Position Anfang</source>
-        <translation type="unfinished"></translation>
+        <translation>Placer au début</translation>
     </message>
     <message>
         <source>Position Ende</source>
-        <translation type="unfinished"></translation>
+        <translation>Placer à la fin</translation>
     </message>
     <message>
         <source>Position Hoch</source>
-        <translation type="unfinished"></translation>
+        <translation>Monter</translation>
     </message>
     <message>
         <source>Position Runter</source>
-        <translation type="unfinished"></translation>
+        <translation>Descendre</translation>
     </message>
     <message>
         <source>Rote Augen</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeux rouges</translation>
     </message>
     <message>
         <source>Rückgängig</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>SP_KontextMenu_Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Descendre</translation>
     </message>
     <message>
         <source>SP_KontextMenu_First</source>
-        <translation type="unfinished"></translation>
+        <translation>Placer en premier</translation>
     </message>
     <message>
         <source>SP_KontextMenu_Last</source>
-        <translation type="unfinished"></translation>
+        <translation>Placer en dernier</translation>
     </message>
     <message>
         <source>SP_KontextMenu_Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer</translation>
     </message>
     <message>
         <source>SP_KontextMenu_Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Monter</translation>
     </message>
     <message>
         <source>Schnittmenge</source>
-        <translation type="unfinished"></translation>
+        <translation>Intersection</translation>
     </message>
     <message>
         <source>Schärfen</source>
-        <translation type="unfinished"></translation>
+        <translation>Accentuer</translation>
     </message>
     <message>
         <source>Seitenverhältnis</source>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>Skalierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Échelle</translation>
     </message>
     <message>
         <source>Skalierung horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Échelle horizontale</translation>
     </message>
     <message>
         <source>Skalierung vertikal</source>
-        <translation type="unfinished"></translation>
+        <translation>Échelle verticale</translation>
     </message>
     <message>
         <source>Soll die Maske inklusive aller Einstellungen gelöscht werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Faut-il supprimer le masque avec tous ses réglages ?</translation>
     </message>
     <message>
         <source>Soll die untergeordnete Maske wirklich gelöscht werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer le masque subordonné ?</translation>
     </message>
     <message>
         <source>Sollen die Einstellungen für diesen Bereich wirklich zurückgesetzt werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment réinitialiser les réglages de cette section ?</translation>
     </message>
     <message>
         <source>Speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Standardwerte</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeurs par défaut</translation>
     </message>
     <message>
         <source>Subtrahieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Soustraire</translation>
     </message>
     <message>
         <source>Sättigung</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturation</translation>
     </message>
     <message>
         <source>Textur %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Texture %1</translation>
     </message>
     <message>
         <source>Texturen</source>
-        <translation type="unfinished"></translation>
+        <translation>Textures</translation>
     </message>
     <message>
         <source>Umbenennen</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer</translation>
     </message>
     <message>
         <source>Vergeben sie einen neuen Namen:</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez un nouveau nom :</translation>
     </message>
     <message>
         <source>Verlauf</source>
-        <translation type="unfinished"></translation>
+        <translation>Dégradé</translation>
     </message>
     <message>
         <source>Versatz horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Décalage horizontal</translation>
     </message>
     <message>
         <source>Versatz vertikal</source>
-        <translation type="unfinished"></translation>
+        <translation>Décalage vertical</translation>
     </message>
     <message>
         <source>Vertikal</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertical</translation>
     </message>
     <message>
         <source>Vertikal spiegeln</source>
-        <translation type="unfinished"></translation>
+        <translation>Retourner verticalement</translation>
     </message>
     <message>
         <source>Verzerrung horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Déformation horizontale</translation>
     </message>
     <message>
         <source>Verzerrung vertikal</source>
-        <translation type="unfinished"></translation>
+        <translation>Déformation verticale</translation>
     </message>
     <message>
         <source>Weichzeichnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Flouter</translation>
     </message>
     <message>
         <source>Wiederholen</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
 </context>
 <context>
     <name>CSePa_MaskDisplayControls</name>
     <message>
         <source>Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu</translation>
     </message>
     <message>
         <source>Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyan</translation>
     </message>
     <message>
         <source>Gelb</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaune</translation>
     </message>
     <message>
         <source>Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Vert</translation>
     </message>
     <message>
         <source>Maske ausblenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer le masque</translation>
     </message>
     <message>
         <source>Maske voll deckend</source>
-        <translation type="unfinished"></translation>
+        <translation>Masque entièrement opaque</translation>
     </message>
     <message>
         <source>Maskendeckkraft</source>
-        <translation type="unfinished"></translation>
+        <translation>Opacité du masque</translation>
     </message>
     <message>
         <source>Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Orange</translation>
     </message>
     <message>
         <source>Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Rouge</translation>
     </message>
     <message>
         <source>Violett</source>
-        <translation type="unfinished"></translation>
+        <translation>Violet</translation>
     </message>
     <message>
         <source>Weiß</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanc</translation>
     </message>
 </context>
 <context>
     <name>CSePa_PaintControls</name>
     <message>
         <source>Auswahl</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélection</translation>
     </message>
     <message>
         <source>Deckkraft</source>
-        <translation type="unfinished"></translation>
+        <translation>Opacité</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Détails</translation>
     </message>
     <message>
         <source>Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur</translation>
     </message>
     <message>
         <source>Füllen</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplir</translation>
     </message>
     <message>
         <source>Glätten</source>
-        <translation type="unfinished"></translation>
+        <translation>Lisser</translation>
     </message>
     <message>
         <source>Helligkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosité</translation>
     </message>
     <message>
         <source>Kantenerkennung</source>
-        <translation type="unfinished"></translation>
+        <translation>Détection des contours</translation>
     </message>
     <message>
         <source>Malen</source>
-        <translation type="unfinished"></translation>
+        <translation>Peindre</translation>
     </message>
     <message>
         <source>Malen bis</source>
-        <translation type="unfinished"></translation>
+        <translation>Peindre jusqu'à</translation>
     </message>
     <message>
         <source>Pinsel eckig</source>
-        <translation type="unfinished"></translation>
+        <translation>Pinceau carré</translation>
     </message>
     <message>
         <source>Pinsel rund</source>
-        <translation type="unfinished"></translation>
+        <translation>Pinceau rond</translation>
     </message>
     <message>
         <source>Pinselgröße</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille du pinceau</translation>
     </message>
     <message>
         <source>Radieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Gommer</translation>
     </message>
     <message>
         <source>Radieren bis</source>
-        <translation type="unfinished"></translation>
+        <translation>Gommer jusqu'à</translation>
     </message>
     <message>
         <source>Toleranz</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolérance</translation>
     </message>
     <message>
         <source>Weichheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Douceur</translation>
     </message>
 </context>
 <context>
     <name>CSePa_Selector</name>
     <message>
         <source>Ja</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>Nein</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>Schließen</source>
@@ -2506,61 +2587,61 @@
     </message>
     <message>
         <source>Soll die aktuelle Texturdatenbank wirklich ersetzt werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment remplacer la base de textures actuelle ?</translation>
     </message>
     <message>
         <source>Soll die aktuelle Texturdatenbank wirklich zurückgesetzt werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment réinitialiser la base de textures actuelle ?</translation>
     </message>
     <message>
         <source>Texturdatenbank laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger la base de textures</translation>
     </message>
     <message>
         <source>Texturdatenbank zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser la base de textures</translation>
     </message>
 </context>
 <context>
     <name>CSePa_TextureDatabaseControls</name>
     <message>
         <source>Texturdatenbank</source>
-        <translation type="unfinished"></translation>
+        <translation>Base de textures</translation>
     </message>
     <message>
         <source>Texturdatenbank laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger la base de textures</translation>
     </message>
     <message>
         <source>Texturdatenbank speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la base de textures</translation>
     </message>
     <message>
         <source>Texturdatenbank zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser la base de textures</translation>
     </message>
 </context>
 <context>
     <name>CSePa_TextureThumbnail</name>
     <message>
         <source>Menü schließen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer le menu</translation>
     </message>
     <message>
         <source>Menü öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le menu</translation>
     </message>
     <message>
         <source>Textur als Bild speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la texture comme image</translation>
     </message>
     <message>
         <source>Textur importieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer une texture</translation>
     </message>
     <message>
         <source>Textur löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la texture</translation>
     </message>
 </context>
 <context>
@@ -2574,22 +2655,22 @@
     <name>CSePlTopControls</name>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>Gewichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Pondération</translation>
     </message>
 </context>
 <context>
     <name>CSelectivePainter</name>
     <message>
         <source>Original zeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher l'original</translation>
     </message>
     <message>
         <source>Schließen</source>
@@ -2597,45 +2678,45 @@
     </message>
     <message>
         <source>Selektives Malen</source>
-        <translation type="unfinished"></translation>
+        <translation>Peinture sélective</translation>
     </message>
 </context>
 <context>
     <name>CSequencePlayer</name>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>Geschwindigkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse</translation>
     </message>
     <message>
         <source>Sequence Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecteur de séquence</translation>
     </message>
 </context>
 <context>
     <name>CStencilPainter</name>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>Alle Korrekturen löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer toutes les corrections</translation>
     </message>
     <message>
         <source>Allgemeine Elemente</source>
-        <translation type="unfinished"></translation>
+        <translation>Éléments généraux</translation>
     </message>
     <message>
         <source>Beenden</source>
@@ -2643,153 +2724,229 @@
     </message>
     <message>
         <source>Datenaustausch</source>
-        <translation type="unfinished"></translation>
+        <translation>Échange de données</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter</translation>
     </message>
     <message>
         <source>Größe</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer</translation>
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>Korrektur löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la correction</translation>
     </message>
     <message>
         <source>Korrektureinheiten</source>
-        <translation type="unfinished"></translation>
+        <translation>Unités de correction</translation>
     </message>
     <message>
         <source>Korrekturen laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger des corrections</translation>
     </message>
     <message>
         <source>Korrekturen speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les corrections</translation>
     </message>
     <message>
         <source>Meine Korrekturen</source>
-        <translation type="unfinished"></translation>
+        <translation>Mes corrections</translation>
     </message>
     <message>
         <source>Nein</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Selektierter Bereich</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone sélectionnée</translation>
     </message>
     <message>
         <source>Soll die ausgewählte Korrektur wirklich gelöscht werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer la correction sélectionnée ?</translation>
     </message>
     <message>
         <source>Sollen alle Korrekturen wirklich gelöscht werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer toutes les corrections ?</translation>
     </message>
     <message>
         <source>Sollen bestehende Korrekturen wirklich überschrieben werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment remplacer les corrections existantes ?</translation>
     </message>
     <message>
         <source>Stencil Painter</source>
-        <translation type="unfinished"></translation>
+        <translation>Peinture au pochoir</translation>
     </message>
     <message>
         <source>Stencil Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres du pochoir</translation>
     </message>
     <message>
         <source>StencilQualityExcellent</source>
-        <translation type="unfinished"></translation>
+        <translation>Excellente</translation>
     </message>
     <message>
         <source>StencilQualityFast</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapide</translation>
     </message>
     <message>
         <source>StencilQualityGood</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonne</translation>
     </message>
     <message>
         <source>StencilQualityUltrawiderange</source>
-        <translation type="unfinished"></translation>
+        <translation>Plage ultra large</translation>
     </message>
     <message>
         <source>StencilQualityWiderange</source>
-        <translation type="unfinished"></translation>
+        <translation>Plage large</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
 </context>
 <context>
     <name>CSuRe_InfoAera</name>
     <message>
         <source>Compare Window Original Image FAMILY_BRIVEX</source>
-        <translation type="unfinished"></translation>
+        <translation>Image originale</translation>
     </message>
     <message>
         <source>Compare Window Processed Image FAMILY_BRIVEX</source>
-        <translation type="unfinished"></translation>
+        <translation>Image agrandie</translation>
     </message>
 </context>
 <context>
     <name>CSuRe_PageControls</name>
     <message>
         <source>Compare Window Accept FAMILY_BRIVEX</source>
-        <translation type="unfinished"></translation>
+        <translation>Accepter</translation>
     </message>
     <message>
         <source>Compare Window Discard FAMILY_BRIVEX</source>
-        <translation type="unfinished"></translation>
+        <translation>Abandonner</translation>
     </message>
     <message>
         <source>tooltip Compare Window Accept FAMILY_BRIVEX</source>
-        <translation type="unfinished"></translation>
+        <translation>Conserver l'image agrandie</translation>
     </message>
     <message>
         <source>tooltip Compare Window Discard FAMILY_BRIVEX</source>
-        <translation type="unfinished"></translation>
+        <translation>Abandonner l'image agrandie</translation>
     </message>
 </context>
 <context>
     <name>CSuRe_TopControls</name>
     <message>
-        <source>tooltip Super Resolution Compare Window Zoom Strength</source>
+        <source>SRCompare_DisplayType_0</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SRCompare_DisplayType_1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SRCompare_DisplayType_2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SRCompare_DisplayType_3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Quality Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Radar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Zoom Mode0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Zoom Mode1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Zoom Strength</source>
+        <translation>Grossissement de la vue de comparaison</translation>
     </message>
 </context>
 <context>
     <name>CTextureSelector</name>
     <message>
         <source>Texture Selector</source>
-        <translation type="unfinished"></translation>
+        <translation>Choix de texture</translation>
     </message>
 </context>
 <context>
     <name>CTimelineLabel</name>
     <message>
         <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Geben Sie eine linke Begrenzung ein.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geben Sie eine rechte Begrenzung ein.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geben Sie einen Zeitindex ein.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Linke Begrenzung</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Rechte Begrenzung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeitindex</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2797,274 +2954,274 @@
     <name>CVideoDockWidget</name>
     <message>
         <source>Auflösung: %1 x %2 px</source>
-        <translation type="unfinished"></translation>
+        <translation>Résolution : %1 x %2 px</translation>
     </message>
     <message>
         <source>Codec:</source>
-        <translation type="unfinished"></translation>
+        <translation>Codec :</translation>
     </message>
     <message>
         <source>Ende: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin : %1</translation>
     </message>
     <message>
         <source>FPS:</source>
-        <translation type="unfinished"></translation>
+        <translation>Images/s :</translation>
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>Länge: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée : %1</translation>
     </message>
     <message>
         <source>Nein</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>Sollen die Ziel Einstellungen wirklich zurückgesetzt werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment réinitialiser les réglages de sortie ?</translation>
     </message>
     <message>
         <source>Start: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Début : %1</translation>
     </message>
     <message>
         <source>Video Artefact:</source>
-        <translation type="unfinished"></translation>
+        <translation>Artefacts vidéo :</translation>
     </message>
     <message>
         <source>Video Quality:</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualité vidéo :</translation>
     </message>
     <message>
         <source>Video Speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la vidéo</translation>
     </message>
     <message>
         <source>Ziel Einstellungen zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser les réglages de sortie</translation>
     </message>
 </context>
 <context>
     <name>ColorModule::CColorControls</name>
     <message>
         <source>Layer (*.%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Calque (*.%1)</translation>
     </message>
     <message>
         <source>Layer einladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger des calques</translation>
     </message>
     <message>
         <source>Layer laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger des calques</translation>
     </message>
     <message>
         <source>Layer löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le calque</translation>
     </message>
     <message>
         <source>Layer speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les calques</translation>
     </message>
     <message>
         <source>Meine Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Mes calques</translation>
     </message>
     <message>
         <source>Soll dieser Layer wirklich gelöscht werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer ce calque ?</translation>
     </message>
     <message>
         <source>Sollen bestehende Layer wirklich überschrieben werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment remplacer les calques existants ?</translation>
     </message>
 </context>
 <context>
     <name>ColorModule::CColorLayer</name>
     <message>
         <source>Farbeinstellungen zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser les réglages de couleur</translation>
     </message>
     <message>
         <source>Layer kopieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le calque</translation>
     </message>
     <message>
         <source>Parameterbereich</source>
-        <translation type="unfinished"></translation>
+        <translation>Plage des paramètres</translation>
     </message>
     <message>
         <source>Quell Farbe kopieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier la couleur source</translation>
     </message>
     <message>
         <source>Quell Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres source</translation>
     </message>
     <message>
         <source>Quell Weichheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Douceur de la source</translation>
     </message>
     <message>
         <source>Soll die Quell Farbe wirklich ins Ziel kopiert werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment copier la couleur source vers la cible ?</translation>
     </message>
     <message>
         <source>Soll dieser Layer wirklich durch die kopierten Daten ersetzt werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment remplacer ce calque par les données copiées ?</translation>
     </message>
     <message>
         <source>Sollen die Farbeinstellungen wirklich zurückgesetzt werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment réinitialiser les réglages de couleur ?</translation>
     </message>
     <message>
         <source>Ziel Belichtungs Kontrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraste de luminosité cible</translation>
     </message>
     <message>
         <source>Ziel Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres cible</translation>
     </message>
     <message>
         <source>Ziel Sättigungs Kontrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraste de saturation cible</translation>
     </message>
     <message>
         <source>hoch</source>
-        <translation type="unfinished"></translation>
+        <translation>élevé</translation>
     </message>
     <message>
         <source>niedrig</source>
-        <translation type="unfinished"></translation>
+        <translation>faible</translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window Copy Layer Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier les données de ce calque</translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window Copy Source Parameters To Destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier les paramètres source vers la cible</translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window Destination Saturation Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraste de la saturation cible</translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window Destination Value Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraste de la luminosité cible</translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window Invert Source Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverser la sélection de couleur source</translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window Layer Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer ou désactiver ce calque</translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window Move Layer Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Descendre le calque</translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window Move Layer Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Monter le calque</translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window Open Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplier ou replier le calque</translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window Parameters Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Plage de couleurs sur laquelle agit le calque</translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window Paste Layer Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller les données copiées dans ce calque</translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window Pick Destination Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Prélever la couleur cible dans l'image</translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window Pick Source Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Prélever la couleur source dans l'image</translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window Remove Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer ce calque</translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window Reset Color Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser les réglages de couleur de ce calque</translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window Save Modified Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le masque des zones modifiées</translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window Show Modified Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le masque des zones modifiées</translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window Show Source Base Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les paramètres de base de la source</translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window Source Softness</source>
-        <translation type="unfinished"></translation>
+        <translation>Douceur de la sélection de couleur source</translation>
     </message>
     <message>
         <source>tooltip Destination Color&lt;br/&gt;R: %1&lt;br/&gt;G: %2&lt;br/&gt;B: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur cible&lt;br/&gt;R : %1&lt;br/&gt;V : %2&lt;br/&gt;B : %3</translation>
     </message>
     <message>
         <source>tooltip Source Color&lt;br/&gt;R: %1&lt;br/&gt;G: %2&lt;br/&gt;B: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur source&lt;br/&gt;R : %1&lt;br/&gt;V : %2&lt;br/&gt;B : %3</translation>
     </message>
 </context>
 <context>
     <name>ColorModule::CColorModule</name>
     <message>
         <source>Farbmodul</source>
-        <translation type="unfinished"></translation>
+        <translation>Module couleur</translation>
     </message>
 </context>
 <context>
     <name>ColorModule::CDisplayControls</name>
     <message>
         <source>Maske hell</source>
-        <translation type="unfinished"></translation>
+        <translation>Masque clair</translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window Modified Mask Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur du masque des zones modifiées</translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window Pickable Mask Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur du masque des zones sélectionnables</translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window Realtime Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre à jour l'image pendant le déplacement d'un curseur</translation>
     </message>
 </context>
 <context>
     <name>ColorModule::CPageControls</name>
     <message>
         <source>Layer laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger des calques</translation>
     </message>
     <message>
         <source>Layer speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les calques</translation>
     </message>
     <message>
         <source>Neuer Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau calque</translation>
     </message>
     <message>
         <source>Schließen</source>
@@ -3072,710 +3229,714 @@
     </message>
     <message>
         <source>tooltip Color Adjust Window Add Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un calque</translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer le module couleur</translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window Load Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger des calques depuis un fichier</translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window Save Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les calques dans un fichier</translation>
     </message>
 </context>
 <context>
     <name>ColorModule::CRadarControls</name>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window Zoom 1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher à 100 %</translation>
     </message>
 </context>
 <context>
     <name>GUI::CLineEdit</name>
     <message>
         <source>tooltip LineEdit Clear Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer le texte</translation>
     </message>
 </context>
 <context>
     <name>HDRAboutWindow</name>
     <message>
-        <source>About License Liste</source>
+        <source>About Groupbox Credits</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About Groupbox License</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About Groupbox Version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About License Liste</source>
+        <translation>&lt;p&gt;Qt : GNU Lesser General Public License v3&lt;/p&gt;&lt;p&gt;LibRaw : GNU Lesser General Public License v2.1&lt;/p&gt;&lt;p&gt;libtiff : licence libtiff&lt;/p&gt;&lt;p&gt;zlib : licence zlib&lt;/p&gt;</translation>
     </message>
     <message>
         <source>About License Liste + Video</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Les vidéos sont lues et écrites par FFmpeg (GNU Lesser General Public License v2.1) s'il est installé.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>About credits Liste NEUTRAL</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Développement : l'équipe Brivex&lt;/p&gt;&lt;p&gt;Merci à toutes celles et ceux qui ont testé et envoyé des photos.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>About verlassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer cette fenêtre</translation>
     </message>
     <message>
         <source>NEUTRAL About copyright text &amp; links</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Copyright © Norvane. Tous droits réservés.&lt;/p&gt;&lt;p&gt;&lt;a href="CODE_HOMEPAGEURL"&gt;CODE_HOMEPAGEURL&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Über dieses Programm</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de ce programme</translation>
     </message>
 </context>
 <context>
     <name>HDRAlgorithmBrowser</name>
     <message>
         <source>Browser schließen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer le navigateur</translation>
     </message>
     <message>
         <source>Komprimieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Compacter</translation>
     </message>
     <message>
         <source>Taste [Entf] zum Entfernen einer Variante</source>
-        <translation type="unfinished"></translation>
+        <translation>Touche [Suppr] pour retirer une variante</translation>
     </message>
     <message>
         <source>Varianten-Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Navigateur de variantes</translation>
     </message>
     <message>
         <source>Zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser</translation>
     </message>
     <message>
         <source>tooltip VariantenBrowser komprimieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Compacter la liste des variantes</translation>
     </message>
     <message>
         <source>tooltip VariantenBrowser schließen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer le navigateur de variantes</translation>
     </message>
     <message>
         <source>tooltip VariantenBrowser zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser le navigateur de variantes</translation>
     </message>
 </context>
 <context>
     <name>HDRApplication</name>
     <message>
         <source>Betriebssystem</source>
-        <translation type="unfinished"></translation>
+        <translation>Système d'exploitation</translation>
     </message>
     <message>
         <source>Client Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version du client</translation>
     </message>
     <message>
         <source>Ein schwerwiegender Fehler ist aufgetreten</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur grave s'est produite</translation>
     </message>
     <message>
         <source>Ein schwerwiegender Speicherfehler ist aufgetreten</source>
-        <translation type="unfinished"></translation>
+        <translation>Une grave erreur de mémoire s'est produite</translation>
     </message>
     <message>
         <source>Eine Projektdatei wurde gespeichert - dieses Projekt wird mit dem nächsten regulären Programmstart automatisch geladen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un fichier de projet a été enregistré – ce projet sera chargé automatiquement au prochain démarrage normal du programme.</translation>
     </message>
 </context>
 <context>
     <name>HDRBatchExposureWidget</name>
     <message>
         <source>Als Projekt öffnen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>BatchImageCut</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>BatchImageDelete</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>BatchImagePaste</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>BatchSeriesDeactivate</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>BatchSeriesDelete</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>BatchSeriesLoad</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>BatchSeriesNew</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir comme projet</translation>
     </message>
     <message>
         <source>Belichtungsreihe deaktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactiver la série d'expositions</translation>
     </message>
     <message>
         <source>Belichtungsreihe entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer la série d'expositions</translation>
     </message>
     <message>
         <source>Belichtungsreihe konnte nicht geladen werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>La série d'expositions n'a pas pu être chargée.</translation>
     </message>
     <message>
         <source>Bild ausschneiden</source>
-        <translation type="unfinished"></translation>
+        <translation>Couper l'image</translation>
     </message>
     <message>
         <source>Bild einfügen</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller l'image</translation>
     </message>
     <message>
         <source>Bild entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer l'image</translation>
     </message>
     <message>
         <source>Bild in neue Reihe verschieben</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer l'image dans une nouvelle série</translation>
     </message>
     <message>
         <source>Bildvorbereitung</source>
-        <translation type="unfinished"></translation>
+        <translation>Préparation des images</translation>
     </message>
     <message>
         <source>Post Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Post-traitement</translation>
     </message>
     <message>
         <source>gefundene Belichtungsreihe brivex</source>
-        <translation type="unfinished"></translation>
+        <translation>Série d'expositions trouvée</translation>
     </message>
     <message>
         <source>gefundene Belichtungsreihe brivex Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Série d'expositions trouvée dans le navigateur</translation>
     </message>
 </context>
 <context>
     <name>HDRBatchProcessThread</name>
     <message>
         <source>Minute</source>
-        <translation type="unfinished"></translation>
+        <translation>minute</translation>
     </message>
     <message>
         <source>Minuten</source>
-        <translation type="unfinished"></translation>
+        <translation>minutes</translation>
     </message>
     <message>
         <source>Sekunde</source>
-        <translation type="unfinished"></translation>
+        <translation>seconde</translation>
     </message>
     <message>
         <source>Sekunden</source>
-        <translation type="unfinished"></translation>
+        <translation>secondes</translation>
     </message>
     <message>
         <source>Speichere</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement</translation>
     </message>
     <message>
         <source>Zu wenig Arbeitsspeicher</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire insuffisante</translation>
     </message>
     <message>
         <source>abgeschlossen</source>
-        <translation type="unfinished"></translation>
+        <translation>terminé</translation>
     </message>
     <message>
         <source>geschätze Restzeit</source>
-        <translation type="unfinished"></translation>
+        <translation>temps restant estimé</translation>
     </message>
 </context>
 <context>
     <name>HDRBatchWindow</name>
     <message>
         <source>1-Bild Reihen entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer les séries d'une image</translation>
     </message>
     <message>
         <source>360 Grad Panorama mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode panorama 360 degrés</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Ausgabedaten</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortie</translation>
     </message>
     <message>
         <source>Automatische Zuordnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Regroupement automatique</translation>
     </message>
     <message>
         <source>Batch Belichtungsreihenbereich</source>
-        <translation type="unfinished"></translation>
+        <translation>Séries d'expositions</translation>
     </message>
     <message>
         <source>Batch Dateisortierung wurde aktiviert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le tri des fichiers sur le disque a été activé.</translation>
     </message>
     <message>
         <source>Batch HDR Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Préréglage HDR</translation>
     </message>
     <message>
         <source>Batch PostProcessing Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Préréglage de post-traitement</translation>
     </message>
     <message>
         <source>Batchbutton Beenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Belichtungsreihen</source>
-        <translation type="unfinished"></translation>
+        <translation>Séries d'expositions</translation>
     </message>
     <message>
         <source>Belichtungsreihen anpassen oder Berechnung starten</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustez les séries ou lancez le calcul</translation>
     </message>
     <message>
         <source>Bilddaten-Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Navigateur de données d'image</translation>
     </message>
     <message>
         <source>Bildersuche abgeschlossen</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche d'images terminée</translation>
     </message>
     <message>
         <source>Bitte gültigen Quell &amp; Zielordner wählen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez choisir des dossiers source et cible valides...</translation>
     </message>
     <message>
         <source>Browser beenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer le navigateur</translation>
     </message>
     <message>
         <source>Button 1-Bild Reihen entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer toutes les séries d'une seule image</translation>
     </message>
     <message>
         <source>Button alle Reihen aktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer toutes les séries</translation>
     </message>
     <message>
         <source>Button alle Reihen deaktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactiver toutes les séries</translation>
     </message>
     <message>
         <source>Checkbox rekursiv</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclure les sous-dossiers</translation>
     </message>
     <message>
         <source>Datei konnte nicht kopiert werden</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n'a pas pu être copié</translation>
     </message>
     <message>
         <source>Dateien auf Festplatte umsortieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Trier les fichiers sur le disque</translation>
     </message>
     <message>
         <source>Der Quellordner enthält keine Bilddateien.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier source ne contient aucun fichier image.</translation>
     </message>
     <message>
         <source>Der Quellordner wird nach Dateien durchsucht.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche de fichiers dans le dossier source.</translation>
     </message>
     <message>
         <source>Einzelbilder</source>
-        <translation type="unfinished"></translation>
+        <translation>Images individuelles</translation>
     </message>
     <message>
         <source>HDR Voreinstellung:</source>
-        <translation type="unfinished"></translation>
+        <translation>Préréglage HDR :</translation>
     </message>
     <message>
         <source>HDRBatchWindow Infotext brivex</source>
-        <translation type="unfinished"></translation>
+        <translation>Le traitement par lots calcule de nombreuses séries en une fois. Choisissez les dossiers source et cible, les préréglages et le format de sortie, puis lancez.</translation>
     </message>
     <message>
         <source>HDRBatchWindowBrowser Infotext brivex</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifiez les séries trouvées : déplacez, retirez ou désactivez des images, puis lancez le calcul.</translation>
     </message>
     <message>
         <source>Jpeg 16-Bit (*.jp2)</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG 16 bits (*.jp2)</translation>
     </message>
     <message>
         <source>Jpeg 8-Bit (*.jpg)</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG 8 bits (*.jpg)</translation>
     </message>
     <message>
         <source>Namensmaske:</source>
-        <translation type="unfinished"></translation>
+        <translation>Masque de nom :</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Open EXR (*.exr)</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenEXR (*.exr)</translation>
     </message>
     <message>
         <source>Order wird nach Belichtungsreihen durchsucht...</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche de séries d'expositions dans le dossier...</translation>
     </message>
     <message>
         <source>Originaldateien löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer les fichiers originaux</translation>
     </message>
     <message>
         <source>PNG 16-Bit (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG 16 bits (*.png)</translation>
     </message>
     <message>
         <source>PP Voreinstellung Brivex:</source>
-        <translation type="unfinished"></translation>
+        <translation>Préréglage de post-traitement :</translation>
     </message>
     <message>
         <source>Portable Floatmap 32-Bit (*.pfm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Portable float map 32 bits (*.pfm)</translation>
     </message>
     <message>
         <source>Previews der gefundenen Belichtungsreihen werden erzeugt...</source>
-        <translation type="unfinished"></translation>
+        <translation>Création des aperçus des séries trouvées...</translation>
     </message>
     <message>
         <source>Progress Stapelverarbeitung starten</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer le traitement par lots</translation>
     </message>
     <message>
         <source>Quelldaten</source>
-        <translation type="unfinished"></translation>
+        <translation>Source</translation>
     </message>
     <message>
         <source>Quellordner:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier source :</translation>
     </message>
     <message>
         <source>Quellpfad auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le dossier source</translation>
     </message>
     <message>
         <source>Radiance RGBE (*.hdr)</source>
-        <translation type="unfinished"></translation>
+        <translation>Radiance RGBE (*.hdr)</translation>
     </message>
     <message>
         <source>Speicherformat wählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le format de fichier</translation>
     </message>
     <message>
         <source>Stapelverarbeitung</source>
-        <translation type="unfinished"></translation>
+        <translation>Traitement par lots</translation>
     </message>
     <message>
         <source>Stapelverarbeitung Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompre le traitement par lots</translation>
     </message>
     <message>
         <source>Stapelverarbeitung auf Standardwerte zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir les valeurs par défaut du traitement par lots</translation>
     </message>
     <message>
         <source>Stapelverarbeitung starten</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer le traitement par lots</translation>
     </message>
     <message>
         <source>Starten</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer</translation>
     </message>
     <message>
         <source>TIF 8-Bit (*.tif)</source>
-        <translation type="unfinished"></translation>
+        <translation>TIFF 8 bits (*.tif)</translation>
     </message>
     <message>
         <source>TIFF 16-Bit (*.tiff)</source>
-        <translation type="unfinished"></translation>
+        <translation>TIFF 16 bits (*.tiff)</translation>
     </message>
     <message>
         <source>TIFF 32-Bit (*.tif32)</source>
-        <translation type="unfinished"></translation>
+        <translation>TIFF 32 bits (*.tif32)</translation>
     </message>
     <message>
         <source>Tooltip Ausgabepfad auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le dossier des résultats</translation>
     </message>
     <message>
         <source>Tooltip Quellpfad auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le dossier des images source</translation>
     </message>
     <message>
         <source>Tooltip RenameMask Default Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir le masque de nom par défaut</translation>
     </message>
     <message>
         <source>Ungültiger Ordnername</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de dossier non valide</translation>
     </message>
     <message>
         <source>Unterverzeichnis pro Sequenz anlegen</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer un sous-dossier par séquence</translation>
     </message>
     <message>
         <source>Unterverzeichnisse einbeziehen</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclure les sous-dossiers</translation>
     </message>
     <message>
         <source>Verarbeitung</source>
-        <translation type="unfinished"></translation>
+        <translation>Traitement</translation>
     </message>
     <message>
         <source>Warnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement</translation>
     </message>
     <message>
         <source>Wird abgebrochen</source>
-        <translation type="unfinished"></translation>
+        <translation>Interruption en cours</translation>
     </message>
     <message>
         <source>Zielformat:</source>
-        <translation type="unfinished"></translation>
+        <translation>Format cible :</translation>
     </message>
     <message>
         <source>Zielordner:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier cible :</translation>
     </message>
     <message>
         <source>Zielpfad auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le dossier cible</translation>
     </message>
     <message>
         <source>Zuordnung:</source>
-        <translation type="unfinished"></translation>
+        <translation>Regroupement :</translation>
     </message>
     <message>
         <source>Zuordnungsverfahren wählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir la méthode de regroupement</translation>
     </message>
     <message>
         <source>alle Reihen aktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>activer toutes les séries</translation>
     </message>
     <message>
         <source>alle Reihen deaktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>désactiver toutes les séries</translation>
     </message>
     <message>
         <source>automatische Bildoptimierung</source>
-        <translation type="unfinished"></translation>
+        <translation>optimisation automatique de l'image</translation>
     </message>
     <message>
         <source>starte...</source>
-        <translation type="unfinished"></translation>
+        <translation>démarrage...</translation>
     </message>
     <message>
         <source>tooltip 360 Grad Panorama mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Traiter les images comme des panoramas à 360 degrés</translation>
     </message>
     <message>
         <source>tooltip Dateien auf Festplatte umsortieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer les fichiers source dans un dossier par série</translation>
     </message>
     <message>
         <source>tooltip Namensmaske LineEdit</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom des fichiers résultats ; les variables sont remplacées pour chaque série</translation>
     </message>
     <message>
         <source>tooltip Originaldateien löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer les fichiers source après le traitement</translation>
     </message>
     <message>
         <source>tooltip Unterverzeichnis anlegen</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer chaque résultat dans son propre sous-dossier</translation>
     </message>
     <message>
         <source>tooltip automatische Bildoptimierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimiser chaque image automatiquement</translation>
     </message>
 </context>
 <context>
     <name>HDRBenchmarkWindow</name>
     <message>
         <source>Benchmark Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Benchmark Window Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Banc d'essai</translation>
     </message>
     <message>
         <source>textgröße: groß</source>
-        <translation type="unfinished"></translation>
+        <translation>taille du texte : grande</translation>
     </message>
     <message>
         <source>textgröße: klein</source>
-        <translation type="unfinished"></translation>
+        <translation>taille du texte : petite</translation>
     </message>
     <message>
         <source>textgröße: normal</source>
-        <translation type="unfinished"></translation>
+        <translation>taille du texte : normale</translation>
     </message>
     <message>
         <source>textgröße: sehr groß</source>
-        <translation type="unfinished"></translation>
+        <translation>taille du texte : très grande</translation>
     </message>
     <message>
         <source>tooltip BenchnarkWindow TextSize Combobox</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille du texte</translation>
     </message>
     <message>
         <source>tooltip BenchnarkWindow verlassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer le banc d'essai</translation>
     </message>
 </context>
 <context>
     <name>HDRExifDockwidget</name>
     <message>
         <source>GPS auf Google Maps </source>
-        <translation type="unfinished"></translation>
+        <translation>Position GPS sur une carte</translation>
     </message>
     <message>
         <source>HDRExifDockwidget brivex</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche les données de prise de vue de l'image actuelle.</translation>
     </message>
     <message>
         <source>tooltip GPS auf Google Maps </source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir la position GPS sur une carte</translation>
     </message>
 </context>
 <context>
     <name>HDRExposureDockWidget</name>
     <message>
         <source>Belichtungsreihe</source>
+        <translation>Série d'expositions</translation>
+    </message>
+    <message numerus="yes">
+        <source>Belichtungsreihe mit %n Bild(ern)</source>
+        <translation><numerusform>Série d'expositions de %n image</numerusform><numerusform>Série d'expositions de %n images</numerusform></translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset Congruence</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Belichtungsreihe mit %n Bild(ern)</source>
+        <source>HDR WeightPreset Luminance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset LuminanceCongruence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset custom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset equal</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>HDR WeightPresets</source>
-        <translation type="unfinished"></translation>
+        <translation>Préréglages de pondération HDR</translation>
     </message>
     <message>
         <source>HDRExposureDockWidget brivex</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche les images de la série avec leur exposition et leur poids.</translation>
     </message>
     <message>
         <source>tooltip Belichtungsreihenbild an/aus</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer ou désactiver cette image de la série</translation>
     </message>
     <message>
         <source>tooltip HDRWeightPreset Groupbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Préréglages de pondération des expositions</translation>
     </message>
 </context>
 <context>
     <name>HDRExposureGroupBox</name>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>Belichtungswert</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur d'exposition</translation>
     </message>
     <message>
         <source>Bild entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer l'image</translation>
     </message>
     <message>
         <source>Dieses Bild kann nicht gelöscht werden, da es momentan das einzig aktive Bild ist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette image ne peut pas être supprimée car c'est actuellement la seule image active.</translation>
     </message>
     <message>
         <source>Globales Gewicht</source>
-        <translation type="unfinished"></translation>
+        <translation>Poids global</translation>
     </message>
     <message>
         <source>Löschen nicht möglich</source>
-        <translation type="unfinished"></translation>
+        <translation>Suppression impossible</translation>
     </message>
     <message>
         <source>Master</source>
-        <translation type="unfinished"></translation>
+        <translation>Référence</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Synthetisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Synthétique</translation>
     </message>
     <message>
         <source>dunkel</source>
-        <translation type="unfinished"></translation>
+        <translation>sombre</translation>
     </message>
     <message>
         <source>hell</source>
-        <translation type="unfinished"></translation>
+        <translation>clair</translation>
     </message>
     <message>
         <source>schwach</source>
-        <translation type="unfinished"></translation>
+        <translation>faible</translation>
     </message>
     <message>
         <source>stark</source>
-        <translation type="unfinished"></translation>
+        <translation>fort</translation>
     </message>
     <message>
         <source>tooltip Belichtungsreihenbild</source>
-        <translation type="unfinished"></translation>
+        <translation>Image de la série d'expositions</translation>
     </message>
     <message>
         <source>tooltip EV slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur d'exposition de l'image en IL</translation>
     </message>
     <message>
         <source>tooltip Gewichtungsbild</source>
-        <translation type="unfinished"></translation>
+        <translation>Pondération de l'image</translation>
     </message>
     <message>
         <source>tooltip Global weight slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Poids de l'image dans le résultat</translation>
     </message>
     <message>
         <source>tooltip Synthetisch checkbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Image créée à partir d'une autre image</translation>
     </message>
 </context>
 <context>
     <name>HDRGradientWindow</name>
     <message>
         <source>Fenster schließen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer la fenêtre</translation>
     </message>
     <message>
         <source>Schließen</source>
@@ -3793,7 +3954,23 @@
 <context>
     <name>HDRGrainDefaultWindow</name>
     <message>
+        <source>GrainDefault 1 Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GrainDefault 2 Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Select a GrainDefault Preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip GrainDefaultButton aktiv auswählen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip GrainDefaultButton inaktiv auswählen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3817,26 +3994,6 @@
     </message>
     <message>
         <source>Luminanz</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>QCheckBox { color: blue; font: 16px; }</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>QCheckBox { color: green; font: 16px; }</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>QCheckBox { color: red; font: 16px; }</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>QCheckBox { font: 14px; }</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>QCheckBox { font: 16px; }</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3908,7 +4065,7 @@
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>Kameradaten</source>
@@ -3936,7 +4093,7 @@
     </message>
     <message>
         <source>Nein</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>Projekte</source>
@@ -3999,11 +4156,11 @@
     </message>
     <message>
         <source>größer</source>
-        <translation type="unfinished"></translation>
+        <translation>plus grand</translation>
     </message>
     <message>
         <source>kleiner</source>
-        <translation type="unfinished"></translation>
+        <translation>plus petit</translation>
     </message>
     <message>
         <source>passende Größe</source>
@@ -4101,7 +4258,7 @@
     </message>
     <message>
         <source>Belichtungsreihe</source>
-        <translation type="unfinished"></translation>
+        <translation>Série d'expositions</translation>
     </message>
     <message>
         <source>Belichtungsreihe exportieren</source>
@@ -4269,7 +4426,7 @@
     </message>
     <message>
         <source>Dateifehler:</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de fichier :</translation>
     </message>
     <message>
         <source>Deaktivierung</source>
@@ -4465,7 +4622,7 @@
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>Kurvendatei einladen</source>
@@ -4516,10 +4673,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Mono</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>My Curve</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4549,7 +4702,7 @@
     </message>
     <message>
         <source>Nein</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>Neue Bilddaten können im Filter-Plugin-Modus nicht eingeladen werden.</source>
@@ -4561,6 +4714,10 @@
     </message>
     <message>
         <source>Neutral Homepage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -4585,7 +4742,7 @@
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Orderpage URL</source>
@@ -4769,7 +4926,7 @@
     </message>
     <message>
         <source>Texturdatenbank speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la base de textures</translation>
     </message>
     <message>
         <source>Texture Database (*.tdb)</source>
@@ -4869,7 +5026,7 @@
     </message>
     <message>
         <source>Warnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement</translation>
     </message>
     <message>
         <source>Weiter</source>
@@ -4916,79 +5073,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>aberrationMode</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>adobe</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>aktiv</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>alignMode</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>alignmotivMode</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>arial</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>black</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>bold</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>book</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>brivex kelvara Einzelbild laden</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>brush</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>calibri</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>calligraphy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>century gothic</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>cond</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>courier</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>curlz</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>darkflatlightmode</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>darkframeMode</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -5000,31 +5089,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>erosionMode</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>extra</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>flatframeMode</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>gestapeltes Bild speichern</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>haettenschweiler</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>hand</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>italic</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -5032,119 +5097,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>light</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>lucida</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>marlett</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>mistral</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ms outlook</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>myriad pro</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>narrow</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>outline</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>percentilsharpenMode</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>regular</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>rosewood</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>sans</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>scalefactor</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>script</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>semi</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>serif</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>sharpnesscheckMode</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>sharpnesscheckType</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>sigmaclip</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>symbol</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tahoma</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>times</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>trebuchet ms</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ultra</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>verdana</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>veränderte Dateien wurden festgestellt.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>vrinda</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>webdings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>wingdings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -5176,19 +5129,19 @@
     <name>HDROperatorDockWidget</name>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Depthmap Erode</source>
@@ -5580,14 +5533,18 @@
     </message>
     <message>
         <source>Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensité</translation>
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>Kompression</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Landschaft/Himmel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -5595,8 +5552,40 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Nein</source>
+        <source>Menschen/Tiere</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Metrik: Architektur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Metrik: Innen &amp; Außen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Metrik: Innenraum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Metrik: Landschaft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Metrik: Nachtaufnahme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Metrik: Tageslicht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Metrik: blaue Stunde</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Non</translation>
     </message>
     <message>
         <source>RAW DeGhost Groupbox</source>
@@ -5620,6 +5609,14 @@
     </message>
     <message>
         <source>Sollen die aktuellen Gewichte wirklich gelöscht und die automatische Geisterbildkorrektur aktiviert werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sportwagen/Feuer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Straßen/Gebäude</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -5647,6 +5644,18 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Tooltip Sigmoid Hochkontrast Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Sigmoid Komprimiert Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Sigmoid Optimal Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>automatische Geisterbildkorrektur aktivieren?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5660,7 +5669,7 @@
     </message>
     <message>
         <source>normal</source>
-        <translation type="unfinished"></translation>
+        <translation>normal</translation>
     </message>
     <message>
         <source>panorama checkbox</source>
@@ -5668,11 +5677,11 @@
     </message>
     <message>
         <source>scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>net</translation>
     </message>
     <message>
         <source>schwach</source>
-        <translation type="unfinished"></translation>
+        <translation>faible</translation>
     </message>
     <message>
         <source>sehr weich</source>
@@ -5680,10 +5689,46 @@
     </message>
     <message>
         <source>stark</source>
+        <translation>fort</translation>
+    </message>
+    <message>
+        <source>tooltip 32-Bit HDR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip 64-Bit ultra HDR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to LR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to Photoshop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to Photoshop Elements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Export Abbrechen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>tooltip Fusion HDR-Sums Groupbox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Fusion HDR-Sums x3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Fusion HDR-Sums x5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Fusion HDR-Sums x7</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -5692,6 +5737,10 @@
     </message>
     <message>
         <source>tooltip HDR Dynamik anzeige</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip HDR-Fusion Razor Sharp</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -5736,7 +5785,7 @@
     </message>
     <message>
         <source>weich</source>
-        <translation type="unfinished"></translation>
+        <translation>doux</translation>
     </message>
 </context>
 <context>
@@ -5775,7 +5824,7 @@
     </message>
     <message>
         <source>gering</source>
-        <translation type="unfinished"></translation>
+        <translation>faible</translation>
     </message>
     <message>
         <source>hart</source>
@@ -5783,15 +5832,15 @@
     </message>
     <message>
         <source>hoch</source>
-        <translation type="unfinished"></translation>
+        <translation>élevé</translation>
     </message>
     <message>
         <source>niedrig</source>
-        <translation type="unfinished"></translation>
+        <translation>faible</translation>
     </message>
     <message>
         <source>scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>net</translation>
     </message>
     <message>
         <source>tooltip Entrauschung</source>
@@ -5815,7 +5864,7 @@
     </message>
     <message>
         <source>weich</source>
-        <translation type="unfinished"></translation>
+        <translation>doux</translation>
     </message>
 </context>
 <context>
@@ -5826,7 +5875,7 @@
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>1:1 Pixel</source>
@@ -5834,7 +5883,7 @@
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Abtastrate</source>
@@ -5862,7 +5911,7 @@
     </message>
     <message>
         <source>Belichtungsreihen</source>
-        <translation type="unfinished"></translation>
+        <translation>Séries d'expositions</translation>
     </message>
     <message>
         <source>Benutzer</source>
@@ -5894,7 +5943,7 @@
     </message>
     <message>
         <source>Bildvorbereitung</source>
-        <translation type="unfinished"></translation>
+        <translation>Préparation des images</translation>
     </message>
     <message>
         <source>Bildvorbereitung bei Import anzeigen</source>
@@ -5906,7 +5955,7 @@
     </message>
     <message>
         <source>Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu</translation>
     </message>
     <message>
         <source>Das Abschalten der Sicherheitsabfragen ist gefährlich.</source>
@@ -5933,12 +5982,32 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>EXTERNAL_EDITOR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Einstellungen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Einzelbilder</source>
+        <source>Einstellungen Abbrechen</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einstellungen Bestätigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einstellungen auf Standardwerte zurücksetzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einstellungen Übernehmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einzelbilder</source>
+        <translation>Images individuelles</translation>
     </message>
     <message>
         <source>English GB</source>
@@ -6014,7 +6083,7 @@
     </message>
     <message>
         <source>Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Vert</translation>
     </message>
     <message>
         <source>HDR Gamma-Wert</source>
@@ -6070,7 +6139,7 @@
     </message>
     <message>
         <source>Jpeg 8-Bit (*.jpg)</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG 8 bits (*.jpg)</translation>
     </message>
     <message>
         <source>Kompression</source>
@@ -6098,10 +6167,14 @@
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>OpenCL aktivieren/deaktivieren</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -6146,6 +6219,10 @@
     </message>
     <message>
         <source>Png</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prefix eingeben</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -6194,11 +6271,11 @@
     </message>
     <message>
         <source>Qualität</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualité</translation>
     </message>
     <message>
         <source>Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Rouge</translation>
     </message>
     <message>
         <source>Russian</source>
@@ -6229,16 +6306,24 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Suffix Extend on FileExist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suffix eingeben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Superquadrik</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>TIF 8-Bit (*.tif)</source>
-        <translation type="unfinished"></translation>
+        <translation>TIFF 8 bits (*.tif)</translation>
     </message>
     <message>
         <source>TIFF 16-Bit (*.tiff)</source>
-        <translation type="unfinished"></translation>
+        <translation>TIFF 16 bits (*.tiff)</translation>
     </message>
     <message>
         <source>Tiff</source>
@@ -6254,6 +6339,22 @@
     </message>
     <message>
         <source>ToolTips Aktivieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ToolTips aktivieren/deaktivieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip 1:1 Pixel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Abtastrate low</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip AutoFirstImage ComboBox</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -6274,6 +6375,90 @@
     </message>
     <message>
         <source>Tooltip AutoUndoStencil CheckBox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip BildvorbereitungImport CheckBox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Fileformat Png Compression Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Fileformat Tif Compression Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip HDR Gamma View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip HDR Gamma Wert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip HDR Preview Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Informationsdialoge CheckBox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Jpeg optimize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Jpeg progressive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip MultithreadCompressionCheckBox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Options m_pTM3dRSlider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Projektkompression</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Schnell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Sicherheitsabfragen CheckBox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip TimelineReduced CheckBox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Undo in Projekten speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip UndoSafetySpeicherplatz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip VideoSettingsReset CheckBox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip im Originalpfad speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip jpg qualität</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip png interlace</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -6330,7 +6515,7 @@
     </message>
     <message>
         <source>aus</source>
-        <translation type="unfinished"></translation>
+        <translation>désactivé</translation>
     </message>
     <message>
         <source>automatische Undo-Punkte</source>
@@ -6366,7 +6551,7 @@
     </message>
     <message>
         <source>hoch</source>
-        <translation type="unfinished"></translation>
+        <translation>élevé</translation>
     </message>
     <message>
         <source>keine</source>
@@ -6374,6 +6559,54 @@
     </message>
     <message>
         <source>kleine Datei</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m_pBlurModeComboBox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m_pLuminanceBSlider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m_pLuminanceColorLabel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m_pLuminanceGSlider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m_pLuminanceGrayLabel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m_pLuminancePresetsComboBox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m_pLuminanceRSlider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m_pOptimizeLabel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m_pOptimizeSlider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m_pQualityLabel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m_pQualitySlider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m_pSuperquadricSlider</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -6394,11 +6627,11 @@
     </message>
     <message>
         <source>niedrig</source>
-        <translation type="unfinished"></translation>
+        <translation>faible</translation>
     </message>
     <message>
         <source>normal</source>
-        <translation type="unfinished"></translation>
+        <translation>normal</translation>
     </message>
     <message>
         <source>png compress maximal</source>
@@ -6417,6 +6650,26 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>tooltip Exportformat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Externe Anwendung kann nicht umbenannt werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Externe Anwendung umbenennen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip ProgressBar ComboBox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip m_pUndoMaxAmount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>ultimativ</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6426,19 +6679,11 @@
     </message>
     <message>
         <source>Übernehmen</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer</translation>
     </message>
 </context>
 <context>
     <name>HDRPanoramaView</name>
-    <message>
-        <source>MouseInvertHorizontal</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>MouseInvertVertikal</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>Panorama Automatic</source>
         <translation type="unfinished"></translation>
@@ -6480,10 +6725,6 @@
     <name>HDRPositionPicker</name>
     <message>
         <source>Pipette</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>blue</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -6583,14 +6824,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>green</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>red</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>tooltip HorMirror Button</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6622,80 +6855,48 @@
 <context>
     <name>HDRPostProcessingDockWidget</name>
     <message>
-        <source>1 SReq</source>
+        <source>0470_ColorFilterWhite</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>10x</source>
+        <source>0471_ColorFilterRed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>16x</source>
+        <source>0472_ColorFilterOrange</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>1x</source>
+        <source>0473_ColorFilterYellow</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>2 SReq</source>
+        <source>0474_ColorFilterGreen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>24-Bit</source>
+        <source>0475_ColorFilterCyan</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>2b</source>
+        <source>0476_ColorFilterBlue</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>2nd</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>2x</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>3 SReq</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>32x</source>
+        <source>0477_ColorFilterPurple</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>360 Grad Panorama mode</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>3x</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>4x</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>5x</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>64x</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>8x</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode panorama 360 degrés</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Alle Geometrien löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer toutes les géométries</translation>
     </message>
     <message>
         <source>Alle Operatoren entfernen</source>
@@ -6706,11 +6907,19 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Alle abschalten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alle aktivieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Artefakte</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Balance</source>
+        <source>Autor:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -6718,20 +6927,208 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Blendmode Abdunkeln</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Addieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Aufhellen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Ausschluss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Blaukanal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Differenz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Differenz Addieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Division</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Doppelte Stärke</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Durchschnitt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Euklidisch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Farbe expandieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Farbe komprimieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Farben dominieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Farbig abwedeln</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Farbig nachbelichten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Graustufen dominieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Grünkanal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Harte Mischung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Hartes Licht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Invers Addieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Kubisch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Leuchten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Lichter dominieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Lichtpunkt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Linear abwedeln</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Linear nachbelichten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Lineares Licht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Länge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Mitteltöne dominieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Multiplizieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Negation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Negativ Multiplizieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Phoenix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Quadratische Division</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Reflektieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Rotkanal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Schatten dominieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Strahlendes Licht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Weiches Licht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode begrenzt Addieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode helle Lichter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode kein Blaukanal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode kein Grünkanal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode kein Rotkanal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode tiefe Schatten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Überblenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Blüten</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Contrast</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Dateifehler:</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de fichier :</translation>
     </message>
     <message>
         <source>Deckkraft</source>
-        <translation type="unfinished"></translation>
+        <translation>Opacité</translation>
     </message>
     <message>
         <source>Detailschutz</source>
@@ -6762,12 +7159,8 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>ExportToHostApplication()</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur</translation>
     </message>
     <message>
         <source>Farbfilter_blau</source>
@@ -6875,7 +7268,7 @@
     </message>
     <message>
         <source>Helligkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosité</translation>
     </message>
     <message>
         <source>Herbstlaub</source>
@@ -6903,11 +7296,11 @@
     </message>
     <message>
         <source>Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensité</translation>
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>Jpg-Qualität</source>
@@ -6931,18 +7324,10 @@
     </message>
     <message>
         <source>Lichter</source>
-        <translation type="unfinished"></translation>
+        <translation>Hautes lumières</translation>
     </message>
     <message>
         <source>Lichtwirkung</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Materials</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Max</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -6951,11 +7336,11 @@
     </message>
     <message>
         <source>Mikrodetails</source>
-        <translation type="unfinished"></translation>
+        <translation>Micro-détails</translation>
     </message>
     <message>
         <source>Mitteltöne</source>
-        <translation type="unfinished"></translation>
+        <translation>Tons moyens</translation>
     </message>
     <message>
         <source>Nacht</source>
@@ -6963,19 +7348,11 @@
     </message>
     <message>
         <source>Nein</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>On</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Once</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Optimierungen einschalten?</source>
@@ -7038,27 +7415,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Permutation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>PluginCancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>PluginSendTo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Post-Processing Filter</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>RGB</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ReportUsage</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -7142,34 +7503,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>SR_PatchCache_Big</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>SR_PatchCache_Precision1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>SR_PatchCache_Precision2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>SR_PatchCache_Precision3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>SR_PatchCache_Precision4</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>SR_PatchCache_Precision5</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>SR_PatchCache_Small</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>SRga 128x</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7239,7 +7572,7 @@
     </message>
     <message>
         <source>Schatten</source>
-        <translation type="unfinished"></translation>
+        <translation>Ombres</translation>
     </message>
     <message>
         <source>Schnee/Wolken</source>
@@ -7282,7 +7615,19 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Spiegelung</source>
+        <source>StacklistAllActive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>StacklistAllInActive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>StacklistOnlythis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>StacklistUptothis</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -7335,7 +7680,7 @@
     </message>
     <message>
         <source>Sättigung</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturation</translation>
     </message>
     <message>
         <source>Tageslicht</source>
@@ -7343,6 +7688,10 @@
     </message>
     <message>
         <source>Titel Echtzeit-Wiedergabe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Titel:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -7450,6 +7799,14 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Tooltip SR DestHeight Label</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip SR DestWidth Label</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Tooltip SR GammAlias Button</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7482,22 +7839,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Tooltip SR Sharpen LocalKernel Inaktiv</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tooltip SR Sharpen LocalKernel Size1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tooltip SR Sharpen LocalKernel Size2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tooltip SR Sharpen LocalKernel Size3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Tooltip SR Sharpen Overdrive Fein</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7518,59 +7859,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Tooltip SR ZoomSizeHD Button</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tooltip SR ZoomSizeUHD Button</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tooltip SR ZoomSizeUHD2 Button</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tooltip SR ZoomSizeUHD3 Button</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tooltip SRPatchCacheMemorySize 6Bit Button</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tooltip SRPatchCacheMemorySize 7Bit Button</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tooltip SRPatchCachePrecision 1.00 Button</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tooltip SRPatchCachePrecision 1.25 Button</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tooltip SRPatchCachePrecision 1.50 Button</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tooltip SRPatchCachePrecision 2.00 Button</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tooltip SRPatchCachePrecision 3.00 Button</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Tooltip SliderButton Texture Select</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Train Images</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Variance</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -7587,7 +7876,7 @@
     </message>
     <message>
         <source>Weichheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Douceur</translation>
     </message>
     <message>
         <source>Wolken/Gischt</source>
@@ -7618,63 +7907,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>artwork</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>aura</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>a|a</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>a|b</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>b</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>b/2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>bilinear</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>blackpoint</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>blauer Himmel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>brightness</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>color</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>colorize_b</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>colorize_g</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>colorize_i</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>colorize_r</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -7694,36 +7927,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>contrast</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>denoisesharp</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>dunkel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>enhance</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>exit()</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>exposure</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>sombre</translation>
     </message>
     <message>
         <source>gering</source>
-        <translation type="unfinished"></translation>
+        <translation>faible</translation>
     </message>
     <message>
         <source>geringe Schärfe</source>
@@ -7731,18 +7940,6 @@
     </message>
     <message>
         <source>gewählte Filter</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>gradation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>grainsize</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>grainstrength</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -7755,18 +7952,14 @@
     </message>
     <message>
         <source>hell</source>
-        <translation type="unfinished"></translation>
+        <translation>clair</translation>
     </message>
     <message>
         <source>hoch</source>
-        <translation type="unfinished"></translation>
+        <translation>élevé</translation>
     </message>
     <message>
         <source>hohe Schärfe</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>infrared</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -7786,10 +7979,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>mask</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>mittlere Schärfe</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7803,7 +7992,7 @@
     </message>
     <message>
         <source>normal</source>
-        <translation type="unfinished"></translation>
+        <translation>normal</translation>
     </message>
     <message>
         <source>normale Farbe</source>
@@ -7838,80 +8027,28 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>pal_blu</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>pal_cya</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>pal_grn</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>pal_mag</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>pal_ora</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>pal_pur</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>pal_red</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>pal_yel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>saturation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>net</translation>
     </message>
     <message>
         <source>schwach</source>
-        <translation type="unfinished"></translation>
+        <translation>faible</translation>
     </message>
     <message>
         <source>schwächer</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>small Pic</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>smooth</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>stark</source>
-        <translation type="unfinished"></translation>
+        <translation>fort</translation>
     </message>
     <message>
         <source>stärker</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>temperature</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tonemapping</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>tooltip 360 Grad Panorama mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Traiter les images comme des panoramas à 360 degrés</translation>
     </message>
     <message>
         <source>tooltip Abschließen and Export to LR</source>
@@ -8038,6 +8175,10 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>tooltip Post-Processing Filter groupBox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>tooltip Schärfen Optimal</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8070,6 +8211,10 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>tooltip Struktur Typ Full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>tooltip Struktur Typ Helligkeit</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8098,6 +8243,14 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>tooltip Struktur Typ Zero</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ keiner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>tooltip Struktur anzeigen</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8107,6 +8260,10 @@
     </message>
     <message>
         <source>tooltip TM Detailschutz Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Tonemapping groupBox</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -8122,31 +8279,19 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>vignette</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>weich</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>whitepoint</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>½ SReq</source>
-        <translation type="unfinished"></translation>
+        <translation>doux</translation>
     </message>
 </context>
 <context>
     <name>HDRPresetCombineWindow</name>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Addieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <source>HDRPresetCombineWindow Addition</source>
@@ -8166,11 +8311,19 @@
     </message>
     <message>
         <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>PostProcessing Preset A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PostProcessing Preset B</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Vergeben sie einen Namen:</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez un nom :</translation>
     </message>
     <message>
         <source>Voreinstellungen kombinieren</source>
@@ -8185,23 +8338,35 @@
     <name>HDRPresetGroupBox</name>
     <message>
         <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Duplizieren</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Einstellungen speichern</source>
+        <translation>Enregistrer les réglages</translation>
+    </message>
+    <message>
         <source>Ja</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>Kopie</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Löschen</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
         <source>Nein</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Soll die Voreinstellung "%1" wirklich gelöscht werden?</source>
@@ -8212,12 +8377,16 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Umbenennen</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
         <source>Vergeben sie einen Namen:</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez un nom :</translation>
     </message>
     <message>
         <source>Vergeben sie einen neuen Namen:</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez un nouveau nom :</translation>
     </message>
     <message>
         <source>Voreinstellung kopieren</source>
@@ -8234,6 +8403,10 @@
     <message>
         <source>Voreinstellung zurücksetzen</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Réinitialiser</translation>
     </message>
 </context>
 <context>
@@ -8308,7 +8481,7 @@
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>Kamera</source>
@@ -8340,7 +8513,7 @@
     </message>
     <message>
         <source>Nein</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>No post-processing presets found! Please reinstall...</source>
@@ -8348,11 +8521,11 @@
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Originalbild</source>
@@ -8462,7 +8635,7 @@
     <name>HDRProgressWindow</name>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Es ist ein Fehler aufgetreten, Protokoll oder fortfahren</source>
@@ -8474,6 +8647,22 @@
     </message>
     <message>
         <source>Fortfahren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>minute</translation>
+    </message>
+    <message>
+        <source>Sekunde</source>
+        <translation>seconde</translation>
+    </message>
+    <message>
+        <source>Stunde</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tag</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -8604,6 +8793,42 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>ImageType_01_Landschaft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ImageType_02_Architektur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ImageType_03_Nachtaufnahme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ImageType_04_Portrait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ImageType_05_Gewoelbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ImageType_06_Innenraum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ImageType_07_Botanik</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ImageType_08_Gewaesser</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ImageType_09_Makroaufnahme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Interpolation S-Kurve</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8644,6 +8869,10 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>LocalMTB Method</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>MTB Size 2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8677,6 +8906,150 @@
     </message>
     <message>
         <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>RAW Align Genauigkeit Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW Align Ghosting/Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW Align Mikrodetails</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW Align Rotate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW Align Suchradius Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW Align Verschiebung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW Align Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW Alignment Groupbox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW Bestätigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Groupbox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Slider Intensität</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Slider Schärfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW DeNoise Groupbox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW DeNoise HotPixel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW DeNoise Slider Schärfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW DeNoise dunklere Bilder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW Exif Orientation Automatic Rotate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW Farbraum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW Farbraum Groupbox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW Optimize Belichtung optimieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW Optimize Darkgrey</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW Optimize Groupbox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW Optimize Lights</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW Optimize SensorData</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW Optionen Groupbox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW Skalierung Groupbox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW Skalierung Methode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW Skalierung Spinbox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW WhiteBalance Groupbox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW WhiteBalance Listbox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW WhiteBalance Temperatur Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW auf Standardwerte zurücksetzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW automatischer Beschnitt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW genetischer Algorithmus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW tooltip Ausrichtung MTBsize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW tooltip Ausrichtungsartefakte reduzieren</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -8689,6 +9062,46 @@
     </message>
     <message>
         <source>Straßen/Gebäude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Align Quality Ultra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Align Quality Ultra plus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Align Quality high</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Align Quality low</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Align Quality normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoise Quality hoch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoise Quality normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoise Quality ultra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Fenster immer anzeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Groupbox ImageType</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -8752,27 +9165,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>gering</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>hoch</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>nördliches Himmelslicht</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>px</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>scharf</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>schwach</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -8780,11 +9173,23 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>stark</source>
+        <source>tooltip RAW ajpgprvlum</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>weich</source>
+        <source>tooltip RAW auto-Normalize </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip RAW auto-Optimize </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip panorama checkbox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip use local MTB</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -8827,10 +9232,6 @@
     </message>
     <message>
         <source>Category [Other]</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cmd</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -9050,10 +9451,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>[Menu]newprojectact</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>[Menu]openProjectAct</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9114,143 +9511,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>aboutAct</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>compress</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>delete</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>exitAct</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>exportExposureSeriesAct</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>frameColorAct</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>helpAct</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>homepageAct</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>htmlhelpAct</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>im Browser öffnen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>loadVideoAct</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>moveDown</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>moveLeft</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>moveRight</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>moveUp</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>newProjectAct</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>openProjectAct</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>postProcessingAct</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>propertiesAct</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>rawDevelopmentAct</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>reset</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>restoreDefaultWindowStateAct</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>saveProjectAct</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>saveProjectAsAct</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>saveResultVideoAct</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>select</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>sendResultImageToAct</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>showFullscreenAct</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>showHistogramMenuAct</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>toCenter</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>toStart</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>zoomActualSize</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>zoomFitToScreen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>zoomIn</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>zoomOut</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -9258,13 +9519,137 @@
     <name>HDRSlider</name>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
 </context>
 <context>
     <name>HDRStatistic</name>
     <message>
+        <source>About Fenster angezeigt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An Externe Programme übertragene Bilddateien</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aufwendigste Berechnung (in Sekunden)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe horizontal gespiegelt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe nach links rotiert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe nach rechts rotiert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe vertikal gespiegelt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bestehende Projekte eingeladen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EXIF-Informationen geöffnet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einstellungen geöffnet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einzelbilder per Drag &amp; Drop geladen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ergebnisbilder gespeichert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fenster zurückgesetzt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grenzpixelanzeige angesehen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Größte geladene Bilddatei (in Megapixel)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hilfe geöffnet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Histogramm geöffnet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Homepage aufgerufen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Laden &amp; Speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modulnutzung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neue Projekte angelegt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ordner per Drag &amp; Drop geladen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Post-Processing &amp; Voreinstellungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Programmstarts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projekte per Drag &amp; Drop geladen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Statistik</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Videos eingeladen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Videos per Drag &amp; Drop geladen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voreinstellungen erzeugt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voreinstellungen gelöscht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voreinstellungen umbenannt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zusatzfunktionen</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -9331,7 +9716,7 @@
     </message>
     <message>
         <source>Übernehmen</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer</translation>
     </message>
 </context>
 <context>
@@ -9353,7 +9738,7 @@
     <name>HDRTimelineDockWidget</name>
     <message>
         <source>Ja</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>Löschen eines Undo-Punktes</source>
@@ -9361,7 +9746,7 @@
     </message>
     <message>
         <source>Nein</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>Soll dieser Undo-Punkt wirklich gelöscht werden?</source>
@@ -9385,6 +9770,53 @@
     </message>
     <message>
         <source>verfügbar</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HDRTonemappingListWidget</name>
+    <message>
+        <source>hinzufügen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m_pFilterAllAct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m_pFilterArtisticAct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m_pFilterColorizeAct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m_pFilterEnhanceAct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m_pFilterExposureAct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m_pFilterGeometryAct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m_pFilterMaskAct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m_pFilterNoneAct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m_pFilterPanoramaAct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m_pFilterSmoothAct</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -9462,7 +9894,7 @@
     </message>
     <message>
         <source>Belichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Exposition</translation>
     </message>
     <message>
         <source>Belichtung des Filters einstellen</source>
@@ -9474,7 +9906,7 @@
     </message>
     <message>
         <source>Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu</translation>
     </message>
     <message>
         <source>Blauanteil</source>
@@ -9494,7 +9926,7 @@
     </message>
     <message>
         <source>Deckkraft</source>
-        <translation type="unfinished"></translation>
+        <translation>Opacité</translation>
     </message>
     <message>
         <source>Deckkraft des Filters einstellen</source>
@@ -9502,7 +9934,7 @@
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Détails</translation>
     </message>
     <message>
         <source>Details des Filters einstellen</source>
@@ -9510,7 +9942,7 @@
     </message>
     <message>
         <source>Drehung</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotation</translation>
     </message>
     <message>
         <source>Dynamik</source>
@@ -9522,7 +9954,7 @@
     </message>
     <message>
         <source>Dynamische Helligkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosité dynamique</translation>
     </message>
     <message>
         <source>Entrauschen (Banding)</source>
@@ -9546,7 +9978,7 @@
     </message>
     <message>
         <source>Farbdynamik</source>
-        <translation type="unfinished"></translation>
+        <translation>Vibrance</translation>
     </message>
     <message>
         <source>Farbdynamik (Smart)</source>
@@ -9554,7 +9986,7 @@
     </message>
     <message>
         <source>Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur</translation>
     </message>
     <message>
         <source>Farbe wählen</source>
@@ -9606,7 +10038,7 @@
     </message>
     <message>
         <source>Gamma Korrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Correction gamma</translation>
     </message>
     <message>
         <source>Gamma Korrektur des Filters einstellen</source>
@@ -9642,7 +10074,7 @@
     </message>
     <message>
         <source>Größe</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille</translation>
     </message>
     <message>
         <source>Größe des Filters einstellen</source>
@@ -9650,7 +10082,7 @@
     </message>
     <message>
         <source>Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Vert</translation>
     </message>
     <message>
         <source>Grün des Filters einstellen</source>
@@ -9682,7 +10114,7 @@
     </message>
     <message>
         <source>Helligkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosité</translation>
     </message>
     <message>
         <source>Helligkeit Kontrast Gamma</source>
@@ -9706,7 +10138,7 @@
     </message>
     <message>
         <source>Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensité</translation>
     </message>
     <message>
         <source>Intensität des Filters einstellen</source>
@@ -9754,7 +10186,7 @@
     </message>
     <message>
         <source>Kontrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraste</translation>
     </message>
     <message>
         <source>Kontrast des Filters einstellen</source>
@@ -9786,7 +10218,7 @@
     </message>
     <message>
         <source>Lichter</source>
-        <translation type="unfinished"></translation>
+        <translation>Hautes lumières</translation>
     </message>
     <message>
         <source>Lichter abschneiden</source>
@@ -9822,7 +10254,7 @@
     </message>
     <message>
         <source>Linsenkorrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Correction d'objectif</translation>
     </message>
     <message>
         <source>Local Contrast</source>
@@ -9978,7 +10410,7 @@
     </message>
     <message>
         <source>Mitteltöne</source>
-        <translation type="unfinished"></translation>
+        <translation>Tons moyens</translation>
     </message>
     <message>
         <source>Mitteltöne des Filters einstellen</source>
@@ -10010,7 +10442,7 @@
     </message>
     <message>
         <source>Qualität</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualité</translation>
     </message>
     <message>
         <source>Qualität des Filters einstellen</source>
@@ -10050,7 +10482,7 @@
     </message>
     <message>
         <source>Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Rouge</translation>
     </message>
     <message>
         <source>Rotanteil</source>
@@ -10062,7 +10494,7 @@
     </message>
     <message>
         <source>Schatten</source>
-        <translation type="unfinished"></translation>
+        <translation>Ombres</translation>
     </message>
     <message>
         <source>Schatten abschneiden</source>
@@ -10094,7 +10526,7 @@
     </message>
     <message>
         <source>Schwarzpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Point noir</translation>
     </message>
     <message>
         <source>Schwarzpunkt des Filters einstellen</source>
@@ -10178,7 +10610,7 @@
     </message>
     <message>
         <source>Sättigung</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturation</translation>
     </message>
     <message>
         <source>Sättigung des Filters einstellen</source>
@@ -10190,7 +10622,7 @@
     </message>
     <message>
         <source>Temperatur</source>
-        <translation type="unfinished"></translation>
+        <translation>Température</translation>
     </message>
     <message>
         <source>Temperatur des Filters einstellen</source>
@@ -10198,7 +10630,7 @@
     </message>
     <message>
         <source>Toleranz</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolérance</translation>
     </message>
     <message>
         <source>Toleranz des Filters einstellen</source>
@@ -10242,7 +10674,7 @@
     </message>
     <message>
         <source>Verlauf</source>
-        <translation type="unfinished"></translation>
+        <translation>Dégradé</translation>
     </message>
     <message>
         <source>Verwacklung</source>
@@ -10274,15 +10706,15 @@
     </message>
     <message>
         <source>Weiche Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Détails doux</translation>
     </message>
     <message>
         <source>Weicher Kontrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraste doux</translation>
     </message>
     <message>
         <source>Weichheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Douceur</translation>
     </message>
     <message>
         <source>Weichheit des Filters einstellen</source>
@@ -10290,7 +10722,7 @@
     </message>
     <message>
         <source>Weißpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Point blanc</translation>
     </message>
     <message>
         <source>Weißpunkt des Filters einstellen</source>
@@ -10326,7 +10758,7 @@
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>Zoom des Filters einstellen</source>
@@ -10354,7 +10786,7 @@
     </message>
     <message>
         <source>hoch</source>
-        <translation type="unfinished"></translation>
+        <translation>élevé</translation>
     </message>
     <message>
         <source>manueller Schwarz/Weißpunkt</source>
@@ -10366,7 +10798,7 @@
     </message>
     <message>
         <source>niedrig</source>
-        <translation type="unfinished"></translation>
+        <translation>faible</translation>
     </message>
     <message>
         <source>weniger</source>
@@ -10412,7 +10844,7 @@
     </message>
     <message>
         <source>Belichtungsreihe erzeugen</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer une série d'expositions</translation>
     </message>
     <message>
         <source>Belichtungsreihe exportieren</source>
@@ -10440,7 +10872,7 @@
     </message>
     <message>
         <source>Bildvorbereitung</source>
-        <translation type="unfinished"></translation>
+        <translation>Préparation des images</translation>
     </message>
     <message>
         <source>Druck wird vorbereitet</source>
@@ -10456,7 +10888,7 @@
     </message>
     <message>
         <source>Ladevorgang</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement</translation>
     </message>
     <message>
         <source>Maske speichern</source>
@@ -10492,7 +10924,7 @@
     </message>
     <message>
         <source>Stapelverarbeitung</source>
-        <translation type="unfinished"></translation>
+        <translation>Traitement par lots</translation>
     </message>
     <message>
         <source>Super-Resolution berechnen</source>
@@ -10512,7 +10944,7 @@
     </message>
     <message>
         <source>Texturdatenbank speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la base de textures</translation>
     </message>
     <message>
         <source>Tiefenkarte speichern</source>
@@ -10551,11 +10983,11 @@
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>Nein</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
 </context>
 <context>
@@ -10566,144 +10998,60 @@
     </message>
 </context>
 <context>
-    <name>Statistic</name>
+    <name>WindowsRegistryHelper</name>
     <message>
-        <source>About Fenster angezeigt</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>An Externe Programme übertragene Bilddateien</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Aufwendigste Berechnung (in Sekunden)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Belichtungsreihe horizontal gespiegelt</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Belichtungsreihe nach links rotiert</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Belichtungsreihe nach rechts rotiert</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Belichtungsreihe vertikal gespiegelt</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bestehende Projekte eingeladen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>EXIF-Informationen geöffnet</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Einstellungen geöffnet</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Einzelbilder per Drag &amp; Drop geladen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ergebnisbilder gespeichert</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fenster zurückgesetzt</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Grenzpixelanzeige angesehen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Größte geladene Bilddatei (in Megapixel)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hilfe geöffnet</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Histogramm geöffnet</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Homepage aufgerufen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Laden &amp; Speichern</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Megapixel/Sekunde</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Modulnutzung</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Neue Projekte angelegt</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ordner per Drag &amp; Drop geladen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Post-Processing &amp; Voreinstellungen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Programmstarts</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Projekte per Drag &amp; Drop geladen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Statistik</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Videos eingeladen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Videos per Drag &amp; Drop geladen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Voreinstellungen erzeugt</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Voreinstellungen gelöscht</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Voreinstellungen umbenannt</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Zusatzfunktionen</source>
+        <source>Brivex Kelvara Projektdatei</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>WindowsRegistryHelper</name>
+    <name>_QListWidget</name>
     <message>
-        <source>Brivex Kelvara Projektdatei</source>
+        <source>aktivieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>alle entfernen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>deaktivieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>entfernen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kopieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m_pFilterAllActivateAct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m_pFilterAllDeactivateAct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m_pFilterAllSingleAct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m_pFilterAllToggleAct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zum Listenanfang</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zum Listenende</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zurücksetzen</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -10734,15 +11082,15 @@
     </message>
     <message>
         <source>Minute</source>
-        <translation type="unfinished"></translation>
+        <translation>minute</translation>
     </message>
     <message>
         <source>Minuten</source>
-        <translation type="unfinished"></translation>
+        <translation>minutes</translation>
     </message>
     <message>
         <source>Sekunden</source>
-        <translation type="unfinished"></translation>
+        <translation>secondes</translation>
     </message>
     <message>
         <source>Vorschaubilder werden erzeugt</source>
