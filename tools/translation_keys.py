@@ -113,7 +113,7 @@ TR_INDIRECT = re.compile(r"\btr\(\s*(?!\")[A-Za-z_]")
 TABLE_LITERAL = re.compile(r"(?<![\w>(])(?:[{,]\s*)" + STRING + r"(?=\s*[,}])")
 # Colours, style sheets, file and member names, flags: table entries no one reads.
 SKIP_LITERAL = re.compile(r"^(?:[0-9a-fA-F]{6}$|0x[0-9a-fA-F]+$|[#:./]|\s*$|[\w.-]+\.(?:png|svg|ini|xml|css|qm|ts)$"
-                          r"|m_\w+$|[a-z]{2}_[A-Z]{2}$)|[{;]|stop:|%[-\d.]*[dfsu]|\n$")
+                          r"|m_\w+$|[a-z]{2}_[A-Z]{2}$|\d{4}_\w+$)|[{;]|stop:|%[-\d.]*[dfsu]|\n$")
 
 
 def code_keys(file_contexts):

@@ -5,7 +5,7 @@
     <name>CCompareDockWidget</name>
     <message>
         <source>Compare Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleichsfenster</translation>
     </message>
     <message>
         <source>tooltip Compare Window Buffer Flip</source>
@@ -91,15 +91,15 @@
     </message>
     <message>
         <source>tooltip Crop Window Font Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Große Schrift</translation>
     </message>
     <message>
         <source>tooltip Crop Window Font Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normale Schrift</translation>
     </message>
     <message>
         <source>tooltip Crop Window Font Small</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleine Schrift</translation>
     </message>
     <message>
         <source>tooltip Crop Window Position Bottom</source>
@@ -137,19 +137,19 @@
     <name>CExposureSeries</name>
     <message>
         <source>(-1 .. 0 EV .. +1)</source>
-        <translation type="unfinished"></translation>
+        <translation>(-1 .. 0 EV .. +1)</translation>
     </message>
     <message>
         <source>(-2 .. 0 EV .. +2)</source>
-        <translation type="unfinished"></translation>
+        <translation>(-2 .. 0 EV .. +2)</translation>
     </message>
     <message>
         <source>(-4 .. 0 EV .. +4)</source>
-        <translation type="unfinished"></translation>
+        <translation>(-4 .. 0 EV .. +4)</translation>
     </message>
     <message>
         <source>(-6 .. 0 EV .. +6)</source>
-        <translation type="unfinished"></translation>
+        <translation>(-6 .. 0 EV .. +6)</translation>
     </message>
     <message>
         <source>Abbrechen</source>
@@ -604,19 +604,19 @@
     <name>CGePaBottomControls</name>
     <message>
         <source>Beenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>GeometryShowAll</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle zeigen</translation>
     </message>
     <message>
         <source>GeometryShowNone</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine zeigen</translation>
     </message>
     <message>
         <source>GeometryShowSingle</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte zeigen</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -624,11 +624,11 @@
     </message>
     <message>
         <source>tooltip Geometry Window Add Negative</source>
-        <translation type="unfinished"></translation>
+        <translation>Geometrie hinzufügen, die den Effekt entfernt</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Add Positive</source>
-        <translation type="unfinished"></translation>
+        <translation>Geometrie hinzufügen, die den Effekt anwendet</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Beenden</source>
@@ -636,31 +636,31 @@
     </message>
     <message>
         <source>tooltip Geometry Window Delete Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Geometrie löschen</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Display Geometries All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Geometrien zeigen</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Display Geometries None</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Geometrien zeigen</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Display Geometries Single</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur die ausgewählte Geometrie zeigen</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Duplicate Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Geometrie verdoppeln</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Invert All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Geometrien umkehren</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Invert Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Geometrie umkehren</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Reset</source>
@@ -668,62 +668,62 @@
     </message>
     <message>
         <source>tooltip Geometry Window Select Next Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächste Geometrie auswählen</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Select Previous Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorige Geometrie auswählen</translation>
     </message>
 </context>
 <context>
     <name>CGePaTopControls</name>
     <message>
         <source>Gering</source>
-        <translation type="unfinished"></translation>
+        <translation>Gering</translation>
     </message>
     <message>
         <source>Hoch</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoch</translation>
     </message>
     <message>
         <source>Raute</source>
-        <translation type="unfinished"></translation>
+        <translation>Raute</translation>
     </message>
     <message>
         <source>Rechteck</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechteck</translation>
     </message>
     <message>
         <source>Rundung</source>
-        <translation type="unfinished"></translation>
+        <translation>Rundung</translation>
     </message>
     <message>
         <source>Scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Scharf</translation>
     </message>
     <message>
         <source>Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Schärfe</translation>
     </message>
     <message>
         <source>Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke</translation>
     </message>
     <message>
         <source>Weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Weich</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Exponent</source>
-        <translation type="unfinished"></translation>
+        <translation>Form des Übergangs</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke des Effekts</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Sharpness</source>
-        <translation type="unfinished"></translation>
+        <translation>Schärfe der Kante</translation>
     </message>
 </context>
 <context>
@@ -1079,7 +1079,7 @@
     </message>
     <message>
         <source>Histogramm</source>
-        <translation type="unfinished"></translation>
+        <translation>Histogramm</translation>
     </message>
     <message>
         <source>RGB:</source>
@@ -1118,19 +1118,19 @@
     </message>
     <message>
         <source>tooltip CRawModuleInformationAera Exif ExposureTime</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungszeit</translation>
     </message>
     <message>
         <source>tooltip CRawModuleInformationAera Exif FNumber</source>
-        <translation type="unfinished"></translation>
+        <translation>Blende</translation>
     </message>
     <message>
         <source>tooltip CRawModuleInformationAera Exif FocalLength</source>
-        <translation type="unfinished"></translation>
+        <translation>Brennweite</translation>
     </message>
     <message>
         <source>tooltip CRawModuleInformationAera Exif ISOSpeedRatings</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO-Empfindlichkeit</translation>
     </message>
 </context>
 <context>
@@ -1141,7 +1141,7 @@
     </message>
     <message>
         <source>Schließen</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Anwenden</source>
@@ -1176,11 +1176,11 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit der Vorschau</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößerung der Vorschau</translation>
     </message>
 </context>
 <context>
@@ -1207,7 +1207,7 @@
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>Ja</source>
@@ -2099,7 +2099,7 @@
     </message>
     <message>
         <source>Schließen</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -2583,7 +2583,7 @@
     </message>
     <message>
         <source>Schließen</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Soll die aktuelle Texturdatenbank wirklich ersetzt werden?</source>
@@ -2648,7 +2648,7 @@
     <name>CSePlBottomControls</name>
     <message>
         <source>Schließen</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -2674,7 +2674,7 @@
     </message>
     <message>
         <source>Schließen</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Selektives Malen</source>
@@ -2720,7 +2720,7 @@
     </message>
     <message>
         <source>Beenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Datenaustausch</source>
@@ -2853,55 +2853,55 @@
     <name>CSuRe_TopControls</name>
     <message>
         <source>SRCompare_DisplayType_0</source>
-        <translation type="unfinished"></translation>
+        <translation>Nebeneinander</translation>
     </message>
     <message>
         <source>SRCompare_DisplayType_1</source>
-        <translation type="unfinished"></translation>
+        <translation>Geteilte Ansicht</translation>
     </message>
     <message>
         <source>SRCompare_DisplayType_2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Original</translation>
     </message>
     <message>
         <source>SRCompare_DisplayType_3</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Ergebnis</translation>
     </message>
     <message>
         <source>tooltip Super Resolution Compare Window Display Mode0</source>
-        <translation type="unfinished"></translation>
+        <translation>Beide Bilder nebeneinander zeigen</translation>
     </message>
     <message>
         <source>tooltip Super Resolution Compare Window Display Mode1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Bild, geteilt durch eine verschiebbare Linie</translation>
     </message>
     <message>
         <source>tooltip Super Resolution Compare Window Display Mode2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur das Originalbild zeigen</translation>
     </message>
     <message>
         <source>tooltip Super Resolution Compare Window Display Mode3</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur das vergrößerte Bild zeigen</translation>
     </message>
     <message>
         <source>tooltip Super Resolution Compare Window Quality Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualität der Vergrößerung</translation>
     </message>
     <message>
         <source>tooltip Super Resolution Compare Window Radar</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersicht über das ganze Bild</translation>
     </message>
     <message>
         <source>tooltip Super Resolution Compare Window Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößerung</translation>
     </message>
     <message>
         <source>tooltip Super Resolution Compare Window Zoom Mode0</source>
-        <translation type="unfinished"></translation>
+        <translation>In 100 % zeigen</translation>
     </message>
     <message>
         <source>tooltip Super Resolution Compare Window Zoom Mode1</source>
-        <translation type="unfinished"></translation>
+        <translation>An das Fenster anpassen</translation>
     </message>
     <message>
         <source>tooltip Super Resolution Compare Window Zoom Strength</source>
@@ -2923,19 +2923,19 @@
     </message>
     <message>
         <source>Geben Sie eine linke Begrenzung ein.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie eine linke Begrenzung ein.</translation>
     </message>
     <message>
         <source>Geben Sie eine rechte Begrenzung ein.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie eine rechte Begrenzung ein.</translation>
     </message>
     <message>
         <source>Geben Sie einen Zeitindex ein.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie einen Zeitindex ein.</translation>
     </message>
     <message>
         <source>Linke Begrenzung</source>
-        <translation type="unfinished"></translation>
+        <translation>Linke Begrenzung</translation>
     </message>
     <message>
         <source>OK</source>
@@ -2943,11 +2943,11 @@
     </message>
     <message>
         <source>Rechte Begrenzung</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechte Begrenzung</translation>
     </message>
     <message>
         <source>Zeitindex</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitindex</translation>
     </message>
 </context>
 <context>
@@ -3225,7 +3225,7 @@
     </message>
     <message>
         <source>Schließen</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window Add Layer</source>
@@ -3266,15 +3266,15 @@
     <name>HDRAboutWindow</name>
     <message>
         <source>About Groupbox Credits</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <source>About Groupbox License</source>
-        <translation type="unfinished"></translation>
+        <translation>Lizenzen</translation>
     </message>
     <message>
         <source>About Groupbox Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitwirkende</translation>
     </message>
     <message>
         <source>About License Liste</source>
@@ -3822,23 +3822,23 @@
     </message>
     <message>
         <source>HDR WeightPreset Congruence</source>
-        <translation type="unfinished"></translation>
+        <translation>Übereinstimmung</translation>
     </message>
     <message>
         <source>HDR WeightPreset Luminance</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminanz</translation>
     </message>
     <message>
         <source>HDR WeightPreset LuminanceCongruence</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminanz und Übereinstimmung</translation>
     </message>
     <message>
         <source>HDR WeightPreset custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene</translation>
     </message>
     <message>
         <source>HDR WeightPreset equal</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleich</translation>
     </message>
     <message>
         <source>HDR WeightPresets</source>
@@ -3940,128 +3940,128 @@
     </message>
     <message>
         <source>Schließen</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Select a Gradient Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlaufsvorgabe auswählen</translation>
     </message>
     <message>
         <source>Tooltip GradientButtonPreset auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesen Verlauf verwenden</translation>
     </message>
 </context>
 <context>
     <name>HDRGrainDefaultWindow</name>
     <message>
         <source>GrainDefault 1 Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Feines Korn</translation>
     </message>
     <message>
         <source>GrainDefault 2 Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Grobes Korn</translation>
     </message>
     <message>
         <source>Select a GrainDefault Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Kornstil auswählen</translation>
     </message>
     <message>
         <source>Tooltip GrainDefaultButton aktiv auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesen Kornstil verwenden</translation>
     </message>
     <message>
         <source>Tooltip GrainDefaultButton inaktiv auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesen Kornstil verwenden</translation>
     </message>
     <message>
         <source>Welchen GrainDefault-Stil bevorzugen Sie?</source>
-        <translation type="unfinished"></translation>
+        <translation>Welchen Kornstil bevorzugen Sie?</translation>
     </message>
 </context>
 <context>
     <name>HDRHistogramDockWidget</name>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>G</source>
-        <translation type="unfinished"></translation>
+        <translation>G</translation>
     </message>
     <message>
         <source>HDRHistogramDockWidget Infotext</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt die Verteilung von Helligkeit und Farben des Bildes.</translation>
     </message>
     <message>
         <source>Luminanz</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminanz</translation>
     </message>
     <message>
         <source>R</source>
-        <translation type="unfinished"></translation>
+        <translation>R</translation>
     </message>
     <message>
         <source>kumulativ</source>
-        <translation type="unfinished"></translation>
+        <translation>kumulativ</translation>
     </message>
     <message>
         <source>tooltip Histogramm Blauanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Blaukanal zeigen</translation>
     </message>
     <message>
         <source>tooltip Histogramm Grünanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Grünkanal zeigen</translation>
     </message>
     <message>
         <source>tooltip Histogramm Luminanz</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminanz zeigen</translation>
     </message>
     <message>
         <source>tooltip Histogramm Rotanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotkanal zeigen</translation>
     </message>
     <message>
         <source>tooltip Histogramm kumulativ</source>
-        <translation type="unfinished"></translation>
+        <translation>Kumulatives Histogramm zeigen</translation>
     </message>
 </context>
 <context>
     <name>HDRHistoryView</name>
     <message>
         <source>Auflösung</source>
-        <translation type="unfinished"></translation>
+        <translation>Auflösung</translation>
     </message>
     <message>
         <source>Automatisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch</translation>
     </message>
     <message>
         <source>Bilder</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder</translation>
     </message>
     <message>
         <source>Eintrag</source>
-        <translation type="unfinished"></translation>
+        <translation>Eintrag</translation>
     </message>
     <message>
         <source>Heute</source>
-        <translation type="unfinished"></translation>
+        <translation>Heute</translation>
     </message>
     <message>
         <source>Hinzugefügt</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzugefügt</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf</translation>
     </message>
     <message>
         <source>History löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf löschen</translation>
     </message>
     <message>
         <source>History löschen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf löschen?</translation>
     </message>
     <message>
         <source>Ja</source>
@@ -4069,27 +4069,27 @@
     </message>
     <message>
         <source>Kameradaten</source>
-        <translation type="unfinished"></translation>
+        <translation>Kameradaten</translation>
     </message>
     <message>
         <source>Letzte 30 Tage</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte 30 Tage</translation>
     </message>
     <message>
         <source>Letzte 7 Tage</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte 7 Tage</translation>
     </message>
     <message>
         <source>Letzte 90 Tage</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte 90 Tage</translation>
     </message>
     <message>
         <source>Letztes Jahr</source>
-        <translation type="unfinished"></translation>
+        <translation>Letztes Jahr</translation>
     </message>
     <message>
         <source>Megapixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Megapixel</translation>
     </message>
     <message>
         <source>Nein</source>
@@ -4097,62 +4097,62 @@
     </message>
     <message>
         <source>Projekte</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekte</translation>
     </message>
     <message>
         <source>Schließen</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Suche</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche</translation>
     </message>
     <message>
         <source>Wollen Sie alle History Einträge endgültig löschen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wollen Sie alle Verlaufseinträge endgültig löschen?</translation>
     </message>
     <message>
         <source>keine Einträge gefunden</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Einträge gefunden</translation>
     </message>
 </context>
 <context>
     <name>HDRImagePreview</name>
     <message>
         <source>Abkürzung Megapixel</source>
-        <translation type="unfinished"></translation>
+        <translation>MP</translation>
     </message>
     <message>
         <source>Grenzpixel anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Grenzpixel anzeigen</translation>
     </message>
     <message>
         <source>ISO</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO</translation>
     </message>
     <message>
         <source>Originalgröße</source>
-        <translation type="unfinished"></translation>
+        <translation>Originalgröße</translation>
     </message>
     <message>
         <source>Pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Pixel</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position</translation>
     </message>
     <message>
         <source>Tooltip DisplayQuality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualität der Anzeige</translation>
     </message>
     <message>
         <source>Vorschaumodus an/aus</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschaumodus an/aus</translation>
     </message>
     <message>
         <source>Zoomfaktor</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoomfaktor</translation>
     </message>
     <message>
         <source>größer</source>
@@ -4164,61 +4164,61 @@
     </message>
     <message>
         <source>passende Größe</source>
-        <translation type="unfinished"></translation>
+        <translation>passende Größe</translation>
     </message>
 </context>
 <context>
     <name>HDRInfoDialog</name>
     <message>
         <source>Informationen</source>
-        <translation type="unfinished"></translation>
+        <translation>Informationen</translation>
     </message>
 </context>
 <context>
     <name>HDRMainWindow</name>
     <message>
         <source>64-Bit</source>
-        <translation type="unfinished"></translation>
+        <translation>64 Bit</translation>
     </message>
     <message>
         <source>Addon</source>
-        <translation type="unfinished"></translation>
+        <translation>Add-on</translation>
     </message>
     <message>
         <source>Addon Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Add-on-Information</translation>
     </message>
     <message>
         <source>Addon Informationen</source>
-        <translation>Addon Informationen</translation>
+        <translation>Add-on-Informationen</translation>
     </message>
     <message>
         <source>Addon entfernen</source>
-        <translation>Addon entfernen</translation>
+        <translation>Add-on entfernen</translation>
     </message>
     <message>
         <source>Addon entfernt</source>
-        <translation type="unfinished"></translation>
+        <translation>Add-on entfernt</translation>
     </message>
     <message>
         <source>Addon importieren</source>
-        <translation>Addon importieren</translation>
+        <translation>Add-on importieren</translation>
     </message>
     <message>
         <source>Addon importiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Add-on importiert</translation>
     </message>
     <message>
         <source>Addons</source>
-        <translation>Addons</translation>
+        <translation>Add-ons</translation>
     </message>
     <message>
         <source>Aktivierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivierung</translation>
     </message>
     <message>
         <source>Alle Dateien</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien</translation>
     </message>
     <message>
         <source>Ansicht</source>
@@ -4226,15 +4226,15 @@
     </message>
     <message>
         <source>Automatisch gespeichertes Projekt</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch gespeichertes Projekt</translation>
     </message>
     <message>
         <source>Automatisch öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch öffnen</translation>
     </message>
     <message>
         <source>BIASframes auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Bias-Frames auswählen</translation>
     </message>
     <message>
         <source>Bearbeiten</source>
@@ -4250,11 +4250,11 @@
     </message>
     <message>
         <source>Beispielprojekte können nicht exportiert werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beispielprojekte können nicht exportiert werden.</translation>
     </message>
     <message>
         <source>Beispielprojekte können nicht überschrieben werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beispielprojekte können nicht überschrieben werden.</translation>
     </message>
     <message>
         <source>Belichtungsreihe</source>
@@ -4262,67 +4262,67 @@
     </message>
     <message>
         <source>Belichtungsreihe exportieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungsreihe exportieren</translation>
     </message>
     <message>
         <source>Belichtungsreihe fehlgeschlagen</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungsreihe fehlgeschlagen</translation>
     </message>
     <message>
         <source>Belichtungsreihe wird erzeugt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungsreihe wird erzeugt.</translation>
     </message>
     <message>
         <source>Belichtungsreihe wird exportiert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungsreihe wird exportiert.</translation>
     </message>
     <message>
         <source>Belichtungsreihenanalyse: BildNr</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild Nr.</translation>
     </message>
     <message>
         <source>Belichtungsreihenanalyse: Einleitung</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Analyse prüft die aktiven Bilder der Belichtungsreihe auf Belichtungs- und Schärfeprobleme.</translation>
     </message>
     <message>
         <source>Belichtungsreihenanalyse: Es wurden keine Auffälligkeiten in den aktiven Bildern der Belichtungsreihe gefunden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungsreihenanalyse: Es wurden keine Auffälligkeiten in den aktiven Bildern der Belichtungsreihe gefunden.</translation>
     </message>
     <message>
         <source>Belichtungsreihenanalyse: Lum -1</source>
-        <translation type="unfinished"></translation>
+        <translation>etwas zu dunkel</translation>
     </message>
     <message>
         <source>Belichtungsreihenanalyse: Lum -2</source>
-        <translation type="unfinished"></translation>
+        <translation>viel zu dunkel</translation>
     </message>
     <message>
         <source>Belichtungsreihenanalyse: Lum 1</source>
-        <translation type="unfinished"></translation>
+        <translation>etwas zu hell</translation>
     </message>
     <message>
         <source>Belichtungsreihenanalyse: Lum 2</source>
-        <translation type="unfinished"></translation>
+        <translation>viel zu hell</translation>
     </message>
     <message>
         <source>Belichtungsreihenanalyse: Nur 1 Bild aktiv</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur ein Bild ist aktiv.</translation>
     </message>
     <message>
         <source>Belichtungsreihenanalyse: Sharp 1</source>
-        <translation type="unfinished"></translation>
+        <translation>etwas unscharf</translation>
     </message>
     <message>
         <source>Belichtungsreihenanalyse: Sharp 2</source>
-        <translation type="unfinished"></translation>
+        <translation>unscharf</translation>
     </message>
     <message>
         <source>Belichtungsreihenanalyse: Window Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungsreihenanalyse</translation>
     </message>
     <message>
         <source>Belichtungsreihenanalyse: mind. 1 Bild aktiv</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindestens ein Bild muss aktiv bleiben.</translation>
     </message>
     <message>
         <source>Benchmark</source>
@@ -4330,7 +4330,7 @@
     </message>
     <message>
         <source>Berechne Post Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachbearbeitung wird berechnet</translation>
     </message>
     <message>
         <source>Bestellen</source>
@@ -4338,27 +4338,27 @@
     </message>
     <message>
         <source>Bild einladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild einladen</translation>
     </message>
     <message>
         <source>Bildbrowser können im Filter-Plugin-Modus nicht verwendet werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildbrowser können im Filter-Plugin-Modus nicht verwendet werden.</translation>
     </message>
     <message>
         <source>Bilddaten aus dem Filter-Plugin können nicht im Stand-Alone-Modus geladen werden. Bitte schließen Sie den Stand-Alone-Modus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilddaten aus dem Filter-Plugin können nicht im Stand-Alone-Modus geladen werden. Bitte schließen Sie den Stand-Alone-Modus.</translation>
     </message>
     <message>
         <source>Bilddaten werden gedreht</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilddaten werden gedreht</translation>
     </message>
     <message>
         <source>Bilddaten werden gespiegelt</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilddaten werden gespiegelt</translation>
     </message>
     <message>
         <source>Bilddaten werden zugeschnitten</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilddaten werden zugeschnitten</translation>
     </message>
     <message>
         <source>Bilddaten-Browser...</source>
@@ -4366,23 +4366,23 @@
     </message>
     <message>
         <source>Bildfunktionen</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildfunktionen</translation>
     </message>
     <message>
         <source>Bildsequenz Player</source>
-        <translation>Bildsequenz Player</translation>
+        <translation>Bildsequenz-Player</translation>
     </message>
     <message>
         <source>Bildsequenz laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildsequenz laden</translation>
     </message>
     <message>
         <source>Bitte laden Sie nur Videodateien ein.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte laden Sie nur Videodateien ein.</translation>
     </message>
     <message>
         <source>Bitte nur eine Video-Datei einladen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte nur eine Video-Datei einladen.</translation>
     </message>
     <message>
         <source>Brivex Kelvara Start</source>
@@ -4390,31 +4390,31 @@
     </message>
     <message>
         <source>Brivex-Kelvara Projektdatei</source>
-        <translation type="unfinished"></translation>
+        <translation>Brivex-Kavo-Projektdatei</translation>
     </message>
     <message>
         <source>Compare Window</source>
-        <translation>Compare Window</translation>
+        <translation>Vergleichsfenster</translation>
     </message>
     <message>
         <source>DARKframes auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Dark-Frames auswählen</translation>
     </message>
     <message>
         <source>Das Addon konnte nicht vollständig entfernt werden:</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Add-on konnte nicht vollständig entfernt werden:</translation>
     </message>
     <message>
         <source>Das Addon wurde erfolgtreich entfernt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Add-on wurde erfolgreich entfernt.</translation>
     </message>
     <message>
         <source>Das Addon wurde erfolgtreich importiert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Add-on wurde erfolgreich importiert.</translation>
     </message>
     <message>
         <source>Das Ergebnisbild wurde nicht geschrieben:</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Ergebnisbild wurde nicht geschrieben:</translation>
     </message>
     <message>
         <source>Datei</source>
@@ -4422,7 +4422,7 @@
     </message>
     <message>
         <source>Dateien des Addons konnten nicht kopiert werden:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien des Add-ons konnten nicht kopiert werden:</translation>
     </message>
     <message>
         <source>Dateifehler:</source>
@@ -4430,35 +4430,35 @@
     </message>
     <message>
         <source>Deaktivierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Deaktivierung</translation>
     </message>
     <message>
         <source>Defaultfont</source>
-        <translation>Defaultfont</translation>
+        <translation>Standardschrift</translation>
     </message>
     <message>
         <source>Der Exportordner ist nicht privat und wird nicht verwendet:</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Exportordner ist nicht privat und wird nicht verwendet:</translation>
     </message>
     <message>
         <source>Die Stapelverarbeitung kann im Filter-Plugin-Modus nicht gestartet werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Stapelverarbeitung kann im Filter-Plugin-Modus nicht gestartet werden.</translation>
     </message>
     <message>
         <source>Diese Erweiterung wird mit dem nächsten Start der Hauptanwendung wirksam.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Erweiterung wird mit dem nächsten Start der Hauptanwendung wirksam.</translation>
     </message>
     <message>
         <source>Dieses Addon benötigt mindestens die Programmversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Add-on benötigt mindestens die Programmversion</translation>
     </message>
     <message>
         <source>Dieses Addon ist nicht kompatibel zu</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Add-on ist nicht kompatibel zu</translation>
     </message>
     <message>
         <source>Drucken fehlgeschlagen</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken fehlgeschlagen</translation>
     </message>
     <message>
         <source>Eine neue Version ist verfügbar</source>
@@ -4482,27 +4482,27 @@
     </message>
     <message>
         <source>Ergebnisbild speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisbild speichern</translation>
     </message>
     <message>
         <source>Erneut speichern?</source>
-        <translation type="unfinished"></translation>
+        <translation>Erneut speichern?</translation>
     </message>
     <message>
         <source>Erstellt mit</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellt mit</translation>
     </message>
     <message>
         <source>Es konnten keine importierten Addons gefunden werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es konnten keine importierten Add-ons gefunden werden.</translation>
     </message>
     <message>
         <source>Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. Wollen Sie die Undo-Punkte automatisch bereinigen lassen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. Wollen Sie die Undo-Punkte automatisch bereinigen lassen?</translation>
     </message>
     <message>
         <source>Es wurde ein automatisch gespeichertes Projekt gefunden. Wollen Sie dieses einladen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde ein automatisch gespeichertes Projekt gefunden. Wollen Sie dieses einladen?</translation>
     </message>
     <message>
         <source>Exif</source>
@@ -4510,19 +4510,19 @@
     </message>
     <message>
         <source>Exif-Informationen</source>
-        <translation type="unfinished"></translation>
+        <translation>Exif-Informationen</translation>
     </message>
     <message>
         <source>Expertenmodus</source>
-        <translation type="unfinished"></translation>
+        <translation>Expertenmodus</translation>
     </message>
     <message>
         <source>Export fehlgeschlagen</source>
-        <translation type="unfinished"></translation>
+        <translation>Export fehlgeschlagen</translation>
     </message>
     <message>
         <source>Export nicht möglich</source>
-        <translation type="unfinished"></translation>
+        <translation>Export nicht möglich</translation>
     </message>
     <message>
         <source>Extras</source>
@@ -4530,7 +4530,7 @@
     </message>
     <message>
         <source>FLATframes auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Flat-Frames auswählen</translation>
     </message>
     <message>
         <source>Fenster zurücksetzen</source>
@@ -4538,51 +4538,51 @@
     </message>
     <message>
         <source>Font...</source>
-        <translation>Font...</translation>
+        <translation>Schrift...</translation>
     </message>
     <message>
         <source>Fontsize 1</source>
-        <translation>Fontsize 1</translation>
+        <translation>Schriftgröße 1</translation>
     </message>
     <message>
         <source>Fontsize 2</source>
-        <translation>Fontsize 2</translation>
+        <translation>Schriftgröße 2</translation>
     </message>
     <message>
         <source>Fontsize 3</source>
-        <translation>Fontsize 3</translation>
+        <translation>Schriftgröße 3</translation>
     </message>
     <message>
         <source>Fontsize 4</source>
-        <translation>Fontsize 4</translation>
+        <translation>Schriftgröße 4</translation>
     </message>
     <message>
         <source>Fontsize 5</source>
-        <translation>Fontsize 5</translation>
+        <translation>Schriftgröße 5</translation>
     </message>
     <message>
         <source>Fontsize...</source>
-        <translation>Fontsize...</translation>
+        <translation>Schriftgröße...</translation>
     </message>
     <message>
         <source>Für hohe Videoauflösungen wird eine große Menge Arbeitsspeicher benötigt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für hohe Videoauflösungen wird eine große Menge Arbeitsspeicher benötigt.</translation>
     </message>
     <message>
         <source>Gestapeltes Bild einladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestapeltes Bild einladen</translation>
     </message>
     <message>
         <source>Gewählter Ausschnitt unterschreitet die Mindestgröße. Ausschnitt wird anpasst</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewählter Ausschnitt unterschreitet die Mindestgröße. Ausschnitt wird angepasst</translation>
     </message>
     <message>
         <source>HDR Algorithmen</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR Algorithmen</translation>
     </message>
     <message>
         <source>HDR-Histogramm</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR-Histogramm</translation>
     </message>
     <message>
         <source>Histogramm</source>
@@ -4598,11 +4598,11 @@
     </message>
     <message>
         <source>Ihre Programmversion ist</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Programmversion ist</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Information</source>
@@ -4610,7 +4610,7 @@
     </message>
     <message>
         <source>Informationen</source>
-        <translation type="unfinished"></translation>
+        <translation>Informationen</translation>
     </message>
     <message>
         <source>Informationsfenster</source>
@@ -4618,7 +4618,7 @@
     </message>
     <message>
         <source>Interface ein/ausblenden</source>
-        <translation>Interface ein/ausblenden</translation>
+        <translation>Oberfläche ein-/ausblenden</translation>
     </message>
     <message>
         <source>Ja</source>
@@ -4626,79 +4626,79 @@
     </message>
     <message>
         <source>Kurvendatei einladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurvendatei einladen</translation>
     </message>
     <message>
         <source>Kurvendatei speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurvendatei speichern</translation>
     </message>
     <message>
         <source>Kuvendatei</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurvendatei</translation>
     </message>
     <message>
         <source>LIGHTframes auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Light-Frames auswählen</translation>
     </message>
     <message>
         <source>Ladevorgang abgelehnt</source>
-        <translation type="unfinished"></translation>
+        <translation>Ladevorgang abgelehnt</translation>
     </message>
     <message>
         <source>Maske speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske speichern</translation>
     </message>
     <message>
         <source>Maske wird gespeichert</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske wird gespeichert</translation>
     </message>
     <message>
         <source>Masterbias</source>
-        <translation type="unfinished"></translation>
+        <translation>Masterbias</translation>
     </message>
     <message>
         <source>Masterdark</source>
-        <translation type="unfinished"></translation>
+        <translation>Masterdark</translation>
     </message>
     <message>
         <source>Masterflat</source>
-        <translation type="unfinished"></translation>
+        <translation>Masterflat</translation>
     </message>
     <message>
         <source>Masterlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Masterlight</translation>
     </message>
     <message>
         <source>Mein Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Mein Video</translation>
     </message>
     <message>
         <source>My Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Meine Kurve</translation>
     </message>
     <message>
         <source>My Texturdatabase</source>
-        <translation type="unfinished"></translation>
+        <translation>Meine Texturdatenbank</translation>
     </message>
     <message>
         <source>MyImage</source>
-        <translation type="unfinished"></translation>
+        <translation>Mein Bild</translation>
     </message>
     <message>
         <source>MyProject</source>
-        <translation type="unfinished"></translation>
+        <translation>Mein Projekt</translation>
     </message>
     <message>
         <source>Möchten Sie das Stacking Ergebnis in einem weiteren Format speichern?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie das Stacking Ergebnis in einem weiteren Format speichern?</translation>
     </message>
     <message>
         <source>NEUSTART erforderlich</source>
-        <translation type="unfinished"></translation>
+        <translation>Neustart erforderlich</translation>
     </message>
     <message>
         <source>NEUSTART erforderlich:</source>
-        <translation type="unfinished"></translation>
+        <translation>Neustart erforderlich:</translation>
     </message>
     <message>
         <source>Nein</source>
@@ -4706,7 +4706,7 @@
     </message>
     <message>
         <source>Neue Bilddaten können im Filter-Plugin-Modus nicht eingeladen werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Bilddaten können im Filter-Plugin-Modus nicht eingeladen werden.</translation>
     </message>
     <message>
         <source>Neuigkeiten</source>
@@ -4714,31 +4714,31 @@
     </message>
     <message>
         <source>Neutral Homepage</source>
-        <translation>Neutral Homepage</translation>
+        <translation>Homepage</translation>
     </message>
     <message>
         <source>Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar.</translation>
     </message>
     <message>
         <source>Nicht genug Arbeitsspeicher vorhanden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genug Arbeitsspeicher vorhanden.</translation>
     </message>
     <message>
         <source>Nicht genug Arbeitsspeicher zum Speichern verfügbar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genug Arbeitsspeicher zum Speichern verfügbar.</translation>
     </message>
     <message>
         <source>Nicht genug RAM zum Speichern verfügbar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genug RAM zum Speichern verfügbar.</translation>
     </message>
     <message>
         <source>Nicht genug Speicher für das Stacking-Ergebnisbild</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genug Speicher für das Stacking-Ergebnisbild</translation>
     </message>
     <message>
         <source>Nicht genug Speicher für die Bildverrechnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genug Speicher für die Bildverrechnung</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -4750,19 +4750,19 @@
     </message>
     <message>
         <source>Panorama Viewer</source>
-        <translation>Panorama Viewer</translation>
+        <translation>Panorama-Betrachter</translation>
     </message>
     <message>
         <source>Preview-Modus! Neu berechnen für SendTo?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschaumodus! Vor dem Senden neu berechnen?</translation>
     </message>
     <message>
         <source>Preview-Modus! Neu berechnen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschaumodus! Neu berechnen?</translation>
     </message>
     <message>
         <source>Projekt laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt laden</translation>
     </message>
     <message>
         <source>Projekt speichern</source>
@@ -4778,19 +4778,19 @@
     </message>
     <message>
         <source>Projekt überschreiben nicht nöglich</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt kann nicht überschrieben werden</translation>
     </message>
     <message>
         <source>Projektdateien sind nicht kompatibel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektdateien sind nicht kompatibel.</translation>
     </message>
     <message>
         <source>Projektdateien unvollständig.</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektdateien unvollständig.</translation>
     </message>
     <message>
         <source>Projektversion ist nicht kompatibel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektversion ist nicht kompatibel.</translation>
     </message>
     <message>
         <source>Rahmenfarbe: Ambient</source>
@@ -4802,71 +4802,71 @@
     </message>
     <message>
         <source>SR Bildgröße</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildgröße</translation>
     </message>
     <message>
         <source>SR Megapixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Megapixel</translation>
     </message>
     <message>
         <source>SR Qualität</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualität</translation>
     </message>
     <message>
         <source>SR Sekunden Abkürzung</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>SR Vergleichsansicht</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleichsansicht</translation>
     </message>
     <message>
         <source>SR Zeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit</translation>
     </message>
     <message>
         <source>SR Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>Shortcut Window...</source>
-        <translation>Shortcut Window...</translation>
+        <translation>Tastaturkürzel...</translation>
     </message>
     <message>
         <source>Sie benutze die aktuelle Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie benutzen die aktuelle Version</translation>
     </message>
     <message>
         <source>Soll die erzeugte Belichtungsreihe in Ihrem externen Editor geöffnet werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Soll die erzeugte Belichtungsreihe in Ihrem externen Editor geöffnet werden?</translation>
     </message>
     <message>
         <source>Speicher Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicher Information</translation>
     </message>
     <message>
         <source>Speicher Warnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicher Warnung</translation>
     </message>
     <message>
         <source>Speichern erfolgreich</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern erfolgreich</translation>
     </message>
     <message>
         <source>Speichern wird vorbereitet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern wird vorbereitet.</translation>
     </message>
     <message>
         <source>Speicherpfad auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherpfad auswählen</translation>
     </message>
     <message>
         <source>Stapelverarbeitung Infobox Text bei erstem Aufruf</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Stapelverarbeitung berechnet viele Belichtungsreihen oder Einzelbilder in einem Durchgang. Quellordner wählen, gefundene Reihen prüfen, dann starten.</translation>
     </message>
     <message>
         <source>Stapelverarbeitung Infobox Überschrift</source>
-        <translation type="unfinished"></translation>
+        <translation>Stapelverarbeitung</translation>
     </message>
     <message>
         <source>Startseite</source>
@@ -4878,51 +4878,51 @@
     </message>
     <message>
         <source>StyleSheet 1</source>
-        <translation>StyleSheet 1</translation>
+        <translation>Stil 1</translation>
     </message>
     <message>
         <source>StyleSheet 2</source>
-        <translation>StyleSheet 2</translation>
+        <translation>Stil 2</translation>
     </message>
     <message>
         <source>StyleSheet 3</source>
-        <translation>StyleSheet 3</translation>
+        <translation>Stil 3</translation>
     </message>
     <message>
         <source>StyleSheet 4</source>
-        <translation>StyleSheet 4</translation>
+        <translation>Stil 4</translation>
     </message>
     <message>
         <source>StyleSheet 5</source>
-        <translation>StyleSheet 5</translation>
+        <translation>Stil 5</translation>
     </message>
     <message>
         <source>StyleSheet 6</source>
-        <translation>StyleSheet 6</translation>
+        <translation>Stil 6</translation>
     </message>
     <message>
         <source>StyleSheet 7</source>
-        <translation>StyleSheet 7</translation>
+        <translation>Stil 7</translation>
     </message>
     <message>
         <source>StyleSheet free</source>
-        <translation>StyleSheet free</translation>
+        <translation>Freier Stil</translation>
     </message>
     <message>
         <source>Styles...</source>
-        <translation>Styles...</translation>
+        <translation>Stile...</translation>
     </message>
     <message>
         <source>Super-Resolution fehlgeschlagen</source>
-        <translation type="unfinished"></translation>
+        <translation>Super-Resolution fehlgeschlagen</translation>
     </message>
     <message>
         <source>Textur als Bilddatei speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Textur als Bilddatei speichern</translation>
     </message>
     <message>
         <source>Texturdatenbank einladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Texturdatenbank einladen</translation>
     </message>
     <message>
         <source>Texturdatenbank speichern</source>
@@ -4930,59 +4930,59 @@
     </message>
     <message>
         <source>Texture Database (*.tdb)</source>
-        <translation type="unfinished"></translation>
+        <translation>Texturdatenbank (*.tdb)</translation>
     </message>
     <message>
         <source>Tiefenkarte speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiefenkarte speichern</translation>
     </message>
     <message>
         <source>Tiefenkarte wird gespeichert</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiefenkarte wird gespeichert</translation>
     </message>
     <message>
         <source>Timeline</source>
-        <translation>Timeline</translation>
+        <translation>Zeitleiste</translation>
     </message>
     <message>
         <source>Timeline Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitleiste</translation>
     </message>
     <message>
         <source>Tonemapping/Post-Processing</source>
-        <translation>Tonemapping/Post-Processing</translation>
+        <translation>Tonemapping/Nachbearbeitung</translation>
     </message>
     <message>
         <source>Um das Addon nutzen zu können, schließen Sie bitte das Programm und starten es erneut.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um das Add-on nutzen zu können, schließen Sie bitte das Programm und starten es erneut.</translation>
     </message>
     <message>
         <source>Undo recovery</source>
-        <translation type="unfinished"></translation>
+        <translation>Undo-Wiederherstellung</translation>
     </message>
     <message>
         <source>Undo-Speicherplatz</source>
-        <translation type="unfinished"></translation>
+        <translation>Undo-Speicherplatz</translation>
     </message>
     <message>
         <source>Undopunkt holen</source>
-        <translation>Undopunkt holen</translation>
+        <translation>Undo-Punkt holen</translation>
     </message>
     <message>
         <source>Undopunkt setzen</source>
-        <translation>Undopunkt setzen</translation>
+        <translation>Undo-Punkt setzen</translation>
     </message>
     <message>
         <source>Update-Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Update-Information</translation>
     </message>
     <message>
         <source>Updateprüfung</source>
-        <translation>Updateprüfung</translation>
+        <translation>Nach Updates suchen</translation>
     </message>
     <message>
         <source>Veränderungen an der Bildgröße können im Filter-Plugin-Modus nicht ausgeführt werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veränderungen an der Bildgröße können im Filter-Plugin-Modus nicht ausgeführt werden.</translation>
     </message>
     <message>
         <source>Video einladen...</source>
@@ -4990,15 +4990,15 @@
     </message>
     <message>
         <source>Video in Bildsequenz umwandeln</source>
-        <translation type="unfinished"></translation>
+        <translation>Video in Bildsequenz umwandeln</translation>
     </message>
     <message>
         <source>Video laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Video laden</translation>
     </message>
     <message>
         <source>Video speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Video speichern</translation>
     </message>
     <message>
         <source>Video speichern...</source>
@@ -5006,15 +5006,15 @@
     </message>
     <message>
         <source>Videodatei öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Videodatei öffnen</translation>
     </message>
     <message>
         <source>Videoeinstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Videoeinstellungen</translation>
     </message>
     <message>
         <source>Videoframe</source>
-        <translation type="unfinished"></translation>
+        <translation>Videoframe</translation>
     </message>
     <message>
         <source>Videoframe speichern...</source>
@@ -5022,7 +5022,7 @@
     </message>
     <message>
         <source>Voreinstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Voreinstellungen</translation>
     </message>
     <message>
         <source>Warnung</source>
@@ -5030,23 +5030,23 @@
     </message>
     <message>
         <source>Weiter</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>Werkzeugleiste</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkzeugleiste</translation>
     </message>
     <message>
         <source>Wollen Sie Ihre aktuellen Bearbeitungsstand verwerfen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wollen Sie Ihren aktuellen Bearbeitungsstand verwerfen?</translation>
     </message>
     <message>
         <source>Wollen Sie das Addon wirklich entfernen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wollen Sie das Add-on wirklich entfernen?</translation>
     </message>
     <message>
         <source>Wollen Sie das gestapelte Ergebnisbild einladen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wollen Sie das gestapelte Ergebnisbild einladen?</translation>
     </message>
     <message>
         <source>Wählen Sie eine Anwendung der 'kelvara'-Produktfamilie für die Übertragung.</source>
@@ -5054,19 +5054,19 @@
     </message>
     <message>
         <source>Während des Filter-Plugin-Modus können Bilddaten nur exklusiv an das Filter-Plugin versandt werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Während des Filter-Plugin-Modus können Bilddaten nur exklusiv an das Filter-Plugin versandt werden.</translation>
     </message>
     <message>
         <source>Während einer Berechnung können keine neue Bilddaten geladen werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Während einer Berechnung können keine neuen Bilddaten geladen werden.</translation>
     </message>
     <message>
         <source>Zielordner oder Dateiname des Filter-Plugins sind ungültig.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielordner oder Dateiname des Filter-Plugins sind ungültig.</translation>
     </message>
     <message>
         <source>Zoom Hoher Speicherbedarf - fortfahren?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom benötigt viel Speicher - fortfahren?</translation>
     </message>
     <message>
         <source>Zum Download bitte den Link anklicken</source>
@@ -5074,47 +5074,47 @@
     </message>
     <message>
         <source>aktiv</source>
-        <translation type="unfinished"></translation>
+        <translation>aktiv</translation>
     </message>
     <message>
         <source>brivex kelvara Einzelbild laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Einzelbild laden</translation>
     </message>
     <message>
         <source>deaktiviert</source>
-        <translation type="unfinished"></translation>
+        <translation>deaktiviert</translation>
     </message>
     <message>
         <source>erfordert</source>
-        <translation type="unfinished"></translation>
+        <translation>erfordert</translation>
     </message>
     <message>
         <source>gestapeltes Bild speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>gestapeltes Bild speichern</translation>
     </message>
     <message>
         <source>konnte nicht erstellt werden</source>
-        <translation type="unfinished"></translation>
+        <translation>konnte nicht erstellt werden</translation>
     </message>
     <message>
         <source>veränderte Dateien wurden festgestellt.</source>
-        <translation type="unfinished"></translation>
+        <translation>veränderte Dateien wurden festgestellt.</translation>
     </message>
     <message>
         <source>wird als 32-Bit .pfm gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>wird als 32-Bit-.pfm gespeichert.</translation>
     </message>
     <message>
         <source>wird als 32-Bit .tif32 gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>wird als 32-Bit-.tif32 gespeichert.</translation>
     </message>
     <message>
         <source>wird als HDR .hdr gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>wird als HDR .hdr gespeichert.</translation>
     </message>
     <message>
         <source>wird als OpenEXR .exr gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>wird als OpenEXR .exr gespeichert.</translation>
     </message>
     <message>
         <source>Über dieses Programm...</source>
@@ -5145,391 +5145,391 @@
     </message>
     <message>
         <source>Depthmap Erode</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiefenkarte erodieren</translation>
     </message>
     <message>
         <source>Depthmap Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiefenkarte glätten</translation>
     </message>
     <message>
         <source>Diskrete Fusion (standard)</source>
-        <translation type="unfinished"></translation>
+        <translation>Diskrete Fusion (standard)</translation>
     </message>
     <message>
         <source>Dynamik:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dynamik:</translation>
     </message>
     <message>
         <source>Dynamik: nur im Vollbild-Modus</source>
-        <translation type="unfinished"></translation>
+        <translation>Dynamik: nur im Vollbildmodus</translation>
     </message>
     <message>
         <source>Es wird empfohlen die HDR-Dynamik Optimierung im Vorschau-Modus durchzuführen. Soll dieser zwischenzeitlich aktiviert werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wird empfohlen, die HDR-Dynamik-Optimierung im Vorschaumodus durchzuführen. Soll dieser zwischenzeitlich aktiviert werden?</translation>
     </message>
     <message>
         <source>Export -&gt; Lightroom</source>
-        <translation type="unfinished"></translation>
+        <translation>Export -&gt; Lightroom</translation>
     </message>
     <message>
         <source>Export -&gt; Photoshop</source>
-        <translation type="unfinished"></translation>
+        <translation>Export -&gt; Photoshop</translation>
     </message>
     <message>
         <source>Export -&gt; Photoshop Elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Export -&gt; Photoshop Elements</translation>
     </message>
     <message>
         <source>Fusion HDR-Sums Groupbox</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR-Summen</translation>
     </message>
     <message>
         <source>Geisterbildkorrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Geisterbildkorrektur</translation>
     </message>
     <message>
         <source>Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Glättung</translation>
     </message>
     <message>
         <source>HDR Dynamik Slider Tooltip</source>
-        <translation type="unfinished"></translation>
+        <translation>Dynamik des HDR-Bildes</translation>
     </message>
     <message>
         <source>HDR Methode</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR-Methode</translation>
     </message>
     <message>
         <source>HDR Preset Detail scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Detail – scharf</translation>
     </message>
     <message>
         <source>HDR Preset Detail sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Detail – sehr weich</translation>
     </message>
     <message>
         <source>HDR Preset Detail weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Detail – weich</translation>
     </message>
     <message>
         <source>HDR Preset DetailRemoveMedian normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Median-Detailentfernung – normal</translation>
     </message>
     <message>
         <source>HDR Preset DetailRemoveMedian scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Median-Detailentfernung – scharf</translation>
     </message>
     <message>
         <source>HDR Preset DetailRemoveMedian weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Median-Detailentfernung – weich</translation>
     </message>
     <message>
         <source>HDR Preset DetailRevealLUM normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminanz-Detail – normal</translation>
     </message>
     <message>
         <source>HDR Preset DetailRevealLUM scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminanz-Detail – scharf</translation>
     </message>
     <message>
         <source>HDR Preset DetailRevealLUM weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminanz-Detail – weich</translation>
     </message>
     <message>
         <source>HDR Preset Durchschintt</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchschnitt</translation>
     </message>
     <message>
         <source>HDR Preset Entropie normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Entropie – normal</translation>
     </message>
     <message>
         <source>HDR Preset Entropie scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Entropie – scharf</translation>
     </message>
     <message>
         <source>HDR Preset Entropie sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Entropie – sehr weich</translation>
     </message>
     <message>
         <source>HDR Preset Entropie weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Entropie – weich</translation>
     </message>
     <message>
         <source>HDR Preset Farbmix scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbmix – scharf</translation>
     </message>
     <message>
         <source>HDR Preset Farbmix sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbmix – sehr weich</translation>
     </message>
     <message>
         <source>HDR Preset Farbmix weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbmix – weich</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackLin scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokusstapel linear – scharf</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackLin sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokusstapel linear – sehr weich</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackLin weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokusstapel linear – weich</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackLum scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokusstapel Luminanz – scharf</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackLum sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokusstapel Luminanz – sehr weich</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackLum weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokusstapel Luminanz – weich</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackMCE scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokusstapel MCE – scharf</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackMCE sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokusstapel MCE – sehr weich</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackMCE weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokusstapel MCE – weich</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackMSE scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokusstapel MSE – scharf</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackMSE sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokusstapel MSE – sehr weich</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackMSE weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokusstapel MSE – weich</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackPMCE scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokusstapel PMCE – scharf</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackPMCE sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokusstapel PMCE – sehr weich</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackPMCE weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokusstapel PMCE – weich</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackPMSE scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokusstapel PMSE – scharf</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackPMSE sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokusstapel PMSE – sehr weich</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackPMSE weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokusstapel PMSE – weich</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackRGB scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokusstapel RGB – scharf</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackRGB sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokusstapel RGB – sehr weich</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackRGB weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokusstapel RGB – weich</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackVar scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokusstapel Varianz – scharf</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackVar sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokusstapel Varianz – sehr weich</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackVar weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokusstapel Varianz – weich</translation>
     </message>
     <message>
         <source>HDR Preset LumDist normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminanzabstand – normal</translation>
     </message>
     <message>
         <source>HDR Preset LumDist scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminanzabstand – scharf</translation>
     </message>
     <message>
         <source>HDR Preset LumDist sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminanzabstand – sehr weich</translation>
     </message>
     <message>
         <source>HDR Preset LumDist weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminanzabstand – weich</translation>
     </message>
     <message>
         <source>HDR Preset LumEntr scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminanz-Entropie – scharf</translation>
     </message>
     <message>
         <source>HDR Preset LumEntr sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminanz-Entropie – sehr weich</translation>
     </message>
     <message>
         <source>HDR Preset LumEntr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminanz-Entropie – weich</translation>
     </message>
     <message>
         <source>HDR Preset LumRGB scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminanz RGB – scharf</translation>
     </message>
     <message>
         <source>HDR Preset LumRGB sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminanz RGB – sehr weich</translation>
     </message>
     <message>
         <source>HDR Preset LumRGB weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminanz RGB – weich</translation>
     </message>
     <message>
         <source>HDR Preset MaxEntropie normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximale Entropie – normal</translation>
     </message>
     <message>
         <source>HDR Preset MaxEntropie scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximale Entropie – scharf</translation>
     </message>
     <message>
         <source>HDR Preset MaxEntropie sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximale Entropie – sehr weich</translation>
     </message>
     <message>
         <source>HDR Preset MaxEntropie weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximale Entropie – weich</translation>
     </message>
     <message>
         <source>HDR Preset RGBabsDist normal</source>
-        <translation type="unfinished"></translation>
+        <translation>RGB-Abstand – normal</translation>
     </message>
     <message>
         <source>HDR Preset RGBabsDist scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>RGB-Abstand – scharf</translation>
     </message>
     <message>
         <source>HDR Preset RGBabsDist sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>RGB-Abstand – sehr weich</translation>
     </message>
     <message>
         <source>HDR Preset RGBabsDist weich</source>
-        <translation type="unfinished"></translation>
+        <translation>RGB-Abstand – weich</translation>
     </message>
     <message>
         <source>HDR Preset Sat scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Sättigung – scharf</translation>
     </message>
     <message>
         <source>HDR Preset Sat sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Sättigung – sehr weich</translation>
     </message>
     <message>
         <source>HDR Preset Sat weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Sättigung – weich</translation>
     </message>
     <message>
         <source>HDR Preset absDist normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Absolutabstand – normal</translation>
     </message>
     <message>
         <source>HDR Preset absDist scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Absolutabstand – scharf</translation>
     </message>
     <message>
         <source>HDR Preset absDist sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Absolutabstand – sehr weich</translation>
     </message>
     <message>
         <source>HDR Preset absDist weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Absolutabstand – weich</translation>
     </message>
     <message>
         <source>HDR Preset linLum scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Lineare Luminanz – scharf</translation>
     </message>
     <message>
         <source>HDR Preset linLum sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Lineare Luminanz – sehr weich</translation>
     </message>
     <message>
         <source>HDR Preset linLum weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Lineare Luminanz – weich</translation>
     </message>
     <message>
         <source>HDR Preset logLum scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Logarithmische Luminanz – scharf</translation>
     </message>
     <message>
         <source>HDR Preset logLum sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Logarithmische Luminanz – sehr weich</translation>
     </message>
     <message>
         <source>HDR Preset logLum weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Logarithmische Luminanz – weich</translation>
     </message>
     <message>
         <source>HDR Preset quadLum scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadratische Luminanz – scharf</translation>
     </message>
     <message>
         <source>HDR Preset quadLum sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadratische Luminanz – sehr weich</translation>
     </message>
     <message>
         <source>HDR Preset quadLum weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadratische Luminanz – weich</translation>
     </message>
     <message>
         <source>HDR Preset rgbDetail scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>RGB-Detail – scharf</translation>
     </message>
     <message>
         <source>HDR Preset rgbDetail sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>RGB-Detail – sehr weich</translation>
     </message>
     <message>
         <source>HDR Preset rgbDetail weich</source>
-        <translation type="unfinished"></translation>
+        <translation>RGB-Detail – weich</translation>
     </message>
     <message>
         <source>HDR Presets</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR-Voreinstellungen</translation>
     </message>
     <message>
         <source>HDR-Dynamik</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR-Dynamik</translation>
     </message>
     <message>
         <source>HDR-Dynamik Optimierung</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR-Dynamik-Optimierung</translation>
     </message>
     <message>
         <source>HDROperatorDockWidget brivex</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügt die Bilder der Belichtungsreihe zu einem HDR-Bild zusammen. Methode, Gewichtung und Geisterbildkorrektur wählen.</translation>
     </message>
     <message>
         <source>Integrale Fusion (Ultra HDR)</source>
-        <translation type="unfinished"></translation>
+        <translation>Integrale Fusion (Ultra HDR)</translation>
     </message>
     <message>
         <source>Intensität</source>
@@ -5541,47 +5541,47 @@
     </message>
     <message>
         <source>Kompression</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompression</translation>
     </message>
     <message>
         <source>Landschaft/Himmel</source>
-        <translation type="unfinished"></translation>
+        <translation>Landschaft/Himmel</translation>
     </message>
     <message>
         <source>LocalMTB Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokale Ausrichtungsmethode</translation>
     </message>
     <message>
         <source>Menschen/Tiere</source>
-        <translation type="unfinished"></translation>
+        <translation>Menschen/Tiere</translation>
     </message>
     <message>
         <source>Metrik: Architektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Metrik: Architektur</translation>
     </message>
     <message>
         <source>Metrik: Innen &amp; Außen</source>
-        <translation type="unfinished"></translation>
+        <translation>Metrik: Innen &amp; Außen</translation>
     </message>
     <message>
         <source>Metrik: Innenraum</source>
-        <translation type="unfinished"></translation>
+        <translation>Metrik: Innenraum</translation>
     </message>
     <message>
         <source>Metrik: Landschaft</source>
-        <translation type="unfinished"></translation>
+        <translation>Metrik: Landschaft</translation>
     </message>
     <message>
         <source>Metrik: Nachtaufnahme</source>
-        <translation type="unfinished"></translation>
+        <translation>Metrik: Nachtaufnahme</translation>
     </message>
     <message>
         <source>Metrik: Tageslicht</source>
-        <translation type="unfinished"></translation>
+        <translation>Metrik: Tageslicht</translation>
     </message>
     <message>
         <source>Metrik: blaue Stunde</source>
-        <translation type="unfinished"></translation>
+        <translation>Metrik: blaue Stunde</translation>
     </message>
     <message>
         <source>Nein</source>
@@ -5589,83 +5589,83 @@
     </message>
     <message>
         <source>RAW DeGhost Groupbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Geisterbildentfernung</translation>
     </message>
     <message>
         <source>RAW DeGhost Slider Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensität</translation>
     </message>
     <message>
         <source>RAW DeGhost Slider Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Schärfe</translation>
     </message>
     <message>
         <source>Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Schärfe</translation>
     </message>
     <message>
         <source>Sollen die aktuellen Gewichte wirklich gelöscht und die Geisterbildkorrektur deaktiviert werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sollen die aktuellen Gewichte wirklich gelöscht und die Geisterbildkorrektur deaktiviert werden?</translation>
     </message>
     <message>
         <source>Sollen die aktuellen Gewichte wirklich gelöscht und die automatische Geisterbildkorrektur aktiviert werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sollen die aktuellen Gewichte wirklich gelöscht und die automatische Geisterbildkorrektur aktiviert werden?</translation>
     </message>
     <message>
         <source>Sportwagen/Feuer</source>
-        <translation type="unfinished"></translation>
+        <translation>Sportwagen/Feuer</translation>
     </message>
     <message>
         <source>Straßen/Gebäude</source>
-        <translation type="unfinished"></translation>
+        <translation>Straßen/Gebäude</translation>
     </message>
     <message>
         <source>Szenario</source>
-        <translation type="unfinished"></translation>
+        <translation>Szenario</translation>
     </message>
     <message>
         <source>Tiefenkarte</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiefenkarte</translation>
     </message>
     <message>
         <source>Tiefenkarte invertieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiefenkarte invertieren</translation>
     </message>
     <message>
         <source>Tiefenkarte speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiefenkarte speichern</translation>
     </message>
     <message>
         <source>Tooltip Depthmap Erode Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkleinert die Bereiche der Tiefenkarte</translation>
     </message>
     <message>
         <source>Tooltip Depthmap Smooth Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Glättet die Tiefenkarte</translation>
     </message>
     <message>
         <source>Tooltip Sigmoid Hochkontrast Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Hochkontrast</translation>
     </message>
     <message>
         <source>Tooltip Sigmoid Komprimiert Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Komprimiert</translation>
     </message>
     <message>
         <source>Tooltip Sigmoid Optimal Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimal</translation>
     </message>
     <message>
         <source>automatische Geisterbildkorrektur aktivieren?</source>
-        <translation type="unfinished"></translation>
+        <translation>automatische Geisterbildkorrektur aktivieren?</translation>
     </message>
     <message>
         <source>automatische Geisterbildkorrektur deaktivieren?</source>
-        <translation type="unfinished"></translation>
+        <translation>automatische Geisterbildkorrektur deaktivieren?</translation>
     </message>
     <message>
         <source>individuell</source>
-        <translation type="unfinished"></translation>
+        <translation>individuell</translation>
     </message>
     <message>
         <source>normal</source>
@@ -5673,7 +5673,7 @@
     </message>
     <message>
         <source>panorama checkbox</source>
-        <translation type="unfinished"></translation>
+        <translation>360-Grad-Panorama</translation>
     </message>
     <message>
         <source>scharf</source>
@@ -5685,7 +5685,7 @@
     </message>
     <message>
         <source>sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>sehr weich</translation>
     </message>
     <message>
         <source>stark</source>
@@ -5693,95 +5693,95 @@
     </message>
     <message>
         <source>tooltip 32-Bit HDR</source>
-        <translation type="unfinished"></translation>
+        <translation>32-Bit-HDR-Bild berechnen</translation>
     </message>
     <message>
         <source>tooltip 64-Bit ultra HDR</source>
-        <translation type="unfinished"></translation>
+        <translation>64-Bit-Ultra-HDR-Bild berechnen</translation>
     </message>
     <message>
         <source>tooltip Abschließen and Export to LR</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschließen und nach Lightroom exportieren</translation>
     </message>
     <message>
         <source>tooltip Abschließen and Export to Photoshop</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschließen und nach Photoshop exportieren</translation>
     </message>
     <message>
         <source>tooltip Abschließen and Export to Photoshop Elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschließen und nach Photoshop Elements exportieren</translation>
     </message>
     <message>
         <source>tooltip Export Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Export abbrechen</translation>
     </message>
     <message>
         <source>tooltip Fusion HDR-Sums Groupbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der HDR-Summen</translation>
     </message>
     <message>
         <source>tooltip Fusion HDR-Sums x3</source>
-        <translation type="unfinished"></translation>
+        <translation>Drei HDR-Summen</translation>
     </message>
     <message>
         <source>tooltip Fusion HDR-Sums x5</source>
-        <translation type="unfinished"></translation>
+        <translation>Fünf HDR-Summen</translation>
     </message>
     <message>
         <source>tooltip Fusion HDR-Sums x7</source>
-        <translation type="unfinished"></translation>
+        <translation>Sieben HDR-Summen</translation>
     </message>
     <message>
         <source>tooltip HDR Dynamik Label Tooltip</source>
-        <translation type="unfinished"></translation>
+        <translation>Dynamik des HDR-Bildes in EV</translation>
     </message>
     <message>
         <source>tooltip HDR Dynamik anzeige</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt die Dynamik des HDR-Bildes</translation>
     </message>
     <message>
         <source>tooltip HDR-Fusion Razor Sharp</source>
-        <translation type="unfinished"></translation>
+        <translation>Messerscharfe HDR-Fusion</translation>
     </message>
     <message>
         <source>tooltip HDRFusion Combobox</source>
-        <translation type="unfinished"></translation>
+        <translation>Methode, die die Belichtungen zusammenfügt</translation>
     </message>
     <message>
         <source>tooltip HDRFusion Groupbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Fusion der Belichtungen</translation>
     </message>
     <message>
         <source>tooltip HDRFusion Metric Combobox</source>
-        <translation type="unfinished"></translation>
+        <translation>Maß, das die Belichtungen gewichtet</translation>
     </message>
     <message>
         <source>tooltip HDRPreset Groupbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertige HDR-Einstellungen</translation>
     </message>
     <message>
         <source>tooltip HDRSmoothing Groupbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Glättung des HDR-Bildes</translation>
     </message>
     <message>
         <source>tooltip Tiefenkarte invertieren checkbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiefenkarte umkehren</translation>
     </message>
     <message>
         <source>tooltip Tiefenkarte speichern button</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiefenkarte speichern</translation>
     </message>
     <message>
         <source>tooltip panorama checkbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder als 360-Grad-Panorama behandeln</translation>
     </message>
     <message>
         <source>tooltip use local MTB</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleine Bereiche getrennt ausrichten</translation>
     </message>
     <message>
         <source>use local MTB</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokale Ausrichtung</translation>
     </message>
     <message>
         <source>weich</source>
@@ -5792,35 +5792,35 @@
     <name>HDROperators.xml</name>
     <message>
         <source>Durchschnitt</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchschnitt</translation>
     </message>
     <message>
         <source>Entrauschung</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrauschung</translation>
     </message>
     <message>
         <source>Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Glättung</translation>
     </message>
     <message>
         <source>Halo-Anpassung</source>
-        <translation type="unfinished"></translation>
+        <translation>Halo-Anpassung</translation>
     </message>
     <message>
         <source>Nacht</source>
-        <translation type="unfinished"></translation>
+        <translation>Nacht</translation>
     </message>
     <message>
         <source>Nacht-Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Nacht-Tag</translation>
     </message>
     <message>
         <source>Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radius</translation>
     </message>
     <message>
         <source>Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag</translation>
     </message>
     <message>
         <source>gering</source>
@@ -5828,7 +5828,7 @@
     </message>
     <message>
         <source>hart</source>
-        <translation type="unfinished"></translation>
+        <translation>hart</translation>
     </message>
     <message>
         <source>hoch</source>
@@ -5844,23 +5844,23 @@
     </message>
     <message>
         <source>tooltip Entrauschung</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke der Rauschminderung</translation>
     </message>
     <message>
         <source>tooltip Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke der Glättung</translation>
     </message>
     <message>
         <source>tooltip Halo Anpassung</source>
-        <translation type="unfinished"></translation>
+        <translation>Verringert Halos an hellen Kanten</translation>
     </message>
     <message>
         <source>tooltip Nacht-Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Balance zwischen Nacht- und Taglook</translation>
     </message>
     <message>
         <source>tooltip Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radius des Filters</translation>
     </message>
     <message>
         <source>weich</source>
@@ -5871,7 +5871,7 @@
     <name>HDROptionsWindow</name>
     <message>
         <source> GB</source>
-        <translation type="unfinished"></translation>
+        <translation> GB</translation>
     </message>
     <message>
         <source>%</source>
@@ -5879,7 +5879,7 @@
     </message>
     <message>
         <source>1:1 Pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>1:1 Pixel</translation>
     </message>
     <message>
         <source>Abbrechen</source>
@@ -5887,27 +5887,27 @@
     </message>
     <message>
         <source>Abtastrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Abtastrate</translation>
     </message>
     <message>
         <source>Achtung: Abtastdichte Stufe 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Achtung: Abtastdichte Stufe 5</translation>
     </message>
     <message>
         <source>Achtung: Abtastdichte Stufe 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Achtung: Abtastdichte Stufe 6</translation>
     </message>
     <message>
         <source>Anzeigesprache</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeigesprache</translation>
     </message>
     <message>
         <source>Automatiken</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatiken</translation>
     </message>
     <message>
         <source>Belichtungskurve</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungskurve</translation>
     </message>
     <message>
         <source>Belichtungsreihen</source>
@@ -5915,31 +5915,31 @@
     </message>
     <message>
         <source>Benutzer</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer</translation>
     </message>
     <message>
         <source>Berechnungsqualität</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechnungsqualität</translation>
     </message>
     <message>
         <source>Bildbearbeiter</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildbearbeiter</translation>
     </message>
     <message>
         <source>Bildbearbeiter CS6</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildbearbeiter CS6</translation>
     </message>
     <message>
         <source>Bildbearbeiter ELE11</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildbearbeiter ELE11</translation>
     </message>
     <message>
         <source>Bildbearbeiter LR4</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildbearbeiter LR4</translation>
     </message>
     <message>
         <source>Bildspeicherung</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildspeicherung</translation>
     </message>
     <message>
         <source>Bildvorbereitung</source>
@@ -5947,11 +5947,11 @@
     </message>
     <message>
         <source>Bildvorbereitung bei Import anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildvorbereitung bei Import anzeigen</translation>
     </message>
     <message>
         <source>Bilinear</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilinear</translation>
     </message>
     <message>
         <source>Blau</source>
@@ -5959,51 +5959,51 @@
     </message>
     <message>
         <source>Das Abschalten der Sicherheitsabfragen ist gefährlich.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Abschalten der Sicherheitsabfragen ist gefährlich.</translation>
     </message>
     <message>
         <source>Datei-Prefix:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei-Präfix:</translation>
     </message>
     <message>
         <source>Datei-Suffix:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei-Suffix:</translation>
     </message>
     <message>
         <source>Dateiname</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiname</translation>
     </message>
     <message>
         <source>Deflate</source>
-        <translation type="unfinished"></translation>
+        <translation>Deflate</translation>
     </message>
     <message>
         <source>Deutsch</source>
-        <translation type="unfinished"></translation>
+        <translation>Deutsch</translation>
     </message>
     <message>
         <source>EXTERNAL_EDITOR</source>
-        <translation type="unfinished"></translation>
+        <translation>Programm zur Bildbearbeitung außerhalb</translation>
     </message>
     <message>
         <source>Einstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Einstellungen Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen verwerfen und schließen</translation>
     </message>
     <message>
         <source>Einstellungen Bestätigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen übernehmen und schließen</translation>
     </message>
     <message>
         <source>Einstellungen auf Standardwerte zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen auf Standardwerte zurücksetzen</translation>
     </message>
     <message>
         <source>Einstellungen Übernehmen</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen übernehmen</translation>
     </message>
     <message>
         <source>Einzelbilder</source>
@@ -6011,75 +6011,75 @@
     </message>
     <message>
         <source>English GB</source>
-        <translation type="unfinished"></translation>
+        <translation>English (UK)</translation>
     </message>
     <message>
         <source>English US</source>
-        <translation type="unfinished"></translation>
+        <translation>English (US)</translation>
     </message>
     <message>
         <source>Erfordert einen Neustart des Programms.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erfordert einen Neustart des Programms.</translation>
     </message>
     <message>
         <source>Ergebnisvideos</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisvideos</translation>
     </message>
     <message>
         <source>Erste Bildanzeige:</source>
-        <translation type="unfinished"></translation>
+        <translation>Erste Bildanzeige:</translation>
     </message>
     <message>
         <source>Espanol</source>
-        <translation type="unfinished"></translation>
+        <translation>Español</translation>
     </message>
     <message>
         <source>Exportdateien im Originalpfad speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportdateien im Originalordner speichern</translation>
     </message>
     <message>
         <source>Exportfeld umbenennen</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporteintrag umbenennen</translation>
     </message>
     <message>
         <source>Exportformat:</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportformat:</translation>
     </message>
     <message>
         <source>Externe Programme</source>
-        <translation type="unfinished"></translation>
+        <translation>Externe Programme</translation>
     </message>
     <message>
         <source>Fortschrittsanzeige</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortschrittsanzeige</translation>
     </message>
     <message>
         <source>Fortschrittsbalken:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortschrittsbalken:</translation>
     </message>
     <message>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>Français</translation>
     </message>
     <message>
         <source>GPU Beschleunigung</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU-Beschleunigung</translation>
     </message>
     <message>
         <source>Gamma Optionen</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma-Optionen</translation>
     </message>
     <message>
         <source>Glättungsmodus</source>
-        <translation type="unfinished"></translation>
+        <translation>Glättungsmodus</translation>
     </message>
     <message>
         <source>Groupbox Previewgröße</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschaugröße</translation>
     </message>
     <message>
         <source>Groupbox ToolTips</source>
-        <translation type="unfinished"></translation>
+        <translation>Tooltips</translation>
     </message>
     <message>
         <source>Grün</source>
@@ -6087,55 +6087,55 @@
     </message>
     <message>
         <source>HDR Gamma-Wert</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR-Gammawert</translation>
     </message>
     <message>
         <source>HDR Optionen</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR-Optionen</translation>
     </message>
     <message>
         <source>HDR-Bild</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR-Bild</translation>
     </message>
     <message>
         <source>HDR-Gamma in der Bildanzeige</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR-Gamma in der Bildanzeige</translation>
     </message>
     <message>
         <source>HDROptionsWindow Programm MAC brivex</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen des Programms: Ordner, Sprache, Bildspeicherung, externe Programme und Berechnungsqualität.</translation>
     </message>
     <message>
         <source>HDROptionsWindow ToolTips</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;Tooltips erklären jedes Bedienelement, wenn die Maus darauf ruht.</translation>
     </message>
     <message>
         <source>HDTV</source>
-        <translation type="unfinished"></translation>
+        <translation>HDTV</translation>
     </message>
     <message>
         <source>Informationsdialoge immer anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Informationsdialoge immer anzeigen</translation>
     </message>
     <message>
         <source>Interlaced</source>
-        <translation type="unfinished"></translation>
+        <translation>Interlaced</translation>
     </message>
     <message>
         <source>Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>Italiano</translation>
     </message>
     <message>
         <source>Iterationen</source>
-        <translation type="unfinished"></translation>
+        <translation>Iterationen</translation>
     </message>
     <message>
         <source>Japanese</source>
-        <translation type="unfinished"></translation>
+        <translation>日本語</translation>
     </message>
     <message>
         <source>Jpeg</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG</translation>
     </message>
     <message>
         <source>Jpeg 8-Bit (*.jpg)</source>
@@ -6143,27 +6143,27 @@
     </message>
     <message>
         <source>Kompression</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompression</translation>
     </message>
     <message>
         <source>LZW</source>
-        <translation type="unfinished"></translation>
+        <translation>LZW</translation>
     </message>
     <message>
         <source>Linear</source>
-        <translation type="unfinished"></translation>
+        <translation>Linear</translation>
     </message>
     <message>
         <source>Luminanzkonvertierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminanzkonvertierung</translation>
     </message>
     <message>
         <source>Megapixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Megapixel</translation>
     </message>
     <message>
         <source>Messagebox Erfordert einen Neustart des Programms.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erfordert einen Neustart des Programms.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -6175,99 +6175,99 @@
     </message>
     <message>
         <source>OpenCL aktivieren/deaktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenCL ein- oder ausschalten</translation>
     </message>
     <message>
         <source>OpenCL nicht verfügbar</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenCL nicht verfügbar</translation>
     </message>
     <message>
         <source>OpenCL verwenden</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenCL verwenden</translation>
     </message>
     <message>
         <source>Optimiertes Jpeg</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimiertes JPEG</translation>
     </message>
     <message>
         <source>PATH_PRESETS</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner für Voreinstellungen</translation>
     </message>
     <message>
         <source>PATH_PROJECTS</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner für Projekte</translation>
     </message>
     <message>
         <source>PATH_RESULTVIDEOS</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner für Ergebnisvideos</translation>
     </message>
     <message>
         <source>PATH_SERIES</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner für Belichtungsreihen</translation>
     </message>
     <message>
         <source>PATH_SINGLE</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner für Einzelbilder</translation>
     </message>
     <message>
         <source>Packbits</source>
-        <translation type="unfinished"></translation>
+        <translation>PackBits</translation>
     </message>
     <message>
         <source>Pfad auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner auswählen</translation>
     </message>
     <message>
         <source>Png</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG</translation>
     </message>
     <message>
         <source>Prefix eingeben</source>
-        <translation type="unfinished"></translation>
+        <translation>Präfix eingeben</translation>
     </message>
     <message>
         <source>Previewgröße</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschaugröße</translation>
     </message>
     <message>
         <source>Primäre Anzeige</source>
-        <translation type="unfinished"></translation>
+        <translation>Primäre Anzeige</translation>
     </message>
     <message>
         <source>Programm</source>
-        <translation type="unfinished"></translation>
+        <translation>Programm</translation>
     </message>
     <message>
         <source>Programm auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Programm auswählen</translation>
     </message>
     <message>
         <source>ProgressBar Immer</source>
-        <translation type="unfinished"></translation>
+        <translation>Immer</translation>
     </message>
     <message>
         <source>ProgressBar Nie</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie</translation>
     </message>
     <message>
         <source>ProgressBar nach 1 Sekunden</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach 1 Sekunde</translation>
     </message>
     <message>
         <source>ProgressBar nach 1/2 Sekunden</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach 1/2 Sekunde</translation>
     </message>
     <message>
         <source>Progressive Jpeg speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Progressives JPEG speichern</translation>
     </message>
     <message>
         <source>Projekte</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekte</translation>
     </message>
     <message>
         <source>Quadlinear</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadlinear</translation>
     </message>
     <message>
         <source>Qualität</source>
@@ -6279,43 +6279,43 @@
     </message>
     <message>
         <source>Russian</source>
-        <translation type="unfinished"></translation>
+        <translation>Русский</translation>
     </message>
     <message>
         <source>SDTV</source>
-        <translation type="unfinished"></translation>
+        <translation>SDTV</translation>
     </message>
     <message>
         <source>Sicherheitsabfragen</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherheitsabfragen</translation>
     </message>
     <message>
         <source>Sicherheitsabfragen immer anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherheitsabfragen immer anzeigen</translation>
     </message>
     <message>
         <source>Sprache</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache</translation>
     </message>
     <message>
         <source>Standardpfade</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardpfade</translation>
     </message>
     <message>
         <source>Stufe</source>
-        <translation type="unfinished"></translation>
+        <translation>Stufe</translation>
     </message>
     <message>
         <source>Suffix Extend on FileExist</source>
-        <translation type="unfinished"></translation>
+        <translation>Existiert eine Datei mit diesem Namen, wird eine Nummer angehängt</translation>
     </message>
     <message>
         <source>Suffix eingeben</source>
-        <translation type="unfinished"></translation>
+        <translation>Suffix eingeben</translation>
     </message>
     <message>
         <source>Superquadrik</source>
-        <translation type="unfinished"></translation>
+        <translation>Superquadrik</translation>
     </message>
     <message>
         <source>TIF 8-Bit (*.tif)</source>
@@ -6327,191 +6327,191 @@
     </message>
     <message>
         <source>Tiff</source>
-        <translation type="unfinished"></translation>
+        <translation>TIFF</translation>
     </message>
     <message>
         <source>Tonemapping Optionen</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonemapping-Optionen</translation>
     </message>
     <message>
         <source>Tonemapping/Post-Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonemapping/Nachbearbeitung</translation>
     </message>
     <message>
         <source>ToolTips Aktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>ToolTips anzeigen</translation>
     </message>
     <message>
         <source>ToolTips aktivieren/deaktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Tooltips ein- oder ausschalten</translation>
     </message>
     <message>
         <source>Tooltip 1:1 Pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt das Bild Pixel für Pixel</translation>
     </message>
     <message>
         <source>Tooltip Abtastrate low</source>
-        <translation type="unfinished"></translation>
+        <translation>Niedrigere Abtastrate: schneller, weniger genau</translation>
     </message>
     <message>
         <source>Tooltip AutoFirstImage ComboBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Welches Bild nach dem Laden zuerst gezeigt wird</translation>
     </message>
     <message>
         <source>Tooltip AutoUndoColorModule CheckBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor dem Öffnen des Farbmoduls einen Undo-Punkt setzen</translation>
     </message>
     <message>
         <source>Tooltip AutoUndoHDRpaint CheckBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor dem Öffnen des HDR-Painters einen Undo-Punkt setzen</translation>
     </message>
     <message>
         <source>Tooltip AutoUndoRAW CheckBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor dem Öffnen der RAW-Entwicklung einen Undo-Punkt setzen</translation>
     </message>
     <message>
         <source>Tooltip AutoUndoSelectivePaint CheckBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor dem Öffnen des selektiven Zeichnens einen Undo-Punkt setzen</translation>
     </message>
     <message>
         <source>Tooltip AutoUndoStencil CheckBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor dem Öffnen der Sensorfehlerkorrektur einen Undo-Punkt setzen</translation>
     </message>
     <message>
         <source>Tooltip BildvorbereitungImport CheckBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildvorbereitung beim Import zeigen</translation>
     </message>
     <message>
         <source>Tooltip Fileformat Png Compression Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompression von PNG-Dateien</translation>
     </message>
     <message>
         <source>Tooltip Fileformat Tif Compression Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompression von TIFF-Dateien</translation>
     </message>
     <message>
         <source>Tooltip HDR Gamma View</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR-Gamma auf die Bildanzeige anwenden</translation>
     </message>
     <message>
         <source>Tooltip HDR Gamma Wert</source>
-        <translation type="unfinished"></translation>
+        <translation>Gammawert für HDR-Bilder</translation>
     </message>
     <message>
         <source>Tooltip HDR Preview Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe des Vorschaubildes</translation>
     </message>
     <message>
         <source>Tooltip Informationsdialoge CheckBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Informationsdialoge immer zeigen</translation>
     </message>
     <message>
         <source>Tooltip Jpeg optimize</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG-Dateien optimiert kodieren</translation>
     </message>
     <message>
         <source>Tooltip Jpeg progressive</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG-Dateien schrittweise aufbauend speichern</translation>
     </message>
     <message>
         <source>Tooltip MultithreadCompressionCheckBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit allen Prozessorkernen komprimieren</translation>
     </message>
     <message>
         <source>Tooltip Options m_pTM3dRSlider</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke des 3D-Effekts beim Tonemapping</translation>
     </message>
     <message>
         <source>Tooltip Projektkompression</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektdateien komprimieren</translation>
     </message>
     <message>
         <source>Tooltip Schnell</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnelle Berechnung</translation>
     </message>
     <message>
         <source>Tooltip Sicherheitsabfragen CheckBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor nicht umkehrbaren Aktionen nachfragen</translation>
     </message>
     <message>
         <source>Tooltip TimelineReduced CheckBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduzierte Zeitleiste für Videos zeigen</translation>
     </message>
     <message>
         <source>Tooltip Undo in Projekten speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Undo-Schritte in gespeicherten Projekten behalten</translation>
     </message>
     <message>
         <source>Tooltip UndoSafetySpeicherplatz</source>
-        <translation type="unfinished"></translation>
+        <translation>Freier Speicherplatz, der für Undo-Daten bleibt</translation>
     </message>
     <message>
         <source>Tooltip VideoSettingsReset CheckBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Videoeinstellungen beim Laden eines neuen Videos zurücksetzen</translation>
     </message>
     <message>
         <source>Tooltip im Originalpfad speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportdateien neben dem Original speichern</translation>
     </message>
     <message>
         <source>Tooltip jpg qualität</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualität gespeicherter JPEG-Dateien</translation>
     </message>
     <message>
         <source>Tooltip png interlace</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG-Dateien interlaced speichern</translation>
     </message>
     <message>
         <source>Trilinear</source>
-        <translation type="unfinished"></translation>
+        <translation>Trilinear</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Undo</translation>
     </message>
     <message>
         <source>Undo Stufen in Projekten speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Undo-Schritte in Projekten speichern</translation>
     </message>
     <message>
         <source>Undo-Speicherung</source>
-        <translation type="unfinished"></translation>
+        <translation>Undo-Speicherung</translation>
     </message>
     <message>
         <source>Unzulässiger Export exe Pfad gefunden</source>
-        <translation type="unfinished"></translation>
+        <translation>Unzulässiger Pfad eines Exportprogramms gefunden</translation>
     </message>
     <message>
         <source>Vergeben Sie einen Namen:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergeben Sie einen Namen:</translation>
     </message>
     <message>
         <source>Video Einstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Videoeinstellungen</translation>
     </message>
     <message>
         <source>Video Timline reduced</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduzierte Video-Zeitleiste</translation>
     </message>
     <message>
         <source>Video-Einstellungen mit neuem Video zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Video-Einstellungen mit neuem Video zurücksetzen</translation>
     </message>
     <message>
         <source>Voreinstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Voreinstellungen</translation>
     </message>
     <message>
         <source>Warnung CalcOptions</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine hohe Berechnungsqualität dauert deutlich länger und braucht viel mehr Speicher.</translation>
     </message>
     <message>
         <source>Wird nur bei Fließkomma-Bildformaten genutzt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird nur bei Fließkomma-Bildformaten genutzt.</translation>
     </message>
     <message>
         <source>alle Prozessorkerne nutzen</source>
-        <translation type="unfinished"></translation>
+        <translation>alle Prozessorkerne nutzen</translation>
     </message>
     <message>
         <source>aus</source>
@@ -6519,35 +6519,35 @@
     </message>
     <message>
         <source>automatische Undo-Punkte</source>
-        <translation type="unfinished"></translation>
+        <translation>automatische Undo-Punkte</translation>
     </message>
     <message>
         <source>automatischen Undo-Punkt vor dem Farbmodul</source>
-        <translation type="unfinished"></translation>
+        <translation>automatischen Undo-Punkt vor dem Farbmodul</translation>
     </message>
     <message>
         <source>automatischen Undo-Punkt vor dem HDR-Painter</source>
-        <translation type="unfinished"></translation>
+        <translation>automatischen Undo-Punkt vor dem HDR-Painter</translation>
     </message>
     <message>
         <source>automatischen Undo-Punkt vor dem selektiven Zeichnen</source>
-        <translation type="unfinished"></translation>
+        <translation>automatischen Undo-Punkt vor dem selektiven Zeichnen</translation>
     </message>
     <message>
         <source>automatischen Undo-Punkt vor der RAW-Entwicklung</source>
-        <translation type="unfinished"></translation>
+        <translation>automatischen Undo-Punkt vor der RAW-Entwicklung</translation>
     </message>
     <message>
         <source>automatischen Undo-Punkt vor der Sensorfehlerkorrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>automatischen Undo-Punkt vor der Sensorfehlerkorrektur</translation>
     </message>
     <message>
         <source>beliebig</source>
-        <translation type="unfinished"></translation>
+        <translation>beliebig</translation>
     </message>
     <message>
         <source>extrem</source>
-        <translation type="unfinished"></translation>
+        <translation>extrem</translation>
     </message>
     <message>
         <source>hoch</source>
@@ -6555,75 +6555,75 @@
     </message>
     <message>
         <source>keine</source>
-        <translation type="unfinished"></translation>
+        <translation>keine</translation>
     </message>
     <message>
         <source>kleine Datei</source>
-        <translation type="unfinished"></translation>
+        <translation>kleine Datei</translation>
     </message>
     <message>
         <source>m_pBlurModeComboBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie die Vorschau geglättet wird</translation>
     </message>
     <message>
         <source>m_pLuminanceBSlider</source>
-        <translation type="unfinished"></translation>
+        <translation>Blauanteil der Luminanz</translation>
     </message>
     <message>
         <source>m_pLuminanceColorLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe der Luminanzkonvertierung</translation>
     </message>
     <message>
         <source>m_pLuminanceGSlider</source>
-        <translation type="unfinished"></translation>
+        <translation>Grünanteil der Luminanz</translation>
     </message>
     <message>
         <source>m_pLuminanceGrayLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>Grauergebnis der Luminanzkonvertierung</translation>
     </message>
     <message>
         <source>m_pLuminancePresetsComboBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorgaben für die Luminanzkonvertierung</translation>
     </message>
     <message>
         <source>m_pLuminanceRSlider</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotanteil der Luminanz</translation>
     </message>
     <message>
         <source>m_pOptimizeLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimierungsstufe</translation>
     </message>
     <message>
         <source>m_pOptimizeSlider</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimierungsstufe</translation>
     </message>
     <message>
         <source>m_pQualityLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechnungsqualität</translation>
     </message>
     <message>
         <source>m_pQualitySlider</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechnungsqualität: höher ist langsamer</translation>
     </message>
     <message>
         <source>m_pSuperquadricSlider</source>
-        <translation type="unfinished"></translation>
+        <translation>Form der superquadrischen Glättung</translation>
     </message>
     <message>
         <source>maximal</source>
-        <translation type="unfinished"></translation>
+        <translation>maximal</translation>
     </message>
     <message>
         <source>maximale Undo-Stufen</source>
-        <translation type="unfinished"></translation>
+        <translation>maximale Undo-Stufen</translation>
     </message>
     <message>
         <source>minimal freier Speicherplatz</source>
-        <translation type="unfinished"></translation>
+        <translation>minimal freier Speicherplatz</translation>
     </message>
     <message>
         <source>nicht komprimiert</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht komprimiert</translation>
     </message>
     <message>
         <source>niedrig</source>
@@ -6635,47 +6635,47 @@
     </message>
     <message>
         <source>png compress maximal</source>
-        <translation type="unfinished"></translation>
+        <translation>maximale Kompression</translation>
     </message>
     <message>
         <source>png compress normal</source>
-        <translation type="unfinished"></translation>
+        <translation>normale Kompression</translation>
     </message>
     <message>
         <source>png compress schnell</source>
-        <translation type="unfinished"></translation>
+        <translation>schnelle Kompression</translation>
     </message>
     <message>
         <source>schnell</source>
-        <translation type="unfinished"></translation>
+        <translation>schnell</translation>
     </message>
     <message>
         <source>tooltip Exportformat</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiformat exportierter Bilder</translation>
     </message>
     <message>
         <source>tooltip Externe Anwendung kann nicht umbenannt werden</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses externe Programm kann nicht umbenannt werden</translation>
     </message>
     <message>
         <source>tooltip Externe Anwendung umbenennen</source>
-        <translation type="unfinished"></translation>
+        <translation>Externes Programm umbenennen</translation>
     </message>
     <message>
         <source>tooltip ProgressBar ComboBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Wann der Fortschrittsbalken erscheint</translation>
     </message>
     <message>
         <source>tooltip m_pUndoMaxAmount</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der aufbewahrten Undo-Schritte</translation>
     </message>
     <message>
         <source>ultimativ</source>
-        <translation type="unfinished"></translation>
+        <translation>ultimativ</translation>
     </message>
     <message>
         <source>ultra</source>
-        <translation type="unfinished"></translation>
+        <translation>ultra</translation>
     </message>
     <message>
         <source>Übernehmen</source>
@@ -6686,206 +6686,174 @@
     <name>HDRPanoramaView</name>
     <message>
         <source>Panorama Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch</translation>
     </message>
     <message>
         <source>Panorama Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Panorama Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>Panorama Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Panorama-Betrachter</translation>
     </message>
     <message>
         <source>tooltip Panoramaview MouseHorizontalInvert</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontale Mausbewegung umkehren</translation>
     </message>
     <message>
         <source>tooltip Panoramaview MouseVertikalInvert</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertikale Mausbewegung umkehren</translation>
     </message>
     <message>
         <source>tooltip Panoramaview automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Panorama automatisch drehen</translation>
     </message>
     <message>
         <source>tooltip Panoramaview reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansicht zurücksetzen</translation>
     </message>
     <message>
         <source>tooltip Panoramaview verlassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Panorama-Betrachter schließen</translation>
     </message>
 </context>
 <context>
     <name>HDRPositionPicker</name>
     <message>
         <source>Pipette</source>
-        <translation type="unfinished"></translation>
+        <translation>Pipette</translation>
     </message>
     <message>
         <source>eSplEffect centered</source>
-        <translation type="unfinished"></translation>
+        <translation>Zentriert</translation>
     </message>
     <message>
         <source>eSplEffect constant low</source>
-        <translation type="unfinished"></translation>
+        <translation>Konstant niedrig</translation>
     </message>
     <message>
         <source>eSplEffect custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene</translation>
     </message>
     <message>
         <source>eSplEffect cut extremes</source>
-        <translation type="unfinished"></translation>
+        <translation>Extreme abschneiden</translation>
     </message>
     <message>
         <source>eSplEffect extremes</source>
-        <translation type="unfinished"></translation>
+        <translation>Extreme</translation>
     </message>
     <message>
         <source>eSplEffect flat</source>
-        <translation type="unfinished"></translation>
+        <translation>Flach</translation>
     </message>
     <message>
         <source>eSplEffect lights</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichter</translation>
     </message>
     <message>
         <source>eSplEffect midtones</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitteltöne</translation>
     </message>
     <message>
         <source>eSplEffect protect light</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichter schützen</translation>
     </message>
     <message>
         <source>eSplEffect protect light&amp;shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichter &amp; Schatten schützen</translation>
     </message>
     <message>
         <source>eSplEffect protect shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Schatten schützen</translation>
     </message>
     <message>
         <source>eSplEffect shadows</source>
-        <translation type="unfinished"></translation>
+        <translation>Schatten</translation>
     </message>
     <message>
         <source>eSplGradation Artwork</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunstwerk</translation>
     </message>
     <message>
         <source>eSplGradation bright light</source>
-        <translation type="unfinished"></translation>
+        <translation>Helles Licht</translation>
     </message>
     <message>
         <source>eSplGradation compress</source>
-        <translation type="unfinished"></translation>
+        <translation>Komprimieren</translation>
     </message>
     <message>
         <source>eSplGradation compress intense</source>
-        <translation type="unfinished"></translation>
+        <translation>Stark komprimieren</translation>
     </message>
     <message>
         <source>eSplGradation custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene</translation>
     </message>
     <message>
         <source>eSplGradation deep shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiefe Schatten</translation>
     </message>
     <message>
         <source>eSplGradation expand</source>
-        <translation type="unfinished"></translation>
+        <translation>Dehnen</translation>
     </message>
     <message>
         <source>eSplGradation inverted</source>
-        <translation type="unfinished"></translation>
+        <translation>Invertiert</translation>
     </message>
     <message>
         <source>eSplGradation linear</source>
-        <translation type="unfinished"></translation>
+        <translation>Linear</translation>
     </message>
     <message>
         <source>eSplGradation over exposed</source>
-        <translation type="unfinished"></translation>
+        <translation>Überbelichtet</translation>
     </message>
     <message>
         <source>eSplGradation overexpand</source>
-        <translation type="unfinished"></translation>
+        <translation>Stark dehnen</translation>
     </message>
     <message>
         <source>eSplGradation under exposed</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterbelichtet</translation>
     </message>
     <message>
         <source>tooltip HorMirror Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurve horizontal spiegeln</translation>
     </message>
     <message>
         <source>tooltip LoadSpline</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurve aus Datei laden</translation>
     </message>
     <message>
         <source>tooltip Position Picker Position Pick Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Position im Bild aufnehmen</translation>
     </message>
     <message>
         <source>tooltip SaveSpline</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurve in Datei speichern</translation>
     </message>
     <message>
         <source>tooltip SplineFromClipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurve aus der Zwischenablage einfügen</translation>
     </message>
     <message>
         <source>tooltip SplineToClipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurve in die Zwischenablage kopieren</translation>
     </message>
     <message>
         <source>tooltip VerMirror Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurve vertikal spiegeln</translation>
     </message>
 </context>
 <context>
     <name>HDRPostProcessingDockWidget</name>
-    <message>
-        <source>0470_ColorFilterWhite</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>0471_ColorFilterRed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>0472_ColorFilterOrange</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>0473_ColorFilterYellow</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>0474_ColorFilterGreen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>0475_ColorFilterCyan</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>0476_ColorFilterBlue</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>0477_ColorFilterPurple</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>360 Grad Panorama mode</source>
         <translation>360-Grad-Panoramamodus</translation>
@@ -6900,227 +6868,227 @@
     </message>
     <message>
         <source>Alle Operatoren entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Filter entfernen</translation>
     </message>
     <message>
         <source>Alle Trends löschen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Trends löschen?</translation>
     </message>
     <message>
         <source>Alle abschalten</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle abschalten</translation>
     </message>
     <message>
         <source>Alle aktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle aktivieren</translation>
     </message>
     <message>
         <source>Artefakte</source>
-        <translation type="unfinished"></translation>
+        <translation>Artefakte</translation>
     </message>
     <message>
         <source>Autor:</source>
-        <translation type="unfinished"></translation>
+        <translation>Autor:</translation>
     </message>
     <message>
         <source>Beton/Wolken</source>
-        <translation type="unfinished"></translation>
+        <translation>Beton/Wolken</translation>
     </message>
     <message>
         <source>Blendmode Abdunkeln</source>
-        <translation type="unfinished"></translation>
+        <translation>Abdunkeln</translation>
     </message>
     <message>
         <source>Blendmode Addieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Addieren</translation>
     </message>
     <message>
         <source>Blendmode Aufhellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufhellen</translation>
     </message>
     <message>
         <source>Blendmode Ausschluss</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausschluss</translation>
     </message>
     <message>
         <source>Blendmode Blaukanal</source>
-        <translation type="unfinished"></translation>
+        <translation>Blaukanal</translation>
     </message>
     <message>
         <source>Blendmode Differenz</source>
-        <translation type="unfinished"></translation>
+        <translation>Differenz</translation>
     </message>
     <message>
         <source>Blendmode Differenz Addieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Differenz addieren</translation>
     </message>
     <message>
         <source>Blendmode Division</source>
-        <translation type="unfinished"></translation>
+        <translation>Division</translation>
     </message>
     <message>
         <source>Blendmode Doppelte Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelte Stärke</translation>
     </message>
     <message>
         <source>Blendmode Durchschnitt</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchschnitt</translation>
     </message>
     <message>
         <source>Blendmode Euklidisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Euklidisch</translation>
     </message>
     <message>
         <source>Blendmode Farbe expandieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe expandieren</translation>
     </message>
     <message>
         <source>Blendmode Farbe komprimieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe komprimieren</translation>
     </message>
     <message>
         <source>Blendmode Farben dominieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Farben dominieren</translation>
     </message>
     <message>
         <source>Blendmode Farbig abwedeln</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbig abwedeln</translation>
     </message>
     <message>
         <source>Blendmode Farbig nachbelichten</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbig nachbelichten</translation>
     </message>
     <message>
         <source>Blendmode Graustufen dominieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Graustufen dominieren</translation>
     </message>
     <message>
         <source>Blendmode Grünkanal</source>
-        <translation type="unfinished"></translation>
+        <translation>Grünkanal</translation>
     </message>
     <message>
         <source>Blendmode Harte Mischung</source>
-        <translation type="unfinished"></translation>
+        <translation>Harte Mischung</translation>
     </message>
     <message>
         <source>Blendmode Hartes Licht</source>
-        <translation type="unfinished"></translation>
+        <translation>Hartes Licht</translation>
     </message>
     <message>
         <source>Blendmode Invers Addieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Invers addieren</translation>
     </message>
     <message>
         <source>Blendmode Kubisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Kubisch</translation>
     </message>
     <message>
         <source>Blendmode Leuchten</source>
-        <translation type="unfinished"></translation>
+        <translation>Leuchten</translation>
     </message>
     <message>
         <source>Blendmode Lichter dominieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichter dominieren</translation>
     </message>
     <message>
         <source>Blendmode Lichtpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichtpunkt</translation>
     </message>
     <message>
         <source>Blendmode Linear abwedeln</source>
-        <translation type="unfinished"></translation>
+        <translation>Linear abwedeln</translation>
     </message>
     <message>
         <source>Blendmode Linear nachbelichten</source>
-        <translation type="unfinished"></translation>
+        <translation>Linear nachbelichten</translation>
     </message>
     <message>
         <source>Blendmode Lineares Licht</source>
-        <translation type="unfinished"></translation>
+        <translation>Lineares Licht</translation>
     </message>
     <message>
         <source>Blendmode Länge</source>
-        <translation type="unfinished"></translation>
+        <translation>Länge</translation>
     </message>
     <message>
         <source>Blendmode Mitteltöne dominieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitteltöne dominieren</translation>
     </message>
     <message>
         <source>Blendmode Multiplizieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplizieren</translation>
     </message>
     <message>
         <source>Blendmode Negation</source>
-        <translation type="unfinished"></translation>
+        <translation>Negation</translation>
     </message>
     <message>
         <source>Blendmode Negativ Multiplizieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Negativ multiplizieren</translation>
     </message>
     <message>
         <source>Blendmode Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Blendmode Phoenix</source>
-        <translation type="unfinished"></translation>
+        <translation>Phoenix</translation>
     </message>
     <message>
         <source>Blendmode Quadratische Division</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadratische Division</translation>
     </message>
     <message>
         <source>Blendmode Reflektieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Reflektieren</translation>
     </message>
     <message>
         <source>Blendmode Rotkanal</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotkanal</translation>
     </message>
     <message>
         <source>Blendmode Schatten dominieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Schatten dominieren</translation>
     </message>
     <message>
         <source>Blendmode Strahlendes Licht</source>
-        <translation type="unfinished"></translation>
+        <translation>Strahlendes Licht</translation>
     </message>
     <message>
         <source>Blendmode Weiches Licht</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiches Licht</translation>
     </message>
     <message>
         <source>Blendmode begrenzt Addieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Begrenzt addieren</translation>
     </message>
     <message>
         <source>Blendmode helle Lichter</source>
-        <translation type="unfinished"></translation>
+        <translation>Helle Lichter</translation>
     </message>
     <message>
         <source>Blendmode kein Blaukanal</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Blaukanal</translation>
     </message>
     <message>
         <source>Blendmode kein Grünkanal</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Grünkanal</translation>
     </message>
     <message>
         <source>Blendmode kein Rotkanal</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Rotkanal</translation>
     </message>
     <message>
         <source>Blendmode tiefe Schatten</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiefe Schatten</translation>
     </message>
     <message>
         <source>Blendmode Überblenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Überblenden</translation>
     </message>
     <message>
         <source>Blüten</source>
-        <translation type="unfinished"></translation>
+        <translation>Blüten</translation>
     </message>
     <message>
         <source>Dateifehler:</source>
@@ -7132,31 +7100,31 @@
     </message>
     <message>
         <source>Detailschutz</source>
-        <translation type="unfinished"></translation>
+        <translation>Detailschutz</translation>
     </message>
     <message>
         <source>Dämmerung</source>
-        <translation type="unfinished"></translation>
+        <translation>Dämmerung</translation>
     </message>
     <message>
         <source>Experte</source>
-        <translation type="unfinished"></translation>
+        <translation>Experte</translation>
     </message>
     <message>
         <source>Expertenmodus</source>
-        <translation type="unfinished"></translation>
+        <translation>Expertenmodus</translation>
     </message>
     <message>
         <source>Export -&gt; Lightroom</source>
-        <translation type="unfinished"></translation>
+        <translation>Export -&gt; Lightroom</translation>
     </message>
     <message>
         <source>Export -&gt; Photoshop</source>
-        <translation type="unfinished"></translation>
+        <translation>Export -&gt; Photoshop</translation>
     </message>
     <message>
         <source>Export -&gt; Photoshop Elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Export -&gt; Photoshop Elements</translation>
     </message>
     <message>
         <source>Farbe</source>
@@ -7164,107 +7132,107 @@
     </message>
     <message>
         <source>Farbfilter_blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Blau</translation>
     </message>
     <message>
         <source>Farbfilter_cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyan</translation>
     </message>
     <message>
         <source>Farbfilter_gelb</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelb</translation>
     </message>
     <message>
         <source>Farbfilter_grun</source>
-        <translation type="unfinished"></translation>
+        <translation>Grün</translation>
     </message>
     <message>
         <source>Farbfilter_orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Orange</translation>
     </message>
     <message>
         <source>Farbfilter_rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Rot</translation>
     </message>
     <message>
         <source>Farbfilter_violett</source>
-        <translation type="unfinished"></translation>
+        <translation>Violett</translation>
     </message>
     <message>
         <source>Farbfilter_weiss</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiß</translation>
     </message>
     <message>
         <source>Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbton</translation>
     </message>
     <message>
         <source>Farbtonungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbtonungen</translation>
     </message>
     <message>
         <source>Fein</source>
-        <translation type="unfinished"></translation>
+        <translation>Fein</translation>
     </message>
     <message>
         <source>Filmtyp</source>
-        <translation type="unfinished"></translation>
+        <translation>Filmtyp</translation>
     </message>
     <message>
         <source>Finalisieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Finalisieren</translation>
     </message>
     <message>
         <source>Fraktales Korn</source>
-        <translation type="unfinished"></translation>
+        <translation>Fraktales Korn</translation>
     </message>
     <message>
         <source>Für einen guten Vergleich der Voreinstellungen des Optimierungs-Assistenten sollten die Tonwert- sowie die Klarheitsoptimierung aktiv sein. Wollen Sie diese Optimierungen aktivieren?</source>
-        <translation type="unfinished"></translation>
+        <translation>Für einen guten Vergleich der Voreinstellungen des Optimierungs-Assistenten sollten die Tonwert- sowie die Klarheitsoptimierung aktiv sein. Wollen Sie diese Optimierungen aktivieren?</translation>
     </message>
     <message>
         <source>Gamma-Aliasing Stufe</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma-Aliasing-Stufe</translation>
     </message>
     <message>
         <source>Geometrien einfügen</source>
-        <translation type="unfinished"></translation>
+        <translation>Geometrien einfügen</translation>
     </message>
     <message>
         <source>GeometryCopy</source>
-        <translation type="unfinished"></translation>
+        <translation>Geometrien kopieren</translation>
     </message>
     <message>
         <source>GeometryDelete</source>
-        <translation type="unfinished"></translation>
+        <translation>Geometrien löschen</translation>
     </message>
     <message>
         <source>GeometryEdit</source>
-        <translation type="unfinished"></translation>
+        <translation>Geometrien bearbeiten</translation>
     </message>
     <message>
         <source>GeometryPaste</source>
-        <translation type="unfinished"></translation>
+        <translation>Geometrien einfügen</translation>
     </message>
     <message>
         <source>Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Glättung</translation>
     </message>
     <message>
         <source>Grauwandlung</source>
-        <translation type="unfinished"></translation>
+        <translation>Grauwandlung</translation>
     </message>
     <message>
         <source>HDRPostProcessingDockWidget brivex VERSION_KAVO</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößert Fotos und Videos und vollendet sie: Vergrößerung, Qualität und fotografische Einstellungen wählen, dann Filter hinzufügen.</translation>
     </message>
     <message>
         <source>HSL</source>
-        <translation type="unfinished"></translation>
+        <translation>HSL</translation>
     </message>
     <message>
         <source>HSV</source>
-        <translation type="unfinished"></translation>
+        <translation>HSV</translation>
     </message>
     <message>
         <source>Helligkeit</source>
@@ -7272,27 +7240,27 @@
     </message>
     <message>
         <source>Herbstlaub</source>
-        <translation type="unfinished"></translation>
+        <translation>Herbstlaub</translation>
     </message>
     <message>
         <source>Himmel</source>
-        <translation type="unfinished"></translation>
+        <translation>Himmel</translation>
     </message>
     <message>
         <source>Himmel/Wolken</source>
-        <translation type="unfinished"></translation>
+        <translation>Himmel/Wolken</translation>
     </message>
     <message>
         <source>Hoch</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoch</translation>
     </message>
     <message>
         <source>Holz/Steine</source>
-        <translation type="unfinished"></translation>
+        <translation>Holz/Steine</translation>
     </message>
     <message>
         <source>Inaktiv</source>
-        <translation type="unfinished"></translation>
+        <translation>Inaktiv</translation>
     </message>
     <message>
         <source>Intensität</source>
@@ -7304,23 +7272,23 @@
     </message>
     <message>
         <source>Jpg-Qualität</source>
-        <translation type="unfinished"></translation>
+        <translation>Jpg-Qualität</translation>
     </message>
     <message>
         <source>Korrekturfenster Öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Korrekturfenster öffnen</translation>
     </message>
     <message>
         <source>Kratzer/Sensorverunreinigungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Kratzer/Sensorverunreinigungen</translation>
     </message>
     <message>
         <source>Körnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Körnung</translation>
     </message>
     <message>
         <source>Layer Effekt: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ebeneneffekt: </translation>
     </message>
     <message>
         <source>Lichter</source>
@@ -7328,11 +7296,11 @@
     </message>
     <message>
         <source>Lichtwirkung</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichtwirkung</translation>
     </message>
     <message>
         <source>Message Echtzeit-Wiedergabe nur im Preview Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Echtzeit-Wiedergabe ist nur im Vorschaumodus verfügbar.</translation>
     </message>
     <message>
         <source>Mikrodetails</source>
@@ -7344,7 +7312,7 @@
     </message>
     <message>
         <source>Nacht</source>
-        <translation type="unfinished"></translation>
+        <translation>Nacht</translation>
     </message>
     <message>
         <source>Nein</source>
@@ -7356,219 +7324,219 @@
     </message>
     <message>
         <source>Optimierungen einschalten?</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimierungen einschalten?</translation>
     </message>
     <message>
         <source>Optimierungs-Assistent</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimierungs-Assistent</translation>
     </message>
     <message>
         <source>Optimierungstyp: High Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimierungstyp: High Key</translation>
     </message>
     <message>
         <source>Optimierungstyp: Low Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimierungstyp: Low Key</translation>
     </message>
     <message>
         <source>Optimierungstyp: brillant</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimierungstyp: brillant</translation>
     </message>
     <message>
         <source>Optimierungstyp: fein</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimierungstyp: fein</translation>
     </message>
     <message>
         <source>Optimierungstyp: gedeckte Farben</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimierungstyp: gedeckte Farben</translation>
     </message>
     <message>
         <source>Optimierungstyp: intensiv</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimierungstyp: intensiv</translation>
     </message>
     <message>
         <source>Optimierungstyp: natürlich</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimierungstyp: natürlich</translation>
     </message>
     <message>
         <source>Optimierungstyp: weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimierungstyp: weich</translation>
     </message>
     <message>
         <source>OptimizerColor</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe</translation>
     </message>
     <message>
         <source>OptimizerEntrauschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrauschen</translation>
     </message>
     <message>
         <source>OptimizerKlarheity</source>
-        <translation type="unfinished"></translation>
+        <translation>Klarheit</translation>
     </message>
     <message>
         <source>OptimizerScharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Schärfe</translation>
     </message>
     <message>
         <source>OptimizerTonwert</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonwert</translation>
     </message>
     <message>
         <source>Post-Processing Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter</translation>
     </message>
     <message>
         <source>RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>RGB</translation>
     </message>
     <message>
         <source>SR Dokument</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokument</translation>
     </message>
     <message>
         <source>SR Erweiterte Qualitäts-Einstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Erweiterte Qualitätseinstellungen</translation>
     </message>
     <message>
         <source>SR Farb-Normalisierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbnormalisierung</translation>
     </message>
     <message>
         <source>SR Fotografie</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotografie</translation>
     </message>
     <message>
         <source>SR Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Glättung</translation>
     </message>
     <message>
         <source>SR Konturen</source>
-        <translation type="unfinished"></translation>
+        <translation>Konturen</translation>
     </message>
     <message>
         <source>SR Materialien</source>
-        <translation type="unfinished"></translation>
+        <translation>Materialien</translation>
     </message>
     <message>
         <source>SR ModeColor</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe</translation>
     </message>
     <message>
         <source>SR ModeMono</source>
-        <translation type="unfinished"></translation>
+        <translation>Monochrom</translation>
     </message>
     <message>
         <source>SR Moduseinstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Moduseinstellungen</translation>
     </message>
     <message>
         <source>SR PatchCache</source>
-        <translation type="unfinished"></translation>
+        <translation>Patch-Zwischenspeicher</translation>
     </message>
     <message>
         <source>SR Photographic settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotografische Einstellungen</translation>
     </message>
     <message>
         <source>SR Präzision</source>
-        <translation type="unfinished"></translation>
+        <translation>Präzision</translation>
     </message>
     <message>
         <source>SR Qualitylevel User</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene Qualität</translation>
     </message>
     <message>
         <source>SR Qualität</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualität</translation>
     </message>
     <message>
         <source>SR Super Resolution Vorschau berechnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau der Vergrößerung berechnen</translation>
     </message>
     <message>
         <source>SR Verfahren</source>
-        <translation type="unfinished"></translation>
+        <translation>Verfahren</translation>
     </message>
     <message>
         <source>SR Zoom Voreinstellung Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom-Voreinstellung Video</translation>
     </message>
     <message>
         <source>SR scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>scharf</translation>
     </message>
     <message>
         <source>SR weich</source>
-        <translation type="unfinished"></translation>
+        <translation>weich</translation>
     </message>
     <message>
         <source>SRga 128x</source>
-        <translation type="unfinished"></translation>
+        <translation>128×</translation>
     </message>
     <message>
         <source>SRga 16x</source>
-        <translation type="unfinished"></translation>
+        <translation>16×</translation>
     </message>
     <message>
         <source>SRga 256x</source>
-        <translation type="unfinished"></translation>
+        <translation>256×</translation>
     </message>
     <message>
         <source>SRga 32x</source>
-        <translation type="unfinished"></translation>
+        <translation>32×</translation>
     </message>
     <message>
         <source>SRga 4x</source>
-        <translation type="unfinished"></translation>
+        <translation>4×</translation>
     </message>
     <message>
         <source>SRga 64x</source>
-        <translation type="unfinished"></translation>
+        <translation>64×</translation>
     </message>
     <message>
         <source>SRga 8x</source>
-        <translation type="unfinished"></translation>
+        <translation>8×</translation>
     </message>
     <message>
         <source>SRga Aus</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>SRga2x</source>
-        <translation type="unfinished"></translation>
+        <translation>2×</translation>
     </message>
     <message>
         <source>SRss 1024x</source>
-        <translation type="unfinished"></translation>
+        <translation>1024×</translation>
     </message>
     <message>
         <source>SRss 16x</source>
-        <translation type="unfinished"></translation>
+        <translation>16×</translation>
     </message>
     <message>
         <source>SRss 256x</source>
-        <translation type="unfinished"></translation>
+        <translation>256×</translation>
     </message>
     <message>
         <source>SRss 4x</source>
-        <translation type="unfinished"></translation>
+        <translation>4×</translation>
     </message>
     <message>
         <source>SRss 64x</source>
-        <translation type="unfinished"></translation>
+        <translation>64×</translation>
     </message>
     <message>
         <source>SRss Aus</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>Sand</source>
-        <translation type="unfinished"></translation>
+        <translation>Sand</translation>
     </message>
     <message>
         <source>Sand/Steine</source>
-        <translation type="unfinished"></translation>
+        <translation>Sand/Steine</translation>
     </message>
     <message>
         <source>Schatten</source>
@@ -7576,107 +7544,107 @@
     </message>
     <message>
         <source>Schnee/Wolken</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnee/Wolken</translation>
     </message>
     <message>
         <source>Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Schärfe</translation>
     </message>
     <message>
         <source>Sharpen Overdrive Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Schärfungs-Overdrive</translation>
     </message>
     <message>
         <source>Sollen alle Geometrien aus dem Zwischenspeicher eingefügt werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sollen alle Geometrien aus dem Zwischenspeicher eingefügt werden?</translation>
     </message>
     <message>
         <source>Sollen alle Geometrien für diesen Effekt entfernt werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sollen alle Geometrien für diesen Effekt entfernt werden?</translation>
     </message>
     <message>
         <source>Sollen alle Operatoren aus der Liste entfernt werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sollen alle Filter aus der Liste entfernt werden?</translation>
     </message>
     <message>
         <source>Sollen alle Trends gelöscht werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sollen alle Trends gelöscht werden?</translation>
     </message>
     <message>
         <source>Space_HSL</source>
-        <translation type="unfinished"></translation>
+        <translation>HSL</translation>
     </message>
     <message>
         <source>Space_HSV</source>
-        <translation type="unfinished"></translation>
+        <translation>HSV</translation>
     </message>
     <message>
         <source>Space_RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>RGB</translation>
     </message>
     <message>
         <source>StacklistAllActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Filter aktivieren</translation>
     </message>
     <message>
         <source>StacklistAllInActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Filter deaktivieren</translation>
     </message>
     <message>
         <source>StacklistOnlythis</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur diesen Filter</translation>
     </message>
     <message>
         <source>StacklistUptothis</source>
-        <translation type="unfinished"></translation>
+        <translation>Bis zu diesem Filter</translation>
     </message>
     <message>
         <source>Struktur-Assistent</source>
-        <translation type="unfinished"></translation>
+        <translation>Struktur-Assistent</translation>
     </message>
     <message>
         <source>StrukturTyp_01_Wiese</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiese</translation>
     </message>
     <message>
         <source>StrukturTyp_02_Altstadt</source>
-        <translation type="unfinished"></translation>
+        <translation>Altstadt</translation>
     </message>
     <message>
         <source>StrukturTyp_03_Strand</source>
-        <translation type="unfinished"></translation>
+        <translation>Strand</translation>
     </message>
     <message>
         <source>StrukturTyp_04_Blume</source>
-        <translation type="unfinished"></translation>
+        <translation>Blume</translation>
     </message>
     <message>
         <source>StrukturTyp_05_Wald</source>
-        <translation type="unfinished"></translation>
+        <translation>Wald</translation>
     </message>
     <message>
         <source>StrukturTyp_06_Wuste</source>
-        <translation type="unfinished"></translation>
+        <translation>Wüste</translation>
     </message>
     <message>
         <source>StrukturTyp_07_Schneeberg</source>
-        <translation type="unfinished"></translation>
+        <translation>Schneeberg</translation>
     </message>
     <message>
         <source>StrukturTyp_08_Sharpness</source>
-        <translation type="unfinished"></translation>
+        <translation>Schärfe</translation>
     </message>
     <message>
         <source>StrukturTyp_09_Luminanz</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit</translation>
     </message>
     <message>
         <source>StrukturTyp_10_Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Sättigung</translation>
     </message>
     <message>
         <source>Super-Sampling Auflösung</source>
-        <translation type="unfinished"></translation>
+        <translation>Super-Sampling-Auflösung</translation>
     </message>
     <message>
         <source>Sättigung</source>
@@ -7684,195 +7652,195 @@
     </message>
     <message>
         <source>Tageslicht</source>
-        <translation type="unfinished"></translation>
+        <translation>Tageslicht</translation>
     </message>
     <message>
         <source>Titel Echtzeit-Wiedergabe</source>
-        <translation type="unfinished"></translation>
+        <translation>Echtzeit-Wiedergabe</translation>
     </message>
     <message>
         <source>Titel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel:</translation>
     </message>
     <message>
         <source>Tonemapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonemapping</translation>
     </message>
     <message>
         <source>Tooltip ColorTones Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbtonungen zurücksetzen</translation>
     </message>
     <message>
         <source>Tooltip Farbfilter Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbfilter zurücksetzen</translation>
     </message>
     <message>
         <source>Tooltip Farbfilter blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Blauer Farbfilter</translation>
     </message>
     <message>
         <source>Tooltip Farbfilter cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyanfarbener Farbfilter</translation>
     </message>
     <message>
         <source>Tooltip Farbfilter gelb</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelber Farbfilter</translation>
     </message>
     <message>
         <source>Tooltip Farbfilter grun</source>
-        <translation type="unfinished"></translation>
+        <translation>Grüner Farbfilter</translation>
     </message>
     <message>
         <source>Tooltip Farbfilter orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Oranger Farbfilter</translation>
     </message>
     <message>
         <source>Tooltip Farbfilter rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Roter Farbfilter</translation>
     </message>
     <message>
         <source>Tooltip Farbfilter violett</source>
-        <translation type="unfinished"></translation>
+        <translation>Violetter Farbfilter</translation>
     </message>
     <message>
         <source>Tooltip Farbfilter weiss</source>
-        <translation type="unfinished"></translation>
+        <translation>Weißer Farbfilter</translation>
     </message>
     <message>
         <source>Tooltip FilmType Browser Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Filmtypen durchsuchen</translation>
     </message>
     <message>
         <source>Tooltip Filmtyp</source>
-        <translation type="unfinished"></translation>
+        <translation>Filmlook, der auf das Bild angewendet wird</translation>
     </message>
     <message>
         <source>Tooltip Filmtyp PostButton</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächster Filmtyp</translation>
     </message>
     <message>
         <source>Tooltip Filmtyp PreButton</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorheriger Filmtyp</translation>
     </message>
     <message>
         <source>Tooltip Filmtyp ResetButton</source>
-        <translation type="unfinished"></translation>
+        <translation>Filmtyp zurücksetzen</translation>
     </message>
     <message>
         <source>Tooltip GeometryButton Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Geometrien für diesen Filter wählen</translation>
     </message>
     <message>
         <source>Tooltip GeometryButtonClear Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Geometrien dieses Filters entfernen</translation>
     </message>
     <message>
         <source>Tooltip GeometryButtonCopy Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Geometrien dieses Filters kopieren</translation>
     </message>
     <message>
         <source>Tooltip GeometryButtonPaste Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Geometrien in diesen Filter einfügen</translation>
     </message>
     <message>
         <source>Tooltip LayerEffekt SpinBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke des Ebeneneffekts</translation>
     </message>
     <message>
         <source>Tooltip LayerMode Browser Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Mischmodi durchsuchen</translation>
     </message>
     <message>
         <source>Tooltip OptimizeType Combobox</source>
-        <translation type="unfinished"></translation>
+        <translation>Art der Optimierung</translation>
     </message>
     <message>
         <source>Tooltip Optimizer Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimierung zurücksetzen</translation>
     </message>
     <message>
         <source>Tooltip OptimizerVarianten Browser Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimierungsvarianten durchsuchen</translation>
     </message>
     <message>
         <source>Tooltip Radiusanzeige ein/aus</source>
-        <translation type="unfinished"></translation>
+        <translation>Radiusanzeige ein- oder ausblenden</translation>
     </message>
     <message>
         <source>Tooltip SR DestHeight Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe des vergrößerten Bildes in Pixeln</translation>
     </message>
     <message>
         <source>Tooltip SR DestWidth Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite des vergrößerten Bildes in Pixeln</translation>
     </message>
     <message>
         <source>Tooltip SR GammAlias Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Verringert Treppenstufen in weichen Verläufen</translation>
     </message>
     <message>
         <source>Tooltip SR GrainSpace HSL</source>
-        <translation type="unfinished"></translation>
+        <translation>Korn im HSL-Farbraum hinzufügen</translation>
     </message>
     <message>
         <source>Tooltip SR GrainSpace HSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Korn im HSV-Farbraum hinzufügen</translation>
     </message>
     <message>
         <source>Tooltip SR GrainSpace RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>Korn im RGB-Farbraum hinzufügen</translation>
     </message>
     <message>
         <source>Tooltip SR Material Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Art des Materials im Foto</translation>
     </message>
     <message>
         <source>Tooltip SR ModeColor Button</source>
-        <translation type="unfinished"></translation>
+        <translation>In Farbe vergrößern</translation>
     </message>
     <message>
         <source>Tooltip SR ModeMono Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Monochrom vergrößern</translation>
     </message>
     <message>
         <source>Tooltip SR Save Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößertes Bild speichern</translation>
     </message>
     <message>
         <source>Tooltip SR Sharpen Overdrive Fein</source>
-        <translation type="unfinished"></translation>
+        <translation>Feine zusätzliche Schärfung</translation>
     </message>
     <message>
         <source>Tooltip SR Sharpen Overdrive Hoch</source>
-        <translation type="unfinished"></translation>
+        <translation>Starke zusätzliche Schärfung</translation>
     </message>
     <message>
         <source>Tooltip SR Sharpen Overdrive Inaktiv</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine zusätzliche Schärfung</translation>
     </message>
     <message>
         <source>Tooltip SR SuperSampling Button</source>
-        <translation type="unfinished"></translation>
+        <translation>In höherer Auflösung rechnen und danach verkleinern</translation>
     </message>
     <message>
         <source>Tooltip SR Zoom Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößerungsfaktor</translation>
     </message>
     <message>
         <source>Tooltip SliderButton Texture Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Textur wählen</translation>
     </message>
     <message>
         <source>Wasser/Himmel</source>
-        <translation type="unfinished"></translation>
+        <translation>Wasser/Himmel</translation>
     </message>
     <message>
         <source>Web-Animation speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Web-Animation speichern</translation>
     </message>
     <message>
         <source>Web-Animationen</source>
-        <translation type="unfinished"></translation>
+        <translation>Web-Animationen</translation>
     </message>
     <message>
         <source>Weichheit</source>
@@ -7880,51 +7848,51 @@
     </message>
     <message>
         <source>Wolken/Gischt</source>
-        <translation type="unfinished"></translation>
+        <translation>Wolken/Gischt</translation>
     </message>
     <message>
         <source>Wolken/Nebel</source>
-        <translation type="unfinished"></translation>
+        <translation>Wolken/Nebel</translation>
     </message>
     <message>
         <source>aktiv</source>
-        <translation type="unfinished"></translation>
+        <translation>aktiv</translation>
     </message>
     <message>
         <source>alle bis zum selektierten Filter einschalten</source>
-        <translation type="unfinished"></translation>
+        <translation>alle bis zum selektierten Filter einschalten</translation>
     </message>
     <message>
         <source>alle gewählten Filter aktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>alle gewählten Filter aktivieren</translation>
     </message>
     <message>
         <source>alle gewählten Filter deaktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>alle gewählten Filter deaktivieren</translation>
     </message>
     <message>
         <source>andere</source>
-        <translation type="unfinished"></translation>
+        <translation>andere</translation>
     </message>
     <message>
         <source>blauer Himmel</source>
-        <translation type="unfinished"></translation>
+        <translation>blauer Himmel</translation>
     </message>
     <message>
         <source>combinedRAWSelectiveStencil Info Message Box Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Kombinierte Bearbeitung</translation>
     </message>
     <message>
         <source>combinedRAWSelectiveStencil Info RAW Message Text</source>
-        <translation type="unfinished"></translation>
+        <translation>RAW-Entwicklung, selektives Malen und Schablonen-Zeichnen bearbeiten dasselbe Bild. Änderungen der RAW-Entwicklung werden zuerst angewendet.</translation>
     </message>
     <message>
         <source>combinedRAWSelectiveStencil Info SelectivePainter Message Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Selektives Malen bearbeitet das Bild, wie es aus der RAW-Entwicklung kommt.</translation>
     </message>
     <message>
         <source>combinedRAWSelectiveStencil Info StencilPainter Message Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Schablonen-Zeichnen bearbeitet das Bild nach RAW-Entwicklung und selektivem Malen.</translation>
     </message>
     <message>
         <source>dunkel</source>
@@ -7936,19 +7904,19 @@
     </message>
     <message>
         <source>geringe Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>geringe Schärfe</translation>
     </message>
     <message>
         <source>gewählte Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>gewählte Filter</translation>
     </message>
     <message>
         <source>gringe Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>geringe Farbe</translation>
     </message>
     <message>
         <source>grünes Laub</source>
-        <translation type="unfinished"></translation>
+        <translation>grünes Laub</translation>
     </message>
     <message>
         <source>hell</source>
@@ -7960,35 +7928,35 @@
     </message>
     <message>
         <source>hohe Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>hohe Schärfe</translation>
     </message>
     <message>
         <source>keine Parameter verfügbar</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Parameter verfügbar</translation>
     </message>
     <message>
         <source>kräftige Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>kräftige Farbe</translation>
     </message>
     <message>
         <source>körnig</source>
-        <translation type="unfinished"></translation>
+        <translation>körnig</translation>
     </message>
     <message>
         <source>leer</source>
-        <translation type="unfinished"></translation>
+        <translation>leer</translation>
     </message>
     <message>
         <source>mittlere Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>mittlere Schärfe</translation>
     </message>
     <message>
         <source>natürlich</source>
-        <translation type="unfinished"></translation>
+        <translation>natürlich</translation>
     </message>
     <message>
         <source>nicht verfügbar</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht verfügbar</translation>
     </message>
     <message>
         <source>normal</source>
@@ -7996,35 +7964,35 @@
     </message>
     <message>
         <source>normale Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>normale Farbe</translation>
     </message>
     <message>
         <source>nur selektierten Filter einschalten</source>
-        <translation type="unfinished"></translation>
+        <translation>nur selektierten Filter einschalten</translation>
     </message>
     <message>
         <source>optimale Dynamik</source>
-        <translation type="unfinished"></translation>
+        <translation>optimale Dynamik</translation>
     </message>
     <message>
         <source>optimale Entrauschung</source>
-        <translation type="unfinished"></translation>
+        <translation>optimale Entrauschung</translation>
     </message>
     <message>
         <source>optimale Klarheit</source>
-        <translation type="unfinished"></translation>
+        <translation>optimale Klarheit</translation>
     </message>
     <message>
         <source>optimale Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>optimale Schärfe</translation>
     </message>
     <message>
         <source>optimaler Tonwert</source>
-        <translation type="unfinished"></translation>
+        <translation>optimaler Tonwert</translation>
     </message>
     <message>
         <source>organisch</source>
-        <translation type="unfinished"></translation>
+        <translation>organisch</translation>
     </message>
     <message>
         <source>scharf</source>
@@ -8036,7 +8004,7 @@
     </message>
     <message>
         <source>schwächer</source>
-        <translation type="unfinished"></translation>
+        <translation>schwächer</translation>
     </message>
     <message>
         <source>stark</source>
@@ -8044,7 +8012,7 @@
     </message>
     <message>
         <source>stärker</source>
-        <translation type="unfinished"></translation>
+        <translation>stärker</translation>
     </message>
     <message>
         <source>tooltip 360 Grad Panorama mode</source>
@@ -8052,231 +8020,231 @@
     </message>
     <message>
         <source>tooltip Abschließen and Export to LR</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschließen und nach Lightroom exportieren</translation>
     </message>
     <message>
         <source>tooltip Abschließen and Export to Photoshop</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschließen und nach Photoshop exportieren</translation>
     </message>
     <message>
         <source>tooltip Abschließen and Export to Photoshop Elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschließen und nach Photoshop Elements exportieren</translation>
     </message>
     <message>
         <source>tooltip ColorTones Angle Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbton der Tonung</translation>
     </message>
     <message>
         <source>tooltip ColorTones Deckkraft Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Deckkraft der Tonung</translation>
     </message>
     <message>
         <source>tooltip ColorTones Saturation Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Sättigung der Tonung</translation>
     </message>
     <message>
         <source>tooltip Entrauschen Optimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimale Entrauschung setzen</translation>
     </message>
     <message>
         <source>tooltip Entrauschen Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke der Entrauschung</translation>
     </message>
     <message>
         <source>tooltip Expertenmodus Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Einstellungen zeigen</translation>
     </message>
     <message>
         <source>tooltip Export Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Export abbrechen</translation>
     </message>
     <message>
         <source>tooltip Farbdynamik Optimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimale Dynamik setzen</translation>
     </message>
     <message>
         <source>tooltip Farbdynamik Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke der Farbdynamik</translation>
     </message>
     <message>
         <source>tooltip Farbtonungen Groupbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbtonung des Bildes</translation>
     </message>
     <message>
         <source>tooltip Filmtype Graining Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke der Filmkörnung</translation>
     </message>
     <message>
         <source>tooltip Filmtype Intensity Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke des Filmlooks</translation>
     </message>
     <message>
         <source>tooltip Finalisieren Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild fertigstellen</translation>
     </message>
     <message>
         <source>tooltip Gamma Optimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimales Gamma setzen</translation>
     </message>
     <message>
         <source>tooltip Gamma Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma des Bildes</translation>
     </message>
     <message>
         <source>tooltip Greyscale Farbton Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbton der Grauwandlung</translation>
     </message>
     <message>
         <source>tooltip Greyscale Intensity Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke der Grauwandlung</translation>
     </message>
     <message>
         <source>tooltip Jpg-Qualität</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualität gespeicherter JPEG-Dateien</translation>
     </message>
     <message>
         <source>tooltip Klarheit Optimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimale Klarheit setzen</translation>
     </message>
     <message>
         <source>tooltip Klarheit Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke der Klarheit</translation>
     </message>
     <message>
         <source>tooltip Korrekturfenster Öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Korrekturfenster öffnen</translation>
     </message>
     <message>
         <source>tooltip Kratzer &amp; Sensorfehler</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernt Kratzer und Sensorflecken</translation>
     </message>
     <message>
         <source>tooltip Lichtwirkung Dämmerung</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichtwirkung der Dämmerung</translation>
     </message>
     <message>
         <source>tooltip Lichtwirkung Nacht</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichtwirkung der Nacht</translation>
     </message>
     <message>
         <source>tooltip Lichtwirkung Tageslicht</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichtwirkung des Tageslichts</translation>
     </message>
     <message>
         <source>tooltip Lichtwirkung im Tonemapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichtwirkung des Tonemappings</translation>
     </message>
     <message>
         <source>tooltip Optimierungs-Assistent</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimiert das Bild in einem Schritt</translation>
     </message>
     <message>
         <source>tooltip OptimizerOpacity Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke der Optimierung</translation>
     </message>
     <message>
         <source>tooltip Post-Processing Filter groupBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter, die auf das Bild angewendet werden</translation>
     </message>
     <message>
         <source>tooltip Schärfen Optimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimale Schärfe setzen</translation>
     </message>
     <message>
         <source>tooltip Schärfen Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke der Schärfung</translation>
     </message>
     <message>
         <source>tooltip Stencil an/aus</source>
-        <translation type="unfinished"></translation>
+        <translation>Schablone ein- oder ausschalten</translation>
     </message>
     <message>
         <source>tooltip Struktur Glättung Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Glättung der Struktur</translation>
     </message>
     <message>
         <source>tooltip Struktur Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke der Struktur</translation>
     </message>
     <message>
         <source>tooltip Struktur Typ Altstadt</source>
-        <translation type="unfinished"></translation>
+        <translation>Struktur für Altstädte</translation>
     </message>
     <message>
         <source>tooltip Struktur Typ Blumen</source>
-        <translation type="unfinished"></translation>
+        <translation>Struktur für Blumen</translation>
     </message>
     <message>
         <source>tooltip Struktur Typ Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Struktur nach Farbe</translation>
     </message>
     <message>
         <source>tooltip Struktur Typ Full</source>
-        <translation type="unfinished"></translation>
+        <translation>Volle Struktur</translation>
     </message>
     <message>
         <source>tooltip Struktur Typ Helligkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Struktur nach Helligkeit</translation>
     </message>
     <message>
         <source>tooltip Struktur Typ Landschaft</source>
-        <translation type="unfinished"></translation>
+        <translation>Struktur für Landschaften</translation>
     </message>
     <message>
         <source>tooltip Struktur Typ Schneeberge</source>
-        <translation type="unfinished"></translation>
+        <translation>Struktur für Schneeberge</translation>
     </message>
     <message>
         <source>tooltip Struktur Typ Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Struktur nach Schärfe</translation>
     </message>
     <message>
         <source>tooltip Struktur Typ Strand</source>
-        <translation type="unfinished"></translation>
+        <translation>Struktur für Strände</translation>
     </message>
     <message>
         <source>tooltip Struktur Typ Wald</source>
-        <translation type="unfinished"></translation>
+        <translation>Struktur für Wälder</translation>
     </message>
     <message>
         <source>tooltip Struktur Typ Wüste</source>
-        <translation type="unfinished"></translation>
+        <translation>Struktur für Wüsten</translation>
     </message>
     <message>
         <source>tooltip Struktur Typ Zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Struktur</translation>
     </message>
     <message>
         <source>tooltip Struktur Typ keiner</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Strukturtyp</translation>
     </message>
     <message>
         <source>tooltip Struktur anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Struktur zeigen</translation>
     </message>
     <message>
         <source>tooltip Struktur-Assistent</source>
-        <translation type="unfinished"></translation>
+        <translation>Findet und verstärkt die Strukturen des Bildes</translation>
     </message>
     <message>
         <source>tooltip TM Detailschutz Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Schützt Details beim Tonemapping</translation>
     </message>
     <message>
         <source>tooltip Tonemapping groupBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonemapping des Bildes</translation>
     </message>
     <message>
         <source>tooltip Web-Animation speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Web-Animation speichern</translation>
     </message>
     <message>
         <source>tooltip Web-Animationen</source>
-        <translation type="unfinished"></translation>
+        <translation>Animationen für Webseiten</translation>
     </message>
     <message>
         <source>tooltip gewählte Filter groupBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Für das Bild gewählte Filter</translation>
     </message>
     <message>
         <source>weich</source>
@@ -8295,19 +8263,19 @@
     </message>
     <message>
         <source>HDRPresetCombineWindow Addition</source>
-        <translation type="unfinished"></translation>
+        <translation>Kombiniert zwei Voreinstellungen zu einer neuen.</translation>
     </message>
     <message>
         <source>Kombinieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Kombinieren</translation>
     </message>
     <message>
         <source>Kombinieren abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Kombinieren abbrechen</translation>
     </message>
     <message>
         <source>Kombinieren ausführen</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt kombinieren</translation>
     </message>
     <message>
         <source>OK</source>
@@ -8315,11 +8283,11 @@
     </message>
     <message>
         <source>PostProcessing Preset A</source>
-        <translation type="unfinished"></translation>
+        <translation>Voreinstellung A</translation>
     </message>
     <message>
         <source>PostProcessing Preset B</source>
-        <translation type="unfinished"></translation>
+        <translation>Voreinstellung B</translation>
     </message>
     <message>
         <source>Vergeben sie einen Namen:</source>
@@ -8327,11 +8295,11 @@
     </message>
     <message>
         <source>Voreinstellungen kombinieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Voreinstellungen kombinieren</translation>
     </message>
     <message>
         <source>tooltip Preset Groupbox Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis der Kombination</translation>
     </message>
 </context>
 <context>
@@ -8342,7 +8310,7 @@
     </message>
     <message>
         <source>Duplizieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplizieren</translation>
     </message>
     <message>
         <source>Einstellungen speichern</source>
@@ -8354,7 +8322,7 @@
     </message>
     <message>
         <source>Kopie</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopie</translation>
     </message>
     <message>
         <source>Löschen</source>
@@ -8370,11 +8338,11 @@
     </message>
     <message>
         <source>Soll die Voreinstellung "%1" wirklich gelöscht werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Soll die Voreinstellung "%1" wirklich gelöscht werden?</translation>
     </message>
     <message>
         <source>Soll die Voreinstellung "%1" wirklich zurückgesetzt werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Soll die Voreinstellung "%1" wirklich zurückgesetzt werden?</translation>
     </message>
     <message>
         <source>Umbenennen</source>
@@ -8390,19 +8358,19 @@
     </message>
     <message>
         <source>Voreinstellung kopieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Voreinstellung kopieren</translation>
     </message>
     <message>
         <source>Voreinstellung löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Voreinstellung löschen</translation>
     </message>
     <message>
         <source>Voreinstellung umbenennen</source>
-        <translation type="unfinished"></translation>
+        <translation>Voreinstellung umbenennen</translation>
     </message>
     <message>
         <source>Voreinstellung zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Voreinstellung zurücksetzen</translation>
     </message>
     <message>
         <source>Zurücksetzen</source>
@@ -8413,71 +8381,71 @@
     <name>HDRPresetsDockWidget</name>
     <message>
         <source>Aktuell sind keine Voreinstellungen ausgewählt</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuell sind keine Voreinstellungen ausgewählt</translation>
     </message>
     <message>
         <source>Aktuell sind sehr viele Voreinstellungen für den Browser aktiv. Wollen Sie diese wirklich berechnen lassen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuell sind sehr viele Voreinstellungen für den Browser aktiv. Wollen Sie diese wirklich berechnen lassen?</translation>
     </message>
     <message>
         <source>Alle</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>Architektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Architektur</translation>
     </message>
     <message>
         <source>Benutzer</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer</translation>
     </message>
     <message>
         <source>Berechnung abbrechen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechnung abbrechen?</translation>
     </message>
     <message>
         <source>Bereits vorhandene Presets:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereits vorhandene Voreinstellungen:</translation>
     </message>
     <message>
         <source>Browser öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Browser öffnen</translation>
     </message>
     <message>
         <source>Critical error</source>
-        <translation type="unfinished"></translation>
+        <translation>Kritischer Fehler</translation>
     </message>
     <message>
         <source>Die Voreinstellung konnte nicht kopiert werden:</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Voreinstellung konnte nicht kopiert werden:</translation>
     </message>
     <message>
         <source>Fehlerhafte Presets:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlerhafte Voreinstellungen:</translation>
     </message>
     <message>
         <source>Galerie erstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Galerie erstellen</translation>
     </message>
     <message>
         <source>Gallery</source>
-        <translation type="unfinished"></translation>
+        <translation>Galerie</translation>
     </message>
     <message>
         <source>HDRPresetsDockWidget brivex</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertige Einstellungen für die Vollendung des Bildes. Zum Anwenden eine Voreinstellung anklicken.</translation>
     </message>
     <message>
         <source>ISO</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO</translation>
     </message>
     <message>
         <source>Importierte Presets:</source>
-        <translation type="unfinished"></translation>
+        <translation>Importierte Voreinstellungen:</translation>
     </message>
     <message>
         <source>Inkompatible Presets:</source>
-        <translation type="unfinished"></translation>
+        <translation>Inkompatible Voreinstellungen:</translation>
     </message>
     <message>
         <source>Ja</source>
@@ -8485,31 +8453,31 @@
     </message>
     <message>
         <source>Kamera</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera</translation>
     </message>
     <message>
         <source>Künstlerisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Künstlerisch</translation>
     </message>
     <message>
         <source>Landschaft</source>
-        <translation type="unfinished"></translation>
+        <translation>Landschaft</translation>
     </message>
     <message>
         <source>Leere Auswahl</source>
-        <translation type="unfinished"></translation>
+        <translation>Leere Auswahl</translation>
     </message>
     <message>
         <source>Monochrom</source>
-        <translation type="unfinished"></translation>
+        <translation>Monochrom</translation>
     </message>
     <message>
         <source>MyPreset</source>
-        <translation type="unfinished"></translation>
+        <translation>Meine Voreinstellung</translation>
     </message>
     <message>
         <source>Natürlich</source>
-        <translation type="unfinished"></translation>
+        <translation>Natürlich</translation>
     </message>
     <message>
         <source>Nein</source>
@@ -8517,7 +8485,7 @@
     </message>
     <message>
         <source>No post-processing presets found! Please reinstall...</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Voreinstellungen für die Nachbearbeitung gefunden! Bitte neu installieren...</translation>
     </message>
     <message>
         <source>OK</source>
@@ -8529,106 +8497,106 @@
     </message>
     <message>
         <source>Originalbild</source>
-        <translation type="unfinished"></translation>
+        <translation>Originalbild</translation>
     </message>
     <message>
         <source>Preset Import Messagetitle</source>
-        <translation type="unfinished"></translation>
+        <translation>Voreinstellungen importieren</translation>
     </message>
     <message>
         <source>Preset Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Voreinstellungen</translation>
     </message>
     <message>
         <source>Preset exportieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Voreinstellung exportieren</translation>
     </message>
     <message>
         <source>Presets importieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Voreinstellungen importieren</translation>
     </message>
     <message>
         <source>Soll die Berechnung der Galerie wirklich abgebrochen werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Soll die Berechnung der Galerie wirklich abgebrochen werden?</translation>
     </message>
     <message>
         <source>Soll die Gallerie in der Vorschaugröße erzeugt werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Soll die Galerie in der Vorschaugröße erzeugt werden?</translation>
     </message>
     <message>
         <source>Speicherpfad auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherpfad auswählen</translation>
     </message>
     <message>
         <source>Surreal</source>
-        <translation type="unfinished"></translation>
+        <translation>Surreal</translation>
     </message>
     <message>
         <source>Viele Bilder zur Berechnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Viele Bilder zur Berechnung</translation>
     </message>
     <message>
         <source>Voreinstellung kopieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Voreinstellung kopieren</translation>
     </message>
     <message>
         <source>Voreinstellungen kombinieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Voreinstellungen kombinieren</translation>
     </message>
     <message>
         <source>Vorschaumodus?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschaumodus?</translation>
     </message>
     <message>
         <source>Zu Addons gehörende Presets:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu Add-ons gehörende Voreinstellungen:</translation>
     </message>
     <message>
         <source>architecture</source>
-        <translation type="unfinished"></translation>
+        <translation>Architektur</translation>
     </message>
     <message>
         <source>artistic</source>
-        <translation type="unfinished"></translation>
+        <translation>Künstlerisch</translation>
     </message>
     <message>
         <source>created with</source>
-        <translation type="unfinished"></translation>
+        <translation>erstellt mit</translation>
     </message>
     <message>
         <source>landscape</source>
-        <translation type="unfinished"></translation>
+        <translation>Landschaft</translation>
     </message>
     <message>
         <source>monochrome</source>
-        <translation type="unfinished"></translation>
+        <translation>Monochrom</translation>
     </message>
     <message>
         <source>natural</source>
-        <translation type="unfinished"></translation>
+        <translation>Natürlich</translation>
     </message>
     <message>
         <source>surreal</source>
-        <translation type="unfinished"></translation>
+        <translation>Surreal</translation>
     </message>
     <message>
         <source>tooltip Preset Groupbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertige Einstellungen für die Vollendung</translation>
     </message>
     <message>
         <source>tooltip PresetBrowser erstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Galerie der Voreinstellungen erstellen</translation>
     </message>
     <message>
         <source>user</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer</translation>
     </message>
 </context>
 <context>
     <name>HDRProgressThread</name>
     <message>
         <source>Fortschritt</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortschritt</translation>
     </message>
 </context>
 <context>
@@ -8639,15 +8607,15 @@
     </message>
     <message>
         <source>Es ist ein Fehler aufgetreten, Protokoll oder fortfahren</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist ein Fehler aufgetreten: Protokoll zeigen oder fortfahren</translation>
     </message>
     <message>
         <source>Estimated time left: </source>
-        <translation type="unfinished"></translation>
+        <translation>Geschätzte Restzeit: </translation>
     </message>
     <message>
         <source>Fortfahren</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortfahren</translation>
     </message>
     <message>
         <source>Minute</source>
@@ -8659,250 +8627,250 @@
     </message>
     <message>
         <source>Stunde</source>
-        <translation type="unfinished"></translation>
+        <translation>Stunde</translation>
     </message>
     <message>
         <source>Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag</translation>
     </message>
     <message>
         <source>Time elapsed: </source>
-        <translation type="unfinished"></translation>
+        <translation>Verstrichene Zeit: </translation>
     </message>
     <message>
         <source>wird ermittelt</source>
-        <translation type="unfinished"></translation>
+        <translation>wird ermittelt</translation>
     </message>
 </context>
 <context>
     <name>HDRRAWDevelopmentWindow</name>
     <message>
         <source>1st order BSpline</source>
-        <translation type="unfinished"></translation>
+        <translation>B-Spline erster Ordnung</translation>
     </message>
     <message>
         <source>Achtung: Lange Berechnungszeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Achtung: Lange Berechnungszeit</translation>
     </message>
     <message>
         <source>Alignmentmodus ultra führt zu sehr langen Berechnnungszeiten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ausrichtungsmodus Ultra führt zu sehr langen Berechnungszeiten.</translation>
     </message>
     <message>
         <source>Blauer Himmel (Schatten)</source>
-        <translation type="unfinished"></translation>
+        <translation>Blauer Himmel (Schatten)</translation>
     </message>
     <message>
         <source>Colorspace Adobe RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>Adobe RGB</translation>
     </message>
     <message>
         <source>Colorspace Apple RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>Apple RGB</translation>
     </message>
     <message>
         <source>Colorspace Best RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>Best RGB</translation>
     </message>
     <message>
         <source>Colorspace Beta RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>Beta RGB</translation>
     </message>
     <message>
         <source>Colorspace Bruce RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>Bruce RGB</translation>
     </message>
     <message>
         <source>Colorspace CIE RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>CIE RGB</translation>
     </message>
     <message>
         <source>Colorspace Colormatch RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>ColorMatch RGB</translation>
     </message>
     <message>
         <source>Colorspace Don RGB 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Don RGB 4</translation>
     </message>
     <message>
         <source>Colorspace ECI RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>ECI RGB</translation>
     </message>
     <message>
         <source>Colorspace Ekta Space PS5</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekta Space PS5</translation>
     </message>
     <message>
         <source>Colorspace NTSC RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>NTSC RGB</translation>
     </message>
     <message>
         <source>Colorspace PAL/SECAM RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>PAL/SECAM RGB</translation>
     </message>
     <message>
         <source>Colorspace ProPhoto RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>ProPhoto RGB</translation>
     </message>
     <message>
         <source>Colorspace SMPTE-C RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>SMPTE-C RGB</translation>
     </message>
     <message>
         <source>Colorspace Wide Gamut RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>Wide Gamut RGB</translation>
     </message>
     <message>
         <source>Colorspace sRGB</source>
-        <translation type="unfinished"></translation>
+        <translation>sRGB</translation>
     </message>
     <message>
         <source>Farbtemperatur</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbtemperatur</translation>
     </message>
     <message>
         <source>Fenster immer anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster immer anzeigen</translation>
     </message>
     <message>
         <source>Glühbirne 100 Watt</source>
-        <translation type="unfinished"></translation>
+        <translation>Glühbirne 100 Watt</translation>
     </message>
     <message>
         <source>Glühbirne 200 Watt</source>
-        <translation type="unfinished"></translation>
+        <translation>Glühbirne 200 Watt</translation>
     </message>
     <message>
         <source>Glühbirne 60 Watt</source>
-        <translation type="unfinished"></translation>
+        <translation>Glühbirne 60 Watt</translation>
     </message>
     <message>
         <source>HDRRAWDevelopmentWindow Exif-Orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder nach der Kameraausrichtung drehen</translation>
     </message>
     <message>
         <source>HDRRAWDevelopmentWindow brivex</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen zum Laden von RAW-Dateien und Belichtungsreihen: Ausrichtung, Rauschminderung, Farbraum und Weißabgleich.</translation>
     </message>
     <message>
         <source>HDRRAWDevelopmentWindow brivex Topic</source>
-        <translation type="unfinished"></translation>
+        <translation>RAW-Importoptionen</translation>
     </message>
     <message>
         <source>Halogenlampe</source>
-        <translation type="unfinished"></translation>
+        <translation>Halogenlampe</translation>
     </message>
     <message>
         <source>ImageType_01_Landschaft</source>
-        <translation type="unfinished"></translation>
+        <translation>Landschaft</translation>
     </message>
     <message>
         <source>ImageType_02_Architektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Architektur</translation>
     </message>
     <message>
         <source>ImageType_03_Nachtaufnahme</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachtaufnahme</translation>
     </message>
     <message>
         <source>ImageType_04_Portrait</source>
-        <translation type="unfinished"></translation>
+        <translation>Porträt</translation>
     </message>
     <message>
         <source>ImageType_05_Gewoelbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewölbe</translation>
     </message>
     <message>
         <source>ImageType_06_Innenraum</source>
-        <translation type="unfinished"></translation>
+        <translation>Innenraum</translation>
     </message>
     <message>
         <source>ImageType_07_Botanik</source>
-        <translation type="unfinished"></translation>
+        <translation>Botanik</translation>
     </message>
     <message>
         <source>ImageType_08_Gewaesser</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewässer</translation>
     </message>
     <message>
         <source>ImageType_09_Makroaufnahme</source>
-        <translation type="unfinished"></translation>
+        <translation>Makroaufnahme</translation>
     </message>
     <message>
         <source>Interpolation S-Kurve</source>
-        <translation type="unfinished"></translation>
+        <translation>Interpolation S-Kurve</translation>
     </message>
     <message>
         <source>Interpolation S-Kurve kubisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Interpolation S-Kurve kubisch</translation>
     </message>
     <message>
         <source>Interpolation S-Kurve quadratisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Interpolation S-Kurve quadratisch</translation>
     </message>
     <message>
         <source>Interpolation keine</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Interpolation</translation>
     </message>
     <message>
         <source>Interpolation kubisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Kubische Interpolation</translation>
     </message>
     <message>
         <source>Interpolation linear</source>
-        <translation type="unfinished"></translation>
+        <translation>Lineare Interpolation</translation>
     </message>
     <message>
         <source>Interpolation quadratisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadratische Interpolation</translation>
     </message>
     <message>
         <source>Kerzenschein</source>
-        <translation type="unfinished"></translation>
+        <translation>Kerzenschein</translation>
     </message>
     <message>
         <source>Landschaft/Himmel</source>
-        <translation type="unfinished"></translation>
+        <translation>Landschaft/Himmel</translation>
     </message>
     <message>
         <source>Leuchtstofflampe</source>
-        <translation type="unfinished"></translation>
+        <translation>Leuchtstofflampe</translation>
     </message>
     <message>
         <source>LocalMTB Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokale Ausrichtungsmethode</translation>
     </message>
     <message>
         <source>MTB Size 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausrichtungsblockgröße 2</translation>
     </message>
     <message>
         <source>MTB Size 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausrichtungsblockgröße 4</translation>
     </message>
     <message>
         <source>MTB Size 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausrichtungsblockgröße 6</translation>
     </message>
     <message>
         <source>Menschen/Tiere</source>
-        <translation type="unfinished"></translation>
+        <translation>Menschen/Tiere</translation>
     </message>
     <message>
         <source>Mittagssonne</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittagssonne</translation>
     </message>
     <message>
         <source>Morgen-/Abendsonne</source>
-        <translation type="unfinished"></translation>
+        <translation>Morgen-/Abendsonne</translation>
     </message>
     <message>
         <source>Nebel</source>
-        <translation type="unfinished"></translation>
+        <translation>Nebel</translation>
     </message>
     <message>
         <source>O-Spline</source>
-        <translation type="unfinished"></translation>
+        <translation>O-Spline</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -8910,317 +8878,317 @@
     </message>
     <message>
         <source>RAW Align Genauigkeit Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausrichtungsgenauigkeit</translation>
     </message>
     <message>
         <source>RAW Align Ghosting/Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Geisterbilder/Details ausrichten</translation>
     </message>
     <message>
         <source>RAW Align Mikrodetails</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrodetails ausrichten</translation>
     </message>
     <message>
         <source>RAW Align Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehung ausrichten</translation>
     </message>
     <message>
         <source>RAW Align Suchradius Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchradius</translation>
     </message>
     <message>
         <source>RAW Align Verschiebung</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschiebung ausrichten</translation>
     </message>
     <message>
         <source>RAW Align Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom ausrichten</translation>
     </message>
     <message>
         <source>RAW Alignment Groupbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausrichtung</translation>
     </message>
     <message>
         <source>RAW Bestätigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestätigen</translation>
     </message>
     <message>
         <source>RAW DeGhost Groupbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Geisterbildentfernung</translation>
     </message>
     <message>
         <source>RAW DeGhost Slider Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensität</translation>
     </message>
     <message>
         <source>RAW DeGhost Slider Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Schärfe</translation>
     </message>
     <message>
         <source>RAW DeNoise Groupbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Rauschminderung</translation>
     </message>
     <message>
         <source>RAW DeNoise HotPixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotpixel entfernen</translation>
     </message>
     <message>
         <source>RAW DeNoise Slider Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Schärfe</translation>
     </message>
     <message>
         <source>RAW DeNoise dunklere Bilder</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärker bei dunkleren Bildern</translation>
     </message>
     <message>
         <source>RAW Exif Orientation Automatic Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch nach Kameraausrichtung drehen</translation>
     </message>
     <message>
         <source>RAW Farbraum</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbraum</translation>
     </message>
     <message>
         <source>RAW Farbraum Groupbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbraum</translation>
     </message>
     <message>
         <source>RAW Optimize Belichtung optimieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtung optimieren</translation>
     </message>
     <message>
         <source>RAW Optimize Darkgrey</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkelgrau aufhellen</translation>
     </message>
     <message>
         <source>RAW Optimize Groupbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimierung</translation>
     </message>
     <message>
         <source>RAW Optimize Lights</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichter schützen</translation>
     </message>
     <message>
         <source>RAW Optimize SensorData</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensordaten verwenden</translation>
     </message>
     <message>
         <source>RAW Optionen Groupbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen</translation>
     </message>
     <message>
         <source>RAW Skalierung Groupbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Skalierung</translation>
     </message>
     <message>
         <source>RAW Skalierung Methode</source>
-        <translation type="unfinished"></translation>
+        <translation>Skalierungsmethode</translation>
     </message>
     <message>
         <source>RAW Skalierung Spinbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Skalierungsfaktor</translation>
     </message>
     <message>
         <source>RAW WhiteBalance Groupbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Weißabgleich</translation>
     </message>
     <message>
         <source>RAW WhiteBalance Listbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichtquelle</translation>
     </message>
     <message>
         <source>RAW WhiteBalance Temperatur Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbtemperatur</translation>
     </message>
     <message>
         <source>RAW auf Standardwerte zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf Standardwerte zurücksetzen</translation>
     </message>
     <message>
         <source>RAW automatischer Beschnitt</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch beschneiden</translation>
     </message>
     <message>
         <source>RAW genetischer Algorithmus</source>
-        <translation type="unfinished"></translation>
+        <translation>Genetischer Algorithmus</translation>
     </message>
     <message>
         <source>RAW tooltip Ausrichtung MTBsize</source>
-        <translation type="unfinished"></translation>
+        <translation>Blockgröße für die Ausrichtung</translation>
     </message>
     <message>
         <source>RAW tooltip Ausrichtungsartefakte reduzieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausrichtungsartefakte verringern</translation>
     </message>
     <message>
         <source>RAW-Entwicklung brivex</source>
-        <translation type="unfinished"></translation>
+        <translation>RAW-Entwicklung</translation>
     </message>
     <message>
         <source>Sportwagen/Feuer</source>
-        <translation type="unfinished"></translation>
+        <translation>Sportwagen/Feuer</translation>
     </message>
     <message>
         <source>Straßen/Gebäude</source>
-        <translation type="unfinished"></translation>
+        <translation>Straßen/Gebäude</translation>
     </message>
     <message>
         <source>Tooltip Align Quality Ultra</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausrichtungsqualität Ultra: sehr langsam</translation>
     </message>
     <message>
         <source>Tooltip Align Quality Ultra plus</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausrichtungsqualität Ultra plus: am langsamsten</translation>
     </message>
     <message>
         <source>Tooltip Align Quality high</source>
-        <translation type="unfinished"></translation>
+        <translation>Hohe Ausrichtungsqualität</translation>
     </message>
     <message>
         <source>Tooltip Align Quality low</source>
-        <translation type="unfinished"></translation>
+        <translation>Niedrige Ausrichtungsqualität: schnell</translation>
     </message>
     <message>
         <source>Tooltip Align Quality normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normale Ausrichtungsqualität</translation>
     </message>
     <message>
         <source>Tooltip DeNoise Quality hoch</source>
-        <translation type="unfinished"></translation>
+        <translation>Hohe Entrauschungsqualität</translation>
     </message>
     <message>
         <source>Tooltip DeNoise Quality normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normale Entrauschungsqualität</translation>
     </message>
     <message>
         <source>Tooltip DeNoise Quality ultra</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultra-Entrauschungsqualität</translation>
     </message>
     <message>
         <source>Tooltip Fenster immer anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Fenster bei jedem Laden von RAW-Dateien zeigen</translation>
     </message>
     <message>
         <source>Tooltip Groupbox ImageType</source>
-        <translation type="unfinished"></translation>
+        <translation>Art der Szene in den Bildern</translation>
     </message>
     <message>
         <source>Tooltip ImageType Architektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Architektur: gerade Linien und feine Details</translation>
     </message>
     <message>
         <source>Tooltip ImageType Botanik</source>
-        <translation type="unfinished"></translation>
+        <translation>Botanik: Pflanzen und Blumen</translation>
     </message>
     <message>
         <source>Tooltip ImageType Gewaesser</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewässer: Seen, Flüsse und Meer</translation>
     </message>
     <message>
         <source>Tooltip ImageType Innenaufnahmen</source>
-        <translation type="unfinished"></translation>
+        <translation>Innenaufnahmen</translation>
     </message>
     <message>
         <source>Tooltip ImageType Landschaft</source>
-        <translation type="unfinished"></translation>
+        <translation>Landschaft: weite Ausblicke</translation>
     </message>
     <message>
         <source>Tooltip ImageType Makroaufnahme</source>
-        <translation type="unfinished"></translation>
+        <translation>Makroaufnahmen</translation>
     </message>
     <message>
         <source>Tooltip ImageType Nachtaufnahme</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachtaufnahmen</translation>
     </message>
     <message>
         <source>Tooltip ImageType Portrait</source>
-        <translation type="unfinished"></translation>
+        <translation>Porträts von Menschen</translation>
     </message>
     <message>
         <source>Tooltip ImageType alteGewölbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Alte Gewölbe und dunkle Räume</translation>
     </message>
     <message>
         <source>Vor-/Nachmittagssonne</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor-/Nachmittagssonne</translation>
     </message>
     <message>
         <source>automatisch</source>
-        <translation type="unfinished"></translation>
+        <translation>automatisch</translation>
     </message>
     <message>
         <source>bedeckter Himmel</source>
-        <translation type="unfinished"></translation>
+        <translation>bedeckter Himmel</translation>
     </message>
     <message>
         <source>bilinear</source>
-        <translation type="unfinished"></translation>
+        <translation>bilinear</translation>
     </message>
     <message>
         <source>cubic</source>
-        <translation type="unfinished"></translation>
+        <translation>kubisch</translation>
     </message>
     <message>
         <source>cubic bspline</source>
-        <translation type="unfinished"></translation>
+        <translation>kubischer B-Spline</translation>
     </message>
     <message>
         <source>nördliches Himmelslicht</source>
-        <translation type="unfinished"></translation>
+        <translation>nördliches Himmelslicht</translation>
     </message>
     <message>
         <source>sinc filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinc-Filter</translation>
     </message>
     <message>
         <source>tooltip RAW ajpgprvlum</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingebettete JPEG-Vorschau zur Helligkeitsbeurteilung verwenden</translation>
     </message>
     <message>
         <source>tooltip RAW auto-Normalize </source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit automatisch normalisieren</translation>
     </message>
     <message>
         <source>tooltip RAW auto-Optimize </source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder automatisch optimieren</translation>
     </message>
     <message>
         <source>tooltip panorama checkbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder als 360-Grad-Panorama behandeln</translation>
     </message>
     <message>
         <source>tooltip use local MTB</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleine Bereiche getrennt ausrichten</translation>
     </message>
 </context>
 <context>
     <name>HDRRawformatWindow</name>
     <message>
         <source>Rawformat Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterstützte RAW-Formate</translation>
     </message>
     <message>
         <source>Suchfilter</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchfilter</translation>
     </message>
     <message>
         <source>Tooltip Rawformat Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste im Webbrowser zeigen</translation>
     </message>
     <message>
         <source>alle Hersteller</source>
-        <translation type="unfinished"></translation>
+        <translation>alle Hersteller</translation>
     </message>
     <message>
         <source>im Browser anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>im Browser anzeigen</translation>
     </message>
 </context>
 <context>
     <name>HDRShortcutWindow</name>
     <message>
         <source>Alt</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt</translation>
     </message>
     <message>
         <source>Category [HDRAlgorithmBrowser]</source>
@@ -9236,27 +9204,27 @@
     </message>
     <message>
         <source>Ctrl</source>
-        <translation type="unfinished"></translation>
+        <translation>Strg</translation>
     </message>
     <message>
         <source>Del</source>
-        <translation type="unfinished"></translation>
+        <translation>Entf</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Unten</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>Ende</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabe</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Pos1</translation>
     </message>
     <message>
         <source>KEY_Alt</source>
@@ -9316,27 +9284,27 @@
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Links</translation>
     </message>
     <message>
         <source>Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menü</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonstiges</translation>
     </message>
     <message>
         <source>PgDown</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild ab</translation>
     </message>
     <message>
         <source>PgUp</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild auf</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechts</translation>
     </message>
     <message>
         <source>Schließen</source>
@@ -9344,7 +9312,7 @@
     </message>
     <message>
         <source>Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Umschalt</translation>
     </message>
     <message>
         <source>Shortcut Title</source>
@@ -9360,7 +9328,7 @@
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Leertaste</translation>
     </message>
     <message>
         <source>Tooltip im Browser öffnen</source>
@@ -9368,7 +9336,7 @@
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Oben</translation>
     </message>
     <message>
         <source>[HDRAlgorithmBrowser]compress</source>
@@ -9526,131 +9494,131 @@
     <name>HDRStatistic</name>
     <message>
         <source>About Fenster angezeigt</source>
-        <translation type="unfinished"></translation>
+        <translation>About Fenster angezeigt</translation>
     </message>
     <message>
         <source>An Externe Programme übertragene Bilddateien</source>
-        <translation type="unfinished"></translation>
+        <translation>An Externe Programme übertragene Bilddateien</translation>
     </message>
     <message>
         <source>Aufwendigste Berechnung (in Sekunden)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufwendigste Berechnung (in Sekunden)</translation>
     </message>
     <message>
         <source>Belichtungsreihe horizontal gespiegelt</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungsreihe horizontal gespiegelt</translation>
     </message>
     <message>
         <source>Belichtungsreihe nach links rotiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungsreihe nach links rotiert</translation>
     </message>
     <message>
         <source>Belichtungsreihe nach rechts rotiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungsreihe nach rechts rotiert</translation>
     </message>
     <message>
         <source>Belichtungsreihe vertikal gespiegelt</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungsreihe vertikal gespiegelt</translation>
     </message>
     <message>
         <source>Bestehende Projekte eingeladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestehende Projekte eingeladen</translation>
     </message>
     <message>
         <source>EXIF-Informationen geöffnet</source>
-        <translation type="unfinished"></translation>
+        <translation>EXIF-Informationen geöffnet</translation>
     </message>
     <message>
         <source>Einstellungen geöffnet</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen geöffnet</translation>
     </message>
     <message>
         <source>Einzelbilder per Drag &amp; Drop geladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Einzelbilder per Drag &amp; Drop geladen</translation>
     </message>
     <message>
         <source>Ergebnisbilder gespeichert</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisbilder gespeichert</translation>
     </message>
     <message>
         <source>Fenster zurückgesetzt</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster zurückgesetzt</translation>
     </message>
     <message>
         <source>Grenzpixelanzeige angesehen</source>
-        <translation type="unfinished"></translation>
+        <translation>Grenzpixelanzeige angesehen</translation>
     </message>
     <message>
         <source>Größte geladene Bilddatei (in Megapixel)</source>
-        <translation type="unfinished"></translation>
+        <translation>Größte geladene Bilddatei (in Megapixel)</translation>
     </message>
     <message>
         <source>Hilfe geöffnet</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe geöffnet</translation>
     </message>
     <message>
         <source>Histogramm geöffnet</source>
-        <translation type="unfinished"></translation>
+        <translation>Histogramm geöffnet</translation>
     </message>
     <message>
         <source>Homepage aufgerufen</source>
-        <translation type="unfinished"></translation>
+        <translation>Homepage aufgerufen</translation>
     </message>
     <message>
         <source>Laden &amp; Speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden &amp; Speichern</translation>
     </message>
     <message>
         <source>Modulnutzung</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulnutzung</translation>
     </message>
     <message>
         <source>Neue Projekte angelegt</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Projekte angelegt</translation>
     </message>
     <message>
         <source>Ordner per Drag &amp; Drop geladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner per Drag &amp; Drop geladen</translation>
     </message>
     <message>
         <source>Post-Processing &amp; Voreinstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachbearbeitung &amp; Voreinstellungen</translation>
     </message>
     <message>
         <source>Programmstarts</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmstarts</translation>
     </message>
     <message>
         <source>Projekte per Drag &amp; Drop geladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekte per Drag &amp; Drop geladen</translation>
     </message>
     <message>
         <source>Statistik</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistik</translation>
     </message>
     <message>
         <source>Videos eingeladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Videos eingeladen</translation>
     </message>
     <message>
         <source>Videos per Drag &amp; Drop geladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Videos per Drag &amp; Drop geladen</translation>
     </message>
     <message>
         <source>Voreinstellungen erzeugt</source>
-        <translation type="unfinished"></translation>
+        <translation>Voreinstellungen erzeugt</translation>
     </message>
     <message>
         <source>Voreinstellungen gelöscht</source>
-        <translation type="unfinished"></translation>
+        <translation>Voreinstellungen gelöscht</translation>
     </message>
     <message>
         <source>Voreinstellungen umbenannt</source>
-        <translation type="unfinished"></translation>
+        <translation>Voreinstellungen umbenannt</translation>
     </message>
     <message>
         <source>Zusatzfunktionen</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusatzfunktionen</translation>
     </message>
 </context>
 <context>
@@ -9672,47 +9640,47 @@
     <name>HDRStyleSelectWindow</name>
     <message>
         <source>Interface Stil anpassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberflächenstil anpassen</translation>
     </message>
     <message>
         <source>Stil anpassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Stil anpassen</translation>
     </message>
     <message>
         <source>Tooltip ColorLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe der Oberfläche</translation>
     </message>
     <message>
         <source>Tooltip ColorSelectLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe der Oberfläche wählen</translation>
     </message>
     <message>
         <source>Tooltip helles Design</source>
-        <translation type="unfinished"></translation>
+        <translation>Helles Design verwenden</translation>
     </message>
     <message>
         <source>Tooltip rundes Design</source>
-        <translation type="unfinished"></translation>
+        <translation>Rundes Design verwenden</translation>
     </message>
     <message>
         <source>Verwerfen</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwerfen</translation>
     </message>
     <message>
         <source>helles Design</source>
-        <translation type="unfinished"></translation>
+        <translation>helles Design</translation>
     </message>
     <message>
         <source>rundes Design</source>
-        <translation type="unfinished"></translation>
+        <translation>rundes Design</translation>
     </message>
     <message>
         <source>tooltip Verwerfen</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen verwerfen</translation>
     </message>
     <message>
         <source>tooltip Übernehmen</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen übernehmen</translation>
     </message>
     <message>
         <source>Übernehmen</source>
@@ -9723,15 +9691,15 @@
     <name>HDRTMStyleWindow</name>
     <message>
         <source>Select a TMStyle Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR-Stil auswählen</translation>
     </message>
     <message>
         <source>Tooltip TMStyleButtonPreset auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesen HDR-Stil verwenden</translation>
     </message>
     <message>
         <source>Welchen HDR-Stil bevorzugen Sie?</source>
-        <translation type="unfinished"></translation>
+        <translation>Welchen HDR-Stil bevorzugen Sie?</translation>
     </message>
 </context>
 <context>
@@ -9742,7 +9710,7 @@
     </message>
     <message>
         <source>Löschen eines Undo-Punktes</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen eines Undo-Punktes</translation>
     </message>
     <message>
         <source>Nein</source>
@@ -9750,74 +9718,74 @@
     </message>
     <message>
         <source>Soll dieser Undo-Punkt wirklich gelöscht werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Soll dieser Undo-Punkt wirklich gelöscht werden?</translation>
     </message>
     <message>
         <source>Undo-Eintrag</source>
-        <translation type="unfinished"></translation>
+        <translation>Undo-Eintrag</translation>
     </message>
     <message>
         <source>Undo-Einträge</source>
-        <translation type="unfinished"></translation>
+        <translation>Undo-Einträge</translation>
     </message>
     <message>
         <source>tooltip Timeline-Punkt einladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesen Undo-Punkt laden</translation>
     </message>
     <message>
         <source>tooltip Timeline-Punkt löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesen Undo-Punkt löschen</translation>
     </message>
     <message>
         <source>verfügbar</source>
-        <translation type="unfinished"></translation>
+        <translation>verfügbar</translation>
     </message>
 </context>
 <context>
     <name>HDRTonemappingListWidget</name>
     <message>
         <source>hinzufügen</source>
-        <translation type="unfinished"></translation>
+        <translation>hinzufügen</translation>
     </message>
     <message>
         <source>m_pFilterAllAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Filter</translation>
     </message>
     <message>
         <source>m_pFilterArtisticAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Künstlerische Filter</translation>
     </message>
     <message>
         <source>m_pFilterColorizeAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfärbende Filter</translation>
     </message>
     <message>
         <source>m_pFilterEnhanceAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbessernde Filter</translation>
     </message>
     <message>
         <source>m_pFilterExposureAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungsfilter</translation>
     </message>
     <message>
         <source>m_pFilterGeometryAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Geometriefilter</translation>
     </message>
     <message>
         <source>m_pFilterMaskAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Maskenfilter</translation>
     </message>
     <message>
         <source>m_pFilterNoneAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Filter</translation>
     </message>
     <message>
         <source>m_pFilterPanoramaAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Panoramafilter</translation>
     </message>
     <message>
         <source>m_pFilterSmoothAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Glättende Filter</translation>
     </message>
 </context>
 <context>
@@ -9847,50 +9815,50 @@
     <name>IExposure</name>
     <message>
         <source>Es steht nicht genug Arbeitsspeicher zur Verfügung.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es steht nicht genug Arbeitsspeicher zur Verfügung.</translation>
     </message>
     <message>
         <source>Es steht nicht genügend Arbeitsspeicher zur Verfügung.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es steht nicht genügend Arbeitsspeicher zur Verfügung.</translation>
     </message>
     <message>
         <source>Kritischer Fehler</source>
-        <translation type="unfinished"></translation>
+        <translation>Kritischer Fehler</translation>
     </message>
 </context>
 <context>
     <name>PPOperators.xml</name>
     <message>
         <source>Amplitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplitude</translation>
     </message>
     <message>
         <source>Amplitude des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplitude des Filters einstellen</translation>
     </message>
     <message>
         <source>Analoges_Korn</source>
-        <translation type="unfinished"></translation>
+        <translation>Analoges Korn</translation>
     </message>
     <message>
         <source>Analoges_Korn (HSL)</source>
-        <translation type="unfinished"></translation>
+        <translation>Analoges Korn (HSL)</translation>
     </message>
     <message>
         <source>Analoges_Korn (HSV)</source>
-        <translation type="unfinished"></translation>
+        <translation>Analoges Korn (HSV)</translation>
     </message>
     <message>
         <source>Artefakte</source>
-        <translation type="unfinished"></translation>
+        <translation>Artefakte</translation>
     </message>
     <message>
         <source>Artefakte des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Artefakte des Filters einstellen</translation>
     </message>
     <message>
         <source>Aufloesen</source>
-        <translation type="unfinished"></translation>
+        <translation>Auflösen</translation>
     </message>
     <message>
         <source>Belichtung</source>
@@ -9898,11 +9866,11 @@
     </message>
     <message>
         <source>Belichtung des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtung des Filters einstellen</translation>
     </message>
     <message>
         <source>Belichtung einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtung einstellen</translation>
     </message>
     <message>
         <source>Blau</source>
@@ -9910,19 +9878,19 @@
     </message>
     <message>
         <source>Blauanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Blauanteil</translation>
     </message>
     <message>
         <source>Blauanteil des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Blauanteil des Filters einstellen</translation>
     </message>
     <message>
         <source>Cyananteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyananteil</translation>
     </message>
     <message>
         <source>Cyananteil des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyananteil des Filters einstellen</translation>
     </message>
     <message>
         <source>Deckkraft</source>
@@ -9930,7 +9898,7 @@
     </message>
     <message>
         <source>Deckkraft des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Deckkraft des Filters einstellen</translation>
     </message>
     <message>
         <source>Details</source>
@@ -9938,7 +9906,7 @@
     </message>
     <message>
         <source>Details des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Details des Filters einstellen</translation>
     </message>
     <message>
         <source>Drehung</source>
@@ -9946,11 +9914,11 @@
     </message>
     <message>
         <source>Dynamik</source>
-        <translation type="unfinished"></translation>
+        <translation>Dynamik</translation>
     </message>
     <message>
         <source>Dynamik des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Dynamik des Filters einstellen</translation>
     </message>
     <message>
         <source>Dynamische Helligkeit</source>
@@ -9958,23 +9926,23 @@
     </message>
     <message>
         <source>Entrauschen (Banding)</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrauschen (Banding)</translation>
     </message>
     <message>
         <source>Entrauschen Farbwolken</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrauschen Farbwolken</translation>
     </message>
     <message>
         <source>Entrauschen Luminance (HD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrauschen Luminance (HD)</translation>
     </message>
     <message>
         <source>Farbanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbanteil</translation>
     </message>
     <message>
         <source>Farbanteil des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbanteil des Filters einstellen</translation>
     </message>
     <message>
         <source>Farbdynamik</source>
@@ -9982,7 +9950,7 @@
     </message>
     <message>
         <source>Farbdynamik (Smart)</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbdynamik (Smart)</translation>
     </message>
     <message>
         <source>Farbe</source>
@@ -9990,51 +9958,51 @@
     </message>
     <message>
         <source>Farbe wählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe wählen</translation>
     </message>
     <message>
         <source>Farbkanal Gradation</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbkanal Gradation</translation>
     </message>
     <message>
         <source>Farbleuchtkraft</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbleuchtkraft</translation>
     </message>
     <message>
         <source>Farbtemperatur</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbtemperatur</translation>
     </message>
     <message>
         <source>Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbton</translation>
     </message>
     <message>
         <source>Feinheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Feinheit</translation>
     </message>
     <message>
         <source>Feinheit des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Feinheit des Filters einstellen</translation>
     </message>
     <message>
         <source>Formen, auf die der Filter wirkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Formen, auf die der Filter wirkt</translation>
     </message>
     <message>
         <source>Fraktales_Korn</source>
-        <translation type="unfinished"></translation>
+        <translation>Fraktales Korn</translation>
     </message>
     <message>
         <source>Fraktales_Korn (HSL)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fraktales Korn (HSL)</translation>
     </message>
     <message>
         <source>Fraktales_Korn (HSV)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fraktales Korn (HSV)</translation>
     </message>
     <message>
         <source>Gamma</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma</translation>
     </message>
     <message>
         <source>Gamma Korrektur</source>
@@ -10042,35 +10010,35 @@
     </message>
     <message>
         <source>Gamma Korrektur des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Gammakorrektur des Filters einstellen</translation>
     </message>
     <message>
         <source>Gamma des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma des Filters einstellen</translation>
     </message>
     <message>
         <source>Gelbanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelbanteil</translation>
     </message>
     <message>
         <source>Gelbanteil des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelbanteil des Filters einstellen</translation>
     </message>
     <message>
         <source>Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Glättung</translation>
     </message>
     <message>
         <source>Glättung des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Glättung des Filters einstellen</translation>
     </message>
     <message>
         <source>Gradationskurve</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradationskurve</translation>
     </message>
     <message>
         <source>Graustufenumwandlung</source>
-        <translation type="unfinished"></translation>
+        <translation>Graustufenumwandlung</translation>
     </message>
     <message>
         <source>Größe</source>
@@ -10078,7 +10046,7 @@
     </message>
     <message>
         <source>Größe des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe des Filters einstellen</translation>
     </message>
     <message>
         <source>Grün</source>
@@ -10086,31 +10054,31 @@
     </message>
     <message>
         <source>Grün des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Grün des Filters einstellen</translation>
     </message>
     <message>
         <source>Grünanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Grünanteil</translation>
     </message>
     <message>
         <source>Grünanteil des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Grünanteil des Filters einstellen</translation>
     </message>
     <message>
         <source>Hauttöne</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauttöne</translation>
     </message>
     <message>
         <source>Hauttöne des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauttöne des Filters einstellen</translation>
     </message>
     <message>
         <source>Hauttöne schützen</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauttöne schützen</translation>
     </message>
     <message>
         <source>Hauttöne schützen des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauttonschutz des Filters einstellen</translation>
     </message>
     <message>
         <source>Helligkeit</source>
@@ -10118,23 +10086,23 @@
     </message>
     <message>
         <source>Helligkeit Kontrast Gamma</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit, Kontrast, Gamma</translation>
     </message>
     <message>
         <source>Helligkeit des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit des Filters einstellen</translation>
     </message>
     <message>
         <source>Himmel</source>
-        <translation type="unfinished"></translation>
+        <translation>Himmel</translation>
     </message>
     <message>
         <source>Himmel des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Himmel des Filters einstellen</translation>
     </message>
     <message>
         <source>Horizont</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizont</translation>
     </message>
     <message>
         <source>Intensität</source>
@@ -10142,47 +10110,47 @@
     </message>
     <message>
         <source>Intensität des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensität des Filters einstellen</translation>
     </message>
     <message>
         <source>Iter Tonemapping Brillanz</source>
-        <translation type="unfinished"></translation>
+        <translation>Iteratives Tonemapping Brillanz</translation>
     </message>
     <message>
         <source>Iter Tonemapping Kontrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Iteratives Tonemapping Kontrast</translation>
     </message>
     <message>
         <source>Iterationen</source>
-        <translation type="unfinished"></translation>
+        <translation>Iterationen</translation>
     </message>
     <message>
         <source>Iterationen des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Iterationen des Filters einstellen</translation>
     </message>
     <message>
         <source>Justieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Justieren</translation>
     </message>
     <message>
         <source>Justieren des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Justierung des Filters einstellen</translation>
     </message>
     <message>
         <source>Kaleidoskop</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaleidoskop</translation>
     </message>
     <message>
         <source>Kirlian Leuchten</source>
-        <translation type="unfinished"></translation>
+        <translation>Kirlian Leuchten</translation>
     </message>
     <message>
         <source>Kompression</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompression</translation>
     </message>
     <message>
         <source>Kompression des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompression des Filters einstellen</translation>
     </message>
     <message>
         <source>Kontrast</source>
@@ -10190,31 +10158,31 @@
     </message>
     <message>
         <source>Kontrast des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrast des Filters einstellen</translation>
     </message>
     <message>
         <source>Kurve bearbeiten</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurve bearbeiten</translation>
     </message>
     <message>
         <source>Körnung hinzufügen</source>
-        <translation type="unfinished"></translation>
+        <translation>Körnung hinzufügen</translation>
     </message>
     <message>
         <source>Leuchten</source>
-        <translation type="unfinished"></translation>
+        <translation>Leuchten</translation>
     </message>
     <message>
         <source>Leuchten des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Leuchten des Filters einstellen</translation>
     </message>
     <message>
         <source>Licht</source>
-        <translation type="unfinished"></translation>
+        <translation>Licht</translation>
     </message>
     <message>
         <source>Licht/Schatten anpassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Licht/Schatten anpassen</translation>
     </message>
     <message>
         <source>Lichter</source>
@@ -10222,35 +10190,35 @@
     </message>
     <message>
         <source>Lichter abschneiden</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichter abschneiden</translation>
     </message>
     <message>
         <source>Lichter abschneiden des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichterbeschnitt des Filters einstellen</translation>
     </message>
     <message>
         <source>Lichter anpassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichter anpassen</translation>
     </message>
     <message>
         <source>Lichter anpassen des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichteranpassung des Filters einstellen</translation>
     </message>
     <message>
         <source>Lichter des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichter des Filters einstellen</translation>
     </message>
     <message>
         <source>Lichtkompression</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichtkompression</translation>
     </message>
     <message>
         <source>Lichtkompression des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichtkompression des Filters einstellen</translation>
     </message>
     <message>
         <source>Linie im Bild ziehen</source>
-        <translation type="unfinished"></translation>
+        <translation>Linie im Bild ziehen</translation>
     </message>
     <message>
         <source>Linsenkorrektur</source>
@@ -10258,155 +10226,155 @@
     </message>
     <message>
         <source>Local Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokaler Kontrast</translation>
     </message>
     <message>
         <source>Luminanz</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminanz</translation>
     </message>
     <message>
         <source>Luminanz Kontrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminanz Kontrast</translation>
     </message>
     <message>
         <source>Luminanz addieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminanz addieren</translation>
     </message>
     <message>
         <source>Luminanz addieren des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzugefügte Luminanz des Filters einstellen</translation>
     </message>
     <message>
         <source>Luminanz des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminanz des Filters einstellen</translation>
     </message>
     <message>
         <source>Makrodetail</source>
-        <translation type="unfinished"></translation>
+        <translation>Makrodetail</translation>
     </message>
     <message>
         <source>Makrodetail des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Makrodetail des Filters einstellen</translation>
     </message>
     <message>
         <source>Maske - Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske - Details</translation>
     </message>
     <message>
         <source>Maske - Farbanteil Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske - Farbanteil Blau</translation>
     </message>
     <message>
         <source>Maske - Farbanteil Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske - Farbanteil Grün</translation>
     </message>
     <message>
         <source>Maske - Farbanteil Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske - Farbanteil Rot</translation>
     </message>
     <message>
         <source>Maske - Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske - Farbton</translation>
     </message>
     <message>
         <source>Maske - Gradation</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske - Gradation</translation>
     </message>
     <message>
         <source>Maske - Hauttöne</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske - Hauttöne</translation>
     </message>
     <message>
         <source>Maske - Hauttöne schützen</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske - Hauttöne schützen</translation>
     </message>
     <message>
         <source>Maske - Himmelsfarben</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske - Himmelsfarben</translation>
     </message>
     <message>
         <source>Maske - Lichter</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske - Lichter</translation>
     </message>
     <message>
         <source>Maske - Luminanz</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske - Luminanz</translation>
     </message>
     <message>
         <source>Maske - MinMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske - Min/Max</translation>
     </message>
     <message>
         <source>Maske - Mitteltöne</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske - Mitteltöne</translation>
     </message>
     <message>
         <source>Maske - NonDetails</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske - Nicht-Details</translation>
     </message>
     <message>
         <source>Maske - Schatten</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske - Schatten</translation>
     </message>
     <message>
         <source>Maske - Sättigung</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske - Sättigung</translation>
     </message>
     <message>
         <source>Maske - Verlauf</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske - Verlauf</translation>
     </message>
     <message>
         <source>Maske - Vignette</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske - Vignette</translation>
     </message>
     <message>
         <source>Maske - organisches Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske - organisches Grün</translation>
     </message>
     <message>
         <source>Maske anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske anzeigen</translation>
     </message>
     <message>
         <source>Maske anzeigen des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Maskenanzeige des Filters einstellen</translation>
     </message>
     <message>
         <source>Maske entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske entfernen</translation>
     </message>
     <message>
         <source>Maske glätten</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske glätten</translation>
     </message>
     <message>
         <source>Maske glätten des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Maskenglättung des Filters einstellen</translation>
     </message>
     <message>
         <source>Maske invertieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske invertieren</translation>
     </message>
     <message>
         <source>Maske invertieren des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Maskenumkehrung des Filters einstellen</translation>
     </message>
     <message>
         <source>Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Maskierung</translation>
     </message>
     <message>
         <source>Mikrodetail</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrodetail</translation>
     </message>
     <message>
         <source>Mikrodetail des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrodetail des Filters einstellen</translation>
     </message>
     <message>
         <source>Mischmodus und Deckkraft des Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Mischmodus und Deckkraft des Filters</translation>
     </message>
     <message>
         <source>Mitteltöne</source>
@@ -10414,31 +10382,31 @@
     </message>
     <message>
         <source>Mitteltöne des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitteltöne des Filters einstellen</translation>
     </message>
     <message>
         <source>Nebel reduzieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Nebel reduzieren</translation>
     </message>
     <message>
         <source>NonDetails</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht-Details</translation>
     </message>
     <message>
         <source>NonDetails des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht-Details des Filters einstellen</translation>
     </message>
     <message>
         <source>Normalisieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalisieren</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position</translation>
     </message>
     <message>
         <source>Punkt im Bild wählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkt im Bild wählen</translation>
     </message>
     <message>
         <source>Qualität</source>
@@ -10446,39 +10414,39 @@
     </message>
     <message>
         <source>Qualität des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualität des Filters einstellen</translation>
     </message>
     <message>
         <source>RGB Transformation</source>
-        <translation type="unfinished"></translation>
+        <translation>RGB-Transformation</translation>
     </message>
     <message>
         <source>RGB Transformation (autom.)</source>
-        <translation type="unfinished"></translation>
+        <translation>RGB-Transformation (autom.)</translation>
     </message>
     <message>
         <source>Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radius</translation>
     </message>
     <message>
         <source>Radius des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Radius des Filters einstellen</translation>
     </message>
     <message>
         <source>Rauheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Rauheit</translation>
     </message>
     <message>
         <source>Rauheit des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Rauheit des Filters einstellen</translation>
     </message>
     <message>
         <source>Rauschreduktion</source>
-        <translation type="unfinished"></translation>
+        <translation>Rauschreduktion</translation>
     </message>
     <message>
         <source>Rauschreduktion des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Rauschreduktion des Filters einstellen</translation>
     </message>
     <message>
         <source>Rot</source>
@@ -10486,11 +10454,11 @@
     </message>
     <message>
         <source>Rotanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotanteil</translation>
     </message>
     <message>
         <source>Rotanteil des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotanteil des Filters einstellen</translation>
     </message>
     <message>
         <source>Schatten</source>
@@ -10498,31 +10466,31 @@
     </message>
     <message>
         <source>Schatten abschneiden</source>
-        <translation type="unfinished"></translation>
+        <translation>Schatten abschneiden</translation>
     </message>
     <message>
         <source>Schatten abschneiden des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Schattenbeschnitt des Filters einstellen</translation>
     </message>
     <message>
         <source>Schatten anpassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Schatten anpassen</translation>
     </message>
     <message>
         <source>Schatten anpassen des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Schattenanpassung des Filters einstellen</translation>
     </message>
     <message>
         <source>Schatten des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Schatten des Filters einstellen</translation>
     </message>
     <message>
         <source>Schutz</source>
-        <translation type="unfinished"></translation>
+        <translation>Schutz</translation>
     </message>
     <message>
         <source>Schutz des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Schutz des Filters einstellen</translation>
     </message>
     <message>
         <source>Schwarzpunkt</source>
@@ -10530,83 +10498,83 @@
     </message>
     <message>
         <source>Schwarzpunkt des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwarzpunkt des Filters einstellen</translation>
     </message>
     <message>
         <source>Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Schärfe</translation>
     </message>
     <message>
         <source>Schärfe des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Schärfe des Filters einstellen</translation>
     </message>
     <message>
         <source>Schärfen Chrominance (HD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Schärfen Chrominanz (HD)</translation>
     </message>
     <message>
         <source>Schärfen Luminance (HD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Schärfen Luminanz (HD)</translation>
     </message>
     <message>
         <source>Segmente</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmente</translation>
     </message>
     <message>
         <source>Segmente des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmente des Filters einstellen</translation>
     </message>
     <message>
         <source>Sonnenstand</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonnenstand</translation>
     </message>
     <message>
         <source>Sonnenstand des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonnenstand des Filters einstellen</translation>
     </message>
     <message>
         <source>Spiegelung</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiegelung</translation>
     </message>
     <message>
         <source>Spitzlichter wiederherstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Spitzlichter wiederherstellen</translation>
     </message>
     <message>
         <source>Spreizung</source>
-        <translation type="unfinished"></translation>
+        <translation>Spreizung</translation>
     </message>
     <message>
         <source>Spreizung des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Spreizung des Filters einstellen</translation>
     </message>
     <message>
         <source>Sterne</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterne</translation>
     </message>
     <message>
         <source>Sterne des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterne des Filters einstellen</translation>
     </message>
     <message>
         <source>Sternenhimmel</source>
-        <translation type="unfinished"></translation>
+        <translation>Sternenhimmel</translation>
     </message>
     <message>
         <source>Struktur</source>
-        <translation type="unfinished"></translation>
+        <translation>Struktur</translation>
     </message>
     <message>
         <source>Struktur des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Struktur des Filters einstellen</translation>
     </message>
     <message>
         <source>Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke</translation>
     </message>
     <message>
         <source>Stärke des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke des Filters einstellen</translation>
     </message>
     <message>
         <source>Sättigung</source>
@@ -10614,11 +10582,11 @@
     </message>
     <message>
         <source>Sättigung des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Sättigung des Filters einstellen</translation>
     </message>
     <message>
         <source>Tageszeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Tageszeit</translation>
     </message>
     <message>
         <source>Temperatur</source>
@@ -10626,7 +10594,7 @@
     </message>
     <message>
         <source>Temperatur des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatur des Filters einstellen</translation>
     </message>
     <message>
         <source>Toleranz</source>
@@ -10634,43 +10602,43 @@
     </message>
     <message>
         <source>Toleranz des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Toleranz des Filters einstellen</translation>
     </message>
     <message>
         <source>Tonemapping Color Constancy</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonemapping Farbkonstanz</translation>
     </message>
     <message>
         <source>Tonemapping Retinex</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonemapping Retinex</translation>
     </message>
     <message>
         <source>Twist</source>
-        <translation type="unfinished"></translation>
+        <translation>Verdrehung</translation>
     </message>
     <message>
         <source>Twist des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Verdrehung des Filters einstellen</translation>
     </message>
     <message>
         <source>Typ</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Typ des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ des Filters einstellen</translation>
     </message>
     <message>
         <source>Tönung</source>
-        <translation type="unfinished"></translation>
+        <translation>Tönung</translation>
     </message>
     <message>
         <source>Uhrzeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhrzeit</translation>
     </message>
     <message>
         <source>Uhrzeit des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhrzeit des Filters einstellen</translation>
     </message>
     <message>
         <source>Verlauf</source>
@@ -10678,31 +10646,31 @@
     </message>
     <message>
         <source>Verwacklung</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwacklung</translation>
     </message>
     <message>
         <source>Verwacklung des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwacklung des Filters einstellen</translation>
     </message>
     <message>
         <source>Verwacklungen reduzieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwacklungen reduzieren</translation>
     </message>
     <message>
         <source>Verwacklungen reduzieren (Farbe)</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwacklungen reduzieren (Farbe)</translation>
     </message>
     <message>
         <source>Violettanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Violettanteil</translation>
     </message>
     <message>
         <source>Violettanteil des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Violettanteil des Filters einstellen</translation>
     </message>
     <message>
         <source>Wave Distort</source>
-        <translation type="unfinished"></translation>
+        <translation>Wellenverzerrung</translation>
     </message>
     <message>
         <source>Weiche Details</source>
@@ -10718,7 +10686,7 @@
     </message>
     <message>
         <source>Weichheit des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Weichheit des Filters einstellen</translation>
     </message>
     <message>
         <source>Weißpunkt</source>
@@ -10726,35 +10694,35 @@
     </message>
     <message>
         <source>Weißpunkt des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Weißpunkt des Filters einstellen</translation>
     </message>
     <message>
         <source>Wellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Wellen</translation>
     </message>
     <message>
         <source>Wellen des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Wellen des Filters einstellen</translation>
     </message>
     <message>
         <source>Wellenlänge</source>
-        <translation type="unfinished"></translation>
+        <translation>Wellenlänge</translation>
     </message>
     <message>
         <source>Wellenlänge des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Wellenlänge des Filters einstellen</translation>
     </message>
     <message>
         <source>Winkel</source>
-        <translation type="unfinished"></translation>
+        <translation>Winkel</translation>
     </message>
     <message>
         <source>Winkel des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Winkel des Filters einstellen</translation>
     </message>
     <message>
         <source>Zentrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Zentrum</translation>
     </message>
     <message>
         <source>Zoom</source>
@@ -10762,27 +10730,27 @@
     </message>
     <message>
         <source>Zoom des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom des Filters einstellen</translation>
     </message>
     <message>
         <source>Zufall</source>
-        <translation type="unfinished"></translation>
+        <translation>Zufall</translation>
     </message>
     <message>
         <source>Zufall des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Zufall des Filters einstellen</translation>
     </message>
     <message>
         <source>_Mikrostruktur addieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrostruktur addieren</translation>
     </message>
     <message>
         <source>chromatische Aberrationen korrigieren</source>
-        <translation type="unfinished"></translation>
+        <translation>chromatische Aberrationen korrigieren</translation>
     </message>
     <message>
         <source>gewogener Schwarz/Weißpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>gewogener Schwarz/Weißpunkt</translation>
     </message>
     <message>
         <source>hoch</source>
@@ -10790,11 +10758,11 @@
     </message>
     <message>
         <source>manueller Schwarz/Weißpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>manueller Schwarz/Weißpunkt</translation>
     </message>
     <message>
         <source>mehr</source>
-        <translation type="unfinished"></translation>
+        <translation>mehr</translation>
     </message>
     <message>
         <source>niedrig</source>
@@ -10802,15 +10770,15 @@
     </message>
     <message>
         <source>weniger</source>
-        <translation type="unfinished"></translation>
+        <translation>weniger</translation>
     </message>
     <message>
         <source>Übergang</source>
-        <translation type="unfinished"></translation>
+        <translation>Übergang</translation>
     </message>
     <message>
         <source>Übergang des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Übergang des Filters einstellen</translation>
     </message>
 </context>
 <context>
@@ -10821,7 +10789,7 @@
     </message>
     <message>
         <source>BRIVEX VERSION_PRO</source>
-        <translation type="unfinished"></translation>
+        <translation>Kavo</translation>
     </message>
     <message>
         <source>VERSION_NAME BRIVEX</source>
@@ -10836,11 +10804,11 @@
     <name>ProgressWindowTitle</name>
     <message>
         <source>Belichtungsoptimierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungsoptimierung</translation>
     </message>
     <message>
         <source>Belichtungsreihe analysieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungsreihe analysieren</translation>
     </message>
     <message>
         <source>Belichtungsreihe erzeugen</source>
@@ -10848,27 +10816,27 @@
     </message>
     <message>
         <source>Belichtungsreihe exportieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungsreihe exportieren</translation>
     </message>
     <message>
         <source>Bild einladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild einladen</translation>
     </message>
     <message>
         <source>Bild speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild speichern</translation>
     </message>
     <message>
         <source>Bildausrichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildausrichtung</translation>
     </message>
     <message>
         <source>Bilder laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder laden</translation>
     </message>
     <message>
         <source>Bildsequenz Stapeln</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildsequenz stapeln</translation>
     </message>
     <message>
         <source>Bildvorbereitung</source>
@@ -10876,15 +10844,15 @@
     </message>
     <message>
         <source>Druck wird vorbereitet</source>
-        <translation type="unfinished"></translation>
+        <translation>Druck wird vorbereitet</translation>
     </message>
     <message>
         <source>Geisterbildkorrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Geisterbildkorrektur</translation>
     </message>
     <message>
         <source>Gestapeltes Bild wird gespeichert...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestapeltes Bild wird gespeichert...</translation>
     </message>
     <message>
         <source>Ladevorgang</source>
@@ -10892,35 +10860,35 @@
     </message>
     <message>
         <source>Maske speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske speichern</translation>
     </message>
     <message>
         <source>Neuberechnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuberechnung</translation>
     </message>
     <message>
         <source>Nicht signifikante Bilder entfernen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht signifikante Bilder entfernen...</translation>
     </message>
     <message>
         <source>Projekt laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt laden</translation>
     </message>
     <message>
         <source>Projekt speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt speichern</translation>
     </message>
     <message>
         <source>RAW-Entwicklung</source>
-        <translation type="unfinished"></translation>
+        <translation>RAW-Entwicklung</translation>
     </message>
     <message>
         <source>Schärfeprüfung der Bildsequenz</source>
-        <translation type="unfinished"></translation>
+        <translation>Schärfeprüfung der Bildsequenz</translation>
     </message>
     <message>
         <source>Signifikanz-Prüfung</source>
-        <translation type="unfinished"></translation>
+        <translation>Signifikanz-Prüfung</translation>
     </message>
     <message>
         <source>Stapelverarbeitung</source>
@@ -10928,19 +10896,19 @@
     </message>
     <message>
         <source>Super-Resolution berechnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Super-Resolution wird berechnet</translation>
     </message>
     <message>
         <source>Systemtexturen werden geladen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemtexturen werden geladen...</translation>
     </message>
     <message>
         <source>Textur erzeugen</source>
-        <translation type="unfinished"></translation>
+        <translation>Textur erzeugen</translation>
     </message>
     <message>
         <source>Texturdatenbank einladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Texturdatenbank einladen</translation>
     </message>
     <message>
         <source>Texturdatenbank speichern</source>
@@ -10948,38 +10916,38 @@
     </message>
     <message>
         <source>Tiefenkarte speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiefenkarte speichern</translation>
     </message>
     <message>
         <source>Tonemapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonemapping</translation>
     </message>
     <message>
         <source>Undo-Daten bereinigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Undo-Daten bereinigen</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video</translation>
     </message>
     <message>
         <source>Video in Bildsequenz umwandeln</source>
-        <translation type="unfinished"></translation>
+        <translation>Video in Bildsequenz umwandeln</translation>
     </message>
     <message>
         <source>Web-Animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Web-Animation</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Die Datei %1 ist keine gültige Korrekturdatei.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 ist keine gültige Korrekturdatei.</translation>
     </message>
     <message>
         <source>Die Datei %1 konnte nicht geschrieben werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 konnte nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>Ja</source>
@@ -11001,84 +10969,84 @@
     <name>WindowsRegistryHelper</name>
     <message>
         <source>Brivex Kelvara Projektdatei</source>
-        <translation type="unfinished"></translation>
+        <translation>Brivex-Kavo-Projektdatei</translation>
     </message>
 </context>
 <context>
     <name>_QListWidget</name>
     <message>
         <source>aktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>aktivieren</translation>
     </message>
     <message>
         <source>alle entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>alle entfernen</translation>
     </message>
     <message>
         <source>deaktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>deaktivieren</translation>
     </message>
     <message>
         <source>entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>entfernen</translation>
     </message>
     <message>
         <source>kopieren</source>
-        <translation type="unfinished"></translation>
+        <translation>kopieren</translation>
     </message>
     <message>
         <source>m_pFilterAllActivateAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Filter aktivieren</translation>
     </message>
     <message>
         <source>m_pFilterAllDeactivateAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Filter deaktivieren</translation>
     </message>
     <message>
         <source>m_pFilterAllSingleAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur dieser Filter aktiv</translation>
     </message>
     <message>
         <source>m_pFilterAllToggleAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Filter umschalten</translation>
     </message>
     <message>
         <source>zum Listenanfang</source>
-        <translation type="unfinished"></translation>
+        <translation>zum Listenanfang</translation>
     </message>
     <message>
         <source>zum Listenende</source>
-        <translation type="unfinished"></translation>
+        <translation>zum Listenende</translation>
     </message>
     <message>
         <source>zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>zurücksetzen</translation>
     </message>
 </context>
 <context>
     <name>_QListWidgetWithContextMenu</name>
     <message>
         <source>zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>zurücksetzen</translation>
     </message>
 </context>
 <context>
     <name>_QPreviewLabel</name>
     <message>
         <source>Bitte einen Moment Geduld</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte einen Moment Geduld</translation>
     </message>
     <message>
         <source>ESC zum abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>ESC zum Abbrechen</translation>
     </message>
     <message>
         <source>Galerie wird erstellt</source>
-        <translation type="unfinished"></translation>
+        <translation>Galerie wird erstellt</translation>
     </message>
     <message>
         <source>Geisterbild Optimierung wird durchgeführt</source>
-        <translation type="unfinished"></translation>
+        <translation>Geisterbild Optimierung wird durchgeführt</translation>
     </message>
     <message>
         <source>Minute</source>
@@ -11094,11 +11062,11 @@
     </message>
     <message>
         <source>Vorschaubilder werden erzeugt</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschaubilder werden erzeugt</translation>
     </message>
     <message>
         <source>verbleibende Berechnungszeit</source>
-        <translation type="unfinished"></translation>
+        <translation>verbleibende Berechnungszeit</translation>
     </message>
 </context>
 </TS>

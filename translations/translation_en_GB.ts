@@ -5,7 +5,7 @@
     <name>CCompareDockWidget</name>
     <message>
         <source>Compare Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Compare window</translation>
     </message>
     <message>
         <source>tooltip Compare Window Buffer Flip</source>
@@ -91,15 +91,15 @@
     </message>
     <message>
         <source>tooltip Crop Window Font Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Large text</translation>
     </message>
     <message>
         <source>tooltip Crop Window Font Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal text</translation>
     </message>
     <message>
         <source>tooltip Crop Window Font Small</source>
-        <translation type="unfinished"></translation>
+        <translation>Small text</translation>
     </message>
     <message>
         <source>tooltip Crop Window Position Bottom</source>
@@ -137,19 +137,19 @@
     <name>CExposureSeries</name>
     <message>
         <source>(-1 .. 0 EV .. +1)</source>
-        <translation type="unfinished"></translation>
+        <translation>(-1 .. 0 EV .. +1)</translation>
     </message>
     <message>
         <source>(-2 .. 0 EV .. +2)</source>
-        <translation type="unfinished"></translation>
+        <translation>(-2 .. 0 EV .. +2)</translation>
     </message>
     <message>
         <source>(-4 .. 0 EV .. +4)</source>
-        <translation type="unfinished"></translation>
+        <translation>(-4 .. 0 EV .. +4)</translation>
     </message>
     <message>
         <source>(-6 .. 0 EV .. +6)</source>
-        <translation type="unfinished"></translation>
+        <translation>(-6 .. 0 EV .. +6)</translation>
     </message>
     <message>
         <source>Abbrechen</source>
@@ -604,19 +604,19 @@
     <name>CGePaBottomControls</name>
     <message>
         <source>Beenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>GeometryShowAll</source>
-        <translation type="unfinished"></translation>
+        <translation>Show all</translation>
     </message>
     <message>
         <source>GeometryShowNone</source>
-        <translation type="unfinished"></translation>
+        <translation>Show none</translation>
     </message>
     <message>
         <source>GeometryShowSingle</source>
-        <translation type="unfinished"></translation>
+        <translation>Show selected</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -624,11 +624,11 @@
     </message>
     <message>
         <source>tooltip Geometry Window Add Negative</source>
-        <translation type="unfinished"></translation>
+        <translation>Add a geometry that removes the effect</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Add Positive</source>
-        <translation type="unfinished"></translation>
+        <translation>Add a geometry that applies the effect</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Beenden</source>
@@ -636,31 +636,31 @@
     </message>
     <message>
         <source>tooltip Geometry Window Delete Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete the selected geometry</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Display Geometries All</source>
-        <translation type="unfinished"></translation>
+        <translation>Show all geometries</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Display Geometries None</source>
-        <translation type="unfinished"></translation>
+        <translation>Show no geometries</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Display Geometries Single</source>
-        <translation type="unfinished"></translation>
+        <translation>Show only the selected geometry</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Duplicate Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplicate the selected geometry</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Invert All</source>
-        <translation type="unfinished"></translation>
+        <translation>Invert all geometries</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Invert Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Invert the selected geometry</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Reset</source>
@@ -668,62 +668,62 @@
     </message>
     <message>
         <source>tooltip Geometry Window Select Next Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Select the next geometry</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Select Previous Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Select the previous geometry</translation>
     </message>
 </context>
 <context>
     <name>CGePaTopControls</name>
     <message>
         <source>Gering</source>
-        <translation type="unfinished"></translation>
+        <translation>Low</translation>
     </message>
     <message>
         <source>Hoch</source>
-        <translation type="unfinished"></translation>
+        <translation>High</translation>
     </message>
     <message>
         <source>Raute</source>
-        <translation type="unfinished"></translation>
+        <translation>Diamond</translation>
     </message>
     <message>
         <source>Rechteck</source>
-        <translation type="unfinished"></translation>
+        <translation>Rectangle</translation>
     </message>
     <message>
         <source>Rundung</source>
-        <translation type="unfinished"></translation>
+        <translation>Rounding</translation>
     </message>
     <message>
         <source>Scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Sharp</translation>
     </message>
     <message>
         <source>Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Sharpness</translation>
     </message>
     <message>
         <source>Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Strength</translation>
     </message>
     <message>
         <source>Weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Soft</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Exponent</source>
-        <translation type="unfinished"></translation>
+        <translation>Shape of the falloff</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Strength of the effect</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Sharpness</source>
-        <translation type="unfinished"></translation>
+        <translation>Sharpness of the edge</translation>
     </message>
 </context>
 <context>
@@ -1079,7 +1079,7 @@
     </message>
     <message>
         <source>Histogramm</source>
-        <translation type="unfinished"></translation>
+        <translation>Histogram</translation>
     </message>
     <message>
         <source>RGB:</source>
@@ -1118,19 +1118,19 @@
     </message>
     <message>
         <source>tooltip CRawModuleInformationAera Exif ExposureTime</source>
-        <translation type="unfinished"></translation>
+        <translation>Exposure time</translation>
     </message>
     <message>
         <source>tooltip CRawModuleInformationAera Exif FNumber</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperture</translation>
     </message>
     <message>
         <source>tooltip CRawModuleInformationAera Exif FocalLength</source>
-        <translation type="unfinished"></translation>
+        <translation>Focal length</translation>
     </message>
     <message>
         <source>tooltip CRawModuleInformationAera Exif ISOSpeedRatings</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO sensitivity</translation>
     </message>
 </context>
 <context>
@@ -1141,7 +1141,7 @@
     </message>
     <message>
         <source>Schließen</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Anwenden</source>
@@ -1176,11 +1176,11 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Brightness of the preview</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Magnification of the preview</translation>
     </message>
 </context>
 <context>
@@ -1207,7 +1207,7 @@
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>Ja</source>
@@ -2099,7 +2099,7 @@
     </message>
     <message>
         <source>Schließen</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
@@ -2583,7 +2583,7 @@
     </message>
     <message>
         <source>Schließen</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>Soll die aktuelle Texturdatenbank wirklich ersetzt werden?</source>
@@ -2648,7 +2648,7 @@
     <name>CSePlBottomControls</name>
     <message>
         <source>Schließen</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
@@ -2674,7 +2674,7 @@
     </message>
     <message>
         <source>Schließen</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>Selektives Malen</source>
@@ -2720,7 +2720,7 @@
     </message>
     <message>
         <source>Beenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>Datenaustausch</source>
@@ -2853,55 +2853,55 @@
     <name>CSuRe_TopControls</name>
     <message>
         <source>SRCompare_DisplayType_0</source>
-        <translation type="unfinished"></translation>
+        <translation>Side by side</translation>
     </message>
     <message>
         <source>SRCompare_DisplayType_1</source>
-        <translation type="unfinished"></translation>
+        <translation>Split view</translation>
     </message>
     <message>
         <source>SRCompare_DisplayType_2</source>
-        <translation type="unfinished"></translation>
+        <translation>Original only</translation>
     </message>
     <message>
         <source>SRCompare_DisplayType_3</source>
-        <translation type="unfinished"></translation>
+        <translation>Result only</translation>
     </message>
     <message>
         <source>tooltip Super Resolution Compare Window Display Mode0</source>
-        <translation type="unfinished"></translation>
+        <translation>Show the two images side by side</translation>
     </message>
     <message>
         <source>tooltip Super Resolution Compare Window Display Mode1</source>
-        <translation type="unfinished"></translation>
+        <translation>Show one image split by a movable line</translation>
     </message>
     <message>
         <source>tooltip Super Resolution Compare Window Display Mode2</source>
-        <translation type="unfinished"></translation>
+        <translation>Show only the original image</translation>
     </message>
     <message>
         <source>tooltip Super Resolution Compare Window Display Mode3</source>
-        <translation type="unfinished"></translation>
+        <translation>Show only the enlarged image</translation>
     </message>
     <message>
         <source>tooltip Super Resolution Compare Window Quality Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Quality of the enlargement</translation>
     </message>
     <message>
         <source>tooltip Super Resolution Compare Window Radar</source>
-        <translation type="unfinished"></translation>
+        <translation>Overview of the whole image</translation>
     </message>
     <message>
         <source>tooltip Super Resolution Compare Window Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Magnification</translation>
     </message>
     <message>
         <source>tooltip Super Resolution Compare Window Zoom Mode0</source>
-        <translation type="unfinished"></translation>
+        <translation>Show at 100 %</translation>
     </message>
     <message>
         <source>tooltip Super Resolution Compare Window Zoom Mode1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fit to the window</translation>
     </message>
     <message>
         <source>tooltip Super Resolution Compare Window Zoom Strength</source>
@@ -2923,19 +2923,19 @@
     </message>
     <message>
         <source>Geben Sie eine linke Begrenzung ein.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter a left limit.</translation>
     </message>
     <message>
         <source>Geben Sie eine rechte Begrenzung ein.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter a right limit.</translation>
     </message>
     <message>
         <source>Geben Sie einen Zeitindex ein.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter a time index.</translation>
     </message>
     <message>
         <source>Linke Begrenzung</source>
-        <translation type="unfinished"></translation>
+        <translation>Left limit</translation>
     </message>
     <message>
         <source>OK</source>
@@ -2943,11 +2943,11 @@
     </message>
     <message>
         <source>Rechte Begrenzung</source>
-        <translation type="unfinished"></translation>
+        <translation>Right limit</translation>
     </message>
     <message>
         <source>Zeitindex</source>
-        <translation type="unfinished"></translation>
+        <translation>Time index</translation>
     </message>
 </context>
 <context>
@@ -3225,7 +3225,7 @@
     </message>
     <message>
         <source>Schließen</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window Add Layer</source>
@@ -3266,15 +3266,15 @@
     <name>HDRAboutWindow</name>
     <message>
         <source>About Groupbox Credits</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <source>About Groupbox License</source>
-        <translation type="unfinished"></translation>
+        <translation>Licences</translation>
     </message>
     <message>
         <source>About Groupbox Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Credits</translation>
     </message>
     <message>
         <source>About License Liste</source>
@@ -3822,23 +3822,23 @@
     </message>
     <message>
         <source>HDR WeightPreset Congruence</source>
-        <translation type="unfinished"></translation>
+        <translation>Congruence</translation>
     </message>
     <message>
         <source>HDR WeightPreset Luminance</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminance</translation>
     </message>
     <message>
         <source>HDR WeightPreset LuminanceCongruence</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminance and congruence</translation>
     </message>
     <message>
         <source>HDR WeightPreset custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Custom</translation>
     </message>
     <message>
         <source>HDR WeightPreset equal</source>
-        <translation type="unfinished"></translation>
+        <translation>Equal</translation>
     </message>
     <message>
         <source>HDR WeightPresets</source>
@@ -3940,128 +3940,128 @@
     </message>
     <message>
         <source>Schließen</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>Select a Gradient Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose a gradient preset</translation>
     </message>
     <message>
         <source>Tooltip GradientButtonPreset auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Use this gradient</translation>
     </message>
 </context>
 <context>
     <name>HDRGrainDefaultWindow</name>
     <message>
         <source>GrainDefault 1 Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Fine grain</translation>
     </message>
     <message>
         <source>GrainDefault 2 Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Coarse grain</translation>
     </message>
     <message>
         <source>Select a GrainDefault Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose a grain style</translation>
     </message>
     <message>
         <source>Tooltip GrainDefaultButton aktiv auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Use this grain style</translation>
     </message>
     <message>
         <source>Tooltip GrainDefaultButton inaktiv auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Use this grain style</translation>
     </message>
     <message>
         <source>Welchen GrainDefault-Stil bevorzugen Sie?</source>
-        <translation type="unfinished"></translation>
+        <translation>Which grain style do you prefer?</translation>
     </message>
 </context>
 <context>
     <name>HDRHistogramDockWidget</name>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>G</source>
-        <translation type="unfinished"></translation>
+        <translation>G</translation>
     </message>
     <message>
         <source>HDRHistogramDockWidget Infotext</source>
-        <translation type="unfinished"></translation>
+        <translation>Shows the distribution of brightness and colours of the image.</translation>
     </message>
     <message>
         <source>Luminanz</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminance</translation>
     </message>
     <message>
         <source>R</source>
-        <translation type="unfinished"></translation>
+        <translation>R</translation>
     </message>
     <message>
         <source>kumulativ</source>
-        <translation type="unfinished"></translation>
+        <translation>cumulative</translation>
     </message>
     <message>
         <source>tooltip Histogramm Blauanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Show the blue channel</translation>
     </message>
     <message>
         <source>tooltip Histogramm Grünanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Show the green channel</translation>
     </message>
     <message>
         <source>tooltip Histogramm Luminanz</source>
-        <translation type="unfinished"></translation>
+        <translation>Show the luminance</translation>
     </message>
     <message>
         <source>tooltip Histogramm Rotanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Show the red channel</translation>
     </message>
     <message>
         <source>tooltip Histogramm kumulativ</source>
-        <translation type="unfinished"></translation>
+        <translation>Show the cumulative histogram</translation>
     </message>
 </context>
 <context>
     <name>HDRHistoryView</name>
     <message>
         <source>Auflösung</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolution</translation>
     </message>
     <message>
         <source>Automatisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatic</translation>
     </message>
     <message>
         <source>Bilder</source>
-        <translation type="unfinished"></translation>
+        <translation>Images</translation>
     </message>
     <message>
         <source>Eintrag</source>
-        <translation type="unfinished"></translation>
+        <translation>Entry</translation>
     </message>
     <message>
         <source>Heute</source>
-        <translation type="unfinished"></translation>
+        <translation>Today</translation>
     </message>
     <message>
         <source>Hinzugefügt</source>
-        <translation type="unfinished"></translation>
+        <translation>Added</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>History</translation>
     </message>
     <message>
         <source>History löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Clear history</translation>
     </message>
     <message>
         <source>History löschen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Clear history?</translation>
     </message>
     <message>
         <source>Ja</source>
@@ -4069,27 +4069,27 @@
     </message>
     <message>
         <source>Kameradaten</source>
-        <translation type="unfinished"></translation>
+        <translation>Camera data</translation>
     </message>
     <message>
         <source>Letzte 30 Tage</source>
-        <translation type="unfinished"></translation>
+        <translation>Last 30 days</translation>
     </message>
     <message>
         <source>Letzte 7 Tage</source>
-        <translation type="unfinished"></translation>
+        <translation>Last 7 days</translation>
     </message>
     <message>
         <source>Letzte 90 Tage</source>
-        <translation type="unfinished"></translation>
+        <translation>Last 90 days</translation>
     </message>
     <message>
         <source>Letztes Jahr</source>
-        <translation type="unfinished"></translation>
+        <translation>Last year</translation>
     </message>
     <message>
         <source>Megapixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Megapixels</translation>
     </message>
     <message>
         <source>Nein</source>
@@ -4097,62 +4097,62 @@
     </message>
     <message>
         <source>Projekte</source>
-        <translation type="unfinished"></translation>
+        <translation>Projects</translation>
     </message>
     <message>
         <source>Schließen</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>Suche</source>
-        <translation type="unfinished"></translation>
+        <translation>Search</translation>
     </message>
     <message>
         <source>Wollen Sie alle History Einträge endgültig löschen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you want to delete all history entries for good?</translation>
     </message>
     <message>
         <source>keine Einträge gefunden</source>
-        <translation type="unfinished"></translation>
+        <translation>no entries found</translation>
     </message>
 </context>
 <context>
     <name>HDRImagePreview</name>
     <message>
         <source>Abkürzung Megapixel</source>
-        <translation type="unfinished"></translation>
+        <translation>MP</translation>
     </message>
     <message>
         <source>Grenzpixel anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Show clipped pixels</translation>
     </message>
     <message>
         <source>ISO</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO</translation>
     </message>
     <message>
         <source>Originalgröße</source>
-        <translation type="unfinished"></translation>
+        <translation>Actual size</translation>
     </message>
     <message>
         <source>Pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Pixels</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position</translation>
     </message>
     <message>
         <source>Tooltip DisplayQuality</source>
-        <translation type="unfinished"></translation>
+        <translation>Quality of the display</translation>
     </message>
     <message>
         <source>Vorschaumodus an/aus</source>
-        <translation type="unfinished"></translation>
+        <translation>Preview mode on/off</translation>
     </message>
     <message>
         <source>Zoomfaktor</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom factor</translation>
     </message>
     <message>
         <source>größer</source>
@@ -4164,29 +4164,29 @@
     </message>
     <message>
         <source>passende Größe</source>
-        <translation type="unfinished"></translation>
+        <translation>fit</translation>
     </message>
 </context>
 <context>
     <name>HDRInfoDialog</name>
     <message>
         <source>Informationen</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
 </context>
 <context>
     <name>HDRMainWindow</name>
     <message>
         <source>64-Bit</source>
-        <translation type="unfinished"></translation>
+        <translation>64-bit</translation>
     </message>
     <message>
         <source>Addon</source>
-        <translation type="unfinished"></translation>
+        <translation>Add-on</translation>
     </message>
     <message>
         <source>Addon Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Add-on information</translation>
     </message>
     <message>
         <source>Addon Informationen</source>
@@ -4198,7 +4198,7 @@
     </message>
     <message>
         <source>Addon entfernt</source>
-        <translation type="unfinished"></translation>
+        <translation>Add-on removed</translation>
     </message>
     <message>
         <source>Addon importieren</source>
@@ -4206,7 +4206,7 @@
     </message>
     <message>
         <source>Addon importiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Add-on imported</translation>
     </message>
     <message>
         <source>Addons</source>
@@ -4214,11 +4214,11 @@
     </message>
     <message>
         <source>Aktivierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Activation</translation>
     </message>
     <message>
         <source>Alle Dateien</source>
-        <translation type="unfinished"></translation>
+        <translation>All files</translation>
     </message>
     <message>
         <source>Ansicht</source>
@@ -4226,15 +4226,15 @@
     </message>
     <message>
         <source>Automatisch gespeichertes Projekt</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatically saved project</translation>
     </message>
     <message>
         <source>Automatisch öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Open automatically</translation>
     </message>
     <message>
         <source>BIASframes auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose bias frames</translation>
     </message>
     <message>
         <source>Bearbeiten</source>
@@ -4250,11 +4250,11 @@
     </message>
     <message>
         <source>Beispielprojekte können nicht exportiert werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Example projects cannot be exported.</translation>
     </message>
     <message>
         <source>Beispielprojekte können nicht überschrieben werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Example projects cannot be overwritten.</translation>
     </message>
     <message>
         <source>Belichtungsreihe</source>
@@ -4262,67 +4262,67 @@
     </message>
     <message>
         <source>Belichtungsreihe exportieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Export exposure series</translation>
     </message>
     <message>
         <source>Belichtungsreihe fehlgeschlagen</source>
-        <translation type="unfinished"></translation>
+        <translation>Exposure series failed</translation>
     </message>
     <message>
         <source>Belichtungsreihe wird erzeugt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Creating exposure series.</translation>
     </message>
     <message>
         <source>Belichtungsreihe wird exportiert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporting exposure series.</translation>
     </message>
     <message>
         <source>Belichtungsreihenanalyse: BildNr</source>
-        <translation type="unfinished"></translation>
+        <translation>Image no.</translation>
     </message>
     <message>
         <source>Belichtungsreihenanalyse: Einleitung</source>
-        <translation type="unfinished"></translation>
+        <translation>The analysis checks the active images of the exposure series for exposure and sharpness problems.</translation>
     </message>
     <message>
         <source>Belichtungsreihenanalyse: Es wurden keine Auffälligkeiten in den aktiven Bildern der Belichtungsreihe gefunden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exposure series analysis: nothing unusual was found in the active images of the exposure series.</translation>
     </message>
     <message>
         <source>Belichtungsreihenanalyse: Lum -1</source>
-        <translation type="unfinished"></translation>
+        <translation>slightly too dark</translation>
     </message>
     <message>
         <source>Belichtungsreihenanalyse: Lum -2</source>
-        <translation type="unfinished"></translation>
+        <translation>much too dark</translation>
     </message>
     <message>
         <source>Belichtungsreihenanalyse: Lum 1</source>
-        <translation type="unfinished"></translation>
+        <translation>slightly too bright</translation>
     </message>
     <message>
         <source>Belichtungsreihenanalyse: Lum 2</source>
-        <translation type="unfinished"></translation>
+        <translation>much too bright</translation>
     </message>
     <message>
         <source>Belichtungsreihenanalyse: Nur 1 Bild aktiv</source>
-        <translation type="unfinished"></translation>
+        <translation>Only one image is active.</translation>
     </message>
     <message>
         <source>Belichtungsreihenanalyse: Sharp 1</source>
-        <translation type="unfinished"></translation>
+        <translation>slightly blurred</translation>
     </message>
     <message>
         <source>Belichtungsreihenanalyse: Sharp 2</source>
-        <translation type="unfinished"></translation>
+        <translation>blurred</translation>
     </message>
     <message>
         <source>Belichtungsreihenanalyse: Window Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>Exposure series analysis</translation>
     </message>
     <message>
         <source>Belichtungsreihenanalyse: mind. 1 Bild aktiv</source>
-        <translation type="unfinished"></translation>
+        <translation>At least one image must stay active.</translation>
     </message>
     <message>
         <source>Benchmark</source>
@@ -4330,7 +4330,7 @@
     </message>
     <message>
         <source>Berechne Post Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculating post-processing</translation>
     </message>
     <message>
         <source>Bestellen</source>
@@ -4338,27 +4338,27 @@
     </message>
     <message>
         <source>Bild einladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Load image</translation>
     </message>
     <message>
         <source>Bildbrowser können im Filter-Plugin-Modus nicht verwendet werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Image browsers cannot be used in filter plug-in mode.</translation>
     </message>
     <message>
         <source>Bilddaten aus dem Filter-Plugin können nicht im Stand-Alone-Modus geladen werden. Bitte schließen Sie den Stand-Alone-Modus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Image data from the filter plug-in cannot be loaded in stand-alone mode. Please close the stand-alone mode.</translation>
     </message>
     <message>
         <source>Bilddaten werden gedreht</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotating image data</translation>
     </message>
     <message>
         <source>Bilddaten werden gespiegelt</source>
-        <translation type="unfinished"></translation>
+        <translation>Flipping image data</translation>
     </message>
     <message>
         <source>Bilddaten werden zugeschnitten</source>
-        <translation type="unfinished"></translation>
+        <translation>Cropping image data</translation>
     </message>
     <message>
         <source>Bilddaten-Browser...</source>
@@ -4366,7 +4366,7 @@
     </message>
     <message>
         <source>Bildfunktionen</source>
-        <translation type="unfinished"></translation>
+        <translation>Image functions</translation>
     </message>
     <message>
         <source>Bildsequenz Player</source>
@@ -4374,15 +4374,15 @@
     </message>
     <message>
         <source>Bildsequenz laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Load image sequence</translation>
     </message>
     <message>
         <source>Bitte laden Sie nur Videodateien ein.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please load video files only.</translation>
     </message>
     <message>
         <source>Bitte nur eine Video-Datei einladen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please load only one video file.</translation>
     </message>
     <message>
         <source>Brivex Kelvara Start</source>
@@ -4390,7 +4390,7 @@
     </message>
     <message>
         <source>Brivex-Kelvara Projektdatei</source>
-        <translation type="unfinished"></translation>
+        <translation>Brivex Kavo project file</translation>
     </message>
     <message>
         <source>Compare Window</source>
@@ -4398,23 +4398,23 @@
     </message>
     <message>
         <source>DARKframes auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose dark frames</translation>
     </message>
     <message>
         <source>Das Addon konnte nicht vollständig entfernt werden:</source>
-        <translation type="unfinished"></translation>
+        <translation>The add-on could not be removed completely:</translation>
     </message>
     <message>
         <source>Das Addon wurde erfolgtreich entfernt.</source>
-        <translation type="unfinished"></translation>
+        <translation>The add-on was removed successfully.</translation>
     </message>
     <message>
         <source>Das Addon wurde erfolgtreich importiert.</source>
-        <translation type="unfinished"></translation>
+        <translation>The add-on was imported successfully.</translation>
     </message>
     <message>
         <source>Das Ergebnisbild wurde nicht geschrieben:</source>
-        <translation type="unfinished"></translation>
+        <translation>The result image was not written:</translation>
     </message>
     <message>
         <source>Datei</source>
@@ -4422,7 +4422,7 @@
     </message>
     <message>
         <source>Dateien des Addons konnten nicht kopiert werden:</source>
-        <translation type="unfinished"></translation>
+        <translation>Files of the add-on could not be copied:</translation>
     </message>
     <message>
         <source>Dateifehler:</source>
@@ -4430,7 +4430,7 @@
     </message>
     <message>
         <source>Deaktivierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Deactivation</translation>
     </message>
     <message>
         <source>Defaultfont</source>
@@ -4438,27 +4438,27 @@
     </message>
     <message>
         <source>Der Exportordner ist nicht privat und wird nicht verwendet:</source>
-        <translation type="unfinished"></translation>
+        <translation>The export folder is not private and is not used:</translation>
     </message>
     <message>
         <source>Die Stapelverarbeitung kann im Filter-Plugin-Modus nicht gestartet werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Batch processing cannot be started in filter plug-in mode.</translation>
     </message>
     <message>
         <source>Diese Erweiterung wird mit dem nächsten Start der Hauptanwendung wirksam.</source>
-        <translation type="unfinished"></translation>
+        <translation>This extension takes effect the next time the main application starts.</translation>
     </message>
     <message>
         <source>Dieses Addon benötigt mindestens die Programmversion</source>
-        <translation type="unfinished"></translation>
+        <translation>This add-on needs at least program version</translation>
     </message>
     <message>
         <source>Dieses Addon ist nicht kompatibel zu</source>
-        <translation type="unfinished"></translation>
+        <translation>This add-on is not compatible with</translation>
     </message>
     <message>
         <source>Drucken fehlgeschlagen</source>
-        <translation type="unfinished"></translation>
+        <translation>Printing failed</translation>
     </message>
     <message>
         <source>Eine neue Version ist verfügbar</source>
@@ -4482,27 +4482,27 @@
     </message>
     <message>
         <source>Ergebnisbild speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Save result image</translation>
     </message>
     <message>
         <source>Erneut speichern?</source>
-        <translation type="unfinished"></translation>
+        <translation>Save again?</translation>
     </message>
     <message>
         <source>Erstellt mit</source>
-        <translation type="unfinished"></translation>
+        <translation>Created with</translation>
     </message>
     <message>
         <source>Es konnten keine importierten Addons gefunden werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>No imported add-ons could be found.</translation>
     </message>
     <message>
         <source>Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. Wollen Sie die Undo-Punkte automatisch bereinigen lassen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Only little memory is left for further undo points. Do you want the undo points to be cleaned up automatically?</translation>
     </message>
     <message>
         <source>Es wurde ein automatisch gespeichertes Projekt gefunden. Wollen Sie dieses einladen?</source>
-        <translation type="unfinished"></translation>
+        <translation>An automatically saved project was found. Do you want to load it?</translation>
     </message>
     <message>
         <source>Exif</source>
@@ -4510,19 +4510,19 @@
     </message>
     <message>
         <source>Exif-Informationen</source>
-        <translation type="unfinished"></translation>
+        <translation>Exif information</translation>
     </message>
     <message>
         <source>Expertenmodus</source>
-        <translation type="unfinished"></translation>
+        <translation>Expert mode</translation>
     </message>
     <message>
         <source>Export fehlgeschlagen</source>
-        <translation type="unfinished"></translation>
+        <translation>Export failed</translation>
     </message>
     <message>
         <source>Export nicht möglich</source>
-        <translation type="unfinished"></translation>
+        <translation>Export not possible</translation>
     </message>
     <message>
         <source>Extras</source>
@@ -4530,7 +4530,7 @@
     </message>
     <message>
         <source>FLATframes auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose flat frames</translation>
     </message>
     <message>
         <source>Fenster zurücksetzen</source>
@@ -4566,23 +4566,23 @@
     </message>
     <message>
         <source>Für hohe Videoauflösungen wird eine große Menge Arbeitsspeicher benötigt.</source>
-        <translation type="unfinished"></translation>
+        <translation>High video resolutions need a large amount of memory.</translation>
     </message>
     <message>
         <source>Gestapeltes Bild einladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Load stacked image</translation>
     </message>
     <message>
         <source>Gewählter Ausschnitt unterschreitet die Mindestgröße. Ausschnitt wird anpasst</source>
-        <translation type="unfinished"></translation>
+        <translation>The chosen section is smaller than the minimum size. The section is adjusted</translation>
     </message>
     <message>
         <source>HDR Algorithmen</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR algorithms</translation>
     </message>
     <message>
         <source>HDR-Histogramm</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR histogram</translation>
     </message>
     <message>
         <source>Histogramm</source>
@@ -4598,11 +4598,11 @@
     </message>
     <message>
         <source>Ihre Programmversion ist</source>
-        <translation type="unfinished"></translation>
+        <translation>Your program version is</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Information</source>
@@ -4610,7 +4610,7 @@
     </message>
     <message>
         <source>Informationen</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>Informationsfenster</source>
@@ -4626,79 +4626,79 @@
     </message>
     <message>
         <source>Kurvendatei einladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Load curve file</translation>
     </message>
     <message>
         <source>Kurvendatei speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Save curve file</translation>
     </message>
     <message>
         <source>Kuvendatei</source>
-        <translation type="unfinished"></translation>
+        <translation>Curve file</translation>
     </message>
     <message>
         <source>LIGHTframes auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose light frames</translation>
     </message>
     <message>
         <source>Ladevorgang abgelehnt</source>
-        <translation type="unfinished"></translation>
+        <translation>Loading refused</translation>
     </message>
     <message>
         <source>Maske speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Save mask</translation>
     </message>
     <message>
         <source>Maske wird gespeichert</source>
-        <translation type="unfinished"></translation>
+        <translation>Saving mask</translation>
     </message>
     <message>
         <source>Masterbias</source>
-        <translation type="unfinished"></translation>
+        <translation>Master bias</translation>
     </message>
     <message>
         <source>Masterdark</source>
-        <translation type="unfinished"></translation>
+        <translation>Master dark</translation>
     </message>
     <message>
         <source>Masterflat</source>
-        <translation type="unfinished"></translation>
+        <translation>Master flat</translation>
     </message>
     <message>
         <source>Masterlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Master light</translation>
     </message>
     <message>
         <source>Mein Video</source>
-        <translation type="unfinished"></translation>
+        <translation>My video</translation>
     </message>
     <message>
         <source>My Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>My curve</translation>
     </message>
     <message>
         <source>My Texturdatabase</source>
-        <translation type="unfinished"></translation>
+        <translation>My texture database</translation>
     </message>
     <message>
         <source>MyImage</source>
-        <translation type="unfinished"></translation>
+        <translation>My image</translation>
     </message>
     <message>
         <source>MyProject</source>
-        <translation type="unfinished"></translation>
+        <translation>My project</translation>
     </message>
     <message>
         <source>Möchten Sie das Stacking Ergebnis in einem weiteren Format speichern?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you want to save the stacking result in another format as well?</translation>
     </message>
     <message>
         <source>NEUSTART erforderlich</source>
-        <translation type="unfinished"></translation>
+        <translation>Restart required</translation>
     </message>
     <message>
         <source>NEUSTART erforderlich:</source>
-        <translation type="unfinished"></translation>
+        <translation>Restart required:</translation>
     </message>
     <message>
         <source>Nein</source>
@@ -4706,7 +4706,7 @@
     </message>
     <message>
         <source>Neue Bilddaten können im Filter-Plugin-Modus nicht eingeladen werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>New image data cannot be loaded in filter plug-in mode.</translation>
     </message>
     <message>
         <source>Neuigkeiten</source>
@@ -4718,27 +4718,27 @@
     </message>
     <message>
         <source>Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Not enough memory available for cropping the image.</translation>
     </message>
     <message>
         <source>Nicht genug Arbeitsspeicher vorhanden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Not enough memory available.</translation>
     </message>
     <message>
         <source>Nicht genug Arbeitsspeicher zum Speichern verfügbar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Not enough memory available for saving.</translation>
     </message>
     <message>
         <source>Nicht genug RAM zum Speichern verfügbar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Not enough RAM available for saving.</translation>
     </message>
     <message>
         <source>Nicht genug Speicher für das Stacking-Ergebnisbild</source>
-        <translation type="unfinished"></translation>
+        <translation>Not enough memory for the stacking result image</translation>
     </message>
     <message>
         <source>Nicht genug Speicher für die Bildverrechnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Not enough memory for combining the images</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -4754,15 +4754,15 @@
     </message>
     <message>
         <source>Preview-Modus! Neu berechnen für SendTo?</source>
-        <translation type="unfinished"></translation>
+        <translation>Preview mode! Recalculate before sending?</translation>
     </message>
     <message>
         <source>Preview-Modus! Neu berechnen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Preview mode! Recalculate?</translation>
     </message>
     <message>
         <source>Projekt laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Load project</translation>
     </message>
     <message>
         <source>Projekt speichern</source>
@@ -4778,19 +4778,19 @@
     </message>
     <message>
         <source>Projekt überschreiben nicht nöglich</source>
-        <translation type="unfinished"></translation>
+        <translation>Project cannot be overwritten</translation>
     </message>
     <message>
         <source>Projektdateien sind nicht kompatibel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Project files are not compatible.</translation>
     </message>
     <message>
         <source>Projektdateien unvollständig.</source>
-        <translation type="unfinished"></translation>
+        <translation>Project files incomplete.</translation>
     </message>
     <message>
         <source>Projektversion ist nicht kompatibel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Project version is not compatible.</translation>
     </message>
     <message>
         <source>Rahmenfarbe: Ambient</source>
@@ -4802,31 +4802,31 @@
     </message>
     <message>
         <source>SR Bildgröße</source>
-        <translation type="unfinished"></translation>
+        <translation>Image size</translation>
     </message>
     <message>
         <source>SR Megapixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Megapixels</translation>
     </message>
     <message>
         <source>SR Qualität</source>
-        <translation type="unfinished"></translation>
+        <translation>Quality</translation>
     </message>
     <message>
         <source>SR Sekunden Abkürzung</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>SR Vergleichsansicht</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparison view</translation>
     </message>
     <message>
         <source>SR Zeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Time</translation>
     </message>
     <message>
         <source>SR Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>Shortcut Window...</source>
@@ -4834,39 +4834,39 @@
     </message>
     <message>
         <source>Sie benutze die aktuelle Version</source>
-        <translation type="unfinished"></translation>
+        <translation>You are using the current version</translation>
     </message>
     <message>
         <source>Soll die erzeugte Belichtungsreihe in Ihrem externen Editor geöffnet werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Should the created exposure series be opened in your external editor?</translation>
     </message>
     <message>
         <source>Speicher Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Memory information</translation>
     </message>
     <message>
         <source>Speicher Warnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Memory warning</translation>
     </message>
     <message>
         <source>Speichern erfolgreich</source>
-        <translation type="unfinished"></translation>
+        <translation>Saved successfully</translation>
     </message>
     <message>
         <source>Speichern wird vorbereitet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparing to save.</translation>
     </message>
     <message>
         <source>Speicherpfad auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose folder</translation>
     </message>
     <message>
         <source>Stapelverarbeitung Infobox Text bei erstem Aufruf</source>
-        <translation type="unfinished"></translation>
+        <translation>Batch processing computes many exposure series or single images in one go. Choose a source folder, check the series found, then start.</translation>
     </message>
     <message>
         <source>Stapelverarbeitung Infobox Überschrift</source>
-        <translation type="unfinished"></translation>
+        <translation>Batch processing</translation>
     </message>
     <message>
         <source>Startseite</source>
@@ -4914,15 +4914,15 @@
     </message>
     <message>
         <source>Super-Resolution fehlgeschlagen</source>
-        <translation type="unfinished"></translation>
+        <translation>Super-resolution failed</translation>
     </message>
     <message>
         <source>Textur als Bilddatei speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Save texture as image file</translation>
     </message>
     <message>
         <source>Texturdatenbank einladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Load texture database</translation>
     </message>
     <message>
         <source>Texturdatenbank speichern</source>
@@ -4930,15 +4930,15 @@
     </message>
     <message>
         <source>Texture Database (*.tdb)</source>
-        <translation type="unfinished"></translation>
+        <translation>Texture database (*.tdb)</translation>
     </message>
     <message>
         <source>Tiefenkarte speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Saving depth map</translation>
     </message>
     <message>
         <source>Tiefenkarte wird gespeichert</source>
-        <translation type="unfinished"></translation>
+        <translation>Saving depth map</translation>
     </message>
     <message>
         <source>Timeline</source>
@@ -4946,7 +4946,7 @@
     </message>
     <message>
         <source>Timeline Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Timeline</translation>
     </message>
     <message>
         <source>Tonemapping/Post-Processing</source>
@@ -4954,15 +4954,15 @@
     </message>
     <message>
         <source>Um das Addon nutzen zu können, schließen Sie bitte das Programm und starten es erneut.</source>
-        <translation type="unfinished"></translation>
+        <translation>To use the add-on, please close the program and start it again.</translation>
     </message>
     <message>
         <source>Undo recovery</source>
-        <translation type="unfinished"></translation>
+        <translation>Undo recovery</translation>
     </message>
     <message>
         <source>Undo-Speicherplatz</source>
-        <translation type="unfinished"></translation>
+        <translation>Undo storage</translation>
     </message>
     <message>
         <source>Undopunkt holen</source>
@@ -4974,7 +4974,7 @@
     </message>
     <message>
         <source>Update-Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Update information</translation>
     </message>
     <message>
         <source>Updateprüfung</source>
@@ -4982,7 +4982,7 @@
     </message>
     <message>
         <source>Veränderungen an der Bildgröße können im Filter-Plugin-Modus nicht ausgeführt werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>The image size cannot be changed in filter plug-in mode.</translation>
     </message>
     <message>
         <source>Video einladen...</source>
@@ -4990,15 +4990,15 @@
     </message>
     <message>
         <source>Video in Bildsequenz umwandeln</source>
-        <translation type="unfinished"></translation>
+        <translation>Convert video to image sequence</translation>
     </message>
     <message>
         <source>Video laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Load video</translation>
     </message>
     <message>
         <source>Video speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Save video</translation>
     </message>
     <message>
         <source>Video speichern...</source>
@@ -5006,15 +5006,15 @@
     </message>
     <message>
         <source>Videodatei öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Open video file</translation>
     </message>
     <message>
         <source>Videoeinstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Video settings</translation>
     </message>
     <message>
         <source>Videoframe</source>
-        <translation type="unfinished"></translation>
+        <translation>Video frame</translation>
     </message>
     <message>
         <source>Videoframe speichern...</source>
@@ -5022,7 +5022,7 @@
     </message>
     <message>
         <source>Voreinstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Presets</translation>
     </message>
     <message>
         <source>Warnung</source>
@@ -5030,23 +5030,23 @@
     </message>
     <message>
         <source>Weiter</source>
-        <translation type="unfinished"></translation>
+        <translation>Next</translation>
     </message>
     <message>
         <source>Werkzeugleiste</source>
-        <translation type="unfinished"></translation>
+        <translation>Toolbar</translation>
     </message>
     <message>
         <source>Wollen Sie Ihre aktuellen Bearbeitungsstand verwerfen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you want to discard your current work?</translation>
     </message>
     <message>
         <source>Wollen Sie das Addon wirklich entfernen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you really want to remove the add-on?</translation>
     </message>
     <message>
         <source>Wollen Sie das gestapelte Ergebnisbild einladen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you want to load the stacked result image?</translation>
     </message>
     <message>
         <source>Wählen Sie eine Anwendung der 'kelvara'-Produktfamilie für die Übertragung.</source>
@@ -5054,19 +5054,19 @@
     </message>
     <message>
         <source>Während des Filter-Plugin-Modus können Bilddaten nur exklusiv an das Filter-Plugin versandt werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>In filter plug-in mode, image data can only be sent to the filter plug-in.</translation>
     </message>
     <message>
         <source>Während einer Berechnung können keine neue Bilddaten geladen werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>No new image data can be loaded during a calculation.</translation>
     </message>
     <message>
         <source>Zielordner oder Dateiname des Filter-Plugins sind ungültig.</source>
-        <translation type="unfinished"></translation>
+        <translation>Target folder or file name of the filter plug-in are invalid.</translation>
     </message>
     <message>
         <source>Zoom Hoher Speicherbedarf - fortfahren?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom needs a lot of memory - continue?</translation>
     </message>
     <message>
         <source>Zum Download bitte den Link anklicken</source>
@@ -5074,47 +5074,47 @@
     </message>
     <message>
         <source>aktiv</source>
-        <translation type="unfinished"></translation>
+        <translation>active</translation>
     </message>
     <message>
         <source>brivex kelvara Einzelbild laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Load single image</translation>
     </message>
     <message>
         <source>deaktiviert</source>
-        <translation type="unfinished"></translation>
+        <translation>deactivated</translation>
     </message>
     <message>
         <source>erfordert</source>
-        <translation type="unfinished"></translation>
+        <translation>requires</translation>
     </message>
     <message>
         <source>gestapeltes Bild speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>save stacked image</translation>
     </message>
     <message>
         <source>konnte nicht erstellt werden</source>
-        <translation type="unfinished"></translation>
+        <translation>could not be created</translation>
     </message>
     <message>
         <source>veränderte Dateien wurden festgestellt.</source>
-        <translation type="unfinished"></translation>
+        <translation>changed files were detected.</translation>
     </message>
     <message>
         <source>wird als 32-Bit .pfm gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>is saved as 32-bit .pfm.</translation>
     </message>
     <message>
         <source>wird als 32-Bit .tif32 gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>is saved as 32-bit .tif32.</translation>
     </message>
     <message>
         <source>wird als HDR .hdr gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>is saved as HDR .hdr.</translation>
     </message>
     <message>
         <source>wird als OpenEXR .exr gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>is saved as OpenEXR .exr.</translation>
     </message>
     <message>
         <source>Über dieses Programm...</source>
@@ -5145,391 +5145,391 @@
     </message>
     <message>
         <source>Depthmap Erode</source>
-        <translation type="unfinished"></translation>
+        <translation>Depth map erosion</translation>
     </message>
     <message>
         <source>Depthmap Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Depth map smoothing</translation>
     </message>
     <message>
         <source>Diskrete Fusion (standard)</source>
-        <translation type="unfinished"></translation>
+        <translation>Discrete fusion (standard)</translation>
     </message>
     <message>
         <source>Dynamik:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dynamic range:</translation>
     </message>
     <message>
         <source>Dynamik: nur im Vollbild-Modus</source>
-        <translation type="unfinished"></translation>
+        <translation>Dynamic range: full-screen mode only</translation>
     </message>
     <message>
         <source>Es wird empfohlen die HDR-Dynamik Optimierung im Vorschau-Modus durchzuführen. Soll dieser zwischenzeitlich aktiviert werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>It is recommended to optimise the HDR dynamic range in preview mode. Should preview mode be switched on meanwhile?</translation>
     </message>
     <message>
         <source>Export -&gt; Lightroom</source>
-        <translation type="unfinished"></translation>
+        <translation>Export -&gt; Lightroom</translation>
     </message>
     <message>
         <source>Export -&gt; Photoshop</source>
-        <translation type="unfinished"></translation>
+        <translation>Export -&gt; Photoshop</translation>
     </message>
     <message>
         <source>Export -&gt; Photoshop Elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Export -&gt; Photoshop Elements</translation>
     </message>
     <message>
         <source>Fusion HDR-Sums Groupbox</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR sums</translation>
     </message>
     <message>
         <source>Geisterbildkorrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Ghosting correction</translation>
     </message>
     <message>
         <source>Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Smoothing</translation>
     </message>
     <message>
         <source>HDR Dynamik Slider Tooltip</source>
-        <translation type="unfinished"></translation>
+        <translation>Dynamic range of the HDR image</translation>
     </message>
     <message>
         <source>HDR Methode</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR method</translation>
     </message>
     <message>
         <source>HDR Preset Detail scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Detail – sharp</translation>
     </message>
     <message>
         <source>HDR Preset Detail sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Detail – very soft</translation>
     </message>
     <message>
         <source>HDR Preset Detail weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Detail – soft</translation>
     </message>
     <message>
         <source>HDR Preset DetailRemoveMedian normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Median detail removal – normal</translation>
     </message>
     <message>
         <source>HDR Preset DetailRemoveMedian scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Median detail removal – sharp</translation>
     </message>
     <message>
         <source>HDR Preset DetailRemoveMedian weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Median detail removal – soft</translation>
     </message>
     <message>
         <source>HDR Preset DetailRevealLUM normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminance detail – normal</translation>
     </message>
     <message>
         <source>HDR Preset DetailRevealLUM scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminance detail – sharp</translation>
     </message>
     <message>
         <source>HDR Preset DetailRevealLUM weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminance detail – soft</translation>
     </message>
     <message>
         <source>HDR Preset Durchschintt</source>
-        <translation type="unfinished"></translation>
+        <translation>Average</translation>
     </message>
     <message>
         <source>HDR Preset Entropie normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Entropy – normal</translation>
     </message>
     <message>
         <source>HDR Preset Entropie scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Entropy – sharp</translation>
     </message>
     <message>
         <source>HDR Preset Entropie sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Entropy – very soft</translation>
     </message>
     <message>
         <source>HDR Preset Entropie weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Entropy – soft</translation>
     </message>
     <message>
         <source>HDR Preset Farbmix scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour mix – sharp</translation>
     </message>
     <message>
         <source>HDR Preset Farbmix sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour mix – very soft</translation>
     </message>
     <message>
         <source>HDR Preset Farbmix weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour mix – soft</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackLin scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Focus stack linear – sharp</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackLin sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Focus stack linear – very soft</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackLin weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Focus stack linear – soft</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackLum scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Focus stack luminance – sharp</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackLum sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Focus stack luminance – very soft</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackLum weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Focus stack luminance – soft</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackMCE scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Focus stack MCE – sharp</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackMCE sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Focus stack MCE – very soft</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackMCE weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Focus stack MCE – soft</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackMSE scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Focus stack MSE – sharp</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackMSE sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Focus stack MSE – very soft</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackMSE weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Focus stack MSE – soft</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackPMCE scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Focus stack PMCE – sharp</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackPMCE sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Focus stack PMCE – very soft</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackPMCE weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Focus stack PMCE – soft</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackPMSE scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Focus stack PMSE – sharp</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackPMSE sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Focus stack PMSE – very soft</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackPMSE weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Focus stack PMSE – soft</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackRGB scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Focus stack RGB – sharp</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackRGB sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Focus stack RGB – very soft</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackRGB weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Focus stack RGB – soft</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackVar scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Focus stack variance – sharp</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackVar sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Focus stack variance – very soft</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackVar weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Focus stack variance – soft</translation>
     </message>
     <message>
         <source>HDR Preset LumDist normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminance distance – normal</translation>
     </message>
     <message>
         <source>HDR Preset LumDist scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminance distance – sharp</translation>
     </message>
     <message>
         <source>HDR Preset LumDist sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminance distance – very soft</translation>
     </message>
     <message>
         <source>HDR Preset LumDist weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminance distance – soft</translation>
     </message>
     <message>
         <source>HDR Preset LumEntr scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminance entropy – sharp</translation>
     </message>
     <message>
         <source>HDR Preset LumEntr sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminance entropy – very soft</translation>
     </message>
     <message>
         <source>HDR Preset LumEntr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminance entropy – soft</translation>
     </message>
     <message>
         <source>HDR Preset LumRGB scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminance RGB – sharp</translation>
     </message>
     <message>
         <source>HDR Preset LumRGB sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminance RGB – very soft</translation>
     </message>
     <message>
         <source>HDR Preset LumRGB weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminance RGB – soft</translation>
     </message>
     <message>
         <source>HDR Preset MaxEntropie normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum entropy – normal</translation>
     </message>
     <message>
         <source>HDR Preset MaxEntropie scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum entropy – sharp</translation>
     </message>
     <message>
         <source>HDR Preset MaxEntropie sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum entropy – very soft</translation>
     </message>
     <message>
         <source>HDR Preset MaxEntropie weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum entropy – soft</translation>
     </message>
     <message>
         <source>HDR Preset RGBabsDist normal</source>
-        <translation type="unfinished"></translation>
+        <translation>RGB distance – normal</translation>
     </message>
     <message>
         <source>HDR Preset RGBabsDist scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>RGB distance – sharp</translation>
     </message>
     <message>
         <source>HDR Preset RGBabsDist sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>RGB distance – very soft</translation>
     </message>
     <message>
         <source>HDR Preset RGBabsDist weich</source>
-        <translation type="unfinished"></translation>
+        <translation>RGB distance – soft</translation>
     </message>
     <message>
         <source>HDR Preset Sat scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturation – sharp</translation>
     </message>
     <message>
         <source>HDR Preset Sat sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturation – very soft</translation>
     </message>
     <message>
         <source>HDR Preset Sat weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturation – soft</translation>
     </message>
     <message>
         <source>HDR Preset absDist normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Absolute distance – normal</translation>
     </message>
     <message>
         <source>HDR Preset absDist scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Absolute distance – sharp</translation>
     </message>
     <message>
         <source>HDR Preset absDist sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Absolute distance – very soft</translation>
     </message>
     <message>
         <source>HDR Preset absDist weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Absolute distance – soft</translation>
     </message>
     <message>
         <source>HDR Preset linLum scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Linear luminance – sharp</translation>
     </message>
     <message>
         <source>HDR Preset linLum sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Linear luminance – very soft</translation>
     </message>
     <message>
         <source>HDR Preset linLum weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Linear luminance – soft</translation>
     </message>
     <message>
         <source>HDR Preset logLum scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Logarithmic luminance – sharp</translation>
     </message>
     <message>
         <source>HDR Preset logLum sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Logarithmic luminance – very soft</translation>
     </message>
     <message>
         <source>HDR Preset logLum weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Logarithmic luminance – soft</translation>
     </message>
     <message>
         <source>HDR Preset quadLum scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadratic luminance – sharp</translation>
     </message>
     <message>
         <source>HDR Preset quadLum sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadratic luminance – very soft</translation>
     </message>
     <message>
         <source>HDR Preset quadLum weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadratic luminance – soft</translation>
     </message>
     <message>
         <source>HDR Preset rgbDetail scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>RGB detail – sharp</translation>
     </message>
     <message>
         <source>HDR Preset rgbDetail sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>RGB detail – very soft</translation>
     </message>
     <message>
         <source>HDR Preset rgbDetail weich</source>
-        <translation type="unfinished"></translation>
+        <translation>RGB detail – soft</translation>
     </message>
     <message>
         <source>HDR Presets</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR presets</translation>
     </message>
     <message>
         <source>HDR-Dynamik</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR dynamic range</translation>
     </message>
     <message>
         <source>HDR-Dynamik Optimierung</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR dynamic range optimisation</translation>
     </message>
     <message>
         <source>HDROperatorDockWidget brivex</source>
-        <translation type="unfinished"></translation>
+        <translation>Combines the images of the exposure series into one HDR image. Choose the method, the weighting and the ghosting correction.</translation>
     </message>
     <message>
         <source>Integrale Fusion (Ultra HDR)</source>
-        <translation type="unfinished"></translation>
+        <translation>Integral fusion (ultra HDR)</translation>
     </message>
     <message>
         <source>Intensität</source>
@@ -5541,47 +5541,47 @@
     </message>
     <message>
         <source>Kompression</source>
-        <translation type="unfinished"></translation>
+        <translation>Compression</translation>
     </message>
     <message>
         <source>Landschaft/Himmel</source>
-        <translation type="unfinished"></translation>
+        <translation>Landscape/sky</translation>
     </message>
     <message>
         <source>LocalMTB Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Local alignment method</translation>
     </message>
     <message>
         <source>Menschen/Tiere</source>
-        <translation type="unfinished"></translation>
+        <translation>People/animals</translation>
     </message>
     <message>
         <source>Metrik: Architektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Metric: architecture</translation>
     </message>
     <message>
         <source>Metrik: Innen &amp; Außen</source>
-        <translation type="unfinished"></translation>
+        <translation>Metric: indoor &amp; outdoor</translation>
     </message>
     <message>
         <source>Metrik: Innenraum</source>
-        <translation type="unfinished"></translation>
+        <translation>Metric: interior</translation>
     </message>
     <message>
         <source>Metrik: Landschaft</source>
-        <translation type="unfinished"></translation>
+        <translation>Metric: landscape</translation>
     </message>
     <message>
         <source>Metrik: Nachtaufnahme</source>
-        <translation type="unfinished"></translation>
+        <translation>Metric: night shot</translation>
     </message>
     <message>
         <source>Metrik: Tageslicht</source>
-        <translation type="unfinished"></translation>
+        <translation>Metric: daylight</translation>
     </message>
     <message>
         <source>Metrik: blaue Stunde</source>
-        <translation type="unfinished"></translation>
+        <translation>Metric: blue hour</translation>
     </message>
     <message>
         <source>Nein</source>
@@ -5589,83 +5589,83 @@
     </message>
     <message>
         <source>RAW DeGhost Groupbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Ghosting removal</translation>
     </message>
     <message>
         <source>RAW DeGhost Slider Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensity</translation>
     </message>
     <message>
         <source>RAW DeGhost Slider Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Sharpness</translation>
     </message>
     <message>
         <source>Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Sharpness</translation>
     </message>
     <message>
         <source>Sollen die aktuellen Gewichte wirklich gelöscht und die Geisterbildkorrektur deaktiviert werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you really want to delete the current weights and switch off the ghosting correction?</translation>
     </message>
     <message>
         <source>Sollen die aktuellen Gewichte wirklich gelöscht und die automatische Geisterbildkorrektur aktiviert werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you really want to delete the current weights and switch on the automatic ghosting correction?</translation>
     </message>
     <message>
         <source>Sportwagen/Feuer</source>
-        <translation type="unfinished"></translation>
+        <translation>Sports car/fire</translation>
     </message>
     <message>
         <source>Straßen/Gebäude</source>
-        <translation type="unfinished"></translation>
+        <translation>Streets/buildings</translation>
     </message>
     <message>
         <source>Szenario</source>
-        <translation type="unfinished"></translation>
+        <translation>Scenario</translation>
     </message>
     <message>
         <source>Tiefenkarte</source>
-        <translation type="unfinished"></translation>
+        <translation>Depth map</translation>
     </message>
     <message>
         <source>Tiefenkarte invertieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Invert depth map</translation>
     </message>
     <message>
         <source>Tiefenkarte speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Saving depth map</translation>
     </message>
     <message>
         <source>Tooltip Depthmap Erode Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Shrinks the areas of the depth map</translation>
     </message>
     <message>
         <source>Tooltip Depthmap Smooth Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Smooths the depth map</translation>
     </message>
     <message>
         <source>Tooltip Sigmoid Hochkontrast Button</source>
-        <translation type="unfinished"></translation>
+        <translation>High contrast</translation>
     </message>
     <message>
         <source>Tooltip Sigmoid Komprimiert Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Compressed</translation>
     </message>
     <message>
         <source>Tooltip Sigmoid Optimal Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimal</translation>
     </message>
     <message>
         <source>automatische Geisterbildkorrektur aktivieren?</source>
-        <translation type="unfinished"></translation>
+        <translation>switch on automatic ghosting correction?</translation>
     </message>
     <message>
         <source>automatische Geisterbildkorrektur deaktivieren?</source>
-        <translation type="unfinished"></translation>
+        <translation>switch off automatic ghosting correction?</translation>
     </message>
     <message>
         <source>individuell</source>
-        <translation type="unfinished"></translation>
+        <translation>individual</translation>
     </message>
     <message>
         <source>normal</source>
@@ -5673,7 +5673,7 @@
     </message>
     <message>
         <source>panorama checkbox</source>
-        <translation type="unfinished"></translation>
+        <translation>360-degree panorama</translation>
     </message>
     <message>
         <source>scharf</source>
@@ -5685,7 +5685,7 @@
     </message>
     <message>
         <source>sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>very soft</translation>
     </message>
     <message>
         <source>stark</source>
@@ -5693,95 +5693,95 @@
     </message>
     <message>
         <source>tooltip 32-Bit HDR</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculate a 32-bit HDR image</translation>
     </message>
     <message>
         <source>tooltip 64-Bit ultra HDR</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculate a 64-bit ultra HDR image</translation>
     </message>
     <message>
         <source>tooltip Abschließen and Export to LR</source>
-        <translation type="unfinished"></translation>
+        <translation>Finish and export to Lightroom</translation>
     </message>
     <message>
         <source>tooltip Abschließen and Export to Photoshop</source>
-        <translation type="unfinished"></translation>
+        <translation>Finish and export to Photoshop</translation>
     </message>
     <message>
         <source>tooltip Abschließen and Export to Photoshop Elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Finish and export to Photoshop Elements</translation>
     </message>
     <message>
         <source>tooltip Export Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel the export</translation>
     </message>
     <message>
         <source>tooltip Fusion HDR-Sums Groupbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of HDR sums</translation>
     </message>
     <message>
         <source>tooltip Fusion HDR-Sums x3</source>
-        <translation type="unfinished"></translation>
+        <translation>Three HDR sums</translation>
     </message>
     <message>
         <source>tooltip Fusion HDR-Sums x5</source>
-        <translation type="unfinished"></translation>
+        <translation>Five HDR sums</translation>
     </message>
     <message>
         <source>tooltip Fusion HDR-Sums x7</source>
-        <translation type="unfinished"></translation>
+        <translation>Seven HDR sums</translation>
     </message>
     <message>
         <source>tooltip HDR Dynamik Label Tooltip</source>
-        <translation type="unfinished"></translation>
+        <translation>Dynamic range of the HDR image in EV</translation>
     </message>
     <message>
         <source>tooltip HDR Dynamik anzeige</source>
-        <translation type="unfinished"></translation>
+        <translation>Shows the dynamic range of the HDR image</translation>
     </message>
     <message>
         <source>tooltip HDR-Fusion Razor Sharp</source>
-        <translation type="unfinished"></translation>
+        <translation>Razor-sharp HDR fusion</translation>
     </message>
     <message>
         <source>tooltip HDRFusion Combobox</source>
-        <translation type="unfinished"></translation>
+        <translation>Method that combines the exposures</translation>
     </message>
     <message>
         <source>tooltip HDRFusion Groupbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Fusion of the exposures</translation>
     </message>
     <message>
         <source>tooltip HDRFusion Metric Combobox</source>
-        <translation type="unfinished"></translation>
+        <translation>Measure that weighs the exposures</translation>
     </message>
     <message>
         <source>tooltip HDRPreset Groupbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Ready-made HDR settings</translation>
     </message>
     <message>
         <source>tooltip HDRSmoothing Groupbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Smoothing of the HDR image</translation>
     </message>
     <message>
         <source>tooltip Tiefenkarte invertieren checkbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Invert the depth map</translation>
     </message>
     <message>
         <source>tooltip Tiefenkarte speichern button</source>
-        <translation type="unfinished"></translation>
+        <translation>Save the depth map</translation>
     </message>
     <message>
         <source>tooltip panorama checkbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Treat the images as a 360-degree panorama</translation>
     </message>
     <message>
         <source>tooltip use local MTB</source>
-        <translation type="unfinished"></translation>
+        <translation>Align small areas separately</translation>
     </message>
     <message>
         <source>use local MTB</source>
-        <translation type="unfinished"></translation>
+        <translation>Local alignment</translation>
     </message>
     <message>
         <source>weich</source>
@@ -5792,35 +5792,35 @@
     <name>HDROperators.xml</name>
     <message>
         <source>Durchschnitt</source>
-        <translation type="unfinished"></translation>
+        <translation>Average</translation>
     </message>
     <message>
         <source>Entrauschung</source>
-        <translation type="unfinished"></translation>
+        <translation>Denoising</translation>
     </message>
     <message>
         <source>Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Smoothing</translation>
     </message>
     <message>
         <source>Halo-Anpassung</source>
-        <translation type="unfinished"></translation>
+        <translation>Halo adjustment</translation>
     </message>
     <message>
         <source>Nacht</source>
-        <translation type="unfinished"></translation>
+        <translation>Night</translation>
     </message>
     <message>
         <source>Nacht-Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Night-day</translation>
     </message>
     <message>
         <source>Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radius</translation>
     </message>
     <message>
         <source>Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Day</translation>
     </message>
     <message>
         <source>gering</source>
@@ -5828,7 +5828,7 @@
     </message>
     <message>
         <source>hart</source>
-        <translation type="unfinished"></translation>
+        <translation>hard</translation>
     </message>
     <message>
         <source>hoch</source>
@@ -5844,23 +5844,23 @@
     </message>
     <message>
         <source>tooltip Entrauschung</source>
-        <translation type="unfinished"></translation>
+        <translation>Strength of the noise reduction</translation>
     </message>
     <message>
         <source>tooltip Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Strength of the smoothing</translation>
     </message>
     <message>
         <source>tooltip Halo Anpassung</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduces halos at bright edges</translation>
     </message>
     <message>
         <source>tooltip Nacht-Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Balance between night and day look</translation>
     </message>
     <message>
         <source>tooltip Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radius of the filter</translation>
     </message>
     <message>
         <source>weich</source>
@@ -5871,7 +5871,7 @@
     <name>HDROptionsWindow</name>
     <message>
         <source> GB</source>
-        <translation type="unfinished"></translation>
+        <translation> GB</translation>
     </message>
     <message>
         <source>%</source>
@@ -5879,7 +5879,7 @@
     </message>
     <message>
         <source>1:1 Pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>1:1 pixels</translation>
     </message>
     <message>
         <source>Abbrechen</source>
@@ -5887,27 +5887,27 @@
     </message>
     <message>
         <source>Abtastrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Sampling rate</translation>
     </message>
     <message>
         <source>Achtung: Abtastdichte Stufe 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Caution: sampling density level 5</translation>
     </message>
     <message>
         <source>Achtung: Abtastdichte Stufe 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Caution: sampling density level 6</translation>
     </message>
     <message>
         <source>Anzeigesprache</source>
-        <translation type="unfinished"></translation>
+        <translation>Display language</translation>
     </message>
     <message>
         <source>Automatiken</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatic functions</translation>
     </message>
     <message>
         <source>Belichtungskurve</source>
-        <translation type="unfinished"></translation>
+        <translation>Exposure curve</translation>
     </message>
     <message>
         <source>Belichtungsreihen</source>
@@ -5915,31 +5915,31 @@
     </message>
     <message>
         <source>Benutzer</source>
-        <translation type="unfinished"></translation>
+        <translation>User</translation>
     </message>
     <message>
         <source>Berechnungsqualität</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculation quality</translation>
     </message>
     <message>
         <source>Bildbearbeiter</source>
-        <translation type="unfinished"></translation>
+        <translation>Image editor</translation>
     </message>
     <message>
         <source>Bildbearbeiter CS6</source>
-        <translation type="unfinished"></translation>
+        <translation>Image editor CS6</translation>
     </message>
     <message>
         <source>Bildbearbeiter ELE11</source>
-        <translation type="unfinished"></translation>
+        <translation>Image editor ELE11</translation>
     </message>
     <message>
         <source>Bildbearbeiter LR4</source>
-        <translation type="unfinished"></translation>
+        <translation>Image editor LR4</translation>
     </message>
     <message>
         <source>Bildspeicherung</source>
-        <translation type="unfinished"></translation>
+        <translation>Image saving</translation>
     </message>
     <message>
         <source>Bildvorbereitung</source>
@@ -5947,11 +5947,11 @@
     </message>
     <message>
         <source>Bildvorbereitung bei Import anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Show image preparation on import</translation>
     </message>
     <message>
         <source>Bilinear</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilinear</translation>
     </message>
     <message>
         <source>Blau</source>
@@ -5959,51 +5959,51 @@
     </message>
     <message>
         <source>Das Abschalten der Sicherheitsabfragen ist gefährlich.</source>
-        <translation type="unfinished"></translation>
+        <translation>Switching off the safety prompts is dangerous.</translation>
     </message>
     <message>
         <source>Datei-Prefix:</source>
-        <translation type="unfinished"></translation>
+        <translation>File prefix:</translation>
     </message>
     <message>
         <source>Datei-Suffix:</source>
-        <translation type="unfinished"></translation>
+        <translation>File suffix:</translation>
     </message>
     <message>
         <source>Dateiname</source>
-        <translation type="unfinished"></translation>
+        <translation>File name</translation>
     </message>
     <message>
         <source>Deflate</source>
-        <translation type="unfinished"></translation>
+        <translation>Deflate</translation>
     </message>
     <message>
         <source>Deutsch</source>
-        <translation type="unfinished"></translation>
+        <translation>Deutsch</translation>
     </message>
     <message>
         <source>EXTERNAL_EDITOR</source>
-        <translation type="unfinished"></translation>
+        <translation>Program used to edit images outside</translation>
     </message>
     <message>
         <source>Einstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Settings</translation>
     </message>
     <message>
         <source>Einstellungen Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Discard the changes and close</translation>
     </message>
     <message>
         <source>Einstellungen Bestätigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Apply the changes and close</translation>
     </message>
     <message>
         <source>Einstellungen auf Standardwerte zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset the settings to their defaults</translation>
     </message>
     <message>
         <source>Einstellungen Übernehmen</source>
-        <translation type="unfinished"></translation>
+        <translation>Apply the changes</translation>
     </message>
     <message>
         <source>Einzelbilder</source>
@@ -6011,75 +6011,75 @@
     </message>
     <message>
         <source>English GB</source>
-        <translation type="unfinished"></translation>
+        <translation>English (UK)</translation>
     </message>
     <message>
         <source>English US</source>
-        <translation type="unfinished"></translation>
+        <translation>English (US)</translation>
     </message>
     <message>
         <source>Erfordert einen Neustart des Programms.</source>
-        <translation type="unfinished"></translation>
+        <translation>Requires a restart of the program.</translation>
     </message>
     <message>
         <source>Ergebnisvideos</source>
-        <translation type="unfinished"></translation>
+        <translation>Result videos</translation>
     </message>
     <message>
         <source>Erste Bildanzeige:</source>
-        <translation type="unfinished"></translation>
+        <translation>First image shown:</translation>
     </message>
     <message>
         <source>Espanol</source>
-        <translation type="unfinished"></translation>
+        <translation>Español</translation>
     </message>
     <message>
         <source>Exportdateien im Originalpfad speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Save exported files in the original folder</translation>
     </message>
     <message>
         <source>Exportfeld umbenennen</source>
-        <translation type="unfinished"></translation>
+        <translation>Rename export entry</translation>
     </message>
     <message>
         <source>Exportformat:</source>
-        <translation type="unfinished"></translation>
+        <translation>Export format:</translation>
     </message>
     <message>
         <source>Externe Programme</source>
-        <translation type="unfinished"></translation>
+        <translation>External programs</translation>
     </message>
     <message>
         <source>Fortschrittsanzeige</source>
-        <translation type="unfinished"></translation>
+        <translation>Progress display</translation>
     </message>
     <message>
         <source>Fortschrittsbalken:</source>
-        <translation type="unfinished"></translation>
+        <translation>Progress bar:</translation>
     </message>
     <message>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>Français</translation>
     </message>
     <message>
         <source>GPU Beschleunigung</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU acceleration</translation>
     </message>
     <message>
         <source>Gamma Optionen</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma options</translation>
     </message>
     <message>
         <source>Glättungsmodus</source>
-        <translation type="unfinished"></translation>
+        <translation>Smoothing mode</translation>
     </message>
     <message>
         <source>Groupbox Previewgröße</source>
-        <translation type="unfinished"></translation>
+        <translation>Preview size</translation>
     </message>
     <message>
         <source>Groupbox ToolTips</source>
-        <translation type="unfinished"></translation>
+        <translation>Tooltips</translation>
     </message>
     <message>
         <source>Grün</source>
@@ -6087,55 +6087,55 @@
     </message>
     <message>
         <source>HDR Gamma-Wert</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR gamma value</translation>
     </message>
     <message>
         <source>HDR Optionen</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR options</translation>
     </message>
     <message>
         <source>HDR-Bild</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR image</translation>
     </message>
     <message>
         <source>HDR-Gamma in der Bildanzeige</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR gamma in the image display</translation>
     </message>
     <message>
         <source>HDROptionsWindow Programm MAC brivex</source>
-        <translation type="unfinished"></translation>
+        <translation>Settings of the program: folders, language, image saving, external programs and calculation quality.</translation>
     </message>
     <message>
         <source>HDROptionsWindow ToolTips</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;Tooltips explain every control when the mouse rests on it.</translation>
     </message>
     <message>
         <source>HDTV</source>
-        <translation type="unfinished"></translation>
+        <translation>HDTV</translation>
     </message>
     <message>
         <source>Informationsdialoge immer anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Always show information dialogs</translation>
     </message>
     <message>
         <source>Interlaced</source>
-        <translation type="unfinished"></translation>
+        <translation>Interlaced</translation>
     </message>
     <message>
         <source>Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>Italiano</translation>
     </message>
     <message>
         <source>Iterationen</source>
-        <translation type="unfinished"></translation>
+        <translation>Iterations</translation>
     </message>
     <message>
         <source>Japanese</source>
-        <translation type="unfinished"></translation>
+        <translation>日本語</translation>
     </message>
     <message>
         <source>Jpeg</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG</translation>
     </message>
     <message>
         <source>Jpeg 8-Bit (*.jpg)</source>
@@ -6143,27 +6143,27 @@
     </message>
     <message>
         <source>Kompression</source>
-        <translation type="unfinished"></translation>
+        <translation>Compression</translation>
     </message>
     <message>
         <source>LZW</source>
-        <translation type="unfinished"></translation>
+        <translation>LZW</translation>
     </message>
     <message>
         <source>Linear</source>
-        <translation type="unfinished"></translation>
+        <translation>Linear</translation>
     </message>
     <message>
         <source>Luminanzkonvertierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminance conversion</translation>
     </message>
     <message>
         <source>Megapixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Megapixels</translation>
     </message>
     <message>
         <source>Messagebox Erfordert einen Neustart des Programms.</source>
-        <translation type="unfinished"></translation>
+        <translation>Requires a restart of the program.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -6175,99 +6175,99 @@
     </message>
     <message>
         <source>OpenCL aktivieren/deaktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Switch OpenCL on or off</translation>
     </message>
     <message>
         <source>OpenCL nicht verfügbar</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenCL not available</translation>
     </message>
     <message>
         <source>OpenCL verwenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Use OpenCL</translation>
     </message>
     <message>
         <source>Optimiertes Jpeg</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimised JPEG</translation>
     </message>
     <message>
         <source>PATH_PRESETS</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder for presets</translation>
     </message>
     <message>
         <source>PATH_PROJECTS</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder for projects</translation>
     </message>
     <message>
         <source>PATH_RESULTVIDEOS</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder for result videos</translation>
     </message>
     <message>
         <source>PATH_SERIES</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder for exposure series</translation>
     </message>
     <message>
         <source>PATH_SINGLE</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder for single images</translation>
     </message>
     <message>
         <source>Packbits</source>
-        <translation type="unfinished"></translation>
+        <translation>PackBits</translation>
     </message>
     <message>
         <source>Pfad auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose folder</translation>
     </message>
     <message>
         <source>Png</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG</translation>
     </message>
     <message>
         <source>Prefix eingeben</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter a prefix</translation>
     </message>
     <message>
         <source>Previewgröße</source>
-        <translation type="unfinished"></translation>
+        <translation>Preview size</translation>
     </message>
     <message>
         <source>Primäre Anzeige</source>
-        <translation type="unfinished"></translation>
+        <translation>Primary display</translation>
     </message>
     <message>
         <source>Programm</source>
-        <translation type="unfinished"></translation>
+        <translation>Program</translation>
     </message>
     <message>
         <source>Programm auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose program</translation>
     </message>
     <message>
         <source>ProgressBar Immer</source>
-        <translation type="unfinished"></translation>
+        <translation>Always</translation>
     </message>
     <message>
         <source>ProgressBar Nie</source>
-        <translation type="unfinished"></translation>
+        <translation>Never</translation>
     </message>
     <message>
         <source>ProgressBar nach 1 Sekunden</source>
-        <translation type="unfinished"></translation>
+        <translation>After 1 second</translation>
     </message>
     <message>
         <source>ProgressBar nach 1/2 Sekunden</source>
-        <translation type="unfinished"></translation>
+        <translation>After 1/2 second</translation>
     </message>
     <message>
         <source>Progressive Jpeg speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Save progressive JPEG</translation>
     </message>
     <message>
         <source>Projekte</source>
-        <translation type="unfinished"></translation>
+        <translation>Projects</translation>
     </message>
     <message>
         <source>Quadlinear</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadlinear</translation>
     </message>
     <message>
         <source>Qualität</source>
@@ -6279,43 +6279,43 @@
     </message>
     <message>
         <source>Russian</source>
-        <translation type="unfinished"></translation>
+        <translation>Русский</translation>
     </message>
     <message>
         <source>SDTV</source>
-        <translation type="unfinished"></translation>
+        <translation>SDTV</translation>
     </message>
     <message>
         <source>Sicherheitsabfragen</source>
-        <translation type="unfinished"></translation>
+        <translation>Safety prompts</translation>
     </message>
     <message>
         <source>Sicherheitsabfragen immer anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Always show safety prompts</translation>
     </message>
     <message>
         <source>Sprache</source>
-        <translation type="unfinished"></translation>
+        <translation>Language</translation>
     </message>
     <message>
         <source>Standardpfade</source>
-        <translation type="unfinished"></translation>
+        <translation>Default folders</translation>
     </message>
     <message>
         <source>Stufe</source>
-        <translation type="unfinished"></translation>
+        <translation>Level</translation>
     </message>
     <message>
         <source>Suffix Extend on FileExist</source>
-        <translation type="unfinished"></translation>
+        <translation>A number is added when a file of that name exists</translation>
     </message>
     <message>
         <source>Suffix eingeben</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter a suffix</translation>
     </message>
     <message>
         <source>Superquadrik</source>
-        <translation type="unfinished"></translation>
+        <translation>Superquadric</translation>
     </message>
     <message>
         <source>TIF 8-Bit (*.tif)</source>
@@ -6327,191 +6327,191 @@
     </message>
     <message>
         <source>Tiff</source>
-        <translation type="unfinished"></translation>
+        <translation>TIFF</translation>
     </message>
     <message>
         <source>Tonemapping Optionen</source>
-        <translation type="unfinished"></translation>
+        <translation>Tone mapping options</translation>
     </message>
     <message>
         <source>Tonemapping/Post-Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Tone mapping/post-processing</translation>
     </message>
     <message>
         <source>ToolTips Aktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Show tooltips</translation>
     </message>
     <message>
         <source>ToolTips aktivieren/deaktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Switch tooltips on or off</translation>
     </message>
     <message>
         <source>Tooltip 1:1 Pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Shows the image pixel for pixel</translation>
     </message>
     <message>
         <source>Tooltip Abtastrate low</source>
-        <translation type="unfinished"></translation>
+        <translation>Lower sampling rate: faster, less precise</translation>
     </message>
     <message>
         <source>Tooltip AutoFirstImage ComboBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Which image is shown first after loading</translation>
     </message>
     <message>
         <source>Tooltip AutoUndoColorModule CheckBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Set an undo point before the colour module opens</translation>
     </message>
     <message>
         <source>Tooltip AutoUndoHDRpaint CheckBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Set an undo point before the HDR painter opens</translation>
     </message>
     <message>
         <source>Tooltip AutoUndoRAW CheckBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Set an undo point before the RAW development opens</translation>
     </message>
     <message>
         <source>Tooltip AutoUndoSelectivePaint CheckBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Set an undo point before selective painting opens</translation>
     </message>
     <message>
         <source>Tooltip AutoUndoStencil CheckBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Set an undo point before the sensor error correction opens</translation>
     </message>
     <message>
         <source>Tooltip BildvorbereitungImport CheckBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Show the image preparation when images are imported</translation>
     </message>
     <message>
         <source>Tooltip Fileformat Png Compression Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Compression of PNG files</translation>
     </message>
     <message>
         <source>Tooltip Fileformat Tif Compression Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Compression of TIFF files</translation>
     </message>
     <message>
         <source>Tooltip HDR Gamma View</source>
-        <translation type="unfinished"></translation>
+        <translation>Apply the HDR gamma to the image display</translation>
     </message>
     <message>
         <source>Tooltip HDR Gamma Wert</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma value used for HDR images</translation>
     </message>
     <message>
         <source>Tooltip HDR Preview Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Size of the preview image</translation>
     </message>
     <message>
         <source>Tooltip Informationsdialoge CheckBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Always show the information dialogs</translation>
     </message>
     <message>
         <source>Tooltip Jpeg optimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Save JPEG files with optimised coding</translation>
     </message>
     <message>
         <source>Tooltip Jpeg progressive</source>
-        <translation type="unfinished"></translation>
+        <translation>Save JPEG files that build up step by step</translation>
     </message>
     <message>
         <source>Tooltip MultithreadCompressionCheckBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Compress with all processor cores</translation>
     </message>
     <message>
         <source>Tooltip Options m_pTM3dRSlider</source>
-        <translation type="unfinished"></translation>
+        <translation>Strength of the 3D effect in tone mapping</translation>
     </message>
     <message>
         <source>Tooltip Projektkompression</source>
-        <translation type="unfinished"></translation>
+        <translation>Compress project files</translation>
     </message>
     <message>
         <source>Tooltip Schnell</source>
-        <translation type="unfinished"></translation>
+        <translation>Fast calculation</translation>
     </message>
     <message>
         <source>Tooltip Sicherheitsabfragen CheckBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Ask before actions that cannot be undone</translation>
     </message>
     <message>
         <source>Tooltip TimelineReduced CheckBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Show a reduced timeline for videos</translation>
     </message>
     <message>
         <source>Tooltip Undo in Projekten speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Keep the undo steps in saved projects</translation>
     </message>
     <message>
         <source>Tooltip UndoSafetySpeicherplatz</source>
-        <translation type="unfinished"></translation>
+        <translation>Free disk space kept for undo data</translation>
     </message>
     <message>
         <source>Tooltip VideoSettingsReset CheckBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset the video settings when a new video is loaded</translation>
     </message>
     <message>
         <source>Tooltip im Originalpfad speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Save exported files next to the original</translation>
     </message>
     <message>
         <source>Tooltip jpg qualität</source>
-        <translation type="unfinished"></translation>
+        <translation>Quality of saved JPEG files</translation>
     </message>
     <message>
         <source>Tooltip png interlace</source>
-        <translation type="unfinished"></translation>
+        <translation>Save PNG files interlaced</translation>
     </message>
     <message>
         <source>Trilinear</source>
-        <translation type="unfinished"></translation>
+        <translation>Trilinear</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Undo</translation>
     </message>
     <message>
         <source>Undo Stufen in Projekten speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Save undo steps in projects</translation>
     </message>
     <message>
         <source>Undo-Speicherung</source>
-        <translation type="unfinished"></translation>
+        <translation>Undo storage</translation>
     </message>
     <message>
         <source>Unzulässiger Export exe Pfad gefunden</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid export program path found</translation>
     </message>
     <message>
         <source>Vergeben Sie einen Namen:</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter a name:</translation>
     </message>
     <message>
         <source>Video Einstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Video settings</translation>
     </message>
     <message>
         <source>Video Timline reduced</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduced video timeline</translation>
     </message>
     <message>
         <source>Video-Einstellungen mit neuem Video zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset video settings with a new video</translation>
     </message>
     <message>
         <source>Voreinstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Presets</translation>
     </message>
     <message>
         <source>Warnung CalcOptions</source>
-        <translation type="unfinished"></translation>
+        <translation>High calculation quality takes much longer and needs much more memory.</translation>
     </message>
     <message>
         <source>Wird nur bei Fließkomma-Bildformaten genutzt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Only used for floating-point image formats.</translation>
     </message>
     <message>
         <source>alle Prozessorkerne nutzen</source>
-        <translation type="unfinished"></translation>
+        <translation>use all processor cores</translation>
     </message>
     <message>
         <source>aus</source>
@@ -6519,35 +6519,35 @@
     </message>
     <message>
         <source>automatische Undo-Punkte</source>
-        <translation type="unfinished"></translation>
+        <translation>automatic undo points</translation>
     </message>
     <message>
         <source>automatischen Undo-Punkt vor dem Farbmodul</source>
-        <translation type="unfinished"></translation>
+        <translation>automatic undo point before the colour module</translation>
     </message>
     <message>
         <source>automatischen Undo-Punkt vor dem HDR-Painter</source>
-        <translation type="unfinished"></translation>
+        <translation>automatic undo point before the HDR painter</translation>
     </message>
     <message>
         <source>automatischen Undo-Punkt vor dem selektiven Zeichnen</source>
-        <translation type="unfinished"></translation>
+        <translation>automatic undo point before selective painting</translation>
     </message>
     <message>
         <source>automatischen Undo-Punkt vor der RAW-Entwicklung</source>
-        <translation type="unfinished"></translation>
+        <translation>automatic undo point before RAW development</translation>
     </message>
     <message>
         <source>automatischen Undo-Punkt vor der Sensorfehlerkorrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>automatic undo point before sensor error correction</translation>
     </message>
     <message>
         <source>beliebig</source>
-        <translation type="unfinished"></translation>
+        <translation>any</translation>
     </message>
     <message>
         <source>extrem</source>
-        <translation type="unfinished"></translation>
+        <translation>extreme</translation>
     </message>
     <message>
         <source>hoch</source>
@@ -6555,75 +6555,75 @@
     </message>
     <message>
         <source>keine</source>
-        <translation type="unfinished"></translation>
+        <translation>none</translation>
     </message>
     <message>
         <source>kleine Datei</source>
-        <translation type="unfinished"></translation>
+        <translation>small file</translation>
     </message>
     <message>
         <source>m_pBlurModeComboBox</source>
-        <translation type="unfinished"></translation>
+        <translation>How the preview is smoothed</translation>
     </message>
     <message>
         <source>m_pLuminanceBSlider</source>
-        <translation type="unfinished"></translation>
+        <translation>Blue share of the luminance</translation>
     </message>
     <message>
         <source>m_pLuminanceColorLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour of the luminance conversion</translation>
     </message>
     <message>
         <source>m_pLuminanceGSlider</source>
-        <translation type="unfinished"></translation>
+        <translation>Green share of the luminance</translation>
     </message>
     <message>
         <source>m_pLuminanceGrayLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>Grey result of the luminance conversion</translation>
     </message>
     <message>
         <source>m_pLuminancePresetsComboBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Presets for the luminance conversion</translation>
     </message>
     <message>
         <source>m_pLuminanceRSlider</source>
-        <translation type="unfinished"></translation>
+        <translation>Red share of the luminance</translation>
     </message>
     <message>
         <source>m_pOptimizeLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>Level of optimisation</translation>
     </message>
     <message>
         <source>m_pOptimizeSlider</source>
-        <translation type="unfinished"></translation>
+        <translation>Level of optimisation</translation>
     </message>
     <message>
         <source>m_pQualityLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculation quality</translation>
     </message>
     <message>
         <source>m_pQualitySlider</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculation quality: higher is slower</translation>
     </message>
     <message>
         <source>m_pSuperquadricSlider</source>
-        <translation type="unfinished"></translation>
+        <translation>Shape of the superquadric smoothing</translation>
     </message>
     <message>
         <source>maximal</source>
-        <translation type="unfinished"></translation>
+        <translation>maximum</translation>
     </message>
     <message>
         <source>maximale Undo-Stufen</source>
-        <translation type="unfinished"></translation>
+        <translation>maximum undo steps</translation>
     </message>
     <message>
         <source>minimal freier Speicherplatz</source>
-        <translation type="unfinished"></translation>
+        <translation>minimum free disk space</translation>
     </message>
     <message>
         <source>nicht komprimiert</source>
-        <translation type="unfinished"></translation>
+        <translation>not compressed</translation>
     </message>
     <message>
         <source>niedrig</source>
@@ -6635,47 +6635,47 @@
     </message>
     <message>
         <source>png compress maximal</source>
-        <translation type="unfinished"></translation>
+        <translation>maximum compression</translation>
     </message>
     <message>
         <source>png compress normal</source>
-        <translation type="unfinished"></translation>
+        <translation>normal compression</translation>
     </message>
     <message>
         <source>png compress schnell</source>
-        <translation type="unfinished"></translation>
+        <translation>fast compression</translation>
     </message>
     <message>
         <source>schnell</source>
-        <translation type="unfinished"></translation>
+        <translation>fast</translation>
     </message>
     <message>
         <source>tooltip Exportformat</source>
-        <translation type="unfinished"></translation>
+        <translation>File format for exported images</translation>
     </message>
     <message>
         <source>tooltip Externe Anwendung kann nicht umbenannt werden</source>
-        <translation type="unfinished"></translation>
+        <translation>This external program cannot be renamed</translation>
     </message>
     <message>
         <source>tooltip Externe Anwendung umbenennen</source>
-        <translation type="unfinished"></translation>
+        <translation>Rename the external program</translation>
     </message>
     <message>
         <source>tooltip ProgressBar ComboBox</source>
-        <translation type="unfinished"></translation>
+        <translation>When the progress bar appears</translation>
     </message>
     <message>
         <source>tooltip m_pUndoMaxAmount</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of undo steps kept</translation>
     </message>
     <message>
         <source>ultimativ</source>
-        <translation type="unfinished"></translation>
+        <translation>ultimate</translation>
     </message>
     <message>
         <source>ultra</source>
-        <translation type="unfinished"></translation>
+        <translation>ultra</translation>
     </message>
     <message>
         <source>Übernehmen</source>
@@ -6686,206 +6686,174 @@
     <name>HDRPanoramaView</name>
     <message>
         <source>Panorama Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatic</translation>
     </message>
     <message>
         <source>Panorama Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>Panorama Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset</translation>
     </message>
     <message>
         <source>Panorama Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Panorama viewer</translation>
     </message>
     <message>
         <source>tooltip Panoramaview MouseHorizontalInvert</source>
-        <translation type="unfinished"></translation>
+        <translation>Invert horizontal mouse movement</translation>
     </message>
     <message>
         <source>tooltip Panoramaview MouseVertikalInvert</source>
-        <translation type="unfinished"></translation>
+        <translation>Invert vertical mouse movement</translation>
     </message>
     <message>
         <source>tooltip Panoramaview automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Turn the panorama automatically</translation>
     </message>
     <message>
         <source>tooltip Panoramaview reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset the view</translation>
     </message>
     <message>
         <source>tooltip Panoramaview verlassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Close the panorama viewer</translation>
     </message>
 </context>
 <context>
     <name>HDRPositionPicker</name>
     <message>
         <source>Pipette</source>
-        <translation type="unfinished"></translation>
+        <translation>Pipette</translation>
     </message>
     <message>
         <source>eSplEffect centered</source>
-        <translation type="unfinished"></translation>
+        <translation>Centred</translation>
     </message>
     <message>
         <source>eSplEffect constant low</source>
-        <translation type="unfinished"></translation>
+        <translation>Constantly low</translation>
     </message>
     <message>
         <source>eSplEffect custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Custom</translation>
     </message>
     <message>
         <source>eSplEffect cut extremes</source>
-        <translation type="unfinished"></translation>
+        <translation>Cut extremes</translation>
     </message>
     <message>
         <source>eSplEffect extremes</source>
-        <translation type="unfinished"></translation>
+        <translation>Extremes</translation>
     </message>
     <message>
         <source>eSplEffect flat</source>
-        <translation type="unfinished"></translation>
+        <translation>Flat</translation>
     </message>
     <message>
         <source>eSplEffect lights</source>
-        <translation type="unfinished"></translation>
+        <translation>Highlights</translation>
     </message>
     <message>
         <source>eSplEffect midtones</source>
-        <translation type="unfinished"></translation>
+        <translation>Midtones</translation>
     </message>
     <message>
         <source>eSplEffect protect light</source>
-        <translation type="unfinished"></translation>
+        <translation>Protect highlights</translation>
     </message>
     <message>
         <source>eSplEffect protect light&amp;shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Protect highlights &amp; shadows</translation>
     </message>
     <message>
         <source>eSplEffect protect shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Protect shadows</translation>
     </message>
     <message>
         <source>eSplEffect shadows</source>
-        <translation type="unfinished"></translation>
+        <translation>Shadows</translation>
     </message>
     <message>
         <source>eSplGradation Artwork</source>
-        <translation type="unfinished"></translation>
+        <translation>Artwork</translation>
     </message>
     <message>
         <source>eSplGradation bright light</source>
-        <translation type="unfinished"></translation>
+        <translation>Bright light</translation>
     </message>
     <message>
         <source>eSplGradation compress</source>
-        <translation type="unfinished"></translation>
+        <translation>Compress</translation>
     </message>
     <message>
         <source>eSplGradation compress intense</source>
-        <translation type="unfinished"></translation>
+        <translation>Compress strongly</translation>
     </message>
     <message>
         <source>eSplGradation custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Custom</translation>
     </message>
     <message>
         <source>eSplGradation deep shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Deep shadow</translation>
     </message>
     <message>
         <source>eSplGradation expand</source>
-        <translation type="unfinished"></translation>
+        <translation>Expand</translation>
     </message>
     <message>
         <source>eSplGradation inverted</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverted</translation>
     </message>
     <message>
         <source>eSplGradation linear</source>
-        <translation type="unfinished"></translation>
+        <translation>Linear</translation>
     </message>
     <message>
         <source>eSplGradation over exposed</source>
-        <translation type="unfinished"></translation>
+        <translation>Overexposed</translation>
     </message>
     <message>
         <source>eSplGradation overexpand</source>
-        <translation type="unfinished"></translation>
+        <translation>Expand strongly</translation>
     </message>
     <message>
         <source>eSplGradation under exposed</source>
-        <translation type="unfinished"></translation>
+        <translation>Underexposed</translation>
     </message>
     <message>
         <source>tooltip HorMirror Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Mirror the curve horizontally</translation>
     </message>
     <message>
         <source>tooltip LoadSpline</source>
-        <translation type="unfinished"></translation>
+        <translation>Load a curve from a file</translation>
     </message>
     <message>
         <source>tooltip Position Picker Position Pick Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Pick a position in the image</translation>
     </message>
     <message>
         <source>tooltip SaveSpline</source>
-        <translation type="unfinished"></translation>
+        <translation>Save the curve to a file</translation>
     </message>
     <message>
         <source>tooltip SplineFromClipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Paste a curve from the clipboard</translation>
     </message>
     <message>
         <source>tooltip SplineToClipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy the curve to the clipboard</translation>
     </message>
     <message>
         <source>tooltip VerMirror Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Mirror the curve vertically</translation>
     </message>
 </context>
 <context>
     <name>HDRPostProcessingDockWidget</name>
-    <message>
-        <source>0470_ColorFilterWhite</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>0471_ColorFilterRed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>0472_ColorFilterOrange</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>0473_ColorFilterYellow</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>0474_ColorFilterGreen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>0475_ColorFilterCyan</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>0476_ColorFilterBlue</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>0477_ColorFilterPurple</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>360 Grad Panorama mode</source>
         <translation>360-degree panorama mode</translation>
@@ -6900,227 +6868,227 @@
     </message>
     <message>
         <source>Alle Operatoren entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove all filters</translation>
     </message>
     <message>
         <source>Alle Trends löschen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete all trends?</translation>
     </message>
     <message>
         <source>Alle abschalten</source>
-        <translation type="unfinished"></translation>
+        <translation>Switch all off</translation>
     </message>
     <message>
         <source>Alle aktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Activate all</translation>
     </message>
     <message>
         <source>Artefakte</source>
-        <translation type="unfinished"></translation>
+        <translation>Artefacts</translation>
     </message>
     <message>
         <source>Autor:</source>
-        <translation type="unfinished"></translation>
+        <translation>Author:</translation>
     </message>
     <message>
         <source>Beton/Wolken</source>
-        <translation type="unfinished"></translation>
+        <translation>Concrete/clouds</translation>
     </message>
     <message>
         <source>Blendmode Abdunkeln</source>
-        <translation type="unfinished"></translation>
+        <translation>Darken</translation>
     </message>
     <message>
         <source>Blendmode Addieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Add</translation>
     </message>
     <message>
         <source>Blendmode Aufhellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Lighten</translation>
     </message>
     <message>
         <source>Blendmode Ausschluss</source>
-        <translation type="unfinished"></translation>
+        <translation>Exclusion</translation>
     </message>
     <message>
         <source>Blendmode Blaukanal</source>
-        <translation type="unfinished"></translation>
+        <translation>Blue channel</translation>
     </message>
     <message>
         <source>Blendmode Differenz</source>
-        <translation type="unfinished"></translation>
+        <translation>Difference</translation>
     </message>
     <message>
         <source>Blendmode Differenz Addieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Add difference</translation>
     </message>
     <message>
         <source>Blendmode Division</source>
-        <translation type="unfinished"></translation>
+        <translation>Divide</translation>
     </message>
     <message>
         <source>Blendmode Doppelte Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Double strength</translation>
     </message>
     <message>
         <source>Blendmode Durchschnitt</source>
-        <translation type="unfinished"></translation>
+        <translation>Average</translation>
     </message>
     <message>
         <source>Blendmode Euklidisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Euclidean</translation>
     </message>
     <message>
         <source>Blendmode Farbe expandieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Expand colour</translation>
     </message>
     <message>
         <source>Blendmode Farbe komprimieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Compress colour</translation>
     </message>
     <message>
         <source>Blendmode Farben dominieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Colours dominate</translation>
     </message>
     <message>
         <source>Blendmode Farbig abwedeln</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour dodge</translation>
     </message>
     <message>
         <source>Blendmode Farbig nachbelichten</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour burn</translation>
     </message>
     <message>
         <source>Blendmode Graustufen dominieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Greyscale dominates</translation>
     </message>
     <message>
         <source>Blendmode Grünkanal</source>
-        <translation type="unfinished"></translation>
+        <translation>Green channel</translation>
     </message>
     <message>
         <source>Blendmode Harte Mischung</source>
-        <translation type="unfinished"></translation>
+        <translation>Hard mix</translation>
     </message>
     <message>
         <source>Blendmode Hartes Licht</source>
-        <translation type="unfinished"></translation>
+        <translation>Hard light</translation>
     </message>
     <message>
         <source>Blendmode Invers Addieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverse add</translation>
     </message>
     <message>
         <source>Blendmode Kubisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Cubic</translation>
     </message>
     <message>
         <source>Blendmode Leuchten</source>
-        <translation type="unfinished"></translation>
+        <translation>Glow</translation>
     </message>
     <message>
         <source>Blendmode Lichter dominieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Highlights dominate</translation>
     </message>
     <message>
         <source>Blendmode Lichtpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Pin light</translation>
     </message>
     <message>
         <source>Blendmode Linear abwedeln</source>
-        <translation type="unfinished"></translation>
+        <translation>Linear dodge</translation>
     </message>
     <message>
         <source>Blendmode Linear nachbelichten</source>
-        <translation type="unfinished"></translation>
+        <translation>Linear burn</translation>
     </message>
     <message>
         <source>Blendmode Lineares Licht</source>
-        <translation type="unfinished"></translation>
+        <translation>Linear light</translation>
     </message>
     <message>
         <source>Blendmode Länge</source>
-        <translation type="unfinished"></translation>
+        <translation>Length</translation>
     </message>
     <message>
         <source>Blendmode Mitteltöne dominieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Midtones dominate</translation>
     </message>
     <message>
         <source>Blendmode Multiplizieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiply</translation>
     </message>
     <message>
         <source>Blendmode Negation</source>
-        <translation type="unfinished"></translation>
+        <translation>Negation</translation>
     </message>
     <message>
         <source>Blendmode Negativ Multiplizieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Screen</translation>
     </message>
     <message>
         <source>Blendmode Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Blendmode Phoenix</source>
-        <translation type="unfinished"></translation>
+        <translation>Phoenix</translation>
     </message>
     <message>
         <source>Blendmode Quadratische Division</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadratic division</translation>
     </message>
     <message>
         <source>Blendmode Reflektieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Reflect</translation>
     </message>
     <message>
         <source>Blendmode Rotkanal</source>
-        <translation type="unfinished"></translation>
+        <translation>Red channel</translation>
     </message>
     <message>
         <source>Blendmode Schatten dominieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Shadows dominate</translation>
     </message>
     <message>
         <source>Blendmode Strahlendes Licht</source>
-        <translation type="unfinished"></translation>
+        <translation>Vivid light</translation>
     </message>
     <message>
         <source>Blendmode Weiches Licht</source>
-        <translation type="unfinished"></translation>
+        <translation>Soft light</translation>
     </message>
     <message>
         <source>Blendmode begrenzt Addieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Limited add</translation>
     </message>
     <message>
         <source>Blendmode helle Lichter</source>
-        <translation type="unfinished"></translation>
+        <translation>Bright highlights</translation>
     </message>
     <message>
         <source>Blendmode kein Blaukanal</source>
-        <translation type="unfinished"></translation>
+        <translation>No blue channel</translation>
     </message>
     <message>
         <source>Blendmode kein Grünkanal</source>
-        <translation type="unfinished"></translation>
+        <translation>No green channel</translation>
     </message>
     <message>
         <source>Blendmode kein Rotkanal</source>
-        <translation type="unfinished"></translation>
+        <translation>No red channel</translation>
     </message>
     <message>
         <source>Blendmode tiefe Schatten</source>
-        <translation type="unfinished"></translation>
+        <translation>Deep shadows</translation>
     </message>
     <message>
         <source>Blendmode Überblenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Overlay</translation>
     </message>
     <message>
         <source>Blüten</source>
-        <translation type="unfinished"></translation>
+        <translation>Blossoms</translation>
     </message>
     <message>
         <source>Dateifehler:</source>
@@ -7132,31 +7100,31 @@
     </message>
     <message>
         <source>Detailschutz</source>
-        <translation type="unfinished"></translation>
+        <translation>Detail protection</translation>
     </message>
     <message>
         <source>Dämmerung</source>
-        <translation type="unfinished"></translation>
+        <translation>Dusk</translation>
     </message>
     <message>
         <source>Experte</source>
-        <translation type="unfinished"></translation>
+        <translation>Expert</translation>
     </message>
     <message>
         <source>Expertenmodus</source>
-        <translation type="unfinished"></translation>
+        <translation>Expert mode</translation>
     </message>
     <message>
         <source>Export -&gt; Lightroom</source>
-        <translation type="unfinished"></translation>
+        <translation>Export -&gt; Lightroom</translation>
     </message>
     <message>
         <source>Export -&gt; Photoshop</source>
-        <translation type="unfinished"></translation>
+        <translation>Export -&gt; Photoshop</translation>
     </message>
     <message>
         <source>Export -&gt; Photoshop Elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Export -&gt; Photoshop Elements</translation>
     </message>
     <message>
         <source>Farbe</source>
@@ -7164,107 +7132,107 @@
     </message>
     <message>
         <source>Farbfilter_blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Blue</translation>
     </message>
     <message>
         <source>Farbfilter_cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyan</translation>
     </message>
     <message>
         <source>Farbfilter_gelb</source>
-        <translation type="unfinished"></translation>
+        <translation>Yellow</translation>
     </message>
     <message>
         <source>Farbfilter_grun</source>
-        <translation type="unfinished"></translation>
+        <translation>Green</translation>
     </message>
     <message>
         <source>Farbfilter_orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Orange</translation>
     </message>
     <message>
         <source>Farbfilter_rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Red</translation>
     </message>
     <message>
         <source>Farbfilter_violett</source>
-        <translation type="unfinished"></translation>
+        <translation>Violet</translation>
     </message>
     <message>
         <source>Farbfilter_weiss</source>
-        <translation type="unfinished"></translation>
+        <translation>White</translation>
     </message>
     <message>
         <source>Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Hue</translation>
     </message>
     <message>
         <source>Farbtonungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour tones</translation>
     </message>
     <message>
         <source>Fein</source>
-        <translation type="unfinished"></translation>
+        <translation>Fine</translation>
     </message>
     <message>
         <source>Filmtyp</source>
-        <translation type="unfinished"></translation>
+        <translation>Film type</translation>
     </message>
     <message>
         <source>Finalisieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Finish</translation>
     </message>
     <message>
         <source>Fraktales Korn</source>
-        <translation type="unfinished"></translation>
+        <translation>Fractal grain</translation>
     </message>
     <message>
         <source>Für einen guten Vergleich der Voreinstellungen des Optimierungs-Assistenten sollten die Tonwert- sowie die Klarheitsoptimierung aktiv sein. Wollen Sie diese Optimierungen aktivieren?</source>
-        <translation type="unfinished"></translation>
+        <translation>For a good comparison of the optimisation assistant presets, tone and clarity optimisation should be active. Do you want to switch these optimisations on?</translation>
     </message>
     <message>
         <source>Gamma-Aliasing Stufe</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma aliasing level</translation>
     </message>
     <message>
         <source>Geometrien einfügen</source>
-        <translation type="unfinished"></translation>
+        <translation>Paste geometries</translation>
     </message>
     <message>
         <source>GeometryCopy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy geometries</translation>
     </message>
     <message>
         <source>GeometryDelete</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete geometries</translation>
     </message>
     <message>
         <source>GeometryEdit</source>
-        <translation type="unfinished"></translation>
+        <translation>Edit geometries</translation>
     </message>
     <message>
         <source>GeometryPaste</source>
-        <translation type="unfinished"></translation>
+        <translation>Paste geometries</translation>
     </message>
     <message>
         <source>Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Smoothing</translation>
     </message>
     <message>
         <source>Grauwandlung</source>
-        <translation type="unfinished"></translation>
+        <translation>Greyscale conversion</translation>
     </message>
     <message>
         <source>HDRPostProcessingDockWidget brivex VERSION_KAVO</source>
-        <translation type="unfinished"></translation>
+        <translation>Enlarges photos and videos and finishes them: choose the enlargement, its quality and the photographic settings, then add filters.</translation>
     </message>
     <message>
         <source>HSL</source>
-        <translation type="unfinished"></translation>
+        <translation>HSL</translation>
     </message>
     <message>
         <source>HSV</source>
-        <translation type="unfinished"></translation>
+        <translation>HSV</translation>
     </message>
     <message>
         <source>Helligkeit</source>
@@ -7272,27 +7240,27 @@
     </message>
     <message>
         <source>Herbstlaub</source>
-        <translation type="unfinished"></translation>
+        <translation>Autumn leaves</translation>
     </message>
     <message>
         <source>Himmel</source>
-        <translation type="unfinished"></translation>
+        <translation>Sky</translation>
     </message>
     <message>
         <source>Himmel/Wolken</source>
-        <translation type="unfinished"></translation>
+        <translation>Sky/clouds</translation>
     </message>
     <message>
         <source>Hoch</source>
-        <translation type="unfinished"></translation>
+        <translation>High</translation>
     </message>
     <message>
         <source>Holz/Steine</source>
-        <translation type="unfinished"></translation>
+        <translation>Wood/stones</translation>
     </message>
     <message>
         <source>Inaktiv</source>
-        <translation type="unfinished"></translation>
+        <translation>Inactive</translation>
     </message>
     <message>
         <source>Intensität</source>
@@ -7304,23 +7272,23 @@
     </message>
     <message>
         <source>Jpg-Qualität</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG quality</translation>
     </message>
     <message>
         <source>Korrekturfenster Öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Open correction window</translation>
     </message>
     <message>
         <source>Kratzer/Sensorverunreinigungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Scratches/sensor dust</translation>
     </message>
     <message>
         <source>Körnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Grain</translation>
     </message>
     <message>
         <source>Layer Effekt: </source>
-        <translation type="unfinished"></translation>
+        <translation>Layer effect: </translation>
     </message>
     <message>
         <source>Lichter</source>
@@ -7328,11 +7296,11 @@
     </message>
     <message>
         <source>Lichtwirkung</source>
-        <translation type="unfinished"></translation>
+        <translation>Light mood</translation>
     </message>
     <message>
         <source>Message Echtzeit-Wiedergabe nur im Preview Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Real-time playback is only available in preview mode.</translation>
     </message>
     <message>
         <source>Mikrodetails</source>
@@ -7344,7 +7312,7 @@
     </message>
     <message>
         <source>Nacht</source>
-        <translation type="unfinished"></translation>
+        <translation>Night</translation>
     </message>
     <message>
         <source>Nein</source>
@@ -7356,219 +7324,219 @@
     </message>
     <message>
         <source>Optimierungen einschalten?</source>
-        <translation type="unfinished"></translation>
+        <translation>Switch on optimisations?</translation>
     </message>
     <message>
         <source>Optimierungs-Assistent</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimisation assistant</translation>
     </message>
     <message>
         <source>Optimierungstyp: High Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimisation type: high key</translation>
     </message>
     <message>
         <source>Optimierungstyp: Low Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimisation type: low key</translation>
     </message>
     <message>
         <source>Optimierungstyp: brillant</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimisation type: brilliant</translation>
     </message>
     <message>
         <source>Optimierungstyp: fein</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimisation type: fine</translation>
     </message>
     <message>
         <source>Optimierungstyp: gedeckte Farben</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimisation type: muted colours</translation>
     </message>
     <message>
         <source>Optimierungstyp: intensiv</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimisation type: intense</translation>
     </message>
     <message>
         <source>Optimierungstyp: natürlich</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimisation type: natural</translation>
     </message>
     <message>
         <source>Optimierungstyp: weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimisation type: soft</translation>
     </message>
     <message>
         <source>OptimizerColor</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour</translation>
     </message>
     <message>
         <source>OptimizerEntrauschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Denoise</translation>
     </message>
     <message>
         <source>OptimizerKlarheity</source>
-        <translation type="unfinished"></translation>
+        <translation>Clarity</translation>
     </message>
     <message>
         <source>OptimizerScharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Sharpness</translation>
     </message>
     <message>
         <source>OptimizerTonwert</source>
-        <translation type="unfinished"></translation>
+        <translation>Tone</translation>
     </message>
     <message>
         <source>Post-Processing Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filters</translation>
     </message>
     <message>
         <source>RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>RGB</translation>
     </message>
     <message>
         <source>SR Dokument</source>
-        <translation type="unfinished"></translation>
+        <translation>Document</translation>
     </message>
     <message>
         <source>SR Erweiterte Qualitäts-Einstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Advanced quality settings</translation>
     </message>
     <message>
         <source>SR Farb-Normalisierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour normalisation</translation>
     </message>
     <message>
         <source>SR Fotografie</source>
-        <translation type="unfinished"></translation>
+        <translation>Photography</translation>
     </message>
     <message>
         <source>SR Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Smoothing</translation>
     </message>
     <message>
         <source>SR Konturen</source>
-        <translation type="unfinished"></translation>
+        <translation>Contours</translation>
     </message>
     <message>
         <source>SR Materialien</source>
-        <translation type="unfinished"></translation>
+        <translation>Materials</translation>
     </message>
     <message>
         <source>SR ModeColor</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour</translation>
     </message>
     <message>
         <source>SR ModeMono</source>
-        <translation type="unfinished"></translation>
+        <translation>Monochrome</translation>
     </message>
     <message>
         <source>SR Moduseinstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode settings</translation>
     </message>
     <message>
         <source>SR PatchCache</source>
-        <translation type="unfinished"></translation>
+        <translation>Patch cache</translation>
     </message>
     <message>
         <source>SR Photographic settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Photographic settings</translation>
     </message>
     <message>
         <source>SR Präzision</source>
-        <translation type="unfinished"></translation>
+        <translation>Precision</translation>
     </message>
     <message>
         <source>SR Qualitylevel User</source>
-        <translation type="unfinished"></translation>
+        <translation>Custom quality</translation>
     </message>
     <message>
         <source>SR Qualität</source>
-        <translation type="unfinished"></translation>
+        <translation>Quality</translation>
     </message>
     <message>
         <source>SR Super Resolution Vorschau berechnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculate enlargement preview</translation>
     </message>
     <message>
         <source>SR Verfahren</source>
-        <translation type="unfinished"></translation>
+        <translation>Method</translation>
     </message>
     <message>
         <source>SR Zoom Voreinstellung Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video zoom preset</translation>
     </message>
     <message>
         <source>SR scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>sharp</translation>
     </message>
     <message>
         <source>SR weich</source>
-        <translation type="unfinished"></translation>
+        <translation>soft</translation>
     </message>
     <message>
         <source>SRga 128x</source>
-        <translation type="unfinished"></translation>
+        <translation>128×</translation>
     </message>
     <message>
         <source>SRga 16x</source>
-        <translation type="unfinished"></translation>
+        <translation>16×</translation>
     </message>
     <message>
         <source>SRga 256x</source>
-        <translation type="unfinished"></translation>
+        <translation>256×</translation>
     </message>
     <message>
         <source>SRga 32x</source>
-        <translation type="unfinished"></translation>
+        <translation>32×</translation>
     </message>
     <message>
         <source>SRga 4x</source>
-        <translation type="unfinished"></translation>
+        <translation>4×</translation>
     </message>
     <message>
         <source>SRga 64x</source>
-        <translation type="unfinished"></translation>
+        <translation>64×</translation>
     </message>
     <message>
         <source>SRga 8x</source>
-        <translation type="unfinished"></translation>
+        <translation>8×</translation>
     </message>
     <message>
         <source>SRga Aus</source>
-        <translation type="unfinished"></translation>
+        <translation>Off</translation>
     </message>
     <message>
         <source>SRga2x</source>
-        <translation type="unfinished"></translation>
+        <translation>2×</translation>
     </message>
     <message>
         <source>SRss 1024x</source>
-        <translation type="unfinished"></translation>
+        <translation>1024×</translation>
     </message>
     <message>
         <source>SRss 16x</source>
-        <translation type="unfinished"></translation>
+        <translation>16×</translation>
     </message>
     <message>
         <source>SRss 256x</source>
-        <translation type="unfinished"></translation>
+        <translation>256×</translation>
     </message>
     <message>
         <source>SRss 4x</source>
-        <translation type="unfinished"></translation>
+        <translation>4×</translation>
     </message>
     <message>
         <source>SRss 64x</source>
-        <translation type="unfinished"></translation>
+        <translation>64×</translation>
     </message>
     <message>
         <source>SRss Aus</source>
-        <translation type="unfinished"></translation>
+        <translation>Off</translation>
     </message>
     <message>
         <source>Sand</source>
-        <translation type="unfinished"></translation>
+        <translation>Sand</translation>
     </message>
     <message>
         <source>Sand/Steine</source>
-        <translation type="unfinished"></translation>
+        <translation>Sand/stones</translation>
     </message>
     <message>
         <source>Schatten</source>
@@ -7576,107 +7544,107 @@
     </message>
     <message>
         <source>Schnee/Wolken</source>
-        <translation type="unfinished"></translation>
+        <translation>Snow/clouds</translation>
     </message>
     <message>
         <source>Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Sharpness</translation>
     </message>
     <message>
         <source>Sharpen Overdrive Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Sharpening overdrive</translation>
     </message>
     <message>
         <source>Sollen alle Geometrien aus dem Zwischenspeicher eingefügt werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Should all geometries be pasted from the clipboard?</translation>
     </message>
     <message>
         <source>Sollen alle Geometrien für diesen Effekt entfernt werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Should all geometries of this effect be removed?</translation>
     </message>
     <message>
         <source>Sollen alle Operatoren aus der Liste entfernt werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Should all filters be removed from the list?</translation>
     </message>
     <message>
         <source>Sollen alle Trends gelöscht werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Should all trends be deleted?</translation>
     </message>
     <message>
         <source>Space_HSL</source>
-        <translation type="unfinished"></translation>
+        <translation>HSL</translation>
     </message>
     <message>
         <source>Space_HSV</source>
-        <translation type="unfinished"></translation>
+        <translation>HSV</translation>
     </message>
     <message>
         <source>Space_RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>RGB</translation>
     </message>
     <message>
         <source>StacklistAllActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Activate all filters</translation>
     </message>
     <message>
         <source>StacklistAllInActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Deactivate all filters</translation>
     </message>
     <message>
         <source>StacklistOnlythis</source>
-        <translation type="unfinished"></translation>
+        <translation>Only this filter</translation>
     </message>
     <message>
         <source>StacklistUptothis</source>
-        <translation type="unfinished"></translation>
+        <translation>Up to this filter</translation>
     </message>
     <message>
         <source>Struktur-Assistent</source>
-        <translation type="unfinished"></translation>
+        <translation>Structure assistant</translation>
     </message>
     <message>
         <source>StrukturTyp_01_Wiese</source>
-        <translation type="unfinished"></translation>
+        <translation>Meadow</translation>
     </message>
     <message>
         <source>StrukturTyp_02_Altstadt</source>
-        <translation type="unfinished"></translation>
+        <translation>Old town</translation>
     </message>
     <message>
         <source>StrukturTyp_03_Strand</source>
-        <translation type="unfinished"></translation>
+        <translation>Beach</translation>
     </message>
     <message>
         <source>StrukturTyp_04_Blume</source>
-        <translation type="unfinished"></translation>
+        <translation>Flower</translation>
     </message>
     <message>
         <source>StrukturTyp_05_Wald</source>
-        <translation type="unfinished"></translation>
+        <translation>Forest</translation>
     </message>
     <message>
         <source>StrukturTyp_06_Wuste</source>
-        <translation type="unfinished"></translation>
+        <translation>Desert</translation>
     </message>
     <message>
         <source>StrukturTyp_07_Schneeberg</source>
-        <translation type="unfinished"></translation>
+        <translation>Snowy mountain</translation>
     </message>
     <message>
         <source>StrukturTyp_08_Sharpness</source>
-        <translation type="unfinished"></translation>
+        <translation>Sharpness</translation>
     </message>
     <message>
         <source>StrukturTyp_09_Luminanz</source>
-        <translation type="unfinished"></translation>
+        <translation>Brightness</translation>
     </message>
     <message>
         <source>StrukturTyp_10_Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturation</translation>
     </message>
     <message>
         <source>Super-Sampling Auflösung</source>
-        <translation type="unfinished"></translation>
+        <translation>Super-sampling resolution</translation>
     </message>
     <message>
         <source>Sättigung</source>
@@ -7684,195 +7652,195 @@
     </message>
     <message>
         <source>Tageslicht</source>
-        <translation type="unfinished"></translation>
+        <translation>Daylight</translation>
     </message>
     <message>
         <source>Titel Echtzeit-Wiedergabe</source>
-        <translation type="unfinished"></translation>
+        <translation>Real-time playback</translation>
     </message>
     <message>
         <source>Titel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Title:</translation>
     </message>
     <message>
         <source>Tonemapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Tone mapping</translation>
     </message>
     <message>
         <source>Tooltip ColorTones Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset the colour tones</translation>
     </message>
     <message>
         <source>Tooltip Farbfilter Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset the colour filter</translation>
     </message>
     <message>
         <source>Tooltip Farbfilter blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Blue colour filter</translation>
     </message>
     <message>
         <source>Tooltip Farbfilter cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyan colour filter</translation>
     </message>
     <message>
         <source>Tooltip Farbfilter gelb</source>
-        <translation type="unfinished"></translation>
+        <translation>Yellow colour filter</translation>
     </message>
     <message>
         <source>Tooltip Farbfilter grun</source>
-        <translation type="unfinished"></translation>
+        <translation>Green colour filter</translation>
     </message>
     <message>
         <source>Tooltip Farbfilter orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Orange colour filter</translation>
     </message>
     <message>
         <source>Tooltip Farbfilter rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Red colour filter</translation>
     </message>
     <message>
         <source>Tooltip Farbfilter violett</source>
-        <translation type="unfinished"></translation>
+        <translation>Violet colour filter</translation>
     </message>
     <message>
         <source>Tooltip Farbfilter weiss</source>
-        <translation type="unfinished"></translation>
+        <translation>White colour filter</translation>
     </message>
     <message>
         <source>Tooltip FilmType Browser Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Browse the film types</translation>
     </message>
     <message>
         <source>Tooltip Filmtyp</source>
-        <translation type="unfinished"></translation>
+        <translation>Film look applied to the image</translation>
     </message>
     <message>
         <source>Tooltip Filmtyp PostButton</source>
-        <translation type="unfinished"></translation>
+        <translation>Next film type</translation>
     </message>
     <message>
         <source>Tooltip Filmtyp PreButton</source>
-        <translation type="unfinished"></translation>
+        <translation>Previous film type</translation>
     </message>
     <message>
         <source>Tooltip Filmtyp ResetButton</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset the film type</translation>
     </message>
     <message>
         <source>Tooltip GeometryButton Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose the geometries for this filter</translation>
     </message>
     <message>
         <source>Tooltip GeometryButtonClear Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove the geometries of this filter</translation>
     </message>
     <message>
         <source>Tooltip GeometryButtonCopy Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy the geometries of this filter</translation>
     </message>
     <message>
         <source>Tooltip GeometryButtonPaste Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Paste geometries into this filter</translation>
     </message>
     <message>
         <source>Tooltip LayerEffekt SpinBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Strength of the layer effect</translation>
     </message>
     <message>
         <source>Tooltip LayerMode Browser Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Browse the blend modes</translation>
     </message>
     <message>
         <source>Tooltip OptimizeType Combobox</source>
-        <translation type="unfinished"></translation>
+        <translation>Kind of optimisation</translation>
     </message>
     <message>
         <source>Tooltip Optimizer Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset the optimisation</translation>
     </message>
     <message>
         <source>Tooltip OptimizerVarianten Browser Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Browse the optimisation variants</translation>
     </message>
     <message>
         <source>Tooltip Radiusanzeige ein/aus</source>
-        <translation type="unfinished"></translation>
+        <translation>Show or hide the radius</translation>
     </message>
     <message>
         <source>Tooltip SR DestHeight Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Height of the enlarged image in pixels</translation>
     </message>
     <message>
         <source>Tooltip SR DestWidth Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Width of the enlarged image in pixels</translation>
     </message>
     <message>
         <source>Tooltip SR GammAlias Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduces stair steps in smooth gradients</translation>
     </message>
     <message>
         <source>Tooltip SR GrainSpace HSL</source>
-        <translation type="unfinished"></translation>
+        <translation>Add the grain in HSL colour space</translation>
     </message>
     <message>
         <source>Tooltip SR GrainSpace HSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Add the grain in HSV colour space</translation>
     </message>
     <message>
         <source>Tooltip SR GrainSpace RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>Add the grain in RGB colour space</translation>
     </message>
     <message>
         <source>Tooltip SR Material Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Kind of material in the photo</translation>
     </message>
     <message>
         <source>Tooltip SR ModeColor Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Enlarge in colour</translation>
     </message>
     <message>
         <source>Tooltip SR ModeMono Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Enlarge in monochrome</translation>
     </message>
     <message>
         <source>Tooltip SR Save Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Save the enlarged image</translation>
     </message>
     <message>
         <source>Tooltip SR Sharpen Overdrive Fein</source>
-        <translation type="unfinished"></translation>
+        <translation>Fine extra sharpening</translation>
     </message>
     <message>
         <source>Tooltip SR Sharpen Overdrive Hoch</source>
-        <translation type="unfinished"></translation>
+        <translation>Strong extra sharpening</translation>
     </message>
     <message>
         <source>Tooltip SR Sharpen Overdrive Inaktiv</source>
-        <translation type="unfinished"></translation>
+        <translation>No extra sharpening</translation>
     </message>
     <message>
         <source>Tooltip SR SuperSampling Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculate at a higher resolution and reduce afterwards</translation>
     </message>
     <message>
         <source>Tooltip SR Zoom Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Enlargement factor</translation>
     </message>
     <message>
         <source>Tooltip SliderButton Texture Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose a texture</translation>
     </message>
     <message>
         <source>Wasser/Himmel</source>
-        <translation type="unfinished"></translation>
+        <translation>Water/sky</translation>
     </message>
     <message>
         <source>Web-Animation speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Save web animation</translation>
     </message>
     <message>
         <source>Web-Animationen</source>
-        <translation type="unfinished"></translation>
+        <translation>Web animations</translation>
     </message>
     <message>
         <source>Weichheit</source>
@@ -7880,51 +7848,51 @@
     </message>
     <message>
         <source>Wolken/Gischt</source>
-        <translation type="unfinished"></translation>
+        <translation>Clouds/spray</translation>
     </message>
     <message>
         <source>Wolken/Nebel</source>
-        <translation type="unfinished"></translation>
+        <translation>Clouds/fog</translation>
     </message>
     <message>
         <source>aktiv</source>
-        <translation type="unfinished"></translation>
+        <translation>active</translation>
     </message>
     <message>
         <source>alle bis zum selektierten Filter einschalten</source>
-        <translation type="unfinished"></translation>
+        <translation>switch on all filters up to the selected one</translation>
     </message>
     <message>
         <source>alle gewählten Filter aktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>activate all chosen filters</translation>
     </message>
     <message>
         <source>alle gewählten Filter deaktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>deactivate all chosen filters</translation>
     </message>
     <message>
         <source>andere</source>
-        <translation type="unfinished"></translation>
+        <translation>other</translation>
     </message>
     <message>
         <source>blauer Himmel</source>
-        <translation type="unfinished"></translation>
+        <translation>blue sky</translation>
     </message>
     <message>
         <source>combinedRAWSelectiveStencil Info Message Box Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Combined editing</translation>
     </message>
     <message>
         <source>combinedRAWSelectiveStencil Info RAW Message Text</source>
-        <translation type="unfinished"></translation>
+        <translation>RAW development, selective painting and stencil painting work on the same image. Changes in RAW development are applied first.</translation>
     </message>
     <message>
         <source>combinedRAWSelectiveStencil Info SelectivePainter Message Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Selective painting works on the image as it leaves RAW development.</translation>
     </message>
     <message>
         <source>combinedRAWSelectiveStencil Info StencilPainter Message Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Stencil painting works on the image after RAW development and selective painting.</translation>
     </message>
     <message>
         <source>dunkel</source>
@@ -7936,19 +7904,19 @@
     </message>
     <message>
         <source>geringe Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>low sharpness</translation>
     </message>
     <message>
         <source>gewählte Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>chosen filters</translation>
     </message>
     <message>
         <source>gringe Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>weak colour</translation>
     </message>
     <message>
         <source>grünes Laub</source>
-        <translation type="unfinished"></translation>
+        <translation>green foliage</translation>
     </message>
     <message>
         <source>hell</source>
@@ -7960,35 +7928,35 @@
     </message>
     <message>
         <source>hohe Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>high sharpness</translation>
     </message>
     <message>
         <source>keine Parameter verfügbar</source>
-        <translation type="unfinished"></translation>
+        <translation>no parameters available</translation>
     </message>
     <message>
         <source>kräftige Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>strong colour</translation>
     </message>
     <message>
         <source>körnig</source>
-        <translation type="unfinished"></translation>
+        <translation>grainy</translation>
     </message>
     <message>
         <source>leer</source>
-        <translation type="unfinished"></translation>
+        <translation>empty</translation>
     </message>
     <message>
         <source>mittlere Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>medium sharpness</translation>
     </message>
     <message>
         <source>natürlich</source>
-        <translation type="unfinished"></translation>
+        <translation>natural</translation>
     </message>
     <message>
         <source>nicht verfügbar</source>
-        <translation type="unfinished"></translation>
+        <translation>not available</translation>
     </message>
     <message>
         <source>normal</source>
@@ -7996,35 +7964,35 @@
     </message>
     <message>
         <source>normale Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>normal colour</translation>
     </message>
     <message>
         <source>nur selektierten Filter einschalten</source>
-        <translation type="unfinished"></translation>
+        <translation>switch on the selected filter only</translation>
     </message>
     <message>
         <source>optimale Dynamik</source>
-        <translation type="unfinished"></translation>
+        <translation>optimal dynamics</translation>
     </message>
     <message>
         <source>optimale Entrauschung</source>
-        <translation type="unfinished"></translation>
+        <translation>optimal denoising</translation>
     </message>
     <message>
         <source>optimale Klarheit</source>
-        <translation type="unfinished"></translation>
+        <translation>optimal clarity</translation>
     </message>
     <message>
         <source>optimale Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>optimal sharpness</translation>
     </message>
     <message>
         <source>optimaler Tonwert</source>
-        <translation type="unfinished"></translation>
+        <translation>optimal tone</translation>
     </message>
     <message>
         <source>organisch</source>
-        <translation type="unfinished"></translation>
+        <translation>organic</translation>
     </message>
     <message>
         <source>scharf</source>
@@ -8036,7 +8004,7 @@
     </message>
     <message>
         <source>schwächer</source>
-        <translation type="unfinished"></translation>
+        <translation>weaker</translation>
     </message>
     <message>
         <source>stark</source>
@@ -8044,7 +8012,7 @@
     </message>
     <message>
         <source>stärker</source>
-        <translation type="unfinished"></translation>
+        <translation>stronger</translation>
     </message>
     <message>
         <source>tooltip 360 Grad Panorama mode</source>
@@ -8052,231 +8020,231 @@
     </message>
     <message>
         <source>tooltip Abschließen and Export to LR</source>
-        <translation type="unfinished"></translation>
+        <translation>Finish and export to Lightroom</translation>
     </message>
     <message>
         <source>tooltip Abschließen and Export to Photoshop</source>
-        <translation type="unfinished"></translation>
+        <translation>Finish and export to Photoshop</translation>
     </message>
     <message>
         <source>tooltip Abschließen and Export to Photoshop Elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Finish and export to Photoshop Elements</translation>
     </message>
     <message>
         <source>tooltip ColorTones Angle Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Hue of the toning</translation>
     </message>
     <message>
         <source>tooltip ColorTones Deckkraft Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Opacity of the toning</translation>
     </message>
     <message>
         <source>tooltip ColorTones Saturation Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturation of the toning</translation>
     </message>
     <message>
         <source>tooltip Entrauschen Optimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Set the optimal denoising</translation>
     </message>
     <message>
         <source>tooltip Entrauschen Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Strength of the denoising</translation>
     </message>
     <message>
         <source>tooltip Expertenmodus Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Show all settings</translation>
     </message>
     <message>
         <source>tooltip Export Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel the export</translation>
     </message>
     <message>
         <source>tooltip Farbdynamik Optimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Set the optimal dynamics</translation>
     </message>
     <message>
         <source>tooltip Farbdynamik Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Strength of the colour dynamics</translation>
     </message>
     <message>
         <source>tooltip Farbtonungen Groupbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour toning of the image</translation>
     </message>
     <message>
         <source>tooltip Filmtype Graining Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Strength of the film grain</translation>
     </message>
     <message>
         <source>tooltip Filmtype Intensity Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Strength of the film look</translation>
     </message>
     <message>
         <source>tooltip Finalisieren Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Finish the image</translation>
     </message>
     <message>
         <source>tooltip Gamma Optimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Set the optimal gamma</translation>
     </message>
     <message>
         <source>tooltip Gamma Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma of the image</translation>
     </message>
     <message>
         <source>tooltip Greyscale Farbton Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Hue of the greyscale conversion</translation>
     </message>
     <message>
         <source>tooltip Greyscale Intensity Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Strength of the greyscale conversion</translation>
     </message>
     <message>
         <source>tooltip Jpg-Qualität</source>
-        <translation type="unfinished"></translation>
+        <translation>Quality of saved JPEG files</translation>
     </message>
     <message>
         <source>tooltip Klarheit Optimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Set the optimal clarity</translation>
     </message>
     <message>
         <source>tooltip Klarheit Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Strength of the clarity</translation>
     </message>
     <message>
         <source>tooltip Korrekturfenster Öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Open the correction window</translation>
     </message>
     <message>
         <source>tooltip Kratzer &amp; Sensorfehler</source>
-        <translation type="unfinished"></translation>
+        <translation>Removes scratches and sensor dust</translation>
     </message>
     <message>
         <source>tooltip Lichtwirkung Dämmerung</source>
-        <translation type="unfinished"></translation>
+        <translation>Light mood of dusk</translation>
     </message>
     <message>
         <source>tooltip Lichtwirkung Nacht</source>
-        <translation type="unfinished"></translation>
+        <translation>Light mood of night</translation>
     </message>
     <message>
         <source>tooltip Lichtwirkung Tageslicht</source>
-        <translation type="unfinished"></translation>
+        <translation>Light mood of daylight</translation>
     </message>
     <message>
         <source>tooltip Lichtwirkung im Tonemapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Light mood of the tone mapping</translation>
     </message>
     <message>
         <source>tooltip Optimierungs-Assistent</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimises the image in one step</translation>
     </message>
     <message>
         <source>tooltip OptimizerOpacity Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Strength of the optimisation</translation>
     </message>
     <message>
         <source>tooltip Post-Processing Filter groupBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Filters applied to the image</translation>
     </message>
     <message>
         <source>tooltip Schärfen Optimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Set the optimal sharpness</translation>
     </message>
     <message>
         <source>tooltip Schärfen Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Strength of the sharpening</translation>
     </message>
     <message>
         <source>tooltip Stencil an/aus</source>
-        <translation type="unfinished"></translation>
+        <translation>Switch the stencil on or off</translation>
     </message>
     <message>
         <source>tooltip Struktur Glättung Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Smoothing of the structure</translation>
     </message>
     <message>
         <source>tooltip Struktur Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Strength of the structure</translation>
     </message>
     <message>
         <source>tooltip Struktur Typ Altstadt</source>
-        <translation type="unfinished"></translation>
+        <translation>Structure for old towns</translation>
     </message>
     <message>
         <source>tooltip Struktur Typ Blumen</source>
-        <translation type="unfinished"></translation>
+        <translation>Structure for flowers</translation>
     </message>
     <message>
         <source>tooltip Struktur Typ Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Structure by colour</translation>
     </message>
     <message>
         <source>tooltip Struktur Typ Full</source>
-        <translation type="unfinished"></translation>
+        <translation>Full structure</translation>
     </message>
     <message>
         <source>tooltip Struktur Typ Helligkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Structure by brightness</translation>
     </message>
     <message>
         <source>tooltip Struktur Typ Landschaft</source>
-        <translation type="unfinished"></translation>
+        <translation>Structure for landscapes</translation>
     </message>
     <message>
         <source>tooltip Struktur Typ Schneeberge</source>
-        <translation type="unfinished"></translation>
+        <translation>Structure for snowy mountains</translation>
     </message>
     <message>
         <source>tooltip Struktur Typ Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Structure by sharpness</translation>
     </message>
     <message>
         <source>tooltip Struktur Typ Strand</source>
-        <translation type="unfinished"></translation>
+        <translation>Structure for beaches</translation>
     </message>
     <message>
         <source>tooltip Struktur Typ Wald</source>
-        <translation type="unfinished"></translation>
+        <translation>Structure for forests</translation>
     </message>
     <message>
         <source>tooltip Struktur Typ Wüste</source>
-        <translation type="unfinished"></translation>
+        <translation>Structure for deserts</translation>
     </message>
     <message>
         <source>tooltip Struktur Typ Zero</source>
-        <translation type="unfinished"></translation>
+        <translation>No structure</translation>
     </message>
     <message>
         <source>tooltip Struktur Typ keiner</source>
-        <translation type="unfinished"></translation>
+        <translation>No structure type</translation>
     </message>
     <message>
         <source>tooltip Struktur anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Show the structure</translation>
     </message>
     <message>
         <source>tooltip Struktur-Assistent</source>
-        <translation type="unfinished"></translation>
+        <translation>Finds and strengthens the structures of the image</translation>
     </message>
     <message>
         <source>tooltip TM Detailschutz Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Protects details during tone mapping</translation>
     </message>
     <message>
         <source>tooltip Tonemapping groupBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Tone mapping of the image</translation>
     </message>
     <message>
         <source>tooltip Web-Animation speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Save the web animation</translation>
     </message>
     <message>
         <source>tooltip Web-Animationen</source>
-        <translation type="unfinished"></translation>
+        <translation>Animations for web pages</translation>
     </message>
     <message>
         <source>tooltip gewählte Filter groupBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Filters chosen for the image</translation>
     </message>
     <message>
         <source>weich</source>
@@ -8295,19 +8263,19 @@
     </message>
     <message>
         <source>HDRPresetCombineWindow Addition</source>
-        <translation type="unfinished"></translation>
+        <translation>Combines two presets into a new one.</translation>
     </message>
     <message>
         <source>Kombinieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Combine</translation>
     </message>
     <message>
         <source>Kombinieren abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel combining</translation>
     </message>
     <message>
         <source>Kombinieren ausführen</source>
-        <translation type="unfinished"></translation>
+        <translation>Combine now</translation>
     </message>
     <message>
         <source>OK</source>
@@ -8315,11 +8283,11 @@
     </message>
     <message>
         <source>PostProcessing Preset A</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset A</translation>
     </message>
     <message>
         <source>PostProcessing Preset B</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset B</translation>
     </message>
     <message>
         <source>Vergeben sie einen Namen:</source>
@@ -8327,11 +8295,11 @@
     </message>
     <message>
         <source>Voreinstellungen kombinieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Combine presets</translation>
     </message>
     <message>
         <source>tooltip Preset Groupbox Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Result of the combination</translation>
     </message>
 </context>
 <context>
@@ -8342,7 +8310,7 @@
     </message>
     <message>
         <source>Duplizieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplicate</translation>
     </message>
     <message>
         <source>Einstellungen speichern</source>
@@ -8354,7 +8322,7 @@
     </message>
     <message>
         <source>Kopie</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy</translation>
     </message>
     <message>
         <source>Löschen</source>
@@ -8370,11 +8338,11 @@
     </message>
     <message>
         <source>Soll die Voreinstellung "%1" wirklich gelöscht werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you really want to delete the preset "%1"?</translation>
     </message>
     <message>
         <source>Soll die Voreinstellung "%1" wirklich zurückgesetzt werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you really want to reset the preset "%1"?</translation>
     </message>
     <message>
         <source>Umbenennen</source>
@@ -8390,19 +8358,19 @@
     </message>
     <message>
         <source>Voreinstellung kopieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy preset</translation>
     </message>
     <message>
         <source>Voreinstellung löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete preset</translation>
     </message>
     <message>
         <source>Voreinstellung umbenennen</source>
-        <translation type="unfinished"></translation>
+        <translation>Rename preset</translation>
     </message>
     <message>
         <source>Voreinstellung zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset preset</translation>
     </message>
     <message>
         <source>Zurücksetzen</source>
@@ -8413,71 +8381,71 @@
     <name>HDRPresetsDockWidget</name>
     <message>
         <source>Aktuell sind keine Voreinstellungen ausgewählt</source>
-        <translation type="unfinished"></translation>
+        <translation>No presets are currently selected</translation>
     </message>
     <message>
         <source>Aktuell sind sehr viele Voreinstellungen für den Browser aktiv. Wollen Sie diese wirklich berechnen lassen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Very many presets are currently active for the browser. Do you really want them calculated?</translation>
     </message>
     <message>
         <source>Alle</source>
-        <translation type="unfinished"></translation>
+        <translation>All</translation>
     </message>
     <message>
         <source>Architektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Architecture</translation>
     </message>
     <message>
         <source>Benutzer</source>
-        <translation type="unfinished"></translation>
+        <translation>User</translation>
     </message>
     <message>
         <source>Berechnung abbrechen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel calculation?</translation>
     </message>
     <message>
         <source>Bereits vorhandene Presets:</source>
-        <translation type="unfinished"></translation>
+        <translation>Presets that already exist:</translation>
     </message>
     <message>
         <source>Browser öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Open browser</translation>
     </message>
     <message>
         <source>Critical error</source>
-        <translation type="unfinished"></translation>
+        <translation>Critical error</translation>
     </message>
     <message>
         <source>Die Voreinstellung konnte nicht kopiert werden:</source>
-        <translation type="unfinished"></translation>
+        <translation>The preset could not be copied:</translation>
     </message>
     <message>
         <source>Fehlerhafte Presets:</source>
-        <translation type="unfinished"></translation>
+        <translation>Faulty presets:</translation>
     </message>
     <message>
         <source>Galerie erstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Create gallery</translation>
     </message>
     <message>
         <source>Gallery</source>
-        <translation type="unfinished"></translation>
+        <translation>Gallery</translation>
     </message>
     <message>
         <source>HDRPresetsDockWidget brivex</source>
-        <translation type="unfinished"></translation>
+        <translation>Ready-made settings for the finishing of the image. Click a preset to apply it.</translation>
     </message>
     <message>
         <source>ISO</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO</translation>
     </message>
     <message>
         <source>Importierte Presets:</source>
-        <translation type="unfinished"></translation>
+        <translation>Imported presets:</translation>
     </message>
     <message>
         <source>Inkompatible Presets:</source>
-        <translation type="unfinished"></translation>
+        <translation>Incompatible presets:</translation>
     </message>
     <message>
         <source>Ja</source>
@@ -8485,31 +8453,31 @@
     </message>
     <message>
         <source>Kamera</source>
-        <translation type="unfinished"></translation>
+        <translation>Camera</translation>
     </message>
     <message>
         <source>Künstlerisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Artistic</translation>
     </message>
     <message>
         <source>Landschaft</source>
-        <translation type="unfinished"></translation>
+        <translation>Landscape</translation>
     </message>
     <message>
         <source>Leere Auswahl</source>
-        <translation type="unfinished"></translation>
+        <translation>Empty selection</translation>
     </message>
     <message>
         <source>Monochrom</source>
-        <translation type="unfinished"></translation>
+        <translation>Monochrome</translation>
     </message>
     <message>
         <source>MyPreset</source>
-        <translation type="unfinished"></translation>
+        <translation>My preset</translation>
     </message>
     <message>
         <source>Natürlich</source>
-        <translation type="unfinished"></translation>
+        <translation>Natural</translation>
     </message>
     <message>
         <source>Nein</source>
@@ -8517,7 +8485,7 @@
     </message>
     <message>
         <source>No post-processing presets found! Please reinstall...</source>
-        <translation type="unfinished"></translation>
+        <translation>No post-processing presets found! Please reinstall...</translation>
     </message>
     <message>
         <source>OK</source>
@@ -8529,106 +8497,106 @@
     </message>
     <message>
         <source>Originalbild</source>
-        <translation type="unfinished"></translation>
+        <translation>Original image</translation>
     </message>
     <message>
         <source>Preset Import Messagetitle</source>
-        <translation type="unfinished"></translation>
+        <translation>Import presets</translation>
     </message>
     <message>
         <source>Preset Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Presets</translation>
     </message>
     <message>
         <source>Preset exportieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Export preset</translation>
     </message>
     <message>
         <source>Presets importieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Import presets</translation>
     </message>
     <message>
         <source>Soll die Berechnung der Galerie wirklich abgebrochen werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you really want to cancel the calculation of the gallery?</translation>
     </message>
     <message>
         <source>Soll die Gallerie in der Vorschaugröße erzeugt werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Should the gallery be created at preview size?</translation>
     </message>
     <message>
         <source>Speicherpfad auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose folder</translation>
     </message>
     <message>
         <source>Surreal</source>
-        <translation type="unfinished"></translation>
+        <translation>Surreal</translation>
     </message>
     <message>
         <source>Viele Bilder zur Berechnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Many images to calculate</translation>
     </message>
     <message>
         <source>Voreinstellung kopieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy preset</translation>
     </message>
     <message>
         <source>Voreinstellungen kombinieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Combine presets</translation>
     </message>
     <message>
         <source>Vorschaumodus?</source>
-        <translation type="unfinished"></translation>
+        <translation>Preview mode?</translation>
     </message>
     <message>
         <source>Zu Addons gehörende Presets:</source>
-        <translation type="unfinished"></translation>
+        <translation>Presets belonging to add-ons:</translation>
     </message>
     <message>
         <source>architecture</source>
-        <translation type="unfinished"></translation>
+        <translation>Architecture</translation>
     </message>
     <message>
         <source>artistic</source>
-        <translation type="unfinished"></translation>
+        <translation>Artistic</translation>
     </message>
     <message>
         <source>created with</source>
-        <translation type="unfinished"></translation>
+        <translation>created with</translation>
     </message>
     <message>
         <source>landscape</source>
-        <translation type="unfinished"></translation>
+        <translation>Landscape</translation>
     </message>
     <message>
         <source>monochrome</source>
-        <translation type="unfinished"></translation>
+        <translation>Monochrome</translation>
     </message>
     <message>
         <source>natural</source>
-        <translation type="unfinished"></translation>
+        <translation>Natural</translation>
     </message>
     <message>
         <source>surreal</source>
-        <translation type="unfinished"></translation>
+        <translation>Surreal</translation>
     </message>
     <message>
         <source>tooltip Preset Groupbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Ready-made settings for the finishing</translation>
     </message>
     <message>
         <source>tooltip PresetBrowser erstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Create a gallery of the presets</translation>
     </message>
     <message>
         <source>user</source>
-        <translation type="unfinished"></translation>
+        <translation>User</translation>
     </message>
 </context>
 <context>
     <name>HDRProgressThread</name>
     <message>
         <source>Fortschritt</source>
-        <translation type="unfinished"></translation>
+        <translation>Progress</translation>
     </message>
 </context>
 <context>
@@ -8639,15 +8607,15 @@
     </message>
     <message>
         <source>Es ist ein Fehler aufgetreten, Protokoll oder fortfahren</source>
-        <translation type="unfinished"></translation>
+        <translation>An error has occurred: show the log or continue</translation>
     </message>
     <message>
         <source>Estimated time left: </source>
-        <translation type="unfinished"></translation>
+        <translation>Estimated time left: </translation>
     </message>
     <message>
         <source>Fortfahren</source>
-        <translation type="unfinished"></translation>
+        <translation>Continue</translation>
     </message>
     <message>
         <source>Minute</source>
@@ -8659,250 +8627,250 @@
     </message>
     <message>
         <source>Stunde</source>
-        <translation type="unfinished"></translation>
+        <translation>hour</translation>
     </message>
     <message>
         <source>Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Day</translation>
     </message>
     <message>
         <source>Time elapsed: </source>
-        <translation type="unfinished"></translation>
+        <translation>Time elapsed: </translation>
     </message>
     <message>
         <source>wird ermittelt</source>
-        <translation type="unfinished"></translation>
+        <translation>being determined</translation>
     </message>
 </context>
 <context>
     <name>HDRRAWDevelopmentWindow</name>
     <message>
         <source>1st order BSpline</source>
-        <translation type="unfinished"></translation>
+        <translation>First-order B-spline</translation>
     </message>
     <message>
         <source>Achtung: Lange Berechnungszeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Caution: long calculation time</translation>
     </message>
     <message>
         <source>Alignmentmodus ultra führt zu sehr langen Berechnnungszeiten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alignment mode ultra leads to very long calculation times.</translation>
     </message>
     <message>
         <source>Blauer Himmel (Schatten)</source>
-        <translation type="unfinished"></translation>
+        <translation>Blue sky (shade)</translation>
     </message>
     <message>
         <source>Colorspace Adobe RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>Adobe RGB</translation>
     </message>
     <message>
         <source>Colorspace Apple RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>Apple RGB</translation>
     </message>
     <message>
         <source>Colorspace Best RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>Best RGB</translation>
     </message>
     <message>
         <source>Colorspace Beta RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>Beta RGB</translation>
     </message>
     <message>
         <source>Colorspace Bruce RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>Bruce RGB</translation>
     </message>
     <message>
         <source>Colorspace CIE RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>CIE RGB</translation>
     </message>
     <message>
         <source>Colorspace Colormatch RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>ColorMatch RGB</translation>
     </message>
     <message>
         <source>Colorspace Don RGB 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Don RGB 4</translation>
     </message>
     <message>
         <source>Colorspace ECI RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>ECI RGB</translation>
     </message>
     <message>
         <source>Colorspace Ekta Space PS5</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekta Space PS5</translation>
     </message>
     <message>
         <source>Colorspace NTSC RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>NTSC RGB</translation>
     </message>
     <message>
         <source>Colorspace PAL/SECAM RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>PAL/SECAM RGB</translation>
     </message>
     <message>
         <source>Colorspace ProPhoto RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>ProPhoto RGB</translation>
     </message>
     <message>
         <source>Colorspace SMPTE-C RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>SMPTE-C RGB</translation>
     </message>
     <message>
         <source>Colorspace Wide Gamut RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>Wide Gamut RGB</translation>
     </message>
     <message>
         <source>Colorspace sRGB</source>
-        <translation type="unfinished"></translation>
+        <translation>sRGB</translation>
     </message>
     <message>
         <source>Farbtemperatur</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour temperature</translation>
     </message>
     <message>
         <source>Fenster immer anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Always show window</translation>
     </message>
     <message>
         <source>Glühbirne 100 Watt</source>
-        <translation type="unfinished"></translation>
+        <translation>Light bulb 100 watts</translation>
     </message>
     <message>
         <source>Glühbirne 200 Watt</source>
-        <translation type="unfinished"></translation>
+        <translation>Light bulb 200 watts</translation>
     </message>
     <message>
         <source>Glühbirne 60 Watt</source>
-        <translation type="unfinished"></translation>
+        <translation>Light bulb 60 watts</translation>
     </message>
     <message>
         <source>HDRRAWDevelopmentWindow Exif-Orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotate images according to their camera orientation</translation>
     </message>
     <message>
         <source>HDRRAWDevelopmentWindow brivex</source>
-        <translation type="unfinished"></translation>
+        <translation>Options for loading RAW files and exposure series: alignment, noise reduction, colour space and white balance.</translation>
     </message>
     <message>
         <source>HDRRAWDevelopmentWindow brivex Topic</source>
-        <translation type="unfinished"></translation>
+        <translation>RAW import options</translation>
     </message>
     <message>
         <source>Halogenlampe</source>
-        <translation type="unfinished"></translation>
+        <translation>Halogen lamp</translation>
     </message>
     <message>
         <source>ImageType_01_Landschaft</source>
-        <translation type="unfinished"></translation>
+        <translation>Landscape</translation>
     </message>
     <message>
         <source>ImageType_02_Architektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Architecture</translation>
     </message>
     <message>
         <source>ImageType_03_Nachtaufnahme</source>
-        <translation type="unfinished"></translation>
+        <translation>Night shot</translation>
     </message>
     <message>
         <source>ImageType_04_Portrait</source>
-        <translation type="unfinished"></translation>
+        <translation>Portrait</translation>
     </message>
     <message>
         <source>ImageType_05_Gewoelbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaults</translation>
     </message>
     <message>
         <source>ImageType_06_Innenraum</source>
-        <translation type="unfinished"></translation>
+        <translation>Interior</translation>
     </message>
     <message>
         <source>ImageType_07_Botanik</source>
-        <translation type="unfinished"></translation>
+        <translation>Botany</translation>
     </message>
     <message>
         <source>ImageType_08_Gewaesser</source>
-        <translation type="unfinished"></translation>
+        <translation>Water</translation>
     </message>
     <message>
         <source>ImageType_09_Makroaufnahme</source>
-        <translation type="unfinished"></translation>
+        <translation>Macro</translation>
     </message>
     <message>
         <source>Interpolation S-Kurve</source>
-        <translation type="unfinished"></translation>
+        <translation>S-curve interpolation</translation>
     </message>
     <message>
         <source>Interpolation S-Kurve kubisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Cubic S-curve interpolation</translation>
     </message>
     <message>
         <source>Interpolation S-Kurve quadratisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadratic S-curve interpolation</translation>
     </message>
     <message>
         <source>Interpolation keine</source>
-        <translation type="unfinished"></translation>
+        <translation>No interpolation</translation>
     </message>
     <message>
         <source>Interpolation kubisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Cubic interpolation</translation>
     </message>
     <message>
         <source>Interpolation linear</source>
-        <translation type="unfinished"></translation>
+        <translation>Linear interpolation</translation>
     </message>
     <message>
         <source>Interpolation quadratisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadratic interpolation</translation>
     </message>
     <message>
         <source>Kerzenschein</source>
-        <translation type="unfinished"></translation>
+        <translation>Candlelight</translation>
     </message>
     <message>
         <source>Landschaft/Himmel</source>
-        <translation type="unfinished"></translation>
+        <translation>Landscape/sky</translation>
     </message>
     <message>
         <source>Leuchtstofflampe</source>
-        <translation type="unfinished"></translation>
+        <translation>Fluorescent lamp</translation>
     </message>
     <message>
         <source>LocalMTB Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Local alignment method</translation>
     </message>
     <message>
         <source>MTB Size 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Alignment block size 2</translation>
     </message>
     <message>
         <source>MTB Size 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Alignment block size 4</translation>
     </message>
     <message>
         <source>MTB Size 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Alignment block size 6</translation>
     </message>
     <message>
         <source>Menschen/Tiere</source>
-        <translation type="unfinished"></translation>
+        <translation>People/animals</translation>
     </message>
     <message>
         <source>Mittagssonne</source>
-        <translation type="unfinished"></translation>
+        <translation>Midday sun</translation>
     </message>
     <message>
         <source>Morgen-/Abendsonne</source>
-        <translation type="unfinished"></translation>
+        <translation>Morning/evening sun</translation>
     </message>
     <message>
         <source>Nebel</source>
-        <translation type="unfinished"></translation>
+        <translation>Fog</translation>
     </message>
     <message>
         <source>O-Spline</source>
-        <translation type="unfinished"></translation>
+        <translation>O-spline</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -8910,317 +8878,317 @@
     </message>
     <message>
         <source>RAW Align Genauigkeit Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Alignment precision</translation>
     </message>
     <message>
         <source>RAW Align Ghosting/Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Align ghosting/details</translation>
     </message>
     <message>
         <source>RAW Align Mikrodetails</source>
-        <translation type="unfinished"></translation>
+        <translation>Align micro details</translation>
     </message>
     <message>
         <source>RAW Align Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Align rotation</translation>
     </message>
     <message>
         <source>RAW Align Suchradius Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Search radius</translation>
     </message>
     <message>
         <source>RAW Align Verschiebung</source>
-        <translation type="unfinished"></translation>
+        <translation>Align shift</translation>
     </message>
     <message>
         <source>RAW Align Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Align zoom</translation>
     </message>
     <message>
         <source>RAW Alignment Groupbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Alignment</translation>
     </message>
     <message>
         <source>RAW Bestätigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirm</translation>
     </message>
     <message>
         <source>RAW DeGhost Groupbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Ghosting removal</translation>
     </message>
     <message>
         <source>RAW DeGhost Slider Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensity</translation>
     </message>
     <message>
         <source>RAW DeGhost Slider Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Sharpness</translation>
     </message>
     <message>
         <source>RAW DeNoise Groupbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Noise reduction</translation>
     </message>
     <message>
         <source>RAW DeNoise HotPixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove hot pixels</translation>
     </message>
     <message>
         <source>RAW DeNoise Slider Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Sharpness</translation>
     </message>
     <message>
         <source>RAW DeNoise dunklere Bilder</source>
-        <translation type="unfinished"></translation>
+        <translation>Stronger for darker images</translation>
     </message>
     <message>
         <source>RAW Exif Orientation Automatic Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotate automatically by camera orientation</translation>
     </message>
     <message>
         <source>RAW Farbraum</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour space</translation>
     </message>
     <message>
         <source>RAW Farbraum Groupbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour space</translation>
     </message>
     <message>
         <source>RAW Optimize Belichtung optimieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimise exposure</translation>
     </message>
     <message>
         <source>RAW Optimize Darkgrey</source>
-        <translation type="unfinished"></translation>
+        <translation>Brighten dark grey</translation>
     </message>
     <message>
         <source>RAW Optimize Groupbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimisation</translation>
     </message>
     <message>
         <source>RAW Optimize Lights</source>
-        <translation type="unfinished"></translation>
+        <translation>Protect highlights</translation>
     </message>
     <message>
         <source>RAW Optimize SensorData</source>
-        <translation type="unfinished"></translation>
+        <translation>Use sensor data</translation>
     </message>
     <message>
         <source>RAW Optionen Groupbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>RAW Skalierung Groupbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Scaling</translation>
     </message>
     <message>
         <source>RAW Skalierung Methode</source>
-        <translation type="unfinished"></translation>
+        <translation>Scaling method</translation>
     </message>
     <message>
         <source>RAW Skalierung Spinbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Scale factor</translation>
     </message>
     <message>
         <source>RAW WhiteBalance Groupbox</source>
-        <translation type="unfinished"></translation>
+        <translation>White balance</translation>
     </message>
     <message>
         <source>RAW WhiteBalance Listbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Light source</translation>
     </message>
     <message>
         <source>RAW WhiteBalance Temperatur Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour temperature</translation>
     </message>
     <message>
         <source>RAW auf Standardwerte zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset to defaults</translation>
     </message>
     <message>
         <source>RAW automatischer Beschnitt</source>
-        <translation type="unfinished"></translation>
+        <translation>Crop automatically</translation>
     </message>
     <message>
         <source>RAW genetischer Algorithmus</source>
-        <translation type="unfinished"></translation>
+        <translation>Genetic algorithm</translation>
     </message>
     <message>
         <source>RAW tooltip Ausrichtung MTBsize</source>
-        <translation type="unfinished"></translation>
+        <translation>Block size used for the alignment</translation>
     </message>
     <message>
         <source>RAW tooltip Ausrichtungsartefakte reduzieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduce alignment artefacts</translation>
     </message>
     <message>
         <source>RAW-Entwicklung brivex</source>
-        <translation type="unfinished"></translation>
+        <translation>RAW development</translation>
     </message>
     <message>
         <source>Sportwagen/Feuer</source>
-        <translation type="unfinished"></translation>
+        <translation>Sports car/fire</translation>
     </message>
     <message>
         <source>Straßen/Gebäude</source>
-        <translation type="unfinished"></translation>
+        <translation>Streets/buildings</translation>
     </message>
     <message>
         <source>Tooltip Align Quality Ultra</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultra alignment quality: very slow</translation>
     </message>
     <message>
         <source>Tooltip Align Quality Ultra plus</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultra plus alignment quality: slowest</translation>
     </message>
     <message>
         <source>Tooltip Align Quality high</source>
-        <translation type="unfinished"></translation>
+        <translation>High alignment quality</translation>
     </message>
     <message>
         <source>Tooltip Align Quality low</source>
-        <translation type="unfinished"></translation>
+        <translation>Low alignment quality: fast</translation>
     </message>
     <message>
         <source>Tooltip Align Quality normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal alignment quality</translation>
     </message>
     <message>
         <source>Tooltip DeNoise Quality hoch</source>
-        <translation type="unfinished"></translation>
+        <translation>High denoising quality</translation>
     </message>
     <message>
         <source>Tooltip DeNoise Quality normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal denoising quality</translation>
     </message>
     <message>
         <source>Tooltip DeNoise Quality ultra</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultra denoising quality</translation>
     </message>
     <message>
         <source>Tooltip Fenster immer anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Show this window each time RAW files are loaded</translation>
     </message>
     <message>
         <source>Tooltip Groupbox ImageType</source>
-        <translation type="unfinished"></translation>
+        <translation>Kind of scene in the images</translation>
     </message>
     <message>
         <source>Tooltip ImageType Architektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Architecture: straight lines and fine details</translation>
     </message>
     <message>
         <source>Tooltip ImageType Botanik</source>
-        <translation type="unfinished"></translation>
+        <translation>Botany: plants and flowers</translation>
     </message>
     <message>
         <source>Tooltip ImageType Gewaesser</source>
-        <translation type="unfinished"></translation>
+        <translation>Water: lakes, rivers and sea</translation>
     </message>
     <message>
         <source>Tooltip ImageType Innenaufnahmen</source>
-        <translation type="unfinished"></translation>
+        <translation>Interior shots</translation>
     </message>
     <message>
         <source>Tooltip ImageType Landschaft</source>
-        <translation type="unfinished"></translation>
+        <translation>Landscape: wide views</translation>
     </message>
     <message>
         <source>Tooltip ImageType Makroaufnahme</source>
-        <translation type="unfinished"></translation>
+        <translation>Macro shots</translation>
     </message>
     <message>
         <source>Tooltip ImageType Nachtaufnahme</source>
-        <translation type="unfinished"></translation>
+        <translation>Night shots</translation>
     </message>
     <message>
         <source>Tooltip ImageType Portrait</source>
-        <translation type="unfinished"></translation>
+        <translation>Portraits of people</translation>
     </message>
     <message>
         <source>Tooltip ImageType alteGewölbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Old vaults and dark rooms</translation>
     </message>
     <message>
         <source>Vor-/Nachmittagssonne</source>
-        <translation type="unfinished"></translation>
+        <translation>Morning/afternoon sun</translation>
     </message>
     <message>
         <source>automatisch</source>
-        <translation type="unfinished"></translation>
+        <translation>automatic</translation>
     </message>
     <message>
         <source>bedeckter Himmel</source>
-        <translation type="unfinished"></translation>
+        <translation>overcast sky</translation>
     </message>
     <message>
         <source>bilinear</source>
-        <translation type="unfinished"></translation>
+        <translation>bilinear</translation>
     </message>
     <message>
         <source>cubic</source>
-        <translation type="unfinished"></translation>
+        <translation>cubic</translation>
     </message>
     <message>
         <source>cubic bspline</source>
-        <translation type="unfinished"></translation>
+        <translation>cubic B-spline</translation>
     </message>
     <message>
         <source>nördliches Himmelslicht</source>
-        <translation type="unfinished"></translation>
+        <translation>northern sky light</translation>
     </message>
     <message>
         <source>sinc filter</source>
-        <translation type="unfinished"></translation>
+        <translation>sinc filter</translation>
     </message>
     <message>
         <source>tooltip RAW ajpgprvlum</source>
-        <translation type="unfinished"></translation>
+        <translation>Use the embedded JPEG preview to judge the brightness</translation>
     </message>
     <message>
         <source>tooltip RAW auto-Normalize </source>
-        <translation type="unfinished"></translation>
+        <translation>Normalise the brightness automatically</translation>
     </message>
     <message>
         <source>tooltip RAW auto-Optimize </source>
-        <translation type="unfinished"></translation>
+        <translation>Optimise the images automatically</translation>
     </message>
     <message>
         <source>tooltip panorama checkbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Treat the images as a 360-degree panorama</translation>
     </message>
     <message>
         <source>tooltip use local MTB</source>
-        <translation type="unfinished"></translation>
+        <translation>Align small areas separately</translation>
     </message>
 </context>
 <context>
     <name>HDRRawformatWindow</name>
     <message>
         <source>Rawformat Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Supported RAW formats</translation>
     </message>
     <message>
         <source>Suchfilter</source>
-        <translation type="unfinished"></translation>
+        <translation>Search filter</translation>
     </message>
     <message>
         <source>Tooltip Rawformat Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Show the list in the web browser</translation>
     </message>
     <message>
         <source>alle Hersteller</source>
-        <translation type="unfinished"></translation>
+        <translation>all makers</translation>
     </message>
     <message>
         <source>im Browser anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>show in browser</translation>
     </message>
 </context>
 <context>
     <name>HDRShortcutWindow</name>
     <message>
         <source>Alt</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt</translation>
     </message>
     <message>
         <source>Category [HDRAlgorithmBrowser]</source>
@@ -9236,27 +9204,27 @@
     </message>
     <message>
         <source>Ctrl</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl</translation>
     </message>
     <message>
         <source>Del</source>
-        <translation type="unfinished"></translation>
+        <translation>Del</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Down</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>End</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Home</translation>
     </message>
     <message>
         <source>KEY_Alt</source>
@@ -9316,27 +9284,27 @@
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Left</translation>
     </message>
     <message>
         <source>Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Other</translation>
     </message>
     <message>
         <source>PgDown</source>
-        <translation type="unfinished"></translation>
+        <translation>Page Down</translation>
     </message>
     <message>
         <source>PgUp</source>
-        <translation type="unfinished"></translation>
+        <translation>Page Up</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Right</translation>
     </message>
     <message>
         <source>Schließen</source>
@@ -9344,7 +9312,7 @@
     </message>
     <message>
         <source>Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift</translation>
     </message>
     <message>
         <source>Shortcut Title</source>
@@ -9360,7 +9328,7 @@
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Space</translation>
     </message>
     <message>
         <source>Tooltip im Browser öffnen</source>
@@ -9368,7 +9336,7 @@
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Up</translation>
     </message>
     <message>
         <source>[HDRAlgorithmBrowser]compress</source>
@@ -9526,131 +9494,131 @@
     <name>HDRStatistic</name>
     <message>
         <source>About Fenster angezeigt</source>
-        <translation type="unfinished"></translation>
+        <translation>About window shown</translation>
     </message>
     <message>
         <source>An Externe Programme übertragene Bilddateien</source>
-        <translation type="unfinished"></translation>
+        <translation>Image files sent to external programs</translation>
     </message>
     <message>
         <source>Aufwendigste Berechnung (in Sekunden)</source>
-        <translation type="unfinished"></translation>
+        <translation>Longest calculation (in seconds)</translation>
     </message>
     <message>
         <source>Belichtungsreihe horizontal gespiegelt</source>
-        <translation type="unfinished"></translation>
+        <translation>Exposure series flipped horizontally</translation>
     </message>
     <message>
         <source>Belichtungsreihe nach links rotiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Exposure series rotated left</translation>
     </message>
     <message>
         <source>Belichtungsreihe nach rechts rotiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Exposure series rotated right</translation>
     </message>
     <message>
         <source>Belichtungsreihe vertikal gespiegelt</source>
-        <translation type="unfinished"></translation>
+        <translation>Exposure series flipped vertically</translation>
     </message>
     <message>
         <source>Bestehende Projekte eingeladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Existing projects loaded</translation>
     </message>
     <message>
         <source>EXIF-Informationen geöffnet</source>
-        <translation type="unfinished"></translation>
+        <translation>EXIF information opened</translation>
     </message>
     <message>
         <source>Einstellungen geöffnet</source>
-        <translation type="unfinished"></translation>
+        <translation>Settings opened</translation>
     </message>
     <message>
         <source>Einzelbilder per Drag &amp; Drop geladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Single images loaded by drag &amp; drop</translation>
     </message>
     <message>
         <source>Ergebnisbilder gespeichert</source>
-        <translation type="unfinished"></translation>
+        <translation>Result images saved</translation>
     </message>
     <message>
         <source>Fenster zurückgesetzt</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows reset</translation>
     </message>
     <message>
         <source>Grenzpixelanzeige angesehen</source>
-        <translation type="unfinished"></translation>
+        <translation>Clipped pixel display viewed</translation>
     </message>
     <message>
         <source>Größte geladene Bilddatei (in Megapixel)</source>
-        <translation type="unfinished"></translation>
+        <translation>Largest image file loaded (in megapixels)</translation>
     </message>
     <message>
         <source>Hilfe geöffnet</source>
-        <translation type="unfinished"></translation>
+        <translation>Help opened</translation>
     </message>
     <message>
         <source>Histogramm geöffnet</source>
-        <translation type="unfinished"></translation>
+        <translation>Histogram opened</translation>
     </message>
     <message>
         <source>Homepage aufgerufen</source>
-        <translation type="unfinished"></translation>
+        <translation>Homepage visited</translation>
     </message>
     <message>
         <source>Laden &amp; Speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Loading &amp; saving</translation>
     </message>
     <message>
         <source>Modulnutzung</source>
-        <translation type="unfinished"></translation>
+        <translation>Module use</translation>
     </message>
     <message>
         <source>Neue Projekte angelegt</source>
-        <translation type="unfinished"></translation>
+        <translation>New projects created</translation>
     </message>
     <message>
         <source>Ordner per Drag &amp; Drop geladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Folders loaded by drag &amp; drop</translation>
     </message>
     <message>
         <source>Post-Processing &amp; Voreinstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Post-processing &amp; presets</translation>
     </message>
     <message>
         <source>Programmstarts</source>
-        <translation type="unfinished"></translation>
+        <translation>Program starts</translation>
     </message>
     <message>
         <source>Projekte per Drag &amp; Drop geladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Projects loaded by drag &amp; drop</translation>
     </message>
     <message>
         <source>Statistik</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistics</translation>
     </message>
     <message>
         <source>Videos eingeladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Videos loaded</translation>
     </message>
     <message>
         <source>Videos per Drag &amp; Drop geladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Videos loaded by drag &amp; drop</translation>
     </message>
     <message>
         <source>Voreinstellungen erzeugt</source>
-        <translation type="unfinished"></translation>
+        <translation>Presets created</translation>
     </message>
     <message>
         <source>Voreinstellungen gelöscht</source>
-        <translation type="unfinished"></translation>
+        <translation>Presets deleted</translation>
     </message>
     <message>
         <source>Voreinstellungen umbenannt</source>
-        <translation type="unfinished"></translation>
+        <translation>Presets renamed</translation>
     </message>
     <message>
         <source>Zusatzfunktionen</source>
-        <translation type="unfinished"></translation>
+        <translation>Additional functions</translation>
     </message>
 </context>
 <context>
@@ -9672,47 +9640,47 @@
     <name>HDRStyleSelectWindow</name>
     <message>
         <source>Interface Stil anpassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Adjust interface style</translation>
     </message>
     <message>
         <source>Stil anpassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Adjust style</translation>
     </message>
     <message>
         <source>Tooltip ColorLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour of the interface</translation>
     </message>
     <message>
         <source>Tooltip ColorSelectLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose the colour of the interface</translation>
     </message>
     <message>
         <source>Tooltip helles Design</source>
-        <translation type="unfinished"></translation>
+        <translation>Use a light design</translation>
     </message>
     <message>
         <source>Tooltip rundes Design</source>
-        <translation type="unfinished"></translation>
+        <translation>Use a rounded design</translation>
     </message>
     <message>
         <source>Verwerfen</source>
-        <translation type="unfinished"></translation>
+        <translation>Discard</translation>
     </message>
     <message>
         <source>helles Design</source>
-        <translation type="unfinished"></translation>
+        <translation>light design</translation>
     </message>
     <message>
         <source>rundes Design</source>
-        <translation type="unfinished"></translation>
+        <translation>rounded design</translation>
     </message>
     <message>
         <source>tooltip Verwerfen</source>
-        <translation type="unfinished"></translation>
+        <translation>Discard the changes</translation>
     </message>
     <message>
         <source>tooltip Übernehmen</source>
-        <translation type="unfinished"></translation>
+        <translation>Apply the changes</translation>
     </message>
     <message>
         <source>Übernehmen</source>
@@ -9723,15 +9691,15 @@
     <name>HDRTMStyleWindow</name>
     <message>
         <source>Select a TMStyle Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose an HDR style</translation>
     </message>
     <message>
         <source>Tooltip TMStyleButtonPreset auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Use this HDR style</translation>
     </message>
     <message>
         <source>Welchen HDR-Stil bevorzugen Sie?</source>
-        <translation type="unfinished"></translation>
+        <translation>Which HDR style do you prefer?</translation>
     </message>
 </context>
 <context>
@@ -9742,7 +9710,7 @@
     </message>
     <message>
         <source>Löschen eines Undo-Punktes</source>
-        <translation type="unfinished"></translation>
+        <translation>Deleting an undo point</translation>
     </message>
     <message>
         <source>Nein</source>
@@ -9750,74 +9718,74 @@
     </message>
     <message>
         <source>Soll dieser Undo-Punkt wirklich gelöscht werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you really want to delete this undo point?</translation>
     </message>
     <message>
         <source>Undo-Eintrag</source>
-        <translation type="unfinished"></translation>
+        <translation>Undo entry</translation>
     </message>
     <message>
         <source>Undo-Einträge</source>
-        <translation type="unfinished"></translation>
+        <translation>Undo entries</translation>
     </message>
     <message>
         <source>tooltip Timeline-Punkt einladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Load this undo point</translation>
     </message>
     <message>
         <source>tooltip Timeline-Punkt löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete this undo point</translation>
     </message>
     <message>
         <source>verfügbar</source>
-        <translation type="unfinished"></translation>
+        <translation>available</translation>
     </message>
 </context>
 <context>
     <name>HDRTonemappingListWidget</name>
     <message>
         <source>hinzufügen</source>
-        <translation type="unfinished"></translation>
+        <translation>add</translation>
     </message>
     <message>
         <source>m_pFilterAllAct</source>
-        <translation type="unfinished"></translation>
+        <translation>All filters</translation>
     </message>
     <message>
         <source>m_pFilterArtisticAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Artistic filters</translation>
     </message>
     <message>
         <source>m_pFilterColorizeAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Colouring filters</translation>
     </message>
     <message>
         <source>m_pFilterEnhanceAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Enhancing filters</translation>
     </message>
     <message>
         <source>m_pFilterExposureAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Exposure filters</translation>
     </message>
     <message>
         <source>m_pFilterGeometryAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Geometry filters</translation>
     </message>
     <message>
         <source>m_pFilterMaskAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Mask filters</translation>
     </message>
     <message>
         <source>m_pFilterNoneAct</source>
-        <translation type="unfinished"></translation>
+        <translation>No filters</translation>
     </message>
     <message>
         <source>m_pFilterPanoramaAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Panorama filters</translation>
     </message>
     <message>
         <source>m_pFilterSmoothAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Smoothing filters</translation>
     </message>
 </context>
 <context>
@@ -9847,50 +9815,50 @@
     <name>IExposure</name>
     <message>
         <source>Es steht nicht genug Arbeitsspeicher zur Verfügung.</source>
-        <translation type="unfinished"></translation>
+        <translation>Not enough memory is available.</translation>
     </message>
     <message>
         <source>Es steht nicht genügend Arbeitsspeicher zur Verfügung.</source>
-        <translation type="unfinished"></translation>
+        <translation>Not enough memory is available.</translation>
     </message>
     <message>
         <source>Kritischer Fehler</source>
-        <translation type="unfinished"></translation>
+        <translation>Critical error</translation>
     </message>
 </context>
 <context>
     <name>PPOperators.xml</name>
     <message>
         <source>Amplitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplitude</translation>
     </message>
     <message>
         <source>Amplitude des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Set the amplitude of the filter</translation>
     </message>
     <message>
         <source>Analoges_Korn</source>
-        <translation type="unfinished"></translation>
+        <translation>Analogue grain</translation>
     </message>
     <message>
         <source>Analoges_Korn (HSL)</source>
-        <translation type="unfinished"></translation>
+        <translation>Analogue grain (HSL)</translation>
     </message>
     <message>
         <source>Analoges_Korn (HSV)</source>
-        <translation type="unfinished"></translation>
+        <translation>Analogue grain (HSV)</translation>
     </message>
     <message>
         <source>Artefakte</source>
-        <translation type="unfinished"></translation>
+        <translation>Artefacts</translation>
     </message>
     <message>
         <source>Artefakte des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Set the artefacts of the filter</translation>
     </message>
     <message>
         <source>Aufloesen</source>
-        <translation type="unfinished"></translation>
+        <translation>Dissolve</translation>
     </message>
     <message>
         <source>Belichtung</source>
@@ -9898,11 +9866,11 @@
     </message>
     <message>
         <source>Belichtung des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Set the exposure of the filter</translation>
     </message>
     <message>
         <source>Belichtung einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Set the exposure</translation>
     </message>
     <message>
         <source>Blau</source>
@@ -9910,19 +9878,19 @@
     </message>
     <message>
         <source>Blauanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Blue share</translation>
     </message>
     <message>
         <source>Blauanteil des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Set the blue share of the filter</translation>
     </message>
     <message>
         <source>Cyananteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyan share</translation>
     </message>
     <message>
         <source>Cyananteil des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Set the cyan share of the filter</translation>
     </message>
     <message>
         <source>Deckkraft</source>
@@ -9930,7 +9898,7 @@
     </message>
     <message>
         <source>Deckkraft des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Set the opacity of the filter</translation>
     </message>
     <message>
         <source>Details</source>
@@ -9938,7 +9906,7 @@
     </message>
     <message>
         <source>Details des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Set the details of the filter</translation>
     </message>
     <message>
         <source>Drehung</source>
@@ -9946,11 +9914,11 @@
     </message>
     <message>
         <source>Dynamik</source>
-        <translation type="unfinished"></translation>
+        <translation>Dynamics</translation>
     </message>
     <message>
         <source>Dynamik des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Set the dynamics of the filter</translation>
     </message>
     <message>
         <source>Dynamische Helligkeit</source>
@@ -9958,23 +9926,23 @@
     </message>
     <message>
         <source>Entrauschen (Banding)</source>
-        <translation type="unfinished"></translation>
+        <translation>Denoise (banding)</translation>
     </message>
     <message>
         <source>Entrauschen Farbwolken</source>
-        <translation type="unfinished"></translation>
+        <translation>Denoise colour clouds</translation>
     </message>
     <message>
         <source>Entrauschen Luminance (HD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Denoise luminance (HD)</translation>
     </message>
     <message>
         <source>Farbanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour share</translation>
     </message>
     <message>
         <source>Farbanteil des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Set the colour share of the filter</translation>
     </message>
     <message>
         <source>Farbdynamik</source>
@@ -9982,7 +9950,7 @@
     </message>
     <message>
         <source>Farbdynamik (Smart)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vibrance (smart)</translation>
     </message>
     <message>
         <source>Farbe</source>
@@ -9990,51 +9958,51 @@
     </message>
     <message>
         <source>Farbe wählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose colour</translation>
     </message>
     <message>
         <source>Farbkanal Gradation</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour channel gradation</translation>
     </message>
     <message>
         <source>Farbleuchtkraft</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour luminosity</translation>
     </message>
     <message>
         <source>Farbtemperatur</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour temperature</translation>
     </message>
     <message>
         <source>Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Hue</translation>
     </message>
     <message>
         <source>Feinheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Fineness</translation>
     </message>
     <message>
         <source>Feinheit des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Set the fineness of the filter</translation>
     </message>
     <message>
         <source>Formen, auf die der Filter wirkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Shapes the filter acts on</translation>
     </message>
     <message>
         <source>Fraktales_Korn</source>
-        <translation type="unfinished"></translation>
+        <translation>Fractal grain</translation>
     </message>
     <message>
         <source>Fraktales_Korn (HSL)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fractal grain (HSL)</translation>
     </message>
     <message>
         <source>Fraktales_Korn (HSV)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fractal grain (HSV)</translation>
     </message>
     <message>
         <source>Gamma</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma</translation>
     </message>
     <message>
         <source>Gamma Korrektur</source>
@@ -10042,35 +10010,35 @@
     </message>
     <message>
         <source>Gamma Korrektur des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Set the gamma correction of the filter</translation>
     </message>
     <message>
         <source>Gamma des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Set the gamma of the filter</translation>
     </message>
     <message>
         <source>Gelbanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Yellow share</translation>
     </message>
     <message>
         <source>Gelbanteil des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Set the yellow share of the filter</translation>
     </message>
     <message>
         <source>Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Smoothing</translation>
     </message>
     <message>
         <source>Glättung des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Set the smoothing of the filter</translation>
     </message>
     <message>
         <source>Gradationskurve</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradation curve</translation>
     </message>
     <message>
         <source>Graustufenumwandlung</source>
-        <translation type="unfinished"></translation>
+        <translation>Greyscale conversion</translation>
     </message>
     <message>
         <source>Größe</source>
@@ -10078,7 +10046,7 @@
     </message>
     <message>
         <source>Größe des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Set the size of the filter</translation>
     </message>
     <message>
         <source>Grün</source>
@@ -10086,31 +10054,31 @@
     </message>
     <message>
         <source>Grün des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Set the green of the filter</translation>
     </message>
     <message>
         <source>Grünanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Green share</translation>
     </message>
     <message>
         <source>Grünanteil des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Set the green share of the filter</translation>
     </message>
     <message>
         <source>Hauttöne</source>
-        <translation type="unfinished"></translation>
+        <translation>Skin tones</translation>
     </message>
     <message>
         <source>Hauttöne des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Set the skin tones of the filter</translation>
     </message>
     <message>
         <source>Hauttöne schützen</source>
-        <translation type="unfinished"></translation>
+        <translation>Protect skin tones</translation>
     </message>
     <message>
         <source>Hauttöne schützen des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Set the skin tone protection of the filter</translation>
     </message>
     <message>
         <source>Helligkeit</source>
@@ -10118,23 +10086,23 @@
     </message>
     <message>
         <source>Helligkeit Kontrast Gamma</source>
-        <translation type="unfinished"></translation>
+        <translation>Brightness contrast gamma</translation>
     </message>
     <message>
         <source>Helligkeit des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Set the brightness of the filter</translation>
     </message>
     <message>
         <source>Himmel</source>
-        <translation type="unfinished"></translation>
+        <translation>Sky</translation>
     </message>
     <message>
         <source>Himmel des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Set the sky of the filter</translation>
     </message>
     <message>
         <source>Horizont</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizon</translation>
     </message>
     <message>
         <source>Intensität</source>
@@ -10142,47 +10110,47 @@
     </message>
     <message>
         <source>Intensität des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Set the intensity of the filter</translation>
     </message>
     <message>
         <source>Iter Tonemapping Brillanz</source>
-        <translation type="unfinished"></translation>
+        <translation>Iterative tone mapping brilliance</translation>
     </message>
     <message>
         <source>Iter Tonemapping Kontrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Iterative tone mapping contrast</translation>
     </message>
     <message>
         <source>Iterationen</source>
-        <translation type="unfinished"></translation>
+        <translation>Iterations</translation>
     </message>
     <message>
         <source>Iterationen des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Set the iterations of the filter</translation>
     </message>
     <message>
         <source>Justieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Adjust</translation>
     </message>
     <message>
         <source>Justieren des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Set the adjustment of the filter</translation>
     </message>
     <message>
         <source>Kaleidoskop</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaleidoscope</translation>
     </message>
     <message>
         <source>Kirlian Leuchten</source>
-        <translation type="unfinished"></translation>
+        <translation>Kirlian glow</translation>
     </message>
     <message>
         <source>Kompression</source>
-        <translation type="unfinished"></translation>
+        <translation>Compression</translation>
     </message>
     <message>
         <source>Kompression des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Set the compression of the filter</translation>
     </message>
     <message>
         <source>Kontrast</source>
@@ -10190,31 +10158,31 @@
     </message>
     <message>
         <source>Kontrast des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Set the contrast of the filter</translation>
     </message>
     <message>
         <source>Kurve bearbeiten</source>
-        <translation type="unfinished"></translation>
+        <translation>Edit curve</translation>
     </message>
     <message>
         <source>Körnung hinzufügen</source>
-        <translation type="unfinished"></translation>
+        <translation>Add grain</translation>
     </message>
     <message>
         <source>Leuchten</source>
-        <translation type="unfinished"></translation>
+        <translation>Glow</translation>
     </message>
     <message>
         <source>Leuchten des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Set the glow of the filter</translation>
     </message>
     <message>
         <source>Licht</source>
-        <translation type="unfinished"></translation>
+        <translation>Light</translation>
     </message>
     <message>
         <source>Licht/Schatten anpassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Adjust light/shadow</translation>
     </message>
     <message>
         <source>Lichter</source>
@@ -10222,35 +10190,35 @@
     </message>
     <message>
         <source>Lichter abschneiden</source>
-        <translation type="unfinished"></translation>
+        <translation>Clip highlights</translation>
     </message>
     <message>
         <source>Lichter abschneiden des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Set the highlight clipping of the filter</translation>
     </message>
     <message>
         <source>Lichter anpassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Adjust highlights</translation>
     </message>
     <message>
         <source>Lichter anpassen des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Set the highlight adjustment of the filter</translation>
     </message>
     <message>
         <source>Lichter des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Set the highlights of the filter</translation>
     </message>
     <message>
         <source>Lichtkompression</source>
-        <translation type="unfinished"></translation>
+        <translation>Highlight compression</translation>
     </message>
     <message>
         <source>Lichtkompression des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Set the highlight compression of the filter</translation>
     </message>
     <message>
         <source>Linie im Bild ziehen</source>
-        <translation type="unfinished"></translation>
+        <translation>Draw a line in the image</translation>
     </message>
     <message>
         <source>Linsenkorrektur</source>
@@ -10258,155 +10226,155 @@
     </message>
     <message>
         <source>Local Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Local contrast</translation>
     </message>
     <message>
         <source>Luminanz</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminance</translation>
     </message>
     <message>
         <source>Luminanz Kontrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminance contrast</translation>
     </message>
     <message>
         <source>Luminanz addieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Add luminance</translation>
     </message>
     <message>
         <source>Luminanz addieren des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Set the added luminance of the filter</translation>
     </message>
     <message>
         <source>Luminanz des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Set the luminance of the filter</translation>
     </message>
     <message>
         <source>Makrodetail</source>
-        <translation type="unfinished"></translation>
+        <translation>Macro detail</translation>
     </message>
     <message>
         <source>Makrodetail des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Set the macro detail of the filter</translation>
     </message>
     <message>
         <source>Maske - Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Mask - details</translation>
     </message>
     <message>
         <source>Maske - Farbanteil Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Mask - blue share</translation>
     </message>
     <message>
         <source>Maske - Farbanteil Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Mask - green share</translation>
     </message>
     <message>
         <source>Maske - Farbanteil Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Mask - red share</translation>
     </message>
     <message>
         <source>Maske - Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Mask - hue</translation>
     </message>
     <message>
         <source>Maske - Gradation</source>
-        <translation type="unfinished"></translation>
+        <translation>Mask - gradation</translation>
     </message>
     <message>
         <source>Maske - Hauttöne</source>
-        <translation type="unfinished"></translation>
+        <translation>Mask - skin tones</translation>
     </message>
     <message>
         <source>Maske - Hauttöne schützen</source>
-        <translation type="unfinished"></translation>
+        <translation>Mask - protect skin tones</translation>
     </message>
     <message>
         <source>Maske - Himmelsfarben</source>
-        <translation type="unfinished"></translation>
+        <translation>Mask - sky colours</translation>
     </message>
     <message>
         <source>Maske - Lichter</source>
-        <translation type="unfinished"></translation>
+        <translation>Mask - highlights</translation>
     </message>
     <message>
         <source>Maske - Luminanz</source>
-        <translation type="unfinished"></translation>
+        <translation>Mask - luminance</translation>
     </message>
     <message>
         <source>Maske - MinMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Mask - min/max</translation>
     </message>
     <message>
         <source>Maske - Mitteltöne</source>
-        <translation type="unfinished"></translation>
+        <translation>Mask - midtones</translation>
     </message>
     <message>
         <source>Maske - NonDetails</source>
-        <translation type="unfinished"></translation>
+        <translation>Mask - non-details</translation>
     </message>
     <message>
         <source>Maske - Schatten</source>
-        <translation type="unfinished"></translation>
+        <translation>Mask - shadows</translation>
     </message>
     <message>
         <source>Maske - Sättigung</source>
-        <translation type="unfinished"></translation>
+        <translation>Mask - saturation</translation>
     </message>
     <message>
         <source>Maske - Verlauf</source>
-        <translation type="unfinished"></translation>
+        <translation>Mask - gradient</translation>
     </message>
     <message>
         <source>Maske - Vignette</source>
-        <translation type="unfinished"></translation>
+        <translation>Mask - vignette</translation>
     </message>
     <message>
         <source>Maske - organisches Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Mask - organic green</translation>
     </message>
     <message>
         <source>Maske anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Show mask</translation>
     </message>
     <message>
         <source>Maske anzeigen des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Set the mask display of the filter</translation>
     </message>
     <message>
         <source>Maske entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove mask</translation>
     </message>
     <message>
         <source>Maske glätten</source>
-        <translation type="unfinished"></translation>
+        <translation>Smooth mask</translation>
     </message>
     <message>
         <source>Maske glätten des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Set the mask smoothing of the filter</translation>
     </message>
     <message>
         <source>Maske invertieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Invert mask</translation>
     </message>
     <message>
         <source>Maske invertieren des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Set the mask inversion of the filter</translation>
     </message>
     <message>
         <source>Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Masking</translation>
     </message>
     <message>
         <source>Mikrodetail</source>
-        <translation type="unfinished"></translation>
+        <translation>Micro detail</translation>
     </message>
     <message>
         <source>Mikrodetail des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Set the micro detail of the filter</translation>
     </message>
     <message>
         <source>Mischmodus und Deckkraft des Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Blend mode and opacity of the filter</translation>
     </message>
     <message>
         <source>Mitteltöne</source>
@@ -10414,31 +10382,31 @@
     </message>
     <message>
         <source>Mitteltöne des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Set the midtones of the filter</translation>
     </message>
     <message>
         <source>Nebel reduzieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduce haze</translation>
     </message>
     <message>
         <source>NonDetails</source>
-        <translation type="unfinished"></translation>
+        <translation>Non-details</translation>
     </message>
     <message>
         <source>NonDetails des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Set the non-details of the filter</translation>
     </message>
     <message>
         <source>Normalisieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalise</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position</translation>
     </message>
     <message>
         <source>Punkt im Bild wählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pick a point in the image</translation>
     </message>
     <message>
         <source>Qualität</source>
@@ -10446,39 +10414,39 @@
     </message>
     <message>
         <source>Qualität des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Set the quality of the filter</translation>
     </message>
     <message>
         <source>RGB Transformation</source>
-        <translation type="unfinished"></translation>
+        <translation>RGB transformation</translation>
     </message>
     <message>
         <source>RGB Transformation (autom.)</source>
-        <translation type="unfinished"></translation>
+        <translation>RGB transformation (auto)</translation>
     </message>
     <message>
         <source>Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radius</translation>
     </message>
     <message>
         <source>Radius des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Set the radius of the filter</translation>
     </message>
     <message>
         <source>Rauheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Roughness</translation>
     </message>
     <message>
         <source>Rauheit des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Set the roughness of the filter</translation>
     </message>
     <message>
         <source>Rauschreduktion</source>
-        <translation type="unfinished"></translation>
+        <translation>Noise reduction</translation>
     </message>
     <message>
         <source>Rauschreduktion des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Set the noise reduction of the filter</translation>
     </message>
     <message>
         <source>Rot</source>
@@ -10486,11 +10454,11 @@
     </message>
     <message>
         <source>Rotanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Red share</translation>
     </message>
     <message>
         <source>Rotanteil des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Set the red share of the filter</translation>
     </message>
     <message>
         <source>Schatten</source>
@@ -10498,31 +10466,31 @@
     </message>
     <message>
         <source>Schatten abschneiden</source>
-        <translation type="unfinished"></translation>
+        <translation>Clip shadows</translation>
     </message>
     <message>
         <source>Schatten abschneiden des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Set the shadow clipping of the filter</translation>
     </message>
     <message>
         <source>Schatten anpassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Adjust shadows</translation>
     </message>
     <message>
         <source>Schatten anpassen des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Set the shadow adjustment of the filter</translation>
     </message>
     <message>
         <source>Schatten des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Set the shadows of the filter</translation>
     </message>
     <message>
         <source>Schutz</source>
-        <translation type="unfinished"></translation>
+        <translation>Protection</translation>
     </message>
     <message>
         <source>Schutz des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Set the protection of the filter</translation>
     </message>
     <message>
         <source>Schwarzpunkt</source>
@@ -10530,83 +10498,83 @@
     </message>
     <message>
         <source>Schwarzpunkt des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Set the black point of the filter</translation>
     </message>
     <message>
         <source>Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Sharpness</translation>
     </message>
     <message>
         <source>Schärfe des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Set the sharpness of the filter</translation>
     </message>
     <message>
         <source>Schärfen Chrominance (HD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sharpen chrominance (HD)</translation>
     </message>
     <message>
         <source>Schärfen Luminance (HD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sharpen luminance (HD)</translation>
     </message>
     <message>
         <source>Segmente</source>
-        <translation type="unfinished"></translation>
+        <translation>Segments</translation>
     </message>
     <message>
         <source>Segmente des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Set the segments of the filter</translation>
     </message>
     <message>
         <source>Sonnenstand</source>
-        <translation type="unfinished"></translation>
+        <translation>Sun position</translation>
     </message>
     <message>
         <source>Sonnenstand des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Set the sun position of the filter</translation>
     </message>
     <message>
         <source>Spiegelung</source>
-        <translation type="unfinished"></translation>
+        <translation>Mirroring</translation>
     </message>
     <message>
         <source>Spitzlichter wiederherstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Restore specular highlights</translation>
     </message>
     <message>
         <source>Spreizung</source>
-        <translation type="unfinished"></translation>
+        <translation>Spread</translation>
     </message>
     <message>
         <source>Spreizung des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Set the spread of the filter</translation>
     </message>
     <message>
         <source>Sterne</source>
-        <translation type="unfinished"></translation>
+        <translation>Stars</translation>
     </message>
     <message>
         <source>Sterne des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Set the stars of the filter</translation>
     </message>
     <message>
         <source>Sternenhimmel</source>
-        <translation type="unfinished"></translation>
+        <translation>Starry sky</translation>
     </message>
     <message>
         <source>Struktur</source>
-        <translation type="unfinished"></translation>
+        <translation>Structure</translation>
     </message>
     <message>
         <source>Struktur des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Set the structure of the filter</translation>
     </message>
     <message>
         <source>Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Strength</translation>
     </message>
     <message>
         <source>Stärke des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Set the strength of the filter</translation>
     </message>
     <message>
         <source>Sättigung</source>
@@ -10614,11 +10582,11 @@
     </message>
     <message>
         <source>Sättigung des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Set the saturation of the filter</translation>
     </message>
     <message>
         <source>Tageszeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Time of day</translation>
     </message>
     <message>
         <source>Temperatur</source>
@@ -10626,7 +10594,7 @@
     </message>
     <message>
         <source>Temperatur des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Set the temperature of the filter</translation>
     </message>
     <message>
         <source>Toleranz</source>
@@ -10634,43 +10602,43 @@
     </message>
     <message>
         <source>Toleranz des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Set the tolerance of the filter</translation>
     </message>
     <message>
         <source>Tonemapping Color Constancy</source>
-        <translation type="unfinished"></translation>
+        <translation>Tone mapping colour constancy</translation>
     </message>
     <message>
         <source>Tonemapping Retinex</source>
-        <translation type="unfinished"></translation>
+        <translation>Tone mapping Retinex</translation>
     </message>
     <message>
         <source>Twist</source>
-        <translation type="unfinished"></translation>
+        <translation>Twist</translation>
     </message>
     <message>
         <source>Twist des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Set the twist of the filter</translation>
     </message>
     <message>
         <source>Typ</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>Typ des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Set the type of the filter</translation>
     </message>
     <message>
         <source>Tönung</source>
-        <translation type="unfinished"></translation>
+        <translation>Toning</translation>
     </message>
     <message>
         <source>Uhrzeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Time</translation>
     </message>
     <message>
         <source>Uhrzeit des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Set the time of the filter</translation>
     </message>
     <message>
         <source>Verlauf</source>
@@ -10678,31 +10646,31 @@
     </message>
     <message>
         <source>Verwacklung</source>
-        <translation type="unfinished"></translation>
+        <translation>Camera shake</translation>
     </message>
     <message>
         <source>Verwacklung des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Set the camera shake of the filter</translation>
     </message>
     <message>
         <source>Verwacklungen reduzieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduce camera shake</translation>
     </message>
     <message>
         <source>Verwacklungen reduzieren (Farbe)</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduce camera shake (colour)</translation>
     </message>
     <message>
         <source>Violettanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Violet share</translation>
     </message>
     <message>
         <source>Violettanteil des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Set the violet share of the filter</translation>
     </message>
     <message>
         <source>Wave Distort</source>
-        <translation type="unfinished"></translation>
+        <translation>Wave distortion</translation>
     </message>
     <message>
         <source>Weiche Details</source>
@@ -10718,7 +10686,7 @@
     </message>
     <message>
         <source>Weichheit des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Set the softness of the filter</translation>
     </message>
     <message>
         <source>Weißpunkt</source>
@@ -10726,35 +10694,35 @@
     </message>
     <message>
         <source>Weißpunkt des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Set the white point of the filter</translation>
     </message>
     <message>
         <source>Wellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Waves</translation>
     </message>
     <message>
         <source>Wellen des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Set the waves of the filter</translation>
     </message>
     <message>
         <source>Wellenlänge</source>
-        <translation type="unfinished"></translation>
+        <translation>Wavelength</translation>
     </message>
     <message>
         <source>Wellenlänge des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Set the wavelength of the filter</translation>
     </message>
     <message>
         <source>Winkel</source>
-        <translation type="unfinished"></translation>
+        <translation>Angle</translation>
     </message>
     <message>
         <source>Winkel des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Set the angle of the filter</translation>
     </message>
     <message>
         <source>Zentrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Centre</translation>
     </message>
     <message>
         <source>Zoom</source>
@@ -10762,27 +10730,27 @@
     </message>
     <message>
         <source>Zoom des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Set the zoom of the filter</translation>
     </message>
     <message>
         <source>Zufall</source>
-        <translation type="unfinished"></translation>
+        <translation>Randomness</translation>
     </message>
     <message>
         <source>Zufall des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Set the randomness of the filter</translation>
     </message>
     <message>
         <source>_Mikrostruktur addieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Add micro structure</translation>
     </message>
     <message>
         <source>chromatische Aberrationen korrigieren</source>
-        <translation type="unfinished"></translation>
+        <translation>correct chromatic aberrations</translation>
     </message>
     <message>
         <source>gewogener Schwarz/Weißpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>weighted black/white point</translation>
     </message>
     <message>
         <source>hoch</source>
@@ -10790,11 +10758,11 @@
     </message>
     <message>
         <source>manueller Schwarz/Weißpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>manual black/white point</translation>
     </message>
     <message>
         <source>mehr</source>
-        <translation type="unfinished"></translation>
+        <translation>more</translation>
     </message>
     <message>
         <source>niedrig</source>
@@ -10802,15 +10770,15 @@
     </message>
     <message>
         <source>weniger</source>
-        <translation type="unfinished"></translation>
+        <translation>less</translation>
     </message>
     <message>
         <source>Übergang</source>
-        <translation type="unfinished"></translation>
+        <translation>Transition</translation>
     </message>
     <message>
         <source>Übergang des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Set the transition of the filter</translation>
     </message>
 </context>
 <context>
@@ -10821,7 +10789,7 @@
     </message>
     <message>
         <source>BRIVEX VERSION_PRO</source>
-        <translation type="unfinished"></translation>
+        <translation>Kavo</translation>
     </message>
     <message>
         <source>VERSION_NAME BRIVEX</source>
@@ -10836,11 +10804,11 @@
     <name>ProgressWindowTitle</name>
     <message>
         <source>Belichtungsoptimierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Exposure optimisation</translation>
     </message>
     <message>
         <source>Belichtungsreihe analysieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Analysing exposure series</translation>
     </message>
     <message>
         <source>Belichtungsreihe erzeugen</source>
@@ -10848,27 +10816,27 @@
     </message>
     <message>
         <source>Belichtungsreihe exportieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Export exposure series</translation>
     </message>
     <message>
         <source>Bild einladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Load image</translation>
     </message>
     <message>
         <source>Bild speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Save image</translation>
     </message>
     <message>
         <source>Bildausrichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Image alignment</translation>
     </message>
     <message>
         <source>Bilder laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Loading images</translation>
     </message>
     <message>
         <source>Bildsequenz Stapeln</source>
-        <translation type="unfinished"></translation>
+        <translation>Stacking image sequence</translation>
     </message>
     <message>
         <source>Bildvorbereitung</source>
@@ -10876,15 +10844,15 @@
     </message>
     <message>
         <source>Druck wird vorbereitet</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparing print</translation>
     </message>
     <message>
         <source>Geisterbildkorrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Ghosting correction</translation>
     </message>
     <message>
         <source>Gestapeltes Bild wird gespeichert...</source>
-        <translation type="unfinished"></translation>
+        <translation>Saving stacked image...</translation>
     </message>
     <message>
         <source>Ladevorgang</source>
@@ -10892,35 +10860,35 @@
     </message>
     <message>
         <source>Maske speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Save mask</translation>
     </message>
     <message>
         <source>Neuberechnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Recalculation</translation>
     </message>
     <message>
         <source>Nicht signifikante Bilder entfernen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Removing non-significant images...</translation>
     </message>
     <message>
         <source>Projekt laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Load project</translation>
     </message>
     <message>
         <source>Projekt speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Save project</translation>
     </message>
     <message>
         <source>RAW-Entwicklung</source>
-        <translation type="unfinished"></translation>
+        <translation>RAW development</translation>
     </message>
     <message>
         <source>Schärfeprüfung der Bildsequenz</source>
-        <translation type="unfinished"></translation>
+        <translation>Sharpness check of the image sequence</translation>
     </message>
     <message>
         <source>Signifikanz-Prüfung</source>
-        <translation type="unfinished"></translation>
+        <translation>Significance check</translation>
     </message>
     <message>
         <source>Stapelverarbeitung</source>
@@ -10928,19 +10896,19 @@
     </message>
     <message>
         <source>Super-Resolution berechnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculating super-resolution</translation>
     </message>
     <message>
         <source>Systemtexturen werden geladen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Loading system textures...</translation>
     </message>
     <message>
         <source>Textur erzeugen</source>
-        <translation type="unfinished"></translation>
+        <translation>Creating texture</translation>
     </message>
     <message>
         <source>Texturdatenbank einladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Load texture database</translation>
     </message>
     <message>
         <source>Texturdatenbank speichern</source>
@@ -10948,38 +10916,38 @@
     </message>
     <message>
         <source>Tiefenkarte speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Saving depth map</translation>
     </message>
     <message>
         <source>Tonemapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Tone mapping</translation>
     </message>
     <message>
         <source>Undo-Daten bereinigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cleaning up undo data</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video</translation>
     </message>
     <message>
         <source>Video in Bildsequenz umwandeln</source>
-        <translation type="unfinished"></translation>
+        <translation>Convert video to image sequence</translation>
     </message>
     <message>
         <source>Web-Animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Web animation</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Die Datei %1 ist keine gültige Korrekturdatei.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file %1 is not a valid correction file.</translation>
     </message>
     <message>
         <source>Die Datei %1 konnte nicht geschrieben werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file %1 could not be written.</translation>
     </message>
     <message>
         <source>Ja</source>
@@ -11001,84 +10969,84 @@
     <name>WindowsRegistryHelper</name>
     <message>
         <source>Brivex Kelvara Projektdatei</source>
-        <translation type="unfinished"></translation>
+        <translation>Brivex Kavo project file</translation>
     </message>
 </context>
 <context>
     <name>_QListWidget</name>
     <message>
         <source>aktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>activate</translation>
     </message>
     <message>
         <source>alle entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>remove all</translation>
     </message>
     <message>
         <source>deaktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>deactivate</translation>
     </message>
     <message>
         <source>entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>remove</translation>
     </message>
     <message>
         <source>kopieren</source>
-        <translation type="unfinished"></translation>
+        <translation>copy</translation>
     </message>
     <message>
         <source>m_pFilterAllActivateAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Activate all filters</translation>
     </message>
     <message>
         <source>m_pFilterAllDeactivateAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Deactivate all filters</translation>
     </message>
     <message>
         <source>m_pFilterAllSingleAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Only this filter active</translation>
     </message>
     <message>
         <source>m_pFilterAllToggleAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Toggle all filters</translation>
     </message>
     <message>
         <source>zum Listenanfang</source>
-        <translation type="unfinished"></translation>
+        <translation>to the top of the list</translation>
     </message>
     <message>
         <source>zum Listenende</source>
-        <translation type="unfinished"></translation>
+        <translation>to the end of the list</translation>
     </message>
     <message>
         <source>zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>reset</translation>
     </message>
 </context>
 <context>
     <name>_QListWidgetWithContextMenu</name>
     <message>
         <source>zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>reset</translation>
     </message>
 </context>
 <context>
     <name>_QPreviewLabel</name>
     <message>
         <source>Bitte einen Moment Geduld</source>
-        <translation type="unfinished"></translation>
+        <translation>Please wait a moment</translation>
     </message>
     <message>
         <source>ESC zum abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>ESC to cancel</translation>
     </message>
     <message>
         <source>Galerie wird erstellt</source>
-        <translation type="unfinished"></translation>
+        <translation>Creating gallery</translation>
     </message>
     <message>
         <source>Geisterbild Optimierung wird durchgeführt</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimising ghosting</translation>
     </message>
     <message>
         <source>Minute</source>
@@ -11094,11 +11062,11 @@
     </message>
     <message>
         <source>Vorschaubilder werden erzeugt</source>
-        <translation type="unfinished"></translation>
+        <translation>Creating preview images</translation>
     </message>
     <message>
         <source>verbleibende Berechnungszeit</source>
-        <translation type="unfinished"></translation>
+        <translation>remaining calculation time</translation>
     </message>
 </context>
 </TS>

@@ -5,7 +5,7 @@
     <name>CCompareDockWidget</name>
     <message>
         <source>Compare Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtre de comparaison</translation>
     </message>
     <message>
         <source>tooltip Compare Window Buffer Flip</source>
@@ -91,15 +91,15 @@
     </message>
     <message>
         <source>tooltip Crop Window Font Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Grand texte</translation>
     </message>
     <message>
         <source>tooltip Crop Window Font Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte normal</translation>
     </message>
     <message>
         <source>tooltip Crop Window Font Small</source>
-        <translation type="unfinished"></translation>
+        <translation>Petit texte</translation>
     </message>
     <message>
         <source>tooltip Crop Window Position Bottom</source>
@@ -137,19 +137,19 @@
     <name>CExposureSeries</name>
     <message>
         <source>(-1 .. 0 EV .. +1)</source>
-        <translation type="unfinished"></translation>
+        <translation>(-1 .. 0 IL .. +1)</translation>
     </message>
     <message>
         <source>(-2 .. 0 EV .. +2)</source>
-        <translation type="unfinished"></translation>
+        <translation>(-2 .. 0 IL .. +2)</translation>
     </message>
     <message>
         <source>(-4 .. 0 EV .. +4)</source>
-        <translation type="unfinished"></translation>
+        <translation>(-4 .. 0 IL .. +4)</translation>
     </message>
     <message>
         <source>(-6 .. 0 EV .. +6)</source>
-        <translation type="unfinished"></translation>
+        <translation>(-6 .. 0 IL .. +6)</translation>
     </message>
     <message>
         <source>Abbrechen</source>
@@ -604,19 +604,19 @@
     <name>CGePaBottomControls</name>
     <message>
         <source>Beenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>GeometryShowAll</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout afficher</translation>
     </message>
     <message>
         <source>GeometryShowNone</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne rien afficher</translation>
     </message>
     <message>
         <source>GeometryShowSingle</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la sélection</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -624,11 +624,11 @@
     </message>
     <message>
         <source>tooltip Geometry Window Add Negative</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une géométrie qui retire l'effet</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Add Positive</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une géométrie qui applique l'effet</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Beenden</source>
@@ -636,31 +636,31 @@
     </message>
     <message>
         <source>tooltip Geometry Window Delete Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la géométrie sélectionnée</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Display Geometries All</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher toutes les géométries</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Display Geometries None</source>
-        <translation type="unfinished"></translation>
+        <translation>N'afficher aucune géométrie</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Display Geometries Single</source>
-        <translation type="unfinished"></translation>
+        <translation>N'afficher que la géométrie sélectionnée</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Duplicate Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Dupliquer la géométrie sélectionnée</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Invert All</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverser toutes les géométries</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Invert Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverser la géométrie sélectionnée</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Reset</source>
@@ -668,62 +668,62 @@
     </message>
     <message>
         <source>tooltip Geometry Window Select Next Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner la géométrie suivante</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Select Previous Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner la géométrie précédente</translation>
     </message>
 </context>
 <context>
     <name>CGePaTopControls</name>
     <message>
         <source>Gering</source>
-        <translation type="unfinished"></translation>
+        <translation>Faible</translation>
     </message>
     <message>
         <source>Hoch</source>
-        <translation type="unfinished"></translation>
+        <translation>Élevé</translation>
     </message>
     <message>
         <source>Raute</source>
-        <translation type="unfinished"></translation>
+        <translation>Losange</translation>
     </message>
     <message>
         <source>Rechteck</source>
-        <translation type="unfinished"></translation>
+        <translation>Rectangle</translation>
     </message>
     <message>
         <source>Rundung</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrondi</translation>
     </message>
     <message>
         <source>Scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Net</translation>
     </message>
     <message>
         <source>Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Netteté</translation>
     </message>
     <message>
         <source>Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensité</translation>
     </message>
     <message>
         <source>Weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Doux</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Exponent</source>
-        <translation type="unfinished"></translation>
+        <translation>Forme de la transition</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensité de l'effet</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Sharpness</source>
-        <translation type="unfinished"></translation>
+        <translation>Netteté du bord</translation>
     </message>
 </context>
 <context>
@@ -1079,7 +1079,7 @@
     </message>
     <message>
         <source>Histogramm</source>
-        <translation type="unfinished"></translation>
+        <translation>Histogramme</translation>
     </message>
     <message>
         <source>RGB:</source>
@@ -1118,19 +1118,19 @@
     </message>
     <message>
         <source>tooltip CRawModuleInformationAera Exif ExposureTime</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps de pose</translation>
     </message>
     <message>
         <source>tooltip CRawModuleInformationAera Exif FNumber</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouverture</translation>
     </message>
     <message>
         <source>tooltip CRawModuleInformationAera Exif FocalLength</source>
-        <translation type="unfinished"></translation>
+        <translation>Focale</translation>
     </message>
     <message>
         <source>tooltip CRawModuleInformationAera Exif ISOSpeedRatings</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensibilité ISO</translation>
     </message>
 </context>
 <context>
@@ -1141,7 +1141,7 @@
     </message>
     <message>
         <source>Schließen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Anwenden</source>
@@ -1176,11 +1176,11 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosité de l'aperçu</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Grossissement de l'aperçu</translation>
     </message>
 </context>
 <context>
@@ -1207,7 +1207,7 @@
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>Ja</source>
@@ -2099,7 +2099,7 @@
     </message>
     <message>
         <source>Schließen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
@@ -2583,7 +2583,7 @@
     </message>
     <message>
         <source>Schließen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Soll die aktuelle Texturdatenbank wirklich ersetzt werden?</source>
@@ -2648,7 +2648,7 @@
     <name>CSePlBottomControls</name>
     <message>
         <source>Schließen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
@@ -2674,7 +2674,7 @@
     </message>
     <message>
         <source>Schließen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Selektives Malen</source>
@@ -2720,7 +2720,7 @@
     </message>
     <message>
         <source>Beenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Datenaustausch</source>
@@ -2853,55 +2853,55 @@
     <name>CSuRe_TopControls</name>
     <message>
         <source>SRCompare_DisplayType_0</source>
-        <translation type="unfinished"></translation>
+        <translation>Côte à côte</translation>
     </message>
     <message>
         <source>SRCompare_DisplayType_1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue partagée</translation>
     </message>
     <message>
         <source>SRCompare_DisplayType_2</source>
-        <translation type="unfinished"></translation>
+        <translation>Original seul</translation>
     </message>
     <message>
         <source>SRCompare_DisplayType_3</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultat seul</translation>
     </message>
     <message>
         <source>tooltip Super Resolution Compare Window Display Mode0</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les deux images côte à côte</translation>
     </message>
     <message>
         <source>tooltip Super Resolution Compare Window Display Mode1</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher une image partagée par une ligne mobile</translation>
     </message>
     <message>
         <source>tooltip Super Resolution Compare Window Display Mode2</source>
-        <translation type="unfinished"></translation>
+        <translation>N'afficher que l'image originale</translation>
     </message>
     <message>
         <source>tooltip Super Resolution Compare Window Display Mode3</source>
-        <translation type="unfinished"></translation>
+        <translation>N'afficher que l'image agrandie</translation>
     </message>
     <message>
         <source>tooltip Super Resolution Compare Window Quality Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualité de l'agrandissement</translation>
     </message>
     <message>
         <source>tooltip Super Resolution Compare Window Radar</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue d'ensemble de l'image entière</translation>
     </message>
     <message>
         <source>tooltip Super Resolution Compare Window Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Grossissement</translation>
     </message>
     <message>
         <source>tooltip Super Resolution Compare Window Zoom Mode0</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher à 100 %</translation>
     </message>
     <message>
         <source>tooltip Super Resolution Compare Window Zoom Mode1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuster à la fenêtre</translation>
     </message>
     <message>
         <source>tooltip Super Resolution Compare Window Zoom Strength</source>
@@ -2923,19 +2923,19 @@
     </message>
     <message>
         <source>Geben Sie eine linke Begrenzung ein.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez une limite gauche.</translation>
     </message>
     <message>
         <source>Geben Sie eine rechte Begrenzung ein.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez une limite droite.</translation>
     </message>
     <message>
         <source>Geben Sie einen Zeitindex ein.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez un index temporel.</translation>
     </message>
     <message>
         <source>Linke Begrenzung</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite gauche</translation>
     </message>
     <message>
         <source>OK</source>
@@ -2943,11 +2943,11 @@
     </message>
     <message>
         <source>Rechte Begrenzung</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite droite</translation>
     </message>
     <message>
         <source>Zeitindex</source>
-        <translation type="unfinished"></translation>
+        <translation>Index temporel</translation>
     </message>
 </context>
 <context>
@@ -3225,7 +3225,7 @@
     </message>
     <message>
         <source>Schließen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window Add Layer</source>
@@ -3266,15 +3266,15 @@
     <name>HDRAboutWindow</name>
     <message>
         <source>About Groupbox Credits</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <source>About Groupbox License</source>
-        <translation type="unfinished"></translation>
+        <translation>Licences</translation>
     </message>
     <message>
         <source>About Groupbox Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Remerciements</translation>
     </message>
     <message>
         <source>About License Liste</source>
@@ -3822,23 +3822,23 @@
     </message>
     <message>
         <source>HDR WeightPreset Congruence</source>
-        <translation type="unfinished"></translation>
+        <translation>Concordance</translation>
     </message>
     <message>
         <source>HDR WeightPreset Luminance</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminance</translation>
     </message>
     <message>
         <source>HDR WeightPreset LuminanceCongruence</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminance et concordance</translation>
     </message>
     <message>
         <source>HDR WeightPreset custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnalisé</translation>
     </message>
     <message>
         <source>HDR WeightPreset equal</source>
-        <translation type="unfinished"></translation>
+        <translation>Égal</translation>
     </message>
     <message>
         <source>HDR WeightPresets</source>
@@ -3940,128 +3940,128 @@
     </message>
     <message>
         <source>Schließen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Select a Gradient Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un dégradé prédéfini</translation>
     </message>
     <message>
         <source>Tooltip GradientButtonPreset auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser ce dégradé</translation>
     </message>
 </context>
 <context>
     <name>HDRGrainDefaultWindow</name>
     <message>
         <source>GrainDefault 1 Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Grain fin</translation>
     </message>
     <message>
         <source>GrainDefault 2 Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Grain grossier</translation>
     </message>
     <message>
         <source>Select a GrainDefault Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un style de grain</translation>
     </message>
     <message>
         <source>Tooltip GrainDefaultButton aktiv auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser ce style de grain</translation>
     </message>
     <message>
         <source>Tooltip GrainDefaultButton inaktiv auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser ce style de grain</translation>
     </message>
     <message>
         <source>Welchen GrainDefault-Stil bevorzugen Sie?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quel style de grain préférez-vous ?</translation>
     </message>
 </context>
 <context>
     <name>HDRHistogramDockWidget</name>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>G</source>
-        <translation type="unfinished"></translation>
+        <translation>V</translation>
     </message>
     <message>
         <source>HDRHistogramDockWidget Infotext</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche la répartition de la luminosité et des couleurs de l'image.</translation>
     </message>
     <message>
         <source>Luminanz</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminance</translation>
     </message>
     <message>
         <source>R</source>
-        <translation type="unfinished"></translation>
+        <translation>R</translation>
     </message>
     <message>
         <source>kumulativ</source>
-        <translation type="unfinished"></translation>
+        <translation>cumulé</translation>
     </message>
     <message>
         <source>tooltip Histogramm Blauanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le canal bleu</translation>
     </message>
     <message>
         <source>tooltip Histogramm Grünanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le canal vert</translation>
     </message>
     <message>
         <source>tooltip Histogramm Luminanz</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la luminance</translation>
     </message>
     <message>
         <source>tooltip Histogramm Rotanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le canal rouge</translation>
     </message>
     <message>
         <source>tooltip Histogramm kumulativ</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher l'histogramme cumulé</translation>
     </message>
 </context>
 <context>
     <name>HDRHistoryView</name>
     <message>
         <source>Auflösung</source>
-        <translation type="unfinished"></translation>
+        <translation>Résolution</translation>
     </message>
     <message>
         <source>Automatisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatique</translation>
     </message>
     <message>
         <source>Bilder</source>
-        <translation type="unfinished"></translation>
+        <translation>Images</translation>
     </message>
     <message>
         <source>Eintrag</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrée</translation>
     </message>
     <message>
         <source>Heute</source>
-        <translation type="unfinished"></translation>
+        <translation>Aujourd'hui</translation>
     </message>
     <message>
         <source>Hinzugefügt</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouté</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique</translation>
     </message>
     <message>
         <source>History löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer l'historique</translation>
     </message>
     <message>
         <source>History löschen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer l'historique ?</translation>
     </message>
     <message>
         <source>Ja</source>
@@ -4069,27 +4069,27 @@
     </message>
     <message>
         <source>Kameradaten</source>
-        <translation type="unfinished"></translation>
+        <translation>Données de l'appareil</translation>
     </message>
     <message>
         <source>Letzte 30 Tage</source>
-        <translation type="unfinished"></translation>
+        <translation>30 derniers jours</translation>
     </message>
     <message>
         <source>Letzte 7 Tage</source>
-        <translation type="unfinished"></translation>
+        <translation>7 derniers jours</translation>
     </message>
     <message>
         <source>Letzte 90 Tage</source>
-        <translation type="unfinished"></translation>
+        <translation>90 derniers jours</translation>
     </message>
     <message>
         <source>Letztes Jahr</source>
-        <translation type="unfinished"></translation>
+        <translation>Année dernière</translation>
     </message>
     <message>
         <source>Megapixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Mégapixels</translation>
     </message>
     <message>
         <source>Nein</source>
@@ -4097,62 +4097,62 @@
     </message>
     <message>
         <source>Projekte</source>
-        <translation type="unfinished"></translation>
+        <translation>Projets</translation>
     </message>
     <message>
         <source>Schließen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Suche</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher</translation>
     </message>
     <message>
         <source>Wollen Sie alle History Einträge endgültig löschen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous supprimer définitivement toutes les entrées de l'historique ?</translation>
     </message>
     <message>
         <source>keine Einträge gefunden</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune entrée trouvée</translation>
     </message>
 </context>
 <context>
     <name>HDRImagePreview</name>
     <message>
         <source>Abkürzung Megapixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Mpx</translation>
     </message>
     <message>
         <source>Grenzpixel anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les pixels écrêtés</translation>
     </message>
     <message>
         <source>ISO</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO</translation>
     </message>
     <message>
         <source>Originalgröße</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille réelle</translation>
     </message>
     <message>
         <source>Pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Pixels</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position</translation>
     </message>
     <message>
         <source>Tooltip DisplayQuality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualité de l'affichage</translation>
     </message>
     <message>
         <source>Vorschaumodus an/aus</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode aperçu activé/désactivé</translation>
     </message>
     <message>
         <source>Zoomfaktor</source>
-        <translation type="unfinished"></translation>
+        <translation>Facteur de zoom</translation>
     </message>
     <message>
         <source>größer</source>
@@ -4164,97 +4164,97 @@
     </message>
     <message>
         <source>passende Größe</source>
-        <translation type="unfinished"></translation>
+        <translation>ajusté</translation>
     </message>
 </context>
 <context>
     <name>HDRInfoDialog</name>
     <message>
         <source>Informationen</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations</translation>
     </message>
 </context>
 <context>
     <name>HDRMainWindow</name>
     <message>
         <source>64-Bit</source>
-        <translation type="unfinished"></translation>
+        <translation>64 bits</translation>
     </message>
     <message>
         <source>Addon</source>
-        <translation type="unfinished"></translation>
+        <translation>Module</translation>
     </message>
     <message>
         <source>Addon Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations sur le module</translation>
     </message>
     <message>
         <source>Addon Informationen</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations sur le module</translation>
     </message>
     <message>
         <source>Addon entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer un module</translation>
     </message>
     <message>
         <source>Addon entfernt</source>
-        <translation type="unfinished"></translation>
+        <translation>Module retiré</translation>
     </message>
     <message>
         <source>Addon importieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer un module</translation>
     </message>
     <message>
         <source>Addon importiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Module importé</translation>
     </message>
     <message>
         <source>Addons</source>
-        <translation type="unfinished"></translation>
+        <translation>Modules</translation>
     </message>
     <message>
         <source>Aktivierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Activation</translation>
     </message>
     <message>
         <source>Alle Dateien</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers</translation>
     </message>
     <message>
         <source>Ansicht</source>
-        <translation type="unfinished"></translation>
+        <translation>Affichage</translation>
     </message>
     <message>
         <source>Automatisch gespeichertes Projekt</source>
-        <translation type="unfinished"></translation>
+        <translation>Projet enregistré automatiquement</translation>
     </message>
     <message>
         <source>Automatisch öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir automatiquement</translation>
     </message>
     <message>
         <source>BIASframes auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir les images de biais</translation>
     </message>
     <message>
         <source>Bearbeiten</source>
-        <translation type="unfinished"></translation>
+        <translation>Édition</translation>
     </message>
     <message>
         <source>Beenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Beispiel laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger un exemple</translation>
     </message>
     <message>
         <source>Beispielprojekte können nicht exportiert werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les projets d'exemple ne peuvent pas être exportés.</translation>
     </message>
     <message>
         <source>Beispielprojekte können nicht überschrieben werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les projets d'exemple ne peuvent pas être remplacés.</translation>
     </message>
     <message>
         <source>Belichtungsreihe</source>
@@ -4262,167 +4262,167 @@
     </message>
     <message>
         <source>Belichtungsreihe exportieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter la série d'expositions</translation>
     </message>
     <message>
         <source>Belichtungsreihe fehlgeschlagen</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la série d'expositions</translation>
     </message>
     <message>
         <source>Belichtungsreihe wird erzeugt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Création de la série d'expositions.</translation>
     </message>
     <message>
         <source>Belichtungsreihe wird exportiert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportation de la série d'expositions.</translation>
     </message>
     <message>
         <source>Belichtungsreihenanalyse: BildNr</source>
-        <translation type="unfinished"></translation>
+        <translation>Image n°</translation>
     </message>
     <message>
         <source>Belichtungsreihenanalyse: Einleitung</source>
-        <translation type="unfinished"></translation>
+        <translation>L'analyse vérifie l'exposition et la netteté des images actives de la série.</translation>
     </message>
     <message>
         <source>Belichtungsreihenanalyse: Es wurden keine Auffälligkeiten in den aktiven Bildern der Belichtungsreihe gefunden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse de la série : rien d'anormal n'a été trouvé dans les images actives de la série.</translation>
     </message>
     <message>
         <source>Belichtungsreihenanalyse: Lum -1</source>
-        <translation type="unfinished"></translation>
+        <translation>un peu trop sombre</translation>
     </message>
     <message>
         <source>Belichtungsreihenanalyse: Lum -2</source>
-        <translation type="unfinished"></translation>
+        <translation>beaucoup trop sombre</translation>
     </message>
     <message>
         <source>Belichtungsreihenanalyse: Lum 1</source>
-        <translation type="unfinished"></translation>
+        <translation>un peu trop clair</translation>
     </message>
     <message>
         <source>Belichtungsreihenanalyse: Lum 2</source>
-        <translation type="unfinished"></translation>
+        <translation>beaucoup trop clair</translation>
     </message>
     <message>
         <source>Belichtungsreihenanalyse: Nur 1 Bild aktiv</source>
-        <translation type="unfinished"></translation>
+        <translation>Une seule image est active.</translation>
     </message>
     <message>
         <source>Belichtungsreihenanalyse: Sharp 1</source>
-        <translation type="unfinished"></translation>
+        <translation>légèrement flou</translation>
     </message>
     <message>
         <source>Belichtungsreihenanalyse: Sharp 2</source>
-        <translation type="unfinished"></translation>
+        <translation>flou</translation>
     </message>
     <message>
         <source>Belichtungsreihenanalyse: Window Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse de la série d'expositions</translation>
     </message>
     <message>
         <source>Belichtungsreihenanalyse: mind. 1 Bild aktiv</source>
-        <translation type="unfinished"></translation>
+        <translation>Au moins une image doit rester active.</translation>
     </message>
     <message>
         <source>Benchmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Banc d'essai</translation>
     </message>
     <message>
         <source>Berechne Post Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcul du post-traitement</translation>
     </message>
     <message>
         <source>Bestellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Commander</translation>
     </message>
     <message>
         <source>Bild einladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger une image</translation>
     </message>
     <message>
         <source>Bildbrowser können im Filter-Plugin-Modus nicht verwendet werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les navigateurs d'images ne sont pas disponibles en mode module externe.</translation>
     </message>
     <message>
         <source>Bilddaten aus dem Filter-Plugin können nicht im Stand-Alone-Modus geladen werden. Bitte schließen Sie den Stand-Alone-Modus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les données d'image du module externe ne peuvent pas être chargées en mode autonome. Veuillez quitter le mode autonome.</translation>
     </message>
     <message>
         <source>Bilddaten werden gedreht</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotation des données d'image</translation>
     </message>
     <message>
         <source>Bilddaten werden gespiegelt</source>
-        <translation type="unfinished"></translation>
+        <translation>Retournement des données d'image</translation>
     </message>
     <message>
         <source>Bilddaten werden zugeschnitten</source>
-        <translation type="unfinished"></translation>
+        <translation>Recadrage des données d'image</translation>
     </message>
     <message>
         <source>Bilddaten-Browser...</source>
-        <translation type="unfinished"></translation>
+        <translation>Navigateur de données d'image...</translation>
     </message>
     <message>
         <source>Bildfunktionen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonctions d'image</translation>
     </message>
     <message>
         <source>Bildsequenz Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecteur de séquence d'images</translation>
     </message>
     <message>
         <source>Bildsequenz laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger une séquence d'images</translation>
     </message>
     <message>
         <source>Bitte laden Sie nur Videodateien ein.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez charger uniquement des fichiers vidéo.</translation>
     </message>
     <message>
         <source>Bitte nur eine Video-Datei einladen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez charger un seul fichier vidéo.</translation>
     </message>
     <message>
         <source>Brivex Kelvara Start</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;center&gt;&lt;p&gt;&lt;img src="images/startup.png"&gt;&lt;/p&gt;&lt;p&gt;&lt;font size="5"&gt;Bienvenue&lt;/font&gt;&lt;/p&gt;&lt;p&gt;&lt;a href="CODE_HOMEPAGEURL"&gt;CODE_HOMEPAGEURL&lt;/a&gt;&lt;/p&gt;&lt;/center&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Brivex-Kelvara Projektdatei</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de projet Brivex Kavo</translation>
     </message>
     <message>
         <source>Compare Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtre de comparaison</translation>
     </message>
     <message>
         <source>DARKframes auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir les images de noir</translation>
     </message>
     <message>
         <source>Das Addon konnte nicht vollständig entfernt werden:</source>
-        <translation type="unfinished"></translation>
+        <translation>Le module n'a pas pu être retiré entièrement :</translation>
     </message>
     <message>
         <source>Das Addon wurde erfolgtreich entfernt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le module a été retiré avec succès.</translation>
     </message>
     <message>
         <source>Das Addon wurde erfolgtreich importiert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le module a été importé avec succès.</translation>
     </message>
     <message>
         <source>Das Ergebnisbild wurde nicht geschrieben:</source>
-        <translation type="unfinished"></translation>
+        <translation>L'image résultat n'a pas été écrite :</translation>
     </message>
     <message>
         <source>Datei</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier</translation>
     </message>
     <message>
         <source>Dateien des Addons konnten nicht kopiert werden:</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fichiers du module n'ont pas pu être copiés :</translation>
     </message>
     <message>
         <source>Dateifehler:</source>
@@ -4430,195 +4430,195 @@
     </message>
     <message>
         <source>Deaktivierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivation</translation>
     </message>
     <message>
         <source>Defaultfont</source>
-        <translation type="unfinished"></translation>
+        <translation>Police par défaut</translation>
     </message>
     <message>
         <source>Der Exportordner ist nicht privat und wird nicht verwendet:</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier d'exportation n'est pas privé et n'est pas utilisé :</translation>
     </message>
     <message>
         <source>Die Stapelverarbeitung kann im Filter-Plugin-Modus nicht gestartet werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le traitement par lots ne peut pas démarrer en mode module externe.</translation>
     </message>
     <message>
         <source>Diese Erweiterung wird mit dem nächsten Start der Hauptanwendung wirksam.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette extension prendra effet au prochain démarrage de l'application.</translation>
     </message>
     <message>
         <source>Dieses Addon benötigt mindestens die Programmversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce module nécessite au moins la version</translation>
     </message>
     <message>
         <source>Dieses Addon ist nicht kompatibel zu</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce module n'est pas compatible avec</translation>
     </message>
     <message>
         <source>Drucken fehlgeschlagen</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l'impression</translation>
     </message>
     <message>
         <source>Eine neue Version ist verfügbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Une nouvelle version est disponible</translation>
     </message>
     <message>
         <source>Einstellungen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages...</translation>
     </message>
     <message>
         <source>Ergebnisbild drucken...</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer l'image résultat...</translation>
     </message>
     <message>
         <source>Ergebnisbild extern öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir l'image résultat dans un autre programme</translation>
     </message>
     <message>
         <source>Ergebnisbild in die Zwischenablage...</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier l'image résultat dans le presse-papiers...</translation>
     </message>
     <message>
         <source>Ergebnisbild speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer l'image résultat</translation>
     </message>
     <message>
         <source>Erneut speichern?</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer à nouveau ?</translation>
     </message>
     <message>
         <source>Erstellt mit</source>
-        <translation type="unfinished"></translation>
+        <translation>Créé avec</translation>
     </message>
     <message>
         <source>Es konnten keine importierten Addons gefunden werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun module importé n'a été trouvé.</translation>
     </message>
     <message>
         <source>Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. Wollen Sie die Undo-Punkte automatisch bereinigen lassen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Il reste peu de mémoire pour d'autres points d'annulation. Voulez-vous les nettoyer automatiquement ?</translation>
     </message>
     <message>
         <source>Es wurde ein automatisch gespeichertes Projekt gefunden. Wollen Sie dieses einladen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Un projet enregistré automatiquement a été trouvé. Voulez-vous le charger ?</translation>
     </message>
     <message>
         <source>Exif</source>
-        <translation type="unfinished"></translation>
+        <translation>Exif</translation>
     </message>
     <message>
         <source>Exif-Informationen</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations Exif</translation>
     </message>
     <message>
         <source>Expertenmodus</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode expert</translation>
     </message>
     <message>
         <source>Export fehlgeschlagen</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l'exportation</translation>
     </message>
     <message>
         <source>Export nicht möglich</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportation impossible</translation>
     </message>
     <message>
         <source>Extras</source>
-        <translation type="unfinished"></translation>
+        <translation>Outils</translation>
     </message>
     <message>
         <source>FLATframes auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir les images de plage de lumière</translation>
     </message>
     <message>
         <source>Fenster zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser les fenêtres</translation>
     </message>
     <message>
         <source>Font...</source>
-        <translation type="unfinished"></translation>
+        <translation>Police...</translation>
     </message>
     <message>
         <source>Fontsize 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille de police 1</translation>
     </message>
     <message>
         <source>Fontsize 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille de police 2</translation>
     </message>
     <message>
         <source>Fontsize 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille de police 3</translation>
     </message>
     <message>
         <source>Fontsize 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille de police 4</translation>
     </message>
     <message>
         <source>Fontsize 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille de police 5</translation>
     </message>
     <message>
         <source>Fontsize...</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille de police...</translation>
     </message>
     <message>
         <source>Für hohe Videoauflösungen wird eine große Menge Arbeitsspeicher benötigt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les hautes résolutions vidéo nécessitent beaucoup de mémoire.</translation>
     </message>
     <message>
         <source>Gestapeltes Bild einladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger l'image empilée</translation>
     </message>
     <message>
         <source>Gewählter Ausschnitt unterschreitet die Mindestgröße. Ausschnitt wird anpasst</source>
-        <translation type="unfinished"></translation>
+        <translation>La zone choisie est plus petite que la taille minimale. Elle est ajustée</translation>
     </message>
     <message>
         <source>HDR Algorithmen</source>
-        <translation type="unfinished"></translation>
+        <translation>Algorithmes HDR</translation>
     </message>
     <message>
         <source>HDR-Histogramm</source>
-        <translation type="unfinished"></translation>
+        <translation>Histogramme HDR</translation>
     </message>
     <message>
         <source>Histogramm</source>
-        <translation type="unfinished"></translation>
+        <translation>Histogramme</translation>
     </message>
     <message>
         <source>Homepage URL</source>
-        <translation type="unfinished"></translation>
+        <translation>CODE_HOMEPAGEURL</translation>
     </message>
     <message>
         <source>HomepageURL NEUTRAL</source>
-        <translation type="unfinished"></translation>
+        <translation>https://www.norvane.example/</translation>
     </message>
     <message>
         <source>Ihre Programmversion ist</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre version du programme est</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>Informationen</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations</translation>
     </message>
     <message>
         <source>Informationsfenster</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtre d'information</translation>
     </message>
     <message>
         <source>Interface ein/ausblenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher/masquer l'interface</translation>
     </message>
     <message>
         <source>Ja</source>
@@ -4626,79 +4626,79 @@
     </message>
     <message>
         <source>Kurvendatei einladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger un fichier de courbe</translation>
     </message>
     <message>
         <source>Kurvendatei speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le fichier de courbe</translation>
     </message>
     <message>
         <source>Kuvendatei</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de courbe</translation>
     </message>
     <message>
         <source>LIGHTframes auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir les images de lumière</translation>
     </message>
     <message>
         <source>Ladevorgang abgelehnt</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement refusé</translation>
     </message>
     <message>
         <source>Maske speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le masque</translation>
     </message>
     <message>
         <source>Maske wird gespeichert</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement du masque</translation>
     </message>
     <message>
         <source>Masterbias</source>
-        <translation type="unfinished"></translation>
+        <translation>Biais de référence</translation>
     </message>
     <message>
         <source>Masterdark</source>
-        <translation type="unfinished"></translation>
+        <translation>Noir de référence</translation>
     </message>
     <message>
         <source>Masterflat</source>
-        <translation type="unfinished"></translation>
+        <translation>Plage de référence</translation>
     </message>
     <message>
         <source>Masterlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumière de référence</translation>
     </message>
     <message>
         <source>Mein Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Ma vidéo</translation>
     </message>
     <message>
         <source>My Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Ma courbe</translation>
     </message>
     <message>
         <source>My Texturdatabase</source>
-        <translation type="unfinished"></translation>
+        <translation>Ma base de textures</translation>
     </message>
     <message>
         <source>MyImage</source>
-        <translation type="unfinished"></translation>
+        <translation>Mon image</translation>
     </message>
     <message>
         <source>MyProject</source>
-        <translation type="unfinished"></translation>
+        <translation>Mon projet</translation>
     </message>
     <message>
         <source>Möchten Sie das Stacking Ergebnis in einem weiteren Format speichern?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous enregistrer le résultat de l'empilement dans un autre format ?</translation>
     </message>
     <message>
         <source>NEUSTART erforderlich</source>
-        <translation type="unfinished"></translation>
+        <translation>Redémarrage nécessaire</translation>
     </message>
     <message>
         <source>NEUSTART erforderlich:</source>
-        <translation type="unfinished"></translation>
+        <translation>Redémarrage nécessaire :</translation>
     </message>
     <message>
         <source>Nein</source>
@@ -4706,39 +4706,39 @@
     </message>
     <message>
         <source>Neue Bilddaten können im Filter-Plugin-Modus nicht eingeladen werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger de nouvelles images en mode module externe.</translation>
     </message>
     <message>
         <source>Neuigkeiten</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualités</translation>
     </message>
     <message>
         <source>Neutral Homepage</source>
-        <translation type="unfinished"></translation>
+        <translation>Site web</translation>
     </message>
     <message>
         <source>Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire insuffisante pour recadrer l'image.</translation>
     </message>
     <message>
         <source>Nicht genug Arbeitsspeicher vorhanden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire insuffisante.</translation>
     </message>
     <message>
         <source>Nicht genug Arbeitsspeicher zum Speichern verfügbar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire insuffisante pour l'enregistrement.</translation>
     </message>
     <message>
         <source>Nicht genug RAM zum Speichern verfügbar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire vive insuffisante pour l'enregistrement.</translation>
     </message>
     <message>
         <source>Nicht genug Speicher für das Stacking-Ergebnisbild</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire insuffisante pour l'image résultat de l'empilement</translation>
     </message>
     <message>
         <source>Nicht genug Speicher für die Bildverrechnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire insuffisante pour combiner les images</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -4746,183 +4746,183 @@
     </message>
     <message>
         <source>Orderpage URL</source>
-        <translation type="unfinished"></translation>
+        <translation>https://www.norvane.example/order/CODE_ORDERPAGEURL</translation>
     </message>
     <message>
         <source>Panorama Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Visionneuse de panorama</translation>
     </message>
     <message>
         <source>Preview-Modus! Neu berechnen für SendTo?</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode aperçu ! Recalculer avant l'envoi ?</translation>
     </message>
     <message>
         <source>Preview-Modus! Neu berechnen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode aperçu ! Recalculer ?</translation>
     </message>
     <message>
         <source>Projekt laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger un projet</translation>
     </message>
     <message>
         <source>Projekt speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le projet</translation>
     </message>
     <message>
         <source>Projekt speichern unter...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le projet sous...</translation>
     </message>
     <message>
         <source>Projekt öffnen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un projet...</translation>
     </message>
     <message>
         <source>Projekt überschreiben nicht nöglich</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de remplacer le projet</translation>
     </message>
     <message>
         <source>Projektdateien sind nicht kompatibel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fichiers de projet ne sont pas compatibles.</translation>
     </message>
     <message>
         <source>Projektdateien unvollständig.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de projet incomplets.</translation>
     </message>
     <message>
         <source>Projektversion ist nicht kompatibel.</source>
-        <translation type="unfinished"></translation>
+        <translation>La version du projet n'est pas compatible.</translation>
     </message>
     <message>
         <source>Rahmenfarbe: Ambient</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur du cadre : ambiante</translation>
     </message>
     <message>
         <source>Rahmenfarbe: Graukarte</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur du cadre : carte grise</translation>
     </message>
     <message>
         <source>SR Bildgröße</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille de l'image</translation>
     </message>
     <message>
         <source>SR Megapixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Mégapixels</translation>
     </message>
     <message>
         <source>SR Qualität</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualité</translation>
     </message>
     <message>
         <source>SR Sekunden Abkürzung</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>SR Vergleichsansicht</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue de comparaison</translation>
     </message>
     <message>
         <source>SR Zeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée</translation>
     </message>
     <message>
         <source>SR Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>Shortcut Window...</source>
-        <translation type="unfinished"></translation>
+        <translation>Raccourcis clavier...</translation>
     </message>
     <message>
         <source>Sie benutze die aktuelle Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous utilisez la version actuelle</translation>
     </message>
     <message>
         <source>Soll die erzeugte Belichtungsreihe in Ihrem externen Editor geöffnet werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Faut-il ouvrir la série créée dans votre éditeur externe ?</translation>
     </message>
     <message>
         <source>Speicher Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations sur la mémoire</translation>
     </message>
     <message>
         <source>Speicher Warnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement de mémoire</translation>
     </message>
     <message>
         <source>Speichern erfolgreich</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement réussi</translation>
     </message>
     <message>
         <source>Speichern wird vorbereitet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Préparation de l'enregistrement.</translation>
     </message>
     <message>
         <source>Speicherpfad auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le dossier</translation>
     </message>
     <message>
         <source>Stapelverarbeitung Infobox Text bei erstem Aufruf</source>
-        <translation type="unfinished"></translation>
+        <translation>Le traitement par lots calcule de nombreuses séries ou images en une fois. Choisissez un dossier source, vérifiez les séries trouvées, puis lancez.</translation>
     </message>
     <message>
         <source>Stapelverarbeitung Infobox Überschrift</source>
-        <translation type="unfinished"></translation>
+        <translation>Traitement par lots</translation>
     </message>
     <message>
         <source>Startseite</source>
-        <translation type="unfinished"></translation>
+        <translation>Page d'accueil</translation>
     </message>
     <message>
         <source>Statistik</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques</translation>
     </message>
     <message>
         <source>StyleSheet 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Style 1</translation>
     </message>
     <message>
         <source>StyleSheet 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Style 2</translation>
     </message>
     <message>
         <source>StyleSheet 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Style 3</translation>
     </message>
     <message>
         <source>StyleSheet 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Style 4</translation>
     </message>
     <message>
         <source>StyleSheet 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Style 5</translation>
     </message>
     <message>
         <source>StyleSheet 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Style 6</translation>
     </message>
     <message>
         <source>StyleSheet 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Style 7</translation>
     </message>
     <message>
         <source>StyleSheet free</source>
-        <translation type="unfinished"></translation>
+        <translation>Style libre</translation>
     </message>
     <message>
         <source>Styles...</source>
-        <translation type="unfinished"></translation>
+        <translation>Styles...</translation>
     </message>
     <message>
         <source>Super-Resolution fehlgeschlagen</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la super-résolution</translation>
     </message>
     <message>
         <source>Textur als Bilddatei speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la texture comme fichier image</translation>
     </message>
     <message>
         <source>Texturdatenbank einladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger la base de textures</translation>
     </message>
     <message>
         <source>Texturdatenbank speichern</source>
@@ -4930,99 +4930,99 @@
     </message>
     <message>
         <source>Texture Database (*.tdb)</source>
-        <translation type="unfinished"></translation>
+        <translation>Base de textures (*.tdb)</translation>
     </message>
     <message>
         <source>Tiefenkarte speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement de la carte de profondeur</translation>
     </message>
     <message>
         <source>Tiefenkarte wird gespeichert</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement de la carte de profondeur</translation>
     </message>
     <message>
         <source>Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Chronologie</translation>
     </message>
     <message>
         <source>Timeline Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Chronologie</translation>
     </message>
     <message>
         <source>Tonemapping/Post-Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappage des tons/post-traitement</translation>
     </message>
     <message>
         <source>Um das Addon nutzen zu können, schließen Sie bitte das Programm und starten es erneut.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour utiliser le module, fermez le programme et relancez-le.</translation>
     </message>
     <message>
         <source>Undo recovery</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupération des annulations</translation>
     </message>
     <message>
         <source>Undo-Speicherplatz</source>
-        <translation type="unfinished"></translation>
+        <translation>Espace d'annulation</translation>
     </message>
     <message>
         <source>Undopunkt holen</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir un point d'annulation</translation>
     </message>
     <message>
         <source>Undopunkt setzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir un point d'annulation</translation>
     </message>
     <message>
         <source>Update-Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations de mise à jour</translation>
     </message>
     <message>
         <source>Updateprüfung</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des mises à jour</translation>
     </message>
     <message>
         <source>Veränderungen an der Bildgröße können im Filter-Plugin-Modus nicht ausgeführt werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>La taille de l'image ne peut pas être modifiée en mode module externe.</translation>
     </message>
     <message>
         <source>Video einladen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger une vidéo...</translation>
     </message>
     <message>
         <source>Video in Bildsequenz umwandeln</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertir la vidéo en séquence d'images</translation>
     </message>
     <message>
         <source>Video laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger une vidéo</translation>
     </message>
     <message>
         <source>Video speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la vidéo</translation>
     </message>
     <message>
         <source>Video speichern...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la vidéo...</translation>
     </message>
     <message>
         <source>Videodatei öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un fichier vidéo</translation>
     </message>
     <message>
         <source>Videoeinstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages vidéo</translation>
     </message>
     <message>
         <source>Videoframe</source>
-        <translation type="unfinished"></translation>
+        <translation>Image vidéo</translation>
     </message>
     <message>
         <source>Videoframe speichern...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer l'image vidéo...</translation>
     </message>
     <message>
         <source>Voreinstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Préréglages</translation>
     </message>
     <message>
         <source>Warnung</source>
@@ -5030,99 +5030,99 @@
     </message>
     <message>
         <source>Weiter</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivant</translation>
     </message>
     <message>
         <source>Werkzeugleiste</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre d'outils</translation>
     </message>
     <message>
         <source>Wollen Sie Ihre aktuellen Bearbeitungsstand verwerfen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous abandonner votre travail en cours ?</translation>
     </message>
     <message>
         <source>Wollen Sie das Addon wirklich entfernen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment retirer le module ?</translation>
     </message>
     <message>
         <source>Wollen Sie das gestapelte Ergebnisbild einladen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous charger l'image résultat empilée ?</translation>
     </message>
     <message>
         <source>Wählen Sie eine Anwendung der 'kelvara'-Produktfamilie für die Übertragung.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez une application de la famille 'kelvara' à laquelle envoyer l'image.</translation>
     </message>
     <message>
         <source>Während des Filter-Plugin-Modus können Bilddaten nur exklusiv an das Filter-Plugin versandt werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>En mode module externe, les images ne peuvent être envoyées qu'au module externe.</translation>
     </message>
     <message>
         <source>Während einer Berechnung können keine neue Bilddaten geladen werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger de nouvelles images pendant un calcul.</translation>
     </message>
     <message>
         <source>Zielordner oder Dateiname des Filter-Plugins sind ungültig.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier cible ou le nom de fichier du module externe n'est pas valide.</translation>
     </message>
     <message>
         <source>Zoom Hoher Speicherbedarf - fortfahren?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le zoom nécessite beaucoup de mémoire – continuer ?</translation>
     </message>
     <message>
         <source>Zum Download bitte den Link anklicken</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur le lien pour télécharger</translation>
     </message>
     <message>
         <source>aktiv</source>
-        <translation type="unfinished"></translation>
+        <translation>actif</translation>
     </message>
     <message>
         <source>brivex kelvara Einzelbild laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger une image</translation>
     </message>
     <message>
         <source>deaktiviert</source>
-        <translation type="unfinished"></translation>
+        <translation>désactivé</translation>
     </message>
     <message>
         <source>erfordert</source>
-        <translation type="unfinished"></translation>
+        <translation>nécessite</translation>
     </message>
     <message>
         <source>gestapeltes Bild speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>enregistrer l'image empilée</translation>
     </message>
     <message>
         <source>konnte nicht erstellt werden</source>
-        <translation type="unfinished"></translation>
+        <translation>n'a pas pu être créé</translation>
     </message>
     <message>
         <source>veränderte Dateien wurden festgestellt.</source>
-        <translation type="unfinished"></translation>
+        <translation>des fichiers modifiés ont été détectés.</translation>
     </message>
     <message>
         <source>wird als 32-Bit .pfm gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>est enregistré en .pfm 32 bits.</translation>
     </message>
     <message>
         <source>wird als 32-Bit .tif32 gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>est enregistré en .tif32 32 bits.</translation>
     </message>
     <message>
         <source>wird als HDR .hdr gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>est enregistré en HDR .hdr.</translation>
     </message>
     <message>
         <source>wird als OpenEXR .exr gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>est enregistré en OpenEXR .exr.</translation>
     </message>
     <message>
         <source>Über dieses Programm...</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de ce programme...</translation>
     </message>
     <message>
         <source>Überträgt das aktuelle Bild an die ausgewählte Anwendung der 'kelvara'-Produktfamilie.</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoie l'image actuelle à l'application choisie de la famille 'kelvara'.</translation>
     </message>
 </context>
 <context>
@@ -5145,391 +5145,391 @@
     </message>
     <message>
         <source>Depthmap Erode</source>
-        <translation type="unfinished"></translation>
+        <translation>Érosion de la carte de profondeur</translation>
     </message>
     <message>
         <source>Depthmap Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Lissage de la carte de profondeur</translation>
     </message>
     <message>
         <source>Diskrete Fusion (standard)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fusion discrète (standard)</translation>
     </message>
     <message>
         <source>Dynamik:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dynamique :</translation>
     </message>
     <message>
         <source>Dynamik: nur im Vollbild-Modus</source>
-        <translation type="unfinished"></translation>
+        <translation>Dynamique : en plein écran uniquement</translation>
     </message>
     <message>
         <source>Es wird empfohlen die HDR-Dynamik Optimierung im Vorschau-Modus durchzuführen. Soll dieser zwischenzeitlich aktiviert werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Il est conseillé d'optimiser la dynamique HDR en mode aperçu. Faut-il l'activer en attendant ?</translation>
     </message>
     <message>
         <source>Export -&gt; Lightroom</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter -&gt; Lightroom</translation>
     </message>
     <message>
         <source>Export -&gt; Photoshop</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter -&gt; Photoshop</translation>
     </message>
     <message>
         <source>Export -&gt; Photoshop Elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter -&gt; Photoshop Elements</translation>
     </message>
     <message>
         <source>Fusion HDR-Sums Groupbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Sommes HDR</translation>
     </message>
     <message>
         <source>Geisterbildkorrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Correction des images fantômes</translation>
     </message>
     <message>
         <source>Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Lissage</translation>
     </message>
     <message>
         <source>HDR Dynamik Slider Tooltip</source>
-        <translation type="unfinished"></translation>
+        <translation>Dynamique de l'image HDR</translation>
     </message>
     <message>
         <source>HDR Methode</source>
-        <translation type="unfinished"></translation>
+        <translation>Méthode HDR</translation>
     </message>
     <message>
         <source>HDR Preset Detail scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Détail – net</translation>
     </message>
     <message>
         <source>HDR Preset Detail sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Détail – très doux</translation>
     </message>
     <message>
         <source>HDR Preset Detail weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Détail – doux</translation>
     </message>
     <message>
         <source>HDR Preset DetailRemoveMedian normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Suppression médiane des détails – normal</translation>
     </message>
     <message>
         <source>HDR Preset DetailRemoveMedian scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Suppression médiane des détails – net</translation>
     </message>
     <message>
         <source>HDR Preset DetailRemoveMedian weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Suppression médiane des détails – doux</translation>
     </message>
     <message>
         <source>HDR Preset DetailRevealLUM normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Détail de luminance – normal</translation>
     </message>
     <message>
         <source>HDR Preset DetailRevealLUM scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Détail de luminance – net</translation>
     </message>
     <message>
         <source>HDR Preset DetailRevealLUM weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Détail de luminance – doux</translation>
     </message>
     <message>
         <source>HDR Preset Durchschintt</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne</translation>
     </message>
     <message>
         <source>HDR Preset Entropie normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Entropie – normal</translation>
     </message>
     <message>
         <source>HDR Preset Entropie scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Entropie – net</translation>
     </message>
     <message>
         <source>HDR Preset Entropie sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Entropie – très doux</translation>
     </message>
     <message>
         <source>HDR Preset Entropie weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Entropie – doux</translation>
     </message>
     <message>
         <source>HDR Preset Farbmix scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Mélange de couleurs – net</translation>
     </message>
     <message>
         <source>HDR Preset Farbmix sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Mélange de couleurs – très doux</translation>
     </message>
     <message>
         <source>HDR Preset Farbmix weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Mélange de couleurs – doux</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackLin scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Empilement de mise au point linéaire – net</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackLin sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Empilement de mise au point linéaire – très doux</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackLin weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Empilement de mise au point linéaire – doux</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackLum scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Empilement de mise au point luminance – net</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackLum sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Empilement de mise au point luminance – très doux</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackLum weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Empilement de mise au point luminance – doux</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackMCE scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Empilement de mise au point MCE – net</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackMCE sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Empilement de mise au point MCE – très doux</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackMCE weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Empilement de mise au point MCE – doux</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackMSE scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Empilement de mise au point MSE – net</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackMSE sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Empilement de mise au point MSE – très doux</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackMSE weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Empilement de mise au point MSE – doux</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackPMCE scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Empilement de mise au point PMCE – net</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackPMCE sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Empilement de mise au point PMCE – très doux</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackPMCE weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Empilement de mise au point PMCE – doux</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackPMSE scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Empilement de mise au point PMSE – net</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackPMSE sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Empilement de mise au point PMSE – très doux</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackPMSE weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Empilement de mise au point PMSE – doux</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackRGB scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Empilement de mise au point RVB – net</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackRGB sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Empilement de mise au point RVB – très doux</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackRGB weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Empilement de mise au point RVB – doux</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackVar scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Empilement de mise au point variance – net</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackVar sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Empilement de mise au point variance – très doux</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackVar weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Empilement de mise au point variance – doux</translation>
     </message>
     <message>
         <source>HDR Preset LumDist normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Écart de luminance – normal</translation>
     </message>
     <message>
         <source>HDR Preset LumDist scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Écart de luminance – net</translation>
     </message>
     <message>
         <source>HDR Preset LumDist sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Écart de luminance – très doux</translation>
     </message>
     <message>
         <source>HDR Preset LumDist weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Écart de luminance – doux</translation>
     </message>
     <message>
         <source>HDR Preset LumEntr scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Entropie de luminance – net</translation>
     </message>
     <message>
         <source>HDR Preset LumEntr sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Entropie de luminance – très doux</translation>
     </message>
     <message>
         <source>HDR Preset LumEntr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Entropie de luminance – doux</translation>
     </message>
     <message>
         <source>HDR Preset LumRGB scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminance RVB – net</translation>
     </message>
     <message>
         <source>HDR Preset LumRGB sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminance RVB – très doux</translation>
     </message>
     <message>
         <source>HDR Preset LumRGB weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminance RVB – doux</translation>
     </message>
     <message>
         <source>HDR Preset MaxEntropie normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Entropie maximale – normal</translation>
     </message>
     <message>
         <source>HDR Preset MaxEntropie scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Entropie maximale – net</translation>
     </message>
     <message>
         <source>HDR Preset MaxEntropie sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Entropie maximale – très doux</translation>
     </message>
     <message>
         <source>HDR Preset MaxEntropie weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Entropie maximale – doux</translation>
     </message>
     <message>
         <source>HDR Preset RGBabsDist normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Écart RVB – normal</translation>
     </message>
     <message>
         <source>HDR Preset RGBabsDist scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Écart RVB – net</translation>
     </message>
     <message>
         <source>HDR Preset RGBabsDist sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Écart RVB – très doux</translation>
     </message>
     <message>
         <source>HDR Preset RGBabsDist weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Écart RVB – doux</translation>
     </message>
     <message>
         <source>HDR Preset Sat scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturation – net</translation>
     </message>
     <message>
         <source>HDR Preset Sat sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturation – très doux</translation>
     </message>
     <message>
         <source>HDR Preset Sat weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturation – doux</translation>
     </message>
     <message>
         <source>HDR Preset absDist normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Écart absolu – normal</translation>
     </message>
     <message>
         <source>HDR Preset absDist scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Écart absolu – net</translation>
     </message>
     <message>
         <source>HDR Preset absDist sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Écart absolu – très doux</translation>
     </message>
     <message>
         <source>HDR Preset absDist weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Écart absolu – doux</translation>
     </message>
     <message>
         <source>HDR Preset linLum scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminance linéaire – net</translation>
     </message>
     <message>
         <source>HDR Preset linLum sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminance linéaire – très doux</translation>
     </message>
     <message>
         <source>HDR Preset linLum weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminance linéaire – doux</translation>
     </message>
     <message>
         <source>HDR Preset logLum scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminance logarithmique – net</translation>
     </message>
     <message>
         <source>HDR Preset logLum sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminance logarithmique – très doux</translation>
     </message>
     <message>
         <source>HDR Preset logLum weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminance logarithmique – doux</translation>
     </message>
     <message>
         <source>HDR Preset quadLum scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminance quadratique – net</translation>
     </message>
     <message>
         <source>HDR Preset quadLum sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminance quadratique – très doux</translation>
     </message>
     <message>
         <source>HDR Preset quadLum weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminance quadratique – doux</translation>
     </message>
     <message>
         <source>HDR Preset rgbDetail scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Détail RVB – net</translation>
     </message>
     <message>
         <source>HDR Preset rgbDetail sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Détail RVB – très doux</translation>
     </message>
     <message>
         <source>HDR Preset rgbDetail weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Détail RVB – doux</translation>
     </message>
     <message>
         <source>HDR Presets</source>
-        <translation type="unfinished"></translation>
+        <translation>Préréglages HDR</translation>
     </message>
     <message>
         <source>HDR-Dynamik</source>
-        <translation type="unfinished"></translation>
+        <translation>Dynamique HDR</translation>
     </message>
     <message>
         <source>HDR-Dynamik Optimierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimisation de la dynamique HDR</translation>
     </message>
     <message>
         <source>HDROperatorDockWidget brivex</source>
-        <translation type="unfinished"></translation>
+        <translation>Assemble les images de la série en une image HDR. Choisissez la méthode, la pondération et la correction des images fantômes.</translation>
     </message>
     <message>
         <source>Integrale Fusion (Ultra HDR)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fusion intégrale (ultra HDR)</translation>
     </message>
     <message>
         <source>Intensität</source>
@@ -5541,47 +5541,47 @@
     </message>
     <message>
         <source>Kompression</source>
-        <translation type="unfinished"></translation>
+        <translation>Compression</translation>
     </message>
     <message>
         <source>Landschaft/Himmel</source>
-        <translation type="unfinished"></translation>
+        <translation>Paysage/ciel</translation>
     </message>
     <message>
         <source>LocalMTB Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Méthode d'alignement local</translation>
     </message>
     <message>
         <source>Menschen/Tiere</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnes/animaux</translation>
     </message>
     <message>
         <source>Metrik: Architektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Métrique : architecture</translation>
     </message>
     <message>
         <source>Metrik: Innen &amp; Außen</source>
-        <translation type="unfinished"></translation>
+        <translation>Métrique : intérieur et extérieur</translation>
     </message>
     <message>
         <source>Metrik: Innenraum</source>
-        <translation type="unfinished"></translation>
+        <translation>Métrique : intérieur</translation>
     </message>
     <message>
         <source>Metrik: Landschaft</source>
-        <translation type="unfinished"></translation>
+        <translation>Métrique : paysage</translation>
     </message>
     <message>
         <source>Metrik: Nachtaufnahme</source>
-        <translation type="unfinished"></translation>
+        <translation>Métrique : photo de nuit</translation>
     </message>
     <message>
         <source>Metrik: Tageslicht</source>
-        <translation type="unfinished"></translation>
+        <translation>Métrique : lumière du jour</translation>
     </message>
     <message>
         <source>Metrik: blaue Stunde</source>
-        <translation type="unfinished"></translation>
+        <translation>Métrique : heure bleue</translation>
     </message>
     <message>
         <source>Nein</source>
@@ -5589,83 +5589,83 @@
     </message>
     <message>
         <source>RAW DeGhost Groupbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Suppression des images fantômes</translation>
     </message>
     <message>
         <source>RAW DeGhost Slider Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensité</translation>
     </message>
     <message>
         <source>RAW DeGhost Slider Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Netteté</translation>
     </message>
     <message>
         <source>Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Netteté</translation>
     </message>
     <message>
         <source>Sollen die aktuellen Gewichte wirklich gelöscht und die Geisterbildkorrektur deaktiviert werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer les poids actuels et désactiver la correction des images fantômes ?</translation>
     </message>
     <message>
         <source>Sollen die aktuellen Gewichte wirklich gelöscht und die automatische Geisterbildkorrektur aktiviert werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer les poids actuels et activer la correction automatique des images fantômes ?</translation>
     </message>
     <message>
         <source>Sportwagen/Feuer</source>
-        <translation type="unfinished"></translation>
+        <translation>Voiture de sport/feu</translation>
     </message>
     <message>
         <source>Straßen/Gebäude</source>
-        <translation type="unfinished"></translation>
+        <translation>Rues/bâtiments</translation>
     </message>
     <message>
         <source>Szenario</source>
-        <translation type="unfinished"></translation>
+        <translation>Scénario</translation>
     </message>
     <message>
         <source>Tiefenkarte</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte de profondeur</translation>
     </message>
     <message>
         <source>Tiefenkarte invertieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverser la carte de profondeur</translation>
     </message>
     <message>
         <source>Tiefenkarte speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement de la carte de profondeur</translation>
     </message>
     <message>
         <source>Tooltip Depthmap Erode Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduit les zones de la carte de profondeur</translation>
     </message>
     <message>
         <source>Tooltip Depthmap Smooth Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Lisse la carte de profondeur</translation>
     </message>
     <message>
         <source>Tooltip Sigmoid Hochkontrast Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraste élevé</translation>
     </message>
     <message>
         <source>Tooltip Sigmoid Komprimiert Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Compressé</translation>
     </message>
     <message>
         <source>Tooltip Sigmoid Optimal Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimal</translation>
     </message>
     <message>
         <source>automatische Geisterbildkorrektur aktivieren?</source>
-        <translation type="unfinished"></translation>
+        <translation>activer la correction automatique des images fantômes ?</translation>
     </message>
     <message>
         <source>automatische Geisterbildkorrektur deaktivieren?</source>
-        <translation type="unfinished"></translation>
+        <translation>désactiver la correction automatique des images fantômes ?</translation>
     </message>
     <message>
         <source>individuell</source>
-        <translation type="unfinished"></translation>
+        <translation>individuel</translation>
     </message>
     <message>
         <source>normal</source>
@@ -5673,7 +5673,7 @@
     </message>
     <message>
         <source>panorama checkbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Panorama 360 degrés</translation>
     </message>
     <message>
         <source>scharf</source>
@@ -5685,7 +5685,7 @@
     </message>
     <message>
         <source>sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>très doux</translation>
     </message>
     <message>
         <source>stark</source>
@@ -5693,95 +5693,95 @@
     </message>
     <message>
         <source>tooltip 32-Bit HDR</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculer une image HDR 32 bits</translation>
     </message>
     <message>
         <source>tooltip 64-Bit ultra HDR</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculer une image ultra HDR 64 bits</translation>
     </message>
     <message>
         <source>tooltip Abschließen and Export to LR</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminer et exporter vers Lightroom</translation>
     </message>
     <message>
         <source>tooltip Abschließen and Export to Photoshop</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminer et exporter vers Photoshop</translation>
     </message>
     <message>
         <source>tooltip Abschließen and Export to Photoshop Elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminer et exporter vers Photoshop Elements</translation>
     </message>
     <message>
         <source>tooltip Export Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler l'exportation</translation>
     </message>
     <message>
         <source>tooltip Fusion HDR-Sums Groupbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de sommes HDR</translation>
     </message>
     <message>
         <source>tooltip Fusion HDR-Sums x3</source>
-        <translation type="unfinished"></translation>
+        <translation>Trois sommes HDR</translation>
     </message>
     <message>
         <source>tooltip Fusion HDR-Sums x5</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinq sommes HDR</translation>
     </message>
     <message>
         <source>tooltip Fusion HDR-Sums x7</source>
-        <translation type="unfinished"></translation>
+        <translation>Sept sommes HDR</translation>
     </message>
     <message>
         <source>tooltip HDR Dynamik Label Tooltip</source>
-        <translation type="unfinished"></translation>
+        <translation>Dynamique de l'image HDR en IL</translation>
     </message>
     <message>
         <source>tooltip HDR Dynamik anzeige</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche la dynamique de l'image HDR</translation>
     </message>
     <message>
         <source>tooltip HDR-Fusion Razor Sharp</source>
-        <translation type="unfinished"></translation>
+        <translation>Fusion HDR d'une grande netteté</translation>
     </message>
     <message>
         <source>tooltip HDRFusion Combobox</source>
-        <translation type="unfinished"></translation>
+        <translation>Méthode d'assemblage des expositions</translation>
     </message>
     <message>
         <source>tooltip HDRFusion Groupbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Fusion des expositions</translation>
     </message>
     <message>
         <source>tooltip HDRFusion Metric Combobox</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesure de pondération des expositions</translation>
     </message>
     <message>
         <source>tooltip HDRPreset Groupbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages HDR prêts à l'emploi</translation>
     </message>
     <message>
         <source>tooltip HDRSmoothing Groupbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Lissage de l'image HDR</translation>
     </message>
     <message>
         <source>tooltip Tiefenkarte invertieren checkbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverser la carte de profondeur</translation>
     </message>
     <message>
         <source>tooltip Tiefenkarte speichern button</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la carte de profondeur</translation>
     </message>
     <message>
         <source>tooltip panorama checkbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Traiter les images comme un panorama à 360 degrés</translation>
     </message>
     <message>
         <source>tooltip use local MTB</source>
-        <translation type="unfinished"></translation>
+        <translation>Aligner séparément les petites zones</translation>
     </message>
     <message>
         <source>use local MTB</source>
-        <translation type="unfinished"></translation>
+        <translation>Alignement local</translation>
     </message>
     <message>
         <source>weich</source>
@@ -5792,35 +5792,35 @@
     <name>HDROperators.xml</name>
     <message>
         <source>Durchschnitt</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne</translation>
     </message>
     <message>
         <source>Entrauschung</source>
-        <translation type="unfinished"></translation>
+        <translation>Débruitage</translation>
     </message>
     <message>
         <source>Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Lissage</translation>
     </message>
     <message>
         <source>Halo-Anpassung</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglage des halos</translation>
     </message>
     <message>
         <source>Nacht</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuit</translation>
     </message>
     <message>
         <source>Nacht-Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuit-jour</translation>
     </message>
     <message>
         <source>Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Rayon</translation>
     </message>
     <message>
         <source>Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Jour</translation>
     </message>
     <message>
         <source>gering</source>
@@ -5828,7 +5828,7 @@
     </message>
     <message>
         <source>hart</source>
-        <translation type="unfinished"></translation>
+        <translation>dur</translation>
     </message>
     <message>
         <source>hoch</source>
@@ -5844,23 +5844,23 @@
     </message>
     <message>
         <source>tooltip Entrauschung</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensité de la réduction du bruit</translation>
     </message>
     <message>
         <source>tooltip Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensité du lissage</translation>
     </message>
     <message>
         <source>tooltip Halo Anpassung</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduit les halos sur les bords clairs</translation>
     </message>
     <message>
         <source>tooltip Nacht-Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Équilibre entre aspect nuit et aspect jour</translation>
     </message>
     <message>
         <source>tooltip Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Rayon du filtre</translation>
     </message>
     <message>
         <source>weich</source>
@@ -5871,7 +5871,7 @@
     <name>HDROptionsWindow</name>
     <message>
         <source> GB</source>
-        <translation type="unfinished"></translation>
+        <translation> Go</translation>
     </message>
     <message>
         <source>%</source>
@@ -5879,7 +5879,7 @@
     </message>
     <message>
         <source>1:1 Pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Pixels 1:1</translation>
     </message>
     <message>
         <source>Abbrechen</source>
@@ -5887,27 +5887,27 @@
     </message>
     <message>
         <source>Abtastrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Taux d'échantillonnage</translation>
     </message>
     <message>
         <source>Achtung: Abtastdichte Stufe 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Attention : densité d'échantillonnage niveau 5</translation>
     </message>
     <message>
         <source>Achtung: Abtastdichte Stufe 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Attention : densité d'échantillonnage niveau 6</translation>
     </message>
     <message>
         <source>Anzeigesprache</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue d'affichage</translation>
     </message>
     <message>
         <source>Automatiken</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonctions automatiques</translation>
     </message>
     <message>
         <source>Belichtungskurve</source>
-        <translation type="unfinished"></translation>
+        <translation>Courbe d'exposition</translation>
     </message>
     <message>
         <source>Belichtungsreihen</source>
@@ -5915,31 +5915,31 @@
     </message>
     <message>
         <source>Benutzer</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisateur</translation>
     </message>
     <message>
         <source>Berechnungsqualität</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualité de calcul</translation>
     </message>
     <message>
         <source>Bildbearbeiter</source>
-        <translation type="unfinished"></translation>
+        <translation>Éditeur d'images</translation>
     </message>
     <message>
         <source>Bildbearbeiter CS6</source>
-        <translation type="unfinished"></translation>
+        <translation>Éditeur d'images CS6</translation>
     </message>
     <message>
         <source>Bildbearbeiter ELE11</source>
-        <translation type="unfinished"></translation>
+        <translation>Éditeur d'images ELE11</translation>
     </message>
     <message>
         <source>Bildbearbeiter LR4</source>
-        <translation type="unfinished"></translation>
+        <translation>Éditeur d'images LR4</translation>
     </message>
     <message>
         <source>Bildspeicherung</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement des images</translation>
     </message>
     <message>
         <source>Bildvorbereitung</source>
@@ -5947,11 +5947,11 @@
     </message>
     <message>
         <source>Bildvorbereitung bei Import anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la préparation des images à l'importation</translation>
     </message>
     <message>
         <source>Bilinear</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilinéaire</translation>
     </message>
     <message>
         <source>Blau</source>
@@ -5959,51 +5959,51 @@
     </message>
     <message>
         <source>Das Abschalten der Sicherheitsabfragen ist gefährlich.</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactiver les confirmations de sécurité est dangereux.</translation>
     </message>
     <message>
         <source>Datei-Prefix:</source>
-        <translation type="unfinished"></translation>
+        <translation>Préfixe de fichier :</translation>
     </message>
     <message>
         <source>Datei-Suffix:</source>
-        <translation type="unfinished"></translation>
+        <translation>Suffixe de fichier :</translation>
     </message>
     <message>
         <source>Dateiname</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de fichier</translation>
     </message>
     <message>
         <source>Deflate</source>
-        <translation type="unfinished"></translation>
+        <translation>Deflate</translation>
     </message>
     <message>
         <source>Deutsch</source>
-        <translation type="unfinished"></translation>
+        <translation>Deutsch</translation>
     </message>
     <message>
         <source>EXTERNAL_EDITOR</source>
-        <translation type="unfinished"></translation>
+        <translation>Programme d'édition d'images externe</translation>
     </message>
     <message>
         <source>Einstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages</translation>
     </message>
     <message>
         <source>Einstellungen Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Abandonner les modifications et fermer</translation>
     </message>
     <message>
         <source>Einstellungen Bestätigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer les modifications et fermer</translation>
     </message>
     <message>
         <source>Einstellungen auf Standardwerte zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir les réglages par défaut</translation>
     </message>
     <message>
         <source>Einstellungen Übernehmen</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer les modifications</translation>
     </message>
     <message>
         <source>Einzelbilder</source>
@@ -6011,75 +6011,75 @@
     </message>
     <message>
         <source>English GB</source>
-        <translation type="unfinished"></translation>
+        <translation>English (UK)</translation>
     </message>
     <message>
         <source>English US</source>
-        <translation type="unfinished"></translation>
+        <translation>English (US)</translation>
     </message>
     <message>
         <source>Erfordert einen Neustart des Programms.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nécessite un redémarrage du programme.</translation>
     </message>
     <message>
         <source>Ergebnisvideos</source>
-        <translation type="unfinished"></translation>
+        <translation>Vidéos résultats</translation>
     </message>
     <message>
         <source>Erste Bildanzeige:</source>
-        <translation type="unfinished"></translation>
+        <translation>Première image affichée :</translation>
     </message>
     <message>
         <source>Espanol</source>
-        <translation type="unfinished"></translation>
+        <translation>Español</translation>
     </message>
     <message>
         <source>Exportdateien im Originalpfad speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les fichiers exportés dans le dossier d'origine</translation>
     </message>
     <message>
         <source>Exportfeld umbenennen</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer l'entrée d'exportation</translation>
     </message>
     <message>
         <source>Exportformat:</source>
-        <translation type="unfinished"></translation>
+        <translation>Format d'exportation :</translation>
     </message>
     <message>
         <source>Externe Programme</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmes externes</translation>
     </message>
     <message>
         <source>Fortschrittsanzeige</source>
-        <translation type="unfinished"></translation>
+        <translation>Affichage de la progression</translation>
     </message>
     <message>
         <source>Fortschrittsbalken:</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre de progression :</translation>
     </message>
     <message>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>Français</translation>
     </message>
     <message>
         <source>GPU Beschleunigung</source>
-        <translation type="unfinished"></translation>
+        <translation>Accélération GPU</translation>
     </message>
     <message>
         <source>Gamma Optionen</source>
-        <translation type="unfinished"></translation>
+        <translation>Options gamma</translation>
     </message>
     <message>
         <source>Glättungsmodus</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode de lissage</translation>
     </message>
     <message>
         <source>Groupbox Previewgröße</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille de l'aperçu</translation>
     </message>
     <message>
         <source>Groupbox ToolTips</source>
-        <translation type="unfinished"></translation>
+        <translation>Infobulles</translation>
     </message>
     <message>
         <source>Grün</source>
@@ -6087,55 +6087,55 @@
     </message>
     <message>
         <source>HDR Gamma-Wert</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur gamma HDR</translation>
     </message>
     <message>
         <source>HDR Optionen</source>
-        <translation type="unfinished"></translation>
+        <translation>Options HDR</translation>
     </message>
     <message>
         <source>HDR-Bild</source>
-        <translation type="unfinished"></translation>
+        <translation>Image HDR</translation>
     </message>
     <message>
         <source>HDR-Gamma in der Bildanzeige</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma HDR dans l'affichage de l'image</translation>
     </message>
     <message>
         <source>HDROptionsWindow Programm MAC brivex</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages du programme : dossiers, langue, enregistrement des images, programmes externes et qualité de calcul.</translation>
     </message>
     <message>
         <source>HDROptionsWindow ToolTips</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;Les infobulles expliquent chaque commande lorsque la souris reste dessus.</translation>
     </message>
     <message>
         <source>HDTV</source>
-        <translation type="unfinished"></translation>
+        <translation>HDTV</translation>
     </message>
     <message>
         <source>Informationsdialoge immer anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Toujours afficher les boîtes d'information</translation>
     </message>
     <message>
         <source>Interlaced</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrelacé</translation>
     </message>
     <message>
         <source>Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>Italiano</translation>
     </message>
     <message>
         <source>Iterationen</source>
-        <translation type="unfinished"></translation>
+        <translation>Itérations</translation>
     </message>
     <message>
         <source>Japanese</source>
-        <translation type="unfinished"></translation>
+        <translation>日本語</translation>
     </message>
     <message>
         <source>Jpeg</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG</translation>
     </message>
     <message>
         <source>Jpeg 8-Bit (*.jpg)</source>
@@ -6143,27 +6143,27 @@
     </message>
     <message>
         <source>Kompression</source>
-        <translation type="unfinished"></translation>
+        <translation>Compression</translation>
     </message>
     <message>
         <source>LZW</source>
-        <translation type="unfinished"></translation>
+        <translation>LZW</translation>
     </message>
     <message>
         <source>Linear</source>
-        <translation type="unfinished"></translation>
+        <translation>Linéaire</translation>
     </message>
     <message>
         <source>Luminanzkonvertierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversion de luminance</translation>
     </message>
     <message>
         <source>Megapixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Mégapixels</translation>
     </message>
     <message>
         <source>Messagebox Erfordert einen Neustart des Programms.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nécessite un redémarrage du programme.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -6175,99 +6175,99 @@
     </message>
     <message>
         <source>OpenCL aktivieren/deaktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer ou désactiver OpenCL</translation>
     </message>
     <message>
         <source>OpenCL nicht verfügbar</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenCL non disponible</translation>
     </message>
     <message>
         <source>OpenCL verwenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser OpenCL</translation>
     </message>
     <message>
         <source>Optimiertes Jpeg</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG optimisé</translation>
     </message>
     <message>
         <source>PATH_PRESETS</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier des préréglages</translation>
     </message>
     <message>
         <source>PATH_PROJECTS</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier des projets</translation>
     </message>
     <message>
         <source>PATH_RESULTVIDEOS</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier des vidéos résultats</translation>
     </message>
     <message>
         <source>PATH_SERIES</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier des séries d'expositions</translation>
     </message>
     <message>
         <source>PATH_SINGLE</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier des images individuelles</translation>
     </message>
     <message>
         <source>Packbits</source>
-        <translation type="unfinished"></translation>
+        <translation>PackBits</translation>
     </message>
     <message>
         <source>Pfad auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le dossier</translation>
     </message>
     <message>
         <source>Png</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG</translation>
     </message>
     <message>
         <source>Prefix eingeben</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez un préfixe</translation>
     </message>
     <message>
         <source>Previewgröße</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille de l'aperçu</translation>
     </message>
     <message>
         <source>Primäre Anzeige</source>
-        <translation type="unfinished"></translation>
+        <translation>Affichage principal</translation>
     </message>
     <message>
         <source>Programm</source>
-        <translation type="unfinished"></translation>
+        <translation>Programme</translation>
     </message>
     <message>
         <source>Programm auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le programme</translation>
     </message>
     <message>
         <source>ProgressBar Immer</source>
-        <translation type="unfinished"></translation>
+        <translation>Toujours</translation>
     </message>
     <message>
         <source>ProgressBar Nie</source>
-        <translation type="unfinished"></translation>
+        <translation>Jamais</translation>
     </message>
     <message>
         <source>ProgressBar nach 1 Sekunden</source>
-        <translation type="unfinished"></translation>
+        <translation>Après 1 seconde</translation>
     </message>
     <message>
         <source>ProgressBar nach 1/2 Sekunden</source>
-        <translation type="unfinished"></translation>
+        <translation>Après 1/2 seconde</translation>
     </message>
     <message>
         <source>Progressive Jpeg speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer en JPEG progressif</translation>
     </message>
     <message>
         <source>Projekte</source>
-        <translation type="unfinished"></translation>
+        <translation>Projets</translation>
     </message>
     <message>
         <source>Quadlinear</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadrilinéaire</translation>
     </message>
     <message>
         <source>Qualität</source>
@@ -6279,43 +6279,43 @@
     </message>
     <message>
         <source>Russian</source>
-        <translation type="unfinished"></translation>
+        <translation>Русский</translation>
     </message>
     <message>
         <source>SDTV</source>
-        <translation type="unfinished"></translation>
+        <translation>SDTV</translation>
     </message>
     <message>
         <source>Sicherheitsabfragen</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmations de sécurité</translation>
     </message>
     <message>
         <source>Sicherheitsabfragen immer anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Toujours afficher les confirmations de sécurité</translation>
     </message>
     <message>
         <source>Sprache</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue</translation>
     </message>
     <message>
         <source>Standardpfade</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossiers par défaut</translation>
     </message>
     <message>
         <source>Stufe</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau</translation>
     </message>
     <message>
         <source>Suffix Extend on FileExist</source>
-        <translation type="unfinished"></translation>
+        <translation>Un numéro est ajouté si un fichier du même nom existe</translation>
     </message>
     <message>
         <source>Suffix eingeben</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez un suffixe</translation>
     </message>
     <message>
         <source>Superquadrik</source>
-        <translation type="unfinished"></translation>
+        <translation>Superquadrique</translation>
     </message>
     <message>
         <source>TIF 8-Bit (*.tif)</source>
@@ -6327,191 +6327,191 @@
     </message>
     <message>
         <source>Tiff</source>
-        <translation type="unfinished"></translation>
+        <translation>TIFF</translation>
     </message>
     <message>
         <source>Tonemapping Optionen</source>
-        <translation type="unfinished"></translation>
+        <translation>Options de mappage des tons</translation>
     </message>
     <message>
         <source>Tonemapping/Post-Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappage des tons/post-traitement</translation>
     </message>
     <message>
         <source>ToolTips Aktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les infobulles</translation>
     </message>
     <message>
         <source>ToolTips aktivieren/deaktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer ou désactiver les infobulles</translation>
     </message>
     <message>
         <source>Tooltip 1:1 Pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche l'image pixel par pixel</translation>
     </message>
     <message>
         <source>Tooltip Abtastrate low</source>
-        <translation type="unfinished"></translation>
+        <translation>Taux d'échantillonnage plus bas : plus rapide, moins précis</translation>
     </message>
     <message>
         <source>Tooltip AutoFirstImage ComboBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Image affichée en premier après le chargement</translation>
     </message>
     <message>
         <source>Tooltip AutoUndoColorModule CheckBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir un point d'annulation avant d'ouvrir le module couleur</translation>
     </message>
     <message>
         <source>Tooltip AutoUndoHDRpaint CheckBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir un point d'annulation avant d'ouvrir la peinture HDR</translation>
     </message>
     <message>
         <source>Tooltip AutoUndoRAW CheckBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir un point d'annulation avant d'ouvrir le développement RAW</translation>
     </message>
     <message>
         <source>Tooltip AutoUndoSelectivePaint CheckBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir un point d'annulation avant d'ouvrir la peinture sélective</translation>
     </message>
     <message>
         <source>Tooltip AutoUndoStencil CheckBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir un point d'annulation avant d'ouvrir la correction des défauts du capteur</translation>
     </message>
     <message>
         <source>Tooltip BildvorbereitungImport CheckBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la préparation des images à l'importation</translation>
     </message>
     <message>
         <source>Tooltip Fileformat Png Compression Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Compression des fichiers PNG</translation>
     </message>
     <message>
         <source>Tooltip Fileformat Tif Compression Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Compression des fichiers TIFF</translation>
     </message>
     <message>
         <source>Tooltip HDR Gamma View</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer le gamma HDR à l'affichage de l'image</translation>
     </message>
     <message>
         <source>Tooltip HDR Gamma Wert</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur gamma utilisée pour les images HDR</translation>
     </message>
     <message>
         <source>Tooltip HDR Preview Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille de l'image d'aperçu</translation>
     </message>
     <message>
         <source>Tooltip Informationsdialoge CheckBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Toujours afficher les boîtes d'information</translation>
     </message>
     <message>
         <source>Tooltip Jpeg optimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les JPEG avec un codage optimisé</translation>
     </message>
     <message>
         <source>Tooltip Jpeg progressive</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer des JPEG progressifs</translation>
     </message>
     <message>
         <source>Tooltip MultithreadCompressionCheckBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Compresser avec tous les cœurs du processeur</translation>
     </message>
     <message>
         <source>Tooltip Options m_pTM3dRSlider</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensité de l'effet 3D du mappage des tons</translation>
     </message>
     <message>
         <source>Tooltip Projektkompression</source>
-        <translation type="unfinished"></translation>
+        <translation>Compresser les fichiers de projet</translation>
     </message>
     <message>
         <source>Tooltip Schnell</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcul rapide</translation>
     </message>
     <message>
         <source>Tooltip Sicherheitsabfragen CheckBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Demander avant les actions irréversibles</translation>
     </message>
     <message>
         <source>Tooltip TimelineReduced CheckBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher une chronologie réduite pour les vidéos</translation>
     </message>
     <message>
         <source>Tooltip Undo in Projekten speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Conserver les étapes d'annulation dans les projets enregistrés</translation>
     </message>
     <message>
         <source>Tooltip UndoSafetySpeicherplatz</source>
-        <translation type="unfinished"></translation>
+        <translation>Espace disque libre réservé aux données d'annulation</translation>
     </message>
     <message>
         <source>Tooltip VideoSettingsReset CheckBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser les réglages vidéo au chargement d'une nouvelle vidéo</translation>
     </message>
     <message>
         <source>Tooltip im Originalpfad speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les fichiers exportés à côté de l'original</translation>
     </message>
     <message>
         <source>Tooltip jpg qualität</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualité des fichiers JPEG enregistrés</translation>
     </message>
     <message>
         <source>Tooltip png interlace</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les PNG entrelacés</translation>
     </message>
     <message>
         <source>Trilinear</source>
-        <translation type="unfinished"></translation>
+        <translation>Trilinéaire</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulation</translation>
     </message>
     <message>
         <source>Undo Stufen in Projekten speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les étapes d'annulation dans les projets</translation>
     </message>
     <message>
         <source>Undo-Speicherung</source>
-        <translation type="unfinished"></translation>
+        <translation>Stockage des annulations</translation>
     </message>
     <message>
         <source>Unzulässiger Export exe Pfad gefunden</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemin de programme d'exportation non valide</translation>
     </message>
     <message>
         <source>Vergeben Sie einen Namen:</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez un nom :</translation>
     </message>
     <message>
         <source>Video Einstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages vidéo</translation>
     </message>
     <message>
         <source>Video Timline reduced</source>
-        <translation type="unfinished"></translation>
+        <translation>Chronologie vidéo réduite</translation>
     </message>
     <message>
         <source>Video-Einstellungen mit neuem Video zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser les réglages vidéo avec une nouvelle vidéo</translation>
     </message>
     <message>
         <source>Voreinstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Préréglages</translation>
     </message>
     <message>
         <source>Warnung CalcOptions</source>
-        <translation type="unfinished"></translation>
+        <translation>Une qualité de calcul élevée prend beaucoup plus de temps et de mémoire.</translation>
     </message>
     <message>
         <source>Wird nur bei Fließkomma-Bildformaten genutzt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisé uniquement pour les formats d'image à virgule flottante.</translation>
     </message>
     <message>
         <source>alle Prozessorkerne nutzen</source>
-        <translation type="unfinished"></translation>
+        <translation>utiliser tous les cœurs du processeur</translation>
     </message>
     <message>
         <source>aus</source>
@@ -6519,35 +6519,35 @@
     </message>
     <message>
         <source>automatische Undo-Punkte</source>
-        <translation type="unfinished"></translation>
+        <translation>points d'annulation automatiques</translation>
     </message>
     <message>
         <source>automatischen Undo-Punkt vor dem Farbmodul</source>
-        <translation type="unfinished"></translation>
+        <translation>point d'annulation automatique avant le module couleur</translation>
     </message>
     <message>
         <source>automatischen Undo-Punkt vor dem HDR-Painter</source>
-        <translation type="unfinished"></translation>
+        <translation>point d'annulation automatique avant la peinture HDR</translation>
     </message>
     <message>
         <source>automatischen Undo-Punkt vor dem selektiven Zeichnen</source>
-        <translation type="unfinished"></translation>
+        <translation>point d'annulation automatique avant la peinture sélective</translation>
     </message>
     <message>
         <source>automatischen Undo-Punkt vor der RAW-Entwicklung</source>
-        <translation type="unfinished"></translation>
+        <translation>point d'annulation automatique avant le développement RAW</translation>
     </message>
     <message>
         <source>automatischen Undo-Punkt vor der Sensorfehlerkorrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>point d'annulation automatique avant la correction des défauts du capteur</translation>
     </message>
     <message>
         <source>beliebig</source>
-        <translation type="unfinished"></translation>
+        <translation>illimité</translation>
     </message>
     <message>
         <source>extrem</source>
-        <translation type="unfinished"></translation>
+        <translation>extrême</translation>
     </message>
     <message>
         <source>hoch</source>
@@ -6555,75 +6555,75 @@
     </message>
     <message>
         <source>keine</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune</translation>
     </message>
     <message>
         <source>kleine Datei</source>
-        <translation type="unfinished"></translation>
+        <translation>petit fichier</translation>
     </message>
     <message>
         <source>m_pBlurModeComboBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode de lissage de l'aperçu</translation>
     </message>
     <message>
         <source>m_pLuminanceBSlider</source>
-        <translation type="unfinished"></translation>
+        <translation>Part du bleu dans la luminance</translation>
     </message>
     <message>
         <source>m_pLuminanceColorLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur de la conversion de luminance</translation>
     </message>
     <message>
         <source>m_pLuminanceGSlider</source>
-        <translation type="unfinished"></translation>
+        <translation>Part du vert dans la luminance</translation>
     </message>
     <message>
         <source>m_pLuminanceGrayLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultat gris de la conversion de luminance</translation>
     </message>
     <message>
         <source>m_pLuminancePresetsComboBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Préréglages de la conversion de luminance</translation>
     </message>
     <message>
         <source>m_pLuminanceRSlider</source>
-        <translation type="unfinished"></translation>
+        <translation>Part du rouge dans la luminance</translation>
     </message>
     <message>
         <source>m_pOptimizeLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau d'optimisation</translation>
     </message>
     <message>
         <source>m_pOptimizeSlider</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau d'optimisation</translation>
     </message>
     <message>
         <source>m_pQualityLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualité de calcul</translation>
     </message>
     <message>
         <source>m_pQualitySlider</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualité de calcul : plus élevée, plus lente</translation>
     </message>
     <message>
         <source>m_pSuperquadricSlider</source>
-        <translation type="unfinished"></translation>
+        <translation>Forme du lissage superquadrique</translation>
     </message>
     <message>
         <source>maximal</source>
-        <translation type="unfinished"></translation>
+        <translation>maximale</translation>
     </message>
     <message>
         <source>maximale Undo-Stufen</source>
-        <translation type="unfinished"></translation>
+        <translation>nombre maximal d'annulations</translation>
     </message>
     <message>
         <source>minimal freier Speicherplatz</source>
-        <translation type="unfinished"></translation>
+        <translation>espace disque libre minimal</translation>
     </message>
     <message>
         <source>nicht komprimiert</source>
-        <translation type="unfinished"></translation>
+        <translation>non compressé</translation>
     </message>
     <message>
         <source>niedrig</source>
@@ -6635,47 +6635,47 @@
     </message>
     <message>
         <source>png compress maximal</source>
-        <translation type="unfinished"></translation>
+        <translation>compression maximale</translation>
     </message>
     <message>
         <source>png compress normal</source>
-        <translation type="unfinished"></translation>
+        <translation>compression normale</translation>
     </message>
     <message>
         <source>png compress schnell</source>
-        <translation type="unfinished"></translation>
+        <translation>compression rapide</translation>
     </message>
     <message>
         <source>schnell</source>
-        <translation type="unfinished"></translation>
+        <translation>rapide</translation>
     </message>
     <message>
         <source>tooltip Exportformat</source>
-        <translation type="unfinished"></translation>
+        <translation>Format des images exportées</translation>
     </message>
     <message>
         <source>tooltip Externe Anwendung kann nicht umbenannt werden</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce programme externe ne peut pas être renommé</translation>
     </message>
     <message>
         <source>tooltip Externe Anwendung umbenennen</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer le programme externe</translation>
     </message>
     <message>
         <source>tooltip ProgressBar ComboBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Quand la barre de progression apparaît</translation>
     </message>
     <message>
         <source>tooltip m_pUndoMaxAmount</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre d'étapes d'annulation conservées</translation>
     </message>
     <message>
         <source>ultimativ</source>
-        <translation type="unfinished"></translation>
+        <translation>ultime</translation>
     </message>
     <message>
         <source>ultra</source>
-        <translation type="unfinished"></translation>
+        <translation>ultra</translation>
     </message>
     <message>
         <source>Übernehmen</source>
@@ -6686,206 +6686,174 @@
     <name>HDRPanoramaView</name>
     <message>
         <source>Panorama Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatique</translation>
     </message>
     <message>
         <source>Panorama Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Panorama Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser</translation>
     </message>
     <message>
         <source>Panorama Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Visionneuse de panorama</translation>
     </message>
     <message>
         <source>tooltip Panoramaview MouseHorizontalInvert</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverser le mouvement horizontal de la souris</translation>
     </message>
     <message>
         <source>tooltip Panoramaview MouseVertikalInvert</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverser le mouvement vertical de la souris</translation>
     </message>
     <message>
         <source>tooltip Panoramaview automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Faire tourner le panorama automatiquement</translation>
     </message>
     <message>
         <source>tooltip Panoramaview reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser la vue</translation>
     </message>
     <message>
         <source>tooltip Panoramaview verlassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer la visionneuse de panorama</translation>
     </message>
 </context>
 <context>
     <name>HDRPositionPicker</name>
     <message>
         <source>Pipette</source>
-        <translation type="unfinished"></translation>
+        <translation>Pipette</translation>
     </message>
     <message>
         <source>eSplEffect centered</source>
-        <translation type="unfinished"></translation>
+        <translation>Centré</translation>
     </message>
     <message>
         <source>eSplEffect constant low</source>
-        <translation type="unfinished"></translation>
+        <translation>Constamment bas</translation>
     </message>
     <message>
         <source>eSplEffect custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnalisé</translation>
     </message>
     <message>
         <source>eSplEffect cut extremes</source>
-        <translation type="unfinished"></translation>
+        <translation>Couper les extrêmes</translation>
     </message>
     <message>
         <source>eSplEffect extremes</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrêmes</translation>
     </message>
     <message>
         <source>eSplEffect flat</source>
-        <translation type="unfinished"></translation>
+        <translation>Plat</translation>
     </message>
     <message>
         <source>eSplEffect lights</source>
-        <translation type="unfinished"></translation>
+        <translation>Hautes lumières</translation>
     </message>
     <message>
         <source>eSplEffect midtones</source>
-        <translation type="unfinished"></translation>
+        <translation>Tons moyens</translation>
     </message>
     <message>
         <source>eSplEffect protect light</source>
-        <translation type="unfinished"></translation>
+        <translation>Protéger les hautes lumières</translation>
     </message>
     <message>
         <source>eSplEffect protect light&amp;shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Protéger hautes lumières et ombres</translation>
     </message>
     <message>
         <source>eSplEffect protect shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Protéger les ombres</translation>
     </message>
     <message>
         <source>eSplEffect shadows</source>
-        <translation type="unfinished"></translation>
+        <translation>Ombres</translation>
     </message>
     <message>
         <source>eSplGradation Artwork</source>
-        <translation type="unfinished"></translation>
+        <translation>Œuvre d'art</translation>
     </message>
     <message>
         <source>eSplGradation bright light</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumière vive</translation>
     </message>
     <message>
         <source>eSplGradation compress</source>
-        <translation type="unfinished"></translation>
+        <translation>Compresser</translation>
     </message>
     <message>
         <source>eSplGradation compress intense</source>
-        <translation type="unfinished"></translation>
+        <translation>Compresser fortement</translation>
     </message>
     <message>
         <source>eSplGradation custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnalisé</translation>
     </message>
     <message>
         <source>eSplGradation deep shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Ombres profondes</translation>
     </message>
     <message>
         <source>eSplGradation expand</source>
-        <translation type="unfinished"></translation>
+        <translation>Étendre</translation>
     </message>
     <message>
         <source>eSplGradation inverted</source>
-        <translation type="unfinished"></translation>
+        <translation>Inversé</translation>
     </message>
     <message>
         <source>eSplGradation linear</source>
-        <translation type="unfinished"></translation>
+        <translation>Linéaire</translation>
     </message>
     <message>
         <source>eSplGradation over exposed</source>
-        <translation type="unfinished"></translation>
+        <translation>Surexposé</translation>
     </message>
     <message>
         <source>eSplGradation overexpand</source>
-        <translation type="unfinished"></translation>
+        <translation>Étendre fortement</translation>
     </message>
     <message>
         <source>eSplGradation under exposed</source>
-        <translation type="unfinished"></translation>
+        <translation>Sous-exposé</translation>
     </message>
     <message>
         <source>tooltip HorMirror Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Retourner la courbe horizontalement</translation>
     </message>
     <message>
         <source>tooltip LoadSpline</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger une courbe depuis un fichier</translation>
     </message>
     <message>
         <source>tooltip Position Picker Position Pick Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Prélever une position dans l'image</translation>
     </message>
     <message>
         <source>tooltip SaveSpline</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la courbe dans un fichier</translation>
     </message>
     <message>
         <source>tooltip SplineFromClipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller une courbe depuis le presse-papiers</translation>
     </message>
     <message>
         <source>tooltip SplineToClipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier la courbe dans le presse-papiers</translation>
     </message>
     <message>
         <source>tooltip VerMirror Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Retourner la courbe verticalement</translation>
     </message>
 </context>
 <context>
     <name>HDRPostProcessingDockWidget</name>
-    <message>
-        <source>0470_ColorFilterWhite</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>0471_ColorFilterRed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>0472_ColorFilterOrange</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>0473_ColorFilterYellow</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>0474_ColorFilterGreen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>0475_ColorFilterCyan</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>0476_ColorFilterBlue</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>0477_ColorFilterPurple</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>360 Grad Panorama mode</source>
         <translation>Mode panorama 360 degrés</translation>
@@ -6900,227 +6868,227 @@
     </message>
     <message>
         <source>Alle Operatoren entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer tous les filtres</translation>
     </message>
     <message>
         <source>Alle Trends löschen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer toutes les tendances ?</translation>
     </message>
     <message>
         <source>Alle abschalten</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout désactiver</translation>
     </message>
     <message>
         <source>Alle aktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout activer</translation>
     </message>
     <message>
         <source>Artefakte</source>
-        <translation type="unfinished"></translation>
+        <translation>Artefacts</translation>
     </message>
     <message>
         <source>Autor:</source>
-        <translation type="unfinished"></translation>
+        <translation>Auteur :</translation>
     </message>
     <message>
         <source>Beton/Wolken</source>
-        <translation type="unfinished"></translation>
+        <translation>Béton/nuages</translation>
     </message>
     <message>
         <source>Blendmode Abdunkeln</source>
-        <translation type="unfinished"></translation>
+        <translation>Assombrir</translation>
     </message>
     <message>
         <source>Blendmode Addieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Addition</translation>
     </message>
     <message>
         <source>Blendmode Aufhellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Éclaircir</translation>
     </message>
     <message>
         <source>Blendmode Ausschluss</source>
-        <translation type="unfinished"></translation>
+        <translation>Exclusion</translation>
     </message>
     <message>
         <source>Blendmode Blaukanal</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal bleu</translation>
     </message>
     <message>
         <source>Blendmode Differenz</source>
-        <translation type="unfinished"></translation>
+        <translation>Différence</translation>
     </message>
     <message>
         <source>Blendmode Differenz Addieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter la différence</translation>
     </message>
     <message>
         <source>Blendmode Division</source>
-        <translation type="unfinished"></translation>
+        <translation>Division</translation>
     </message>
     <message>
         <source>Blendmode Doppelte Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Double intensité</translation>
     </message>
     <message>
         <source>Blendmode Durchschnitt</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne</translation>
     </message>
     <message>
         <source>Blendmode Euklidisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Euclidien</translation>
     </message>
     <message>
         <source>Blendmode Farbe expandieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Étendre la couleur</translation>
     </message>
     <message>
         <source>Blendmode Farbe komprimieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Compresser la couleur</translation>
     </message>
     <message>
         <source>Blendmode Farben dominieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleurs dominantes</translation>
     </message>
     <message>
         <source>Blendmode Farbig abwedeln</source>
-        <translation type="unfinished"></translation>
+        <translation>Densité couleur −</translation>
     </message>
     <message>
         <source>Blendmode Farbig nachbelichten</source>
-        <translation type="unfinished"></translation>
+        <translation>Densité couleur +</translation>
     </message>
     <message>
         <source>Blendmode Graustufen dominieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveaux de gris dominants</translation>
     </message>
     <message>
         <source>Blendmode Grünkanal</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal vert</translation>
     </message>
     <message>
         <source>Blendmode Harte Mischung</source>
-        <translation type="unfinished"></translation>
+        <translation>Mélange maximal</translation>
     </message>
     <message>
         <source>Blendmode Hartes Licht</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumière crue</translation>
     </message>
     <message>
         <source>Blendmode Invers Addieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Addition inverse</translation>
     </message>
     <message>
         <source>Blendmode Kubisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Cubique</translation>
     </message>
     <message>
         <source>Blendmode Leuchten</source>
-        <translation type="unfinished"></translation>
+        <translation>Lueur</translation>
     </message>
     <message>
         <source>Blendmode Lichter dominieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Hautes lumières dominantes</translation>
     </message>
     <message>
         <source>Blendmode Lichtpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumière ponctuelle</translation>
     </message>
     <message>
         <source>Blendmode Linear abwedeln</source>
-        <translation type="unfinished"></translation>
+        <translation>Densité linéaire −</translation>
     </message>
     <message>
         <source>Blendmode Linear nachbelichten</source>
-        <translation type="unfinished"></translation>
+        <translation>Densité linéaire +</translation>
     </message>
     <message>
         <source>Blendmode Lineares Licht</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumière linéaire</translation>
     </message>
     <message>
         <source>Blendmode Länge</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueur</translation>
     </message>
     <message>
         <source>Blendmode Mitteltöne dominieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Tons moyens dominants</translation>
     </message>
     <message>
         <source>Blendmode Multiplizieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Produit</translation>
     </message>
     <message>
         <source>Blendmode Negation</source>
-        <translation type="unfinished"></translation>
+        <translation>Négation</translation>
     </message>
     <message>
         <source>Blendmode Negativ Multiplizieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Superposition inverse</translation>
     </message>
     <message>
         <source>Blendmode Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Blendmode Phoenix</source>
-        <translation type="unfinished"></translation>
+        <translation>Phénix</translation>
     </message>
     <message>
         <source>Blendmode Quadratische Division</source>
-        <translation type="unfinished"></translation>
+        <translation>Division quadratique</translation>
     </message>
     <message>
         <source>Blendmode Reflektieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Réflexion</translation>
     </message>
     <message>
         <source>Blendmode Rotkanal</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal rouge</translation>
     </message>
     <message>
         <source>Blendmode Schatten dominieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Ombres dominantes</translation>
     </message>
     <message>
         <source>Blendmode Strahlendes Licht</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumière vive</translation>
     </message>
     <message>
         <source>Blendmode Weiches Licht</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumière tamisée</translation>
     </message>
     <message>
         <source>Blendmode begrenzt Addieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Addition limitée</translation>
     </message>
     <message>
         <source>Blendmode helle Lichter</source>
-        <translation type="unfinished"></translation>
+        <translation>Hautes lumières claires</translation>
     </message>
     <message>
         <source>Blendmode kein Blaukanal</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans canal bleu</translation>
     </message>
     <message>
         <source>Blendmode kein Grünkanal</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans canal vert</translation>
     </message>
     <message>
         <source>Blendmode kein Rotkanal</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans canal rouge</translation>
     </message>
     <message>
         <source>Blendmode tiefe Schatten</source>
-        <translation type="unfinished"></translation>
+        <translation>Ombres profondes</translation>
     </message>
     <message>
         <source>Blendmode Überblenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Incrustation</translation>
     </message>
     <message>
         <source>Blüten</source>
-        <translation type="unfinished"></translation>
+        <translation>Fleurs</translation>
     </message>
     <message>
         <source>Dateifehler:</source>
@@ -7132,31 +7100,31 @@
     </message>
     <message>
         <source>Detailschutz</source>
-        <translation type="unfinished"></translation>
+        <translation>Protection des détails</translation>
     </message>
     <message>
         <source>Dämmerung</source>
-        <translation type="unfinished"></translation>
+        <translation>Crépuscule</translation>
     </message>
     <message>
         <source>Experte</source>
-        <translation type="unfinished"></translation>
+        <translation>Expert</translation>
     </message>
     <message>
         <source>Expertenmodus</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode expert</translation>
     </message>
     <message>
         <source>Export -&gt; Lightroom</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter -&gt; Lightroom</translation>
     </message>
     <message>
         <source>Export -&gt; Photoshop</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter -&gt; Photoshop</translation>
     </message>
     <message>
         <source>Export -&gt; Photoshop Elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter -&gt; Photoshop Elements</translation>
     </message>
     <message>
         <source>Farbe</source>
@@ -7164,107 +7132,107 @@
     </message>
     <message>
         <source>Farbfilter_blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu</translation>
     </message>
     <message>
         <source>Farbfilter_cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyan</translation>
     </message>
     <message>
         <source>Farbfilter_gelb</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaune</translation>
     </message>
     <message>
         <source>Farbfilter_grun</source>
-        <translation type="unfinished"></translation>
+        <translation>Vert</translation>
     </message>
     <message>
         <source>Farbfilter_orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Orange</translation>
     </message>
     <message>
         <source>Farbfilter_rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Rouge</translation>
     </message>
     <message>
         <source>Farbfilter_violett</source>
-        <translation type="unfinished"></translation>
+        <translation>Violet</translation>
     </message>
     <message>
         <source>Farbfilter_weiss</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanc</translation>
     </message>
     <message>
         <source>Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Teinte</translation>
     </message>
     <message>
         <source>Farbtonungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonalités de couleur</translation>
     </message>
     <message>
         <source>Fein</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin</translation>
     </message>
     <message>
         <source>Filmtyp</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de film</translation>
     </message>
     <message>
         <source>Finalisieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Finaliser</translation>
     </message>
     <message>
         <source>Fraktales Korn</source>
-        <translation type="unfinished"></translation>
+        <translation>Grain fractal</translation>
     </message>
     <message>
         <source>Für einen guten Vergleich der Voreinstellungen des Optimierungs-Assistenten sollten die Tonwert- sowie die Klarheitsoptimierung aktiv sein. Wollen Sie diese Optimierungen aktivieren?</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour bien comparer les préréglages de l'assistant d'optimisation, l'optimisation des tons et de la clarté doit être active. Voulez-vous activer ces optimisations ?</translation>
     </message>
     <message>
         <source>Gamma-Aliasing Stufe</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau d'anticrénelage gamma</translation>
     </message>
     <message>
         <source>Geometrien einfügen</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller les géométries</translation>
     </message>
     <message>
         <source>GeometryCopy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier les géométries</translation>
     </message>
     <message>
         <source>GeometryDelete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer les géométries</translation>
     </message>
     <message>
         <source>GeometryEdit</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier les géométries</translation>
     </message>
     <message>
         <source>GeometryPaste</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller les géométries</translation>
     </message>
     <message>
         <source>Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Lissage</translation>
     </message>
     <message>
         <source>Grauwandlung</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversion en niveaux de gris</translation>
     </message>
     <message>
         <source>HDRPostProcessingDockWidget brivex VERSION_KAVO</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrandit photos et vidéos et les finalise : choisissez l'agrandissement, sa qualité et les réglages photographiques, puis ajoutez des filtres.</translation>
     </message>
     <message>
         <source>HSL</source>
-        <translation type="unfinished"></translation>
+        <translation>TSL</translation>
     </message>
     <message>
         <source>HSV</source>
-        <translation type="unfinished"></translation>
+        <translation>TSV</translation>
     </message>
     <message>
         <source>Helligkeit</source>
@@ -7272,27 +7240,27 @@
     </message>
     <message>
         <source>Herbstlaub</source>
-        <translation type="unfinished"></translation>
+        <translation>Feuilles d'automne</translation>
     </message>
     <message>
         <source>Himmel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciel</translation>
     </message>
     <message>
         <source>Himmel/Wolken</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciel/nuages</translation>
     </message>
     <message>
         <source>Hoch</source>
-        <translation type="unfinished"></translation>
+        <translation>Élevé</translation>
     </message>
     <message>
         <source>Holz/Steine</source>
-        <translation type="unfinished"></translation>
+        <translation>Bois/pierres</translation>
     </message>
     <message>
         <source>Inaktiv</source>
-        <translation type="unfinished"></translation>
+        <translation>Inactif</translation>
     </message>
     <message>
         <source>Intensität</source>
@@ -7304,23 +7272,23 @@
     </message>
     <message>
         <source>Jpg-Qualität</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualité JPEG</translation>
     </message>
     <message>
         <source>Korrekturfenster Öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir la fenêtre de correction</translation>
     </message>
     <message>
         <source>Kratzer/Sensorverunreinigungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Rayures/poussières du capteur</translation>
     </message>
     <message>
         <source>Körnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Grain</translation>
     </message>
     <message>
         <source>Layer Effekt: </source>
-        <translation type="unfinished"></translation>
+        <translation>Effet de calque : </translation>
     </message>
     <message>
         <source>Lichter</source>
@@ -7328,11 +7296,11 @@
     </message>
     <message>
         <source>Lichtwirkung</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambiance lumineuse</translation>
     </message>
     <message>
         <source>Message Echtzeit-Wiedergabe nur im Preview Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>La lecture en temps réel n'est disponible qu'en mode aperçu.</translation>
     </message>
     <message>
         <source>Mikrodetails</source>
@@ -7344,7 +7312,7 @@
     </message>
     <message>
         <source>Nacht</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuit</translation>
     </message>
     <message>
         <source>Nein</source>
@@ -7356,219 +7324,219 @@
     </message>
     <message>
         <source>Optimierungen einschalten?</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer les optimisations ?</translation>
     </message>
     <message>
         <source>Optimierungs-Assistent</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistant d'optimisation</translation>
     </message>
     <message>
         <source>Optimierungstyp: High Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Type d'optimisation : high key</translation>
     </message>
     <message>
         <source>Optimierungstyp: Low Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Type d'optimisation : low key</translation>
     </message>
     <message>
         <source>Optimierungstyp: brillant</source>
-        <translation type="unfinished"></translation>
+        <translation>Type d'optimisation : brillant</translation>
     </message>
     <message>
         <source>Optimierungstyp: fein</source>
-        <translation type="unfinished"></translation>
+        <translation>Type d'optimisation : fin</translation>
     </message>
     <message>
         <source>Optimierungstyp: gedeckte Farben</source>
-        <translation type="unfinished"></translation>
+        <translation>Type d'optimisation : couleurs sourdes</translation>
     </message>
     <message>
         <source>Optimierungstyp: intensiv</source>
-        <translation type="unfinished"></translation>
+        <translation>Type d'optimisation : intense</translation>
     </message>
     <message>
         <source>Optimierungstyp: natürlich</source>
-        <translation type="unfinished"></translation>
+        <translation>Type d'optimisation : naturel</translation>
     </message>
     <message>
         <source>Optimierungstyp: weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Type d'optimisation : doux</translation>
     </message>
     <message>
         <source>OptimizerColor</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur</translation>
     </message>
     <message>
         <source>OptimizerEntrauschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Débruitage</translation>
     </message>
     <message>
         <source>OptimizerKlarheity</source>
-        <translation type="unfinished"></translation>
+        <translation>Clarté</translation>
     </message>
     <message>
         <source>OptimizerScharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Netteté</translation>
     </message>
     <message>
         <source>OptimizerTonwert</source>
-        <translation type="unfinished"></translation>
+        <translation>Tons</translation>
     </message>
     <message>
         <source>Post-Processing Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtres</translation>
     </message>
     <message>
         <source>RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>RVB</translation>
     </message>
     <message>
         <source>SR Dokument</source>
-        <translation type="unfinished"></translation>
+        <translation>Document</translation>
     </message>
     <message>
         <source>SR Erweiterte Qualitäts-Einstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages de qualité avancés</translation>
     </message>
     <message>
         <source>SR Farb-Normalisierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalisation des couleurs</translation>
     </message>
     <message>
         <source>SR Fotografie</source>
-        <translation type="unfinished"></translation>
+        <translation>Photographie</translation>
     </message>
     <message>
         <source>SR Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Lissage</translation>
     </message>
     <message>
         <source>SR Konturen</source>
-        <translation type="unfinished"></translation>
+        <translation>Contours</translation>
     </message>
     <message>
         <source>SR Materialien</source>
-        <translation type="unfinished"></translation>
+        <translation>Matières</translation>
     </message>
     <message>
         <source>SR ModeColor</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur</translation>
     </message>
     <message>
         <source>SR ModeMono</source>
-        <translation type="unfinished"></translation>
+        <translation>Monochrome</translation>
     </message>
     <message>
         <source>SR Moduseinstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages du mode</translation>
     </message>
     <message>
         <source>SR PatchCache</source>
-        <translation type="unfinished"></translation>
+        <translation>Cache des patchs</translation>
     </message>
     <message>
         <source>SR Photographic settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages photographiques</translation>
     </message>
     <message>
         <source>SR Präzision</source>
-        <translation type="unfinished"></translation>
+        <translation>Précision</translation>
     </message>
     <message>
         <source>SR Qualitylevel User</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualité personnalisée</translation>
     </message>
     <message>
         <source>SR Qualität</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualité</translation>
     </message>
     <message>
         <source>SR Super Resolution Vorschau berechnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculer l'aperçu de l'agrandissement</translation>
     </message>
     <message>
         <source>SR Verfahren</source>
-        <translation type="unfinished"></translation>
+        <translation>Méthode</translation>
     </message>
     <message>
         <source>SR Zoom Voreinstellung Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom prédéfini pour vidéo</translation>
     </message>
     <message>
         <source>SR scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>net</translation>
     </message>
     <message>
         <source>SR weich</source>
-        <translation type="unfinished"></translation>
+        <translation>doux</translation>
     </message>
     <message>
         <source>SRga 128x</source>
-        <translation type="unfinished"></translation>
+        <translation>128×</translation>
     </message>
     <message>
         <source>SRga 16x</source>
-        <translation type="unfinished"></translation>
+        <translation>16×</translation>
     </message>
     <message>
         <source>SRga 256x</source>
-        <translation type="unfinished"></translation>
+        <translation>256×</translation>
     </message>
     <message>
         <source>SRga 32x</source>
-        <translation type="unfinished"></translation>
+        <translation>32×</translation>
     </message>
     <message>
         <source>SRga 4x</source>
-        <translation type="unfinished"></translation>
+        <translation>4×</translation>
     </message>
     <message>
         <source>SRga 64x</source>
-        <translation type="unfinished"></translation>
+        <translation>64×</translation>
     </message>
     <message>
         <source>SRga 8x</source>
-        <translation type="unfinished"></translation>
+        <translation>8×</translation>
     </message>
     <message>
         <source>SRga Aus</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivé</translation>
     </message>
     <message>
         <source>SRga2x</source>
-        <translation type="unfinished"></translation>
+        <translation>2×</translation>
     </message>
     <message>
         <source>SRss 1024x</source>
-        <translation type="unfinished"></translation>
+        <translation>1024×</translation>
     </message>
     <message>
         <source>SRss 16x</source>
-        <translation type="unfinished"></translation>
+        <translation>16×</translation>
     </message>
     <message>
         <source>SRss 256x</source>
-        <translation type="unfinished"></translation>
+        <translation>256×</translation>
     </message>
     <message>
         <source>SRss 4x</source>
-        <translation type="unfinished"></translation>
+        <translation>4×</translation>
     </message>
     <message>
         <source>SRss 64x</source>
-        <translation type="unfinished"></translation>
+        <translation>64×</translation>
     </message>
     <message>
         <source>SRss Aus</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivé</translation>
     </message>
     <message>
         <source>Sand</source>
-        <translation type="unfinished"></translation>
+        <translation>Sable</translation>
     </message>
     <message>
         <source>Sand/Steine</source>
-        <translation type="unfinished"></translation>
+        <translation>Sable/pierres</translation>
     </message>
     <message>
         <source>Schatten</source>
@@ -7576,107 +7544,107 @@
     </message>
     <message>
         <source>Schnee/Wolken</source>
-        <translation type="unfinished"></translation>
+        <translation>Neige/nuages</translation>
     </message>
     <message>
         <source>Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Netteté</translation>
     </message>
     <message>
         <source>Sharpen Overdrive Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Surcroît d'accentuation</translation>
     </message>
     <message>
         <source>Sollen alle Geometrien aus dem Zwischenspeicher eingefügt werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Faut-il coller toutes les géométries du presse-papiers ?</translation>
     </message>
     <message>
         <source>Sollen alle Geometrien für diesen Effekt entfernt werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Faut-il retirer toutes les géométries de cet effet ?</translation>
     </message>
     <message>
         <source>Sollen alle Operatoren aus der Liste entfernt werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Faut-il retirer tous les filtres de la liste ?</translation>
     </message>
     <message>
         <source>Sollen alle Trends gelöscht werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Faut-il supprimer toutes les tendances ?</translation>
     </message>
     <message>
         <source>Space_HSL</source>
-        <translation type="unfinished"></translation>
+        <translation>TSL</translation>
     </message>
     <message>
         <source>Space_HSV</source>
-        <translation type="unfinished"></translation>
+        <translation>TSV</translation>
     </message>
     <message>
         <source>Space_RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>RVB</translation>
     </message>
     <message>
         <source>StacklistAllActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer tous les filtres</translation>
     </message>
     <message>
         <source>StacklistAllInActive</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactiver tous les filtres</translation>
     </message>
     <message>
         <source>StacklistOnlythis</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce filtre seulement</translation>
     </message>
     <message>
         <source>StacklistUptothis</source>
-        <translation type="unfinished"></translation>
+        <translation>Jusqu'à ce filtre</translation>
     </message>
     <message>
         <source>Struktur-Assistent</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistant de structure</translation>
     </message>
     <message>
         <source>StrukturTyp_01_Wiese</source>
-        <translation type="unfinished"></translation>
+        <translation>Prairie</translation>
     </message>
     <message>
         <source>StrukturTyp_02_Altstadt</source>
-        <translation type="unfinished"></translation>
+        <translation>Vieille ville</translation>
     </message>
     <message>
         <source>StrukturTyp_03_Strand</source>
-        <translation type="unfinished"></translation>
+        <translation>Plage</translation>
     </message>
     <message>
         <source>StrukturTyp_04_Blume</source>
-        <translation type="unfinished"></translation>
+        <translation>Fleur</translation>
     </message>
     <message>
         <source>StrukturTyp_05_Wald</source>
-        <translation type="unfinished"></translation>
+        <translation>Forêt</translation>
     </message>
     <message>
         <source>StrukturTyp_06_Wuste</source>
-        <translation type="unfinished"></translation>
+        <translation>Désert</translation>
     </message>
     <message>
         <source>StrukturTyp_07_Schneeberg</source>
-        <translation type="unfinished"></translation>
+        <translation>Montagne enneigée</translation>
     </message>
     <message>
         <source>StrukturTyp_08_Sharpness</source>
-        <translation type="unfinished"></translation>
+        <translation>Netteté</translation>
     </message>
     <message>
         <source>StrukturTyp_09_Luminanz</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosité</translation>
     </message>
     <message>
         <source>StrukturTyp_10_Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturation</translation>
     </message>
     <message>
         <source>Super-Sampling Auflösung</source>
-        <translation type="unfinished"></translation>
+        <translation>Résolution de suréchantillonnage</translation>
     </message>
     <message>
         <source>Sättigung</source>
@@ -7684,195 +7652,195 @@
     </message>
     <message>
         <source>Tageslicht</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumière du jour</translation>
     </message>
     <message>
         <source>Titel Echtzeit-Wiedergabe</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture en temps réel</translation>
     </message>
     <message>
         <source>Titel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Titre :</translation>
     </message>
     <message>
         <source>Tonemapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappage des tons</translation>
     </message>
     <message>
         <source>Tooltip ColorTones Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser les tonalités</translation>
     </message>
     <message>
         <source>Tooltip Farbfilter Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser le filtre de couleur</translation>
     </message>
     <message>
         <source>Tooltip Farbfilter blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtre de couleur bleu</translation>
     </message>
     <message>
         <source>Tooltip Farbfilter cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtre de couleur cyan</translation>
     </message>
     <message>
         <source>Tooltip Farbfilter gelb</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtre de couleur jaune</translation>
     </message>
     <message>
         <source>Tooltip Farbfilter grun</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtre de couleur vert</translation>
     </message>
     <message>
         <source>Tooltip Farbfilter orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtre de couleur orange</translation>
     </message>
     <message>
         <source>Tooltip Farbfilter rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtre de couleur rouge</translation>
     </message>
     <message>
         <source>Tooltip Farbfilter violett</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtre de couleur violet</translation>
     </message>
     <message>
         <source>Tooltip Farbfilter weiss</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtre de couleur blanc</translation>
     </message>
     <message>
         <source>Tooltip FilmType Browser Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcourir les types de film</translation>
     </message>
     <message>
         <source>Tooltip Filmtyp</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendu de film appliqué à l'image</translation>
     </message>
     <message>
         <source>Tooltip Filmtyp PostButton</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de film suivant</translation>
     </message>
     <message>
         <source>Tooltip Filmtyp PreButton</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de film précédent</translation>
     </message>
     <message>
         <source>Tooltip Filmtyp ResetButton</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser le type de film</translation>
     </message>
     <message>
         <source>Tooltip GeometryButton Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir les géométries de ce filtre</translation>
     </message>
     <message>
         <source>Tooltip GeometryButtonClear Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer les géométries de ce filtre</translation>
     </message>
     <message>
         <source>Tooltip GeometryButtonCopy Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier les géométries de ce filtre</translation>
     </message>
     <message>
         <source>Tooltip GeometryButtonPaste Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller des géométries dans ce filtre</translation>
     </message>
     <message>
         <source>Tooltip LayerEffekt SpinBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensité de l'effet de calque</translation>
     </message>
     <message>
         <source>Tooltip LayerMode Browser Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcourir les modes de fusion</translation>
     </message>
     <message>
         <source>Tooltip OptimizeType Combobox</source>
-        <translation type="unfinished"></translation>
+        <translation>Type d'optimisation</translation>
     </message>
     <message>
         <source>Tooltip Optimizer Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser l'optimisation</translation>
     </message>
     <message>
         <source>Tooltip OptimizerVarianten Browser Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcourir les variantes d'optimisation</translation>
     </message>
     <message>
         <source>Tooltip Radiusanzeige ein/aus</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher ou masquer le rayon</translation>
     </message>
     <message>
         <source>Tooltip SR DestHeight Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur de l'image agrandie en pixels</translation>
     </message>
     <message>
         <source>Tooltip SR DestWidth Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur de l'image agrandie en pixels</translation>
     </message>
     <message>
         <source>Tooltip SR GammAlias Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduit les escaliers dans les dégradés doux</translation>
     </message>
     <message>
         <source>Tooltip SR GrainSpace HSL</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter le grain dans l'espace TSL</translation>
     </message>
     <message>
         <source>Tooltip SR GrainSpace HSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter le grain dans l'espace TSV</translation>
     </message>
     <message>
         <source>Tooltip SR GrainSpace RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter le grain dans l'espace RVB</translation>
     </message>
     <message>
         <source>Tooltip SR Material Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de matière dans la photo</translation>
     </message>
     <message>
         <source>Tooltip SR ModeColor Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrandir en couleur</translation>
     </message>
     <message>
         <source>Tooltip SR ModeMono Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrandir en monochrome</translation>
     </message>
     <message>
         <source>Tooltip SR Save Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer l'image agrandie</translation>
     </message>
     <message>
         <source>Tooltip SR Sharpen Overdrive Fein</source>
-        <translation type="unfinished"></translation>
+        <translation>Accentuation supplémentaire fine</translation>
     </message>
     <message>
         <source>Tooltip SR Sharpen Overdrive Hoch</source>
-        <translation type="unfinished"></translation>
+        <translation>Accentuation supplémentaire forte</translation>
     </message>
     <message>
         <source>Tooltip SR Sharpen Overdrive Inaktiv</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune accentuation supplémentaire</translation>
     </message>
     <message>
         <source>Tooltip SR SuperSampling Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculer à une résolution plus élevée puis réduire</translation>
     </message>
     <message>
         <source>Tooltip SR Zoom Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Facteur d'agrandissement</translation>
     </message>
     <message>
         <source>Tooltip SliderButton Texture Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir une texture</translation>
     </message>
     <message>
         <source>Wasser/Himmel</source>
-        <translation type="unfinished"></translation>
+        <translation>Eau/ciel</translation>
     </message>
     <message>
         <source>Web-Animation speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer l'animation web</translation>
     </message>
     <message>
         <source>Web-Animationen</source>
-        <translation type="unfinished"></translation>
+        <translation>Animations web</translation>
     </message>
     <message>
         <source>Weichheit</source>
@@ -7880,51 +7848,51 @@
     </message>
     <message>
         <source>Wolken/Gischt</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuages/embruns</translation>
     </message>
     <message>
         <source>Wolken/Nebel</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuages/brouillard</translation>
     </message>
     <message>
         <source>aktiv</source>
-        <translation type="unfinished"></translation>
+        <translation>actif</translation>
     </message>
     <message>
         <source>alle bis zum selektierten Filter einschalten</source>
-        <translation type="unfinished"></translation>
+        <translation>activer tous les filtres jusqu'au filtre sélectionné</translation>
     </message>
     <message>
         <source>alle gewählten Filter aktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>activer tous les filtres choisis</translation>
     </message>
     <message>
         <source>alle gewählten Filter deaktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>désactiver tous les filtres choisis</translation>
     </message>
     <message>
         <source>andere</source>
-        <translation type="unfinished"></translation>
+        <translation>autre</translation>
     </message>
     <message>
         <source>blauer Himmel</source>
-        <translation type="unfinished"></translation>
+        <translation>ciel bleu</translation>
     </message>
     <message>
         <source>combinedRAWSelectiveStencil Info Message Box Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Édition combinée</translation>
     </message>
     <message>
         <source>combinedRAWSelectiveStencil Info RAW Message Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Le développement RAW, la peinture sélective et la peinture au pochoir agissent sur la même image. Le développement RAW est appliqué en premier.</translation>
     </message>
     <message>
         <source>combinedRAWSelectiveStencil Info SelectivePainter Message Text</source>
-        <translation type="unfinished"></translation>
+        <translation>La peinture sélective agit sur l'image telle qu'elle sort du développement RAW.</translation>
     </message>
     <message>
         <source>combinedRAWSelectiveStencil Info StencilPainter Message Text</source>
-        <translation type="unfinished"></translation>
+        <translation>La peinture au pochoir agit sur l'image après le développement RAW et la peinture sélective.</translation>
     </message>
     <message>
         <source>dunkel</source>
@@ -7936,19 +7904,19 @@
     </message>
     <message>
         <source>geringe Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>netteté faible</translation>
     </message>
     <message>
         <source>gewählte Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>filtres choisis</translation>
     </message>
     <message>
         <source>gringe Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>couleur faible</translation>
     </message>
     <message>
         <source>grünes Laub</source>
-        <translation type="unfinished"></translation>
+        <translation>feuillage vert</translation>
     </message>
     <message>
         <source>hell</source>
@@ -7960,35 +7928,35 @@
     </message>
     <message>
         <source>hohe Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>netteté élevée</translation>
     </message>
     <message>
         <source>keine Parameter verfügbar</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun paramètre disponible</translation>
     </message>
     <message>
         <source>kräftige Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>couleur forte</translation>
     </message>
     <message>
         <source>körnig</source>
-        <translation type="unfinished"></translation>
+        <translation>granuleux</translation>
     </message>
     <message>
         <source>leer</source>
-        <translation type="unfinished"></translation>
+        <translation>vide</translation>
     </message>
     <message>
         <source>mittlere Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>netteté moyenne</translation>
     </message>
     <message>
         <source>natürlich</source>
-        <translation type="unfinished"></translation>
+        <translation>naturel</translation>
     </message>
     <message>
         <source>nicht verfügbar</source>
-        <translation type="unfinished"></translation>
+        <translation>non disponible</translation>
     </message>
     <message>
         <source>normal</source>
@@ -7996,35 +7964,35 @@
     </message>
     <message>
         <source>normale Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>couleur normale</translation>
     </message>
     <message>
         <source>nur selektierten Filter einschalten</source>
-        <translation type="unfinished"></translation>
+        <translation>activer seulement le filtre sélectionné</translation>
     </message>
     <message>
         <source>optimale Dynamik</source>
-        <translation type="unfinished"></translation>
+        <translation>dynamique optimale</translation>
     </message>
     <message>
         <source>optimale Entrauschung</source>
-        <translation type="unfinished"></translation>
+        <translation>débruitage optimal</translation>
     </message>
     <message>
         <source>optimale Klarheit</source>
-        <translation type="unfinished"></translation>
+        <translation>clarté optimale</translation>
     </message>
     <message>
         <source>optimale Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>netteté optimale</translation>
     </message>
     <message>
         <source>optimaler Tonwert</source>
-        <translation type="unfinished"></translation>
+        <translation>tons optimaux</translation>
     </message>
     <message>
         <source>organisch</source>
-        <translation type="unfinished"></translation>
+        <translation>organique</translation>
     </message>
     <message>
         <source>scharf</source>
@@ -8036,7 +8004,7 @@
     </message>
     <message>
         <source>schwächer</source>
-        <translation type="unfinished"></translation>
+        <translation>plus faible</translation>
     </message>
     <message>
         <source>stark</source>
@@ -8044,7 +8012,7 @@
     </message>
     <message>
         <source>stärker</source>
-        <translation type="unfinished"></translation>
+        <translation>plus fort</translation>
     </message>
     <message>
         <source>tooltip 360 Grad Panorama mode</source>
@@ -8052,231 +8020,231 @@
     </message>
     <message>
         <source>tooltip Abschließen and Export to LR</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminer et exporter vers Lightroom</translation>
     </message>
     <message>
         <source>tooltip Abschließen and Export to Photoshop</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminer et exporter vers Photoshop</translation>
     </message>
     <message>
         <source>tooltip Abschließen and Export to Photoshop Elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminer et exporter vers Photoshop Elements</translation>
     </message>
     <message>
         <source>tooltip ColorTones Angle Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Teinte du virage</translation>
     </message>
     <message>
         <source>tooltip ColorTones Deckkraft Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Opacité du virage</translation>
     </message>
     <message>
         <source>tooltip ColorTones Saturation Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturation du virage</translation>
     </message>
     <message>
         <source>tooltip Entrauschen Optimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer le débruitage optimal</translation>
     </message>
     <message>
         <source>tooltip Entrauschen Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensité du débruitage</translation>
     </message>
     <message>
         <source>tooltip Expertenmodus Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher tous les réglages</translation>
     </message>
     <message>
         <source>tooltip Export Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler l'exportation</translation>
     </message>
     <message>
         <source>tooltip Farbdynamik Optimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer la dynamique optimale</translation>
     </message>
     <message>
         <source>tooltip Farbdynamik Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensité de la dynamique des couleurs</translation>
     </message>
     <message>
         <source>tooltip Farbtonungen Groupbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Virage des couleurs de l'image</translation>
     </message>
     <message>
         <source>tooltip Filmtype Graining Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensité du grain de film</translation>
     </message>
     <message>
         <source>tooltip Filmtype Intensity Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensité du rendu de film</translation>
     </message>
     <message>
         <source>tooltip Finalisieren Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Finaliser l'image</translation>
     </message>
     <message>
         <source>tooltip Gamma Optimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer le gamma optimal</translation>
     </message>
     <message>
         <source>tooltip Gamma Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma de l'image</translation>
     </message>
     <message>
         <source>tooltip Greyscale Farbton Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Teinte de la conversion en gris</translation>
     </message>
     <message>
         <source>tooltip Greyscale Intensity Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensité de la conversion en gris</translation>
     </message>
     <message>
         <source>tooltip Jpg-Qualität</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualité des fichiers JPEG enregistrés</translation>
     </message>
     <message>
         <source>tooltip Klarheit Optimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer la clarté optimale</translation>
     </message>
     <message>
         <source>tooltip Klarheit Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensité de la clarté</translation>
     </message>
     <message>
         <source>tooltip Korrekturfenster Öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir la fenêtre de correction</translation>
     </message>
     <message>
         <source>tooltip Kratzer &amp; Sensorfehler</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprime les rayures et poussières du capteur</translation>
     </message>
     <message>
         <source>tooltip Lichtwirkung Dämmerung</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambiance lumineuse du crépuscule</translation>
     </message>
     <message>
         <source>tooltip Lichtwirkung Nacht</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambiance lumineuse de nuit</translation>
     </message>
     <message>
         <source>tooltip Lichtwirkung Tageslicht</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambiance lumineuse de jour</translation>
     </message>
     <message>
         <source>tooltip Lichtwirkung im Tonemapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambiance lumineuse du mappage des tons</translation>
     </message>
     <message>
         <source>tooltip Optimierungs-Assistent</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimise l'image en une étape</translation>
     </message>
     <message>
         <source>tooltip OptimizerOpacity Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensité de l'optimisation</translation>
     </message>
     <message>
         <source>tooltip Post-Processing Filter groupBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtres appliqués à l'image</translation>
     </message>
     <message>
         <source>tooltip Schärfen Optimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer la netteté optimale</translation>
     </message>
     <message>
         <source>tooltip Schärfen Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensité de l'accentuation</translation>
     </message>
     <message>
         <source>tooltip Stencil an/aus</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer ou désactiver le pochoir</translation>
     </message>
     <message>
         <source>tooltip Struktur Glättung Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Lissage de la structure</translation>
     </message>
     <message>
         <source>tooltip Struktur Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensité de la structure</translation>
     </message>
     <message>
         <source>tooltip Struktur Typ Altstadt</source>
-        <translation type="unfinished"></translation>
+        <translation>Structure pour vieilles villes</translation>
     </message>
     <message>
         <source>tooltip Struktur Typ Blumen</source>
-        <translation type="unfinished"></translation>
+        <translation>Structure pour fleurs</translation>
     </message>
     <message>
         <source>tooltip Struktur Typ Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Structure selon la couleur</translation>
     </message>
     <message>
         <source>tooltip Struktur Typ Full</source>
-        <translation type="unfinished"></translation>
+        <translation>Structure complète</translation>
     </message>
     <message>
         <source>tooltip Struktur Typ Helligkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Structure selon la luminosité</translation>
     </message>
     <message>
         <source>tooltip Struktur Typ Landschaft</source>
-        <translation type="unfinished"></translation>
+        <translation>Structure pour paysages</translation>
     </message>
     <message>
         <source>tooltip Struktur Typ Schneeberge</source>
-        <translation type="unfinished"></translation>
+        <translation>Structure pour montagnes enneigées</translation>
     </message>
     <message>
         <source>tooltip Struktur Typ Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Structure selon la netteté</translation>
     </message>
     <message>
         <source>tooltip Struktur Typ Strand</source>
-        <translation type="unfinished"></translation>
+        <translation>Structure pour plages</translation>
     </message>
     <message>
         <source>tooltip Struktur Typ Wald</source>
-        <translation type="unfinished"></translation>
+        <translation>Structure pour forêts</translation>
     </message>
     <message>
         <source>tooltip Struktur Typ Wüste</source>
-        <translation type="unfinished"></translation>
+        <translation>Structure pour déserts</translation>
     </message>
     <message>
         <source>tooltip Struktur Typ Zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune structure</translation>
     </message>
     <message>
         <source>tooltip Struktur Typ keiner</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun type de structure</translation>
     </message>
     <message>
         <source>tooltip Struktur anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la structure</translation>
     </message>
     <message>
         <source>tooltip Struktur-Assistent</source>
-        <translation type="unfinished"></translation>
+        <translation>Trouve et renforce les structures de l'image</translation>
     </message>
     <message>
         <source>tooltip TM Detailschutz Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Protège les détails lors du mappage des tons</translation>
     </message>
     <message>
         <source>tooltip Tonemapping groupBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappage des tons de l'image</translation>
     </message>
     <message>
         <source>tooltip Web-Animation speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer l'animation web</translation>
     </message>
     <message>
         <source>tooltip Web-Animationen</source>
-        <translation type="unfinished"></translation>
+        <translation>Animations pour pages web</translation>
     </message>
     <message>
         <source>tooltip gewählte Filter groupBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtres choisis pour l'image</translation>
     </message>
     <message>
         <source>weich</source>
@@ -8295,19 +8263,19 @@
     </message>
     <message>
         <source>HDRPresetCombineWindow Addition</source>
-        <translation type="unfinished"></translation>
+        <translation>Combine deux préréglages en un nouveau.</translation>
     </message>
     <message>
         <source>Kombinieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Combiner</translation>
     </message>
     <message>
         <source>Kombinieren abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler la combinaison</translation>
     </message>
     <message>
         <source>Kombinieren ausführen</source>
-        <translation type="unfinished"></translation>
+        <translation>Combiner maintenant</translation>
     </message>
     <message>
         <source>OK</source>
@@ -8315,11 +8283,11 @@
     </message>
     <message>
         <source>PostProcessing Preset A</source>
-        <translation type="unfinished"></translation>
+        <translation>Préréglage A</translation>
     </message>
     <message>
         <source>PostProcessing Preset B</source>
-        <translation type="unfinished"></translation>
+        <translation>Préréglage B</translation>
     </message>
     <message>
         <source>Vergeben sie einen Namen:</source>
@@ -8327,11 +8295,11 @@
     </message>
     <message>
         <source>Voreinstellungen kombinieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Combiner des préréglages</translation>
     </message>
     <message>
         <source>tooltip Preset Groupbox Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultat de la combinaison</translation>
     </message>
 </context>
 <context>
@@ -8342,7 +8310,7 @@
     </message>
     <message>
         <source>Duplizieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Dupliquer</translation>
     </message>
     <message>
         <source>Einstellungen speichern</source>
@@ -8354,7 +8322,7 @@
     </message>
     <message>
         <source>Kopie</source>
-        <translation type="unfinished"></translation>
+        <translation>Copie</translation>
     </message>
     <message>
         <source>Löschen</source>
@@ -8370,11 +8338,11 @@
     </message>
     <message>
         <source>Soll die Voreinstellung "%1" wirklich gelöscht werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer le préréglage « %1 » ?</translation>
     </message>
     <message>
         <source>Soll die Voreinstellung "%1" wirklich zurückgesetzt werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment réinitialiser le préréglage « %1 » ?</translation>
     </message>
     <message>
         <source>Umbenennen</source>
@@ -8390,19 +8358,19 @@
     </message>
     <message>
         <source>Voreinstellung kopieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le préréglage</translation>
     </message>
     <message>
         <source>Voreinstellung löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le préréglage</translation>
     </message>
     <message>
         <source>Voreinstellung umbenennen</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer le préréglage</translation>
     </message>
     <message>
         <source>Voreinstellung zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser le préréglage</translation>
     </message>
     <message>
         <source>Zurücksetzen</source>
@@ -8413,71 +8381,71 @@
     <name>HDRPresetsDockWidget</name>
     <message>
         <source>Aktuell sind keine Voreinstellungen ausgewählt</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun préréglage n'est sélectionné</translation>
     </message>
     <message>
         <source>Aktuell sind sehr viele Voreinstellungen für den Browser aktiv. Wollen Sie diese wirklich berechnen lassen?</source>
-        <translation type="unfinished"></translation>
+        <translation>De très nombreux préréglages sont actifs pour le navigateur. Voulez-vous vraiment les calculer ?</translation>
     </message>
     <message>
         <source>Alle</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous</translation>
     </message>
     <message>
         <source>Architektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Architecture</translation>
     </message>
     <message>
         <source>Benutzer</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisateur</translation>
     </message>
     <message>
         <source>Berechnung abbrechen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler le calcul ?</translation>
     </message>
     <message>
         <source>Bereits vorhandene Presets:</source>
-        <translation type="unfinished"></translation>
+        <translation>Préréglages déjà présents :</translation>
     </message>
     <message>
         <source>Browser öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le navigateur</translation>
     </message>
     <message>
         <source>Critical error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur critique</translation>
     </message>
     <message>
         <source>Die Voreinstellung konnte nicht kopiert werden:</source>
-        <translation type="unfinished"></translation>
+        <translation>Le préréglage n'a pas pu être copié :</translation>
     </message>
     <message>
         <source>Fehlerhafte Presets:</source>
-        <translation type="unfinished"></translation>
+        <translation>Préréglages défectueux :</translation>
     </message>
     <message>
         <source>Galerie erstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer une galerie</translation>
     </message>
     <message>
         <source>Gallery</source>
-        <translation type="unfinished"></translation>
+        <translation>Galerie</translation>
     </message>
     <message>
         <source>HDRPresetsDockWidget brivex</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages prêts à l'emploi pour finaliser l'image. Cliquez sur un préréglage pour l'appliquer.</translation>
     </message>
     <message>
         <source>ISO</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO</translation>
     </message>
     <message>
         <source>Importierte Presets:</source>
-        <translation type="unfinished"></translation>
+        <translation>Préréglages importés :</translation>
     </message>
     <message>
         <source>Inkompatible Presets:</source>
-        <translation type="unfinished"></translation>
+        <translation>Préréglages incompatibles :</translation>
     </message>
     <message>
         <source>Ja</source>
@@ -8485,31 +8453,31 @@
     </message>
     <message>
         <source>Kamera</source>
-        <translation type="unfinished"></translation>
+        <translation>Appareil photo</translation>
     </message>
     <message>
         <source>Künstlerisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Artistique</translation>
     </message>
     <message>
         <source>Landschaft</source>
-        <translation type="unfinished"></translation>
+        <translation>Paysage</translation>
     </message>
     <message>
         <source>Leere Auswahl</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélection vide</translation>
     </message>
     <message>
         <source>Monochrom</source>
-        <translation type="unfinished"></translation>
+        <translation>Monochrome</translation>
     </message>
     <message>
         <source>MyPreset</source>
-        <translation type="unfinished"></translation>
+        <translation>Mon préréglage</translation>
     </message>
     <message>
         <source>Natürlich</source>
-        <translation type="unfinished"></translation>
+        <translation>Naturel</translation>
     </message>
     <message>
         <source>Nein</source>
@@ -8517,7 +8485,7 @@
     </message>
     <message>
         <source>No post-processing presets found! Please reinstall...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun préréglage de post-traitement trouvé ! Veuillez réinstaller...</translation>
     </message>
     <message>
         <source>OK</source>
@@ -8529,106 +8497,106 @@
     </message>
     <message>
         <source>Originalbild</source>
-        <translation type="unfinished"></translation>
+        <translation>Image originale</translation>
     </message>
     <message>
         <source>Preset Import Messagetitle</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer des préréglages</translation>
     </message>
     <message>
         <source>Preset Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Préréglages</translation>
     </message>
     <message>
         <source>Preset exportieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter le préréglage</translation>
     </message>
     <message>
         <source>Presets importieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer des préréglages</translation>
     </message>
     <message>
         <source>Soll die Berechnung der Galerie wirklich abgebrochen werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment interrompre le calcul de la galerie ?</translation>
     </message>
     <message>
         <source>Soll die Gallerie in der Vorschaugröße erzeugt werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Faut-il créer la galerie à la taille de l'aperçu ?</translation>
     </message>
     <message>
         <source>Speicherpfad auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le dossier</translation>
     </message>
     <message>
         <source>Surreal</source>
-        <translation type="unfinished"></translation>
+        <translation>Surréaliste</translation>
     </message>
     <message>
         <source>Viele Bilder zur Berechnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Beaucoup d'images à calculer</translation>
     </message>
     <message>
         <source>Voreinstellung kopieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le préréglage</translation>
     </message>
     <message>
         <source>Voreinstellungen kombinieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Combiner des préréglages</translation>
     </message>
     <message>
         <source>Vorschaumodus?</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode aperçu ?</translation>
     </message>
     <message>
         <source>Zu Addons gehörende Presets:</source>
-        <translation type="unfinished"></translation>
+        <translation>Préréglages appartenant à des modules :</translation>
     </message>
     <message>
         <source>architecture</source>
-        <translation type="unfinished"></translation>
+        <translation>Architecture</translation>
     </message>
     <message>
         <source>artistic</source>
-        <translation type="unfinished"></translation>
+        <translation>Artistique</translation>
     </message>
     <message>
         <source>created with</source>
-        <translation type="unfinished"></translation>
+        <translation>créé avec</translation>
     </message>
     <message>
         <source>landscape</source>
-        <translation type="unfinished"></translation>
+        <translation>Paysage</translation>
     </message>
     <message>
         <source>monochrome</source>
-        <translation type="unfinished"></translation>
+        <translation>Monochrome</translation>
     </message>
     <message>
         <source>natural</source>
-        <translation type="unfinished"></translation>
+        <translation>Naturel</translation>
     </message>
     <message>
         <source>surreal</source>
-        <translation type="unfinished"></translation>
+        <translation>Surréaliste</translation>
     </message>
     <message>
         <source>tooltip Preset Groupbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages prêts à l'emploi pour la finalisation</translation>
     </message>
     <message>
         <source>tooltip PresetBrowser erstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer une galerie des préréglages</translation>
     </message>
     <message>
         <source>user</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisateur</translation>
     </message>
 </context>
 <context>
     <name>HDRProgressThread</name>
     <message>
         <source>Fortschritt</source>
-        <translation type="unfinished"></translation>
+        <translation>Progression</translation>
     </message>
 </context>
 <context>
@@ -8639,15 +8607,15 @@
     </message>
     <message>
         <source>Es ist ein Fehler aufgetreten, Protokoll oder fortfahren</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur s'est produite : afficher le journal ou continuer</translation>
     </message>
     <message>
         <source>Estimated time left: </source>
-        <translation type="unfinished"></translation>
+        <translation>Temps restant estimé : </translation>
     </message>
     <message>
         <source>Fortfahren</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuer</translation>
     </message>
     <message>
         <source>Minute</source>
@@ -8659,250 +8627,250 @@
     </message>
     <message>
         <source>Stunde</source>
-        <translation type="unfinished"></translation>
+        <translation>heure</translation>
     </message>
     <message>
         <source>Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Jour</translation>
     </message>
     <message>
         <source>Time elapsed: </source>
-        <translation type="unfinished"></translation>
+        <translation>Temps écoulé : </translation>
     </message>
     <message>
         <source>wird ermittelt</source>
-        <translation type="unfinished"></translation>
+        <translation>en cours d'estimation</translation>
     </message>
 </context>
 <context>
     <name>HDRRAWDevelopmentWindow</name>
     <message>
         <source>1st order BSpline</source>
-        <translation type="unfinished"></translation>
+        <translation>B-spline du premier ordre</translation>
     </message>
     <message>
         <source>Achtung: Lange Berechnungszeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Attention : calcul long</translation>
     </message>
     <message>
         <source>Alignmentmodus ultra führt zu sehr langen Berechnnungszeiten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mode d'alignement ultra entraîne des calculs très longs.</translation>
     </message>
     <message>
         <source>Blauer Himmel (Schatten)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciel bleu (ombre)</translation>
     </message>
     <message>
         <source>Colorspace Adobe RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>Adobe RGB</translation>
     </message>
     <message>
         <source>Colorspace Apple RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>Apple RGB</translation>
     </message>
     <message>
         <source>Colorspace Best RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>Best RGB</translation>
     </message>
     <message>
         <source>Colorspace Beta RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>Beta RGB</translation>
     </message>
     <message>
         <source>Colorspace Bruce RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>Bruce RGB</translation>
     </message>
     <message>
         <source>Colorspace CIE RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>CIE RGB</translation>
     </message>
     <message>
         <source>Colorspace Colormatch RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>ColorMatch RGB</translation>
     </message>
     <message>
         <source>Colorspace Don RGB 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Don RGB 4</translation>
     </message>
     <message>
         <source>Colorspace ECI RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>ECI RGB</translation>
     </message>
     <message>
         <source>Colorspace Ekta Space PS5</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekta Space PS5</translation>
     </message>
     <message>
         <source>Colorspace NTSC RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>NTSC RGB</translation>
     </message>
     <message>
         <source>Colorspace PAL/SECAM RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>PAL/SECAM RGB</translation>
     </message>
     <message>
         <source>Colorspace ProPhoto RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>ProPhoto RGB</translation>
     </message>
     <message>
         <source>Colorspace SMPTE-C RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>SMPTE-C RGB</translation>
     </message>
     <message>
         <source>Colorspace Wide Gamut RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>Wide Gamut RGB</translation>
     </message>
     <message>
         <source>Colorspace sRGB</source>
-        <translation type="unfinished"></translation>
+        <translation>sRGB</translation>
     </message>
     <message>
         <source>Farbtemperatur</source>
-        <translation type="unfinished"></translation>
+        <translation>Température de couleur</translation>
     </message>
     <message>
         <source>Fenster immer anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Toujours afficher la fenêtre</translation>
     </message>
     <message>
         <source>Glühbirne 100 Watt</source>
-        <translation type="unfinished"></translation>
+        <translation>Ampoule 100 watts</translation>
     </message>
     <message>
         <source>Glühbirne 200 Watt</source>
-        <translation type="unfinished"></translation>
+        <translation>Ampoule 200 watts</translation>
     </message>
     <message>
         <source>Glühbirne 60 Watt</source>
-        <translation type="unfinished"></translation>
+        <translation>Ampoule 60 watts</translation>
     </message>
     <message>
         <source>HDRRAWDevelopmentWindow Exif-Orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Faire pivoter les images selon l'orientation de l'appareil</translation>
     </message>
     <message>
         <source>HDRRAWDevelopmentWindow brivex</source>
-        <translation type="unfinished"></translation>
+        <translation>Options de chargement des fichiers RAW et des séries : alignement, réduction du bruit, espace colorimétrique et balance des blancs.</translation>
     </message>
     <message>
         <source>HDRRAWDevelopmentWindow brivex Topic</source>
-        <translation type="unfinished"></translation>
+        <translation>Options d'importation RAW</translation>
     </message>
     <message>
         <source>Halogenlampe</source>
-        <translation type="unfinished"></translation>
+        <translation>Lampe halogène</translation>
     </message>
     <message>
         <source>ImageType_01_Landschaft</source>
-        <translation type="unfinished"></translation>
+        <translation>Paysage</translation>
     </message>
     <message>
         <source>ImageType_02_Architektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Architecture</translation>
     </message>
     <message>
         <source>ImageType_03_Nachtaufnahme</source>
-        <translation type="unfinished"></translation>
+        <translation>Photo de nuit</translation>
     </message>
     <message>
         <source>ImageType_04_Portrait</source>
-        <translation type="unfinished"></translation>
+        <translation>Portrait</translation>
     </message>
     <message>
         <source>ImageType_05_Gewoelbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Voûtes</translation>
     </message>
     <message>
         <source>ImageType_06_Innenraum</source>
-        <translation type="unfinished"></translation>
+        <translation>Intérieur</translation>
     </message>
     <message>
         <source>ImageType_07_Botanik</source>
-        <translation type="unfinished"></translation>
+        <translation>Botanique</translation>
     </message>
     <message>
         <source>ImageType_08_Gewaesser</source>
-        <translation type="unfinished"></translation>
+        <translation>Eau</translation>
     </message>
     <message>
         <source>ImageType_09_Makroaufnahme</source>
-        <translation type="unfinished"></translation>
+        <translation>Macro</translation>
     </message>
     <message>
         <source>Interpolation S-Kurve</source>
-        <translation type="unfinished"></translation>
+        <translation>Interpolation en S</translation>
     </message>
     <message>
         <source>Interpolation S-Kurve kubisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Interpolation en S cubique</translation>
     </message>
     <message>
         <source>Interpolation S-Kurve quadratisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Interpolation en S quadratique</translation>
     </message>
     <message>
         <source>Interpolation keine</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune interpolation</translation>
     </message>
     <message>
         <source>Interpolation kubisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Interpolation cubique</translation>
     </message>
     <message>
         <source>Interpolation linear</source>
-        <translation type="unfinished"></translation>
+        <translation>Interpolation linéaire</translation>
     </message>
     <message>
         <source>Interpolation quadratisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Interpolation quadratique</translation>
     </message>
     <message>
         <source>Kerzenschein</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumière de bougie</translation>
     </message>
     <message>
         <source>Landschaft/Himmel</source>
-        <translation type="unfinished"></translation>
+        <translation>Paysage/ciel</translation>
     </message>
     <message>
         <source>Leuchtstofflampe</source>
-        <translation type="unfinished"></translation>
+        <translation>Lampe fluorescente</translation>
     </message>
     <message>
         <source>LocalMTB Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Méthode d'alignement local</translation>
     </message>
     <message>
         <source>MTB Size 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille de bloc d'alignement 2</translation>
     </message>
     <message>
         <source>MTB Size 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille de bloc d'alignement 4</translation>
     </message>
     <message>
         <source>MTB Size 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille de bloc d'alignement 6</translation>
     </message>
     <message>
         <source>Menschen/Tiere</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnes/animaux</translation>
     </message>
     <message>
         <source>Mittagssonne</source>
-        <translation type="unfinished"></translation>
+        <translation>Soleil de midi</translation>
     </message>
     <message>
         <source>Morgen-/Abendsonne</source>
-        <translation type="unfinished"></translation>
+        <translation>Soleil du matin/du soir</translation>
     </message>
     <message>
         <source>Nebel</source>
-        <translation type="unfinished"></translation>
+        <translation>Brouillard</translation>
     </message>
     <message>
         <source>O-Spline</source>
-        <translation type="unfinished"></translation>
+        <translation>O-spline</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -8910,609 +8878,609 @@
     </message>
     <message>
         <source>RAW Align Genauigkeit Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Précision de l'alignement</translation>
     </message>
     <message>
         <source>RAW Align Ghosting/Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Aligner fantômes/détails</translation>
     </message>
     <message>
         <source>RAW Align Mikrodetails</source>
-        <translation type="unfinished"></translation>
+        <translation>Aligner les micro-détails</translation>
     </message>
     <message>
         <source>RAW Align Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Aligner la rotation</translation>
     </message>
     <message>
         <source>RAW Align Suchradius Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Rayon de recherche</translation>
     </message>
     <message>
         <source>RAW Align Verschiebung</source>
-        <translation type="unfinished"></translation>
+        <translation>Aligner le décalage</translation>
     </message>
     <message>
         <source>RAW Align Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Aligner le zoom</translation>
     </message>
     <message>
         <source>RAW Alignment Groupbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Alignement</translation>
     </message>
     <message>
         <source>RAW Bestätigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmer</translation>
     </message>
     <message>
         <source>RAW DeGhost Groupbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Suppression des images fantômes</translation>
     </message>
     <message>
         <source>RAW DeGhost Slider Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensité</translation>
     </message>
     <message>
         <source>RAW DeGhost Slider Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Netteté</translation>
     </message>
     <message>
         <source>RAW DeNoise Groupbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduction du bruit</translation>
     </message>
     <message>
         <source>RAW DeNoise HotPixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer les pixels chauds</translation>
     </message>
     <message>
         <source>RAW DeNoise Slider Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Netteté</translation>
     </message>
     <message>
         <source>RAW DeNoise dunklere Bilder</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus fort pour les images sombres</translation>
     </message>
     <message>
         <source>RAW Exif Orientation Automatic Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Pivoter automatiquement selon l'orientation</translation>
     </message>
     <message>
         <source>RAW Farbraum</source>
-        <translation type="unfinished"></translation>
+        <translation>Espace colorimétrique</translation>
     </message>
     <message>
         <source>RAW Farbraum Groupbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Espace colorimétrique</translation>
     </message>
     <message>
         <source>RAW Optimize Belichtung optimieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimiser l'exposition</translation>
     </message>
     <message>
         <source>RAW Optimize Darkgrey</source>
-        <translation type="unfinished"></translation>
+        <translation>Éclaircir le gris foncé</translation>
     </message>
     <message>
         <source>RAW Optimize Groupbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimisation</translation>
     </message>
     <message>
         <source>RAW Optimize Lights</source>
-        <translation type="unfinished"></translation>
+        <translation>Protéger les hautes lumières</translation>
     </message>
     <message>
         <source>RAW Optimize SensorData</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser les données du capteur</translation>
     </message>
     <message>
         <source>RAW Optionen Groupbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>RAW Skalierung Groupbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à l'échelle</translation>
     </message>
     <message>
         <source>RAW Skalierung Methode</source>
-        <translation type="unfinished"></translation>
+        <translation>Méthode de mise à l'échelle</translation>
     </message>
     <message>
         <source>RAW Skalierung Spinbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Facteur d'échelle</translation>
     </message>
     <message>
         <source>RAW WhiteBalance Groupbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Balance des blancs</translation>
     </message>
     <message>
         <source>RAW WhiteBalance Listbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Source lumineuse</translation>
     </message>
     <message>
         <source>RAW WhiteBalance Temperatur Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Température de couleur</translation>
     </message>
     <message>
         <source>RAW auf Standardwerte zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir les valeurs par défaut</translation>
     </message>
     <message>
         <source>RAW automatischer Beschnitt</source>
-        <translation type="unfinished"></translation>
+        <translation>Recadrer automatiquement</translation>
     </message>
     <message>
         <source>RAW genetischer Algorithmus</source>
-        <translation type="unfinished"></translation>
+        <translation>Algorithme génétique</translation>
     </message>
     <message>
         <source>RAW tooltip Ausrichtung MTBsize</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille de bloc utilisée pour l'alignement</translation>
     </message>
     <message>
         <source>RAW tooltip Ausrichtungsartefakte reduzieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire les artefacts d'alignement</translation>
     </message>
     <message>
         <source>RAW-Entwicklung brivex</source>
-        <translation type="unfinished"></translation>
+        <translation>Développement RAW</translation>
     </message>
     <message>
         <source>Sportwagen/Feuer</source>
-        <translation type="unfinished"></translation>
+        <translation>Voiture de sport/feu</translation>
     </message>
     <message>
         <source>Straßen/Gebäude</source>
-        <translation type="unfinished"></translation>
+        <translation>Rues/bâtiments</translation>
     </message>
     <message>
         <source>Tooltip Align Quality Ultra</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualité d'alignement ultra : très lent</translation>
     </message>
     <message>
         <source>Tooltip Align Quality Ultra plus</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualité d'alignement ultra plus : le plus lent</translation>
     </message>
     <message>
         <source>Tooltip Align Quality high</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualité d'alignement élevée</translation>
     </message>
     <message>
         <source>Tooltip Align Quality low</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualité d'alignement faible : rapide</translation>
     </message>
     <message>
         <source>Tooltip Align Quality normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualité d'alignement normale</translation>
     </message>
     <message>
         <source>Tooltip DeNoise Quality hoch</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualité de débruitage élevée</translation>
     </message>
     <message>
         <source>Tooltip DeNoise Quality normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualité de débruitage normale</translation>
     </message>
     <message>
         <source>Tooltip DeNoise Quality ultra</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualité de débruitage ultra</translation>
     </message>
     <message>
         <source>Tooltip Fenster immer anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher cette fenêtre à chaque chargement de fichiers RAW</translation>
     </message>
     <message>
         <source>Tooltip Groupbox ImageType</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de scène des images</translation>
     </message>
     <message>
         <source>Tooltip ImageType Architektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Architecture : lignes droites et détails fins</translation>
     </message>
     <message>
         <source>Tooltip ImageType Botanik</source>
-        <translation type="unfinished"></translation>
+        <translation>Botanique : plantes et fleurs</translation>
     </message>
     <message>
         <source>Tooltip ImageType Gewaesser</source>
-        <translation type="unfinished"></translation>
+        <translation>Eau : lacs, rivières et mer</translation>
     </message>
     <message>
         <source>Tooltip ImageType Innenaufnahmen</source>
-        <translation type="unfinished"></translation>
+        <translation>Photos d'intérieur</translation>
     </message>
     <message>
         <source>Tooltip ImageType Landschaft</source>
-        <translation type="unfinished"></translation>
+        <translation>Paysage : vues étendues</translation>
     </message>
     <message>
         <source>Tooltip ImageType Makroaufnahme</source>
-        <translation type="unfinished"></translation>
+        <translation>Photos macro</translation>
     </message>
     <message>
         <source>Tooltip ImageType Nachtaufnahme</source>
-        <translation type="unfinished"></translation>
+        <translation>Photos de nuit</translation>
     </message>
     <message>
         <source>Tooltip ImageType Portrait</source>
-        <translation type="unfinished"></translation>
+        <translation>Portraits de personnes</translation>
     </message>
     <message>
         <source>Tooltip ImageType alteGewölbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Vieilles voûtes et pièces sombres</translation>
     </message>
     <message>
         <source>Vor-/Nachmittagssonne</source>
-        <translation type="unfinished"></translation>
+        <translation>Soleil du matin/de l'après-midi</translation>
     </message>
     <message>
         <source>automatisch</source>
-        <translation type="unfinished"></translation>
+        <translation>automatique</translation>
     </message>
     <message>
         <source>bedeckter Himmel</source>
-        <translation type="unfinished"></translation>
+        <translation>ciel couvert</translation>
     </message>
     <message>
         <source>bilinear</source>
-        <translation type="unfinished"></translation>
+        <translation>bilinéaire</translation>
     </message>
     <message>
         <source>cubic</source>
-        <translation type="unfinished"></translation>
+        <translation>cubique</translation>
     </message>
     <message>
         <source>cubic bspline</source>
-        <translation type="unfinished"></translation>
+        <translation>B-spline cubique</translation>
     </message>
     <message>
         <source>nördliches Himmelslicht</source>
-        <translation type="unfinished"></translation>
+        <translation>lumière du ciel nord</translation>
     </message>
     <message>
         <source>sinc filter</source>
-        <translation type="unfinished"></translation>
+        <translation>filtre sinc</translation>
     </message>
     <message>
         <source>tooltip RAW ajpgprvlum</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser l'aperçu JPEG intégré pour juger la luminosité</translation>
     </message>
     <message>
         <source>tooltip RAW auto-Normalize </source>
-        <translation type="unfinished"></translation>
+        <translation>Normaliser la luminosité automatiquement</translation>
     </message>
     <message>
         <source>tooltip RAW auto-Optimize </source>
-        <translation type="unfinished"></translation>
+        <translation>Optimiser les images automatiquement</translation>
     </message>
     <message>
         <source>tooltip panorama checkbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Traiter les images comme un panorama à 360 degrés</translation>
     </message>
     <message>
         <source>tooltip use local MTB</source>
-        <translation type="unfinished"></translation>
+        <translation>Aligner séparément les petites zones</translation>
     </message>
 </context>
 <context>
     <name>HDRRawformatWindow</name>
     <message>
         <source>Rawformat Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Formats RAW pris en charge</translation>
     </message>
     <message>
         <source>Suchfilter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtre de recherche</translation>
     </message>
     <message>
         <source>Tooltip Rawformat Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la liste dans le navigateur web</translation>
     </message>
     <message>
         <source>alle Hersteller</source>
-        <translation type="unfinished"></translation>
+        <translation>tous les fabricants</translation>
     </message>
     <message>
         <source>im Browser anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>afficher dans le navigateur</translation>
     </message>
 </context>
 <context>
     <name>HDRShortcutWindow</name>
     <message>
         <source>Alt</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt</translation>
     </message>
     <message>
         <source>Category [HDRAlgorithmBrowser]</source>
-        <translation type="unfinished"></translation>
+        <translation>Navigateur de variantes</translation>
     </message>
     <message>
         <source>Category [Menu]</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu</translation>
     </message>
     <message>
         <source>Category [Other]</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue de l'image</translation>
     </message>
     <message>
         <source>Ctrl</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl</translation>
     </message>
     <message>
         <source>Del</source>
-        <translation type="unfinished"></translation>
+        <translation>Suppr</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Bas</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrée</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Début</translation>
     </message>
     <message>
         <source>KEY_Alt</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt</translation>
     </message>
     <message>
         <source>KEY_Ctrl</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl</translation>
     </message>
     <message>
         <source>KEY_Del</source>
-        <translation type="unfinished"></translation>
+        <translation>Suppr</translation>
     </message>
     <message>
         <source>KEY_Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Flèche bas</translation>
     </message>
     <message>
         <source>KEY_End</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin</translation>
     </message>
     <message>
         <source>KEY_Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrée</translation>
     </message>
     <message>
         <source>KEY_Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Début</translation>
     </message>
     <message>
         <source>KEY_Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Flèche gauche</translation>
     </message>
     <message>
         <source>KEY_PgD</source>
-        <translation type="unfinished"></translation>
+        <translation>Page suivante</translation>
     </message>
     <message>
         <source>KEY_PgU</source>
-        <translation type="unfinished"></translation>
+        <translation>Page précédente</translation>
     </message>
     <message>
         <source>KEY_Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Flèche droite</translation>
     </message>
     <message>
         <source>KEY_Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Maj</translation>
     </message>
     <message>
         <source>KEY_Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Espace</translation>
     </message>
     <message>
         <source>KEY_Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Flèche haut</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Gauche</translation>
     </message>
     <message>
         <source>Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Autres</translation>
     </message>
     <message>
         <source>PgDown</source>
-        <translation type="unfinished"></translation>
+        <translation>Page suivante</translation>
     </message>
     <message>
         <source>PgUp</source>
-        <translation type="unfinished"></translation>
+        <translation>Page précédente</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Droite</translation>
     </message>
     <message>
         <source>Schließen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Maj</translation>
     </message>
     <message>
         <source>Shortcut Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Raccourcis clavier</translation>
     </message>
     <message>
         <source>Shortcut Window Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Raccourcis clavier</translation>
     </message>
     <message>
         <source>Shortcut Window verlassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferme la vue d'ensemble.</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Espace</translation>
     </message>
     <message>
         <source>Tooltip im Browser öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche la vue d'ensemble dans le navigateur web, prête à imprimer.</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Haut</translation>
     </message>
     <message>
         <source>[HDRAlgorithmBrowser]compress</source>
-        <translation type="unfinished"></translation>
+        <translation>Compacter</translation>
     </message>
     <message>
         <source>[HDRAlgorithmBrowser]delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>[HDRAlgorithmBrowser]moveDown</source>
-        <translation type="unfinished"></translation>
+        <translation>Descendre</translation>
     </message>
     <message>
         <source>[HDRAlgorithmBrowser]moveLeft</source>
-        <translation type="unfinished"></translation>
+        <translation>Vers la gauche</translation>
     </message>
     <message>
         <source>[HDRAlgorithmBrowser]moveRight</source>
-        <translation type="unfinished"></translation>
+        <translation>Vers la droite</translation>
     </message>
     <message>
         <source>[HDRAlgorithmBrowser]moveUp</source>
-        <translation type="unfinished"></translation>
+        <translation>Monter</translation>
     </message>
     <message>
         <source>[HDRAlgorithmBrowser]reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser</translation>
     </message>
     <message>
         <source>[HDRAlgorithmBrowser]select</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner</translation>
     </message>
     <message>
         <source>[HDRAlgorithmBrowser]toCenter</source>
-        <translation type="unfinished"></translation>
+        <translation>Au centre</translation>
     </message>
     <message>
         <source>[HDRAlgorithmBrowser]toStart</source>
-        <translation type="unfinished"></translation>
+        <translation>Au début</translation>
     </message>
     <message>
         <source>[HDRAlgorithmBrowser]zoomIn</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom avant</translation>
     </message>
     <message>
         <source>[HDRAlgorithmBrowser]zoomOut</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom arrière</translation>
     </message>
     <message>
         <source>[Menu]aboutAct</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <source>[Menu]exitAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>[Menu]exportExposureSeriesAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter la série d'images</translation>
     </message>
     <message>
         <source>[Menu]frameColorAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur du cadre</translation>
     </message>
     <message>
         <source>[Menu]helpAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>[Menu]homepageAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Site web</translation>
     </message>
     <message>
         <source>[Menu]htmlhelpAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuel</translation>
     </message>
     <message>
         <source>[Menu]loadVideoAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir une vidéo</translation>
     </message>
     <message>
         <source>[Menu]openProjectAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un projet</translation>
     </message>
     <message>
         <source>[Menu]postProcessingAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Post-traitement</translation>
     </message>
     <message>
         <source>[Menu]propertiesAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages</translation>
     </message>
     <message>
         <source>[Menu]rawDevelopmentAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Développement RAW</translation>
     </message>
     <message>
         <source>[Menu]restoreDefaultWindowStateAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser la position des fenêtres</translation>
     </message>
     <message>
         <source>[Menu]saveProjectAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le projet</translation>
     </message>
     <message>
         <source>[Menu]saveProjectAsAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le projet sous</translation>
     </message>
     <message>
         <source>[Menu]saveResultVideoAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la vidéo résultat</translation>
     </message>
     <message>
         <source>[Menu]sendResultImageToAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le résultat dans un autre programme</translation>
     </message>
     <message>
         <source>[Menu]showFullscreenAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer l'interface</translation>
     </message>
     <message>
         <source>[Menu]showHistogramMenuAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Histogramme</translation>
     </message>
     <message>
         <source>[Other]zoomActualSize</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille réelle (100 %)</translation>
     </message>
     <message>
         <source>[Other]zoomFitToScreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuster à la fenêtre</translation>
     </message>
     <message>
         <source>[Other]zoomIn</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom avant</translation>
     </message>
     <message>
         <source>[Other]zoomOut</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom arrière</translation>
     </message>
     <message>
         <source>im Browser öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir dans le navigateur</translation>
     </message>
 </context>
 <context>
@@ -9526,193 +9494,193 @@
     <name>HDRStatistic</name>
     <message>
         <source>About Fenster angezeigt</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtre À propos affichée</translation>
     </message>
     <message>
         <source>An Externe Programme übertragene Bilddateien</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers image envoyés à des programmes externes</translation>
     </message>
     <message>
         <source>Aufwendigste Berechnung (in Sekunden)</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcul le plus long (en secondes)</translation>
     </message>
     <message>
         <source>Belichtungsreihe horizontal gespiegelt</source>
-        <translation type="unfinished"></translation>
+        <translation>Série retournée horizontalement</translation>
     </message>
     <message>
         <source>Belichtungsreihe nach links rotiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Série pivotée à gauche</translation>
     </message>
     <message>
         <source>Belichtungsreihe nach rechts rotiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Série pivotée à droite</translation>
     </message>
     <message>
         <source>Belichtungsreihe vertikal gespiegelt</source>
-        <translation type="unfinished"></translation>
+        <translation>Série retournée verticalement</translation>
     </message>
     <message>
         <source>Bestehende Projekte eingeladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Projets existants chargés</translation>
     </message>
     <message>
         <source>EXIF-Informationen geöffnet</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations EXIF ouvertes</translation>
     </message>
     <message>
         <source>Einstellungen geöffnet</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages ouverts</translation>
     </message>
     <message>
         <source>Einzelbilder per Drag &amp; Drop geladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Images chargées par glisser-déposer</translation>
     </message>
     <message>
         <source>Ergebnisbilder gespeichert</source>
-        <translation type="unfinished"></translation>
+        <translation>Images résultats enregistrées</translation>
     </message>
     <message>
         <source>Fenster zurückgesetzt</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtres réinitialisées</translation>
     </message>
     <message>
         <source>Grenzpixelanzeige angesehen</source>
-        <translation type="unfinished"></translation>
+        <translation>Affichage des pixels écrêtés consulté</translation>
     </message>
     <message>
         <source>Größte geladene Bilddatei (in Megapixel)</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus grand fichier image chargé (en mégapixels)</translation>
     </message>
     <message>
         <source>Hilfe geöffnet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide ouverte</translation>
     </message>
     <message>
         <source>Histogramm geöffnet</source>
-        <translation type="unfinished"></translation>
+        <translation>Histogramme ouvert</translation>
     </message>
     <message>
         <source>Homepage aufgerufen</source>
-        <translation type="unfinished"></translation>
+        <translation>Site web consulté</translation>
     </message>
     <message>
         <source>Laden &amp; Speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement et enregistrement</translation>
     </message>
     <message>
         <source>Modulnutzung</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation des modules</translation>
     </message>
     <message>
         <source>Neue Projekte angelegt</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveaux projets créés</translation>
     </message>
     <message>
         <source>Ordner per Drag &amp; Drop geladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossiers chargés par glisser-déposer</translation>
     </message>
     <message>
         <source>Post-Processing &amp; Voreinstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Post-traitement et préréglages</translation>
     </message>
     <message>
         <source>Programmstarts</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrages du programme</translation>
     </message>
     <message>
         <source>Projekte per Drag &amp; Drop geladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Projets chargés par glisser-déposer</translation>
     </message>
     <message>
         <source>Statistik</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques</translation>
     </message>
     <message>
         <source>Videos eingeladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Vidéos chargées</translation>
     </message>
     <message>
         <source>Videos per Drag &amp; Drop geladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Vidéos chargées par glisser-déposer</translation>
     </message>
     <message>
         <source>Voreinstellungen erzeugt</source>
-        <translation type="unfinished"></translation>
+        <translation>Préréglages créés</translation>
     </message>
     <message>
         <source>Voreinstellungen gelöscht</source>
-        <translation type="unfinished"></translation>
+        <translation>Préréglages supprimés</translation>
     </message>
     <message>
         <source>Voreinstellungen umbenannt</source>
-        <translation type="unfinished"></translation>
+        <translation>Préréglages renommés</translation>
     </message>
     <message>
         <source>Zusatzfunktionen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonctions supplémentaires</translation>
     </message>
 </context>
 <context>
     <name>HDRStatisticWindow</name>
     <message>
         <source>Statistic Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Statistic Window Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques</translation>
     </message>
     <message>
         <source>tooltip StatistikWindow verlassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferme la fenêtre des statistiques.</translation>
     </message>
 </context>
 <context>
     <name>HDRStyleSelectWindow</name>
     <message>
         <source>Interface Stil anpassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Adapter le style de l'interface</translation>
     </message>
     <message>
         <source>Stil anpassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Adapter le style</translation>
     </message>
     <message>
         <source>Tooltip ColorLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur de l'interface</translation>
     </message>
     <message>
         <source>Tooltip ColorSelectLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir la couleur de l'interface</translation>
     </message>
     <message>
         <source>Tooltip helles Design</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser un thème clair</translation>
     </message>
     <message>
         <source>Tooltip rundes Design</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser un thème arrondi</translation>
     </message>
     <message>
         <source>Verwerfen</source>
-        <translation type="unfinished"></translation>
+        <translation>Abandonner</translation>
     </message>
     <message>
         <source>helles Design</source>
-        <translation type="unfinished"></translation>
+        <translation>thème clair</translation>
     </message>
     <message>
         <source>rundes Design</source>
-        <translation type="unfinished"></translation>
+        <translation>thème arrondi</translation>
     </message>
     <message>
         <source>tooltip Verwerfen</source>
-        <translation type="unfinished"></translation>
+        <translation>Abandonner les modifications</translation>
     </message>
     <message>
         <source>tooltip Übernehmen</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer les modifications</translation>
     </message>
     <message>
         <source>Übernehmen</source>
@@ -9723,15 +9691,15 @@
     <name>HDRTMStyleWindow</name>
     <message>
         <source>Select a TMStyle Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un style HDR</translation>
     </message>
     <message>
         <source>Tooltip TMStyleButtonPreset auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser ce style HDR</translation>
     </message>
     <message>
         <source>Welchen HDR-Stil bevorzugen Sie?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quel style HDR préférez-vous ?</translation>
     </message>
 </context>
 <context>
@@ -9742,7 +9710,7 @@
     </message>
     <message>
         <source>Löschen eines Undo-Punktes</source>
-        <translation type="unfinished"></translation>
+        <translation>Suppression d'un point d'annulation</translation>
     </message>
     <message>
         <source>Nein</source>
@@ -9750,147 +9718,147 @@
     </message>
     <message>
         <source>Soll dieser Undo-Punkt wirklich gelöscht werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer ce point d'annulation ?</translation>
     </message>
     <message>
         <source>Undo-Eintrag</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrée d'annulation</translation>
     </message>
     <message>
         <source>Undo-Einträge</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrées d'annulation</translation>
     </message>
     <message>
         <source>tooltip Timeline-Punkt einladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger ce point d'annulation</translation>
     </message>
     <message>
         <source>tooltip Timeline-Punkt löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer ce point d'annulation</translation>
     </message>
     <message>
         <source>verfügbar</source>
-        <translation type="unfinished"></translation>
+        <translation>disponible</translation>
     </message>
 </context>
 <context>
     <name>HDRTonemappingListWidget</name>
     <message>
         <source>hinzufügen</source>
-        <translation type="unfinished"></translation>
+        <translation>ajouter</translation>
     </message>
     <message>
         <source>m_pFilterAllAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les filtres</translation>
     </message>
     <message>
         <source>m_pFilterArtisticAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtres artistiques</translation>
     </message>
     <message>
         <source>m_pFilterColorizeAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtres de coloration</translation>
     </message>
     <message>
         <source>m_pFilterEnhanceAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtres d'amélioration</translation>
     </message>
     <message>
         <source>m_pFilterExposureAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtres d'exposition</translation>
     </message>
     <message>
         <source>m_pFilterGeometryAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtres de géométrie</translation>
     </message>
     <message>
         <source>m_pFilterMaskAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtres de masque</translation>
     </message>
     <message>
         <source>m_pFilterNoneAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun filtre</translation>
     </message>
     <message>
         <source>m_pFilterPanoramaAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtres panorama</translation>
     </message>
     <message>
         <source>m_pFilterSmoothAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtres de lissage</translation>
     </message>
 </context>
 <context>
     <name>HDRWelcomeWindow</name>
     <message>
         <source>Fenster immer anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Toujours afficher la fenêtre</translation>
     </message>
     <message>
         <source>Schließen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Welcome verlassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferme la fenêtre de bienvenue.</translation>
     </message>
     <message>
         <source>Willkommen</source>
-        <translation type="unfinished"></translation>
+        <translation>Bienvenue</translation>
     </message>
     <message>
         <source>tooltip Checkbox immer anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche cette fenêtre à chaque démarrage.</translation>
     </message>
 </context>
 <context>
     <name>IExposure</name>
     <message>
         <source>Es steht nicht genug Arbeitsspeicher zur Verfügung.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire disponible insuffisante.</translation>
     </message>
     <message>
         <source>Es steht nicht genügend Arbeitsspeicher zur Verfügung.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire disponible insuffisante.</translation>
     </message>
     <message>
         <source>Kritischer Fehler</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur critique</translation>
     </message>
 </context>
 <context>
     <name>PPOperators.xml</name>
     <message>
         <source>Amplitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplitude</translation>
     </message>
     <message>
         <source>Amplitude des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler l'amplitude du filtre</translation>
     </message>
     <message>
         <source>Analoges_Korn</source>
-        <translation type="unfinished"></translation>
+        <translation>Grain analogique</translation>
     </message>
     <message>
         <source>Analoges_Korn (HSL)</source>
-        <translation type="unfinished"></translation>
+        <translation>Grain analogique (TSL)</translation>
     </message>
     <message>
         <source>Analoges_Korn (HSV)</source>
-        <translation type="unfinished"></translation>
+        <translation>Grain analogique (TSV)</translation>
     </message>
     <message>
         <source>Artefakte</source>
-        <translation type="unfinished"></translation>
+        <translation>Artefacts</translation>
     </message>
     <message>
         <source>Artefakte des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler les artefacts du filtre</translation>
     </message>
     <message>
         <source>Aufloesen</source>
-        <translation type="unfinished"></translation>
+        <translation>Dissoudre</translation>
     </message>
     <message>
         <source>Belichtung</source>
@@ -9898,11 +9866,11 @@
     </message>
     <message>
         <source>Belichtung des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler l'exposition du filtre</translation>
     </message>
     <message>
         <source>Belichtung einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler l'exposition</translation>
     </message>
     <message>
         <source>Blau</source>
@@ -9910,19 +9878,19 @@
     </message>
     <message>
         <source>Blauanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Part de bleu</translation>
     </message>
     <message>
         <source>Blauanteil des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler la part de bleu du filtre</translation>
     </message>
     <message>
         <source>Cyananteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Part de cyan</translation>
     </message>
     <message>
         <source>Cyananteil des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler la part de cyan du filtre</translation>
     </message>
     <message>
         <source>Deckkraft</source>
@@ -9930,7 +9898,7 @@
     </message>
     <message>
         <source>Deckkraft des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler l'opacité du filtre</translation>
     </message>
     <message>
         <source>Details</source>
@@ -9938,7 +9906,7 @@
     </message>
     <message>
         <source>Details des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler les détails du filtre</translation>
     </message>
     <message>
         <source>Drehung</source>
@@ -9946,11 +9914,11 @@
     </message>
     <message>
         <source>Dynamik</source>
-        <translation type="unfinished"></translation>
+        <translation>Dynamique</translation>
     </message>
     <message>
         <source>Dynamik des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler la dynamique du filtre</translation>
     </message>
     <message>
         <source>Dynamische Helligkeit</source>
@@ -9958,23 +9926,23 @@
     </message>
     <message>
         <source>Entrauschen (Banding)</source>
-        <translation type="unfinished"></translation>
+        <translation>Débruitage (bandes)</translation>
     </message>
     <message>
         <source>Entrauschen Farbwolken</source>
-        <translation type="unfinished"></translation>
+        <translation>Débruitage des nuages de couleur</translation>
     </message>
     <message>
         <source>Entrauschen Luminance (HD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Débruitage de la luminance (HD)</translation>
     </message>
     <message>
         <source>Farbanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Part de couleur</translation>
     </message>
     <message>
         <source>Farbanteil des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler la part de couleur du filtre</translation>
     </message>
     <message>
         <source>Farbdynamik</source>
@@ -9982,7 +9950,7 @@
     </message>
     <message>
         <source>Farbdynamik (Smart)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vibrance (intelligente)</translation>
     </message>
     <message>
         <source>Farbe</source>
@@ -9990,51 +9958,51 @@
     </message>
     <message>
         <source>Farbe wählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir la couleur</translation>
     </message>
     <message>
         <source>Farbkanal Gradation</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradation des canaux de couleur</translation>
     </message>
     <message>
         <source>Farbleuchtkraft</source>
-        <translation type="unfinished"></translation>
+        <translation>Éclat des couleurs</translation>
     </message>
     <message>
         <source>Farbtemperatur</source>
-        <translation type="unfinished"></translation>
+        <translation>Température de couleur</translation>
     </message>
     <message>
         <source>Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Teinte</translation>
     </message>
     <message>
         <source>Feinheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Finesse</translation>
     </message>
     <message>
         <source>Feinheit des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler la finesse du filtre</translation>
     </message>
     <message>
         <source>Formen, auf die der Filter wirkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Formes sur lesquelles agit le filtre</translation>
     </message>
     <message>
         <source>Fraktales_Korn</source>
-        <translation type="unfinished"></translation>
+        <translation>Grain fractal</translation>
     </message>
     <message>
         <source>Fraktales_Korn (HSL)</source>
-        <translation type="unfinished"></translation>
+        <translation>Grain fractal (TSL)</translation>
     </message>
     <message>
         <source>Fraktales_Korn (HSV)</source>
-        <translation type="unfinished"></translation>
+        <translation>Grain fractal (TSV)</translation>
     </message>
     <message>
         <source>Gamma</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma</translation>
     </message>
     <message>
         <source>Gamma Korrektur</source>
@@ -10042,35 +10010,35 @@
     </message>
     <message>
         <source>Gamma Korrektur des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler la correction gamma du filtre</translation>
     </message>
     <message>
         <source>Gamma des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler le gamma du filtre</translation>
     </message>
     <message>
         <source>Gelbanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Part de jaune</translation>
     </message>
     <message>
         <source>Gelbanteil des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler la part de jaune du filtre</translation>
     </message>
     <message>
         <source>Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Lissage</translation>
     </message>
     <message>
         <source>Glättung des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler le lissage du filtre</translation>
     </message>
     <message>
         <source>Gradationskurve</source>
-        <translation type="unfinished"></translation>
+        <translation>Courbe de gradation</translation>
     </message>
     <message>
         <source>Graustufenumwandlung</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversion en niveaux de gris</translation>
     </message>
     <message>
         <source>Größe</source>
@@ -10078,7 +10046,7 @@
     </message>
     <message>
         <source>Größe des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler la taille du filtre</translation>
     </message>
     <message>
         <source>Grün</source>
@@ -10086,31 +10054,31 @@
     </message>
     <message>
         <source>Grün des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler le vert du filtre</translation>
     </message>
     <message>
         <source>Grünanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Part de vert</translation>
     </message>
     <message>
         <source>Grünanteil des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler la part de vert du filtre</translation>
     </message>
     <message>
         <source>Hauttöne</source>
-        <translation type="unfinished"></translation>
+        <translation>Tons chair</translation>
     </message>
     <message>
         <source>Hauttöne des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler les tons chair du filtre</translation>
     </message>
     <message>
         <source>Hauttöne schützen</source>
-        <translation type="unfinished"></translation>
+        <translation>Protéger les tons chair</translation>
     </message>
     <message>
         <source>Hauttöne schützen des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler la protection des tons chair du filtre</translation>
     </message>
     <message>
         <source>Helligkeit</source>
@@ -10118,23 +10086,23 @@
     </message>
     <message>
         <source>Helligkeit Kontrast Gamma</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosité, contraste, gamma</translation>
     </message>
     <message>
         <source>Helligkeit des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler la luminosité du filtre</translation>
     </message>
     <message>
         <source>Himmel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciel</translation>
     </message>
     <message>
         <source>Himmel des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler le ciel du filtre</translation>
     </message>
     <message>
         <source>Horizont</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizon</translation>
     </message>
     <message>
         <source>Intensität</source>
@@ -10142,47 +10110,47 @@
     </message>
     <message>
         <source>Intensität des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler l'intensité du filtre</translation>
     </message>
     <message>
         <source>Iter Tonemapping Brillanz</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappage des tons itératif – brillance</translation>
     </message>
     <message>
         <source>Iter Tonemapping Kontrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappage des tons itératif – contraste</translation>
     </message>
     <message>
         <source>Iterationen</source>
-        <translation type="unfinished"></translation>
+        <translation>Itérations</translation>
     </message>
     <message>
         <source>Iterationen des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler les itérations du filtre</translation>
     </message>
     <message>
         <source>Justieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuster</translation>
     </message>
     <message>
         <source>Justieren des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler l'ajustement du filtre</translation>
     </message>
     <message>
         <source>Kaleidoskop</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaléidoscope</translation>
     </message>
     <message>
         <source>Kirlian Leuchten</source>
-        <translation type="unfinished"></translation>
+        <translation>Lueur Kirlian</translation>
     </message>
     <message>
         <source>Kompression</source>
-        <translation type="unfinished"></translation>
+        <translation>Compression</translation>
     </message>
     <message>
         <source>Kompression des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler la compression du filtre</translation>
     </message>
     <message>
         <source>Kontrast</source>
@@ -10190,31 +10158,31 @@
     </message>
     <message>
         <source>Kontrast des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler le contraste du filtre</translation>
     </message>
     <message>
         <source>Kurve bearbeiten</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier la courbe</translation>
     </message>
     <message>
         <source>Körnung hinzufügen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter du grain</translation>
     </message>
     <message>
         <source>Leuchten</source>
-        <translation type="unfinished"></translation>
+        <translation>Lueur</translation>
     </message>
     <message>
         <source>Leuchten des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler la lueur du filtre</translation>
     </message>
     <message>
         <source>Licht</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumière</translation>
     </message>
     <message>
         <source>Licht/Schatten anpassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuster lumière/ombre</translation>
     </message>
     <message>
         <source>Lichter</source>
@@ -10222,35 +10190,35 @@
     </message>
     <message>
         <source>Lichter abschneiden</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrêter les hautes lumières</translation>
     </message>
     <message>
         <source>Lichter abschneiden des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler l'écrêtage des hautes lumières du filtre</translation>
     </message>
     <message>
         <source>Lichter anpassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuster les hautes lumières</translation>
     </message>
     <message>
         <source>Lichter anpassen des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler l'ajustement des hautes lumières du filtre</translation>
     </message>
     <message>
         <source>Lichter des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler les hautes lumières du filtre</translation>
     </message>
     <message>
         <source>Lichtkompression</source>
-        <translation type="unfinished"></translation>
+        <translation>Compression des hautes lumières</translation>
     </message>
     <message>
         <source>Lichtkompression des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler la compression des hautes lumières du filtre</translation>
     </message>
     <message>
         <source>Linie im Bild ziehen</source>
-        <translation type="unfinished"></translation>
+        <translation>Tracer une ligne dans l'image</translation>
     </message>
     <message>
         <source>Linsenkorrektur</source>
@@ -10258,155 +10226,155 @@
     </message>
     <message>
         <source>Local Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraste local</translation>
     </message>
     <message>
         <source>Luminanz</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminance</translation>
     </message>
     <message>
         <source>Luminanz Kontrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraste de luminance</translation>
     </message>
     <message>
         <source>Luminanz addieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter de la luminance</translation>
     </message>
     <message>
         <source>Luminanz addieren des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler la luminance ajoutée du filtre</translation>
     </message>
     <message>
         <source>Luminanz des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler la luminance du filtre</translation>
     </message>
     <message>
         <source>Makrodetail</source>
-        <translation type="unfinished"></translation>
+        <translation>Macro-détail</translation>
     </message>
     <message>
         <source>Makrodetail des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler le macro-détail du filtre</translation>
     </message>
     <message>
         <source>Maske - Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Masque - détails</translation>
     </message>
     <message>
         <source>Maske - Farbanteil Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Masque - part de bleu</translation>
     </message>
     <message>
         <source>Maske - Farbanteil Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Masque - part de vert</translation>
     </message>
     <message>
         <source>Maske - Farbanteil Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Masque - part de rouge</translation>
     </message>
     <message>
         <source>Maske - Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Masque - teinte</translation>
     </message>
     <message>
         <source>Maske - Gradation</source>
-        <translation type="unfinished"></translation>
+        <translation>Masque - gradation</translation>
     </message>
     <message>
         <source>Maske - Hauttöne</source>
-        <translation type="unfinished"></translation>
+        <translation>Masque - tons chair</translation>
     </message>
     <message>
         <source>Maske - Hauttöne schützen</source>
-        <translation type="unfinished"></translation>
+        <translation>Masque - protéger les tons chair</translation>
     </message>
     <message>
         <source>Maske - Himmelsfarben</source>
-        <translation type="unfinished"></translation>
+        <translation>Masque - couleurs du ciel</translation>
     </message>
     <message>
         <source>Maske - Lichter</source>
-        <translation type="unfinished"></translation>
+        <translation>Masque - hautes lumières</translation>
     </message>
     <message>
         <source>Maske - Luminanz</source>
-        <translation type="unfinished"></translation>
+        <translation>Masque - luminance</translation>
     </message>
     <message>
         <source>Maske - MinMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Masque - min/max</translation>
     </message>
     <message>
         <source>Maske - Mitteltöne</source>
-        <translation type="unfinished"></translation>
+        <translation>Masque - tons moyens</translation>
     </message>
     <message>
         <source>Maske - NonDetails</source>
-        <translation type="unfinished"></translation>
+        <translation>Masque - hors détails</translation>
     </message>
     <message>
         <source>Maske - Schatten</source>
-        <translation type="unfinished"></translation>
+        <translation>Masque - ombres</translation>
     </message>
     <message>
         <source>Maske - Sättigung</source>
-        <translation type="unfinished"></translation>
+        <translation>Masque - saturation</translation>
     </message>
     <message>
         <source>Maske - Verlauf</source>
-        <translation type="unfinished"></translation>
+        <translation>Masque - dégradé</translation>
     </message>
     <message>
         <source>Maske - Vignette</source>
-        <translation type="unfinished"></translation>
+        <translation>Masque - vignette</translation>
     </message>
     <message>
         <source>Maske - organisches Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Masque - vert organique</translation>
     </message>
     <message>
         <source>Maske anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le masque</translation>
     </message>
     <message>
         <source>Maske anzeigen des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler l'affichage du masque du filtre</translation>
     </message>
     <message>
         <source>Maske entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer le masque</translation>
     </message>
     <message>
         <source>Maske glätten</source>
-        <translation type="unfinished"></translation>
+        <translation>Lisser le masque</translation>
     </message>
     <message>
         <source>Maske glätten des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler le lissage du masque du filtre</translation>
     </message>
     <message>
         <source>Maske invertieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverser le masque</translation>
     </message>
     <message>
         <source>Maske invertieren des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler l'inversion du masque du filtre</translation>
     </message>
     <message>
         <source>Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquage</translation>
     </message>
     <message>
         <source>Mikrodetail</source>
-        <translation type="unfinished"></translation>
+        <translation>Micro-détail</translation>
     </message>
     <message>
         <source>Mikrodetail des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler le micro-détail du filtre</translation>
     </message>
     <message>
         <source>Mischmodus und Deckkraft des Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode de fusion et opacité du filtre</translation>
     </message>
     <message>
         <source>Mitteltöne</source>
@@ -10414,31 +10382,31 @@
     </message>
     <message>
         <source>Mitteltöne des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler les tons moyens du filtre</translation>
     </message>
     <message>
         <source>Nebel reduzieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire le voile</translation>
     </message>
     <message>
         <source>NonDetails</source>
-        <translation type="unfinished"></translation>
+        <translation>Hors détails</translation>
     </message>
     <message>
         <source>NonDetails des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler les zones hors détails du filtre</translation>
     </message>
     <message>
         <source>Normalisieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Normaliser</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position</translation>
     </message>
     <message>
         <source>Punkt im Bild wählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un point dans l'image</translation>
     </message>
     <message>
         <source>Qualität</source>
@@ -10446,39 +10414,39 @@
     </message>
     <message>
         <source>Qualität des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler la qualité du filtre</translation>
     </message>
     <message>
         <source>RGB Transformation</source>
-        <translation type="unfinished"></translation>
+        <translation>Transformation RVB</translation>
     </message>
     <message>
         <source>RGB Transformation (autom.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Transformation RVB (auto)</translation>
     </message>
     <message>
         <source>Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Rayon</translation>
     </message>
     <message>
         <source>Radius des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler le rayon du filtre</translation>
     </message>
     <message>
         <source>Rauheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Rugosité</translation>
     </message>
     <message>
         <source>Rauheit des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler la rugosité du filtre</translation>
     </message>
     <message>
         <source>Rauschreduktion</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduction du bruit</translation>
     </message>
     <message>
         <source>Rauschreduktion des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler la réduction du bruit du filtre</translation>
     </message>
     <message>
         <source>Rot</source>
@@ -10486,11 +10454,11 @@
     </message>
     <message>
         <source>Rotanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Part de rouge</translation>
     </message>
     <message>
         <source>Rotanteil des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler la part de rouge du filtre</translation>
     </message>
     <message>
         <source>Schatten</source>
@@ -10498,31 +10466,31 @@
     </message>
     <message>
         <source>Schatten abschneiden</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrêter les ombres</translation>
     </message>
     <message>
         <source>Schatten abschneiden des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler l'écrêtage des ombres du filtre</translation>
     </message>
     <message>
         <source>Schatten anpassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuster les ombres</translation>
     </message>
     <message>
         <source>Schatten anpassen des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler l'ajustement des ombres du filtre</translation>
     </message>
     <message>
         <source>Schatten des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler les ombres du filtre</translation>
     </message>
     <message>
         <source>Schutz</source>
-        <translation type="unfinished"></translation>
+        <translation>Protection</translation>
     </message>
     <message>
         <source>Schutz des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler la protection du filtre</translation>
     </message>
     <message>
         <source>Schwarzpunkt</source>
@@ -10530,83 +10498,83 @@
     </message>
     <message>
         <source>Schwarzpunkt des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler le point noir du filtre</translation>
     </message>
     <message>
         <source>Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Netteté</translation>
     </message>
     <message>
         <source>Schärfe des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler la netteté du filtre</translation>
     </message>
     <message>
         <source>Schärfen Chrominance (HD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Accentuer la chrominance (HD)</translation>
     </message>
     <message>
         <source>Schärfen Luminance (HD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Accentuer la luminance (HD)</translation>
     </message>
     <message>
         <source>Segmente</source>
-        <translation type="unfinished"></translation>
+        <translation>Segments</translation>
     </message>
     <message>
         <source>Segmente des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler les segments du filtre</translation>
     </message>
     <message>
         <source>Sonnenstand</source>
-        <translation type="unfinished"></translation>
+        <translation>Position du soleil</translation>
     </message>
     <message>
         <source>Sonnenstand des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler la position du soleil du filtre</translation>
     </message>
     <message>
         <source>Spiegelung</source>
-        <translation type="unfinished"></translation>
+        <translation>Reflet</translation>
     </message>
     <message>
         <source>Spitzlichter wiederherstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer les reflets</translation>
     </message>
     <message>
         <source>Spreizung</source>
-        <translation type="unfinished"></translation>
+        <translation>Étalement</translation>
     </message>
     <message>
         <source>Spreizung des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler l'étalement du filtre</translation>
     </message>
     <message>
         <source>Sterne</source>
-        <translation type="unfinished"></translation>
+        <translation>Étoiles</translation>
     </message>
     <message>
         <source>Sterne des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler les étoiles du filtre</translation>
     </message>
     <message>
         <source>Sternenhimmel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciel étoilé</translation>
     </message>
     <message>
         <source>Struktur</source>
-        <translation type="unfinished"></translation>
+        <translation>Structure</translation>
     </message>
     <message>
         <source>Struktur des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler la structure du filtre</translation>
     </message>
     <message>
         <source>Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensité</translation>
     </message>
     <message>
         <source>Stärke des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler l'intensité du filtre</translation>
     </message>
     <message>
         <source>Sättigung</source>
@@ -10614,11 +10582,11 @@
     </message>
     <message>
         <source>Sättigung des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler la saturation du filtre</translation>
     </message>
     <message>
         <source>Tageszeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Moment de la journée</translation>
     </message>
     <message>
         <source>Temperatur</source>
@@ -10626,7 +10594,7 @@
     </message>
     <message>
         <source>Temperatur des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler la température du filtre</translation>
     </message>
     <message>
         <source>Toleranz</source>
@@ -10634,43 +10602,43 @@
     </message>
     <message>
         <source>Toleranz des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler la tolérance du filtre</translation>
     </message>
     <message>
         <source>Tonemapping Color Constancy</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappage des tons – constance des couleurs</translation>
     </message>
     <message>
         <source>Tonemapping Retinex</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappage des tons Retinex</translation>
     </message>
     <message>
         <source>Twist</source>
-        <translation type="unfinished"></translation>
+        <translation>Torsion</translation>
     </message>
     <message>
         <source>Twist des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler la torsion du filtre</translation>
     </message>
     <message>
         <source>Typ</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>Typ des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler le type du filtre</translation>
     </message>
     <message>
         <source>Tönung</source>
-        <translation type="unfinished"></translation>
+        <translation>Virage</translation>
     </message>
     <message>
         <source>Uhrzeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure</translation>
     </message>
     <message>
         <source>Uhrzeit des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler l'heure du filtre</translation>
     </message>
     <message>
         <source>Verlauf</source>
@@ -10678,31 +10646,31 @@
     </message>
     <message>
         <source>Verwacklung</source>
-        <translation type="unfinished"></translation>
+        <translation>Bougé</translation>
     </message>
     <message>
         <source>Verwacklung des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler le bougé du filtre</translation>
     </message>
     <message>
         <source>Verwacklungen reduzieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire le bougé</translation>
     </message>
     <message>
         <source>Verwacklungen reduzieren (Farbe)</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire le bougé (couleur)</translation>
     </message>
     <message>
         <source>Violettanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Part de violet</translation>
     </message>
     <message>
         <source>Violettanteil des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler la part de violet du filtre</translation>
     </message>
     <message>
         <source>Wave Distort</source>
-        <translation type="unfinished"></translation>
+        <translation>Distorsion en vagues</translation>
     </message>
     <message>
         <source>Weiche Details</source>
@@ -10718,7 +10686,7 @@
     </message>
     <message>
         <source>Weichheit des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler la douceur du filtre</translation>
     </message>
     <message>
         <source>Weißpunkt</source>
@@ -10726,35 +10694,35 @@
     </message>
     <message>
         <source>Weißpunkt des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler le point blanc du filtre</translation>
     </message>
     <message>
         <source>Wellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Vagues</translation>
     </message>
     <message>
         <source>Wellen des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler les vagues du filtre</translation>
     </message>
     <message>
         <source>Wellenlänge</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueur d'onde</translation>
     </message>
     <message>
         <source>Wellenlänge des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler la longueur d'onde du filtre</translation>
     </message>
     <message>
         <source>Winkel</source>
-        <translation type="unfinished"></translation>
+        <translation>Angle</translation>
     </message>
     <message>
         <source>Winkel des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler l'angle du filtre</translation>
     </message>
     <message>
         <source>Zentrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Centre</translation>
     </message>
     <message>
         <source>Zoom</source>
@@ -10762,27 +10730,27 @@
     </message>
     <message>
         <source>Zoom des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler le zoom du filtre</translation>
     </message>
     <message>
         <source>Zufall</source>
-        <translation type="unfinished"></translation>
+        <translation>Aléatoire</translation>
     </message>
     <message>
         <source>Zufall des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler l'aléatoire du filtre</translation>
     </message>
     <message>
         <source>_Mikrostruktur addieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une microstructure</translation>
     </message>
     <message>
         <source>chromatische Aberrationen korrigieren</source>
-        <translation type="unfinished"></translation>
+        <translation>corriger les aberrations chromatiques</translation>
     </message>
     <message>
         <source>gewogener Schwarz/Weißpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>point noir/blanc pondéré</translation>
     </message>
     <message>
         <source>hoch</source>
@@ -10790,11 +10758,11 @@
     </message>
     <message>
         <source>manueller Schwarz/Weißpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>point noir/blanc manuel</translation>
     </message>
     <message>
         <source>mehr</source>
-        <translation type="unfinished"></translation>
+        <translation>plus</translation>
     </message>
     <message>
         <source>niedrig</source>
@@ -10802,45 +10770,45 @@
     </message>
     <message>
         <source>weniger</source>
-        <translation type="unfinished"></translation>
+        <translation>moins</translation>
     </message>
     <message>
         <source>Übergang</source>
-        <translation type="unfinished"></translation>
+        <translation>Transition</translation>
     </message>
     <message>
         <source>Übergang des Filters einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler la transition du filtre</translation>
     </message>
 </context>
 <context>
     <name>Program</name>
     <message>
         <source>BRIVEX VERSION_KAVO</source>
-        <translation type="unfinished"></translation>
+        <translation>Kavo</translation>
     </message>
     <message>
         <source>BRIVEX VERSION_PRO</source>
-        <translation type="unfinished"></translation>
+        <translation>Kavo</translation>
     </message>
     <message>
         <source>VERSION_NAME BRIVEX</source>
-        <translation type="unfinished"></translation>
+        <translation>Brivex Kavo</translation>
     </message>
     <message>
         <source>VERSION_NAME_NEUTRAL BRIVEX</source>
-        <translation type="unfinished"></translation>
+        <translation>Brivex</translation>
     </message>
 </context>
 <context>
     <name>ProgressWindowTitle</name>
     <message>
         <source>Belichtungsoptimierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimisation de l'exposition</translation>
     </message>
     <message>
         <source>Belichtungsreihe analysieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse de la série d'expositions</translation>
     </message>
     <message>
         <source>Belichtungsreihe erzeugen</source>
@@ -10848,27 +10816,27 @@
     </message>
     <message>
         <source>Belichtungsreihe exportieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter la série d'expositions</translation>
     </message>
     <message>
         <source>Bild einladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger une image</translation>
     </message>
     <message>
         <source>Bild speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer l'image</translation>
     </message>
     <message>
         <source>Bildausrichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Alignement des images</translation>
     </message>
     <message>
         <source>Bilder laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement des images</translation>
     </message>
     <message>
         <source>Bildsequenz Stapeln</source>
-        <translation type="unfinished"></translation>
+        <translation>Empilement de la séquence d'images</translation>
     </message>
     <message>
         <source>Bildvorbereitung</source>
@@ -10876,15 +10844,15 @@
     </message>
     <message>
         <source>Druck wird vorbereitet</source>
-        <translation type="unfinished"></translation>
+        <translation>Préparation de l'impression</translation>
     </message>
     <message>
         <source>Geisterbildkorrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Correction des images fantômes</translation>
     </message>
     <message>
         <source>Gestapeltes Bild wird gespeichert...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement de l'image empilée...</translation>
     </message>
     <message>
         <source>Ladevorgang</source>
@@ -10892,35 +10860,35 @@
     </message>
     <message>
         <source>Maske speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le masque</translation>
     </message>
     <message>
         <source>Neuberechnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau calcul</translation>
     </message>
     <message>
         <source>Nicht signifikante Bilder entfernen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Suppression des images non pertinentes...</translation>
     </message>
     <message>
         <source>Projekt laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger un projet</translation>
     </message>
     <message>
         <source>Projekt speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le projet</translation>
     </message>
     <message>
         <source>RAW-Entwicklung</source>
-        <translation type="unfinished"></translation>
+        <translation>Développement RAW</translation>
     </message>
     <message>
         <source>Schärfeprüfung der Bildsequenz</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôle de netteté de la séquence</translation>
     </message>
     <message>
         <source>Signifikanz-Prüfung</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôle de pertinence</translation>
     </message>
     <message>
         <source>Stapelverarbeitung</source>
@@ -10928,19 +10896,19 @@
     </message>
     <message>
         <source>Super-Resolution berechnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcul de la super-résolution</translation>
     </message>
     <message>
         <source>Systemtexturen werden geladen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement des textures système...</translation>
     </message>
     <message>
         <source>Textur erzeugen</source>
-        <translation type="unfinished"></translation>
+        <translation>Création de la texture</translation>
     </message>
     <message>
         <source>Texturdatenbank einladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger la base de textures</translation>
     </message>
     <message>
         <source>Texturdatenbank speichern</source>
@@ -10948,38 +10916,38 @@
     </message>
     <message>
         <source>Tiefenkarte speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement de la carte de profondeur</translation>
     </message>
     <message>
         <source>Tonemapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappage des tons</translation>
     </message>
     <message>
         <source>Undo-Daten bereinigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Nettoyage des données d'annulation</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Vidéo</translation>
     </message>
     <message>
         <source>Video in Bildsequenz umwandeln</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertir la vidéo en séquence d'images</translation>
     </message>
     <message>
         <source>Web-Animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Animation web</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Die Datei %1 ist keine gültige Korrekturdatei.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 n'est pas un fichier de corrections valide.</translation>
     </message>
     <message>
         <source>Die Datei %1 konnte nicht geschrieben werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 n'a pas pu être écrit.</translation>
     </message>
     <message>
         <source>Ja</source>
@@ -10994,91 +10962,91 @@
     <name>SplashScreen</name>
     <message>
         <source>Initialisiere System</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrage du système</translation>
     </message>
 </context>
 <context>
     <name>WindowsRegistryHelper</name>
     <message>
         <source>Brivex Kelvara Projektdatei</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de projet Brivex Kavo</translation>
     </message>
 </context>
 <context>
     <name>_QListWidget</name>
     <message>
         <source>aktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>activer</translation>
     </message>
     <message>
         <source>alle entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>tout retirer</translation>
     </message>
     <message>
         <source>deaktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>désactiver</translation>
     </message>
     <message>
         <source>entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>retirer</translation>
     </message>
     <message>
         <source>kopieren</source>
-        <translation type="unfinished"></translation>
+        <translation>copier</translation>
     </message>
     <message>
         <source>m_pFilterAllActivateAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer tous les filtres</translation>
     </message>
     <message>
         <source>m_pFilterAllDeactivateAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactiver tous les filtres</translation>
     </message>
     <message>
         <source>m_pFilterAllSingleAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Seul ce filtre actif</translation>
     </message>
     <message>
         <source>m_pFilterAllToggleAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverser l'état de tous les filtres</translation>
     </message>
     <message>
         <source>zum Listenanfang</source>
-        <translation type="unfinished"></translation>
+        <translation>en haut de la liste</translation>
     </message>
     <message>
         <source>zum Listenende</source>
-        <translation type="unfinished"></translation>
+        <translation>en fin de liste</translation>
     </message>
     <message>
         <source>zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>réinitialiser</translation>
     </message>
 </context>
 <context>
     <name>_QListWidgetWithContextMenu</name>
     <message>
         <source>zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>réinitialiser</translation>
     </message>
 </context>
 <context>
     <name>_QPreviewLabel</name>
     <message>
         <source>Bitte einen Moment Geduld</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez patienter un instant</translation>
     </message>
     <message>
         <source>ESC zum abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Échap pour annuler</translation>
     </message>
     <message>
         <source>Galerie wird erstellt</source>
-        <translation type="unfinished"></translation>
+        <translation>Création de la galerie</translation>
     </message>
     <message>
         <source>Geisterbild Optimierung wird durchgeführt</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimisation des images fantômes</translation>
     </message>
     <message>
         <source>Minute</source>
@@ -11094,11 +11062,11 @@
     </message>
     <message>
         <source>Vorschaubilder werden erzeugt</source>
-        <translation type="unfinished"></translation>
+        <translation>Création des images d'aperçu</translation>
     </message>
     <message>
         <source>verbleibende Berechnungszeit</source>
-        <translation type="unfinished"></translation>
+        <translation>temps de calcul restant</translation>
     </message>
 </context>
 </TS>
