@@ -126,6 +126,7 @@ def code_keys(file_contexts):
             text = joined_literals(f.read())
         consts = dict(CONST_CTX.findall(text))
         aliases = dict(re.findall(r"^using\s+(\w+)\s*=\s*(\w+)\s*;", text, re.M))
+        nearby = text + neighbours(path, text)
         wrappers = {}
         for name, _, cls in WRAPPER_TR.findall(text):
             wrappers[name] = aliases.get(cls, cls)
@@ -134,15 +135,15 @@ def code_keys(file_contexts):
             if ctx:
                 wrappers[name] = ctx
         found = set()
-        # name -> (context or None for the class around the call, argument index)
-        funcs = {name: (ctx, 0) for name, ctx in wrappers.items()}
-        funcs["tr"] = (None, 0)
+        # (name, argument index) -> context, or None for the class around the call
+        funcs = {(name, 0): ctx for name, ctx in wrappers.items()}
+        funcs[("tr", 0)] = None
         for _ in range(3):
-            for name, (ctx, index) in list(funcs.items()):
+            for (name, index), ctx in list(funcs.items()):
                 for pos, args in calls(text, name):
                     if index >= len(args):
                         continue
-                    c = ctx or enclosing_class(text, pos, file_contexts.get(rel, set()))
+                    c = ctx or enclosing_class(text, pos, file_contexts.get(rel, set()), aliases)
                     if not c:
                         continue
                     arg = args[index].strip()
@@ -150,12 +151,12 @@ def code_keys(file_contexts):
                     if lit:
                         found.add((c, unescape_c(lit.group(1))))
                         continue
-                    var = re.match(r"([A-Za-z_]\w*)", arg)
+                    var = re.match(r"(?:\w+::)*([A-Za-z_]\w*)", arg)
                     if not var:
                         continue
-                    for lit, via in resolve(text, var.group(1), pos):
+                    for lit, via in resolve(text, var.group(1), pos, nearby):
                         if via:
-                            funcs.setdefault(via[0], (c, via[1]))
+                            funcs.setdefault(via, c)
                         elif re.search(r"[A-Za-zÄÖÜäöü]", lit) and not SKIP_LITERAL.search(lit):
                             found.add((c, lit))
         keys |= {(c, lit) for c, lit in found if lit not in contexts_seen}
@@ -221,12 +222,14 @@ FUNCTION_HEAD = re.compile(r"^\S[^;=\n]*\([^;]*\)\s*(?:const\s*)?\{|\[[^\]]*\]\s
 DEFINITION = re.compile(r"^(?:[\w:<>*&]+[ *&]+)*((?:\w+::)*\w+)::~?\w+\s*\([^;=]*$", re.M)
 
 
-def enclosing_class(text, pos, contexts):
+def enclosing_class(text, pos, contexts, aliases=None):
     """The context of tr() at pos: the class of the member function around it,
     else the file's one class context."""
     best = None
     for m in DEFINITION.finditer(text, 0, pos):
         best = m.group(1)
+    if best and aliases:
+        best = aliases.get(best, best)
     classes = {c for c in contexts
                if not c.endswith(".xml") and c not in ("Program", "ProgressWindowTitle", "CExposureSeries")}
     if best:
@@ -245,20 +248,47 @@ def function_start(text, pos):
     return start
 
 
-def resolve(text, var, pos):
+def neighbours(path, text):
+    """Included project headers and the other sources of the folder: where
+    tables and key lists used in a file are often defined."""
+    out = []
+    names = [os.path.join(ROOT, inc) for inc in re.findall(r'#include\s+"([^"]+)"', text)]
+    folder = os.path.dirname(path)
+    names += [os.path.join(folder, f) for f in os.listdir(folder) if f.endswith(".cpp") and os.path.join(folder, f) != path]
+    for name in names:
+        if os.path.isfile(name):
+            out.append(read_source(name))
+    return "\n".join(out)
+
+
+_SOURCES = {}
+
+
+def read_source(name):
+    if name not in _SOURCES:
+        with open(name, encoding="utf-8") as f:
+            _SOURCES[name] = joined_literals(f.read())
+    return _SOURCES[name]
+
+
+def resolve(text, var, pos, nearby=None):
     """Literals that reach the variable var used at pos: [(literal, None)], or,
     when var is a parameter of a helper, [(None, (helper, argument index))].
     Loop variables and locals are looked up in the function around pos."""
-    out = [(lit, None) for lit in table_literals(text, var)]
+    nearby = nearby or text
+    out = [(lit, None) for lit in table_literals(nearby, var)]
     local = text[function_start(text, pos):pos]
-    # A function handing out entries of a table.
-    for m in re.finditer(r"\b%s\s*\([^;{()]*\)\s*(?:const\s*)?\{" % re.escape(var), text):
-        for table in re.findall(r"(?:return|[?:])\s+&?(\w+)\s*\[", braced(text, m.end() - 1)):
-            out += [(lit, None) for lit in table_literals(text, table)]
+    # A function handing out entries of a table or a list of keys.
+    for m in re.finditer(r"\b%s\s*\([^;{()]*\)\s*(?:const\s*)?\{" % re.escape(var), nearby):
+        body = braced(nearby, m.end() - 1)
+        for table in re.findall(r"(?:return|[?:])\s+&?(\w+)\s*\[", body):
+            out += [(lit, None) for lit in table_literals(nearby, table)]
+        if re.search(r"QStringList\s+\w+\s*=\s*\{", body):
+            out += [(unescape_c(x), None) for x in re.findall(STRING, body)]
     for table in re.findall(r"for\s*\([^:;()]*\b%s\s*:\s*(\w+)\s*\)" % re.escape(var), local):
-        out += [(lit, None) for lit in table_literals(text, table)]
+        out += [(lit, None) for lit in table_literals(nearby, table)]
     for table in re.findall(r"\b%s\s*=\s*&?(\w+)\[" % re.escape(var), local):
-        out += [(lit, None) for lit in table_literals(text, table)]
+        out += [(lit, None) for lit in table_literals(nearby, table)]
     for m in re.finditer(r"for\s*\([^:;()]*\b%s\s*:\s*\{" % re.escape(var), local):
         out += [(unescape_c(x), None) for x in re.findall(STRING, braced(local, m.end() - 1))]
     for helper, before in re.findall(r"(\w+)\s*(?:=\s*\[[^\]]*\]\s*)?\(([^()]*?,)?\s*const\s+(?:char\s*\*|QString\s*&)"

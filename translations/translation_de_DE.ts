@@ -2989,8 +2989,64 @@
         <translation>Start: %1</translation>
     </message>
     <message>
+        <source>Video Artefact Intensive</source>
+        <translation>Intensiv</translation>
+    </message>
+    <message>
+        <source>Video Artefact Maximal</source>
+        <translation>Maximal</translation>
+    </message>
+    <message>
+        <source>Video Artefact Slight</source>
+        <translation>Leicht</translation>
+    </message>
+    <message>
+        <source>Video Artefact Strong</source>
+        <translation>Stark</translation>
+    </message>
+    <message>
+        <source>Video Artefact Unchanged</source>
+        <translation>Unverändert</translation>
+    </message>
+    <message>
         <source>Video Artefact:</source>
         <translation>Videoartefakte:</translation>
+    </message>
+    <message>
+        <source>Video Codec 0</source>
+        <translation>H.264</translation>
+    </message>
+    <message>
+        <source>Video Codec 1</source>
+        <translation>Unkomprimiert</translation>
+    </message>
+    <message>
+        <source>Video Codec 2</source>
+        <translation>AV1</translation>
+    </message>
+    <message>
+        <source>Video Codec 3</source>
+        <translation>H.265</translation>
+    </message>
+    <message>
+        <source>Video Quality Best</source>
+        <translation>Beste</translation>
+    </message>
+    <message>
+        <source>Video Quality Better</source>
+        <translation>Besser</translation>
+    </message>
+    <message>
+        <source>Video Quality Low</source>
+        <translation>Niedrig</translation>
+    </message>
+    <message>
+        <source>Video Quality Lowest</source>
+        <translation>Niedrigste</translation>
+    </message>
+    <message>
+        <source>Video Quality Normal</source>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Video Quality:</source>
@@ -5528,6 +5584,10 @@
         <translation>Fügt die Bilder der Belichtungsreihe zu einem HDR-Bild zusammen. Methode, Gewichtung und Geisterbildkorrektur wählen.</translation>
     </message>
     <message>
+        <source>Hochkontrast</source>
+        <translation>Hochkontrast</translation>
+    </message>
+    <message>
         <source>Integrale Fusion (Ultra HDR)</source>
         <translation>Integrale Fusion (Ultra HDR)</translation>
     </message>
@@ -5542,6 +5602,10 @@
     <message>
         <source>Kompression</source>
         <translation>Kompression</translation>
+    </message>
+    <message>
+        <source>Komprimiert</source>
+        <translation>Komprimiert</translation>
     </message>
     <message>
         <source>Landschaft/Himmel</source>
@@ -5586,6 +5650,10 @@
     <message>
         <source>Nein</source>
         <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Optimal</source>
+        <translation>Optimal</translation>
     </message>
     <message>
         <source>RAW DeGhost Groupbox</source>
@@ -7391,6 +7459,10 @@
         <translation>RGB</translation>
     </message>
     <message>
+        <source>SR Breite:</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
         <source>SR Dokument</source>
         <translation>Dokument</translation>
     </message>
@@ -7409,6 +7481,10 @@
     <message>
         <source>SR Glättung</source>
         <translation>Glättung</translation>
+    </message>
+    <message>
+        <source>SR Höhe:</source>
+        <translation>Höhe</translation>
     </message>
     <message>
         <source>SR Konturen</source>
@@ -7441,6 +7517,30 @@
     <message>
         <source>SR Präzision</source>
         <translation>Präzision</translation>
+    </message>
+    <message>
+        <source>SR Qualitylevel 0</source>
+        <translation>Schnell</translation>
+    </message>
+    <message>
+        <source>SR Qualitylevel 0b</source>
+        <translation>Schnell plus</translation>
+    </message>
+    <message>
+        <source>SR Qualitylevel 2</source>
+        <translation>Gut</translation>
+    </message>
+    <message>
+        <source>SR Qualitylevel 3</source>
+        <translation>Sehr gut</translation>
+    </message>
+    <message>
+        <source>SR Qualitylevel 4</source>
+        <translation>Exzellent</translation>
+    </message>
+    <message>
+        <source>SR Qualitylevel 5</source>
+        <translation>Beste</translation>
     </message>
     <message>
         <source>SR Qualitylevel User</source>
@@ -7831,6 +7931,14 @@
         <translation>Textur wählen</translation>
     </message>
     <message>
+        <source>Tooltip WebAnim Autor</source>
+        <translation>Autor, der in der Animation erscheint</translation>
+    </message>
+    <message>
+        <source>Tooltip WebAnim Title</source>
+        <translation>Titel, der in der Animation erscheint</translation>
+    </message>
+    <message>
         <source>Wasser/Himmel</source>
         <translation>Wasser/Himmel</translation>
     </message>
@@ -8139,6 +8247,14 @@
         <translation>Optimiert das Bild in einem Schritt</translation>
     </message>
     <message>
+        <source>tooltip Optimize Alle aktivieren</source>
+        <translation>Alle Optimierungen aktivieren</translation>
+    </message>
+    <message>
+        <source>tooltip Optimize Alles abschalten</source>
+        <translation>Alle Optimierungen abschalten</translation>
+    </message>
+    <message>
         <source>tooltip OptimizerOpacity Slider</source>
         <translation>Stärke der Optimierung</translation>
     </message>
@@ -8296,6 +8412,14 @@
     <message>
         <source>Voreinstellungen kombinieren</source>
         <translation>Voreinstellungen kombinieren</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox A</source>
+        <translation>Erste zu kombinierende Voreinstellung</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox B</source>
+        <translation>Zweite zu kombinierende Voreinstellung</translation>
     </message>
     <message>
         <source>tooltip Preset Groupbox Result</source>
@@ -8622,16 +8746,32 @@
         <translation>Minute</translation>
     </message>
     <message>
+        <source>Minuten</source>
+        <translation>Minuten</translation>
+    </message>
+    <message>
         <source>Sekunde</source>
         <translation>Sekunde</translation>
+    </message>
+    <message>
+        <source>Sekunden</source>
+        <translation>Sekunden</translation>
     </message>
     <message>
         <source>Stunde</source>
         <translation>Stunde</translation>
     </message>
     <message>
+        <source>Stunden</source>
+        <translation>Stunden</translation>
+    </message>
+    <message>
         <source>Tag</source>
         <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Tage</source>
+        <translation>Tage</translation>
     </message>
     <message>
         <source>Time elapsed: </source>
@@ -8655,6 +8795,18 @@
     <message>
         <source>Alignmentmodus ultra führt zu sehr langen Berechnnungszeiten.</source>
         <translation>Der Ausrichtungsmodus Ultra führt zu sehr langen Berechnungszeiten.</translation>
+    </message>
+    <message>
+        <source>Ausrichtung</source>
+        <translation>Ausrichtung</translation>
+    </message>
+    <message>
+        <source>Belichtung optimieren</source>
+        <translation>Belichtung optimieren</translation>
+    </message>
+    <message>
+        <source>Bewegung/ Scherung/ Drehung korrigieren</source>
+        <translation>Bewegung/Scherung/Drehung korrigieren</translation>
     </message>
     <message>
         <source>Blauer Himmel (Schatten)</source>
@@ -8725,12 +8877,32 @@
         <translation>sRGB</translation>
     </message>
     <message>
+        <source>Details in Lichtern extrahieren</source>
+        <translation>Details in Lichtern extrahieren</translation>
+    </message>
+    <message>
+        <source>Entrauschen</source>
+        <translation>Entrauschen</translation>
+    </message>
+    <message>
+        <source>Farbraum</source>
+        <translation>Farbraum</translation>
+    </message>
+    <message>
         <source>Farbtemperatur</source>
         <translation>Farbtemperatur</translation>
     </message>
     <message>
         <source>Fenster immer anzeigen</source>
         <translation>Fenster immer anzeigen</translation>
+    </message>
+    <message>
+        <source>Geisterbildkorrektur</source>
+        <translation>Geisterbildkorrektur</translation>
+    </message>
+    <message>
+        <source>Genauigkeit</source>
+        <translation>Genauigkeit</translation>
     </message>
     <message>
         <source>Glühbirne 100 Watt</source>
@@ -8759,6 +8931,14 @@
     <message>
         <source>Halogenlampe</source>
         <translation>Halogenlampe</translation>
+    </message>
+    <message>
+        <source>Hotpixel korrigieren</source>
+        <translation>Hotpixel korrigieren</translation>
+    </message>
+    <message>
+        <source>ImageType</source>
+        <translation>Bildtyp</translation>
     </message>
     <message>
         <source>ImageType_01_Landschaft</source>
@@ -8797,6 +8977,10 @@
         <translation>Makroaufnahme</translation>
     </message>
     <message>
+        <source>Intensität</source>
+        <translation>Intensität</translation>
+    </message>
+    <message>
         <source>Interpolation S-Kurve</source>
         <translation>Interpolation S-Kurve</translation>
     </message>
@@ -8823,6 +9007,18 @@
     <message>
         <source>Interpolation quadratisch</source>
         <translation>Quadratische Interpolation</translation>
+    </message>
+    <message>
+        <source>Kameradislay Anpassung</source>
+        <translation>Anpassung an das Kameradisplay</translation>
+    </message>
+    <message>
+        <source>Kamerarotation korrigieren</source>
+        <translation>Kamerarotation korrigieren</translation>
+    </message>
+    <message>
+        <source>Kamerazoom korrigieren</source>
+        <translation>Kamerazoom korrigieren</translation>
     </message>
     <message>
         <source>Kerzenschein</source>
@@ -8857,6 +9053,10 @@
         <translation>Menschen/Tiere</translation>
     </message>
     <message>
+        <source>Mikrodetails korrigieren</source>
+        <translation>Mikrodetails korrigieren</translation>
+    </message>
+    <message>
         <source>Mittagssonne</source>
         <translation>Mittagssonne</translation>
     </message>
@@ -8875,6 +9075,30 @@
     <message>
         <source>Ok</source>
         <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Optimierung der Belichtung</source>
+        <translation>Optimierung der Belichtung</translation>
+    </message>
+    <message>
+        <source>Qualität hoch</source>
+        <translation>Qualität hoch</translation>
+    </message>
+    <message>
+        <source>Qualität normal</source>
+        <translation>Qualität normal</translation>
+    </message>
+    <message>
+        <source>Qualität schnell</source>
+        <translation>Schnelle Qualität</translation>
+    </message>
+    <message>
+        <source>Qualität ultra</source>
+        <translation>Qualität Ultra</translation>
+    </message>
+    <message>
+        <source>Qualität ultra PLUS</source>
+        <translation>Qualität Ultra plus</translation>
     </message>
     <message>
         <source>RAW Align Genauigkeit Slider</source>
@@ -9025,12 +9249,28 @@
         <translation>RAW-Entwicklung</translation>
     </message>
     <message>
+        <source>RAW-Optionen</source>
+        <translation>RAW-Optionen</translation>
+    </message>
+    <message>
+        <source>Schärfe</source>
+        <translation>Schärfe</translation>
+    </message>
+    <message>
+        <source>Skalierung</source>
+        <translation>Skalierung</translation>
+    </message>
+    <message>
         <source>Sportwagen/Feuer</source>
         <translation>Sportwagen/Feuer</translation>
     </message>
     <message>
         <source>Straßen/Gebäude</source>
         <translation>Straßen/Gebäude</translation>
+    </message>
+    <message>
+        <source>Suchradius</source>
+        <translation>Suchradius</translation>
     </message>
     <message>
         <source>Tooltip Align Quality Ultra</source>
@@ -9109,12 +9349,36 @@
         <translation>Alte Gewölbe und dunkle Räume</translation>
     </message>
     <message>
+        <source>Verschiebung korrigieren</source>
+        <translation>Verschiebung korrigieren</translation>
+    </message>
+    <message>
         <source>Vor-/Nachmittagssonne</source>
         <translation>Vor-/Nachmittagssonne</translation>
     </message>
     <message>
+        <source>Weißabgleich</source>
+        <translation>Weißabgleich</translation>
+    </message>
+    <message>
         <source>automatisch</source>
         <translation>automatisch</translation>
+    </message>
+    <message>
+        <source>automatische Drehung</source>
+        <translation>automatische Drehung</translation>
+    </message>
+    <message>
+        <source>automatische Farb-Normalisierung</source>
+        <translation>automatische Farb-Normalisierung</translation>
+    </message>
+    <message>
+        <source>automatische Optimieren</source>
+        <translation>automatisch optimieren</translation>
+    </message>
+    <message>
+        <source>automatischer Beschnitt ausgerichteter Bilder</source>
+        <translation>automatischer Beschnitt ausgerichteter Bilder</translation>
     </message>
     <message>
         <source>bedeckter Himmel</source>
@@ -9133,12 +9397,52 @@
         <translation>kubischer B-Spline</translation>
     </message>
     <message>
+        <source>dunkle Bereiche farblich optimieren</source>
+        <translation>dunkle Bereiche farblich optimieren</translation>
+    </message>
+    <message>
+        <source>dunkle Bilder stärker entrauschen</source>
+        <translation>dunkle Bilder stärker entrauschen</translation>
+    </message>
+    <message>
+        <source>genetischen Algorithmus verwenden</source>
+        <translation>genetischen Algorithmus verwenden</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>gering</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>hoch</translation>
+    </message>
+    <message>
         <source>nördliches Himmelslicht</source>
         <translation>nördliches Himmelslicht</translation>
     </message>
     <message>
+        <source>original Sensordaten verwenden (RAW)</source>
+        <translation>original Sensordaten verwenden (RAW)</translation>
+    </message>
+    <message>
+        <source>panorama checkbox</source>
+        <translation>360-Grad-Panorama</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation>scharf</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>schwach</translation>
+    </message>
+    <message>
         <source>sinc filter</source>
         <translation>Sinc-Filter</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>stark</translation>
     </message>
     <message>
         <source>tooltip RAW ajpgprvlum</source>
@@ -9159,6 +9463,14 @@
     <message>
         <source>tooltip use local MTB</source>
         <translation>Kleine Bereiche getrennt ausrichten</translation>
+    </message>
+    <message>
+        <source>use local MTB</source>
+        <translation>Lokale Ausrichtung</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>weich</translation>
     </message>
 </context>
 <context>

@@ -2989,8 +2989,64 @@
         <translation>Start: %1</translation>
     </message>
     <message>
+        <source>Video Artefact Intensive</source>
+        <translation>Intensive</translation>
+    </message>
+    <message>
+        <source>Video Artefact Maximal</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>Video Artefact Slight</source>
+        <translation>Slight</translation>
+    </message>
+    <message>
+        <source>Video Artefact Strong</source>
+        <translation>Strong</translation>
+    </message>
+    <message>
+        <source>Video Artefact Unchanged</source>
+        <translation>Unchanged</translation>
+    </message>
+    <message>
         <source>Video Artefact:</source>
         <translation>Video artefacts:</translation>
+    </message>
+    <message>
+        <source>Video Codec 0</source>
+        <translation>H.264</translation>
+    </message>
+    <message>
+        <source>Video Codec 1</source>
+        <translation>Uncompressed</translation>
+    </message>
+    <message>
+        <source>Video Codec 2</source>
+        <translation>AV1</translation>
+    </message>
+    <message>
+        <source>Video Codec 3</source>
+        <translation>H.265</translation>
+    </message>
+    <message>
+        <source>Video Quality Best</source>
+        <translation>Best</translation>
+    </message>
+    <message>
+        <source>Video Quality Better</source>
+        <translation>Better</translation>
+    </message>
+    <message>
+        <source>Video Quality Low</source>
+        <translation>Low</translation>
+    </message>
+    <message>
+        <source>Video Quality Lowest</source>
+        <translation>Lowest</translation>
+    </message>
+    <message>
+        <source>Video Quality Normal</source>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Video Quality:</source>
@@ -5528,6 +5584,10 @@
         <translation>Combines the images of the exposure series into one HDR image. Choose the method, the weighting and the ghosting correction.</translation>
     </message>
     <message>
+        <source>Hochkontrast</source>
+        <translation>High contrast</translation>
+    </message>
+    <message>
         <source>Integrale Fusion (Ultra HDR)</source>
         <translation>Integral fusion (ultra HDR)</translation>
     </message>
@@ -5542,6 +5602,10 @@
     <message>
         <source>Kompression</source>
         <translation>Compression</translation>
+    </message>
+    <message>
+        <source>Komprimiert</source>
+        <translation>Compressed</translation>
     </message>
     <message>
         <source>Landschaft/Himmel</source>
@@ -5586,6 +5650,10 @@
     <message>
         <source>Nein</source>
         <translation>No</translation>
+    </message>
+    <message>
+        <source>Optimal</source>
+        <translation>Optimal</translation>
     </message>
     <message>
         <source>RAW DeGhost Groupbox</source>
@@ -7391,6 +7459,10 @@
         <translation>RGB</translation>
     </message>
     <message>
+        <source>SR Breite:</source>
+        <translation>Width</translation>
+    </message>
+    <message>
         <source>SR Dokument</source>
         <translation>Document</translation>
     </message>
@@ -7409,6 +7481,10 @@
     <message>
         <source>SR Glättung</source>
         <translation>Smoothing</translation>
+    </message>
+    <message>
+        <source>SR Höhe:</source>
+        <translation>Height</translation>
     </message>
     <message>
         <source>SR Konturen</source>
@@ -7441,6 +7517,30 @@
     <message>
         <source>SR Präzision</source>
         <translation>Precision</translation>
+    </message>
+    <message>
+        <source>SR Qualitylevel 0</source>
+        <translation>Fast</translation>
+    </message>
+    <message>
+        <source>SR Qualitylevel 0b</source>
+        <translation>Fast plus</translation>
+    </message>
+    <message>
+        <source>SR Qualitylevel 2</source>
+        <translation>Good</translation>
+    </message>
+    <message>
+        <source>SR Qualitylevel 3</source>
+        <translation>Very good</translation>
+    </message>
+    <message>
+        <source>SR Qualitylevel 4</source>
+        <translation>Excellent</translation>
+    </message>
+    <message>
+        <source>SR Qualitylevel 5</source>
+        <translation>Best</translation>
     </message>
     <message>
         <source>SR Qualitylevel User</source>
@@ -7831,6 +7931,14 @@
         <translation>Choose a texture</translation>
     </message>
     <message>
+        <source>Tooltip WebAnim Autor</source>
+        <translation>Author shown in the animation</translation>
+    </message>
+    <message>
+        <source>Tooltip WebAnim Title</source>
+        <translation>Title shown in the animation</translation>
+    </message>
+    <message>
         <source>Wasser/Himmel</source>
         <translation>Water/sky</translation>
     </message>
@@ -8139,6 +8247,14 @@
         <translation>Optimises the image in one step</translation>
     </message>
     <message>
+        <source>tooltip Optimize Alle aktivieren</source>
+        <translation>Activate all optimisations</translation>
+    </message>
+    <message>
+        <source>tooltip Optimize Alles abschalten</source>
+        <translation>Switch off all optimisations</translation>
+    </message>
+    <message>
         <source>tooltip OptimizerOpacity Slider</source>
         <translation>Strength of the optimisation</translation>
     </message>
@@ -8296,6 +8412,14 @@
     <message>
         <source>Voreinstellungen kombinieren</source>
         <translation>Combine presets</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox A</source>
+        <translation>First preset to combine</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox B</source>
+        <translation>Second preset to combine</translation>
     </message>
     <message>
         <source>tooltip Preset Groupbox Result</source>
@@ -8622,16 +8746,32 @@
         <translation>minute</translation>
     </message>
     <message>
+        <source>Minuten</source>
+        <translation>minutes</translation>
+    </message>
+    <message>
         <source>Sekunde</source>
         <translation>second</translation>
+    </message>
+    <message>
+        <source>Sekunden</source>
+        <translation>seconds</translation>
     </message>
     <message>
         <source>Stunde</source>
         <translation>hour</translation>
     </message>
     <message>
+        <source>Stunden</source>
+        <translation>hours</translation>
+    </message>
+    <message>
         <source>Tag</source>
         <translation>Day</translation>
+    </message>
+    <message>
+        <source>Tage</source>
+        <translation>days</translation>
     </message>
     <message>
         <source>Time elapsed: </source>
@@ -8655,6 +8795,18 @@
     <message>
         <source>Alignmentmodus ultra führt zu sehr langen Berechnnungszeiten.</source>
         <translation>Alignment mode ultra leads to very long calculation times.</translation>
+    </message>
+    <message>
+        <source>Ausrichtung</source>
+        <translation>Alignment</translation>
+    </message>
+    <message>
+        <source>Belichtung optimieren</source>
+        <translation>Optimise exposure</translation>
+    </message>
+    <message>
+        <source>Bewegung/ Scherung/ Drehung korrigieren</source>
+        <translation>Correct movement/shear/rotation</translation>
     </message>
     <message>
         <source>Blauer Himmel (Schatten)</source>
@@ -8725,12 +8877,32 @@
         <translation>sRGB</translation>
     </message>
     <message>
+        <source>Details in Lichtern extrahieren</source>
+        <translation>Extract details in highlights</translation>
+    </message>
+    <message>
+        <source>Entrauschen</source>
+        <translation>Denoise</translation>
+    </message>
+    <message>
+        <source>Farbraum</source>
+        <translation>Colour space</translation>
+    </message>
+    <message>
         <source>Farbtemperatur</source>
         <translation>Colour temperature</translation>
     </message>
     <message>
         <source>Fenster immer anzeigen</source>
         <translation>Always show window</translation>
+    </message>
+    <message>
+        <source>Geisterbildkorrektur</source>
+        <translation>Ghosting correction</translation>
+    </message>
+    <message>
+        <source>Genauigkeit</source>
+        <translation>Precision</translation>
     </message>
     <message>
         <source>Glühbirne 100 Watt</source>
@@ -8759,6 +8931,14 @@
     <message>
         <source>Halogenlampe</source>
         <translation>Halogen lamp</translation>
+    </message>
+    <message>
+        <source>Hotpixel korrigieren</source>
+        <translation>Correct hot pixels</translation>
+    </message>
+    <message>
+        <source>ImageType</source>
+        <translation>Image type</translation>
     </message>
     <message>
         <source>ImageType_01_Landschaft</source>
@@ -8797,6 +8977,10 @@
         <translation>Macro</translation>
     </message>
     <message>
+        <source>Intensität</source>
+        <translation>Intensity</translation>
+    </message>
+    <message>
         <source>Interpolation S-Kurve</source>
         <translation>S-curve interpolation</translation>
     </message>
@@ -8823,6 +9007,18 @@
     <message>
         <source>Interpolation quadratisch</source>
         <translation>Quadratic interpolation</translation>
+    </message>
+    <message>
+        <source>Kameradislay Anpassung</source>
+        <translation>Camera display adjustment</translation>
+    </message>
+    <message>
+        <source>Kamerarotation korrigieren</source>
+        <translation>Correct camera rotation</translation>
+    </message>
+    <message>
+        <source>Kamerazoom korrigieren</source>
+        <translation>Correct camera zoom</translation>
     </message>
     <message>
         <source>Kerzenschein</source>
@@ -8857,6 +9053,10 @@
         <translation>People/animals</translation>
     </message>
     <message>
+        <source>Mikrodetails korrigieren</source>
+        <translation>Correct micro details</translation>
+    </message>
+    <message>
         <source>Mittagssonne</source>
         <translation>Midday sun</translation>
     </message>
@@ -8875,6 +9075,30 @@
     <message>
         <source>Ok</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Optimierung der Belichtung</source>
+        <translation>Exposure optimisation</translation>
+    </message>
+    <message>
+        <source>Qualität hoch</source>
+        <translation>High quality</translation>
+    </message>
+    <message>
+        <source>Qualität normal</source>
+        <translation>Normal quality</translation>
+    </message>
+    <message>
+        <source>Qualität schnell</source>
+        <translation>Fast quality</translation>
+    </message>
+    <message>
+        <source>Qualität ultra</source>
+        <translation>Ultra quality</translation>
+    </message>
+    <message>
+        <source>Qualität ultra PLUS</source>
+        <translation>Ultra plus quality</translation>
     </message>
     <message>
         <source>RAW Align Genauigkeit Slider</source>
@@ -9025,12 +9249,28 @@
         <translation>RAW development</translation>
     </message>
     <message>
+        <source>RAW-Optionen</source>
+        <translation>RAW options</translation>
+    </message>
+    <message>
+        <source>Schärfe</source>
+        <translation>Sharpness</translation>
+    </message>
+    <message>
+        <source>Skalierung</source>
+        <translation>Scaling</translation>
+    </message>
+    <message>
         <source>Sportwagen/Feuer</source>
         <translation>Sports car/fire</translation>
     </message>
     <message>
         <source>Straßen/Gebäude</source>
         <translation>Streets/buildings</translation>
+    </message>
+    <message>
+        <source>Suchradius</source>
+        <translation>Search radius</translation>
     </message>
     <message>
         <source>Tooltip Align Quality Ultra</source>
@@ -9109,12 +9349,36 @@
         <translation>Old vaults and dark rooms</translation>
     </message>
     <message>
+        <source>Verschiebung korrigieren</source>
+        <translation>Correct shift</translation>
+    </message>
+    <message>
         <source>Vor-/Nachmittagssonne</source>
         <translation>Morning/afternoon sun</translation>
     </message>
     <message>
+        <source>Weißabgleich</source>
+        <translation>White balance</translation>
+    </message>
+    <message>
         <source>automatisch</source>
         <translation>automatic</translation>
+    </message>
+    <message>
+        <source>automatische Drehung</source>
+        <translation>automatic rotation</translation>
+    </message>
+    <message>
+        <source>automatische Farb-Normalisierung</source>
+        <translation>automatic colour normalisation</translation>
+    </message>
+    <message>
+        <source>automatische Optimieren</source>
+        <translation>automatic optimisation</translation>
+    </message>
+    <message>
+        <source>automatischer Beschnitt ausgerichteter Bilder</source>
+        <translation>automatic cropping of aligned images</translation>
     </message>
     <message>
         <source>bedeckter Himmel</source>
@@ -9133,12 +9397,52 @@
         <translation>cubic B-spline</translation>
     </message>
     <message>
+        <source>dunkle Bereiche farblich optimieren</source>
+        <translation>optimise the colours of dark areas</translation>
+    </message>
+    <message>
+        <source>dunkle Bilder stärker entrauschen</source>
+        <translation>denoise dark images more strongly</translation>
+    </message>
+    <message>
+        <source>genetischen Algorithmus verwenden</source>
+        <translation>use genetic algorithm</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>low</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>high</translation>
+    </message>
+    <message>
         <source>nördliches Himmelslicht</source>
         <translation>northern sky light</translation>
     </message>
     <message>
+        <source>original Sensordaten verwenden (RAW)</source>
+        <translation>use original sensor data (RAW)</translation>
+    </message>
+    <message>
+        <source>panorama checkbox</source>
+        <translation>360-degree panorama</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation>sharp</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>weak</translation>
+    </message>
+    <message>
         <source>sinc filter</source>
         <translation>sinc filter</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>strong</translation>
     </message>
     <message>
         <source>tooltip RAW ajpgprvlum</source>
@@ -9159,6 +9463,14 @@
     <message>
         <source>tooltip use local MTB</source>
         <translation>Align small areas separately</translation>
+    </message>
+    <message>
+        <source>use local MTB</source>
+        <translation>Local alignment</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>soft</translation>
     </message>
 </context>
 <context>

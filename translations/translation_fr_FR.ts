@@ -2989,8 +2989,64 @@
         <translation>Début : %1</translation>
     </message>
     <message>
+        <source>Video Artefact Intensive</source>
+        <translation>Intensif</translation>
+    </message>
+    <message>
+        <source>Video Artefact Maximal</source>
+        <translation>Maximal</translation>
+    </message>
+    <message>
+        <source>Video Artefact Slight</source>
+        <translation>Léger</translation>
+    </message>
+    <message>
+        <source>Video Artefact Strong</source>
+        <translation>Fort</translation>
+    </message>
+    <message>
+        <source>Video Artefact Unchanged</source>
+        <translation>Inchangé</translation>
+    </message>
+    <message>
         <source>Video Artefact:</source>
         <translation>Artefacts vidéo :</translation>
+    </message>
+    <message>
+        <source>Video Codec 0</source>
+        <translation>H.264</translation>
+    </message>
+    <message>
+        <source>Video Codec 1</source>
+        <translation>Non compressé</translation>
+    </message>
+    <message>
+        <source>Video Codec 2</source>
+        <translation>AV1</translation>
+    </message>
+    <message>
+        <source>Video Codec 3</source>
+        <translation>H.265</translation>
+    </message>
+    <message>
+        <source>Video Quality Best</source>
+        <translation>Maximale</translation>
+    </message>
+    <message>
+        <source>Video Quality Better</source>
+        <translation>Meilleure</translation>
+    </message>
+    <message>
+        <source>Video Quality Low</source>
+        <translation>Faible</translation>
+    </message>
+    <message>
+        <source>Video Quality Lowest</source>
+        <translation>Minimale</translation>
+    </message>
+    <message>
+        <source>Video Quality Normal</source>
+        <translation>Normale</translation>
     </message>
     <message>
         <source>Video Quality:</source>
@@ -5528,6 +5584,10 @@
         <translation>Assemble les images de la série en une image HDR. Choisissez la méthode, la pondération et la correction des images fantômes.</translation>
     </message>
     <message>
+        <source>Hochkontrast</source>
+        <translation>Contraste élevé</translation>
+    </message>
+    <message>
         <source>Integrale Fusion (Ultra HDR)</source>
         <translation>Fusion intégrale (ultra HDR)</translation>
     </message>
@@ -5542,6 +5602,10 @@
     <message>
         <source>Kompression</source>
         <translation>Compression</translation>
+    </message>
+    <message>
+        <source>Komprimiert</source>
+        <translation>Compressé</translation>
     </message>
     <message>
         <source>Landschaft/Himmel</source>
@@ -5586,6 +5650,10 @@
     <message>
         <source>Nein</source>
         <translation>Non</translation>
+    </message>
+    <message>
+        <source>Optimal</source>
+        <translation>Optimal</translation>
     </message>
     <message>
         <source>RAW DeGhost Groupbox</source>
@@ -7391,6 +7459,10 @@
         <translation>RVB</translation>
     </message>
     <message>
+        <source>SR Breite:</source>
+        <translation>Largeur</translation>
+    </message>
+    <message>
         <source>SR Dokument</source>
         <translation>Document</translation>
     </message>
@@ -7409,6 +7481,10 @@
     <message>
         <source>SR Glättung</source>
         <translation>Lissage</translation>
+    </message>
+    <message>
+        <source>SR Höhe:</source>
+        <translation>Hauteur</translation>
     </message>
     <message>
         <source>SR Konturen</source>
@@ -7441,6 +7517,30 @@
     <message>
         <source>SR Präzision</source>
         <translation>Précision</translation>
+    </message>
+    <message>
+        <source>SR Qualitylevel 0</source>
+        <translation>Rapide</translation>
+    </message>
+    <message>
+        <source>SR Qualitylevel 0b</source>
+        <translation>Rapide plus</translation>
+    </message>
+    <message>
+        <source>SR Qualitylevel 2</source>
+        <translation>Bonne</translation>
+    </message>
+    <message>
+        <source>SR Qualitylevel 3</source>
+        <translation>Très bonne</translation>
+    </message>
+    <message>
+        <source>SR Qualitylevel 4</source>
+        <translation>Excellente</translation>
+    </message>
+    <message>
+        <source>SR Qualitylevel 5</source>
+        <translation>Maximale</translation>
     </message>
     <message>
         <source>SR Qualitylevel User</source>
@@ -7831,6 +7931,14 @@
         <translation>Choisir une texture</translation>
     </message>
     <message>
+        <source>Tooltip WebAnim Autor</source>
+        <translation>Auteur affiché dans l'animation</translation>
+    </message>
+    <message>
+        <source>Tooltip WebAnim Title</source>
+        <translation>Titre affiché dans l'animation</translation>
+    </message>
+    <message>
         <source>Wasser/Himmel</source>
         <translation>Eau/ciel</translation>
     </message>
@@ -8139,6 +8247,14 @@
         <translation>Optimise l'image en une étape</translation>
     </message>
     <message>
+        <source>tooltip Optimize Alle aktivieren</source>
+        <translation>Activer toutes les optimisations</translation>
+    </message>
+    <message>
+        <source>tooltip Optimize Alles abschalten</source>
+        <translation>Désactiver toutes les optimisations</translation>
+    </message>
+    <message>
         <source>tooltip OptimizerOpacity Slider</source>
         <translation>Intensité de l'optimisation</translation>
     </message>
@@ -8296,6 +8412,14 @@
     <message>
         <source>Voreinstellungen kombinieren</source>
         <translation>Combiner des préréglages</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox A</source>
+        <translation>Premier préréglage à combiner</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox B</source>
+        <translation>Second préréglage à combiner</translation>
     </message>
     <message>
         <source>tooltip Preset Groupbox Result</source>
@@ -8622,16 +8746,32 @@
         <translation>minute</translation>
     </message>
     <message>
+        <source>Minuten</source>
+        <translation>minutes</translation>
+    </message>
+    <message>
         <source>Sekunde</source>
         <translation>seconde</translation>
+    </message>
+    <message>
+        <source>Sekunden</source>
+        <translation>secondes</translation>
     </message>
     <message>
         <source>Stunde</source>
         <translation>heure</translation>
     </message>
     <message>
+        <source>Stunden</source>
+        <translation>heures</translation>
+    </message>
+    <message>
         <source>Tag</source>
         <translation>Jour</translation>
+    </message>
+    <message>
+        <source>Tage</source>
+        <translation>jours</translation>
     </message>
     <message>
         <source>Time elapsed: </source>
@@ -8655,6 +8795,18 @@
     <message>
         <source>Alignmentmodus ultra führt zu sehr langen Berechnnungszeiten.</source>
         <translation>Le mode d'alignement ultra entraîne des calculs très longs.</translation>
+    </message>
+    <message>
+        <source>Ausrichtung</source>
+        <translation>Alignement</translation>
+    </message>
+    <message>
+        <source>Belichtung optimieren</source>
+        <translation>Optimiser l'exposition</translation>
+    </message>
+    <message>
+        <source>Bewegung/ Scherung/ Drehung korrigieren</source>
+        <translation>Corriger mouvement/cisaillement/rotation</translation>
     </message>
     <message>
         <source>Blauer Himmel (Schatten)</source>
@@ -8725,12 +8877,32 @@
         <translation>sRGB</translation>
     </message>
     <message>
+        <source>Details in Lichtern extrahieren</source>
+        <translation>Extraire les détails des hautes lumières</translation>
+    </message>
+    <message>
+        <source>Entrauschen</source>
+        <translation>Débruitage</translation>
+    </message>
+    <message>
+        <source>Farbraum</source>
+        <translation>Espace colorimétrique</translation>
+    </message>
+    <message>
         <source>Farbtemperatur</source>
         <translation>Température de couleur</translation>
     </message>
     <message>
         <source>Fenster immer anzeigen</source>
         <translation>Toujours afficher la fenêtre</translation>
+    </message>
+    <message>
+        <source>Geisterbildkorrektur</source>
+        <translation>Correction des images fantômes</translation>
+    </message>
+    <message>
+        <source>Genauigkeit</source>
+        <translation>Précision</translation>
     </message>
     <message>
         <source>Glühbirne 100 Watt</source>
@@ -8759,6 +8931,14 @@
     <message>
         <source>Halogenlampe</source>
         <translation>Lampe halogène</translation>
+    </message>
+    <message>
+        <source>Hotpixel korrigieren</source>
+        <translation>Corriger les pixels chauds</translation>
+    </message>
+    <message>
+        <source>ImageType</source>
+        <translation>Type d'image</translation>
     </message>
     <message>
         <source>ImageType_01_Landschaft</source>
@@ -8797,6 +8977,10 @@
         <translation>Macro</translation>
     </message>
     <message>
+        <source>Intensität</source>
+        <translation>Intensité</translation>
+    </message>
+    <message>
         <source>Interpolation S-Kurve</source>
         <translation>Interpolation en S</translation>
     </message>
@@ -8823,6 +9007,18 @@
     <message>
         <source>Interpolation quadratisch</source>
         <translation>Interpolation quadratique</translation>
+    </message>
+    <message>
+        <source>Kameradislay Anpassung</source>
+        <translation>Adaptation à l'écran de l'appareil</translation>
+    </message>
+    <message>
+        <source>Kamerarotation korrigieren</source>
+        <translation>Corriger la rotation de l'appareil</translation>
+    </message>
+    <message>
+        <source>Kamerazoom korrigieren</source>
+        <translation>Corriger le zoom de l'appareil</translation>
     </message>
     <message>
         <source>Kerzenschein</source>
@@ -8857,6 +9053,10 @@
         <translation>Personnes/animaux</translation>
     </message>
     <message>
+        <source>Mikrodetails korrigieren</source>
+        <translation>Corriger les micro-détails</translation>
+    </message>
+    <message>
         <source>Mittagssonne</source>
         <translation>Soleil de midi</translation>
     </message>
@@ -8875,6 +9075,30 @@
     <message>
         <source>Ok</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Optimierung der Belichtung</source>
+        <translation>Optimisation de l'exposition</translation>
+    </message>
+    <message>
+        <source>Qualität hoch</source>
+        <translation>Qualité élevée</translation>
+    </message>
+    <message>
+        <source>Qualität normal</source>
+        <translation>Qualité normale</translation>
+    </message>
+    <message>
+        <source>Qualität schnell</source>
+        <translation>Qualité rapide</translation>
+    </message>
+    <message>
+        <source>Qualität ultra</source>
+        <translation>Qualité ultra</translation>
+    </message>
+    <message>
+        <source>Qualität ultra PLUS</source>
+        <translation>Qualité ultra plus</translation>
     </message>
     <message>
         <source>RAW Align Genauigkeit Slider</source>
@@ -9025,12 +9249,28 @@
         <translation>Développement RAW</translation>
     </message>
     <message>
+        <source>RAW-Optionen</source>
+        <translation>Options RAW</translation>
+    </message>
+    <message>
+        <source>Schärfe</source>
+        <translation>Netteté</translation>
+    </message>
+    <message>
+        <source>Skalierung</source>
+        <translation>Mise à l'échelle</translation>
+    </message>
+    <message>
         <source>Sportwagen/Feuer</source>
         <translation>Voiture de sport/feu</translation>
     </message>
     <message>
         <source>Straßen/Gebäude</source>
         <translation>Rues/bâtiments</translation>
+    </message>
+    <message>
+        <source>Suchradius</source>
+        <translation>Rayon de recherche</translation>
     </message>
     <message>
         <source>Tooltip Align Quality Ultra</source>
@@ -9109,12 +9349,36 @@
         <translation>Vieilles voûtes et pièces sombres</translation>
     </message>
     <message>
+        <source>Verschiebung korrigieren</source>
+        <translation>Corriger le décalage</translation>
+    </message>
+    <message>
         <source>Vor-/Nachmittagssonne</source>
         <translation>Soleil du matin/de l'après-midi</translation>
     </message>
     <message>
+        <source>Weißabgleich</source>
+        <translation>Balance des blancs</translation>
+    </message>
+    <message>
         <source>automatisch</source>
         <translation>automatique</translation>
+    </message>
+    <message>
+        <source>automatische Drehung</source>
+        <translation>rotation automatique</translation>
+    </message>
+    <message>
+        <source>automatische Farb-Normalisierung</source>
+        <translation>normalisation automatique des couleurs</translation>
+    </message>
+    <message>
+        <source>automatische Optimieren</source>
+        <translation>optimisation automatique</translation>
+    </message>
+    <message>
+        <source>automatischer Beschnitt ausgerichteter Bilder</source>
+        <translation>recadrage automatique des images alignées</translation>
     </message>
     <message>
         <source>bedeckter Himmel</source>
@@ -9133,12 +9397,52 @@
         <translation>B-spline cubique</translation>
     </message>
     <message>
+        <source>dunkle Bereiche farblich optimieren</source>
+        <translation>optimiser les couleurs des zones sombres</translation>
+    </message>
+    <message>
+        <source>dunkle Bilder stärker entrauschen</source>
+        <translation>débruiter davantage les images sombres</translation>
+    </message>
+    <message>
+        <source>genetischen Algorithmus verwenden</source>
+        <translation>utiliser l'algorithme génétique</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>élevé</translation>
+    </message>
+    <message>
         <source>nördliches Himmelslicht</source>
         <translation>lumière du ciel nord</translation>
     </message>
     <message>
+        <source>original Sensordaten verwenden (RAW)</source>
+        <translation>utiliser les données brutes du capteur (RAW)</translation>
+    </message>
+    <message>
+        <source>panorama checkbox</source>
+        <translation>Panorama 360 degrés</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation>net</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>faible</translation>
+    </message>
+    <message>
         <source>sinc filter</source>
         <translation>filtre sinc</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>fort</translation>
     </message>
     <message>
         <source>tooltip RAW ajpgprvlum</source>
@@ -9159,6 +9463,14 @@
     <message>
         <source>tooltip use local MTB</source>
         <translation>Aligner séparément les petites zones</translation>
+    </message>
+    <message>
+        <source>use local MTB</source>
+        <translation>Alignement local</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>doux</translation>
     </message>
 </context>
 <context>
