@@ -311,7 +311,9 @@ def shortcut_keys():
                   re.findall(r"\{\s*\"[^\"]*\"\s*,\s*\"(\w+)\"\s*,\s*(\w+)\s*,", text))
     for table, body in re.findall(r"SEntry\s+(\w+)\[\]\s*=\s*\{(.*?)\};", text, re.S):
         for action, own in re.findall(r"\{\s*\"(\w+)\"\s*,\s*(nullptr|\"[^\"]*\")\s*\}", body):
-            if own == "nullptr" and table in groups:
+            if own != "nullptr":
+                keys.add(("HDRShortcutWindow", own.strip('"')))
+            elif table in groups:
                 keys.add(("HDRShortcutWindow", "[%s]%s" % (groups[table], action)))
     return keys
 
@@ -398,6 +400,10 @@ def main():
         entries = read_ts(path)
         missing = sorted(k for k in keys if not entries.get(k, ("", False))[1])
         vanished = sorted(k for k in entries if k not in keys)
+        # Placeholders of the product name never reach the screen, and the
+        # English and French texts hold no German left over.
+        leftovers = sorted(k for k, (text, _) in entries.items() if k in keys and (
+            re.search(r"FAMILY_|VERSION_", text) or (locale != "de_DE" and re.search(r"[äöüÄÖÜß]", text))))
         if args.update:
             merged = {k: entries.get(k, ("", False)) for k in keys}
             write_ts(path, locale, merged)
@@ -406,9 +412,11 @@ def main():
         if args.check:
             for ctx, src in vanished:
                 print("%s: no longer used: [%s] %s" % (locale, ctx, src.replace("\n", "\\n")))
+            for ctx, src in leftovers:
+                print("%s: placeholder or German text left: [%s] %s" % (locale, ctx, src.replace("\n", "\\n")))
         print("%s: %d keys, %d unfinished%s" % (locale, len(keys), len(missing),
                                                 "" if args.update else ", %d no longer used" % len(vanished)))
-        failed = failed or bool(missing) or (args.check and bool(vanished))
+        failed = failed or bool(missing) or (args.check and bool(vanished or leftovers))
     return 1 if failed and args.check else 0
 
 

@@ -9731,6 +9731,10 @@
         <translation>Video öffnen</translation>
     </message>
     <message>
+        <source>[Menu]newprojectact</source>
+        <translation>Neues Projekt</translation>
+    </message>
+    <message>
         <source>[Menu]openProjectAct</source>
         <translation>Projekt öffnen</translation>
     </message>

@@ -9731,6 +9731,10 @@
         <translation>Open video</translation>
     </message>
     <message>
+        <source>[Menu]newprojectact</source>
+        <translation>New project</translation>
+    </message>
+    <message>
         <source>[Menu]openProjectAct</source>
         <translation>Open project</translation>
     </message>

@@ -9731,6 +9731,10 @@
         <translation>Ouvrir une vidéo</translation>
     </message>
     <message>
+        <source>[Menu]newprojectact</source>
+        <translation>Nouveau projet</translation>
+    </message>
+    <message>
         <source>[Menu]openProjectAct</source>
         <translation>Ouvrir un projet</translation>
     </message>
