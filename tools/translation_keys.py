@@ -135,6 +135,7 @@ def code_keys(file_contexts):
             if ctx:
                 wrappers[name] = ctx
         found = set()
+        resolved = {}
         # (name, argument index) -> context, or None for the class around the call
         funcs = {(name, 0): ctx for name, ctx in wrappers.items()}
         funcs[("tr", 0)] = None
@@ -154,7 +155,9 @@ def code_keys(file_contexts):
                     var = re.match(r"(?:\w+::)*([A-Za-z_]\w*)", arg)
                     if not var:
                         continue
-                    for lit, via in resolve(text, var.group(1), pos, nearby):
+                    if (var.group(1), pos) not in resolved:
+                        resolved[(var.group(1), pos)] = resolve(text, var.group(1), pos, nearby)
+                    for lit, via in resolved[(var.group(1), pos)]:
                         if via:
                             funcs.setdefault(via, c)
                         elif re.search(r"[A-Za-zÄÖÜäöü]", lit) and not SKIP_LITERAL.search(lit):
@@ -291,10 +294,20 @@ def resolve(text, var, pos, nearby=None):
         out += [(lit, None) for lit in table_literals(nearby, table)]
     for m in re.finditer(r"for\s*\([^:;()]*\b%s\s*:\s*\{" % re.escape(var), local):
         out += [(unescape_c(x), None) for x in re.findall(STRING, braced(local, m.end() - 1))]
-    for helper, before in re.findall(r"(\w+)\s*(?:=\s*\[[^\]]*\]\s*)?\(([^()]*?,)?\s*const\s+(?:char\s*\*|QString\s*&)"
-                                     r"\s*(?:const\s+)?%s\s*[,)]" % re.escape(var), text):
-        if helper not in ("if", "for", "while", "return"):
-            out.append((None, (helper, before.count(","))))
+    for m in re.finditer(r"const\s+(?:char\s*\*|QString\s*&)\s*(?:const\s+)?%s\s*[,)]" % re.escape(var), text):
+        # Back to the parenthesis that opens the parameter list.
+        depth, i = 0, m.start() - 1
+        while i >= 0:
+            if text[i] == ")":
+                depth += 1
+            elif text[i] == "(":
+                if depth == 0:
+                    break
+                depth -= 1
+            i -= 1
+        head = re.search(r"(\w+)\s*(?:=\s*\[[^\]]*\]\s*)?$", text[max(0, i - 200):max(i, 0)])
+        if head and head.group(1) not in ("if", "for", "while", "return"):
+            out.append((None, (head.group(1), text[i + 1:m.start()].count(","))))
     return out
 
 
