@@ -346,6 +346,34 @@ def data_keys():
                 v = el.get(attr)
                 if v and re.search(r"[A-Za-zÄÖÜäöü]", v):
                     keys.add((name, v))
+    return keys | settings_keys()
+
+
+def settings_keys():
+    # Names of the program folder's film types and system presets are stored
+    # untranslated; the windows translate them when they show them.
+    keys = set()
+    settings = os.path.join(ROOT, "resources", "settings")
+    films = os.path.join(settings, "filmtypes_brivex.xml")
+    if os.path.exists(films):
+        for el in ET.parse(films).getroot().iter("operator"):
+            v = el.get("name")
+            if v and "Separator" not in v:
+                keys.add(("HDRPostProcessingDockWidget", v))
+    for name in sorted(os.listdir(settings)) if os.path.isdir(settings) else []:
+        if not re.match(r"brivexpp_.*\.ini$", name):
+            continue
+        with open(os.path.join(settings, name), encoding="utf-8") as f:
+            for key, value in re.findall(r"^(DisplayName|Category)=(.*)$", f.read(), re.M):
+                if value.strip():
+                    keys.add(("PPPreset" if key == "DisplayName" else "PPPresetCategory", value.strip()))
+    # Every category of the presets dock can head a tile title.
+    filt = os.path.join(ROOT, "gui", "postprocessing", "presetsdock_filter.cpp")
+    if os.path.exists(filt):
+        with open(filt, encoding="utf-8") as f:
+            m = re.search(r"kCategories\[\d*\]\s*=\s*\{(.*?)\};", f.read(), re.S)
+        for cat in re.findall(r'\{\s*"(\w+)"\s*,', m.group(1) if m else ""):
+            keys.add(("PPPresetCategory", cat))
     return keys
 
 

@@ -7159,6 +7159,14 @@
         <translation>Blüten</translation>
     </message>
     <message>
+        <source>Classic Monochrome</source>
+        <translation>Klassisches Schwarzweiß</translation>
+    </message>
+    <message>
+        <source>Cool Slide</source>
+        <translation>Kühles Dia</translation>
+    </message>
+    <message>
         <source>Dateifehler:</source>
         <translation>Dateifehler:</translation>
     </message>
@@ -7193,6 +7201,10 @@
     <message>
         <source>Export -&gt; Photoshop Elements</source>
         <translation>Export -&gt; Photoshop Elements</translation>
+    </message>
+    <message>
+        <source>Faded Print</source>
+        <translation>Verblasster Abzug</translation>
     </message>
     <message>
         <source>Farbe</source>
@@ -7303,6 +7315,10 @@
         <translation>HSV</translation>
     </message>
     <message>
+        <source>Hard Monochrome</source>
+        <translation>Hartes Schwarzweiß</translation>
+    </message>
+    <message>
         <source>Helligkeit</source>
         <translation>Helligkeit</translation>
     </message>
@@ -7329,6 +7345,10 @@
     <message>
         <source>Inaktiv</source>
         <translation>Inaktiv</translation>
+    </message>
+    <message>
+        <source>Infrared Glow</source>
+        <translation>Infrarotschimmer</translation>
     </message>
     <message>
         <source>Intensität</source>
@@ -7385,6 +7405,10 @@
     <message>
         <source>Nein</source>
         <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Neutral</source>
+        <translation>Neutral</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -7651,8 +7675,16 @@
         <translation>Schärfe</translation>
     </message>
     <message>
+        <source>Sepia Tone</source>
+        <translation>Sepiaton</translation>
+    </message>
+    <message>
         <source>Sharpen Overdrive Mode</source>
         <translation>Schärfungs-Overdrive</translation>
+    </message>
+    <message>
+        <source>Soft Portrait</source>
+        <translation>Weiches Porträt</translation>
     </message>
     <message>
         <source>Sollen alle Geometrien aus dem Zwischenspeicher eingefügt werden?</source>
@@ -7937,6 +7969,14 @@
     <message>
         <source>Tooltip WebAnim Title</source>
         <translation>Titel, der in der Animation erscheint</translation>
+    </message>
+    <message>
+        <source>Vivid Colour</source>
+        <translation>Kräftige Farben</translation>
+    </message>
+    <message>
+        <source>Warm Daylight</source>
+        <translation>Warmes Tageslicht</translation>
     </message>
     <message>
         <source>Wasser/Himmel</source>
@@ -11095,6 +11135,56 @@
     <message>
         <source>Übergang des Filters einstellen</source>
         <translation>Übergang des Filters einstellen</translation>
+    </message>
+</context>
+<context>
+    <name>PPPreset</name>
+    <message>
+        <source>Abendlicht</source>
+        <translation>Abendlicht</translation>
+    </message>
+    <message>
+        <source>Klare Weite</source>
+        <translation>Klare Weite</translation>
+    </message>
+    <message>
+        <source>Natürliche Farben</source>
+        <translation>Natürliche Farben</translation>
+    </message>
+    <message>
+        <source>Schwarzweiß</source>
+        <translation>Schwarzweiß</translation>
+    </message>
+</context>
+<context>
+    <name>PPPresetCategory</name>
+    <message>
+        <source>architecture</source>
+        <translation>Architektur:</translation>
+    </message>
+    <message>
+        <source>artistic</source>
+        <translation>Künstlerisch:</translation>
+    </message>
+    <message>
+        <source>landscape</source>
+        <translation>Landschaft:</translation>
+    </message>
+    <message>
+        <source>monochrome</source>
+        <translation>Monochrom:</translation>
+    </message>
+    <message>
+        <source>natural</source>
+        <translation>Natürlich:</translation>
+    </message>
+    <message>
+        <source>surreal</source>
+        <translation>Surreal:</translation>
+    </message>
+    <message>
+        <source>user</source>
+        <translation>Benutzer:</translation>
     </message>
 </context>
 <context>

@@ -7159,6 +7159,14 @@
         <translation>Blossoms</translation>
     </message>
     <message>
+        <source>Classic Monochrome</source>
+        <translation>Classic Monochrome</translation>
+    </message>
+    <message>
+        <source>Cool Slide</source>
+        <translation>Cool Slide</translation>
+    </message>
+    <message>
         <source>Dateifehler:</source>
         <translation>File error:</translation>
     </message>
@@ -7193,6 +7201,10 @@
     <message>
         <source>Export -&gt; Photoshop Elements</source>
         <translation>Export -&gt; Photoshop Elements</translation>
+    </message>
+    <message>
+        <source>Faded Print</source>
+        <translation>Faded Print</translation>
     </message>
     <message>
         <source>Farbe</source>
@@ -7303,6 +7315,10 @@
         <translation>HSV</translation>
     </message>
     <message>
+        <source>Hard Monochrome</source>
+        <translation>Hard Monochrome</translation>
+    </message>
+    <message>
         <source>Helligkeit</source>
         <translation>Brightness</translation>
     </message>
@@ -7329,6 +7345,10 @@
     <message>
         <source>Inaktiv</source>
         <translation>Inactive</translation>
+    </message>
+    <message>
+        <source>Infrared Glow</source>
+        <translation>Infrared Glow</translation>
     </message>
     <message>
         <source>Intensität</source>
@@ -7385,6 +7405,10 @@
     <message>
         <source>Nein</source>
         <translation>No</translation>
+    </message>
+    <message>
+        <source>Neutral</source>
+        <translation>Neutral</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -7651,8 +7675,16 @@
         <translation>Sharpness</translation>
     </message>
     <message>
+        <source>Sepia Tone</source>
+        <translation>Sepia Tone</translation>
+    </message>
+    <message>
         <source>Sharpen Overdrive Mode</source>
         <translation>Sharpening overdrive</translation>
+    </message>
+    <message>
+        <source>Soft Portrait</source>
+        <translation>Soft Portrait</translation>
     </message>
     <message>
         <source>Sollen alle Geometrien aus dem Zwischenspeicher eingefügt werden?</source>
@@ -7937,6 +7969,14 @@
     <message>
         <source>Tooltip WebAnim Title</source>
         <translation>Title shown in the animation</translation>
+    </message>
+    <message>
+        <source>Vivid Colour</source>
+        <translation>Vivid Colour</translation>
+    </message>
+    <message>
+        <source>Warm Daylight</source>
+        <translation>Warm Daylight</translation>
     </message>
     <message>
         <source>Wasser/Himmel</source>
@@ -11095,6 +11135,56 @@
     <message>
         <source>Übergang des Filters einstellen</source>
         <translation>Set the transition of the filter</translation>
+    </message>
+</context>
+<context>
+    <name>PPPreset</name>
+    <message>
+        <source>Abendlicht</source>
+        <translation>Evening Light</translation>
+    </message>
+    <message>
+        <source>Klare Weite</source>
+        <translation>Clear Distance</translation>
+    </message>
+    <message>
+        <source>Natürliche Farben</source>
+        <translation>Natural Colours</translation>
+    </message>
+    <message>
+        <source>Schwarzweiß</source>
+        <translation>Black and White</translation>
+    </message>
+</context>
+<context>
+    <name>PPPresetCategory</name>
+    <message>
+        <source>architecture</source>
+        <translation>Architecture:</translation>
+    </message>
+    <message>
+        <source>artistic</source>
+        <translation>Artistic:</translation>
+    </message>
+    <message>
+        <source>landscape</source>
+        <translation>Landscape:</translation>
+    </message>
+    <message>
+        <source>monochrome</source>
+        <translation>Monochrome:</translation>
+    </message>
+    <message>
+        <source>natural</source>
+        <translation>Natural:</translation>
+    </message>
+    <message>
+        <source>surreal</source>
+        <translation>Surreal:</translation>
+    </message>
+    <message>
+        <source>user</source>
+        <translation>User:</translation>
     </message>
 </context>
 <context>

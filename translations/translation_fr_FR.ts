@@ -7159,6 +7159,14 @@
         <translation>Fleurs</translation>
     </message>
     <message>
+        <source>Classic Monochrome</source>
+        <translation>Noir et blanc classique</translation>
+    </message>
+    <message>
+        <source>Cool Slide</source>
+        <translation>Diapositive froide</translation>
+    </message>
+    <message>
         <source>Dateifehler:</source>
         <translation>Erreur de fichier :</translation>
     </message>
@@ -7193,6 +7201,10 @@
     <message>
         <source>Export -&gt; Photoshop Elements</source>
         <translation>Exporter -&gt; Photoshop Elements</translation>
+    </message>
+    <message>
+        <source>Faded Print</source>
+        <translation>Tirage passé</translation>
     </message>
     <message>
         <source>Farbe</source>
@@ -7303,6 +7315,10 @@
         <translation>TSV</translation>
     </message>
     <message>
+        <source>Hard Monochrome</source>
+        <translation>Noir et blanc contrasté</translation>
+    </message>
+    <message>
         <source>Helligkeit</source>
         <translation>Luminosité</translation>
     </message>
@@ -7329,6 +7345,10 @@
     <message>
         <source>Inaktiv</source>
         <translation>Inactif</translation>
+    </message>
+    <message>
+        <source>Infrared Glow</source>
+        <translation>Lueur infrarouge</translation>
     </message>
     <message>
         <source>Intensität</source>
@@ -7385,6 +7405,10 @@
     <message>
         <source>Nein</source>
         <translation>Non</translation>
+    </message>
+    <message>
+        <source>Neutral</source>
+        <translation>Neutre</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -7651,8 +7675,16 @@
         <translation>Netteté</translation>
     </message>
     <message>
+        <source>Sepia Tone</source>
+        <translation>Ton sépia</translation>
+    </message>
+    <message>
         <source>Sharpen Overdrive Mode</source>
         <translation>Surcroît d'accentuation</translation>
+    </message>
+    <message>
+        <source>Soft Portrait</source>
+        <translation>Portrait doux</translation>
     </message>
     <message>
         <source>Sollen alle Geometrien aus dem Zwischenspeicher eingefügt werden?</source>
@@ -7937,6 +7969,14 @@
     <message>
         <source>Tooltip WebAnim Title</source>
         <translation>Titre affiché dans l'animation</translation>
+    </message>
+    <message>
+        <source>Vivid Colour</source>
+        <translation>Couleurs vives</translation>
+    </message>
+    <message>
+        <source>Warm Daylight</source>
+        <translation>Lumière du jour chaude</translation>
     </message>
     <message>
         <source>Wasser/Himmel</source>
@@ -11095,6 +11135,56 @@
     <message>
         <source>Übergang des Filters einstellen</source>
         <translation>Régler la transition du filtre</translation>
+    </message>
+</context>
+<context>
+    <name>PPPreset</name>
+    <message>
+        <source>Abendlicht</source>
+        <translation>Lumière du soir</translation>
+    </message>
+    <message>
+        <source>Klare Weite</source>
+        <translation>Horizon dégagé</translation>
+    </message>
+    <message>
+        <source>Natürliche Farben</source>
+        <translation>Couleurs naturelles</translation>
+    </message>
+    <message>
+        <source>Schwarzweiß</source>
+        <translation>Noir et blanc</translation>
+    </message>
+</context>
+<context>
+    <name>PPPresetCategory</name>
+    <message>
+        <source>architecture</source>
+        <translation>Architecture :</translation>
+    </message>
+    <message>
+        <source>artistic</source>
+        <translation>Artistique :</translation>
+    </message>
+    <message>
+        <source>landscape</source>
+        <translation>Paysage :</translation>
+    </message>
+    <message>
+        <source>monochrome</source>
+        <translation>Monochrome :</translation>
+    </message>
+    <message>
+        <source>natural</source>
+        <translation>Naturel :</translation>
+    </message>
+    <message>
+        <source>surreal</source>
+        <translation>Surréaliste :</translation>
+    </message>
+    <message>
+        <source>user</source>
+        <translation>Utilisateur :</translation>
     </message>
 </context>
 <context>
