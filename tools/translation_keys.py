@@ -346,7 +346,22 @@ def data_keys():
                 v = el.get(attr)
                 if v and re.search(r"[A-Za-zÄÖÜäöü]", v):
                     keys.add((name, v))
-    return keys | settings_keys()
+    return keys | settings_keys() | panel_table_keys()
+
+
+def panel_table_keys():
+    # The enlargement panel's item tables reach the dock's tr() through a
+    # template helper and loops the variable resolver does not follow.
+    keys = set()
+    path = os.path.join(ROOT, "gui", "superres", "srpaneltables.h")
+    if not os.path.exists(path):
+        return keys
+    with open(path, encoding="utf-8") as f:
+        text = f.read()
+    for body in re.findall(r"constexpr\s+(?:SItem|const\s+char\*)\s+k\w+\[\d*\]\s*=\s*\{(.*?)\};", text, re.S):
+        for lit in re.findall(STRING, body):
+            keys.add(("HDRPostProcessingDockWidget", unescape_c(lit)))
+    return keys
 
 
 def settings_keys():

@@ -6923,6 +6923,42 @@
 <context>
     <name>HDRPostProcessingDockWidget</name>
     <message>
+        <source> 2-fache Kantenlänge</source>
+        <translation> 2-fache Kantenlänge</translation>
+    </message>
+    <message>
+        <source> 3-fache Kantenlänge</source>
+        <translation> 3-fache Kantenlänge</translation>
+    </message>
+    <message>
+        <source> 4-fache Kantenlänge</source>
+        <translation> 4-fache Kantenlänge</translation>
+    </message>
+    <message>
+        <source> DVD</source>
+        <translation> DVD</translation>
+    </message>
+    <message>
+        <source> Full HD (1080p)</source>
+        <translation> Full HD (1080p)</translation>
+    </message>
+    <message>
+        <source> HDTV (720p)</source>
+        <translation> HDTV (720p)</translation>
+    </message>
+    <message>
+        <source> UDHV-2</source>
+        <translation> UHDV-2</translation>
+    </message>
+    <message>
+        <source> UHDV-1</source>
+        <translation> UHDV-1</translation>
+    </message>
+    <message>
+        <source> WQHD (1440p)</source>
+        <translation> WQHD (1440p)</translation>
+    </message>
+    <message>
         <source>360 Grad Panorama mode</source>
         <translation>360-Grad-Panoramamodus</translation>
     </message>
@@ -6957,6 +6993,10 @@
     <message>
         <source>Autor:</source>
         <translation>Autor:</translation>
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation>Benutzerdefiniert</translation>
     </message>
     <message>
         <source>Beton/Wolken</source>
@@ -7535,6 +7575,66 @@
         <translation>Patch-Zwischenspeicher</translation>
     </message>
     <message>
+        <source>SR PatchCache: 1 day</source>
+        <translation>1 Tag</translation>
+    </message>
+    <message>
+        <source>SR PatchCache: 1 hour</source>
+        <translation>1 Stunde</translation>
+    </message>
+    <message>
+        <source>SR PatchCache: 1 minute</source>
+        <translation>1 Minute</translation>
+    </message>
+    <message>
+        <source>SR PatchCache: 1 second</source>
+        <translation>1 Sekunde</translation>
+    </message>
+    <message>
+        <source>SR PatchCache: 10 minutes</source>
+        <translation>10 Minuten</translation>
+    </message>
+    <message>
+        <source>SR PatchCache: 10 seconds</source>
+        <translation>10 Sekunden</translation>
+    </message>
+    <message>
+        <source>SR PatchCache: 15 minutes</source>
+        <translation>15 Minuten</translation>
+    </message>
+    <message>
+        <source>SR PatchCache: 2 seconds</source>
+        <translation>2 Sekunden</translation>
+    </message>
+    <message>
+        <source>SR PatchCache: 3 seconds</source>
+        <translation>3 Sekunden</translation>
+    </message>
+    <message>
+        <source>SR PatchCache: 30 minutes</source>
+        <translation>30 Minuten</translation>
+    </message>
+    <message>
+        <source>SR PatchCache: 30 seconds</source>
+        <translation>30 Sekunden</translation>
+    </message>
+    <message>
+        <source>SR PatchCache: 5 minutes</source>
+        <translation>5 Minuten</translation>
+    </message>
+    <message>
+        <source>SR PatchCache: 5 seconds</source>
+        <translation>5 Sekunden</translation>
+    </message>
+    <message>
+        <source>SR PatchCache: Actual Videoframe</source>
+        <translation>Nur aktuelles Videobild</translation>
+    </message>
+    <message>
+        <source>SR PatchCache: inaktiv</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
         <source>SR Photographic settings</source>
         <translation>Fotografische Einstellungen</translation>
     </message>
@@ -7585,6 +7685,70 @@
     <message>
         <source>SR Zoom Voreinstellung Video</source>
         <translation>Zoom-Voreinstellung Video</translation>
+    </message>
+    <message>
+        <source>SR advancedpreset Benutzer</source>
+        <translation>Benutzerdefiniert</translation>
+    </message>
+    <message>
+        <source>SR advancedpreset high defintion</source>
+        <translation>Hohe Auflösung</translation>
+    </message>
+    <message>
+        <source>SR advancedpreset natürlich</source>
+        <translation>Natürlich</translation>
+    </message>
+    <message>
+        <source>SR advancedpreset scharfe Kanten</source>
+        <translation>Scharfe Kanten</translation>
+    </message>
+    <message>
+        <source>SR fotopreset Benutzer</source>
+        <translation>Benutzerdefiniert</translation>
+    </message>
+    <message>
+        <source>SR fotopreset Konturen</source>
+        <translation>Konturen</translation>
+    </message>
+    <message>
+        <source>SR fotopreset Kristallklar</source>
+        <translation>Kristallklar</translation>
+    </message>
+    <message>
+        <source>SR fotopreset Naturlich</source>
+        <translation>Natürlich</translation>
+    </message>
+    <message>
+        <source>SR fotopreset Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>SR fotopreset Schärfen</source>
+        <translation>Schärfen</translation>
+    </message>
+    <message>
+        <source>SR fotopreset geringe Jpg-Artefakte</source>
+        <translation>Geringe JPEG-Artefakte</translation>
+    </message>
+    <message>
+        <source>SR fotopreset geringe Jpg-Artefakte - hohe Schärfe</source>
+        <translation>Geringe JPEG-Artefakte, hohe Schärfe</translation>
+    </message>
+    <message>
+        <source>SR fotopreset mittlere Jpg-Artefakte</source>
+        <translation>Mittlere JPEG-Artefakte</translation>
+    </message>
+    <message>
+        <source>SR fotopreset mittlere Jpg-Artefakte - hohe Schärfe</source>
+        <translation>Mittlere JPEG-Artefakte, hohe Schärfe</translation>
+    </message>
+    <message>
+        <source>SR fotopreset starke Jpg-Artefakte</source>
+        <translation>Starke JPEG-Artefakte</translation>
+    </message>
+    <message>
+        <source>SR fotopreset starke Jpg-Artefakte - hohe Schärfe</source>
+        <translation>Starke JPEG-Artefakte, hohe Schärfe</translation>
     </message>
     <message>
         <source>SR scharf</source>

@@ -6923,6 +6923,42 @@
 <context>
     <name>HDRPostProcessingDockWidget</name>
     <message>
+        <source> 2-fache Kantenlänge</source>
+        <translation> Côtés doublés</translation>
+    </message>
+    <message>
+        <source> 3-fache Kantenlänge</source>
+        <translation> Côtés triplés</translation>
+    </message>
+    <message>
+        <source> 4-fache Kantenlänge</source>
+        <translation> Côtés quadruplés</translation>
+    </message>
+    <message>
+        <source> DVD</source>
+        <translation> DVD</translation>
+    </message>
+    <message>
+        <source> Full HD (1080p)</source>
+        <translation> Full HD (1080p)</translation>
+    </message>
+    <message>
+        <source> HDTV (720p)</source>
+        <translation> HDTV (720p)</translation>
+    </message>
+    <message>
+        <source> UDHV-2</source>
+        <translation> UHDV-2</translation>
+    </message>
+    <message>
+        <source> UHDV-1</source>
+        <translation> UHDV-1</translation>
+    </message>
+    <message>
+        <source> WQHD (1440p)</source>
+        <translation> WQHD (1440p)</translation>
+    </message>
+    <message>
         <source>360 Grad Panorama mode</source>
         <translation>Mode panorama 360 degrés</translation>
     </message>
@@ -6957,6 +6993,10 @@
     <message>
         <source>Autor:</source>
         <translation>Auteur :</translation>
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation>Personnalisé</translation>
     </message>
     <message>
         <source>Beton/Wolken</source>
@@ -7535,6 +7575,66 @@
         <translation>Cache des patchs</translation>
     </message>
     <message>
+        <source>SR PatchCache: 1 day</source>
+        <translation>1 jour</translation>
+    </message>
+    <message>
+        <source>SR PatchCache: 1 hour</source>
+        <translation>1 heure</translation>
+    </message>
+    <message>
+        <source>SR PatchCache: 1 minute</source>
+        <translation>1 minute</translation>
+    </message>
+    <message>
+        <source>SR PatchCache: 1 second</source>
+        <translation>1 seconde</translation>
+    </message>
+    <message>
+        <source>SR PatchCache: 10 minutes</source>
+        <translation>10 minutes</translation>
+    </message>
+    <message>
+        <source>SR PatchCache: 10 seconds</source>
+        <translation>10 secondes</translation>
+    </message>
+    <message>
+        <source>SR PatchCache: 15 minutes</source>
+        <translation>15 minutes</translation>
+    </message>
+    <message>
+        <source>SR PatchCache: 2 seconds</source>
+        <translation>2 secondes</translation>
+    </message>
+    <message>
+        <source>SR PatchCache: 3 seconds</source>
+        <translation>3 secondes</translation>
+    </message>
+    <message>
+        <source>SR PatchCache: 30 minutes</source>
+        <translation>30 minutes</translation>
+    </message>
+    <message>
+        <source>SR PatchCache: 30 seconds</source>
+        <translation>30 secondes</translation>
+    </message>
+    <message>
+        <source>SR PatchCache: 5 minutes</source>
+        <translation>5 minutes</translation>
+    </message>
+    <message>
+        <source>SR PatchCache: 5 seconds</source>
+        <translation>5 secondes</translation>
+    </message>
+    <message>
+        <source>SR PatchCache: Actual Videoframe</source>
+        <translation>Image vidéo actuelle seule</translation>
+    </message>
+    <message>
+        <source>SR PatchCache: inaktiv</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
         <source>SR Photographic settings</source>
         <translation>Réglages photographiques</translation>
     </message>
@@ -7585,6 +7685,70 @@
     <message>
         <source>SR Zoom Voreinstellung Video</source>
         <translation>Zoom prédéfini pour vidéo</translation>
+    </message>
+    <message>
+        <source>SR advancedpreset Benutzer</source>
+        <translation>Personnalisé</translation>
+    </message>
+    <message>
+        <source>SR advancedpreset high defintion</source>
+        <translation>Haute définition</translation>
+    </message>
+    <message>
+        <source>SR advancedpreset natürlich</source>
+        <translation>Naturel</translation>
+    </message>
+    <message>
+        <source>SR advancedpreset scharfe Kanten</source>
+        <translation>Contours nets</translation>
+    </message>
+    <message>
+        <source>SR fotopreset Benutzer</source>
+        <translation>Personnalisé</translation>
+    </message>
+    <message>
+        <source>SR fotopreset Konturen</source>
+        <translation>Contours</translation>
+    </message>
+    <message>
+        <source>SR fotopreset Kristallklar</source>
+        <translation>Limpide</translation>
+    </message>
+    <message>
+        <source>SR fotopreset Naturlich</source>
+        <translation>Naturel</translation>
+    </message>
+    <message>
+        <source>SR fotopreset Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>SR fotopreset Schärfen</source>
+        <translation>Netteté</translation>
+    </message>
+    <message>
+        <source>SR fotopreset geringe Jpg-Artefakte</source>
+        <translation>Artefacts JPEG légers</translation>
+    </message>
+    <message>
+        <source>SR fotopreset geringe Jpg-Artefakte - hohe Schärfe</source>
+        <translation>Artefacts JPEG légers, grande netteté</translation>
+    </message>
+    <message>
+        <source>SR fotopreset mittlere Jpg-Artefakte</source>
+        <translation>Artefacts JPEG moyens</translation>
+    </message>
+    <message>
+        <source>SR fotopreset mittlere Jpg-Artefakte - hohe Schärfe</source>
+        <translation>Artefacts JPEG moyens, grande netteté</translation>
+    </message>
+    <message>
+        <source>SR fotopreset starke Jpg-Artefakte</source>
+        <translation>Artefacts JPEG forts</translation>
+    </message>
+    <message>
+        <source>SR fotopreset starke Jpg-Artefakte - hohe Schärfe</source>
+        <translation>Artefacts JPEG forts, grande netteté</translation>
     </message>
     <message>
         <source>SR scharf</source>
