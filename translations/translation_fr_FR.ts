@@ -7684,7 +7684,7 @@
     </message>
     <message>
         <source>SR Zoom Voreinstellung Video</source>
-        <translation>Zoom prédéfini pour vidéo</translation>
+        <translation>Zoom vidéo prédéfini</translation>
     </message>
     <message>
         <source>SR advancedpreset Benutzer</source>
@@ -8939,7 +8939,7 @@
     </message>
     <message>
         <source>Estimated time left: </source>
-        <translation>Temps restant estimé : </translation>
+        <translation>Temps restant : </translation>
     </message>
     <message>
         <source>Fortfahren</source>
