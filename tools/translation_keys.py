@@ -346,7 +346,24 @@ def data_keys():
                 v = el.get(attr)
                 if v and re.search(r"[A-Za-zÄÖÜäöü]", v):
                     keys.add((name, v))
-    return keys | settings_keys() | panel_table_keys()
+    return keys | settings_keys() | panel_table_keys() | counted_keys()
+
+
+def counted_keys():
+    # Keys numbered by a counting loop: tr(QStringLiteral("Text %1").arg(i)).
+    keys = set()
+    loop = re.compile(r"for\s*\(int\s+(\w+)\s*=\s*(\d+);\s*\1\s*<\s*(\d+);[^)]*\)\s*[^;]*?"
+                      r"\btr\(QStringLiteral\(" + STRING + r"\)\.arg\(\1\)", re.S)
+    for path in source_files():
+        with open(path, encoding="utf-8") as f:
+            text = f.read()
+        for m in loop.finditer(text):
+            owners = re.findall(r"^(?=\w)[\w\s\*&:<>]*?\b(\w+)::~?\w+\(", text[:m.start()], re.M)
+            if not owners:
+                continue
+            for i in range(int(m.group(2)), int(m.group(3))):
+                keys.add((owners[-1], unescape_c(m.group(4)).replace("%1", str(i))))
+    return keys
 
 
 def panel_table_keys():

@@ -2868,6 +2868,42 @@
         <translation>Nur Ergebnis</translation>
     </message>
     <message>
+        <source>Zoom Strength 0</source>
+        <translation>Zoomstärke 0</translation>
+    </message>
+    <message>
+        <source>Zoom Strength 1</source>
+        <translation>Zoomstärke 1</translation>
+    </message>
+    <message>
+        <source>Zoom Strength 2</source>
+        <translation>Zoomstärke 2</translation>
+    </message>
+    <message>
+        <source>Zoom Strength 3</source>
+        <translation>Zoomstärke 3</translation>
+    </message>
+    <message>
+        <source>Zoom Strength 4</source>
+        <translation>Zoomstärke 4</translation>
+    </message>
+    <message>
+        <source>Zoom Strength 5</source>
+        <translation>Zoomstärke 5</translation>
+    </message>
+    <message>
+        <source>Zoom Strength 6</source>
+        <translation>Zoomstärke 6</translation>
+    </message>
+    <message>
+        <source>Zoom Strength 7</source>
+        <translation>Zoomstärke 7</translation>
+    </message>
+    <message>
+        <source>Zoom Strength 8</source>
+        <translation>Zoomstärke 8</translation>
+    </message>
+    <message>
         <source>tooltip Super Resolution Compare Window Display Mode0</source>
         <translation>Beide Bilder nebeneinander zeigen</translation>
     </message>

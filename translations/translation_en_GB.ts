@@ -2868,6 +2868,42 @@
         <translation>Result only</translation>
     </message>
     <message>
+        <source>Zoom Strength 0</source>
+        <translation>Zoom strength 0</translation>
+    </message>
+    <message>
+        <source>Zoom Strength 1</source>
+        <translation>Zoom strength 1</translation>
+    </message>
+    <message>
+        <source>Zoom Strength 2</source>
+        <translation>Zoom strength 2</translation>
+    </message>
+    <message>
+        <source>Zoom Strength 3</source>
+        <translation>Zoom strength 3</translation>
+    </message>
+    <message>
+        <source>Zoom Strength 4</source>
+        <translation>Zoom strength 4</translation>
+    </message>
+    <message>
+        <source>Zoom Strength 5</source>
+        <translation>Zoom strength 5</translation>
+    </message>
+    <message>
+        <source>Zoom Strength 6</source>
+        <translation>Zoom strength 6</translation>
+    </message>
+    <message>
+        <source>Zoom Strength 7</source>
+        <translation>Zoom strength 7</translation>
+    </message>
+    <message>
+        <source>Zoom Strength 8</source>
+        <translation>Zoom strength 8</translation>
+    </message>
+    <message>
         <source>tooltip Super Resolution Compare Window Display Mode0</source>
         <translation>Show the two images side by side</translation>
     </message>

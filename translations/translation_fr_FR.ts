@@ -2868,6 +2868,42 @@
         <translation>Résultat seul</translation>
     </message>
     <message>
+        <source>Zoom Strength 0</source>
+        <translation>Force du zoom 0</translation>
+    </message>
+    <message>
+        <source>Zoom Strength 1</source>
+        <translation>Force du zoom 1</translation>
+    </message>
+    <message>
+        <source>Zoom Strength 2</source>
+        <translation>Force du zoom 2</translation>
+    </message>
+    <message>
+        <source>Zoom Strength 3</source>
+        <translation>Force du zoom 3</translation>
+    </message>
+    <message>
+        <source>Zoom Strength 4</source>
+        <translation>Force du zoom 4</translation>
+    </message>
+    <message>
+        <source>Zoom Strength 5</source>
+        <translation>Force du zoom 5</translation>
+    </message>
+    <message>
+        <source>Zoom Strength 6</source>
+        <translation>Force du zoom 6</translation>
+    </message>
+    <message>
+        <source>Zoom Strength 7</source>
+        <translation>Force du zoom 7</translation>
+    </message>
+    <message>
+        <source>Zoom Strength 8</source>
+        <translation>Force du zoom 8</translation>
+    </message>
+    <message>
         <source>tooltip Super Resolution Compare Window Display Mode0</source>
         <translation>Afficher les deux images côte à côte</translation>
     </message>
