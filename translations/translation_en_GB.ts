@@ -3358,7 +3358,7 @@
     <name>HDRAboutWindow</name>
     <message>
         <source>About Groupbox Credits</source>
-        <translation>Version</translation>
+        <translation>Credits</translation>
     </message>
     <message>
         <source>About Groupbox License</source>
@@ -3366,7 +3366,7 @@
     </message>
     <message>
         <source>About Groupbox Version</source>
-        <translation>Credits</translation>
+        <translation>Version</translation>
     </message>
     <message>
         <source>About License Liste</source>
