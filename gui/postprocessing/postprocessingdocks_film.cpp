@@ -252,7 +252,8 @@ void Dock::LoadFilmTypes(const QString& strPath)
         if (e.bSeparator) {
             m_pFilmTypComboBox->insertSeparator(m_pFilmTypComboBox->count());
         } else {
-            m_pFilmTypComboBox->addItem(QIcon(), e.strName, iNumber);
+            // The file keeps the names as stored; the list shows them translated.
+            m_pFilmTypComboBox->addItem(QIcon(), tr(qUtf8Printable(e.strName)), iNumber);
             std::copy(std::begin(e.afValues), std::end(e.afValues),
                       m_vecFilmTypes.begin() + ptrdiff_t(iNumber) * PP_FILMTYPE_VALUES);
             ++iNumber;

@@ -1,0 +1,238 @@
+// The windows in each language: the language is stored the way the
+// installer does it and installed the way start-up does; every text a user
+// sees is checked for untranslated keys, German left in other languages and
+// texts cut off by their control.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDir>
+#include <QDockWidget>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QProcess>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSpinBox>
+#include <QTest>
+#include <QTextDocument>
+
+#include <memory>
+
+#include "document/exposureseries.h"
+#include "engine/dispatch/mp_startup.h"
+#include "engine/mp_values.h"
+#include "gui/batch/info/smallwindows.h"
+#include "gui/foundation/gui_slider.h"
+#include "gui/foundation/helper.h"
+#include "gui/foundation/modalseam.h"
+#include "gui/foundation/progresswindow.h"
+#include "gui/foundation/runtimestate.h"
+#include "gui/mainwindow/hdrmainwindow.h"
+#include "gui/options/hdroptionswindow.h"
+#include "gui/postprocessing/postprocessingdocks.h"
+#include "gui/superres/srcomparewindow.h"
+#include "gui/views/hdrimagepreview.h"
+#include "tests/common/gui_test_util.h"
+#include "tests/common/modal_test_util.h"
+
+namespace {
+
+const QString kBin = QStringLiteral(BRIVEX_BIN_DIR);
+const QString kPhoto = QStringLiteral("/usr/share/backgrounds/mate/nature/Garden.jpg");
+const bool g_modalMode = testutil::InstallModalAnswerMode();
+
+struct SLanguage
+{
+    const char* m_pFlag;
+    const char* m_pLocale;
+};
+
+// Stores the language with the program's installer mode and installs the
+// translator as the program's start does.
+void SelectLanguage(const SLanguage& lang)
+{
+    QProcess p;
+    p.start(kBin + "/brivex-kavo", {"-InitializeAndExit", lang.m_pFlag});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    ASSERT_EQ(p.exitCode(), 0);
+    CRuntimeState::instance()->SelectLanguage();
+    QCoreApplication::installTranslator(&CRuntimeState::instance()->m_translator);
+    ASSERT_EQ(CRuntimeState::instance()->m_strLocale, QString(lang.m_pLocale));
+}
+
+QString PlainText(const QString& text)
+{
+    if (!Qt::mightBeRichText(text)) return text;
+    QTextDocument doc;
+    doc.setHtml(text);
+    return doc.toPlainText();
+}
+
+// What a user would see wrong in the texts of a window and its children.
+QStringList TextFaults(QWidget* root, const QString& locale)
+{
+    static const QRegularExpression key(
+        QStringLiteral("FAMILY_|VERSION_|CODE_|Infotext|^Tooltip |^SR [A-Z]|^KEY_|[A-Za-z]+_[A-Z][A-Za-z]+ "));
+    static const QRegularExpression german(QStringLiteral(
+        "\\b(Minuten|Sekunden|Stunden|Datei|Öffnen|Speichern|Abbrechen|Einstellungen|Bild|Vergrößern|Schließen|"
+        "Fortfahren|wird|und|oder|mit)\\b|[äöüÄÖÜß]"));
+    QStringList faults;
+    QList<QPair<QWidget*, QString>> texts;
+    texts.append({root, root->windowTitle()});
+    QList<QWidget*> widgets = root->findChildren<QWidget*>();
+    widgets.prepend(root);
+    for (QWidget* w : widgets) {
+        if (w != root && !w->isVisibleTo(root)) continue;
+        if (auto* l = qobject_cast<QLabel*>(w)) {
+            texts.append({w, PlainText(l->text())});
+            // A single line wider than its label is cut off.
+            const QString plain = PlainText(l->text());
+            const int need = l->fontMetrics().horizontalAdvance(plain);
+            // Words only: a symbol (an arrow) may reach a pixel past its narrow box.
+            static const QRegularExpression letter(QStringLiteral("\\p{L}"));
+            if (!l->wordWrap() && !plain.contains('\n') && plain.contains(letter) && l->pixmap().isNull() &&
+                l->width() > 0 && need > l->contentsRect().width())
+                faults << QStringLiteral("cut off (%1 > %2): %3").arg(need).arg(l->contentsRect().width()).arg(plain);
+        } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+            texts.append({w, b->text()});
+            const int need = b->fontMetrics().horizontalAdvance(b->text()) +
+                             (b->icon().isNull() ? 0 : b->iconSize().width() + 4);
+            if (qobject_cast<QPushButton*>(w) && !b->text().isEmpty() && b->width() > 0 && need > b->width())
+                faults << QStringLiteral("cut off (%1 > %2): %3").arg(need).arg(b->width()).arg(b->text());
+        } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
+            texts.append({w, g->title()});
+        } else if (auto* d = qobject_cast<QDockWidget*>(w)) {
+            texts.append({w, d->windowTitle()});
+        } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+            for (int i = 0; i < c->count(); ++i) texts.append({w, c->itemText(i)});
+        }
+    }
+    for (const auto& t : texts) {
+        const QString& s = t.second;
+        if (s.isEmpty()) continue;
+        const QString where = t.first->metaObject()->className() + QStringLiteral(" ") + t.first->objectName();
+        if (key.match(s).hasMatch()) faults << QStringLiteral("key: %1 (%2)").arg(s, where);
+        if (locale != QLatin1String("de_DE") && german.match(s).hasMatch())
+            faults << QStringLiteral("German: %1 (%2)").arg(s, where);
+    }
+    return faults;
+}
+
+// A smaller copy of the photo keeps the enlargement short.
+QString SmallPhoto()
+{
+    const QString path = QDir::home().filePath("garden_small.jpg");
+    if (!QFile::exists(path)) QImage(kPhoto).scaledToWidth(640, Qt::SmoothTransformation).save(path, "JPG", 95);
+    return path;
+}
+
+class LanguageScreens : public ::testing::TestWithParam<SLanguage>
+{
+protected:
+    void SetUp() override
+    {
+        MP_UI_Init("", 2, 1920, 1080);
+        m_oldCurrent = QDir::currentPath();
+        QDir::setCurrent(kBin);
+        QDir().mkpath(Helper::GetUserFolder());
+        SelectLanguage(GetParam());
+        m_locale = QString::fromLatin1(GetParam().m_pLocale);
+    }
+    void TearDown() override
+    {
+        GUI::ClearModalAnswers();
+        if (m_pWindow) {
+            delete m_pWindow->m_pExposureSeries;
+            m_pWindow->m_pExposureSeries = nullptr;
+            m_pWindow.reset();
+        }
+        QCoreApplication::removeTranslator(&CRuntimeState::instance()->m_translator);
+        QDir::setCurrent(m_oldCurrent);
+        MP_UI_Exit();
+    }
+    void Check(QWidget* w, const QString& name)
+    {
+        EXPECT_FALSE(testutil::SaveScreen(w, "lang_" + m_locale + "_" + name).isEmpty());
+        const QStringList faults = TextFaults(w, m_locale);
+        EXPECT_TRUE(faults.isEmpty()) << name.toStdString() << ":\n  " << faults.join("\n  ").toStdString();
+    }
+    std::unique_ptr<HDRMainWindow> m_pWindow;
+    QString m_oldCurrent;
+    QString m_locale;
+};
+
+TEST_P(LanguageScreens, WindowsShowTranslatedTextsThatFit)
+{
+    m_pWindow = std::make_unique<HDRMainWindow>(-1, QString(), QStringLiteral("Linux (x64 Client)"));
+    m_pWindow->resize(1920, 1080);
+    m_pWindow->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pWindow.get()));
+
+    auto* series = new CExposureSeries();
+    VecSExp files;
+    SExp e;
+    e.m_strFilePath = SmallPhoto();
+    files.append(e);
+    series->LoadImages(files);
+    m_pWindow->m_pExposureSeries = series;
+    ASSERT_EQ(series->m_vecExposures.size(), 1);
+    m_pWindow->m_pImagePreview->show();
+    m_pWindow->updateExposureDisplay(false, true, false);
+    m_pWindow->SetWorkflowStep(1);
+    HDRPostProcessingDockWidget* dock = m_pWindow->m_pPostProcessingDockWidget;
+    dock->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dock));
+    dock->SRZoomSliderChanged();
+    QCoreApplication::processEvents();
+    Check(m_pWindow.get(), "main");
+    Check(dock, "enlargement");
+
+    // The compare window opens when the enlarged picture is saved.
+    const int width = series->CurrentWidth();
+    QSpinBox* box = dock->m_pSRDestWidthSpinBox;
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, QString::number(2 * width));
+    QTest::keyClick(box, Qt::Key_Return);
+    bool compared = false;
+    GUI::PushModalAnswer([&](GUI::SModalRequest& r) {
+        auto* w = qobject_cast<CSRCompareWindow*>(r.m_pDialog);
+        ASSERT_NE(w, nullptr);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
+        compared = true;
+        Check(w, "compare");
+        w->close();
+    });
+    QTest::mouseClick(dock->m_pSRSaveButton, Qt::LeftButton);
+    EXPECT_TRUE(compared);
+
+    m_pWindow->m_pOptionsWindow->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pWindow->m_pOptionsWindow));
+    Check(m_pWindow->m_pOptionsWindow, "options");
+    m_pWindow->m_pOptionsWindow->hide();
+
+    m_pWindow->m_pAboutWindow->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pWindow->m_pAboutWindow));
+    Check(m_pWindow->m_pAboutWindow, "about");
+    m_pWindow->m_pAboutWindow->hide();
+
+    HDRProgressWindow progress;
+    QString elapsed, remaining;
+    ASSERT_TRUE(HDRProgressWindow::FormatTimes(95000.0f, 0.35f, &elapsed, &remaining));
+    progress.m_pElapsedLabel->setText(elapsed);
+    progress.m_pRemainingLabel->setText(remaining);
+    progress.m_pProgressBar->setValue(35);
+    progress.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&progress));
+    Check(&progress, "progress");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LanguageScreens,
+                         ::testing::Values(SLanguage{"-Lang_EN", "en_GB"}, SLanguage{"-Lang_DE", "de_DE"},
+                                           SLanguage{"-Lang_FR", "fr_FR"}),
+                         [](const auto& info) { return std::string(info.param.m_pLocale); });
+
+}  // namespace
