@@ -33,7 +33,9 @@ TEST(CommandLine, ThePhotoNamedAtStartOpens)
     env.insert("QT_QPA_PLATFORM", "offscreen");
     program.setProcessEnvironment(env);
     program.setProcessChannelMode(QProcess::MergedChannels);
-    program.setStandardOutputFile(QProcess::nullDevice());
+    QTemporaryDir logs;
+    const QString outputPath = logs.filePath("output.log");
+    program.setStandardOutputFile(outputPath);
     program.start(kBin + "/brivex-kavo", {photo});
     const QString statisticPath = home.path() + "/Brivex Kavo/statistic.ini";
     QElapsedTimer t;
@@ -49,6 +51,10 @@ TEST(CommandLine, ThePhotoNamedAtStartOpens)
     const QString statistic = ReadFile(statisticPath);
     EXPECT_TRUE(statistic.contains("m_iSingleImagesLoaded=1")) << statistic.toStdString();
     EXPECT_TRUE(statistic.contains("m_iRawDevMotiv0=1"));
+    // Every service the photo's road needs is the real one.
+    const QString output = ReadFile(outputPath) + ReadFile(home.path() + "/Brivex Kavo/startup.log");
+    EXPECT_TRUE(output.contains("Resolution (")) << "the log holds the calculation's lines";
+    EXPECT_FALSE(output.contains("Stand-in")) << output.toStdString();
 }
 
 }  // namespace
