@@ -19,14 +19,6 @@
 #include "gui/foundation/hdrmainwindowbase.h"
 #include "platform/pl_memory.h"
 
-QVector<int> CAlignmentThread::UnbuiltJobKinds() { return {}; }
-
-void CAlignmentThread::NotBuilt(const char* szCallee)
-{
-    m_iResult = MP_NOTIMPLEMENTED;
-    MP_Log("CAlignmentThread: job %d needs %s, which is not available\n", m_iJob, szCallee);
-}
-
 void CAlignmentThread::ResetRegion()
 {
     m_iLeft = 0;
@@ -191,9 +183,12 @@ void CAlignmentThread::run()
     case eJOB_LOAD_BITMAP:
         m_pBitmap = nullptr;
         m_fPreviewLuminance = -1.0f;
-        // The main window installs the reader; without one nothing is read.
-        if (!Doc::LoadBitmap(m_strPath, &m_pBitmap, &m_fPreviewLuminance))
-            NotBuilt("an image reader of the main window");
+        // The main window installs its reader; without a window there is
+        // nothing to read with, and the job fails without a bitmap.
+        if (!Doc::LoadBitmap(m_strPath, &m_pBitmap, &m_fPreviewLuminance)) {
+            m_iResult = MP_NOPATH;
+            MP_Log("CAlignmentThread: no image reader for %s\n", m_strPath.toLocal8Bit().constData());
+        }
         break;
     case eJOB_ALIGN_ROTATE_FIRST:
         ResetRegion();

@@ -57,10 +57,6 @@ public:
     CAlignmentThread() = default;
     ~CAlignmentThread() override = default;
 
-    // Kinds whose callee is not part of the program yet: they set m_iResult
-    // to the engine's not-implemented code and log.
-    static QVector<int> UnbuiltJobKinds();
-
     int m_iJob = 0;
     int m_iResult = 0;
     CExposure* m_pExposure = nullptr;
@@ -120,7 +116,6 @@ private:
     int RotatePass(int iPass);
     int ZoomPass(int iPass);
     void ScalePreviewMap();
-    void NotBuilt(const char* szCallee);
 };
 
 class CAlignmentThreadPool

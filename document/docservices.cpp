@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QMutex>
-#include <QSet>
 
 #include <atomic>
 
@@ -41,19 +40,6 @@ SSeriesHost Host()
     return g_host;
 }
 
-// An unregistered service: with a main window the first call of each logs
-// that it is a stand-in.
-void StandIn(const char* szName)
-{
-    if (!HDRMainWindowBase::Instance()) return;
-    static QMutex mutex;
-    static QSet<QString> logged;
-    QMutexLocker lock(&mutex);
-    if (!logged.contains(szName)) {
-        logged.insert(szName);
-        MP_Log("Stand-in: %s is not available yet\n", szName);
-    }
-}
 }  // namespace
 
 void SetSeriesHost(const SSeriesHost* pHost)
@@ -65,9 +51,7 @@ void SetSeriesHost(const SSeriesHost* pHost)
 int ExposureDockWeightMethod()
 {
     const SSeriesHost h = Host();
-    if (h.pfnWeightMethod) return h.pfnWeightMethod();
-    StandIn("exposure dock");
-    return -1;
+    return h.pfnWeightMethod ? h.pfnWeightMethod() : -1;
 }
 
 void NoteCalculation()
@@ -77,32 +61,27 @@ void NoteCalculation()
         h.pfnCalculated();
         return;
     }
+    // Without the window's bookkeeping the save action still learns of the result.
     if (HDRMainWindowBase* main = HDRMainWindowBase::Instance())
         if (auto* save = main->findChild<QAction*>("saveProject")) save->setEnabled(true);
-    StandIn("calculation counter and window title");
 }
 
 bool PostProcessingDockVisible()
 {
     const SSeriesHost h = Host();
-    if (h.pfnPostProcessingDockVisible) return h.pfnPostProcessingDockVisible();
-    StandIn("post-processing dock");
-    return false;
+    return h.pfnPostProcessingDockVisible && h.pfnPostProcessingDockVisible();
 }
 
 void RefreshCompareDock()
 {
     const SSeriesHost h = Host();
     if (h.pfnRefreshCompareDock) h.pfnRefreshCompareDock();
-    else StandIn("compare dock");
 }
 
 bool VideoRawValues(uint32_t* pBlock)
 {
     const SSeriesHost h = Host();
-    if (h.pfnVideoRawValues) return pBlock && h.pfnVideoRawValues(pBlock);
-    StandIn("video flag and RAW module");
-    return false;
+    return h.pfnVideoRawValues && pBlock && h.pfnVideoRawValues(pBlock);
 }
 
 bool LoadBitmap(const QString& strPath, FIBITMAP** ppBitmap, float* pPreviewLuminance)
@@ -117,7 +96,6 @@ void UpdateStatistic(const char* szKey, int64_t iValue)
 {
     const SSeriesHost h = Host();
     if (h.pfnUpdateStatistic) h.pfnUpdateStatistic(szKey, iValue);
-    else StandIn("statistics");
 }
 
 bool PreviewSizeMode() { return CRuntimeState::instance()->m_bPreviewMode.load(); }

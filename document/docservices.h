@@ -81,9 +81,8 @@ bool CameraPreviewLuminance();
 
 // ---- main window ------------------------------------------------------------
 // Services of the main window and its docks that the series' loading and
-// result calculation use. The main window registers them; without a main
-// window they answer neutrally, with one but unregistered they log once that
-// they are stand-ins and report no success.
+// result calculation use. The main window registers them; unregistered they
+// answer neutrally (no dock, nothing visible, nothing to refresh or count).
 struct SSeriesHost
 {
     // Current index of the exposure dock's weight-method combo box; -1: no dock.
@@ -101,7 +100,7 @@ struct SSeriesHost
     // Reads one image file (any thread); the caller owns the bitmap.
     FIBITMAP* (*pfnLoadBitmap)(QString strPath, float* pPreviewLuminance) = nullptr;
 };
-// Null: back to the stand-ins.
+// Null: back to the neutral answers.
 void SetSeriesHost(const SSeriesHost* pHost);
 int ExposureDockWeightMethod();
 void NoteCalculation();

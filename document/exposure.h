@@ -92,6 +92,9 @@ public:
     QString GetCameraMake() const { return m_strMake; }
     QString GetCameraModel() const { return m_strModel; }
     void SetYResolution(int iDpi) { m_iYResolution = iDpi; }
+    // Resolution in dots per inch meant for the written result.
+    void SetOutputDpi(int iDpi) { m_iOutputDpi = iDpi; }
+    int GetOutputDpi() const { return m_iOutputDpi; }
 
     // ---- metadata (exposure_metadata.cpp)
     void LoadExif();
@@ -135,6 +138,7 @@ public:
     int32_t m_iISO = -1;
     int32_t m_iXResolution = 0;
     int32_t m_iYResolution = 0;
+    int32_t m_iOutputDpi = 0;
     QString m_strMake;
     QString m_strModel;
     QString m_strFNumber;

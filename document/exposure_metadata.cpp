@@ -116,6 +116,8 @@ void CExposure::ReadMetadata(FIBITMAP* pBitmap)
         const QByteArray title = (QString::fromUtf8(text ? text : "") + " Makernote").toUtf8();
         ReadExifGroup(pBitmap, title.constData(), m.model);
     }
+    // A file's result keeps its resolution until the user chooses otherwise.
+    m_iOutputDpi = m_iXResolution;
 }
 
 void CExposure::ReadExifGroup(FIBITMAP* pBitmap, const char* szTitle, int iModel)

@@ -1,5 +1,6 @@
 #include "gui/mainwindow/hdrmainwindow.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -12,6 +13,7 @@
 #include <QScreen>
 #include <QSet>
 #include <QSettings>
+#include <QThread>
 #include <QToolBar>
 
 #include <algorithm>
@@ -179,6 +181,25 @@ HDRMainWindow::HDRMainWindow(int openCLErrorFlag, QString arguments, QString sys
     s_seriesHost.pfnRefreshCompareDock = []() {
         if (g_MainWindow) g_MainWindow->RefreshCompareDock();
     };
+    s_seriesHost.pfnWeightMethod = []() {
+        if (!g_MainWindow || !g_MainWindow->m_pExposureSeriesDock ||
+            !g_MainWindow->m_pExposureSeriesDock->m_pPresetComboBox)
+            return -1;
+        return g_MainWindow->m_pExposureSeriesDock->m_pPresetComboBox->currentIndex();
+    };
+    s_seriesHost.pfnCalculated = []() {
+        HDRMainWindow* pWindow = g_MainWindow;
+        if (!pWindow) return;
+        // A series may be calculated off the GUI thread; the widgets follow there.
+        if (QThread::currentThread() == pWindow->thread())
+            pWindow->NoteNewResult();
+        else
+            QMetaObject::invokeMethod(pWindow, [pWindow] { pWindow->NoteNewResult(); }, Qt::QueuedConnection);
+    };
+    s_seriesHost.pfnPostProcessingDockVisible = []() {
+        return g_MainWindow && g_MainWindow->m_pPostProcessingDockWidget &&
+               g_MainWindow->m_pPostProcessingDockWidget->isVisible();
+    };
     s_seriesHost.pfnLoadBitmap = &HDRMainWindow::LoadImageToFiBitmap;
     // Every frame of a loaded video is developed with the RAW window's values.
     s_seriesHost.pfnVideoRawValues = [](uint32_t* pBlock) {
@@ -321,6 +342,13 @@ HDRMainWindow::HDRMainWindow(int openCLErrorFlag, QString arguments, QString sys
                                           [](const QString& html) {
                                               if (g_pInfoDock) g_pInfoDock->SetSavedText(html);
                                           });
+    // Information dialogs show the help column while the action is checked
+    // and hand its state back when they close.
+    GUI::Hooks::SetInfoActionCheckedQuery(
+        []() { return g_MainWindow && g_MainWindow->infoAct && g_MainWindow->infoAct->isChecked(); });
+    GUI::Hooks::SetInfoActionCheckedSetter([](bool bChecked) {
+        if (g_MainWindow) g_MainWindow->SetInfoActionChecked(bChecked);
+    });
     step.Log("createInfoDock");
 
     m_pInfoDockWidgetStart = new HDRInfoDockWidget(QString(), this);
@@ -635,6 +663,8 @@ HDRMainWindow::~HDRMainWindow()
     m_pMovieHost = nullptr;
     GUI::Hooks::SetInfoDockHooks(nullptr, nullptr, nullptr);
     GUI::Hooks::SetInfoDockSavedTextHooks(nullptr, nullptr);
+    GUI::Hooks::SetInfoActionCheckedQuery(nullptr);
+    GUI::Hooks::SetInfoActionCheckedSetter(nullptr);
     GUI::Hooks::SetSliderTitleHook({});
     GUI::Hooks::SetButtonStyleHooks(nullptr, nullptr);
     GUI::Hooks::SetUsageEventHook(nullptr);

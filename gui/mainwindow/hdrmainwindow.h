@@ -324,6 +324,9 @@ public:
     // The product's add-on identifier: every add-on made for it carries it as "hash".
     static constexpr int kAddonIdentifier = 0x4B41564F;
     void UpdateWindowTitle();
+    // A new result: the project may be saved, the result counter grows, the
+    // timeline's highlights go once it exceeds 2, the title shows the change.
+    void NoteNewResult();
     void SaveRestoreWindowState(bool bSave);
     void hideAllSubWindows();
     bool saveProject();

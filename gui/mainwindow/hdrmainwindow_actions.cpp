@@ -76,6 +76,8 @@ void HDRMainWindow::createActions()
     enum : int { kDefault = 0, kEnabled = 1, kDisabled = 2, kCheckable = 4, kUnchecked = 8, kChecked = 16, kHidden = 32 };
     auto make = [this](const char* pszIcon, const QString& text, int state, void (HDRMainWindow::*slot)()) {
         auto* pAction = new QAction(GUI::ThemeIcon(QLatin1String(pszIcon)), text, this);
+        // Docks and the document find their actions by this name ("saveProject").
+        pAction->setObjectName(QLatin1String(pszIcon));
         if (state & kEnabled) pAction->setEnabled(true);
         if (state & kDisabled) pAction->setEnabled(false);
         if (state & kCheckable) pAction->setCheckable(true);

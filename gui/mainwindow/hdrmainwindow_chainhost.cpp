@@ -45,8 +45,7 @@ public:
     void ApplyGammaToEngine() override
     {
         OnGuiThread([this]() {
-            const HDROptionsWindow* pOptions = m_pWindow->m_pOptionsWindow;
-            if (pOptions && pOptions->m_pGammaSpinBox) MP_UI_SetGamma(float(pOptions->m_pGammaSpinBox->value()));
+            if (const HDROptionsWindow* pOptions = m_pWindow->m_pOptionsWindow) pOptions->ApplyGammaToEngine();
         });
     }
 

@@ -167,6 +167,13 @@ void HDRMainWindow::ConnectSRPanel()
     h.saveResult = [this] { saveResultImage(QString(), false); };
     h.batchProcessing = [this] { batchProcessing(); };
     h.cropImage = [this] { OnImageCrop(); };
+    h.outputDpiToSource = [this] {
+        CExposure* pMaster = m_pExposureSeries ? m_pExposureSeries->m_pMaster : nullptr;
+        if (!pMaster) return;
+        // The file's resolution is read with its metadata, on first need.
+        pMaster->EnsureExifLoaded();
+        pMaster->SetOutputDpi(pMaster->m_iXResolution);
+    };
     h.patchCacheFolder = [this] {
         if (m_pOptionsWindow && !m_pOptionsWindow->GetResultVideosPath().isEmpty())
             return m_pOptionsWindow->GetPresetsPath();

@@ -19,6 +19,7 @@
 #include "gui/hdr/hdroperatordockwidget.h"
 #include "gui/mainwindow/hdrmainwindow.h"
 #include "gui/postprocessing/postprocessingdocks.h"
+#include "gui/postprocessing/presetsdock.h"
 #include "gui/views/hdrimagepreview.h"
 #include "gui/views/viewwindows.h"
 
@@ -189,6 +190,7 @@ void HDRMainWindow::showResultImage()
         m_pDisplayedExposure = nullptr;
     }
     if (m_pExposureSeriesDock) m_pExposureSeriesDock->resetLabelHighlights();
+    if (m_pPresetsDockWidget && m_pPresetsDockWidget->isVisible()) m_pPresetsDockWidget->resetLabelHighlights();
 }
 
 void HDRMainWindow::showHistogram()
@@ -214,10 +216,8 @@ void HDRMainWindow::RefreshCompareDock()
 
 void HDRMainWindow::UpdateExposureDock()
 {
-    // The exposure dock's tiles come with the dock's own work; it has no
-    // display to reset yet.
     if (!m_pExposureSeriesDock || !m_pExposureSeries) return;
-    m_pExposureSeriesDock->resetLabelHighlights();
+    m_pExposureSeriesDock->ResetExposureDisplay(m_pExposureSeries);
 }
 
 void HDRMainWindow::ThirdScreenSize(int iScreenWidth, int* pWidth, int* pHeight)
@@ -236,7 +236,6 @@ void HDRMainWindow::GetThirdScreenSize(int* pWidth, int* pHeight)
 void HDRMainWindow::CentrePreviewOnFirstPostProcessing()
 {
     if (MP_UI_GetBatchMode() != 0 || !m_bFirstPostProcessing || !m_pImagePreview) return;
-    m_pImagePreview->SetViewCenterRel(0.5f, 0.5f);
-    m_pImagePreview->resizeLabel(false);
+    m_pImagePreview->CenterView();
     m_bFirstPostProcessing = false;
 }

@@ -22,6 +22,7 @@
 #include "gui/foundation/progressthread.h"
 #include "gui/hdr/hdroperatordockwidget.h"
 #include "gui/mainwindow/hdrmainwindow.h"
+#include "gui/postprocessing/postprocessingdocks.h"
 #include "gui/mainwindow/hdrstatistic.h"
 #include "gui/options/hdroptionswindow.h"
 #include "gui/raw/hdrrawdevelopmentwindow.h"
@@ -158,6 +159,7 @@ void HDRMainWindow::SetImportApplication(QString strApplication, QString strPlug
     m_strImportApplication = strApplication;
     m_strPluginHostName = strApplication == QLatin1String("none") ? QString() : strApplication;
     if (m_pHDROperatorDock) m_pHDROperatorDock->SetPluginHostApplication(strApplication, strPluginType);
+    if (m_pPostProcessingDockWidget) m_pPostProcessingDockWidget->SetPluginExportMode(strApplication, strPluginType);
     std::cout << "Set ImportApplication: " << strApplication.toStdString() << std::endl;
 }
 

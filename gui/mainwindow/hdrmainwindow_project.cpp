@@ -14,11 +14,13 @@
 #include "gui/batch/algorithmbrowser.h"
 #include "gui/batch/info/infodocks.h"
 #include "gui/batch/info/smallwindows.h"
+#include "gui/foundation/hdrslider.h"
 #include "gui/foundation/runtimestate.h"
 #include "gui/hdr/hdroperatordockwidget.h"
 #include "gui/mainwindow/hdrmainwindow.h"
 #include "gui/options/hdroptionswindow.h"
 #include "gui/postprocessing/postprocessingdocks.h"
+#include "gui/postprocessing/presetsdock.h"
 #include "gui/raw/crawmodule.h"
 #include "gui/shortcuts/hdrshortcutwindow.h"
 #include "gui/superres/srcomparewindow.h"
@@ -90,10 +92,11 @@ bool HDRMainWindow::resetProject()
     // 2. Nothing open: nothing else changes.
     if (!m_pExposureSeries) return true;
 
-    // 3, 4. The options window hands its gamma values over when it closes;
-    // the de-ghosting values come with the RAW development window.
+    // 3, 4.
+    if (m_pOptionsWindow) m_pOptionsWindow->ApplyGammaToEngine();
     MP_UI_SetPaintMode(0);
     log.Stage("endPaintMode()");
+    if (m_pHDROperatorDock) m_pHDROperatorDock->SetDeGhostValuesFromRAWDevelopment();
     log.Stage("SetDeGhostValuesFromRAWDevelopment()");
 
     // 5. The user may keep unsaved work.
@@ -120,7 +123,7 @@ bool HDRMainWindow::resetProject()
     m_bFirstPostProcessing = true;
     log.Stage("FreeAllTextures()");
     m_bPresetPreviewsPending = true;
-    if (m_pExposureSeriesDock) UpdateExposureDock();
+    if (m_pExposureSeriesDock) m_pExposureSeriesDock->ResetExposureDisplay(m_pExposureSeries);
     log.Stage("ClearAllSelectedExposureDockStates()");
 
     // 11 - 14.
@@ -128,6 +131,7 @@ bool HDRMainWindow::resetProject()
     m_pExposureSeries = nullptr;
     m_pDisplayedExposure = nullptr;
     log.Stage("SAFE_DELETE(m_pExposureSeries)");
+    editExposureLatitude();
     log.Stage("editExposureLatitude()");
     hideAllSubWindows();
     log.Stage("hideAllSubWindows()");
@@ -140,14 +144,24 @@ bool HDRMainWindow::resetProject()
 
     // 15 - 20.
     CRuntimeState::instance()->SelectLanguage();
+    // The preview-mode button follows the mode just reset.
+    if (m_pImagePreview) m_pImagePreview->ResetButtons();
     log.Stage("g_Options.init()");
     if (frameColorAct) frameColorAct->setEnabled(false);
+    if (m_pPresetsDockWidget) m_pPresetsDockWidget->ReloadAllPresets();
     log.Stage("ResetAllPresets()");
+    if (m_pPresetsDockWidget) m_pPresetsDockWidget->ClearPreviews();
     log.Stage("ClearAllPreviews()");
     // The dock's project loading expects every category shown.
     if (m_pPostProcessingDockWidget) m_pPostProcessingDockWidget->ShowAllFilters();
     log.Stage("ResetRadar, POI, SelectivePainter");
+    if (m_pHDROperatorDock) m_pHDROperatorDock->SelectDefaultPreset();
     log.Stage("m_pHDROperatorDock->ResetPreset()");
+    if (m_pHDROperatorDock) {
+        if (m_pHDROperatorDock->m_pDepthSmoothSlider) m_pHDROperatorDock->m_pDepthSmoothSlider->ResetValue();
+        if (m_pHDROperatorDock->m_pDepthErodeSlider) m_pHDROperatorDock->m_pDepthErodeSlider->ResetValue();
+        if (m_pHDROperatorDock->m_pDepthInvertButton) m_pHDROperatorDock->m_pDepthInvertButton->setChecked(false);
+    }
     log.Stage("Reset DepthMap");
     if (m_pExposureSeriesDock) m_pExposureSeriesDock->ResetPresetToIndex(1);
 
@@ -170,6 +184,7 @@ bool HDRMainWindow::resetProject()
     m_iPostProcessingRuns = 0;
     for (QAction* pAction : {setUndoAct, getUndoAct, timelineAct}) if (pAction) pAction->setEnabled(false);
     RebuildToolBar(false);
+    setFocus(Qt::OtherFocusReason);
 
     // 24.
     SetWorkflowStep(0);

@@ -16,6 +16,7 @@
 #include "gui/foundation/modalseam.h"
 #include "gui/mainwindow/hdrmainwindow.h"
 #include "gui/options/hdroptionswindow.h"
+#include "gui/tools/toolwindows.h"
 
 void HDRMainWindow::UpdateWindowTitle()
 {
@@ -43,6 +44,14 @@ void HDRMainWindow::UpdateWindowTitle()
                     QStringLiteral("V1.16.03734") + document;
     for (int i = 0; i < 5; ++i) title.replace(QStringLiteral("  "), QStringLiteral(" "));
     setWindowTitle(title);
+}
+
+void HDRMainWindow::NoteNewResult()
+{
+    if (saveProjectAct) saveProjectAct->setEnabled(true);
+    ++m_iPostProcessingRuns;
+    if (m_iPostProcessingRuns > 2 && m_pTimelineDock) m_pTimelineDock->ResetLabelHighlights();
+    UpdateWindowTitle();
 }
 
 int HDRMainWindow::GetProgressDelay()

@@ -11,6 +11,7 @@
 #include "gui/mainwindow/hdrmainwindow.h"
 #include "gui/raw/crawmodule.h"
 #include "gui/shortcuts/hdrshortcutwindow.h"
+#include "gui/superres/srcomparewindow.h"
 #include "gui/views/hdrimagepreview.h"
 #include "gui/views/viewwindows.h"
 
@@ -62,11 +63,11 @@ void HDRMainWindow::createShortCuts()
             connect(*row.m_ppShortcut, &QShortcut::activated, m_pImagePreview, row.m_pSlot);
     }
 
-    if (m_pCropWindow) m_pCropWindow->LoadShortcuts(m_pShortcutSettings);
     if (m_pRawModule) m_pRawModule->CreateShortcuts(m_pShortcutSettings);
     if (m_pAlgorithmBrowser) m_pAlgorithmBrowser->CreateShortcuts(m_pShortcutSettings);
-    // The RAW module, variant browser and compare windows read their groups
-    // here once they have shortcuts of their own.
+    if (m_pCropWindow) m_pCropWindow->LoadShortcuts(m_pShortcutSettings);
+    if (m_pSRCompareWindow) m_pSRCompareWindow->LoadShortcuts(m_pShortcutSettings);
+    // Last: the overview lists what the windows before it registered.
     if (m_pShortcutWindow) m_pShortcutWindow->BuildShortcutHtml(m_pShortcutSettings);
 
     delete m_pShortcutSettings;

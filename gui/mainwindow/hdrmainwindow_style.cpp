@@ -17,6 +17,7 @@
 #include "gui/hdr/hdroperatordockwidget.h"
 #include "gui/mainwindow/hdrmainwindow.h"
 #include "gui/postprocessing/postprocessingdocks.h"
+#include "gui/postprocessing/presetsdock.h"
 #include "gui/tools/toolwindows.h"
 #include "gui/views/hdrimagepreview.h"
 
@@ -226,10 +227,20 @@ void HDRMainWindow::RefreshAfterStyleChange()
         m_pHDROperatorDock->UpdateStyleSheet();
         m_pHDROperatorDock->UpdateButtonStyles();
     }
+    // The pictures were rendered in the old colours: render them again.
+    if (m_pPresetsDockWidget && m_pPresetsDockWidget->isHidden()) updateExposureDisplay(false, true, false);
+    if (m_pPresetsDockWidget && m_pPresetsDockWidget->isVisible() && m_pCurrentPostProcessing) {
+        if (HDRPresetGroupBox* pTile = m_pPresetsDockWidget->GetSelectedPresetGroupBox()) {
+            pTile->labelClicked();
+            pTile->SetHighlighted(true);
+            pTile->update();
+        }
+    }
     if (m_pPostProcessingDockWidget) {
         m_pPostProcessingDockWidget->SetDynamicStyleSheets();
         if (m_pPostProcessingDockWidget->isVisible()) m_pPostProcessingDockWidget->update();
     }
+    RefreshCompareDock();
     ShowStartPage();
     if (m_pInfoDockWidgetStart) m_pInfoDockWidgetStart->SetInfoText(m_strStartPageText);
     if (m_pExposureSeries && m_pImagePreview) m_pImagePreview->OnSwapImage(false);

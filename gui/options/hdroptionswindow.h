@@ -66,6 +66,8 @@ public:
     void SetLuminanceWeights(float fRed, float fGreen, float fBlue);
     // The weights ApplyLuminanceWeights passes (slider fractions 0..1).
     void GetLuminanceWeights(float* pfRed, float* pfGreen, float* pfBlue) const;
+    // GUI thread: hands the gamma value to the engine.
+    void ApplyGammaToEngine() const;
 
     // External programs: the slot's program when it is an existing
     // executable regular file, else empty. Nothing here starts a program.

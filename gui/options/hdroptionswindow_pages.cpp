@@ -403,6 +403,11 @@ void HDROptionsWindow::ApplyLuminanceWeights() const
     MP_SetLuminanceWeights(m_afLuminance[0].load(), m_afLuminance[1].load(), m_afLuminance[2].load());
 }
 
+void HDROptionsWindow::ApplyGammaToEngine() const
+{
+    if (m_pGammaSpinBox) MP_UI_SetGamma(float(m_pGammaSpinBox->value()));
+}
+
 void HDROptionsWindow::GetLuminanceWeights(float* pfRed, float* pfGreen, float* pfBlue) const
 {
     if (pfRed) *pfRed = m_afLuminance[0].load();

@@ -116,6 +116,10 @@ TEST(CommandLine, ThePhotoNamedAtStartOpens)
         EXPECT_TRUE(log.contains("Argv: " + photos.filePath("grace hopper.jpg") + "\n")) << log.toStdString();
         EXPECT_EQ(LoadedPhotos(home.path()), 1) << log.toStdString();
         EXPECT_TRUE(program.Running());
+        // Every service the photo's road needs is the real one.
+        const QString output = program.Output() + log;
+        EXPECT_TRUE(output.contains("Resolution (")) << "the log holds the calculation's lines";
+        EXPECT_FALSE(output.contains("Stand-in")) << output.toStdString();
     }
 }
 

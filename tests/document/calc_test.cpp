@@ -514,7 +514,7 @@ TEST_F(SeriesCalc, WithAMainWindowButNoServicesOnlyTheSaveActionFollows)
     EXPECT_TRUE(s.CalcHDR(true, false));
     MP_UI_SetBufferLock(0);
     EXPECT_FALSE(save->isEnabled());
-    // The stand-ins answer "absent": the calculation still completes.
+    // Unregistered services answer "absent": the calculation still completes.
     EXPECT_TRUE(s.CalcHDR(true, false));
     EXPECT_TRUE(save->isEnabled());
     EXPECT_EQ(ResultSource(s), 0);

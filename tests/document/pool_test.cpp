@@ -178,18 +178,8 @@ TEST(WorkerPool, PaintBrushRepeatsAcrossThePanoramaSeam)
     MP_UI_SetSeriesPanoramaMode(0);
 }
 
-TEST(WorkerPool, UnbuiltKindsSayNotImplemented)
+TEST(WorkerPool, UnknownKindsDoNothing)
 {
-    QStringList names;
-    for (int kind : CAlignmentThread::UnbuiltJobKinds()) {
-        CAlignmentThreadPool pool(1);
-        CAlignmentThread* t = pool.AddJob(kind);
-        pool.RunAll();
-        EXPECT_EQ(t->m_iResult, MP_NOTIMPLEMENTED) << kind;
-        names << QString::number(kind);
-    }
-    std::printf("job kinds not built yet: %s\n", qPrintable(names.join(", ")));
-    // Kinds outside the list do nothing.
     CAlignmentThreadPool pool(1);
     CAlignmentThread* t = pool.AddJob(99);
     pool.RunAll();
@@ -361,7 +351,7 @@ TEST(WorkerPool, LoadBitmapJobsReadThroughTheInstalledReader)
         }
         EXPECT_EQ(jobs[3]->m_pBitmap, nullptr);
     }
-    // Without a reader the job says so and hands back nothing.
+    // Without a reader the job fails and hands back nothing.
     Doc::SetSeriesHost(nullptr);
     CAlignmentThreadPool pool(1);
     CAlignmentThread* job = pool.AddJob(CAlignmentThread::eJOB_LOAD_BITMAP);
@@ -369,5 +359,5 @@ TEST(WorkerPool, LoadBitmapJobsReadThroughTheInstalledReader)
     pool.RunAll();
     EXPECT_EQ(job->m_pBitmap, nullptr);
     EXPECT_EQ(job->m_fPreviewLuminance, -1.0f);
-    EXPECT_EQ(job->m_iResult, MP_NOTIMPLEMENTED);
+    EXPECT_EQ(job->m_iResult, MP_NOPATH);
 }

@@ -2,6 +2,7 @@
 // operations by name, so the dock needs nothing of the window above it.
 #include <QMetaObject>
 
+#include "document/docservices.h"
 #include "gui/batch/info/infodocks.h"
 
 namespace {
@@ -40,6 +41,7 @@ void HDRExposureDockWidget::resetAnalyseExposureSeries()
 }
 void HDRExposureDockWidget::analyseExposureSeries()
 {
+    Doc::UpdateStatistic("m_iAnalyseExposureSeries", 1);
     CallWindow(parent(), "AnalyseExposureSeries()", "AnalyseExposureSeries");
 }
 void HDRExposureDockWidget::removeUnused() { CallWindow(parent(), "RemoveUnusedImages()", "RemoveUnusedImages"); }

@@ -249,7 +249,7 @@ TEST_F(ActionsTest, EveryActionHasItsIconTextStateAndSlot)
         EXPECT_EQ(r.m_pAction->isCheckable(), bool(r.m_iState & C));
         EXPECT_EQ(r.m_pAction->isChecked(), bool(r.m_iState & K));
         EXPECT_EQ(r.m_pAction->isVisible(), bool(r.m_iState & V));
-        EXPECT_TRUE(r.m_pAction->objectName().isEmpty());
+        EXPECT_EQ(r.m_pAction->objectName(), QString(r.m_pIcon));
         EXPECT_EQ(r.m_pAction->parent(), w.get());
         if (!r.m_pSlot) continue;
         // A disabled action triggers nothing; enable it for the wiring check.

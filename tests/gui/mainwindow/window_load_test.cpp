@@ -570,6 +570,13 @@ TEST_F(LoadTest, FilterExchangeAtStartSetsPluginModeLaterItIsRefused)
     EXPECT_EQ(W()->m_strImportPath, Path("in"));
     EXPECT_EQ(Counter(W(), "m_iLIFImports"), 1);
     EXPECT_EQ(Counter(W(), "m_iLIFImagesLoaded"), 1);
+    // The visible dock offers the way back to the host, and only that.
+    HDRPostProcessingDockWidget* dock = W()->m_pPostProcessingDockWidget;
+    ASSERT_TRUE(dock->isVisible());
+    EXPECT_TRUE(dock->m_pExportPSButton->isVisible());
+    EXPECT_TRUE(dock->m_pExportCancelButton->isVisible());
+    EXPECT_FALSE(dock->m_pExportLRButton->isVisible());
+    EXPECT_FALSE(dock->m_pExportPSEButton->isVisible());
 
     GUI::PushModalAnswer(ClickAndKeepText("Ok", &seen));
     text = WritePhoto(Path("b.jpg"));
