@@ -117,8 +117,9 @@ TEST(CommandLine, ThePhotoNamedAtStartOpens)
         EXPECT_EQ(LoadedPhotos(home.path()), 1) << log.toStdString();
         EXPECT_TRUE(program.Running());
         // Every service the photo's road needs is the real one.
-        const QString output = program.Output() + log;
-        EXPECT_TRUE(output.contains("Resolution (")) << "the log holds the calculation's lines";
+        EXPECT_TRUE(program.WaitFor([&] { return (program.Output() + StartupLog(home.path())).contains("Resolution ("); }))
+            << "the log holds the calculation's lines";
+        const QString output = program.Output() + StartupLog(home.path());
         EXPECT_FALSE(output.contains("Stand-in")) << output.toStdString();
     }
 }
