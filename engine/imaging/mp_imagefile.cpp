@@ -141,7 +141,7 @@ MP_LoadStatus CheckBudget(uint32_t w, uint32_t h, uint32_t bpp, MP_LoadReport& r
     const uint64_t total = MachineMemory();
     r.budgetBytes = uint64_t(double(total) * MP_kLoadMemoryShare);
     return MP_ImageLoadFits(r.needBytes, total) ? MP_LOAD_OK : MP_LOAD_TOO_LARGE;
-
+}
 
 // ---- FreeImage through the checked file -------------------------------------
 
@@ -656,6 +656,7 @@ std::string MP_LoadReportText(const MP_LoadReport& r)
     case MP_LOAD_FAILED: break;
     }
     return r.message.empty() ? "the file cannot be read" : "the file cannot be read (" + r.message + ")";
+}
 
 bool MP_SaveFreeImageChecked(FREE_IMAGE_FORMAT fif, FIBITMAP* bitmap, const char* path, int flags, std::string* error)
 {
