@@ -82,7 +82,9 @@ function(brivex_test target)
   target_compile_options(${target} PRIVATE ${BRIVEX_WARNINGS})
   target_link_libraries(${target} PRIVATE ${ARG_MAIN} ${ARG_DEPS} GTest::gtest)
   if(ARG_MAIN STREQUAL "brivex_testmain")
-    brivex_pch(${target} ${BRIVEX_PCH_TEST} ${BRIVEX_PCH_QTCORE})
+    # No Qt here: engine tests may name things "slots" or "signals", which
+    # Qt's keyword macros would swallow.
+    brivex_pch(${target} ${BRIVEX_PCH_TEST})
   else()
     brivex_pch(${target} ${BRIVEX_PCH_TEST} ${BRIVEX_PCH_QTWIDGETS})
   endif()
