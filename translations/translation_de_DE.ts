@@ -305,6 +305,14 @@
         <source>Rahmenfarbe: Graukarte</source>
         <translation>Rahmenfarbe: Graukarte</translation>
     </message>
+    <message>
+        <source>RAW-Entwicklung...</source>
+        <translation>RAW-Entwicklung...</translation>
+    </message>
+    <message>
+        <source>Willkommensfenster...</source>
+        <translation>Willkommensfenster...</translation>
+    </message>
 </context>
 <context>
     <name>HDRShortcutWindow</name>
@@ -543,6 +551,10 @@
     <message>
         <source>KEY_End</source>
         <translation>Ende</translation>
+    </message>
+    <message>
+        <source>[Menu]welcomeAct</source>
+        <translation>Willkommensfenster</translation>
     </message>
 </context>
 <context>

@@ -305,6 +305,14 @@
         <source>Rahmenfarbe: Graukarte</source>
         <translation>Frame colour: grey card</translation>
     </message>
+    <message>
+        <source>RAW-Entwicklung...</source>
+        <translation>RAW development...</translation>
+    </message>
+    <message>
+        <source>Willkommensfenster...</source>
+        <translation>Welcome window...</translation>
+    </message>
 </context>
 <context>
     <name>HDRShortcutWindow</name>
@@ -543,6 +551,10 @@
     <message>
         <source>KEY_End</source>
         <translation>End</translation>
+    </message>
+    <message>
+        <source>[Menu]welcomeAct</source>
+        <translation>Welcome window</translation>
     </message>
 </context>
 <context>

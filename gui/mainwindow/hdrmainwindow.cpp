@@ -29,6 +29,7 @@
 #include "gui/batch/info/historyview.h"
 #include "gui/batch/info/infodocks.h"
 #include "gui/batch/info/smallwindows.h"
+#include "gui/colormodule/colormodule.h"
 #include "gui/foundation/runtimestate.h"
 #include "gui/foundation/basedialogs.h"
 #include "gui/foundation/gui_combobox.h"
@@ -43,6 +44,7 @@
 #include "gui/mainwindow/hdrstatisticwindow.h"
 #include "gui/mainwindow/hdrwelcomewindow.h"
 #include "gui/mainwindow/moviehost.h"
+#include "gui/mainwindow/sepamainhost.h"
 #include <QCheckBox>
 
 #include "gui/options/hdroptionswindow.h"
@@ -147,6 +149,17 @@ HDRMainWindow::HDRMainWindow(int openCLErrorFlag, QString arguments, QString sys
     // The pipeline asks its host for the program id while it is made.
     m_pMovieHost = new CMainWindowMovieHost(this);
     Video::SetMovieHost(m_pMovieHost);
+    // The colour module and the selective painter draw on the post-processed
+    // picture and write their masks through the window.
+    ColorModule::SMainWindowAccess colorAccess;
+    colorAccess.m_fnGetPostProcessedImage = [this](int* pWidth, int* pHeight) {
+        return GetPostProcessedImage(pWidth, pHeight);
+    };
+    colorAccess.m_fnSaveMaskImage = [this](int iWidth, int iHeight, const quint16* pMask) {
+        SaveMaskImage(iWidth, iHeight, pMask);
+    };
+    ColorModule::SetMainWindowAccess(colorAccess);
+    m_pSePaHost = new CSePa_MainWindowHost(this);
     m_pMovieHandling = new CMovieHandling(this);
     step.Log("Create MovieHandling");
 
@@ -192,7 +205,9 @@ HDRMainWindow::HDRMainWindow(int openCLErrorFlag, QString arguments, QString sys
     previewHost.m_fnOriginalPixmap = [] { return g_MainWindow ? g_MainWindow->GetOriginalPixmap() : QPixmap(); };
     previewHost.m_fnResultPixmap = [] { return g_MainWindow ? g_MainWindow->GetResultPixmap() : QPixmap(); };
     previewHost.m_fnResultChanged = [] {
-        if (g_MainWindow) g_MainWindow->UpdateWindowTitle();
+        if (!g_MainWindow) return;
+        g_MainWindow->NoteNewResult();
+        g_MainWindow->UpdateWindowTitle();
     };
     // After every rescale the enlargement panel takes the preview's zoom.
     // Without a document the panel has no source size: its size rules would
@@ -478,6 +493,9 @@ HDRMainWindow::HDRMainWindow(int openCLErrorFlag, QString arguments, QString sys
     m_pVideoDock->setFloating(false);
     m_pVideoDock->hide();
     step.Log("createVideoDock");
+    addDockWidget(Qt::BottomDockWidgetArea, m_pTimelineDock);
+    m_pTimelineDock->setFloating(false);
+    m_pTimelineDock->hide();
 
     m_pImagePreview = new HDRImagePreview(this, m_pToolBarImage);
     setCentralWidget(m_pImagePreview);
@@ -633,6 +651,9 @@ HDRMainWindow::~HDRMainWindow()
     if (Video::MovieHost() == m_pMovieHost) Video::SetMovieHost(nullptr);
     delete m_pMovieHost;
     m_pMovieHost = nullptr;
+    ColorModule::SetMainWindowAccess({});
+    delete m_pSePaHost;
+    m_pSePaHost = nullptr;
     GUI::Hooks::SetInfoDockHooks(nullptr, nullptr, nullptr);
     GUI::Hooks::SetInfoDockSavedTextHooks(nullptr, nullptr);
     GUI::Hooks::SetSliderTitleHook({});

@@ -62,6 +62,7 @@ class HDRPresetsDockWidget;
 class HDRRAWDevelopmentWindow;
 class HDRShortcutWindow;
 class HDRStatistic;
+class ISePa_Host;
 class HDRStatisticWindow;
 class HDRStyleSelectWindow;
 class HDRTimelineDockWidget;
@@ -116,7 +117,10 @@ public:
     bool m_bIsActualProjectUndo = false;
     int m_iUndoLevel = -1;
     int m_iMaxUndoLevel = -1;
+    // Results computed since the last undo point (2 right after one).
     int m_iPostProcessingRuns = 0;
+    // A new result: counts it; once it is no saved point, the timeline shows none.
+    void NoteNewResult();
     bool m_bSystemTexturesLoaded = false;
     bool m_bWelcomeShown = false;
 
@@ -225,6 +229,11 @@ public:
     QAction* infoAct = nullptr;
     QAction* compareWindowAct = nullptr;
     QAction* timelineAct = nullptr;
+    QAction* rawModuleAct = nullptr;
+    QAction* welcomeAct = nullptr;
+    // The main window's side for the selective painter, made for the
+    // window's whole life; whoever opens a painter hands it this.
+    ISePa_Host* m_pSePaHost = nullptr;
     QAction* setUndoAct = nullptr;
     QAction* orderAct = nullptr;
     QAction* openProjectAct = nullptr;
@@ -441,6 +450,8 @@ public slots:
     // Not connected: kept for later menu entries.
     void rawModule();
     void showWelcomeWindow();
+    // The menu's way to the welcome window, at any time.
+    void OnWelcomeWindowAct();
     void historyShow();
     void OpenHomepage();
     void help();

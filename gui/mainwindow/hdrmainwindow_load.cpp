@@ -30,6 +30,7 @@
 #include "gui/mainwindow/hdrstatistic.h"
 #include "gui/options/hdroptionswindow.h"
 #include "gui/raw/hdrrawdevelopmentwindow.h"
+#include "gui/tools/toolwindows.h"
 #include "gui/views/hdrimagepreview.h"
 #include "gui/views/viewwindows.h"
 
@@ -208,7 +209,7 @@ void HDRMainWindow::SetupAfterLoad(bool bFromProject, bool bSavedInPostProcessin
     }
     if (infoAct) infoAct->setEnabled(true);
     if (m_pInfoDockWidgetStart) m_pInfoDockWidgetStart->hide();
-    for (QAction* p : {saveProjectAsAct, frameColorAct, setUndoAct, timelineAct})
+    for (QAction* p : {saveProjectAsAct, frameColorAct, setUndoAct, timelineAct, rawModuleAct})
         if (p) p->setEnabled(true);
     RebuildToolBar(true);
     EnsureTexturesLoaded();
@@ -217,6 +218,7 @@ void HDRMainWindow::SetupAfterLoad(bool bFromProject, bool bSavedInPostProcessin
     else
         postProcessing();
     if (m_pCompareDock && compareWindowAct) m_pCompareDock->setVisible(compareWindowAct->isChecked());
+    if (m_pTimelineDock && timelineAct) m_pTimelineDock->setVisible(timelineAct->isChecked());
 }
 
 void HDRMainWindow::exposureSeriesBrowse()

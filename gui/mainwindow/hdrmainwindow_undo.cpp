@@ -104,6 +104,12 @@ void HDRMainWindow::SetUndoLevel(int iLevel)
     getUndoAct->setIcon(GUI::ThemeIcon(UndoLevelIconName(m_iUndoLevel)));
 }
 
+void HDRMainWindow::NoteNewResult()
+{
+    ++m_iPostProcessingRuns;
+    if (m_iPostProcessingRuns > 2 && m_pTimelineDock) m_pTimelineDock->ResetLabelHighlights();
+}
+
 void HDRMainWindow::SaveUndoLevel()
 {
     // 1.
