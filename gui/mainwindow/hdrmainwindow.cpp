@@ -10,7 +10,6 @@
 #include <QIcon>
 #include <QPushButton>
 #include <QScreen>
-#include <QSet>
 #include <QSettings>
 #include <QToolBar>
 
@@ -71,19 +70,6 @@ namespace {
 
 const char* const kSeparator = "_____________________________________________________________";
 
-const char* const kStandIns[] = {
-    // commands of the menus
-};
-
-// A member whose work comes later says so once in the log.
-[[maybe_unused]] void StandIn(const char* pszName)
-{
-    static QSet<QString> logged;
-    if (logged.contains(QLatin1String(pszName))) return;
-    logged.insert(QLatin1String(pszName));
-    std::cout << "HDRMainWindow::" << pszName << "() not available yet" << std::endl;
-}
-
 quint32 SecondsSinceEpoch() { return quint32(QDateTime::currentSecsSinceEpoch()); }
 
 // One timed group of the constructor: " ms - <label>" when it ends.
@@ -102,13 +88,6 @@ private:
 };
 
 }  // namespace
-
-QStringList HDRMainWindow::StandInNames()
-{
-    QStringList names;
-    for (const char* p : kStandIns) names << QLatin1String(p);
-    return names;
-}
 
 int HDRMainWindow::MarkerRadiusForScreenWidth(int iScreenWidth)
 {
@@ -727,5 +706,5 @@ void HDRMainWindow::closeEvent(QCloseEvent* e)
 }
 
 
-// ---- stand-ins ----------------------------------------------------------------
+// ---- video ---------------------------------------------------------------------
 void HDRMainWindow::saveVideo() { SaveVideoTo(QString()); }

@@ -101,9 +101,6 @@ public:
 
     // Marker radius of the engine's drawing for a screen width.
     static int MarkerRadiusForScreenWidth(int iScreenWidth);
-    // Member functions that are not built yet answer as stand-ins: they log
-    // once and report no success. Their names, for the record.
-    static QStringList StandInNames();
 
     // ---- document and display state
     CExposureSeries* m_pExposureSeries = nullptr;
@@ -311,7 +308,7 @@ public:
     QWaitCondition m_PixmapCondition;
     std::atomic<bool> m_bPixmapDone{false};
 
-    // ---- members of later work, present as stand-ins
+    // ---- start-up, add-ons, style, menus, window state and undo
     void LoadAllProductSeriesIniInformation();
     void RemoveUnusedAddonFiles();
     void AddonLoadAllInformation();
