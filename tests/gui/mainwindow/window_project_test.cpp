@@ -42,6 +42,7 @@
 #include "gui/foundation/progressthread.h"
 #include "gui/mainwindow/hdrmainwindow.h"
 #include "gui/options/hdroptionswindow.h"
+#include "gui/postprocessing/postprocessingdocks.h"
 #include "gui/raw/hdrrawdevelopmentwindow.h"
 #include "gui/tools/toolwindows.h"
 #include "tests/common/gui_test_util.h"
@@ -748,12 +749,16 @@ TEST_F(ProjectTest, TimelineShowsTheSavedPointUntilANewResultAndKeepsItBeforeLoa
     ASSERT_EQ(dock->m_vecLabels.size(), 1);
     EXPECT_TRUE(dock->m_vecLabels[0]->m_bHighlighted);
 
-    // The user goes on to post-processing: the shown result is no saved point.
+    // The user picks a preset: the shown result is no saved point.
+    HDRPresetsDockWidget* presets = W()->m_pPresetsDockWidget;
+    ASSERT_GE(presets->m_PresetGroupBoxes.size(), 2);
+    HDRPresetGroupBox* tile = presets->m_PresetGroupBoxes.last();
+    if (tile->m_pPostProcessing == W()->m_pCurrentPostProcessing) tile = presets->m_PresetGroupBoxes.first();
     {
         CoutCapture quiet;
-        ChooseFromMenu(W(), W()->editMenu, W()->postProcessingAct);
+        QTest::mouseClick(tile->m_pImageLabel, Qt::LeftButton);
     }
-    ASSERT_TRUE(W()->postProcessingAct->isChecked());
+    ASSERT_EQ(W()->m_pCurrentPostProcessing, tile->m_pPostProcessing);
     EXPECT_GT(W()->m_iPostProcessingRuns, 3);
     EXPECT_FALSE(dock->m_vecLabels[0]->m_bHighlighted);
 
