@@ -699,7 +699,8 @@ TEST_F(KernelRowTables, TheSplineTableRowReachesTheKernel)
 {
     const MaskedKernel cases[] = {
         {"MP_calcPixelMaskLocalContrast", MP_calcPixelMaskLocalContrast, 8, 9, nullptr},
-        {"MP_calcPixelSoftBorderlight", MP_calcPixelSoftBorderlight, 7, 8, nullptr},
+        {"MP_calcPixelSoftBorderlight", MP_calcPixelSoftBorderlight, 7, 8,
+         [](Params& p) { p.p[1][0] = 1.0f; }},  // full contour strength
     };
     for (const MaskedKernel& k : cases) {
         SCOPED_TRACE(k.name);
@@ -714,8 +715,9 @@ TEST_F(KernelRowTables, TheSplineTableRowReachesTheKernel)
                 params->p[s][2 * i] = 0.2f * float(i);
                 params->p[s][2 * i + 1] = float(level);
             }
+            // Some of these read the picture from the destination.
             std::vector<uint16_t> src = testutil::MakeRGB48(kW, kH, 7);
-            out[level].assign(src.size(), 0);
+            out[level] = src;
             ASSERT_EQ(k.run(kW, kH, src.data(), out[level].data(), 48, 48, params.get()), MP_SUCCESS);
         }
         EXPECT_GT(ChangedPixels(out[0], out[1]), kW * kH / 50);
