@@ -801,6 +801,8 @@ TEST_F(ProjectTest, RawEntryOfTheEditMenuAndItsShortcutOpenTheRawWindowOnThePhot
     GUI::PushModalAnswer(answer);
     {
         CoutCapture quiet;
+        // The RAW window took the focus; the key goes to the main window again.
+        QApplication::setActiveWindow(W());
         QTest::keyClick(W(), Qt::Key_R, Qt::ControlModifier);
     }
     EXPECT_EQ(seen, QStringList({"Raw Adjust Window", "Raw Adjust Window"}));
