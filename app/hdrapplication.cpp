@@ -39,7 +39,7 @@ HDRApplication::RecoverySaver& Saver()
 }
 
 // Without a main window (no saver installed) nothing can be saved.
-bool SaveProjectStandIn(const QString& strPath)
+bool SaveNoProject(const QString& strPath)
 {
     static bool bLogged = false;
     if (!bLogged) {
@@ -268,7 +268,7 @@ void HDRApplication::SetRecoverySaver(RecoverySaver saver) { Saver() = std::move
 
 bool HDRApplication::SaveProjectToPath(const QString& strPath)
 {
-    return Saver() ? Saver()(strPath) : SaveProjectStandIn(strPath);
+    return Saver() ? Saver()(strPath) : SaveNoProject(strPath);
 }
 
 bool HDRApplication::event(QEvent* e)

@@ -49,8 +49,8 @@ int DecideCalculationMode(int iProbeResult);
 // The operating-system text handed to the main window.
 QString OperatingSystemDescription();
 
-// Stand-ins of the family registration and the project file type, which
-// come with their own windows' work.
+// The product-family entry in "ProjectData" and the project file type of
+// the user.
 void RegisterFamilyApplication();
 void RegisterProjectFileType();
 

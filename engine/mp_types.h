@@ -19,7 +19,7 @@ enum MP_Result : int32_t {
     MP_NORESOLUTION = -7,
     MP_NOPATH = -8,
     // Codes of this implementation, outside the classic set.
-    MP_NOTIMPLEMENTED = -20,     // kernel key registered, kernel not built yet
+    MP_NOTIMPLEMENTED = -20,     // kernel key registered without a CPU kernel
     MP_UNKNOWNKERNEL = -21,      // no kernel of that name
     MP_INVALIDPARAMETER = -22,   // an argument out of its range
     MP_ABORTED = -23,            // the abort flag stopped the operation

@@ -9735,6 +9735,14 @@
         <source>im Browser anzeigen</source>
         <translation>show in browser</translation>
     </message>
+    <message>
+        <source>RAW-Entwicklung...</source>
+        <translation>RAW development...</translation>
+    </message>
+    <message>
+        <source>Willkommensfenster...</source>
+        <translation>Welcome window...</translation>
+    </message>
 </context>
 <context>
     <name>HDRShortcutWindow</name>
@@ -10175,6 +10183,10 @@
     <message>
         <source>Zusatzfunktionen</source>
         <translation>Additional functions</translation>
+    </message>
+    <message>
+        <source>[Menu]welcomeAct</source>
+        <translation>Welcome window</translation>
     </message>
 </context>
 <context>

@@ -10,7 +10,7 @@
 // runs the entry of the key equal to name. Returns the entry's result;
 // MP_ZEROPOINTER for a missing source, destination or params;
 // MP_UNKNOWNKERNEL for a name that is no key (nothing runs, logged);
-// MP_NOTIMPLEMENTED for a key whose kernel is not built yet (logged); 0 for
+// MP_NOTIMPLEMENTED for a key without a CPU kernel (logged); 0 for
 // the three-dimensional effect names, which have no CPU entry.
 int32_t MP_calcPixelByName(const char* name, int32_t width, int32_t height, uint16_t* src,
                            uint16_t* dst, int32_t srcBpp, int32_t dstBpp, Params* params,

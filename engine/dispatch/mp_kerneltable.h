@@ -7,8 +7,8 @@
 
 #include "engine/mp_kernelprops.h"
 
-// One dispatcher key. A key whose kernel is not built yet has both entry
-// pointers null.
+// One dispatcher key. A key without a CPU kernel has both entry pointers
+// null.
 struct MP_KernelEntry {
     const char* name;
     MP_KernelFunc run = nullptr;

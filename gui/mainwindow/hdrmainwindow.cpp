@@ -11,7 +11,6 @@
 #include <QIcon>
 #include <QPushButton>
 #include <QScreen>
-#include <QSet>
 #include <QSettings>
 #include <QThread>
 #include <QToolBar>
@@ -31,6 +30,7 @@
 #include "gui/batch/info/historyview.h"
 #include "gui/batch/info/infodocks.h"
 #include "gui/batch/info/smallwindows.h"
+#include "gui/colormodule/colormodule.h"
 #include "gui/foundation/runtimestate.h"
 #include "gui/foundation/basedialogs.h"
 #include "gui/foundation/gui_combobox.h"
@@ -45,6 +45,7 @@
 #include "gui/mainwindow/hdrstatisticwindow.h"
 #include "gui/mainwindow/hdrwelcomewindow.h"
 #include "gui/mainwindow/moviehost.h"
+#include "gui/mainwindow/sepamainhost.h"
 #include <QCheckBox>
 
 #include "gui/options/hdroptionswindow.h"
@@ -71,19 +72,6 @@ namespace {
 
 const char* const kSeparator = "_____________________________________________________________";
 
-const char* const kStandIns[] = {
-    // commands of the menus
-};
-
-// A member whose work comes later says so once in the log.
-[[maybe_unused]] void StandIn(const char* pszName)
-{
-    static QSet<QString> logged;
-    if (logged.contains(QLatin1String(pszName))) return;
-    logged.insert(QLatin1String(pszName));
-    std::cout << "HDRMainWindow::" << pszName << "() not available yet" << std::endl;
-}
-
 quint32 SecondsSinceEpoch() { return quint32(QDateTime::currentSecsSinceEpoch()); }
 
 // One timed group of the constructor: " ms - <label>" when it ends.
@@ -102,13 +90,6 @@ private:
 };
 
 }  // namespace
-
-QStringList HDRMainWindow::StandInNames()
-{
-    QStringList names;
-    for (const char* p : kStandIns) names << QLatin1String(p);
-    return names;
-}
 
 int HDRMainWindow::MarkerRadiusForScreenWidth(int iScreenWidth)
 {
@@ -149,6 +130,17 @@ HDRMainWindow::HDRMainWindow(int openCLErrorFlag, QString arguments, QString sys
     // The pipeline asks its host for the program id while it is made.
     m_pMovieHost = new CMainWindowMovieHost(this);
     Video::SetMovieHost(m_pMovieHost);
+    // The colour module and the selective painter draw on the post-processed
+    // picture and write their masks through the window.
+    ColorModule::SMainWindowAccess colorAccess;
+    colorAccess.m_fnGetPostProcessedImage = [this](int* pWidth, int* pHeight) {
+        return GetPostProcessedImage(pWidth, pHeight);
+    };
+    colorAccess.m_fnSaveMaskImage = [this](int iWidth, int iHeight, const quint16* pMask) {
+        SaveMaskImage(iWidth, iHeight, pMask);
+    };
+    ColorModule::SetMainWindowAccess(colorAccess);
+    m_pSePaHost = new CSePa_MainWindowHost(this);
     m_pMovieHandling = new CMovieHandling(this);
     step.Log("Create MovieHandling");
 
@@ -213,7 +205,9 @@ HDRMainWindow::HDRMainWindow(int openCLErrorFlag, QString arguments, QString sys
     previewHost.m_fnOriginalPixmap = [] { return g_MainWindow ? g_MainWindow->GetOriginalPixmap() : QPixmap(); };
     previewHost.m_fnResultPixmap = [] { return g_MainWindow ? g_MainWindow->GetResultPixmap() : QPixmap(); };
     previewHost.m_fnResultChanged = [] {
-        if (g_MainWindow) g_MainWindow->UpdateWindowTitle();
+        if (!g_MainWindow) return;
+        g_MainWindow->NoteNewResult();
+        g_MainWindow->UpdateWindowTitle();
     };
     // After every rescale the enlargement panel takes the preview's zoom.
     // Without a document the panel has no source size: its size rules would
@@ -506,6 +500,9 @@ HDRMainWindow::HDRMainWindow(int openCLErrorFlag, QString arguments, QString sys
     m_pVideoDock->setFloating(false);
     m_pVideoDock->hide();
     step.Log("createVideoDock");
+    addDockWidget(Qt::BottomDockWidgetArea, m_pTimelineDock);
+    m_pTimelineDock->setFloating(false);
+    m_pTimelineDock->hide();
 
     m_pImagePreview = new HDRImagePreview(this, m_pToolBarImage);
     setCentralWidget(m_pImagePreview);
@@ -661,6 +658,9 @@ HDRMainWindow::~HDRMainWindow()
     if (Video::MovieHost() == m_pMovieHost) Video::SetMovieHost(nullptr);
     delete m_pMovieHost;
     m_pMovieHost = nullptr;
+    ColorModule::SetMainWindowAccess({});
+    delete m_pSePaHost;
+    m_pSePaHost = nullptr;
     GUI::Hooks::SetInfoDockHooks(nullptr, nullptr, nullptr);
     GUI::Hooks::SetInfoDockSavedTextHooks(nullptr, nullptr);
     GUI::Hooks::SetInfoActionCheckedQuery(nullptr);
@@ -736,5 +736,5 @@ void HDRMainWindow::closeEvent(QCloseEvent* e)
 }
 
 
-// ---- stand-ins ----------------------------------------------------------------
+// ---- video ---------------------------------------------------------------------
 void HDRMainWindow::saveVideo() { SaveVideoTo(QString()); }

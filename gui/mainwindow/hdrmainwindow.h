@@ -62,6 +62,7 @@ class HDRPresetsDockWidget;
 class HDRRAWDevelopmentWindow;
 class HDRShortcutWindow;
 class HDRStatistic;
+class ISePa_Host;
 class HDRStatisticWindow;
 class HDRStyleSelectWindow;
 class HDRTimelineDockWidget;
@@ -100,9 +101,6 @@ public:
 
     // Marker radius of the engine's drawing for a screen width.
     static int MarkerRadiusForScreenWidth(int iScreenWidth);
-    // Member functions that are not built yet answer as stand-ins: they log
-    // once and report no success. Their names, for the record.
-    static QStringList StandInNames();
 
     // ---- document and display state
     CExposureSeries* m_pExposureSeries = nullptr;
@@ -116,6 +114,7 @@ public:
     bool m_bIsActualProjectUndo = false;
     int m_iUndoLevel = -1;
     int m_iMaxUndoLevel = -1;
+    // Results computed since the last undo point (2 right after one).
     int m_iPostProcessingRuns = 0;
     bool m_bSystemTexturesLoaded = false;
     bool m_bWelcomeShown = false;
@@ -225,6 +224,11 @@ public:
     QAction* infoAct = nullptr;
     QAction* compareWindowAct = nullptr;
     QAction* timelineAct = nullptr;
+    QAction* rawModuleAct = nullptr;
+    QAction* welcomeAct = nullptr;
+    // The main window's side for the selective painter, made for the
+    // window's whole life; whoever opens a painter hands it this.
+    ISePa_Host* m_pSePaHost = nullptr;
     QAction* setUndoAct = nullptr;
     QAction* orderAct = nullptr;
     QAction* openProjectAct = nullptr;
@@ -302,7 +306,7 @@ public:
     QWaitCondition m_PixmapCondition;
     std::atomic<bool> m_bPixmapDone{false};
 
-    // ---- members of later work, present as stand-ins
+    // ---- start-up, add-ons, style, menus, window state and undo
     void LoadAllProductSeriesIniInformation();
     void RemoveUnusedAddonFiles();
     void AddonLoadAllInformation();
@@ -444,6 +448,8 @@ public slots:
     // Not connected: kept for later menu entries.
     void rawModule();
     void showWelcomeWindow();
+    // The menu's way to the welcome window, at any time.
+    void OnWelcomeWindowAct();
     void historyShow();
     void OpenHomepage();
     void help();

@@ -11,10 +11,12 @@
 #include <iterator>
 #include <optional>
 
+#include "document/exposureseries.h"
 #include "engine/dispatch/mp_startup.h"
 #include "gui/foundation/gui_combobox.h"
 #include "gui/foundation/icontheme.h"
 #include "gui/mainwindow/hdrmainwindow.h"
+#include "gui/tools/toolwindows.h"
 
 namespace {
 
@@ -138,6 +140,8 @@ void HDRMainWindow::createActions()
     getUndoAct = make("UndoLaden", tr("Undopunkt holen"), kDisabled, &HDRMainWindow::getUndo);
     timelineAct = make("Timeline", tr("Timeline"), kCheckable | kUnchecked | kDisabled,
                        &HDRMainWindow::OnTimelineWindowAct);
+    rawModuleAct = make("Raw_Cat00_All", tr("RAW-Entwicklung..."), kDisabled, &HDRMainWindow::rawModule);
+    welcomeAct = make("newProject", tr("Willkommensfenster..."), kEnabled, &HDRMainWindow::OnWelcomeWindowAct);
     sequencePlayerAct = make("SequencePlayer", tr("Bildsequenz Player"), kDisabled, &HDRMainWindow::sequencePlayer);
     panoramaAct = make("panorama", tr("Panorama Viewer"), kEnabled, &HDRMainWindow::panoramaView);
     compareWindowAct = make("CompareWindow", tr("Compare Window"), kCheckable | kUnchecked | kEnabled,
@@ -225,6 +229,10 @@ void HDRMainWindow::createMenus()
 
     editMenu = new QMenu(tr("Bearbeiten"), this);
     editMenu->addAction(postProcessingAct);
+    editMenu->addAction(rawModuleAct);
+    // The RAW window works on the open picture only.
+    connect(editMenu, &QMenu::aboutToShow, this,
+            [this] { rawModuleAct->setEnabled(m_pExposureSeries && !m_pExposureSeries->m_vecExposures.isEmpty()); });
 
     viewMenu = new QMenu(tr("Ansicht"), this);
     viewMenu->addAction(showHistogramMenuAct);
@@ -255,6 +263,7 @@ void HDRMainWindow::createMenus()
 
     infoMenu = new QMenu(tr("Information"), this);
     infoMenu->addAction(homepageAct);
+    infoMenu->addAction(welcomeAct);
     infoMenu->addAction(shortcutAct);
     infoMenu->addSeparator();
     infoMenu->addAction(updateCheckAct);
@@ -276,4 +285,9 @@ void HDRMainWindow::frameColorClicked(bool bOn)
     if (frameColorAct) frameColorAct->setText(bOn ? tr("Rahmenfarbe: Ambient") : tr("Rahmenfarbe: Graukarte"));
 }
 
-void HDRMainWindow::OnTimelineWindowAct() {}
+void HDRMainWindow::OnTimelineWindowAct()
+{
+    if (!m_pTimelineDock || !timelineAct) return;
+    m_pTimelineDock->setVisible(timelineAct->isChecked());
+    if (m_pTimelineDock->isVisible()) m_pTimelineDock->raise();
+}

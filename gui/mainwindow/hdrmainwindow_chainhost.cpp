@@ -87,6 +87,8 @@ private:
     // title shows the change.
     void CountResult()
     {
+        // The chain's run counts on its own besides the preview's result.
+        m_pWindow->NoteNewResult();
         if (m_pWindow->m_pImagePreview) m_pWindow->m_pImagePreview->FinishCalculation(true);
         if (m_pWindow->saveProjectAct) m_pWindow->saveProjectAct->setEnabled(true);
         m_pWindow->UpdateWindowTitle();

@@ -140,6 +140,10 @@ void HDRMainWindow::restoreDefaultWindowState()
 
     addDockWidget(Qt::BottomDockWidgetArea, m_pVideoDock);
     m_pVideoDock->setFloating(false);
+
+    addDockWidget(Qt::BottomDockWidgetArea, m_pTimelineDock);
+    m_pTimelineDock->setFloating(false);
+    m_pTimelineDock->setVisible(timelineAct && timelineAct->isEnabled() && timelineAct->isChecked());
 }
 
 void HDRMainWindow::resetWindowState()
@@ -196,6 +200,8 @@ void HDRMainWindow::SaveRestoreWindowState(bool bSave)
     m_pInfoDockWidgetStart->setVisible(!bInfoEnabled);
     if (has("comparewindowact/checked")) setChecked(compareWindowAct, value("comparewindowact/checked").toBool());
     if (has("timelinewindowact/checked")) setChecked(timelineAct, value("timelinewindowact/checked").toBool());
+    // The dock follows its action only while there is a document.
+    m_pTimelineDock->setVisible(timelineAct && timelineAct->isEnabled() && timelineAct->isChecked());
 }
 
 void HDRMainWindow::hideAllSubWindows()

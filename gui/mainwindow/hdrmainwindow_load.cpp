@@ -31,6 +31,7 @@
 #include "gui/mainwindow/hdrstatistic.h"
 #include "gui/options/hdroptionswindow.h"
 #include "gui/raw/hdrrawdevelopmentwindow.h"
+#include "gui/tools/toolwindows.h"
 #include "gui/views/hdrimagepreview.h"
 #include "gui/views/viewwindows.h"
 
@@ -215,7 +216,7 @@ void HDRMainWindow::SetupAfterLoad(bool bFromProject, bool bSavedInPostProcessin
     }
     if (infoAct) infoAct->setEnabled(true);
     if (m_pInfoDockWidgetStart) m_pInfoDockWidgetStart->hide();
-    for (QAction* p : {saveProjectAsAct, frameColorAct, setUndoAct, timelineAct})
+    for (QAction* p : {saveProjectAsAct, frameColorAct, setUndoAct, timelineAct, rawModuleAct})
         if (p) p->setEnabled(true);
     RebuildToolBar(true);
     EnsureTexturesLoaded();
@@ -224,6 +225,7 @@ void HDRMainWindow::SetupAfterLoad(bool bFromProject, bool bSavedInPostProcessin
     else
         postProcessing();
     if (m_pCompareDock && compareWindowAct) m_pCompareDock->setVisible(compareWindowAct->isChecked());
+    if (m_pTimelineDock && timelineAct) m_pTimelineDock->setVisible(timelineAct->isChecked());
 }
 
 void HDRMainWindow::exposureSeriesBrowse()

@@ -39,6 +39,8 @@ void HDRMainWindow::createShortCuts()
         {"showHistogramMenuAct", showHistogramMenuAct},
         {"showFullscreenAct", showFullscreenAct},
         {"frameColorAct", frameColorAct},
+        {"rawDevelopmentAct", rawModuleAct},
+        {"welcomeAct", welcomeAct},
     };
     for (const auto& row : menu) {
         const QKeySequence sequence = m_pShortcutSettings->GetKeySequence(QLatin1String(row.m_pKey), 0);

@@ -137,6 +137,8 @@ void HDRMainWindow::properties()
 
 void HDRMainWindow::rawModule()
 {
+    // A shortcut reaches here without a picture too; there is nothing to develop then.
+    if (!m_pExposureSeries || m_pExposureSeries->m_vecExposures.isEmpty()) return;
     if (m_pOptionsWindow && m_pOptionsWindow->m_pAutoUndoRAWCheckBox &&
         m_pOptionsWindow->m_pAutoUndoRAWCheckBox->isChecked()) {
         SaveUndoLevel();
@@ -159,6 +161,16 @@ void HDRMainWindow::showWelcomeWindow()
     if (!m_pWelcomeWindow) return;
     m_pWelcomeWindow->setModal(false);
     m_pWelcomeWindow->show();
+}
+
+void HDRMainWindow::OnWelcomeWindowAct()
+{
+    m_bWelcomeShown = true;
+    if (!m_pWelcomeWindow) return;
+    m_pWelcomeWindow->setModal(false);
+    m_pWelcomeWindow->show();
+    m_pWelcomeWindow->raise();
+    m_pWelcomeWindow->activateWindow();
 }
 
 void HDRMainWindow::updateCheckOnMenu() { ShowUpdateInformation(true); }

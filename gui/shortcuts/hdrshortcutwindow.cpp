@@ -35,7 +35,7 @@ const SEntry kMenuEntries[] = {
     {"exportExposureSeriesAct", nullptr}, {"exitAct", nullptr},      {"postProcessingAct", nullptr},
     {"rawDevelopmentAct", nullptr}, {"restoreDefaultWindowStateAct", nullptr}, {"propertiesAct", nullptr},
     {"homepageAct", nullptr},       {"aboutAct", nullptr},           {"showHistogramMenuAct", nullptr},
-    {"showFullscreenAct", nullptr}, {"frameColorAct", nullptr},
+    {"showFullscreenAct", nullptr}, {"frameColorAct", nullptr},    {"welcomeAct", nullptr},
 };
 const SEntry kOtherEntries[] = {
     {"zoomIn", nullptr}, {"zoomOut", nullptr}, {"zoomFitToScreen", nullptr}, {"zoomActualSize", nullptr}};

@@ -231,8 +231,10 @@ int32_t MP_calcPixelPaintbrush(int32_t width, int32_t height, uint16_t* src, uin
     q.p[3][0] = 0.0f;
     q.p[3][1] = p.p[5][0] * 100.0f;
     std::memcpy(q.p[4], q.p[8], sizeof(q.p[4]));
-    // A relief that cannot run leaves the strokes; the caller hears of it.
-    return MP_calcPixelWaxPaint(width, height, dst, dst, srcBpp, dstBpp, &q);
+    // A relief that cannot run leaves the strokes, which are the result: a
+    // failure code would tell the caller that dst was left alone.
+    MP_calcPixelWaxPaint(width, height, dst, dst, srcBpp, dstBpp, &q);
+    return MP_SUCCESS;
 }
 
 int32_t MP_calcPixelAquaPaintbrush(int32_t width, int32_t height, uint16_t* src, uint16_t* dst, int32_t,

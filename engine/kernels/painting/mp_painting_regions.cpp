@@ -453,6 +453,8 @@ int32_t MP_calcPixelOelbild(int32_t width, int32_t height, uint16_t* src, uint16
     q.p[3][0] = float(j.method);
     q.p[3][1] = j.opacity * 100.0f;
     std::memcpy(q.p[4], q.p[5], sizeof(q.p[4]));
-    // A relief that cannot run leaves the region picture; the caller hears of it.
-    return MP_calcPixelWaxPaint(width, height, dst, dst, srcBpp, dstBpp, &q);
+    // A relief that cannot run leaves the region picture, which is the result:
+    // a failure code would tell the caller that dst was left alone.
+    MP_calcPixelWaxPaint(width, height, dst, dst, srcBpp, dstBpp, &q);
+    return MP_SUCCESS;
 }

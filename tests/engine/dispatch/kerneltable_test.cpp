@@ -105,7 +105,7 @@ TEST(KernelTable, PropertyTablesHaveTheirSizesAndNameOnlyKeys)
     checkNames("originalImage", T().originalImage, 2, false);
     checkNames("radius", T().radius, 325, false);
     checkNames("splineRow", T().splineRow, 92, false);
-    checkNames("geometryRow", T().geometryRow, 301, true);
+    checkNames("geometryRow", T().geometryRow, 302, true);
     checkNames("loopstepReduced", T().loopstepReduced, 10, false);
     checkNames("forceCPUFlags", T().forceCPUFlags, 14, false);
 
@@ -124,13 +124,13 @@ TEST(KernelTable, RowsAndRadiiGroupIntoTheTableCounts)
     std::map<int, int> spline, geometry;
     for (const MP_KernelRowEntry& e : T().splineRow) ++spline[e.row];
     for (const MP_KernelRowEntry& e : T().geometryRow) ++geometry[e.row];
-    EXPECT_EQ(spline, (std::map<int, int>{{0, 5}, {1, 11}, {2, 38}, {3, 10}, {4, 2}, {5, 18}, {7, 8}}));
-    EXPECT_EQ(geometry, (std::map<int, int>{{1, 3}, {2, 18}, {3, 42}, {4, 76}, {5, 53}, {6, 34},
-                                            {7, 39}, {8, 10}, {9, 24}, {10, 2}}));
+    EXPECT_EQ(spline, (std::map<int, int>{{0, 5}, {1, 11}, {2, 36}, {3, 10}, {4, 2}, {5, 18}, {6, 1}, {7, 9}}));
+    EXPECT_EQ(geometry, (std::map<int, int>{{1, 3}, {2, 19}, {3, 42}, {4, 76}, {5, 53}, {6, 31},
+                                            {7, 42}, {8, 10}, {9, 24}, {10, 2}}));
     int keysWithoutGeometry = 0;
     for (const MP_KernelEntry& e : T().kernels)
         if (MP_getGeometryParamRow(e.name) == -1) ++keysWithoutGeometry;
-    EXPECT_EQ(keysWithoutGeometry, 36);
+    EXPECT_EQ(keysWithoutGeometry, 35);
 
     std::map<std::pair<int, int>, int> radius;
     for (const MP_KernelRadiusEntry& e : T().radius) ++radius[{static_cast<int>(e.rule), e.factor}];

@@ -394,6 +394,7 @@ std::unique_ptr<Params> keySettings(const KeyCase& c)
     }
     if (std::string(c.key) == "MP_calcPixelMandelbrot") {
         p->p[0][0] = 0.02f;
+        p->p[1][0] = 0.0f;  // no magnification: the whole set, edge and outside
         p->p[5][0] = 0.0f;
         p->p[6][0] = 0.5f;
         p->p[6][1] = 0.5f;
@@ -422,6 +423,18 @@ TEST_F(ArtisticPixel, EveryKeyRunsThroughTheDispatcherAndIgnoresTheThreadCount)
         EXPECT_EQ(byThreads[0], byThreads[1]) << c.key;
         EXPECT_NE(byThreads[0], photo.rgb) << c.key;
         const std::string name = std::string(c.key).substr(std::string("MP_calcPixel").size());
+        if (name == "Mandelbrot") {
+            // The view spans -2.3 .. 1.0 on the real axis: -0.2 lies inside the
+            // set (black), the corners far outside take escape colours.
+            const Picture& m = byThreads[1];
+            const size_t inside = (size_t(photo.h / 2) * photo.w + size_t(photo.w * 21 / 33)) * 3;
+            EXPECT_EQ(m[inside] + m[inside + 1] + m[inside + 2], 0);
+            size_t lit = 0;
+            for (size_t i = 0; i < m.size(); i += 3)
+                if (m[i] + m[i + 1] + m[i + 2] > 0) ++lit;
+            EXPECT_GT(lit, m.size() / 3 / 2) << "outside the set is most of the view";
+            EXPECT_LT(lit, m.size() / 3) << "the set itself stays black";
+        }
         EXPECT_TRUE(kerneltest::savePNG(dir + "/artistic_" + name + ".png", byThreads[1], photo.w, photo.h));
     }
 }

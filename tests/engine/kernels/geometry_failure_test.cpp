@@ -85,6 +85,7 @@
 #include "engine/kernels/painting/mp_drawing.h"
 #include "engine/mp_buffers.h"
 #include "engine/mp_geometry.h"
+#include "engine/mp_kernelprops.h"
 #include "engine/mp_params.h"
 #include "engine/dispatch/mp_startup.h"
 #include "engine/mp_types.h"
@@ -645,5 +646,82 @@ INSTANTIATE_TEST_SUITE_P(
                       MaskedKernel{"Fire", MP_calcPixelFire, 8, 9, nullptr},
                       MaskedKernel{"Smoke", MP_calcPixelSmoke, 8, 9, nullptr}),
     [](const ::testing::TestParamInfo<MaskedKernel>& info) { return std::string(info.param.name); });
+
+// ---- the property tables name each kernel's own rows
+
+class KernelRowTables : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { MP_UI_Init("", 4, 1920, 1080); }
+    void SetUp() override { MP_InitValues(4); }
+};
+
+int ChangedPixels(const std::vector<uint16_t>& a, const std::vector<uint16_t>& b)
+{
+    int n = 0;
+    for (size_t i = 0; i + 2 < a.size() && i + 2 < b.size(); i += 3)
+        if (a[i] != b[i] || a[i + 1] != b[i + 1] || a[i + 2] != b[i + 2]) ++n;
+    return n;
+}
+
+// A caller that places the layer row and the shapes where the tables say
+// gets the kernel's effect, not a blend at no opacity.
+TEST_F(KernelRowTables, AKernelLaidOutByTheGeometryTableBlendsItsEffect)
+{
+    struct Case {
+        const char* key;
+        Kernel run;
+        std::function<void(Params&)> tweak;
+    };
+    const Case cases[] = {
+        {"MP_calcPixelAging", MP_calcPixelAging, nullptr},
+        {"MP_calcPixelSoftAstroDetail", MP_calcPixelSoftAstroDetail, nullptr},
+        {"MP_calcPixelBokehBlur", MP_calcPixelBokehBlur, bokehAperture},
+        {"MP_calcPixelBokehLight", MP_calcPixelBokehLight, bokehLightAperture},
+        {"MP_calcPixelSubSharpen", MP_calcPixelSubSharpen, halfMean},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        const int g = MP_getGeometryParamRow(c.key);
+        ASSERT_GE(g, 1);
+        const MaskedKernel byTable{c.key, c.run, g - 1, g, c.tweak};
+        auto params = std::make_unique<Params>();
+        fill(*params, byTable);
+        std::vector<uint16_t> src = testutil::MakeRGB48(kW, kH, 7);
+        std::vector<uint16_t> dst(src.size(), 0);
+        ASSERT_EQ(c.run(kW, kH, src.data(), dst.data(), 48, 48, params.get()), MP_SUCCESS);
+        EXPECT_GT(ChangedPixels(src, dst), kW * kH / 50);
+    }
+}
+
+// The curve a caller puts into the table's spline row is the one the kernel
+// weighs with: a flat zero and a flat full curve give different pictures.
+TEST_F(KernelRowTables, TheSplineTableRowReachesTheKernel)
+{
+    const MaskedKernel cases[] = {
+        {"MP_calcPixelMaskLocalContrast", MP_calcPixelMaskLocalContrast, 8, 9, nullptr},
+        {"MP_calcPixelSoftBorderlight", MP_calcPixelSoftBorderlight, 7, 8,
+         [](Params& p) { p.p[1][0] = 1.0f; }},  // full contour strength
+    };
+    for (const MaskedKernel& k : cases) {
+        SCOPED_TRACE(k.name);
+        const int s = MP_getSplineParamRow(k.name);
+        ASSERT_GE(s, 0);
+        ASSERT_LT(s, k.layerRow);
+        std::vector<uint16_t> out[2];
+        for (int level = 0; level < 2; ++level) {
+            auto params = std::make_unique<Params>();
+            fill(*params, k);
+            for (int i = 0; i < 6; ++i) {
+                params->p[s][2 * i] = 0.2f * float(i);
+                params->p[s][2 * i + 1] = float(level);
+            }
+            // Some of these read the picture from the destination.
+            std::vector<uint16_t> src = testutil::MakeRGB48(kW, kH, 7);
+            out[level] = src;
+            ASSERT_EQ(k.run(kW, kH, src.data(), out[level].data(), 48, 48, params.get()), MP_SUCCESS);
+        }
+        EXPECT_GT(ChangedPixels(out[0], out[1]), kW * kH / 50);
+    }
+}
 
 }  // namespace

@@ -59,7 +59,7 @@ const Key kKeys[] = {
          p.p[0][0] = 0.8f;
          curve(p, 1, 1.0f);
      }},
-    {"SubSharpen", MP_calcPixelSubSharpen, false, -1, 2, 1, -1, -1,
+    {"SubSharpen", MP_calcPixelSubSharpen, false, -1, 2, 1, -1, 2,
      [](Params& p) {
          p.p[0][0] = 0.8f;
          p.p[1][0] = 0.7f;

@@ -341,15 +341,32 @@ TEST_F(Progress, WorkerReportsWhileTheGuardEnds)
                 std::this_thread::sleep_for(std::chrono::microseconds(100));
             }
         });
+    int reached = 0;
     for (int round = 0; round < 40; ++round) {
-        HDRProgressThread guard(2, round % 2 ? 0 : 60000);
-        DeclareProgressStep(ePS_POSTPROCESSING, false);
-        DeclareProgressStep(ePS_LOAD_IMAGES, false);
+        std::atomic<int> delivered{0};
+        {
+            HDRProgressThread guard(2, round % 2 ? 0 : 60000);
+            ASSERT_EQ(g_pCurrentProgressThread, &guard);
+            QObject::connect(
+                &guard, &HDRProgressThread::sendMessage, &guard, [&delivered](SMessage, f32) { ++delivered; },
+                Qt::DirectConnection);
+            DeclareProgressStep(ePS_POSTPROCESSING, false);
+            DeclareProgressStep(ePS_LOAD_IMAGES, false);
+            for (int k = 0; k < 5; ++k) QCoreApplication::processEvents();
+            // The reporters reach the guard of this round while it lives.
+            if (QTest::qWaitFor([&delivered] { return delivered.load() > 0; }, 10000)) ++reached;
+        }
+        // Ended with reporters still running: no guard is left for them.
+        EXPECT_EQ(g_pCurrentProgressThread, nullptr) << round;
+        const int atEnd = delivered.load();
         for (int k = 0; k < 5; ++k) QCoreApplication::processEvents();
+        EXPECT_EQ(delivered.load(), atEnd) << round;
     }
+    EXPECT_EQ(reached, 40);
     stop = true;
     for (std::thread& t : workers) t.join();
     QCoreApplication::processEvents();
+    EXPECT_EQ(g_pCurrentProgressThread, nullptr);
 }
 
 }  // namespace

@@ -229,8 +229,9 @@ TEST_F(MainWindowTest, ConstructorLogsItsStepsInOrder)
         EXPECT_GE(i, 0) << label;
         if (i >= 0) at = i;
     }
-    // Members whose work comes later say so; this is the list left.
-    std::cout << "Stand-ins left: " << HDRMainWindow::StandInNames().join(", ").toStdString() << std::endl;
+    // No member answers as a placeholder any more.
+    EXPECT_FALSE(log.contains("not available yet")) << log.toStdString();
+    EXPECT_FALSE(log.contains("Stand-in", Qt::CaseInsensitive)) << log.toStdString();
 }
 
 TEST_F(MainWindowTest, RecoveryProjectIsAskedForOnlyWithoutArguments)

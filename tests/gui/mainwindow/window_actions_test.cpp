@@ -164,12 +164,12 @@ TEST_F(ActionsTest, MenuBarOrderAndTheAddonMenuOffTheBar)
     };
     EXPECT_EQ(entries(w->fileMenu), QStringList({"newProject", "-", "loadVideo", "-", "saveResultImage",
                                                  "sendResultImageTo", "saveVideo", "-", "ProgramQuit"}));
-    EXPECT_EQ(entries(w->editMenu), QStringList({"postProcessing"}));
+    EXPECT_EQ(entries(w->editMenu), QStringList({"postProcessing", "Raw_Cat00_All"}));
     EXPECT_EQ(entries(w->viewMenu), QStringList({"histogramm", "HideInterface", "-", "-", "StyleSheetFree", "FontFamilyMenu",
                                                  "FontSize3", "-", "FrameColor", "-", "ResetWindowPositions"}))
         << "the style sub-menu shows the current style's icon, the size menu the current size";
     EXPECT_EQ(entries(w->extrasMenu), QStringList({"-", "properties"}));
-    EXPECT_EQ(entries(w->infoMenu), QStringList({"Web", "ShortCutWindow", "-", "UpdateCheck", "About"}));
+    EXPECT_EQ(entries(w->infoMenu), QStringList({"Web", "newProject", "ShortCutWindow", "-", "UpdateCheck", "About"}));
     EXPECT_EQ(entries(w->addonMenu), QStringList({"AddonImport", "AddonRemove", "AddonInfo"}));
     EXPECT_EQ(entries(w->m_pStyleMenu), QStringList({"StyleSheetFree", "StyleSheet1", "StyleSheet2", "StyleSheet3",
                                                      "StyleSheet4", "StyleSheet5", "StyleSheet6", "StyleSheet7"}));
@@ -210,6 +210,8 @@ TEST_F(ActionsTest, EveryActionHasItsIconTextStateAndSlot)
         {w->setUndoAct, "UndoSpeichern", "Undopunkt setzen", V, nullptr},
         {w->getUndoAct, "UndoLaden", "Undopunkt holen", V, "getUndo"},
         {w->timelineAct, "Timeline", "Timeline", C | V, nullptr},
+        {w->rawModuleAct, "Raw_Cat00_All", "RAW-Entwicklung...", V, nullptr},
+        {w->welcomeAct, "newProject", "Willkommensfenster...", E | V, nullptr},
         {w->sequencePlayerAct, "SequencePlayer", "Bildsequenz Player", V, "sequencePlayer"},
         {w->panoramaAct, "panorama", "Panorama Viewer", E | V, "panoramaView"},
         {w->compareWindowAct, "CompareWindow", "Compare Window", E | C | V, "OnCompareWindowAct"},

@@ -10,6 +10,9 @@
 #include <QDirIterator>
 #include <QDockWidget>
 #include <QMap>
+#include <QMenu>
+#include <QMenuBar>
+#include <QKeySequence>
 #include <QFile>
 #include <QImage>
 #include <QMessageBox>
@@ -39,6 +42,7 @@
 #include "gui/foundation/progressthread.h"
 #include "gui/mainwindow/hdrmainwindow.h"
 #include "gui/options/hdroptionswindow.h"
+#include "gui/postprocessing/postprocessingdocks.h"
 #include "gui/raw/hdrrawdevelopmentwindow.h"
 #include "gui/tools/toolwindows.h"
 #include "tests/common/gui_test_util.h"
@@ -709,6 +713,100 @@ TEST_F(ProjectTest, RecoveryProjectIsReopenedBeforeItsFilesGo)
     EXPECT_FALSE(QFileInfo::exists(data));
     EXPECT_TRUE(W()->m_strProjectPath.isEmpty());
     EXPECT_TRUE(W()->saveProjectAct->isEnabled());
+}
+
+// Opens a menu of the bar by a click on its title and clicks one of its entries.
+void ChooseFromMenu(HDRMainWindow* w, QMenu* menu, QAction* action)
+{
+    QMenuBar* bar = w->menuBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+    ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }));
+    const QRect r = menu->actionGeometry(action);
+    ASSERT_FALSE(r.isEmpty());
+    QTest::mouseMove(menu, r.center());
+    QTest::mouseClick(menu, Qt::LeftButton, {}, r.center());
+}
+
+TEST_F(ProjectTest, TimelineShowsTheSavedPointUntilANewResultAndKeepsItBeforeLoading)
+{
+    OpenPhoto();
+    HDRTimelineDockWidget* dock = W()->m_pTimelineDock;
+    // The action shows the dock docked at the bottom and hides it again.
+    ASSERT_TRUE(W()->timelineAct->isEnabled());
+    W()->timelineAct->trigger();
+    EXPECT_TRUE(dock->isVisible());
+    EXPECT_FALSE(dock->isFloating());
+    EXPECT_EQ(W()->dockWidgetArea(dock), Qt::BottomDockWidgetArea);
+    W()->timelineAct->trigger();
+    EXPECT_FALSE(dock->isVisible());
+    W()->timelineAct->trigger();
+    ASSERT_TRUE(dock->isVisible());
+
+    {
+        CoutCapture quiet;
+        W()->setUndoAct->trigger();
+    }
+    ASSERT_EQ(dock->m_vecLabels.size(), 1);
+    EXPECT_TRUE(dock->m_vecLabels[0]->m_bHighlighted);
+
+    // The user picks a preset: the shown result is no saved point.
+    HDRPresetsDockWidget* presets = W()->m_pPresetsDockWidget;
+    ASSERT_GE(presets->m_PresetGroupBoxes.size(), 2);
+    HDRPresetGroupBox* tile = presets->m_PresetGroupBoxes.last();
+    if (tile->m_pPostProcessing == W()->m_pCurrentPostProcessing) tile = presets->m_PresetGroupBoxes.first();
+    {
+        CoutCapture quiet;
+        QTest::mouseClick(tile->m_pImageLabel, Qt::LeftButton);
+    }
+    ASSERT_EQ(W()->m_pCurrentPostProcessing, tile->m_pPostProcessing);
+    EXPECT_GT(W()->m_iPostProcessingRuns, 3);
+    EXPECT_FALSE(dock->m_vecLabels[0]->m_bHighlighted);
+
+    // Loading the old point keeps the present result as a new point first.
+    {
+        CoutCapture quiet;
+        QTest::mouseClick(dock->m_vecLoadButtons[0], Qt::LeftButton);
+    }
+    ASSERT_EQ(dock->m_vecLabels.size(), 2);
+    EXPECT_TRUE(QFileInfo(User("temp1/undo.brivexProject")).isFile());
+    EXPECT_TRUE(dock->m_vecLabels[0]->m_bHighlighted);
+    EXPECT_FALSE(dock->m_vecLabels[1]->m_bHighlighted);
+    EXPECT_EQ(dock->m_iCurrentLevel, 1);
+}
+
+TEST_F(ProjectTest, RawEntryOfTheEditMenuAndItsShortcutOpenTheRawWindowOnThePhoto)
+{
+    // Without a picture the entry is off.
+    {
+        QMenu* edit = W()->editMenu;
+        QMenuBar* bar = W()->menuBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(edit->menuAction()).center());
+        ASSERT_TRUE(QTest::qWaitFor([edit] { return edit->isVisible(); }));
+        EXPECT_FALSE(W()->rawModuleAct->isEnabled());
+        edit->close();
+    }
+    OpenPhoto();
+    EXPECT_EQ(W()->rawModuleAct->shortcut(), QKeySequence(QStringLiteral("Ctrl+R")));
+    QStringList seen;
+    auto answer = [&seen](GUI::SModalRequest& q) {
+        ASSERT_NE(q.m_pDialog, nullptr);
+        seen << q.m_pDialog->windowTitle();
+        q.m_pDialog->reject();
+    };
+    GUI::PushModalAnswer(answer);
+    {
+        CoutCapture quiet;
+        ChooseFromMenu(W(), W()->editMenu, W()->rawModuleAct);
+    }
+    GUI::PushModalAnswer(answer);
+    {
+        CoutCapture quiet;
+        // The RAW window took the focus; the key goes to the main window again.
+        QApplication::setActiveWindow(W());
+        QTest::keyClick(W(), Qt::Key_R, Qt::ControlModifier);
+    }
+    EXPECT_EQ(seen, QStringList({"Raw Adjust Window", "Raw Adjust Window"}));
+    EXPECT_EQ(GUI::PendingModalAnswers(), 0);
 }
 
 TEST_F(ProjectTest, TimelineScreenshot)

@@ -8,6 +8,8 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
@@ -25,6 +27,7 @@
 #include "gui/batch/info/smallwindows.h"
 #include "gui/views/comparedock.h"
 #include "gui/foundation/helper.h"
+#include "gui/tools/toolwindows.h"
 #include "gui/foundation/modalseam.h"
 #include "gui/foundation/presetpreviewpause.h"
 #include "gui/foundation/runtimestate.h"
@@ -300,6 +303,28 @@ TEST_F(ViewHelpTest, WelcomeWindowShowsOnceAndKeepsTheChoice)
     EXPECT_EQ(s.value("ShowAlways"), QVariant(true));
 }
 
+TEST_F(ViewHelpTest, WelcomeEntryOfTheInformationMenuOpensTheWindowEveryTime)
+{
+    HDRMainWindow* w = Make(true);
+    HDRWelcomeWindow* pWelcome = w->m_pWelcomeWindow;
+    ASSERT_NE(pWelcome, nullptr);
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        QMenuBar* bar = w->menuBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(w->infoMenu->menuAction()).center());
+        ASSERT_TRUE(QTest::qWaitFor([w] { return w->infoMenu->isVisible(); }));
+        const QRect r = w->infoMenu->actionGeometry(w->welcomeAct);
+        ASSERT_FALSE(r.isEmpty());
+        QTest::mouseMove(w->infoMenu, r.center());
+        QTest::mouseClick(w->infoMenu, Qt::LeftButton, {}, r.center());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(pWelcome));
+        EXPECT_FALSE(pWelcome->isModal());
+        QTest::mouseClick(pWelcome->m_pCloseButton, Qt::LeftButton);
+        EXPECT_FALSE(pWelcome->isVisible());
+    }
+    EXPECT_TRUE(w->m_bWelcomeShown);
+}
+
 TEST_F(ViewHelpTest, HistogramActionsStayEqualWithTheDock)
 {
     HDRMainWindow* w = Make(true);
@@ -336,6 +361,7 @@ TEST_F(ViewHelpTest, DockActionsFollowTheirDocks)
         {"exif", w->showExifAct, w->m_pExifDock, "m_iExifViewed"},
         {"info", w->infoAct, w->m_pInfoDockWidget, nullptr},
         {"compare", w->compareWindowAct, w->m_pCompareDock, "m_iCompareWindowViewed"},
+        {"timeline", w->timelineAct, w->m_pTimelineDock, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.m_pName);

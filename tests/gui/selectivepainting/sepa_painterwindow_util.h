@@ -16,7 +16,7 @@ protected:
     {
         MainWindowTest::SetUp();
         ASSERT_NO_FATAL_FAILURE(OpenSeries(PhotoFile(240, 180)));
-        m_pPainter = std::make_unique<CSelectivePainter>(m_pHost.get(), nullptr);
+        m_pPainter = std::make_unique<CSelectivePainter>(m_pHost, nullptr);
         m_pPainter->resize(1500, 950);
         m_pPainter->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pPainter.get()));

@@ -63,7 +63,7 @@ protected:
     void SetUp() override
     {
         MainWindowTest::SetUp();
-        m_pSelector = std::make_unique<CSePa_Selector>(m_pHost.get(), nullptr);
+        m_pSelector = std::make_unique<CSePa_Selector>(m_pHost, nullptr);
         m_pSelector->resize(900, 760);
         m_pSelector->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pSelector.get()));

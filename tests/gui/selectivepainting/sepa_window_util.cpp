@@ -69,7 +69,8 @@ void MainWindowTest::SetUp()
         m_unanswered << (r.m_pDialog ? r.m_pDialog->windowTitle() : r.m_strCaption);
     });
     m_pWindow = std::make_unique<HDRMainWindow>(-1, QString(), QStringLiteral("Linux (x64 Client)"));
-    m_pHost = std::make_unique<CSePa_MainWindowHost>(m_pWindow.get());
+    m_pHost = m_pWindow->m_pSePaHost;
+    ASSERT_NE(m_pHost, nullptr);
     // The user asked for the safety questions.
     m_pWindow->m_pOptionsWindow->m_pAutoSafeBoxCheckBox->setChecked(true);
     // The painter's texture set starts empty in every test.
@@ -80,7 +81,7 @@ void MainWindowTest::TearDown()
 {
     EXPECT_EQ(GUI::PendingModalAnswers(), 0);
     GUI::ClearModalAnswers();
-    m_pHost.reset();
+    m_pHost = nullptr;
     delete m_pWindow->m_pExposureSeries;
     m_pWindow->m_pExposureSeries = nullptr;
     m_pWindow.reset();

@@ -1,6 +1,6 @@
 #pragma once
 // A real main window holding a real photo as its series, the selective
-// painter's host made from it, and the modal seam in answering mode.
+// painter's host it made, and the modal seam in answering mode.
 #include <gtest/gtest.h>
 
 #include <QPointer>
@@ -50,7 +50,8 @@ protected:
     QString SlotFile(int iSlot) const;
 
     std::unique_ptr<HDRMainWindow> m_pWindow;
-    std::unique_ptr<CSePa_MainWindowHost> m_pHost;
+    // The window's own host for the painter.
+    ISePa_Host* m_pHost = nullptr;
     QStringList m_unanswered;
 
 private:
