@@ -4457,6 +4457,10 @@
         <translation>Bilddaten-Browser...</translation>
     </message>
     <message>
+        <source>Bilder laden</source>
+        <translation>Bilder laden</translation>
+    </message>
+    <message>
         <source>Bildfunktionen</source>
         <translation>Bildfunktionen</translation>
     </message>
@@ -4809,6 +4813,10 @@
         <translation>Homepage</translation>
     </message>
     <message>
+        <source>Nicht alle Bilddateien konnten vollständig gelesen werden:</source>
+        <translation>Nicht alle Bilddateien konnten vollständig gelesen werden:</translation>
+    </message>
+    <message>
         <source>Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar.</source>
         <translation>Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar.</translation>
     </message>
@@ -4883,6 +4891,10 @@
     <message>
         <source>Projektversion ist nicht kompatibel.</source>
         <translation>Projektversion ist nicht kompatibel.</translation>
+    </message>
+    <message>
+        <source>RAW-Entwicklung...</source>
+        <translation>RAW-Entwicklung...</translation>
     </message>
     <message>
         <source>Rahmenfarbe: Ambient</source>
@@ -5127,6 +5139,10 @@
     <message>
         <source>Werkzeugleiste</source>
         <translation>Werkzeugleiste</translation>
+    </message>
+    <message>
+        <source>Willkommensfenster...</source>
+        <translation>Willkommensfenster...</translation>
     </message>
     <message>
         <source>Wollen Sie Ihre aktuellen Bearbeitungsstand verwerfen?</source>
@@ -10017,6 +10033,10 @@
     <message>
         <source>[Menu]showHistogramMenuAct</source>
         <translation>Histogramm</translation>
+    </message>
+    <message>
+        <source>[Menu]welcomeAct</source>
+        <translation>Willkommensfenster</translation>
     </message>
     <message>
         <source>[Other]zoomActualSize</source>

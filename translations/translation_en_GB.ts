@@ -4457,6 +4457,10 @@
         <translation>Image data browser...</translation>
     </message>
     <message>
+        <source>Bilder laden</source>
+        <translation>Loading images</translation>
+    </message>
+    <message>
         <source>Bildfunktionen</source>
         <translation>Image functions</translation>
     </message>
@@ -4809,6 +4813,10 @@
         <translation>Homepage</translation>
     </message>
     <message>
+        <source>Nicht alle Bilddateien konnten vollständig gelesen werden:</source>
+        <translation>Not every image file could be read completely:</translation>
+    </message>
+    <message>
         <source>Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar.</source>
         <translation>Not enough memory available for cropping the image.</translation>
     </message>
@@ -4883,6 +4891,10 @@
     <message>
         <source>Projektversion ist nicht kompatibel.</source>
         <translation>Project version is not compatible.</translation>
+    </message>
+    <message>
+        <source>RAW-Entwicklung...</source>
+        <translation>RAW development...</translation>
     </message>
     <message>
         <source>Rahmenfarbe: Ambient</source>
@@ -5127,6 +5139,10 @@
     <message>
         <source>Werkzeugleiste</source>
         <translation>Toolbar</translation>
+    </message>
+    <message>
+        <source>Willkommensfenster...</source>
+        <translation>Welcome window...</translation>
     </message>
     <message>
         <source>Wollen Sie Ihre aktuellen Bearbeitungsstand verwerfen?</source>
@@ -9735,14 +9751,6 @@
         <source>im Browser anzeigen</source>
         <translation>show in browser</translation>
     </message>
-    <message>
-        <source>RAW-Entwicklung...</source>
-        <translation>RAW development...</translation>
-    </message>
-    <message>
-        <source>Willkommensfenster...</source>
-        <translation>Welcome window...</translation>
-    </message>
 </context>
 <context>
     <name>HDRShortcutWindow</name>
@@ -10027,6 +10035,10 @@
         <translation>Histogram</translation>
     </message>
     <message>
+        <source>[Menu]welcomeAct</source>
+        <translation>Welcome window</translation>
+    </message>
+    <message>
         <source>[Other]zoomActualSize</source>
         <translation>Actual size (100 %)</translation>
     </message>
@@ -10183,10 +10195,6 @@
     <message>
         <source>Zusatzfunktionen</source>
         <translation>Additional functions</translation>
-    </message>
-    <message>
-        <source>[Menu]welcomeAct</source>
-        <translation>Welcome window</translation>
     </message>
 </context>
 <context>

@@ -4457,6 +4457,10 @@
         <translation>Navigateur de données d'image...</translation>
     </message>
     <message>
+        <source>Bilder laden</source>
+        <translation>Chargement des images</translation>
+    </message>
+    <message>
         <source>Bildfunktionen</source>
         <translation>Fonctions d'image</translation>
     </message>
@@ -4809,6 +4813,10 @@
         <translation>Site web</translation>
     </message>
     <message>
+        <source>Nicht alle Bilddateien konnten vollständig gelesen werden:</source>
+        <translation>Certains fichiers d'image n'ont pas pu être lus entièrement :</translation>
+    </message>
+    <message>
         <source>Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar.</source>
         <translation>Mémoire insuffisante pour recadrer l'image.</translation>
     </message>
@@ -4883,6 +4891,10 @@
     <message>
         <source>Projektversion ist nicht kompatibel.</source>
         <translation>La version du projet n'est pas compatible.</translation>
+    </message>
+    <message>
+        <source>RAW-Entwicklung...</source>
+        <translation>Développement RAW...</translation>
     </message>
     <message>
         <source>Rahmenfarbe: Ambient</source>
@@ -5127,6 +5139,10 @@
     <message>
         <source>Werkzeugleiste</source>
         <translation>Barre d'outils</translation>
+    </message>
+    <message>
+        <source>Willkommensfenster...</source>
+        <translation>Fenêtre d'accueil...</translation>
     </message>
     <message>
         <source>Wollen Sie Ihre aktuellen Bearbeitungsstand verwerfen?</source>
@@ -10017,6 +10033,10 @@
     <message>
         <source>[Menu]showHistogramMenuAct</source>
         <translation>Histogramme</translation>
+    </message>
+    <message>
+        <source>[Menu]welcomeAct</source>
+        <translation>Fenêtre d'accueil</translation>
     </message>
     <message>
         <source>[Other]zoomActualSize</source>
