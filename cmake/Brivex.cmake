@@ -16,7 +16,10 @@ endif()
 
 # Two-core budget (DEVELOPERS.md): the Qt and GoogleTest headers are parsed
 # once per target, and test programs compile in chunks of several files.
-option(BRIVEX_PCH "Precompile the Qt and GoogleTest headers of the Qt libraries and test programs" ON)
+# Off by default: a header forced in front of every file makes Qt's keyword
+# macros ("slots", "signals") swallow plain names in engine headers, and
+# g++ 12 then reports std::string's inline copies as array-bounds errors.
+option(BRIVEX_PCH "Precompile the Qt and GoogleTest headers of the Qt libraries and test programs" OFF)
 # Off by default: most test folders still define equal helper names in
 # several files.
 option(BRIVEX_UNITY_TESTS "Compile each test program in unity chunks" OFF)
