@@ -220,9 +220,10 @@ TEST(ProgramStart, InstallerModeWritesOnlyTheLanguage)
 
 TEST(ProgramStart, LanguageFollowsTheSystemOrTheStoredChoice)
 {
-    // The program folder holds the German and British English translations.
+    // The program folder holds the German, British English and French translations.
     ASSERT_TRUE(QFile::exists(kBin + "/translations/translation_de_DE.qm"));
     ASSERT_TRUE(QFile::exists(kBin + "/translations/translation_en_GB.qm"));
+    ASSERT_TRUE(QFile::exists(kBin + "/translations/translation_fr_FR.qm"));
     struct Case
     {
         const char* m_pSystem;
@@ -230,7 +231,7 @@ TEST(ProgramStart, LanguageFollowsTheSystemOrTheStoredChoice)
         const char* m_pSelected;
     } cases[] = {
         {"de_CH.UTF-8", nullptr, "de_DE"}, {"pt_BR.UTF-8", nullptr, "en_GB"}, {"ja_JP.UTF-8", nullptr, "en_GB"},
-        {"de_DE.UTF-8", "xx", "en_GB"},    {"en_GB.UTF-8", "fr_FR", "de_DE"},
+        {"de_DE.UTF-8", "xx", "en_GB"},    {"en_GB.UTF-8", "fr_FR", "fr_FR"},
     };
     std::vector<std::unique_ptr<ProgramRun>> runs;
     for (const Case& c : cases) {
