@@ -209,11 +209,12 @@ TEST_F(DocumentTest, GettersFollowTheSizeModeAndTheWorkflowStep)
         EXPECT_EQ(w->GetResultPixmap().size(), expected);
     }
 
-    // The post-processing step without a stack: the engine's buffer at the
-    // series' size for the current image, nothing as processed image.
+    // The post-processing step without a stack: the engine's full-size slot,
+    // filled at the series' size, for the current image, nothing as
+    // processed image.
     Doc::SetPreviewSizeMode(false);
     ASSERT_EQ(CPostProcessing::SetImage(reinterpret_cast<uint16_t*>(s->m_pBuffer), s->m_iWidth, s->m_iHeight,
-                                        s->m_iWidth / 2, s->m_iHeight / 2, false),
+                                        s->m_iWidth, s->m_iHeight, false),
               0);
     w->m_pExposureSeriesDock->hide();
     int width = 0, height = 0;
