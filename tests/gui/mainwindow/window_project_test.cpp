@@ -34,6 +34,7 @@
 #include "engine/chain/mp_postprocessing.h"
 #include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
+#include "gui/raw/crawmodule.h"
 #include "gui/batch/exposurelabel.h"
 #include "gui/foundation/gui_slider.h"
 #include "gui/foundation/gui_combobox.h"
@@ -774,9 +775,7 @@ TEST_F(ProjectTest, TimelineShowsTheSavedPointUntilANewResultAndKeepsItBeforeLoa
     EXPECT_EQ(dock->m_iCurrentLevel, 1);
 }
 
-// Off: under a loaded ctest run the menu entry asked for the RAW window a
-// second time (an unanswered request); alone it passes. Still to be found.
-TEST_F(ProjectTest, DISABLED_RawEntryOfTheEditMenuAndItsShortcutOpenTheRawWindowOnThePhoto)
+TEST_F(ProjectTest, RawEntryOfTheEditMenuAndItsShortcutOpenTheRawWindowOnThePhoto)
 {
     // Without a picture the entry is off.
     {
@@ -793,6 +792,11 @@ TEST_F(ProjectTest, DISABLED_RawEntryOfTheEditMenuAndItsShortcutOpenTheRawWindow
     auto answer = [&seen](GUI::SModalRequest& q) {
         ASSERT_NE(q.m_pDialog, nullptr);
         seen << q.m_pDialog->windowTitle();
+        // The window ignores closing while its first preview is calculated
+        // (input is locked); a person sees the busy cursor and waits.
+        auto* raw = qobject_cast<CRawModule*>(q.m_pDialog);
+        ASSERT_NE(raw, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([raw] { return !raw->m_bInputLocked; }, 60000));
         q.m_pDialog->reject();
     };
     GUI::PushModalAnswer(answer);
