@@ -13,10 +13,12 @@
 #include <QTimer>
 
 #include <cmath>
+#include <cstring>
 
 #include "document/exposure.h"
 #include "document/project.h"
 #include "engine/chain/mp_postprocessing.h"
+#include "engine/kernels/mp_hdr_fusion32.h"
 #include "engine/mp_values.h"
 #include "gui/batch/window/batchrow.h"
 #include "gui/batch/window/batchwindow.h"
@@ -412,6 +414,42 @@ TEST_F(BatchRowTest, FusionOfOneTwoAndThreeImagesIsFiniteAndFullSize)
         FreeImage_Unload(bitmap);
         EXPECT_TRUE(CRuntimeState::instance()->m_bPreviewMode);
     }
+}
+
+TEST_F(BatchRowTest, ThirtyTwoBitResultFusesEveryImageOfTheRow)
+{
+    ShowWindowWithRows();
+    const auto& photos = Photos();
+    HDRBatchExposureWidget* row = AddRow(photos.bracket);
+    ASSERT_EQ(row->ImageCount(), 3);
+    row->PrepareRun();
+    row->DeleteSeries();
+    FIBITMAP* bitmap = nullptr;
+    OnWorker([&] { bitmap = row->CalculateHDR32Result(); });
+    ASSERT_NE(bitmap, nullptr);
+
+    // The fusion of the three files read at full size.
+    CRuntimeState::instance()->m_bPreviewMode = false;
+    FIBITMAP* expected = nullptr;
+    {
+        CExposureSeries series(true);
+        for (const QString& f : photos.bracket) ASSERT_TRUE(series.AddBatchExposure(LoadBatchExposure(f)));
+        expected = FreeImage_AllocateT(FIT_RGBF, series.m_iWidth, series.m_iHeight);
+        SMergeInput merge;
+        ASSERT_EQ(HDRBatchExposureWidget::FillFusionInput(series, expected, merge), 3);
+        ASSERT_EQ(MP_CalcHDRFusion32(&merge, 0, series.m_iHeight, 4), MP_SUCCESS);
+    }
+    CRuntimeState::instance()->m_bPreviewMode = true;
+    ASSERT_EQ(FreeImage_GetWidth(bitmap), FreeImage_GetWidth(expected));
+    ASSERT_EQ(FreeImage_GetHeight(bitmap), FreeImage_GetHeight(expected));
+    int differing = 0;
+    for (unsigned y = 0; y < FreeImage_GetHeight(bitmap); ++y)
+        if (std::memcmp(FreeImage_GetScanLine(bitmap, y), FreeImage_GetScanLine(expected, y),
+                        size_t(FreeImage_GetWidth(bitmap)) * sizeof(FIRGBF)) != 0)
+            ++differing;
+    EXPECT_EQ(differing, 0);
+    FreeImage_Unload(expected);
+    FreeImage_Unload(bitmap);
 }
 
 TEST_F(BatchRowTest, FusionSlotsHoldOnlyPicturesOfActiveExposures)
