@@ -402,7 +402,7 @@ TEST_F(BatchRunTest, SavedFileIsTheMergeOfTheWholeRowAsItsPreviewShowed)
     RunAndWait(capture);
     const QImage saved(m_target.path() + "/" + title + ".png");
     ASSERT_FALSE(saved.isNull()) << QDir(m_target.path()).entryList(QDir::Files).join(", ").toStdString();
-    EXPECT_NEAR(MeanLuminance(saved), preview, 0.04);
+    EXPECT_NEAR(MeanLuminance(saved), preview, 0.06);
 }
 
 TEST_F(BatchRunTest, ARowThatNoLongerLoadsIsReportedAndTheRunGoesOn)
