@@ -232,6 +232,29 @@ TEST_F(BatchListTest, OpenAsProjectClosesTheWindowAndTheMainWindowOpensTheFiles)
     EXPECT_EQ(m_pWindow->m_pExposureSeries->m_vecExposures[0]->m_strFilePath, p.bracket[1]);
 }
 
+TEST_F(BatchListTest, OpenAsProjectFromTheImageBrowserOpensTheSeries)
+{
+    const auto& p = Photos();
+    auto answer = [&](GUI::SModalRequest& r) {
+        if (r.m_pDialog != Batch()) {
+            auto* box = qobject_cast<QMessageBox*>(r.m_pDialog);
+            ASSERT_NE(box, nullptr);
+            QTest::mouseClick(box->buttons().first(), Qt::LeftButton);
+            return;
+        }
+        HDRBatchExposureWidget* row = NewRow({p.bracket[0], p.bracket[1]});
+        ASSERT_TRUE(ClickRowAction(row, TileCentre(row, 0), HDRBatchExposureWidget::tr("Als Projekt öffnen")));
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !Batch()->isVisible(); }, 5000));
+    };
+    GUI::PushModalAnswer(answer);
+    GUI::PushModalAnswer(answer);
+    m_pWindow->exposureSeriesBrowseAct->trigger();
+    GUI::ClearModalAnswers();
+    ASSERT_NE(m_pWindow->m_pExposureSeries, nullptr);
+    ASSERT_EQ(m_pWindow->m_pExposureSeries->m_vecExposures.size(), 2);
+    EXPECT_EQ(m_pWindow->m_pExposureSeries->m_vecExposures[0]->m_strFilePath, p.bracket[0]);
+}
+
 TEST_F(BatchListTest, ScreenshotOfRowsWithPreviews)
 {
     Open();
