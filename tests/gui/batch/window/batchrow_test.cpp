@@ -431,12 +431,19 @@ double MeanDifference(FIBITMAP* a, FIBITMAP* b)
     return sum / (3.0 * double(w) * double(h));
 }
 
-// The fusion of the files read at full size, in series order.
+// The fusion of the files read at full size, in series order. A run reads
+// its files at full quality (the scan's thumbnails decode fast).
 FIBITMAP* FuseFiles(const QStringList& files)
 {
     CRuntimeState::instance()->m_bPreviewMode = false;
     CExposureSeries series(true);
-    for (const QString& f : files) EXPECT_TRUE(series.AddBatchExposure(LoadBatchExposure(f)));
+    for (const QString& f : files) {
+        FIBITMAP* pBitmap = HDRMainWindowBase::FiLoadU(FIF_JPEG, f, JPEG_ACCURATE | JPEG_EXIFROTATE);
+        auto* pExposure = new CExposureBatch();
+        EXPECT_TRUE(pBitmap && pExposure->LoadFromFile(f, pBitmap) && pExposure->Prepare(pBitmap, -1.0f));
+        if (pBitmap) FreeImage_Unload(pBitmap);
+        EXPECT_TRUE(series.AddBatchExposure(pExposure));
+    }
     FIBITMAP* bitmap = FreeImage_AllocateT(FIT_RGBF, series.m_iWidth, series.m_iHeight);
     SMergeInput merge;
     EXPECT_EQ(HDRBatchExposureWidget::FillFusionInput(series, bitmap, merge), int(files.size()));
@@ -461,10 +468,8 @@ TEST_F(BatchRowTest, ThirtyTwoBitResultFusesEveryImageOfTheRow)
     FIBITMAP* first = FuseFiles({photos.bracket[0]});
     ASSERT_EQ(FreeImage_GetWidth(bitmap), FreeImage_GetWidth(all));
     ASSERT_EQ(FreeImage_GetHeight(bitmap), FreeImage_GetHeight(all));
-    // Decoders may differ in the last bit; the row's first file alone is far off.
-    const double toAll = MeanDifference(bitmap, all);
-    const double toFirst = MeanDifference(bitmap, first);
-    EXPECT_LT(toAll * 10.0, toFirst) << toAll << " " << toFirst;
+    EXPECT_LT(MeanDifference(bitmap, all), 1e-6);
+    EXPECT_GT(MeanDifference(bitmap, first), 0.05);
     FreeImage_Unload(first);
     FreeImage_Unload(all);
     FreeImage_Unload(bitmap);

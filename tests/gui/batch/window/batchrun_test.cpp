@@ -380,21 +380,24 @@ double MeanLuminance(const QImage& image)
 
 TEST_F(BatchRunTest, SavedFileIsTheMergeOfTheWholeRowAsItsPreviewShowed)
 {
+    // Two of the three are darker than middle grey: the merge is based on the
+    // brighter of those, the row's second file, not on its first.
     const QString d = m_source.path();
     const char* time = "2024:05:01 10:00:0%1";
     for (int i = 0; i < 3; ++i)
-        WritePhoto(Nature("Aqua.jpg"), d + QStringLiteral("/s%1.jpg").arg(i + 1), 240, 160, std::pow(2.0f, float(i - 1)),
+        WritePhoto(Nature("Aqua.jpg"), d + QStringLiteral("/s%1.jpg").arg(i + 1), 240, 160, std::pow(2.0f, float(i - 2)),
                    QString::fromLatin1(time).arg(i + 1));
     Open();
     Scan(d);
     ASSERT_EQ(Batch()->m_Rows.size(), 1);
     HDRBatchExposureWidget* row = Batch()->m_Rows[0];
     ASSERT_EQ(row->ImageCount(), 3);
+    ASSERT_TRUE(row->m_pSeries->m_vecExposures[0]->m_strFilePath.endsWith("/s1.jpg"));
     const QString title = row->title();
     const double preview = MeanLuminance(row->m_pPreviewLabel->pixmap().toImage());
-    const double darkest = MeanLuminance(QImage(d + "/s1.jpg"));
+    const double first = MeanLuminance(QImage(d + "/s1.jpg"));
     // The row's first file alone would be told apart.
-    ASSERT_GT(std::fabs(preview - darkest), 0.1) << preview << " " << darkest;
+    ASSERT_GT(std::fabs(preview - first), 0.1) << preview << " " << first;
 
     Batch()->m_pTargetLineEdit->setText(m_target.path());
     SelectFormat(".png");
@@ -402,7 +405,7 @@ TEST_F(BatchRunTest, SavedFileIsTheMergeOfTheWholeRowAsItsPreviewShowed)
     RunAndWait(capture);
     const QImage saved(m_target.path() + "/" + title + ".png");
     ASSERT_FALSE(saved.isNull()) << QDir(m_target.path()).entryList(QDir::Files).join(", ").toStdString();
-    EXPECT_NEAR(MeanLuminance(saved), preview, 0.06);
+    EXPECT_NEAR(MeanLuminance(saved), preview, 0.04);
 }
 
 TEST_F(BatchRunTest, ARowThatNoLongerLoadsIsReportedAndTheRunGoesOn)
