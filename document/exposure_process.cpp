@@ -254,11 +254,13 @@ bool CExposureBatch::Process(FIBITMAP** ppBitmap, float fPreviewLuminance)
     if (!AllocateBuffers()) return false;
     ConvertFiBitmapToRGB48(bitmap, m_pBuffer, true);
     ApplyRawAutoAdjustments(fPreviewLuminance);
+    // The small picture is filled at full size too: the luminance that orders
+    // a row and the merge's preview pass read it.
+    MP_ResizeRGB48Simple(static_cast<float>(m_iPreviewWidth), static_cast<float>(m_iPreviewHeight),
+                         static_cast<float>(m_iPreviewWidth), static_cast<float>(m_iWidth),
+                         static_cast<float>(m_iHeight), 0.0f, 0.0f, static_cast<float>(m_iWidth),
+                         static_cast<float>(m_iHeight), m_pBuffer, m_pPreviewBuffer);
     if (Doc::PreviewSizeMode()) {
-        MP_ResizeRGB48Simple(static_cast<float>(m_iPreviewWidth), static_cast<float>(m_iPreviewHeight),
-                             static_cast<float>(m_iPreviewWidth), static_cast<float>(m_iWidth),
-                             static_cast<float>(m_iHeight), 0.0f, 0.0f, static_cast<float>(m_iWidth),
-                             static_cast<float>(m_iHeight), m_pBuffer, m_pPreviewBuffer);
         std::free(m_pBuffer);
         m_pBuffer = nullptr;
     }

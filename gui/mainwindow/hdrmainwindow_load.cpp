@@ -239,11 +239,16 @@ void HDRMainWindow::exposureSeriesBrowse()
     if (!m_pBatchWindow) return;
     m_pBatchWindow->SetBrowserMode(true);
     m_pBatchWindow->SetHDR32Mode(false);
+    m_pBatchWindow->m_ChosenExposures.clear();
     m_pBatchWindow->m_ChosenFiles.clear();
     GUI::ExecDialog(m_pBatchWindow);
     MP_ClearBuffer();
+    // "Open as project" hands back a checked list, other choices plain paths.
+    VecSExp exposures = m_pBatchWindow->m_ChosenExposures;
     const QStringList chosen = m_pBatchWindow->m_ChosenFiles;
-    if (!chosen.isEmpty()) {
+    if (!exposures.isEmpty()) {
+        loadExposureLatitudeVecSExp(exposures, true);
+    } else if (!chosen.isEmpty()) {
         loadExposureLatitude(chosen, true);
     } else {
         if (saveProjectAct) saveProjectAct->setEnabled(false);

@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "document/exposure.h"
+#include "document/imageloader.h"
 #include "engine/chain/mp_postprocessing.h"
 #include "engine/kernels/mp_hdr_fusion32.h"
 #include "engine/mp_types.h"
@@ -90,8 +92,27 @@ std::unique_ptr<CExposureSeries> HDRBatchExposureWidget::LoadRunSeries()
     pSeries->m_strOperatorName = m_strRunKernel;
     std::memcpy(pSeries->m_fOperatorParams, m_fRunParams, sizeof(m_fRunParams));
     SendProgressText(ePS_BATCH, tr("Bildvorbereitung") + ": " + m_strRunTitle, 0);
-    VecSExp files = m_RunFiles;
-    pSeries->LoadImages(files);
+    // Every image of the row, grown into the series as the scan grew the
+    // preview's; loading through the document's path would keep only one.
+    CImageLoader loader;
+    for (const SExp& file : m_RunFiles) loader.AddFile(file.m_strFilePath, true);
+    loader.Run();
+    for (qsizetype k = 0; k < loader.m_vecBitmaps.size() && k < m_RunFiles.size(); ++k) {
+        FIBITMAP* pBitmap = loader.m_vecBitmaps[k];
+        loader.m_vecBitmaps[k] = nullptr;
+        if (!pBitmap) continue;
+        pBitmap = CExposureSeries::RescaleBitmap(pBitmap, -1.0f, -1, -1);
+        // An image that no longer has the row's size would be merged out of bounds.
+        const bool bFits = pSeries->m_vecExposures.isEmpty() || (int(FreeImage_GetWidth(pBitmap)) == pSeries->m_iWidth &&
+                                                                 int(FreeImage_GetHeight(pBitmap)) == pSeries->m_iHeight);
+        auto* pExposure = new CExposureBatch();
+        if (!bFits || !pExposure->LoadFromFile(m_RunFiles[k].m_strFilePath, pBitmap) ||
+            !pExposure->Prepare(pBitmap, loader.m_vecPreviewLuminance.value(k, -1.0f)) ||
+            !pSeries->AddBatchExposure(pExposure))
+            delete pExposure;
+        FreeImage_Unload(pBitmap);
+    }
+    if (!pSeries->m_vecExposures.isEmpty()) pSeries->CalcHDR(false, true);
     m_iRunWidth = pSeries->m_iWidth;
     m_iRunHeight = pSeries->m_iHeight;
     if (pSeries->m_vecExposures.isEmpty() || !pSeries->m_pBuffer) {

@@ -10,10 +10,15 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextEdit>
+#include <QTimer>
 
 #include "document/exposure.h"
+#include "document/exposureseries.h"
 #include "gui/batch/window/batchrow.h"
 #include "gui/batch/window/batchwindow.h"
+#include "gui/foundation/progressthread.h"
+#include "gui/foundation/progresswindow.h"
 #include "gui/mainwindow/hdrmainwindow.h"
 #include "tests/common/gui_test_util.h"
 #include "tests/gui/batch/window/batch_test_util.h"
@@ -230,6 +235,45 @@ TEST_F(BatchListTest, OpenAsProjectClosesTheWindowAndTheMainWindowOpensTheFiles)
     ASSERT_NE(m_pWindow->m_pExposureSeries, nullptr);
     ASSERT_FALSE(m_pWindow->m_pExposureSeries->m_vecExposures.isEmpty());
     EXPECT_EQ(m_pWindow->m_pExposureSeries->m_vecExposures[0]->m_strFilePath, p.bracket[1]);
+}
+
+TEST_F(BatchListTest, OpenAsProjectFromTheImageBrowserOpensTheSeries)
+{
+    const auto& p = Photos();
+    auto answer = [&](GUI::SModalRequest& r) {
+        if (r.m_pDialog != Batch()) {
+            auto* box = qobject_cast<QMessageBox*>(r.m_pDialog);
+            ASSERT_NE(box, nullptr);
+            QTest::mouseClick(box->buttons().first(), Qt::LeftButton);
+            return;
+        }
+        HDRBatchExposureWidget* row = NewRow({p.bracket[1], p.bracket[0]});
+        ASSERT_TRUE(ClickRowAction(row, TileCentre(row, 0), HDRBatchExposureWidget::tr("Als Projekt öffnen")));
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !Batch()->isVisible(); }, 5000));
+    };
+    GUI::PushModalAnswer(answer);
+    GUI::PushModalAnswer(answer);
+    // The document takes one image: the row's second is refused as an error,
+    // and the progress window waits until the user goes on.
+    QString log;
+    const HDRProgressWindow* answered = nullptr;
+    QTimer goOn;
+    QObject::connect(&goOn, &QTimer::timeout, [&] {
+        HDRProgressThread* t = g_pCurrentProgressThread;
+        if (!t || !t->m_pWindow || t->m_pWindow->m_pContinueButton->isHidden() || t->m_pWindow == answered) return;
+        answered = t->m_pWindow;
+        log = t->m_pWindow->m_pLog->toPlainText();
+        QTest::mouseClick(t->m_pWindow->m_pContinueButton, Qt::LeftButton);
+    });
+    goOn.start(20);
+    m_pWindow->exposureSeriesBrowseAct->trigger();
+    goOn.stop();
+    GUI::ClearModalAnswers();
+    EXPECT_TRUE(log.contains(CExposureSeries::tr("Es konnten nicht alle Bilder geladen werden."))) << log.toStdString();
+    ASSERT_NE(m_pWindow->m_pExposureSeries, nullptr);
+    ASSERT_EQ(m_pWindow->m_pExposureSeries->m_vecExposures.size(), 1);
+    // The row's first image in its order, the darker one.
+    EXPECT_EQ(m_pWindow->m_pExposureSeries->m_vecExposures[0]->m_strFilePath, p.bracket[0]);
 }
 
 TEST_F(BatchListTest, ScreenshotOfRowsWithPreviews)

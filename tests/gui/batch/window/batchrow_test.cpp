@@ -13,10 +13,12 @@
 #include <QTimer>
 
 #include <cmath>
+#include <cstring>
 
 #include "document/exposure.h"
 #include "document/project.h"
 #include "engine/chain/mp_postprocessing.h"
+#include "engine/kernels/mp_hdr_fusion32.h"
 #include "engine/mp_values.h"
 #include "gui/batch/window/batchrow.h"
 #include "gui/batch/window/batchwindow.h"
@@ -412,6 +414,65 @@ TEST_F(BatchRowTest, FusionOfOneTwoAndThreeImagesIsFiniteAndFullSize)
         FreeImage_Unload(bitmap);
         EXPECT_TRUE(CRuntimeState::instance()->m_bPreviewMode);
     }
+}
+
+// Mean absolute difference of two RGBF bitmaps of one size.
+double MeanDifference(FIBITMAP* a, FIBITMAP* b)
+{
+    double sum = 0.0;
+    const unsigned w = FreeImage_GetWidth(a), h = FreeImage_GetHeight(a);
+    for (unsigned y = 0; y < h; ++y) {
+        const auto* la = reinterpret_cast<const FIRGBF*>(FreeImage_GetScanLine(a, y));
+        const auto* lb = reinterpret_cast<const FIRGBF*>(FreeImage_GetScanLine(b, y));
+        for (unsigned x = 0; x < w; ++x)
+            sum += std::fabs(la[x].red - lb[x].red) + std::fabs(la[x].green - lb[x].green) +
+                   std::fabs(la[x].blue - lb[x].blue);
+    }
+    return sum / (3.0 * double(w) * double(h));
+}
+
+// The fusion of the files read at full size, in series order. A run reads
+// its files at full quality (the scan's thumbnails decode fast).
+FIBITMAP* FuseFiles(const QStringList& files)
+{
+    CRuntimeState::instance()->m_bPreviewMode = false;
+    CExposureSeries series(true);
+    for (const QString& f : files) {
+        FIBITMAP* pBitmap = HDRMainWindowBase::FiLoadU(FIF_JPEG, f, JPEG_ACCURATE | JPEG_EXIFROTATE);
+        auto* pExposure = new CExposureBatch();
+        EXPECT_TRUE(pBitmap && pExposure->LoadFromFile(f, pBitmap) && pExposure->Prepare(pBitmap, -1.0f));
+        if (pBitmap) FreeImage_Unload(pBitmap);
+        EXPECT_TRUE(series.AddBatchExposure(pExposure));
+    }
+    FIBITMAP* bitmap = FreeImage_AllocateT(FIT_RGBF, series.m_iWidth, series.m_iHeight);
+    SMergeInput merge;
+    EXPECT_EQ(HDRBatchExposureWidget::FillFusionInput(series, bitmap, merge), int(files.size()));
+    EXPECT_EQ(MP_CalcHDRFusion32(&merge, 0, series.m_iHeight, 4), MP_SUCCESS);
+    CRuntimeState::instance()->m_bPreviewMode = true;
+    return bitmap;
+}
+
+TEST_F(BatchRowTest, ThirtyTwoBitResultFusesEveryImageOfTheRow)
+{
+    ShowWindowWithRows();
+    const auto& photos = Photos();
+    HDRBatchExposureWidget* row = AddRow(photos.bracket);
+    ASSERT_EQ(row->ImageCount(), 3);
+    row->PrepareRun();
+    row->DeleteSeries();
+    FIBITMAP* bitmap = nullptr;
+    OnWorker([&] { bitmap = row->CalculateHDR32Result(); });
+    ASSERT_NE(bitmap, nullptr);
+
+    FIBITMAP* all = FuseFiles(photos.bracket);
+    FIBITMAP* first = FuseFiles({photos.bracket[0]});
+    ASSERT_EQ(FreeImage_GetWidth(bitmap), FreeImage_GetWidth(all));
+    ASSERT_EQ(FreeImage_GetHeight(bitmap), FreeImage_GetHeight(all));
+    EXPECT_LT(MeanDifference(bitmap, all), 1e-6);
+    EXPECT_GT(MeanDifference(bitmap, first), 0.05);
+    FreeImage_Unload(first);
+    FreeImage_Unload(all);
+    FreeImage_Unload(bitmap);
 }
 
 TEST_F(BatchRowTest, FusionSlotsHoldOnlyPicturesOfActiveExposures)

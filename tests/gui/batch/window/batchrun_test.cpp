@@ -365,6 +365,49 @@ TEST_F(BatchRunTest, RunSavesEachActiveRowEnlargedWithoutOverwriting)
     EXPECT_EQ(Batch()->m_pProgressThread, nullptr);
 }
 
+// Mean of 0.299 R + 0.587 G + 0.114 B over the picture, 0..1.
+double MeanLuminance(const QImage& image)
+{
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    double sum = 0.0;
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        for (int x = 0; x < rgb.width(); ++x)
+            sum += 0.299 * qRed(line[x]) + 0.587 * qGreen(line[x]) + 0.114 * qBlue(line[x]);
+    }
+    return rgb.isNull() ? -1.0 : sum / (255.0 * double(rgb.width()) * double(rgb.height()));
+}
+
+TEST_F(BatchRunTest, SavedFileIsTheMergeOfTheWholeRowAsItsPreviewShowed)
+{
+    // Two of the three are darker than middle grey: the merge is based on the
+    // brighter of those, the row's second file, not on its first.
+    const QString d = m_source.path();
+    const char* time = "2024:05:01 10:00:0%1";
+    for (int i = 0; i < 3; ++i)
+        WritePhoto(Nature("Aqua.jpg"), d + QStringLiteral("/s%1.jpg").arg(i + 1), 240, 160, std::pow(2.0f, float(i - 2)),
+                   QString::fromLatin1(time).arg(i + 1));
+    Open();
+    Scan(d);
+    ASSERT_EQ(Batch()->m_Rows.size(), 1);
+    HDRBatchExposureWidget* row = Batch()->m_Rows[0];
+    ASSERT_EQ(row->ImageCount(), 3);
+    ASSERT_TRUE(row->m_pSeries->m_vecExposures[0]->m_strFilePath.endsWith("/s1.jpg"));
+    const QString title = row->title();
+    const double preview = MeanLuminance(row->m_pPreviewLabel->pixmap().toImage());
+    const double first = MeanLuminance(QImage(d + "/s1.jpg"));
+    // The row's first file alone would be told apart.
+    ASSERT_GT(std::fabs(preview - first), 0.1) << preview << " " << first;
+
+    Batch()->m_pTargetLineEdit->setText(m_target.path());
+    SelectFormat(".png");
+    RunCapture capture;
+    RunAndWait(capture);
+    const QImage saved(m_target.path() + "/" + title + ".png");
+    ASSERT_FALSE(saved.isNull()) << QDir(m_target.path()).entryList(QDir::Files).join(", ").toStdString();
+    EXPECT_NEAR(MeanLuminance(saved), preview, 0.04);
+}
+
 TEST_F(BatchRunTest, ARowThatNoLongerLoadsIsReportedAndTheRunGoesOn)
 {
     SmallScenes(m_source.path(), 3);
