@@ -5,8 +5,13 @@
 #include <cstdlib>
 #include <vector>
 
+#include "engine/mp_simd.h"
+
 #ifdef __SSE2__
 #include <emmintrin.h>
+#endif
+#ifdef MP_AVX2_PATHS
+#include <immintrin.h>
 #endif
 
 #include "engine/imaging/mp_resize.h"
@@ -152,9 +157,44 @@ inline void rowSums(const uint16_t* p, const int32_t* dxs, const uint16_t* weigh
 #endif
 }
 
+#ifdef MP_AVX2_PATHS
+// The sums of all kernel rows for the 32 columns from x0 of row y, sixteen
+// samples a register. Integer sums are exact, so adding every row's products
+// straight into the running sums gives the same totals as rowSums row by row.
+// 256-bit unpacking works within each half, so the sums sit in the order
+// 0-3 8-11 | 4-7 12-15 until they are stored.
+MP_TARGET_AVX2 void blockSumsAVX2(const uint16_t* plane, int32_t w, const SparseKernel& k, int32_t x0, int32_t y,
+                                  uint32_t* Bi)
+{
+    const int32_t* dxs = k.dx.data();
+    const uint16_t* weights = k.weight.data();
+    __m256i a0 = _mm256_setzero_si256(), a1 = a0, a2 = a0, a3 = a0;
+    for (const SparseKernel::Row& row : k.rows) {
+        const uint16_t* p = plane + size_t(y + row.dy) * size_t(w) + size_t(x0);
+        const int32_t end = row.first + row.count;
+        for (int32_t e = row.first; e < end; ++e) {
+            const __m256i kv = _mm256_set1_epi16(int16_t(weights[e]));
+            const __m256i* q = reinterpret_cast<const __m256i*>(p + dxs[e]);
+            const __m256i v0 = _mm256_loadu_si256(q), v1 = _mm256_loadu_si256(q + 1);
+            const __m256i l0 = _mm256_mullo_epi16(v0, kv), h0 = _mm256_mulhi_epu16(v0, kv);
+            const __m256i l1 = _mm256_mullo_epi16(v1, kv), h1 = _mm256_mulhi_epu16(v1, kv);
+            a0 = _mm256_add_epi32(a0, _mm256_unpacklo_epi16(l0, h0));
+            a1 = _mm256_add_epi32(a1, _mm256_unpackhi_epi16(l0, h0));
+            a2 = _mm256_add_epi32(a2, _mm256_unpacklo_epi16(l1, h1));
+            a3 = _mm256_add_epi32(a3, _mm256_unpackhi_epi16(l1, h1));
+        }
+    }
+    __m256i* out = reinterpret_cast<__m256i*>(Bi);
+    _mm256_storeu_si256(out, _mm256_permute2x128_si256(a0, a1, 0x20));
+    _mm256_storeu_si256(out + 1, _mm256_permute2x128_si256(a0, a1, 0x31));
+    _mm256_storeu_si256(out + 2, _mm256_permute2x128_si256(a2, a3, 0x20));
+    _mm256_storeu_si256(out + 3, _mm256_permute2x128_si256(a2, a3, 0x31));
+}
+#endif
+
 // mp_deblur::blockGains over the sparse rows: the same row sums, added in the
 // same row order.
-void blockGains(const MP_DeblurJob& job, const DeconvJob& d, int32_t x0, int32_t y, float* gains)
+void blockGains(const MP_DeblurJob& job, const DeconvJob& d, int32_t x0, int32_t y, bool avx2, float* gains)
 {
     const int32_t w = job.width;
     const uint16_t* plane = job.lumPlane;
@@ -164,6 +204,11 @@ void blockGains(const MP_DeblurJob& job, const DeconvJob& d, int32_t x0, int32_t
     const bool floatSums = job.floatRowSums != 0;
     uint32_t Bi[kBlock] = {};
     float Bf[kBlock] = {};
+#ifdef MP_AVX2_PATHS
+    if (avx2 && !floatSums)
+        blockSumsAVX2(plane, w, k, x0, y, Bi);
+    else
+#endif
     for (const SparseKernel::Row& row : k.rows) {
         uint32_t rs[kBlock];
         rowSums(plane + size_t(y + row.dy) * w + x0, dxs + row.first, weights + row.first, row.count, rs);
@@ -172,6 +217,7 @@ void blockGains(const MP_DeblurJob& job, const DeconvJob& d, int32_t x0, int32_t
         else
             for (int32_t i = 0; i < kBlock; ++i) Bi[i] += rs[i];
     }
+    (void)avx2;
     float B[kBlock];
     for (int32_t i = 0; i < kBlock; ++i) B[i] = floatSums ? Bf[i] : float(Bi[i]);
     const size_t base = size_t(y) * w + x0;
@@ -190,12 +236,13 @@ void deconvRows(TaskFuncParams t)
     const MP_DeblurJob& job = *d.job;
     const int32_t channel = job.channel;
     const int32_t w = job.width, h = job.height, R = job.radius;
+    const bool avx2 = MP_UseAVX2();
     float gains[kBlock];
     for (int32_t y = MP_FirstRow(t); y < MP_EndRow(t); ++y) {
         const bool rowInside = y - R >= 0 && y + R <= h - 1;
         for (int32_t x0 = 0; x0 < w; x0 += kBlock) {
             if (rowInside && x0 - R >= 0 && x0 + kBlock - 1 + R <= w - 1) {
-                blockGains(job, d, x0, y, gains);
+                blockGains(job, d, x0, y, avx2, gains);
                 for (int32_t i = 0; i < kBlock; ++i)
                     mp_deblur::applyGain(job, channel, size_t(y) * w + x0 + i, gains[i]);
             } else {

@@ -9,8 +9,13 @@
 #include <mutex>
 #include <vector>
 
+#include "engine/mp_simd.h"
+
 #ifdef __SSE2__
 #include <emmintrin.h>
+#endif
+#ifdef MP_AVX2_PATHS
+#include <immintrin.h>
 #endif
 
 #include "engine/kernels/mp_nlm_core.h"
@@ -121,6 +126,52 @@ void meanFour(const MP_NLMBand& b, const float* const planes[3], int32_t width, 
         }
     }
     for (int32_t c = 0; c < 3; ++c) _mm_storeu_ps(nlm[c], _mm_div_ps(sp[c], sw[c]));
+}
+#endif
+
+#ifdef MP_AVX2_PATHS
+// meanFour for the eight pixels x .. x + 7: every lane takes the same steps
+// in the same order, so the same values. The weight indices are those of
+// MP_NLMWeightIndex: NaN and values from 65535 up give 65535, negatives 0.
+MP_TARGET_AVX2 void meanEight(const MP_NLMBand& b, const float* const planes[3], int32_t width, int32_t x,
+                              int32_t y, float nlm[3][8])
+{
+    constexpr int32_t kCells = 5;
+    const int32_t cdy[kCells] = {-1, 0, 0, 0, 1};
+    const int32_t cdx[kCells] = {0, -1, 0, 1, 0};
+    const ptrdiff_t W = width;
+    __m256 own[kCells][3];
+    __m256 cw[kCells];
+    for (int32_t k = 0; k < kCells; ++k) {
+        cw[k] = _mm256_set1_ps(b.cellWeight[k]);
+        for (int32_t c = 0; c < 3; ++c) own[k][c] = _mm256_loadu_ps(planes[c] + (y + cdy[k]) * W + x + cdx[k]);
+    }
+    const __m256 top = _mm256_set1_ps(65535.0f), zero = _mm256_setzero_ps();
+    __m256 sw[3] = {zero, zero, zero};
+    __m256 sp[3] = {zero, zero, zero};
+    const int32_t L = b.L;
+    for (int32_t ly = -L; ly <= L; ++ly) {
+        const int32_t lline = L - (ly < 0 ? -ly : ly);
+        for (int32_t lx = -lline; lx <= lline; ++lx) {
+            __m256 d[3] = {zero, zero, zero};
+#pragma GCC unroll 5
+            for (int32_t k = 0; k < kCells; ++k)
+#pragma GCC unroll 3
+                for (int32_t c = 0; c < 3; ++c) {
+                    const __m256 q = _mm256_loadu_ps(planes[c] + (y + ly + cdy[k]) * W + x + lx + cdx[k]);
+                    const __m256 t = _mm256_sub_ps(q, own[k][c]);
+                    d[c] = _mm256_add_ps(d[c], _mm256_mul_ps(cw[k], _mm256_mul_ps(t, t)));
+                }
+            for (int32_t c = 0; c < 3; ++c) {
+                // min takes its second operand when the first is NaN.
+                const __m256i i = _mm256_cvttps_epi32(_mm256_max_ps(_mm256_min_ps(d[c], top), zero));
+                const __m256 w = _mm256_i32gather_ps(g_SharedLUT, i, 4);
+                sw[c] = _mm256_add_ps(sw[c], w);
+                sp[c] = _mm256_add_ps(sp[c], _mm256_mul_ps(w, _mm256_loadu_ps(planes[c] + (y + ly) * W + x + lx)));
+            }
+        }
+    }
+    for (int32_t c = 0; c < 3; ++c) _mm256_storeu_ps(nlm[c], _mm256_div_ps(sp[c], sw[c]));
 }
 #endif
 
@@ -239,6 +290,9 @@ void sharpenBand(TaskFuncParams task)
             planes[c] = planar + size_t(c) * planeStride - ptrdiff_t(wf) * ptrdiff_t(width);
         const bool fourAtOnce = band.K == 1 && band.cells == 5;
 #endif
+#ifdef MP_AVX2_PATHS
+        const bool eightAtOnce = fourAtOnce && MP_UseAVX2();
+#endif
         for (int32_t y = ys; y < ye; ++y) {
             const size_t row = size_t(y) * rowSamples;
             rowContrast(work, width, height, y, sums.data(), contrast.data());
@@ -248,6 +302,16 @@ void sharpenBand(TaskFuncParams task)
             const bool rowInside = y >= r && y + r <= height - 1;
 #endif
             for (int32_t x = 0; x < width;) {
+#ifdef MP_AVX2_PATHS
+                if (eightAtOnce && rowInside && x >= r && x + 7 + r <= width - 1) {
+                    float eight[3][8];
+                    meanEight(band, planes, width, x, y, eight);
+                    for (int32_t i = 0; i < 8; ++i)
+                        for (int32_t c = 0; c < 3; ++c) means[size_t(x + i) * 3 + size_t(c)] = eight[c][i];
+                    x += 8;
+                    continue;
+                }
+#endif
 #ifdef __SSE2__
                 if (fourAtOnce && rowInside && x >= r && x + 3 + r <= width - 1) {
                     float four[3][4];
