@@ -48,6 +48,7 @@ struct SparseKernel {
     std::vector<Row> rows;
     std::vector<int32_t> dx;
     std::vector<uint16_t> weight;
+    std::vector<ptrdiff_t> offset;  // dy x width + dx of every entry, in row order
     bool usable = true;
 };
 
@@ -58,6 +59,7 @@ void buildSparse(const MP_DeblurJob& job, const mp_deblur::KernelRows& rows, Spa
     k.rows.clear();
     k.dx.clear();
     k.weight.clear();
+    k.offset.clear();
     k.usable = true;
     for (int32_t dy = rows.top; dy <= rows.bottom; ++dy) {
         const int32_t f = job.rowFirst[MP_DEBLUR_KERNEL_RADIUS + dy];
@@ -72,6 +74,7 @@ void buildSparse(const MP_DeblurJob& job, const mp_deblur::KernelRows& rows, Spa
             if (kr[dx] < 0 || kr[dx] > 65535) k.usable = false;
             k.dx.push_back(dx);
             k.weight.push_back(uint16_t(kr[dx]));
+            k.offset.push_back(ptrdiff_t(dy) * job.width + dx);
         }
         row.count = int32_t(k.dx.size()) - row.first;
         k.rows.push_back(row);
@@ -86,7 +89,7 @@ struct DeconvJob {
 
 // mp_deblur::gainFromSums for a block: the same single-precision steps, lane
 // by lane, so the compiler can run four lanes at once.
-void blockGainsFromSums(const MP_DeblurJob& job, const float* B, int32_t W, const uint16_t* plane,
+[[gnu::always_inline]] inline void blockGainsFromSums(const MP_DeblurJob& job, const float* B, int32_t W, const uint16_t* plane,
                         const uint16_t* detail, float* gains)
 {
     if (W <= 0) {
@@ -114,7 +117,7 @@ void blockGainsFromSums(const MP_DeblurJob& job, const float* B, int32_t W, cons
 
 // Row sums of one kernel row for the 32 columns from p: sum over the row's
 // entries of sample x weight, exact in 32 bits.
-inline void rowSums(const uint16_t* p, const int32_t* dxs, const uint16_t* weights, int32_t count, uint32_t* rs)
+[[gnu::always_inline]] inline void rowSums(const uint16_t* p, const int32_t* dxs, const uint16_t* weights, int32_t count, uint32_t* rs)
 {
 #ifdef __SSE2__
     // Four 32-bit sums per register, all 32 kept in registers: the low and
@@ -158,31 +161,29 @@ inline void rowSums(const uint16_t* p, const int32_t* dxs, const uint16_t* weigh
 }
 
 #ifdef MP_AVX2_PATHS
-// The sums of all kernel rows for the 32 columns from x0 of row y, sixteen
-// samples a register. Integer sums are exact, so adding every row's products
-// straight into the running sums gives the same totals as rowSums row by row.
-// 256-bit unpacking works within each half, so the sums sit in the order
-// 0-3 8-11 | 4-7 12-15 until they are stored.
+// The sums of all kernel entries for the 32 columns from x0 of row y,
+// sixteen samples a register. Integer sums are exact (modulo 2^32 alike), so
+// adding every entry's products straight into the running sums gives the
+// same totals as rowSums row by row. 256-bit unpacking works within each
+// half, so the sums sit in the order 0-3 8-11 | 4-7 12-15 until stored.
 MP_TARGET_AVX2 void blockSumsAVX2(const uint16_t* plane, int32_t w, const SparseKernel& k, int32_t x0, int32_t y,
                                   uint32_t* Bi)
 {
-    const int32_t* dxs = k.dx.data();
+    const ptrdiff_t* offsets = k.offset.data();
     const uint16_t* weights = k.weight.data();
+    const size_t entries = k.offset.size();
+    const uint16_t* p = plane + size_t(y) * size_t(w) + size_t(x0);
     __m256i a0 = _mm256_setzero_si256(), a1 = a0, a2 = a0, a3 = a0;
-    for (const SparseKernel::Row& row : k.rows) {
-        const uint16_t* p = plane + size_t(y + row.dy) * size_t(w) + size_t(x0);
-        const int32_t end = row.first + row.count;
-        for (int32_t e = row.first; e < end; ++e) {
-            const __m256i kv = _mm256_set1_epi16(int16_t(weights[e]));
-            const __m256i* q = reinterpret_cast<const __m256i*>(p + dxs[e]);
-            const __m256i v0 = _mm256_loadu_si256(q), v1 = _mm256_loadu_si256(q + 1);
-            const __m256i l0 = _mm256_mullo_epi16(v0, kv), h0 = _mm256_mulhi_epu16(v0, kv);
-            const __m256i l1 = _mm256_mullo_epi16(v1, kv), h1 = _mm256_mulhi_epu16(v1, kv);
-            a0 = _mm256_add_epi32(a0, _mm256_unpacklo_epi16(l0, h0));
-            a1 = _mm256_add_epi32(a1, _mm256_unpackhi_epi16(l0, h0));
-            a2 = _mm256_add_epi32(a2, _mm256_unpacklo_epi16(l1, h1));
-            a3 = _mm256_add_epi32(a3, _mm256_unpackhi_epi16(l1, h1));
-        }
+    for (size_t e = 0; e < entries; ++e) {
+        const __m256i kv = _mm256_set1_epi16(int16_t(weights[e]));
+        const __m256i* q = reinterpret_cast<const __m256i*>(p + offsets[e]);
+        const __m256i v0 = _mm256_loadu_si256(q), v1 = _mm256_loadu_si256(q + 1);
+        const __m256i l0 = _mm256_mullo_epi16(v0, kv), h0 = _mm256_mulhi_epu16(v0, kv);
+        const __m256i l1 = _mm256_mullo_epi16(v1, kv), h1 = _mm256_mulhi_epu16(v1, kv);
+        a0 = _mm256_add_epi32(a0, _mm256_unpacklo_epi16(l0, h0));
+        a1 = _mm256_add_epi32(a1, _mm256_unpackhi_epi16(l0, h0));
+        a2 = _mm256_add_epi32(a2, _mm256_unpacklo_epi16(l1, h1));
+        a3 = _mm256_add_epi32(a3, _mm256_unpackhi_epi16(l1, h1));
     }
     __m256i* out = reinterpret_cast<__m256i*>(Bi);
     _mm256_storeu_si256(out, _mm256_permute2x128_si256(a0, a1, 0x20));
@@ -194,7 +195,7 @@ MP_TARGET_AVX2 void blockSumsAVX2(const uint16_t* plane, int32_t w, const Sparse
 
 // mp_deblur::blockGains over the sparse rows: the same row sums, added in the
 // same row order.
-void blockGains(const MP_DeblurJob& job, const DeconvJob& d, int32_t x0, int32_t y, bool avx2, float* gains)
+[[gnu::always_inline]] inline void blockGains(const MP_DeblurJob& job, const DeconvJob& d, int32_t x0, int32_t y, bool avx2, float* gains)
 {
     const int32_t w = job.width;
     const uint16_t* plane = job.lumPlane;
@@ -229,14 +230,15 @@ void blockGains(const MP_DeblurJob& job, const DeconvJob& d, int32_t x0, int32_t
 // gives the same picture; whole rows let the tasks read memory in order
 // (blocks spread over all rows at a stride of n blocks kept the processor
 // from fetching ahead, and every task waited for every block).
-void deconvRows(TaskFuncParams t)
+template <bool kAvx2>
+[[gnu::always_inline]] inline void deconvRowsOn(TaskFuncParams t)
 {
     if (MP_UI_GetAbort()) return;
     const DeconvJob& d = *MP_GetPtr<const DeconvJob>(t, 6);
     const MP_DeblurJob& job = *d.job;
     const int32_t channel = job.channel;
     const int32_t w = job.width, h = job.height, R = job.radius;
-    const bool avx2 = MP_UseAVX2();
+    const bool avx2 = kAvx2;
     float gains[kBlock];
     for (int32_t y = MP_FirstRow(t); y < MP_EndRow(t); ++y) {
         const bool rowInside = y - R >= 0 && y + R <= h - 1;
@@ -257,7 +259,8 @@ void deconvRows(TaskFuncParams t)
 // Channel plane and gradient plane of rows first..end-1 in one pass: the
 // gradient reads the channel of the picture itself (rows y - 1 .. y + 1,
 // clamped), the same samples the channel plane holds.
-void channelAndGradientRows(TaskFuncParams t)
+template <bool kAvx2>
+[[gnu::always_inline]] inline void channelAndGradientRowsOn(TaskFuncParams t)
 {
     if (MP_UI_GetAbort()) return;
     const MP_DeblurJob& job = *MP_GetPtr<const MP_DeblurJob>(t, 6);
@@ -307,6 +310,31 @@ void channelAndGradientRows(TaskFuncParams t)
         std::swap(up, row);
         std::swap(row, down);
     }
+}
+
+// Both workers compiled twice: the AVX2 build also runs the plain loops
+// sixteen or eight lanes wide, with the same integer and float steps.
+void deconvRowsPlain(TaskFuncParams t) { deconvRowsOn<false>(t); }
+void channelAndGradientRowsPlain(TaskFuncParams t) { channelAndGradientRowsOn<false>(t); }
+#ifdef MP_AVX2_PATHS
+MP_TARGET_AVX2 void deconvRowsAVX2(TaskFuncParams t) { deconvRowsOn<true>(t); }
+MP_TARGET_AVX2 void channelAndGradientRowsAVX2(TaskFuncParams t) { channelAndGradientRowsOn<true>(t); }
+#endif
+
+void deconvRows(TaskFuncParams t)
+{
+#ifdef MP_AVX2_PATHS
+    if (MP_UseAVX2()) return deconvRowsAVX2(t);
+#endif
+    deconvRowsPlain(t);
+}
+
+void channelAndGradientRows(TaskFuncParams t)
+{
+#ifdef MP_AVX2_PATHS
+    if (MP_UseAVX2()) return channelAndGradientRowsAVX2(t);
+#endif
+    channelAndGradientRowsPlain(t);
 }
 
 }  // namespace
