@@ -167,7 +167,7 @@ struct DeconvJob {
 // same totals as rowSums row by row. 256-bit unpacking works within each
 // half, so the sums sit in the order 0-3 8-11 | 4-7 12-15 until stored.
 MP_TARGET_AVX2 void blockSumsAVX2(const uint16_t* plane, int32_t w, const SparseKernel& k, int32_t x0, int32_t y,
-                                  uint32_t* Bi)
+                                  float* B)
 {
     const ptrdiff_t* offsets = k.offset.data();
     const uint16_t* weights = k.weight.data();
@@ -185,11 +185,37 @@ MP_TARGET_AVX2 void blockSumsAVX2(const uint16_t* plane, int32_t w, const Sparse
         a2 = _mm256_add_epi32(a2, _mm256_unpacklo_epi16(l1, h1));
         a3 = _mm256_add_epi32(a3, _mm256_unpackhi_epi16(l1, h1));
     }
-    __m256i* out = reinterpret_cast<__m256i*>(Bi);
-    _mm256_storeu_si256(out, _mm256_permute2x128_si256(a0, a1, 0x20));
-    _mm256_storeu_si256(out + 1, _mm256_permute2x128_si256(a0, a1, 0x31));
-    _mm256_storeu_si256(out + 2, _mm256_permute2x128_si256(a2, a3, 0x20));
-    _mm256_storeu_si256(out + 3, _mm256_permute2x128_si256(a2, a3, 0x31));
+    // float(uint32) of each sum: both 16-bit halves convert exactly, so their
+    // sum is rounded once, as the plain conversion rounds.
+    const __m256i low16 = _mm256_set1_epi32(0xFFFF);
+    const __m256 scale = _mm256_set1_ps(65536.0f);
+    const __m256i sums[4] = {_mm256_permute2x128_si256(a0, a1, 0x20), _mm256_permute2x128_si256(a0, a1, 0x31),
+                             _mm256_permute2x128_si256(a2, a3, 0x20), _mm256_permute2x128_si256(a2, a3, 0x31)};
+    for (int32_t i = 0; i < 4; ++i) {
+        const __m256 hi = _mm256_cvtepi32_ps(_mm256_srli_epi32(sums[i], 16));
+        const __m256 lo = _mm256_cvtepi32_ps(_mm256_and_si256(sums[i], low16));
+        _mm256_storeu_ps(B + 8 * i, _mm256_add_ps(_mm256_mul_ps(hi, scale), lo));
+    }
+}
+
+// mp_deblur::applyGain of one channel for the 32 pixels from `pixel`: the
+// samples are gathered 32 bits wide and masked to 16, which reads the sample
+// after the last one (the block always has a pixel to its right).
+MP_TARGET_AVX2 void applyGainsAVX2(const MP_DeblurJob& job, int32_t channel, size_t pixel, const float* gains)
+{
+    const uint16_t* s = job.source + pixel * 3 + size_t(channel);
+    uint16_t* d = job.destination + pixel * 3 + size_t(channel);
+    const __m256i at = _mm256_setr_epi32(0, 3, 6, 9, 12, 15, 18, 21), low16 = _mm256_set1_epi32(0xFFFF);
+    const __m256 top = _mm256_set1_ps(65535.0f);
+    for (int32_t i = 0; i < kBlock; i += 8) {
+        const int* from = reinterpret_cast<const int*>(s + 3 * i);
+        const __m256i v = _mm256_and_si256(_mm256_i32gather_epi32(from, at, 2), low16);
+        // min(v, top) is v < top ? v : top, as std::min(65535.0f, v).
+        const __m256 g = _mm256_min_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(v), _mm256_loadu_ps(gains + i)), top);
+        alignas(32) int32_t out[8];
+        _mm256_store_si256(reinterpret_cast<__m256i*>(out), _mm256_cvttps_epi32(g));
+        for (int32_t j = 0; j < 8; ++j) d[3 * (i + j)] = uint16_t(out[j]);
+    }
 }
 #endif
 
@@ -203,24 +229,26 @@ MP_TARGET_AVX2 void blockSumsAVX2(const uint16_t* plane, int32_t w, const Sparse
     const int32_t* dxs = k.dx.data();
     const uint16_t* weights = k.weight.data();
     const bool floatSums = job.floatRowSums != 0;
-    uint32_t Bi[kBlock] = {};
-    float Bf[kBlock] = {};
+    float B[kBlock];
 #ifdef MP_AVX2_PATHS
-    if (avx2 && !floatSums)
-        blockSumsAVX2(plane, w, k, x0, y, Bi);
-    else
+    if (avx2 && !floatSums) {
+        blockSumsAVX2(plane, w, k, x0, y, B);
+    } else
 #endif
-    for (const SparseKernel::Row& row : k.rows) {
-        uint32_t rs[kBlock];
-        rowSums(plane + size_t(y + row.dy) * w + x0, dxs + row.first, weights + row.first, row.count, rs);
-        if (floatSums)
-            for (int32_t i = 0; i < kBlock; ++i) Bf[i] += float(rs[i]);
-        else
-            for (int32_t i = 0; i < kBlock; ++i) Bi[i] += rs[i];
+    {
+        uint32_t Bi[kBlock] = {};
+        float Bf[kBlock] = {};
+        for (const SparseKernel::Row& row : k.rows) {
+            uint32_t rs[kBlock];
+            rowSums(plane + size_t(y + row.dy) * w + x0, dxs + row.first, weights + row.first, row.count, rs);
+            if (floatSums)
+                for (int32_t i = 0; i < kBlock; ++i) Bf[i] += float(rs[i]);
+            else
+                for (int32_t i = 0; i < kBlock; ++i) Bi[i] += rs[i];
+        }
+        for (int32_t i = 0; i < kBlock; ++i) B[i] = floatSums ? Bf[i] : float(Bi[i]);
     }
     (void)avx2;
-    float B[kBlock];
-    for (int32_t i = 0; i < kBlock; ++i) B[i] = floatSums ? Bf[i] : float(Bi[i]);
     const size_t base = size_t(y) * w + x0;
     blockGainsFromSums(job, B, d.rows.totalWeight, plane + base, job.detailPlane + base, gains);
 }
@@ -245,6 +273,12 @@ template <bool kAvx2>
         for (int32_t x0 = 0; x0 < w; x0 += kBlock) {
             if (rowInside && x0 - R >= 0 && x0 + kBlock - 1 + R <= w - 1) {
                 blockGains(job, d, x0, y, avx2, gains);
+#ifdef MP_AVX2_PATHS
+                if (kAvx2 && channel >= 0) {
+                    applyGainsAVX2(job, channel, size_t(y) * w + x0, gains);
+                    continue;
+                }
+#endif
                 for (int32_t i = 0; i < kBlock; ++i)
                     mp_deblur::applyGain(job, channel, size_t(y) * w + x0 + i, gains[i]);
             } else {
@@ -312,8 +346,8 @@ template <bool kAvx2>
     }
 }
 
-// Both workers compiled twice: the AVX2 build also runs the plain loops
-// sixteen or eight lanes wide, with the same integer and float steps.
+// Both workers compiled twice, so that the compiler may also run their plain
+// loops wider in the AVX2 build; no FMA, so the same float steps.
 void deconvRowsPlain(TaskFuncParams t) { deconvRowsOn<false>(t); }
 void channelAndGradientRowsPlain(TaskFuncParams t) { channelAndGradientRowsOn<false>(t); }
 #ifdef MP_AVX2_PATHS

@@ -453,8 +453,8 @@ template <bool kAvx2>
     job.windows->give(window);
 }
 
-// The band compiled twice: the AVX2 build also runs the plain loops eight
-// lanes wide. No FMA in either, so both round alike.
+// The band compiled twice, so that the compiler may also run the loops
+// around the AVX2 helpers wider. No FMA in either, so both round alike.
 void sharpenBandPlain(TaskFuncParams task) { sharpenBandOn<false>(task); }
 #ifdef MP_AVX2_PATHS
 MP_TARGET_AVX2 void sharpenBandAVX2(TaskFuncParams task) { sharpenBandOn<true>(task); }
