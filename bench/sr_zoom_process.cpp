@@ -252,7 +252,8 @@ int main(int argc, char** argv)
         for (int r = 0; r < repetitions; ++r) {
             free1.push_back(runProcess({tool, in, out, "--zoom", "2", "--threads", "1"}).cpuMs);
             if (taskset)
-                pinned1.push_back(runProcess({"taskset", "-c", core, tool, in, out, "--zoom", "2", "--threads", "1"}).cpuMs);
+                pinned1.push_back(
+                    runProcess({"taskset", "-c", core, tool, in, out, "--zoom", "2", "--threads", "1"}).cpuMs);
         }
         std::printf("  --threads 1: %9.0f ms cpu", median(free1));
         if (taskset)

@@ -89,8 +89,8 @@ struct DeconvJob {
 
 // mp_deblur::gainFromSums for a block: the same single-precision steps, lane
 // by lane, so the compiler can run four lanes at once.
-[[gnu::always_inline]] inline void blockGainsFromSums(const MP_DeblurJob& job, const float* B, int32_t W, const uint16_t* plane,
-                        const uint16_t* detail, float* gains)
+[[gnu::always_inline]] inline void blockGainsFromSums(const MP_DeblurJob& job, const float* B, int32_t W,
+                                                      const uint16_t* plane, const uint16_t* detail, float* gains)
 {
     if (W <= 0) {
         std::fill_n(gains, kBlock, 1.0f);
@@ -117,7 +117,8 @@ struct DeconvJob {
 
 // Row sums of one kernel row for the 32 columns from p: sum over the row's
 // entries of sample x weight, exact in 32 bits.
-[[gnu::always_inline]] inline void rowSums(const uint16_t* p, const int32_t* dxs, const uint16_t* weights, int32_t count, uint32_t* rs)
+[[gnu::always_inline]] inline void rowSums(const uint16_t* p, const int32_t* dxs, const uint16_t* weights,
+                                           int32_t count, uint32_t* rs)
 {
 #ifdef __SSE2__
     // Four 32-bit sums per register, all 32 kept in registers: the low and
@@ -221,7 +222,8 @@ MP_TARGET_AVX2 void applyGainsAVX2(const MP_DeblurJob& job, int32_t channel, siz
 
 // mp_deblur::blockGains over the sparse rows: the same row sums, added in the
 // same row order.
-[[gnu::always_inline]] inline void blockGains(const MP_DeblurJob& job, const DeconvJob& d, int32_t x0, int32_t y, bool avx2, float* gains)
+[[gnu::always_inline]] inline void blockGains(const MP_DeblurJob& job, const DeconvJob& d, int32_t x0, int32_t y,
+                                              bool avx2, float* gains)
 {
     const int32_t w = job.width;
     const uint16_t* plane = job.lumPlane;
