@@ -11,10 +11,12 @@
 //
 //   bench_sr_zoom_process [--repetitions=N] [--threads=N] [--cap-check]
 //
-// --cap-check also runs `sr_zoom --threads 1` with and without `taskset -c 0`
-// and prints the CPU times: a capped tool keeps to one core either way.
+// --cap-check also runs `sr_zoom --threads 1` on the cores this benchmark may
+// use and under `taskset -c C` (C the first of them) and prints the CPU times:
+// a capped tool keeps to one core either way.
 #include <FreeImage.h>
 #include <fcntl.h>
+#include <sched.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -80,6 +82,17 @@ SRun runProcess(const std::vector<std::string>& args)
     }
     posix_spawn_file_actions_destroy(&actions);
     return r;
+}
+
+// The first core this process may run on (0 when that cannot be read).
+int firstAllowedCore()
+{
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof(set), &set) != 0) return 0;
+    for (int c = 0; c < CPU_SETSIZE; ++c)
+        if (CPU_ISSET(c, &set)) return c;
+    return 0;
 }
 
 bool haveProgram(const char* name)
@@ -234,15 +247,18 @@ int main(int argc, char** argv)
 
     if (capCheck) {
         const bool taskset = haveProgram("taskset");
+        const std::string core = std::to_string(firstAllowedCore());
         std::vector<double> free1, pinned1;
         for (int r = 0; r < repetitions; ++r) {
             free1.push_back(runProcess({tool, in, out, "--zoom", "2", "--threads", "1"}).cpuMs);
             if (taskset)
-                pinned1.push_back(runProcess({"taskset", "-c", "0", tool, in, out, "--zoom", "2", "--threads", "1"}).cpuMs);
+                pinned1.push_back(
+                    runProcess({"taskset", "-c", core, tool, in, out, "--zoom", "2", "--threads", "1"}).cpuMs);
         }
         std::printf("  --threads 1: %9.0f ms cpu", median(free1));
-        if (taskset) std::printf(", under taskset -c 0: %9.0f ms cpu, ratio %.3f", median(pinned1),
-                                 median(free1) / median(pinned1));
+        if (taskset)
+            std::printf(", under taskset -c %s: %9.0f ms cpu, ratio %.3f", core.c_str(), median(pinned1),
+                        median(free1) / median(pinned1));
         std::printf("\n");
     }
 

@@ -12,10 +12,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <string>
 #include <thread>
-#include <vector>
 
 #include "engine/imaging/mp_freeimage.h"
 #include "engine/imaging/mp_imagefile.h"
@@ -24,6 +24,7 @@
 #include "engine/mp_values.h"
 #include "engine/superres/sr_memory.h"
 #include "engine/superres/sr_zoom.h"
+#include "platform/pl_memory.h"
 #include "tools/sr_defaults.h"
 
 namespace {
@@ -41,9 +42,16 @@ bool parseNumber(const char* text, double& out)
     return end != text && *end == '\0';
 }
 
-// The picture as RGB48, rows top-down; empty when it cannot be read whole
-// (the reason goes to `why`).
-std::vector<uint16_t> load(const char* path, int32_t& w, int32_t& h, std::string& why)
+struct FreeSamples {
+    void operator()(uint16_t* p) const { std::free(p); }
+};
+using Samples = std::unique_ptr<uint16_t[], FreeSamples>;
+
+// The picture as RGB48, rows top-down; null when it cannot be read whole
+// (the reason goes to `why`). The block is neither zeroed nor touched before
+// the threaded conversion writes every sample: zeroing it first faulted in
+// its pages one by one on one thread, on huge pages they are a few dozen.
+Samples load(const char* path, int32_t& w, int32_t& h, std::string& why)
 {
     FREE_IMAGE_FORMAT fif = FreeImage_GetFileType(path, 0);
     if (fif == FIF_UNKNOWN) fif = FreeImage_GetFIFFromFilename(path);
@@ -62,21 +70,27 @@ std::vector<uint16_t> load(const char* path, int32_t& w, int32_t& h, std::string
     if (!bmp) return {};
     w = int32_t(FreeImage_GetWidth(bmp));
     h = int32_t(FreeImage_GetHeight(bmp));
-    std::vector<uint16_t> img(size_t(w) * size_t(h) * 3);
+    const size_t bytes = size_t(w) * size_t(h) * 3 * sizeof(uint16_t);
+    Samples img(static_cast<uint16_t*>(std::malloc(bytes)));
+    if (!img) {
+        FreeImage_Unload(bmp);
+        throw std::bad_alloc();
+    }
+    platform::AdviseHugePages(img.get(), bytes);
     const int32_t pitch = int32_t(FreeImage_GetPitch(bmp));
     int32_t r = MP_INVALIDPARAMETER;
     switch (FreeImage_GetImageType(bmp)) {
-    case FIT_BITMAP: r = MP_MT_ConvertFIBitmap8ToRGB48(w, h, bmp, pitch, img.data()); break;
+    case FIT_BITMAP: r = MP_MT_ConvertFIBitmap8ToRGB48(w, h, bmp, pitch, img.get()); break;
     case FIT_UINT16:
     case FIT_RGB16:
-    case FIT_RGBA16: r = MP_MT_ConvertFIBitmapRGB16ToRGB48(w, h, bmp, pitch, img.data()); break;
+    case FIT_RGBA16: r = MP_MT_ConvertFIBitmapRGB16ToRGB48(w, h, bmp, pitch, img.get()); break;
     case FIT_FLOAT:
     case FIT_RGBF:
-    case FIT_RGBAF: r = MP_MT_ConvertFIBitmapRGBFToRGB48(w, h, bmp, pitch, img.data()); break;
+    case FIT_RGBAF: r = MP_MT_ConvertFIBitmapRGBFToRGB48(w, h, bmp, pitch, img.get()); break;
     default: break;
     }
     FreeImage_Unload(bmp);
-    if (r != MP_SUCCESS) img.clear();
+    if (r != MP_SUCCESS) img.reset();
     return img;
 }
 
@@ -127,15 +141,15 @@ int main(int argc, char** argv)
     int rc = 0;
     int32_t w = 0, h = 0;
     std::string why;
-    std::vector<uint16_t> img;
+    Samples img;
     try {
         img = load(in, w, h, why);
     } catch (const std::bad_alloc&) {
         why = "not enough memory to load it";
-        img.clear();
+        img.reset();
     }
     SRParams args = srtools::DefaultParams(float(zoom));
-    if (img.empty()) {
+    if (!img) {
         std::fprintf(stderr, "sr_zoom: cannot read %s%s%s, nothing written\n", in, why.empty() ? "" : ": ",
                      why.c_str());
         rc = 1;
@@ -143,7 +157,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "sr_zoom: quality preset must be 1..6\n");
         rc = 2;
     } else {
-        args.image = img.data();
+        args.image = img.get();
         args.width = w;
         args.height = h;
         MP_Result r = MP_OUTOFMEMORY;

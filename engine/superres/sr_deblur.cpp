@@ -5,8 +5,13 @@
 #include <cstdlib>
 #include <vector>
 
+#include "engine/mp_simd.h"
+
 #ifdef __SSE2__
 #include <emmintrin.h>
+#endif
+#ifdef MP_AVX2_PATHS
+#include <immintrin.h>
 #endif
 
 #include "engine/imaging/mp_resize.h"
@@ -43,6 +48,7 @@ struct SparseKernel {
     std::vector<Row> rows;
     std::vector<int32_t> dx;
     std::vector<uint16_t> weight;
+    std::vector<ptrdiff_t> offset;  // dy x width + dx of every entry, in row order
     bool usable = true;
 };
 
@@ -53,6 +59,7 @@ void buildSparse(const MP_DeblurJob& job, const mp_deblur::KernelRows& rows, Spa
     k.rows.clear();
     k.dx.clear();
     k.weight.clear();
+    k.offset.clear();
     k.usable = true;
     for (int32_t dy = rows.top; dy <= rows.bottom; ++dy) {
         const int32_t f = job.rowFirst[MP_DEBLUR_KERNEL_RADIUS + dy];
@@ -67,6 +74,7 @@ void buildSparse(const MP_DeblurJob& job, const mp_deblur::KernelRows& rows, Spa
             if (kr[dx] < 0 || kr[dx] > 65535) k.usable = false;
             k.dx.push_back(dx);
             k.weight.push_back(uint16_t(kr[dx]));
+            k.offset.push_back(ptrdiff_t(dy) * job.width + dx);
         }
         row.count = int32_t(k.dx.size()) - row.first;
         k.rows.push_back(row);
@@ -81,8 +89,8 @@ struct DeconvJob {
 
 // mp_deblur::gainFromSums for a block: the same single-precision steps, lane
 // by lane, so the compiler can run four lanes at once.
-void blockGainsFromSums(const MP_DeblurJob& job, const float* B, int32_t W, const uint16_t* plane,
-                        const uint16_t* detail, float* gains)
+[[gnu::always_inline]] inline void blockGainsFromSums(const MP_DeblurJob& job, const float* B, int32_t W,
+                                                      const uint16_t* plane, const uint16_t* detail, float* gains)
 {
     if (W <= 0) {
         std::fill_n(gains, kBlock, 1.0f);
@@ -109,7 +117,8 @@ void blockGainsFromSums(const MP_DeblurJob& job, const float* B, int32_t W, cons
 
 // Row sums of one kernel row for the 32 columns from p: sum over the row's
 // entries of sample x weight, exact in 32 bits.
-inline void rowSums(const uint16_t* p, const int32_t* dxs, const uint16_t* weights, int32_t count, uint32_t* rs)
+[[gnu::always_inline]] inline void rowSums(const uint16_t* p, const int32_t* dxs, const uint16_t* weights,
+                                           int32_t count, uint32_t* rs)
 {
 #ifdef __SSE2__
     // Four 32-bit sums per register, all 32 kept in registers: the low and
@@ -152,9 +161,69 @@ inline void rowSums(const uint16_t* p, const int32_t* dxs, const uint16_t* weigh
 #endif
 }
 
+#ifdef MP_AVX2_PATHS
+// The sums of all kernel entries for the 32 columns from x0 of row y,
+// sixteen samples a register. Integer sums are exact (modulo 2^32 alike), so
+// adding every entry's products straight into the running sums gives the
+// same totals as rowSums row by row. 256-bit unpacking works within each
+// half, so the sums sit in the order 0-3 8-11 | 4-7 12-15 until stored.
+MP_TARGET_AVX2 void blockSumsAVX2(const uint16_t* plane, int32_t w, const SparseKernel& k, int32_t x0, int32_t y,
+                                  float* B)
+{
+    const ptrdiff_t* offsets = k.offset.data();
+    const uint16_t* weights = k.weight.data();
+    const size_t entries = k.offset.size();
+    const uint16_t* p = plane + size_t(y) * size_t(w) + size_t(x0);
+    __m256i a0 = _mm256_setzero_si256(), a1 = a0, a2 = a0, a3 = a0;
+    for (size_t e = 0; e < entries; ++e) {
+        const __m256i kv = _mm256_set1_epi16(int16_t(weights[e]));
+        const __m256i* q = reinterpret_cast<const __m256i*>(p + offsets[e]);
+        const __m256i v0 = _mm256_loadu_si256(q), v1 = _mm256_loadu_si256(q + 1);
+        const __m256i l0 = _mm256_mullo_epi16(v0, kv), h0 = _mm256_mulhi_epu16(v0, kv);
+        const __m256i l1 = _mm256_mullo_epi16(v1, kv), h1 = _mm256_mulhi_epu16(v1, kv);
+        a0 = _mm256_add_epi32(a0, _mm256_unpacklo_epi16(l0, h0));
+        a1 = _mm256_add_epi32(a1, _mm256_unpackhi_epi16(l0, h0));
+        a2 = _mm256_add_epi32(a2, _mm256_unpacklo_epi16(l1, h1));
+        a3 = _mm256_add_epi32(a3, _mm256_unpackhi_epi16(l1, h1));
+    }
+    // float(uint32) of each sum: both 16-bit halves convert exactly, so their
+    // sum is rounded once, as the plain conversion rounds.
+    const __m256i low16 = _mm256_set1_epi32(0xFFFF);
+    const __m256 scale = _mm256_set1_ps(65536.0f);
+    const __m256i sums[4] = {_mm256_permute2x128_si256(a0, a1, 0x20), _mm256_permute2x128_si256(a0, a1, 0x31),
+                             _mm256_permute2x128_si256(a2, a3, 0x20), _mm256_permute2x128_si256(a2, a3, 0x31)};
+    for (int32_t i = 0; i < 4; ++i) {
+        const __m256 hi = _mm256_cvtepi32_ps(_mm256_srli_epi32(sums[i], 16));
+        const __m256 lo = _mm256_cvtepi32_ps(_mm256_and_si256(sums[i], low16));
+        _mm256_storeu_ps(B + 8 * i, _mm256_add_ps(_mm256_mul_ps(hi, scale), lo));
+    }
+}
+
+// mp_deblur::applyGain of one channel for the 32 pixels from `pixel`: the
+// samples are gathered 32 bits wide and masked to 16, which reads the sample
+// after the last one (the block always has a pixel to its right).
+MP_TARGET_AVX2 void applyGainsAVX2(const MP_DeblurJob& job, int32_t channel, size_t pixel, const float* gains)
+{
+    const uint16_t* s = job.source + pixel * 3 + size_t(channel);
+    uint16_t* d = job.destination + pixel * 3 + size_t(channel);
+    const __m256i at = _mm256_setr_epi32(0, 3, 6, 9, 12, 15, 18, 21), low16 = _mm256_set1_epi32(0xFFFF);
+    const __m256 top = _mm256_set1_ps(65535.0f);
+    for (int32_t i = 0; i < kBlock; i += 8) {
+        const int* from = reinterpret_cast<const int*>(s + 3 * i);
+        const __m256i v = _mm256_and_si256(_mm256_i32gather_epi32(from, at, 2), low16);
+        // min(v, top) is v < top ? v : top, as std::min(65535.0f, v).
+        const __m256 g = _mm256_min_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(v), _mm256_loadu_ps(gains + i)), top);
+        alignas(32) int32_t out[8];
+        _mm256_store_si256(reinterpret_cast<__m256i*>(out), _mm256_cvttps_epi32(g));
+        for (int32_t j = 0; j < 8; ++j) d[3 * (i + j)] = uint16_t(out[j]);
+    }
+}
+#endif
+
 // mp_deblur::blockGains over the sparse rows: the same row sums, added in the
 // same row order.
-void blockGains(const MP_DeblurJob& job, const DeconvJob& d, int32_t x0, int32_t y, float* gains)
+[[gnu::always_inline]] inline void blockGains(const MP_DeblurJob& job, const DeconvJob& d, int32_t x0, int32_t y,
+                                              bool avx2, float* gains)
 {
     const int32_t w = job.width;
     const uint16_t* plane = job.lumPlane;
@@ -162,18 +231,26 @@ void blockGains(const MP_DeblurJob& job, const DeconvJob& d, int32_t x0, int32_t
     const int32_t* dxs = k.dx.data();
     const uint16_t* weights = k.weight.data();
     const bool floatSums = job.floatRowSums != 0;
-    uint32_t Bi[kBlock] = {};
-    float Bf[kBlock] = {};
-    for (const SparseKernel::Row& row : k.rows) {
-        uint32_t rs[kBlock];
-        rowSums(plane + size_t(y + row.dy) * w + x0, dxs + row.first, weights + row.first, row.count, rs);
-        if (floatSums)
-            for (int32_t i = 0; i < kBlock; ++i) Bf[i] += float(rs[i]);
-        else
-            for (int32_t i = 0; i < kBlock; ++i) Bi[i] += rs[i];
-    }
     float B[kBlock];
-    for (int32_t i = 0; i < kBlock; ++i) B[i] = floatSums ? Bf[i] : float(Bi[i]);
+#ifdef MP_AVX2_PATHS
+    if (avx2 && !floatSums) {
+        blockSumsAVX2(plane, w, k, x0, y, B);
+    } else
+#endif
+    {
+        uint32_t Bi[kBlock] = {};
+        float Bf[kBlock] = {};
+        for (const SparseKernel::Row& row : k.rows) {
+            uint32_t rs[kBlock];
+            rowSums(plane + size_t(y + row.dy) * w + x0, dxs + row.first, weights + row.first, row.count, rs);
+            if (floatSums)
+                for (int32_t i = 0; i < kBlock; ++i) Bf[i] += float(rs[i]);
+            else
+                for (int32_t i = 0; i < kBlock; ++i) Bi[i] += rs[i];
+        }
+        for (int32_t i = 0; i < kBlock; ++i) B[i] = floatSums ? Bf[i] : float(Bi[i]);
+    }
+    (void)avx2;
     const size_t base = size_t(y) * w + x0;
     blockGainsFromSums(job, B, d.rows.totalWeight, plane + base, job.detailPlane + base, gains);
 }
@@ -183,19 +260,27 @@ void blockGains(const MP_DeblurJob& job, const DeconvJob& d, int32_t x0, int32_t
 // gives the same picture; whole rows let the tasks read memory in order
 // (blocks spread over all rows at a stride of n blocks kept the processor
 // from fetching ahead, and every task waited for every block).
-void deconvRows(TaskFuncParams t)
+template <bool kAvx2>
+[[gnu::always_inline]] inline void deconvRowsOn(TaskFuncParams t)
 {
     if (MP_UI_GetAbort()) return;
     const DeconvJob& d = *MP_GetPtr<const DeconvJob>(t, 6);
     const MP_DeblurJob& job = *d.job;
     const int32_t channel = job.channel;
     const int32_t w = job.width, h = job.height, R = job.radius;
+    const bool avx2 = kAvx2;
     float gains[kBlock];
     for (int32_t y = MP_FirstRow(t); y < MP_EndRow(t); ++y) {
         const bool rowInside = y - R >= 0 && y + R <= h - 1;
         for (int32_t x0 = 0; x0 < w; x0 += kBlock) {
             if (rowInside && x0 - R >= 0 && x0 + kBlock - 1 + R <= w - 1) {
-                blockGains(job, d, x0, y, gains);
+                blockGains(job, d, x0, y, avx2, gains);
+#ifdef MP_AVX2_PATHS
+                if (kAvx2 && channel >= 0) {
+                    applyGainsAVX2(job, channel, size_t(y) * w + x0, gains);
+                    continue;
+                }
+#endif
                 for (int32_t i = 0; i < kBlock; ++i)
                     mp_deblur::applyGain(job, channel, size_t(y) * w + x0 + i, gains[i]);
             } else {
@@ -210,7 +295,8 @@ void deconvRows(TaskFuncParams t)
 // Channel plane and gradient plane of rows first..end-1 in one pass: the
 // gradient reads the channel of the picture itself (rows y - 1 .. y + 1,
 // clamped), the same samples the channel plane holds.
-void channelAndGradientRows(TaskFuncParams t)
+template <bool kAvx2>
+[[gnu::always_inline]] inline void channelAndGradientRowsOn(TaskFuncParams t)
 {
     if (MP_UI_GetAbort()) return;
     const MP_DeblurJob& job = *MP_GetPtr<const MP_DeblurJob>(t, 6);
@@ -260,6 +346,31 @@ void channelAndGradientRows(TaskFuncParams t)
         std::swap(up, row);
         std::swap(row, down);
     }
+}
+
+// Both workers compiled twice, so that the compiler may also run their plain
+// loops wider in the AVX2 build; no FMA, so the same float steps.
+void deconvRowsPlain(TaskFuncParams t) { deconvRowsOn<false>(t); }
+void channelAndGradientRowsPlain(TaskFuncParams t) { channelAndGradientRowsOn<false>(t); }
+#ifdef MP_AVX2_PATHS
+MP_TARGET_AVX2 void deconvRowsAVX2(TaskFuncParams t) { deconvRowsOn<true>(t); }
+MP_TARGET_AVX2 void channelAndGradientRowsAVX2(TaskFuncParams t) { channelAndGradientRowsOn<true>(t); }
+#endif
+
+void deconvRows(TaskFuncParams t)
+{
+#ifdef MP_AVX2_PATHS
+    if (MP_UseAVX2()) return deconvRowsAVX2(t);
+#endif
+    deconvRowsPlain(t);
+}
+
+void channelAndGradientRows(TaskFuncParams t)
+{
+#ifdef MP_AVX2_PATHS
+    if (MP_UseAVX2()) return channelAndGradientRowsAVX2(t);
+#endif
+    channelAndGradientRowsPlain(t);
 }
 
 }  // namespace

@@ -9,8 +9,13 @@
 #include <mutex>
 #include <vector>
 
+#include "engine/mp_simd.h"
+
 #ifdef __SSE2__
 #include <emmintrin.h>
+#endif
+#ifdef MP_AVX2_PATHS
+#include <immintrin.h>
 #endif
 
 #include "engine/kernels/mp_nlm_core.h"
@@ -32,6 +37,20 @@ constexpr int32_t kChunkRows = 32;
 
 // The per-pixel steps below are those of the kernel's plain worker: the
 // window holds the same float samples as its work copy.
+// localContrast of pixel x from the channel sums of its row (mid) and the
+// rows above and below; l and r are the columns left and right (clamped).
+inline float contrastAt(const float* up, const float* mid, const float* down, int32_t x, int32_t l, int32_t r)
+{
+    const float s0 = mid[x];
+    float sum = 0.0f;
+    const float n[8] = {up[l], up[x], up[r], mid[l], mid[r], down[l], down[x], down[r]};
+    for (float v : n) {
+        const float t = (v - s0) * 0.33333f;
+        sum += t * t;
+    }
+    return sum * 0.125f;
+}
+
 // localContrast for every pixel of row y, from the channel sums of the rows
 // y - 1, y and y + 1 (clamped); `sums` holds three rows. The same sums and
 // the same order of terms, so the same values.
@@ -46,19 +65,9 @@ void rowContrast(const float* work, int32_t width, int32_t height, int32_t y, fl
     const float* up = sums;
     const float* mid = sums + width;
     const float* down = sums + 2 * size_t(width);
-    auto at = [&](int32_t x, int32_t l, int32_t r) {
-        const float s0 = mid[x];
-        float sum = 0.0f;
-        const float n[8] = {up[l], up[x], up[r], mid[l], mid[r], down[l], down[x], down[r]};
-        for (float v : n) {
-            const float t = (v - s0) * 0.33333f;
-            sum += t * t;
-        }
-        return sum * 0.125f;
-    };
-    out[0] = at(0, 0, std::min(width - 1, 1));
-    for (int32_t x = 1; x < width - 1; ++x) out[x] = at(x, x - 1, x + 1);
-    if (width > 1) out[width - 1] = at(width - 1, width - 2, width - 1);
+    out[0] = contrastAt(up, mid, down, 0, 0, std::min(width - 1, 1));
+    for (int32_t x = 1; x < width - 1; ++x) out[x] = contrastAt(up, mid, down, x, x - 1, x + 1);
+    if (width > 1) out[width - 1] = contrastAt(up, mid, down, width - 1, width - 2, width - 1);
 }
 
 float edgeGate(float var)
@@ -69,6 +78,19 @@ float edgeGate(float var)
 }
 
 uint16_t toSample(float v) { return uint16_t(int32_t(MP_fclamp(v, 0.0f, 65535.0f))); }
+
+// The sharpened samples of one pixel: c its samples, nlm their non-local
+// means, var its local contrast, s the strength.
+inline void finishPixel(const float c[3], const float nlm[3], float var, const float lum[3], float s, uint16_t* d)
+{
+    const float lum0 = (c[1] * lum[1] + c[0] * lum[0]) + c[2] * lum[2];
+    const float m = edgeGate(var) * g_SplineLUT[MP_NLMSplineIndex(lum0)];
+    const float u = 65535.0f - m;
+    for (int32_t ch = 0; ch < 3; ++ch) {
+        const float e = (c[ch] - nlm[ch]) * s + c[ch];
+        d[ch] = toSample(m * e + u * c[ch]);
+    }
+}
 
 void toFloat(const uint16_t* s, float* w, size_t samples)
 {
@@ -121,6 +143,144 @@ void meanFour(const MP_NLMBand& b, const float* const planes[3], int32_t width, 
         }
     }
     for (int32_t c = 0; c < 3; ++c) _mm_storeu_ps(nlm[c], _mm_div_ps(sp[c], sw[c]));
+}
+#endif
+
+#ifdef MP_AVX2_PATHS
+// meanFour for the eight pixels x .. x + 7: every lane takes the same steps
+// in the same order, so the same values. The weight indices are those of
+// MP_NLMWeightIndex: NaN and values from 65535 up give 65535, negatives 0.
+MP_TARGET_AVX2 void meanEight(const MP_NLMBand& b, const float* const planes[3], int32_t width, int32_t x,
+                              int32_t y, float* const nlm[3])
+{
+    constexpr int32_t kCells = 5;
+    const int32_t cdy[kCells] = {-1, 0, 0, 0, 1};
+    const int32_t cdx[kCells] = {0, -1, 0, 1, 0};
+    const ptrdiff_t W = width;
+    __m256 own[kCells][3];
+    __m256 cw[kCells];
+    for (int32_t k = 0; k < kCells; ++k) {
+        cw[k] = _mm256_set1_ps(b.cellWeight[k]);
+        for (int32_t c = 0; c < 3; ++c) own[k][c] = _mm256_loadu_ps(planes[c] + (y + cdy[k]) * W + x + cdx[k]);
+    }
+    const __m256 top = _mm256_set1_ps(65535.0f), zero = _mm256_setzero_ps();
+    __m256 sw[3] = {zero, zero, zero};
+    __m256 sp[3] = {zero, zero, zero};
+    const int32_t L = b.L;
+    for (int32_t ly = -L; ly <= L; ++ly) {
+        const int32_t lline = L - (ly < 0 ? -ly : ly);
+        for (int32_t lx = -lline; lx <= lline; ++lx) {
+            __m256 d[3] = {zero, zero, zero};
+#pragma GCC unroll 5
+            for (int32_t k = 0; k < kCells; ++k)
+#pragma GCC unroll 3
+                for (int32_t c = 0; c < 3; ++c) {
+                    const __m256 q = _mm256_loadu_ps(planes[c] + (y + ly + cdy[k]) * W + x + lx + cdx[k]);
+                    const __m256 t = _mm256_sub_ps(q, own[k][c]);
+                    d[c] = _mm256_add_ps(d[c], _mm256_mul_ps(cw[k], _mm256_mul_ps(t, t)));
+                }
+            for (int32_t c = 0; c < 3; ++c) {
+                // min takes its second operand when the first is NaN.
+                const __m256i i = _mm256_cvttps_epi32(_mm256_max_ps(_mm256_min_ps(d[c], top), zero));
+                const __m256 w = _mm256_i32gather_ps(g_SharedLUT, i, 4);
+                sw[c] = _mm256_add_ps(sw[c], w);
+                sp[c] = _mm256_add_ps(sp[c], _mm256_mul_ps(w, _mm256_loadu_ps(planes[c] + (y + ly) * W + x + lx)));
+            }
+        }
+    }
+    for (int32_t c = 0; c < 3; ++c) _mm256_storeu_ps(nlm[c], _mm256_div_ps(sp[c], sw[c]));
+}
+
+// rowContrast from the channel planes, eight x at a time: the sums (r + g) + b
+// and the terms of contrastAt in the same order.
+MP_TARGET_AVX2 void rowContrastAVX2(const float* const planes[3], int32_t width, int32_t height, int32_t y,
+                                    float* sums, float* out)
+{
+    const ptrdiff_t W = width;
+    const int32_t rows[3] = {MP_iclamp(y - 1, 0, height - 1), y, MP_iclamp(y + 1, 0, height - 1)};
+    for (int32_t r = 0; r < 3; ++r) {
+        const float* p0 = planes[0] + rows[r] * W;
+        const float* p1 = planes[1] + rows[r] * W;
+        const float* p2 = planes[2] + rows[r] * W;
+        float* s = sums + r * W;
+        int32_t x = 0;
+        for (; x + 8 <= width; x += 8)
+            _mm256_storeu_ps(s + x, _mm256_add_ps(_mm256_add_ps(_mm256_loadu_ps(p0 + x), _mm256_loadu_ps(p1 + x)),
+                                                  _mm256_loadu_ps(p2 + x)));
+        for (; x < width; ++x) s[x] = p0[x] + p1[x] + p2[x];
+    }
+    const float* up = sums;
+    const float* mid = sums + W;
+    const float* down = sums + 2 * W;
+    out[0] = contrastAt(up, mid, down, 0, 0, std::min(width - 1, 1));
+    const __m256 third = _mm256_set1_ps(0.33333f), eighth = _mm256_set1_ps(0.125f);
+    int32_t x = 1;
+    for (; x + 8 <= width - 1; x += 8) {
+        const __m256 s0 = _mm256_loadu_ps(mid + x);
+        const float* n[8] = {up + x - 1,  up + x,       up + x + 1, mid + x - 1,
+                             mid + x + 1, down + x - 1, down + x,   down + x + 1};
+        __m256 sum = _mm256_setzero_ps();
+        for (int32_t i = 0; i < 8; ++i) {
+            const __m256 t = _mm256_mul_ps(_mm256_sub_ps(_mm256_loadu_ps(n[i]), s0), third);
+            sum = _mm256_add_ps(sum, _mm256_mul_ps(t, t));
+        }
+        _mm256_storeu_ps(out + x, _mm256_mul_ps(sum, eighth));
+    }
+    for (; x < width - 1; ++x) out[x] = contrastAt(up, mid, down, x, x - 1, x + 1);
+    if (width > 1) out[width - 1] = contrastAt(up, mid, down, width - 1, width - 2, width - 1);
+}
+
+// finishPixel for row y, eight pixels at a time: the samples from the planes,
+// the means from `means` (one plane per channel), the same steps per lane.
+// The table indices follow edgeGate and MP_NLMSplineIndex (out-of-range and
+// NaN to the last entry); the clamp keeps toSample's operand order, so a NaN
+// stays NaN as there.
+MP_TARGET_AVX2 void finishRowAVX2(const float* const planes[3], const float* means, const float* contrast,
+                                  int32_t width, int32_t y, const float lum[3], float strength, uint16_t* d)
+{
+    const ptrdiff_t W = width;
+    const float* row[3] = {planes[0] + y * W, planes[1] + y * W, planes[2] + y * W};
+    const __m256 zero = _mm256_setzero_ps(), top = _mm256_set1_ps(65535.0f), s = _mm256_set1_ps(strength);
+    const __m256 lr = _mm256_set1_ps(lum[0]), lg = _mm256_set1_ps(lum[1]), lb = _mm256_set1_ps(lum[2]);
+    const __m256 intTop = _mm256_set1_ps(2147483520.0f), intBottom = _mm256_set1_ps(-2147483520.0f);
+    const __m256 edgeScale = _mm256_set1_ps(262143.0f);
+    const __m256i edgeMask = _mm256_set1_epi32(0x3FFFF), edgeLast = _mm256_set1_epi32(MP_EDGEPOW_ENTRIES - 1);
+    const __m256i splineMask = _mm256_set1_epi32(0xFFFF), splineLast = _mm256_set1_epi32(MP_NLM_TABLE_SIZE - 1);
+    int32_t x = 0;
+    for (; x + 8 <= width; x += 8) {
+        const __m256 c[3] = {_mm256_loadu_ps(row[0] + x), _mm256_loadu_ps(row[1] + x), _mm256_loadu_ps(row[2] + x)};
+        const __m256 lum0 =
+            _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(c[1], lg), _mm256_mul_ps(c[0], lr)), _mm256_mul_ps(c[2], lb));
+        const __m256 v = _mm256_mul_ps(_mm256_loadu_ps(contrast + x), edgeScale);
+        const __m256 edgeIn = _mm256_and_ps(_mm256_cmp_ps(v, zero, _CMP_GE_OQ), _mm256_cmp_ps(v, intTop, _CMP_LT_OQ));
+        const __m256i ei = _mm256_blendv_epi8(edgeLast, _mm256_and_si256(_mm256_cvttps_epi32(v), edgeMask),
+                                              _mm256_castps_si256(edgeIn));
+        const __m256 sv = _mm256_mul_ps(lum0, top);
+        const __m256 splineIn =
+            _mm256_and_ps(_mm256_cmp_ps(sv, intBottom, _CMP_GT_OQ), _mm256_cmp_ps(sv, intTop, _CMP_LT_OQ));
+        const __m256i si = _mm256_blendv_epi8(splineLast, _mm256_and_si256(_mm256_cvttps_epi32(sv), splineMask),
+                                              _mm256_castps_si256(splineIn));
+        const __m256 m =
+            _mm256_mul_ps(_mm256_i32gather_ps(g_EdgePowLUT, ei, 4), _mm256_i32gather_ps(g_SplineLUT, si, 4));
+        const __m256 u = _mm256_sub_ps(top, m);
+        alignas(32) int32_t out[3][8];
+        for (int32_t ch = 0; ch < 3; ++ch) {
+            const __m256 nlm = _mm256_loadu_ps(means + ch * W + x);
+            const __m256 e = _mm256_add_ps(_mm256_mul_ps(_mm256_sub_ps(c[ch], nlm), s), c[ch]);
+            const __m256 r = _mm256_add_ps(_mm256_mul_ps(m, e), _mm256_mul_ps(u, c[ch]));
+            // max(lo, min(hi, r)) is lo > t ? lo : t of hi < r ? hi : r.
+            _mm256_store_si256(reinterpret_cast<__m256i*>(out[ch]),
+                               _mm256_cvttps_epi32(_mm256_max_ps(zero, _mm256_min_ps(top, r))));
+        }
+        uint16_t* p = d + size_t(x) * 3;
+        for (int32_t i = 0; i < 8; ++i)
+            for (int32_t ch = 0; ch < 3; ++ch) p[3 * i + ch] = uint16_t(out[ch][i]);
+    }
+    for (; x < width; ++x) {
+        const float c[3] = {row[0][x], row[1][x], row[2][x]};
+        const float nlm[3] = {means[x], means[W + x], means[2 * W + x]};
+        finishPixel(c, nlm, contrast[x], lum, strength, d + size_t(x) * 3);
+    }
 }
 #endif
 
@@ -184,7 +344,8 @@ struct Job {
 
 // Rows first..end-1 of the band that starts at `first` read the rows
 // first - halo .. end + halo - 1; those outside the band were put aside.
-void sharpenBand(TaskFuncParams task)
+template <bool kAvx2>
+[[gnu::always_inline]] inline void sharpenBandOn(TaskFuncParams task)
 {
     if (MP_UI_GetAbort()) return;
     const Job& job = *MP_GetPtr<const Job>(task, 6);
@@ -199,7 +360,7 @@ void sharpenBand(TaskFuncParams task)
 
     MP_NLMBand band;
     MP_NLMInitBand(band, g_NLMJob);
-    const float lumr = params->lumr, lumg = params->lumg, lumb = params->lumb;
+    const float lum[3] = {params->lumr, params->lumg, params->lumb};
     const float s = job.strength;
     std::vector<float> sums(size_t(width) * 3), contrast(static_cast<size_t>(width)), means(size_t(width) * 3);
     float* window = job.windows->take();
@@ -241,6 +402,29 @@ void sharpenBand(TaskFuncParams task)
 #endif
         for (int32_t y = ys; y < ye; ++y) {
             const size_t row = size_t(y) * rowSamples;
+#ifdef MP_AVX2_PATHS
+            // The AVX2 build keeps the means one plane per channel.
+            if constexpr (kAvx2) {
+                rowContrastAVX2(planes, width, height, y, sums.data(), contrast.data());
+                const int32_t r = band.K + band.L;
+                const bool rowInside = y >= r && y + r <= height - 1;
+                const ptrdiff_t W = width;
+                for (int32_t x = 0; x < width;) {
+                    if (fourAtOnce && rowInside && x >= r && x + 7 + r <= width - 1) {
+                        float* const to[3] = {means.data() + x, means.data() + W + x, means.data() + 2 * W + x};
+                        meanEight(band, planes, width, x, y, to);
+                        x += 8;
+                        continue;
+                    }
+                    float one[3];
+                    MP_NLMMeanRGB(band, x, y, one);
+                    for (int32_t c = 0; c < 3; ++c) means[size_t(c * W + x)] = one[c];
+                    ++x;
+                }
+                finishRowAVX2(planes, means.data(), contrast.data(), width, y, lum, s, job.image + row);
+                continue;
+            }
+#endif
             rowContrast(work, width, height, y, sums.data(), contrast.data());
             // Non-local means of the row; inside the picture four at a time.
 #ifdef __SSE2__
@@ -261,22 +445,27 @@ void sharpenBand(TaskFuncParams task)
                 MP_NLMMeanRGB(band, x, y, means.data() + size_t(x) * 3);
                 ++x;
             }
-            for (int32_t x = 0; x < width; ++x) {
-                const float* c = work + row + size_t(x) * 3;
-                uint16_t* d = job.image + row + size_t(x) * 3;
-                const float lum0 = (c[1] * lumg + c[0] * lumr) + c[2] * lumb;
-                const float* nlm = means.data() + size_t(x) * 3;
-                const float var = contrast[size_t(x)];
-                const float m = edgeGate(var) * g_SplineLUT[MP_NLMSplineIndex(lum0)];
-                const float u = 65535.0f - m;
-                for (int32_t ch = 0; ch < 3; ++ch) {
-                    const float e = (c[ch] - nlm[ch]) * s + c[ch];
-                    d[ch] = toSample(m * e + u * c[ch]);
-                }
-            }
+            for (int32_t x = 0; x < width; ++x)
+                finishPixel(work + row + size_t(x) * 3, means.data() + size_t(x) * 3, contrast[size_t(x)], lum, s,
+                            job.image + row + size_t(x) * 3);
         }
     }
     job.windows->give(window);
+}
+
+// The band compiled twice, so that the compiler may also run the loops
+// around the AVX2 helpers wider. No FMA in either, so both round alike.
+void sharpenBandPlain(TaskFuncParams task) { sharpenBandOn<false>(task); }
+#ifdef MP_AVX2_PATHS
+MP_TARGET_AVX2 void sharpenBandAVX2(TaskFuncParams task) { sharpenBandOn<true>(task); }
+#endif
+
+void sharpenBand(TaskFuncParams task)
+{
+#ifdef MP_AVX2_PATHS
+    if (MP_UseAVX2()) return sharpenBandAVX2(task);
+#endif
+    sharpenBandPlain(task);
 }
 
 }  // namespace

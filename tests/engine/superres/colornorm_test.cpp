@@ -1,3 +1,4 @@
+#include <FreeImage.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -6,10 +7,13 @@
 #include <vector>
 
 #include "engine/dispatch/mp_startup.h"
+#include "engine/imaging/mp_freeimage.h"
+#include "engine/mp_simd.h"
 #include "engine/mp_values.h"
 #include "engine/superres/sr_colornorm.h"
 #include "engine/superres/sr_state.h"
 #include "tests/common/test_util.h"
+#include "tools/sr_compare.h"
 
 namespace {
 
@@ -23,6 +27,7 @@ protected:
         SRimage = nullptr;
         SRwidth = SRheight = 0;
         MP_UI_SetAbort(0);
+        MP_SetUseAVX2(true);
     }
     void useResult(std::vector<uint16_t>& image, int w, int h)
     {
@@ -104,6 +109,56 @@ TEST_F(SRColorNorm, SameResultWithOneAndEightThreads)
     useResult(b, 62, 34);
     MP_SR_MT_ColorNormalization(ref.data(), 31, 17, -1, 0.0f, 0.0f);
     EXPECT_EQ(a, b);
+}
+
+// The portrait as RGB48 at w x h; empty when it cannot be read.
+std::vector<uint16_t> portrait(int32_t w, int32_t h)
+{
+    std::vector<uint16_t> out;
+    FreeImage_Initialise(FALSE);
+    if (FIBITMAP* bmp = FreeImage_Load(FIF_JPEG, "/usr/share/matplotlib/mpl-data/sample_data/grace_hopper.jpg", 0)) {
+        const int32_t pw = int32_t(FreeImage_GetWidth(bmp)), ph = int32_t(FreeImage_GetHeight(bmp));
+        std::vector<uint16_t> all(size_t(pw) * size_t(ph) * 3);
+        if (MP_MT_ConvertFIBitmap8ToRGB48(pw, ph, bmp, int32_t(FreeImage_GetPitch(bmp)), all.data()) == MP_SUCCESS)
+            out = srtools::ResizeBicubic(all, pw, ph, w, h);
+        FreeImage_Unload(bmp);
+    }
+    FreeImage_DeInitialise();
+    return out;
+}
+
+// The AVX2 path gathers eight pixels' reference samples at once and hands the
+// columns near the right edge to the plain steps; every output sample must
+// match the plain path, for whole and fractional zooms and narrow pictures.
+TEST_F(SRColorNorm, VectorPathsGiveTheSamePicture)
+{
+    if (!MP_CPUHasAVX2()) GTEST_SKIP() << "no AVX2 on this processor";
+    const struct {
+        int32_t rw, rh, w, h;
+    } cases[] = {
+        {200, 150, 400, 300},  // x2
+        {200, 150, 340, 255},  // x1.7: columns change every one or two pixels
+        {67, 41, 201, 123},    // x3, widths not a multiple of eight
+        {5, 4, 9, 7},          // narrower than one run
+        {13, 9, 13, 9},        // x1: every column its own reference column
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.rw << " x " << c.rh << " -> " << c.w << " x " << c.h);
+        const std::vector<uint16_t> ref = portrait(c.rw, c.rh);
+        const std::vector<uint16_t> source = testutil::MakeRGB48(c.w, c.h, 7);
+        ASSERT_FALSE(ref.empty());
+        std::vector<uint16_t> plain = source, avx2 = source;
+        MP_SetUseAVX2(false);
+        useResult(plain, c.w, c.h);
+        MP_SR_MT_ColorNormalization(ref.data(), c.rw, c.rh, -1, 0.0f, 0.0f);
+        MP_SetUseAVX2(true);
+        useResult(avx2, c.w, c.h);
+        MP_SR_MT_ColorNormalization(ref.data(), c.rw, c.rh, -1, 0.0f, 0.0f);
+        ASSERT_NE(plain, source);
+        size_t differ = 0;
+        for (size_t i = 0; i < plain.size(); ++i) differ += plain[i] != avx2[i];
+        EXPECT_EQ(differ, 0u);
+    }
 }
 
 }  // namespace

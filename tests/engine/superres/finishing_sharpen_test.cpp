@@ -1,7 +1,7 @@
 // The zoom's own in-place de-blur and overdrive sharpen must give exactly the
 // pictures of the kernels they stand in for: fused passes, sparse kernel sums,
 // bands, chunk edges and the rows put aside between bands may not change a
-// single sample.
+// single sample, on the plain vector path and on the AVX2 one.
 #include <FreeImage.h>
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 #include "engine/kernels/mp_deblur_sr.h"
 #include "engine/kernels/mp_sr_hdsharpen.h"
 #include "engine/mp_params.h"
+#include "engine/mp_simd.h"
 #include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
 #include "engine/superres/sr_deblur.h"
@@ -77,8 +78,20 @@ Params overdriveParams(float boost, float quality)
 class SRFinishing : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { MP_UI_Init("", 4, 1920, 1080); }
-    void TearDown() override { MP_InitValues(4); }
+    void TearDown() override
+    {
+        MP_InitValues(4);
+        MP_SetUseAVX2(true);
+    }
 };
+
+// The vector paths this processor can take: the plain one, and AVX2 where it runs.
+std::vector<bool> vectorPaths()
+{
+    std::vector<bool> paths{false};
+    if (MP_CPUHasAVX2()) paths.push_back(true);
+    return paths;
+}
 
 TEST_F(SRFinishing, OverdriveInPlaceGivesTheKernelsPicture)
 {
@@ -97,9 +110,11 @@ TEST_F(SRFinishing, OverdriveInPlaceGivesTheKernelsPicture)
         {64, 1, 3, 0.72f, 0.112f},     // a single row
         {1, 40, 8, 0.72f, 0.0f},       // a single column
     };
+    for (const bool avx2 : vectorPaths())
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.w << " x " << c.h << ", " << c.threads << " threads, quality "
-                                        << c.quality);
+                                        << c.quality << (avx2 ? ", AVX2" : ", plain"));
+        MP_SetUseAVX2(avx2);
         MP_InitValues(c.threads);
         const std::vector<uint16_t> source = crop(3, 5, c.w, c.h);
         std::vector<uint16_t> expected = source, actual = source;
@@ -153,9 +168,11 @@ TEST_F(SRFinishing, DeblurInPlaceGivesTheKernelsPicture)
         {9, 40, 8, deblurParams(0.25f, 0.35f, 0.5f, 0.5f, 0.87f, 0.5f)},
         {4, 4, 3, deblurParams(0.25f, 0.35f, 0.5f, 0.5f, 0.87f, 0.5f)},
     };
+    for (const bool avx2 : vectorPaths())
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.w << " x " << c.h << ", " << c.threads << " threads, size "
-                                        << c.params.p[0][0]);
+                                        << c.params.p[0][0] << (avx2 ? ", AVX2" : ", plain"));
+        MP_SetUseAVX2(avx2);
         MP_InitValues(c.threads);
         const std::vector<uint16_t> source = crop(7, 2, c.w, c.h);
         std::vector<uint16_t> expected = source, actual = source;

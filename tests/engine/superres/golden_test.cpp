@@ -1,7 +1,8 @@
 // Fixed results of the zoom on a real photo: speed work on the task layout
 // must not change a single output value. The threaded patch build gives a
 // different picture for each slot count, so each thread count has its own
-// checksum.
+// checksum. The SSE2 and the AVX2 paths of the hot loops give the same
+// pictures, so the same checksums.
 #include <FreeImage.h>
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 
 #include "engine/imaging/mp_freeimage.h"
 #include "engine/dispatch/mp_startup.h"
+#include "engine/mp_simd.h"
 #include "engine/mp_tasklimit.h"
 #include "engine/mp_values.h"
 #include "engine/superres/sr_memory.h"
@@ -59,6 +61,7 @@ protected:
     void TearDown() override
     {
         MP_InitValues(4);
+        MP_SetUseAVX2(true);
         MP_UI_SetLogOutput(0);
         MP_SR_ReleaseBuffers();
         MP_SR_FreePatchCacheMemory();
@@ -88,9 +91,13 @@ TEST_F(SRGolden, ZoomOfAPhotoKeepsItsChecksumPerThreadCount)
         {LocalAndHighOverdrive, 4.0f, 3, 0x7c6abead51c4f5abull},
         {LocalAndHighOverdrive, 4.0f, 8, 0x818485d7af57ac55ull},
     };
+    std::vector<bool> paths{false};
+    if (MP_CPUHasAVX2()) paths.push_back(true);
+    for (const bool avx2 : paths)
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "setting " << c.setting << ", x" << c.zoom << ", " << c.threads
-                                        << " threads");
+                                        << " threads, " << (avx2 ? "AVX2" : "SSE2"));
+        MP_SetUseAVX2(avx2);
         MP_InitValues(c.threads);
         MP_UI_SetLogOutput(0);
         SRParams a = srtools::DefaultParams(c.zoom);
