@@ -9767,6 +9767,18 @@
         <translation>Menü</translation>
     </message>
     <message>
+        <source>SRCompareWindow</source>
+        <translation>Vergleichsfenster</translation>
+    </message>
+    <message>
+        <source>Category [SRCompareWindow]</source>
+        <translation>Vergleichsfenster</translation>
+    </message>
+    <message>
+        <source>[SRCompareWindow]toggleZoom</source>
+        <translation>Lupe ein/aus</translation>
+    </message>
+    <message>
         <source>Category [Other]</source>
         <translation>Bildansicht</translation>
     </message>

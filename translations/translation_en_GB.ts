@@ -9767,6 +9767,18 @@
         <translation>Menu</translation>
     </message>
     <message>
+        <source>SRCompareWindow</source>
+        <translation>Compare window</translation>
+    </message>
+    <message>
+        <source>Category [SRCompareWindow]</source>
+        <translation>Compare window</translation>
+    </message>
+    <message>
+        <source>[SRCompareWindow]toggleZoom</source>
+        <translation>Magnifier on/off</translation>
+    </message>
+    <message>
         <source>Category [Other]</source>
         <translation>Image view</translation>
     </message>

@@ -9767,6 +9767,18 @@
         <translation>Menu</translation>
     </message>
     <message>
+        <source>SRCompareWindow</source>
+        <translation>Fenêtre de comparaison</translation>
+    </message>
+    <message>
+        <source>Category [SRCompareWindow]</source>
+        <translation>Fenêtre de comparaison</translation>
+    </message>
+    <message>
+        <source>[SRCompareWindow]toggleZoom</source>
+        <translation>Loupe activée/désactivée</translation>
+    </message>
+    <message>
         <source>Category [Other]</source>
         <translation>Vue de l'image</translation>
     </message>

@@ -427,7 +427,7 @@ void stripWorker(TaskFuncParams t)
 }
 
 void setCommonTags(TIFF* tif, int32_t width, int32_t height, int32_t bits, int32_t rowsPerStrip,
-                   int32_t compression, bool predictor)
+                   int32_t compression, bool predictor, float dpi = 72.0f)
 {
     TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, uint32_t(width));
     TIFFSetField(tif, TIFFTAG_IMAGELENGTH, uint32_t(height));
@@ -438,8 +438,8 @@ void setCommonTags(TIFF* tif, int32_t width, int32_t height, int32_t bits, int32
     TIFFSetField(tif, TIFFTAG_PLANARCONFIG, uint16_t(PLANARCONFIG_CONTIG));
     TIFFSetField(tif, TIFFTAG_ORIENTATION, uint16_t(ORIENTATION_TOPLEFT));
     TIFFSetField(tif, TIFFTAG_FILLORDER, uint16_t(FILLORDER_MSB2LSB));
-    TIFFSetField(tif, TIFFTAG_XRESOLUTION, 72.0f);
-    TIFFSetField(tif, TIFFTAG_YRESOLUTION, 72.0f);
+    TIFFSetField(tif, TIFFTAG_XRESOLUTION, dpi);
+    TIFFSetField(tif, TIFFTAG_YRESOLUTION, dpi);
     TIFFSetField(tif, TIFFTAG_RESOLUTIONUNIT, uint16_t(RESUNIT_INCH));
     TIFFSetField(tif, TIFFTAG_COMPRESSION, uint16_t(compression));
     if (predictor) TIFFSetField(tif, TIFFTAG_PREDICTOR, uint16_t(PREDICTOR_HORIZONTAL));
@@ -678,7 +678,7 @@ bool MP_SaveFreeImageChecked(FREE_IMAGE_FORMAT fif, FIBITMAP* bitmap, const char
 }
 
 int32_t MP_WriteTIFFRGB48(const char* path, const uint16_t* image, int32_t width, int32_t height,
-                          int32_t compression, const MP_TiffThumbnail* thumbnail, std::string* error)
+                          int32_t compression, const MP_TiffThumbnail* thumbnail, std::string* error, float dpi)
 {
     if (!path || !image) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0 || (compression != MP_TIFF_LZW && compression != MP_TIFF_UNCOMPRESSED))
@@ -707,7 +707,7 @@ int32_t MP_WriteTIFFRGB48(const char* path, const uint16_t* image, int32_t width
     const int32_t rowsPerStrip = rowsPerStripFor(width, height);
     const bool lzw = compression == MP_TIFF_LZW;
     TIFFSetField(tif, TIFFTAG_SUBFILETYPE, uint32_t(0));
-    setCommonTags(tif, width, height, 16, rowsPerStrip, compression, lzw);
+    setCommonTags(tif, width, height, 16, rowsPerStrip, compression, lzw, dpi > 0.0f ? dpi : 72.0f);
     if (bThumb) {
         toff_t subOffset = 0;
         TIFFSetField(tif, TIFFTAG_SUBIFD, uint16_t(1), &subOffset);

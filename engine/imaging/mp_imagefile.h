@@ -119,7 +119,8 @@ struct MP_TiffThumbnail {
 // thread writes the finished ones. Any TIFF reader reads the file.
 // MP_SUCCESS, MP_ZEROPOINTER, MP_INVALIDPARAMETER (size or compression),
 // MP_OUTOFMEMORY, or MP_NOPATH when the file could not be written (reason in
-// `error`); the old file is then untouched.
+// `error`); the old file is then untouched. `dpi` is the print resolution
+// the file carries.
 int32_t MP_WriteTIFFRGB48(const char* path, const uint16_t* image, int32_t width, int32_t height,
                           int32_t compression, const MP_TiffThumbnail* thumbnail = nullptr,
-                          std::string* error = nullptr);
+                          std::string* error = nullptr, float dpi = 72.0f);

@@ -843,6 +843,8 @@ private:
     QString ExternalProgramOrPicker();
     QString ExportExtension() const;
     QString AskSeriesTarget(const QString& strFilters);
+    // Where a first save dialog starts: beside the document's source.
+    QString SourceFolder() const;
     // Index of the clicked choice of a series box; -1 when cancelled.
     int AskSeriesChoice(const QString& strInfo, const QStringList& choices, int iMinWidth, int iShiftLeft);
     void OpenInExternalEditor(const QStringList& files);

@@ -85,20 +85,6 @@ bool AskYesNo(QWidget* pParent, const QString& strTitle, const QString& strText)
     return box.IsYesClicked();
 }
 
-// Folder of the picture the document came from (the video's for a video);
-// the home folder when there is none.
-QString SourceFolder(const CExposureSeries* pSeries, const QString& strVideoPath)
-{
-    QString strSource = strVideoPath;
-    if (strSource.isEmpty() && pSeries)
-        for (const CExposure* e : pSeries->m_vecExposures)
-            if (e && !e->m_strFilePath.isEmpty()) {
-                strSource = e->m_strFilePath;
-                break;
-            }
-    const QString strFolder = strSource.isEmpty() ? QString() : QFileInfo(strSource).absolutePath();
-    return strFolder.isEmpty() || !QFileInfo(strFolder).isDir() ? QDir::homePath() : strFolder;
-}
 
 void ReportZoomFailure(MP_Result r)
 {
@@ -108,6 +94,21 @@ void ReportZoomFailure(MP_Result r)
 }
 
 }  // namespace
+
+// Folder of the picture the document came from (the video's for a video);
+// the home folder when there is none.
+QString HDRMainWindow::SourceFolder() const
+{
+    QString strSource = m_strVideoFilePath;
+    if (strSource.isEmpty() && m_pExposureSeries)
+        for (const CExposure* e : m_pExposureSeries->m_vecExposures)
+            if (e && !e->m_strFilePath.isEmpty()) {
+                strSource = e->m_strFilePath;
+                break;
+            }
+    const QString strFolder = strSource.isEmpty() ? QString() : QFileInfo(strSource).absolutePath();
+    return strFolder.isEmpty() || !QFileInfo(strFolder).isDir() ? QDir::homePath() : strFolder;
+}
 
 int HDRMainWindow::SavedFormatIndexForName(const QString& strFileName)
 {
@@ -297,7 +298,7 @@ void HDRMainWindow::saveResultImage(const QString& strFileNameIn, bool bSendTo)
                 QString strFolder =
                     strResultFolder.isEmpty() ? LoadLastPath(QStringLiteral("lastDialogPath")) : strResultFolder;
                 // Before any save the dialog starts beside the source.
-                if (strFolder.isEmpty()) strFolder = SourceFolder(m_pExposureSeries, m_strVideoFilePath);
+                if (strFolder.isEmpty()) strFolder = SourceFolder();
                 QString strProposed = m_pExposureSeries->GetProposedResultName(30, true);
                 if (!m_strVideoFilePath.isEmpty())
                     strProposed = tr("Videoframe") + QStringLiteral("_%1").arg(MP_UI_GetFrameNr());

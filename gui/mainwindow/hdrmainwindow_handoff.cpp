@@ -372,8 +372,9 @@ QString HDRMainWindow::SeriesFileName(const QString& strTarget, int iNumber)
 QString HDRMainWindow::AskSeriesTarget(const QString& strFilters)
 {
     const QString strResultFolder = m_pOptionsWindow ? m_pOptionsWindow->GetResultVideosPath() : QString();
-    const QString strFolder =
-        strResultFolder.isEmpty() ? LoadLastPath(QStringLiteral("lastDialogPath")) : strResultFolder;
+    QString strFolder = strResultFolder.isEmpty() ? LoadLastPath(QStringLiteral("lastDialogPath")) : strResultFolder;
+    // Before any save the dialog starts beside the source.
+    if (strFolder.isEmpty()) strFolder = SourceFolder();
     QString strProposed = m_pExposureSeries ? m_pExposureSeries->GetProposedResultName(30, false) : QString();
     if (strProposed.isEmpty()) strProposed = tr("MyImage");
     QString strSelected = QStringLiteral("TIFF 16-Bit (*.tiff)");

@@ -351,6 +351,11 @@ bool HDRMainWindow::SaveImageBuffer(const QString& strPath, const quint16* pImag
         }
     }
 
+    // The result keeps the source photo's print resolution, so an enlargement
+    // prints larger, not denser.
+    const CExposure* pMaster = m_pExposureSeries ? m_pExposureSeries->m_pMaster : nullptr;
+    const int iDpi = pMaster ? pMaster->GetOutputDpi() : 0;
+
     const int flags = Flags(*pFormat, SnapshotOptions(m_pOptionsWindow), iQuality);
     QString target = strPath;
     if (pFormat->m_pszReplacement)
@@ -368,7 +373,7 @@ bool HDRMainWindow::SaveImageBuffer(const QString& strPath, const quint16* pImag
         const MP_TiffThumbnail thumbnail{thumb.data(), tw, th};
         std::string why;
         const int32_t r = MP_WriteTIFFRGB48(QFile::encodeName(target).constData(), pPicture, width, height,
-                                            iDirectTiff, &thumbnail, &why);
+                                            iDirectTiff, &thumbnail, &why, iDpi > 0 ? float(iDpi) : 72.0f);
         if (r == MP_SUCCESS) {
             SendProgressMessage(ePS_SAVE_IMAGE, Tr("Speichern erfolgreich"), 0, 1.0f);
             return true;
@@ -435,6 +440,11 @@ bool HDRMainWindow::SaveImageBuffer(const QString& strPath, const quint16* pImag
     }
 
     // ---- saving
+    if (iDpi > 0) {
+        const auto dotsPerMeter = unsigned(std::lround(iDpi / 0.0254));
+        FreeImage_SetDotsPerMeterX(bitmap.m_p, dotsPerMeter);
+        FreeImage_SetDotsPerMeterY(bitmap.m_p, dotsPerMeter);
+    }
     SendProgressMessage(ePS_SAVE_IMAGE, strPath + " " + Tr(pFormat->m_pszText), 0, 0.5f);
     if (pFormat->m_bThumbnail) {
         if (FIBITMAP* thumb = FreeImage_MakeThumbnail(bitmap.m_p, 100, TRUE)) {

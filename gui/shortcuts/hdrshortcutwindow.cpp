@@ -44,6 +44,7 @@ const SEntry kBrowserEntries[] = {
     {"moveUp", nullptr},  {"moveDown", nullptr}, {"toStart", nullptr},  {"toCenter", nullptr},
     {"select", nullptr},  {"delete", nullptr},   {"compress", nullptr}, {"reset", nullptr},
 };
+const SEntry kCompareEntries[] = {{"toggleZoom", nullptr}};
 
 struct SCategory
 {
@@ -57,6 +58,7 @@ const SCategory kCategories[] = {
     {"Category [Menu]", "Menu", kMenuEntries, int(std::size(kMenuEntries))},
     {"Category [Other]", "Other", kOtherEntries, int(std::size(kOtherEntries))},
     {"Category [HDRAlgorithmBrowser]", "HDRAlgorithmBrowser", kBrowserEntries, int(std::size(kBrowserEntries))},
+    {"Category [SRCompareWindow]", "SRCompareWindow", kCompareEntries, int(std::size(kCompareEntries))},
 };
 
 }  // namespace

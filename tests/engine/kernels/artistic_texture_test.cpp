@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -305,12 +306,99 @@ TEST_F(ArtisticTexture, RealPhotoThroughEveryKey)
     std::filesystem::create_directories(dir);
     EXPECT_TRUE(kerneltest::savePNG(dir + "/texture_kernels_source.png", small, w, h));
     for (const Key& k : kKeys) {
+        // The overlays get their pictures below, with textures that show a motif.
+        if (k.layerRow == 2) continue;
         auto p = keySettings(k, false);
         // Softer bubble light, so single bubbles stay apart on the photo.
         if (std::string(k.name).find("Bubbles") != std::string::npos) p->p[2][0] = 0.12f;
         const Picture out = run(k.run, *p, small, w, h);
         EXPECT_GT(kerneltest::maxDiff(out, small), 1000) << k.name;
         EXPECT_TRUE(kerneltest::savePNG(dir + "/texture_" + std::string(k.name + 12) + ".png", out, w, h));
+    }
+}
+
+// A tricolour of vertical bands, a 4 x 4 chequerboard and six horizontal
+// bands: flat areas whose texels the kernels' formulas can be checked on.
+Pattern tricolour(int w)
+{
+    return [w](int x, int, int c) -> uint16_t {
+        static const uint16_t bands[3][3] = {{0, 0x5000, 0xA000}, {0xFF00, 0xFF00, 0xFF00}, {0xC800, 0x1000, 0}};
+        return bands[std::min(2, x * 3 / w)][c];
+    };
+}
+Pattern chequers(int w, int h)
+{
+    return [w, h](int x, int y, int) -> uint16_t { return ((x * 4 / w) + (y * 4 / h)) % 2 ? 0 : 0xFF00; };
+}
+Pattern bands(int h)
+{
+    return [h](int, int y, int c) -> uint16_t { return (y * 6 / h) % 2 ? uint16_t(0x2000 * c) : 0xFF00; };
+}
+
+TEST_F(ArtisticTexture, OverlaysLayTheirMotifOverAPhoto)
+{
+    int pw = 0, ph = 0;
+    const Picture photo = kerneltest::loadPhoto("/usr/share/backgrounds/mate/nature/Garden.jpg", &pw, &ph);
+    ASSERT_FALSE(photo.empty());
+    const int w = 480, h = ph * w / pw;
+    Picture src(size_t(w) * h * 3);
+    MP_ResizeRGB48Simple(float(w), float(h), float(w), float(pw), float(ph), 0.0f, 0.0f, float(pw), float(ph),
+                         photo.data(), src.data());
+    struct Overlay {
+        Key key;
+        int slot, tw, th;
+        Pattern pattern;
+        bool stretched;  // Flags: stretched and mixed; the motifs: fitted and multiplied
+    };
+    const Overlay overlays[] = {
+        {kKeys[7], 375, 60, 40, tricolour(60), true},
+        {kKeys[8], 424, 100, 100, chequers(100, 100), false},
+        {kKeys[9], 488, 90, 120, bands(120), false},
+    };
+    const std::string dir = testutil::SourceDir() + "/build/screens";
+    std::filesystem::create_directories(dir);
+    for (const Overlay& o : overlays) {
+        SCOPED_TRACE(o.key.name);
+        auto p = settings(2);
+        p->p[0][0] = 0.5f;  // the slot planted here
+        const float a = 0.75f;
+        p->p[1][0] = a;
+        ASSERT_TRUE(plant8(o.slot, o.tw, o.th, o.pattern));
+        const Picture out = run(o.key.run, *p, src, w, h);
+        EXPECT_TRUE(kerneltest::savePNG(dir + "/texture_" + std::string(o.key.name + 12) + ".png", out, w, h));
+
+        // Where the four texels around a pixel's sampling point agree, the
+        // pixel is the kernel's blend of the photo with that texel.
+        float sx = 1.0f, sy = 1.0f;
+        const float ia = float(w) / float(h), ta = float(o.tw) / float(o.th);
+        if (ia >= ta) sy = ta / ia;
+        else sx = ia / ta;
+        size_t checked = 0, dark = 0;
+        int worst = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const float u = o.stretched ? float(x) / float(w) * float(o.tw)
+                                            : ((float(x) / float(w) - 0.5f) * sx + 0.5f) * float(o.tw);
+                const float v = o.stretched ? float(y) / float(h) * float(o.th)
+                                            : ((float(y) / float(h) - 0.5f) * sy + 0.5f) * float(o.th);
+                const int tx = int(u), ty = int(v);
+                bool flat = true;
+                for (int d = 0; d < 4 && flat; ++d)
+                    for (int c = 0; c < 3; ++c)
+                        flat = flat && o.pattern((tx + d % 2) % o.tw, (ty + d / 2) % o.th, c) == o.pattern(tx, ty, c);
+                if (!flat) continue;
+                ++checked;
+                const size_t i = (size_t(y) * w + x) * 3;
+                for (int c = 0; c < 3; ++c) {
+                    const float t = float(o.pattern(tx, ty, c)) / 65535.0f, col = float(src[i + c]) / 65535.0f;
+                    const float e = o.stretched ? (1 - a) * col + a * t : (1 - a) * col + a * col * t;
+                    worst = std::max(worst, std::abs(int(out[i + c]) - int(e * 65535.0f)));
+                }
+                if (o.pattern(tx, ty, 0) == 0) ++dark;
+            }
+        EXPECT_GT(checked, size_t(w) * h / 2);
+        EXPECT_GT(dark, size_t(w) * h / 10) << "the motif's dark parts lie on the picture";
+        EXPECT_LT(worst, 300);
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -404,8 +405,27 @@ TEST_F(ChannelTone, PhotoThroughEveryKernel)
                   MP_SUCCESS)
             << k.name;
         const std::string name = std::string(k.name).substr(std::strlen("MP_calcPixel"));
+        if (name == "ColorSpaceConversion") continue;  // its picture follows, with a visible matrix pair
         EXPECT_TRUE(hdrtest::SaveRgb48Png(out.data(), photo.w, photo.h, dir + "/channeltone_" + name + ".png"));
     }
+
+    // To XYZ and back through a matrix with its rows turned: the two matrices
+    // act as their product, so every pixel comes back with its channels
+    // rotated (red takes blue, green takes red, blue takes green).
+    auto p = fresh();
+    const float toXyz[9] = {0.4124f, 0.3576f, 0.1805f, 0.2126f, 0.7152f, 0.0722f, 0.0193f, 0.1192f, 0.9505f};
+    const float backTurned[9] = {0.0557f, -0.2040f, 1.0570f, 3.2406f, -1.5372f, -0.4986f, -0.9689f, 1.8758f, 0.0415f};
+    std::copy(toXyz, toXyz + 9, p->p[3]);
+    std::copy(backTurned, backTurned + 9, p->p[4]);
+    Pixels in = photo.rgb, out(photo.rgb.size());
+    ASSERT_EQ(MP_calcPixelByName("MP_calcPixelColorSpaceConversion", photo.w, photo.h, in.data(), out.data(), 6, 6,
+                                 p.get(), -1, 0, 1),
+              MP_SUCCESS);
+    int worst = 0;
+    for (size_t i = 0; i < out.size(); i += 3)
+        for (int c = 0; c < 3; ++c) worst = std::max(worst, std::abs(int(out[i + c]) - int(photo.rgb[i + (c + 2) % 3])));
+    EXPECT_LT(worst, 400) << "one percent of the range";
+    EXPECT_TRUE(hdrtest::SaveRgb48Png(out.data(), photo.w, photo.h, dir + "/channeltone_ColorSpaceConversion.png"));
 }
 
 }  // namespace

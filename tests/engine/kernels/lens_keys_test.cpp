@@ -3,6 +3,9 @@
 // leaves the destination; a real photo through every key.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <utility>
+
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -208,6 +211,33 @@ TEST_F(LensKeys, ARealPhotoThroughEveryKey)
         ASSERT_EQ(key.run(w, h, const_cast<uint16_t*>(photo.data()), out.data(), 6, 6, p.get()), MP_SUCCESS);
         EXPECT_GT(kerneltest::maxDiff(out, photo), 1000);
         EXPECT_TRUE(kerneltest::savePNG(dir + "/lens_" + key.name + ".png", out, w, h));
+        if (key.run == MP_calcPixelVignette) {
+            // Darker towards the corners: the corners keep less of their light than the middle.
+            const auto kept = [&](int x0, int y0) {
+                double a = 0.0, b = 0.0;
+                for (int y = y0; y < y0 + 40; ++y)
+                    for (int x = x0; x < x0 + 40; ++x)
+                        for (int c = 0; c < 3; ++c) {
+                            a += out[(size_t(y) * w + x) * 3 + c];
+                            b += photo[(size_t(y) * w + x) * 3 + c];
+                        }
+                return a / std::max(b, 1.0);
+            };
+            const double middle = kept(w / 2 - 20, h / 2 - 20);
+            for (const auto& corner : {std::pair{0, 0}, std::pair{w - 40, 0}, std::pair{0, h - 40}, std::pair{w - 40, h - 40}})
+                EXPECT_LT(kept(corner.first, corner.second), 0.8 * middle) << corner.first << "," << corner.second;
+        }
+        if (key.run == MP_calcPixelBokehBlur) {
+            // A lens blur: the fine detail (steps between neighbours) is mostly gone.
+            const auto detail = [&](const Image& im) {
+                double sum = 0.0;
+                for (int y = 0; y < h; ++y)
+                    for (int x = 1; x < w; ++x)
+                        sum += std::abs(int(im[(size_t(y) * w + x) * 3 + 1]) - int(im[(size_t(y) * w + x - 1) * 3 + 1]));
+                return sum;
+            };
+            EXPECT_LT(detail(out), 0.3 * detail(photo));
+        }
     }
 }
 

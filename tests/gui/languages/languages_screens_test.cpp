@@ -7,7 +7,9 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDir>
+#include <QAbstractItemView>
 #include <QDockWidget>
+#include <QFile>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -15,6 +17,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QTest>
 #include <QTextDocument>
@@ -25,6 +28,7 @@
 #include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
 #include "gui/batch/info/smallwindows.h"
+#include "gui/foundation/gui_combobox.h"
 #include "gui/foundation/gui_slider.h"
 #include "gui/foundation/helper.h"
 #include "gui/foundation/modalseam.h"
@@ -189,6 +193,50 @@ TEST_P(LanguageScreens, WindowsShowTranslatedTextsThatFit)
     QCoreApplication::processEvents();
     Check(m_pWindow.get(), "main");
     Check(dock, "enlargement");
+
+    // The film types: their group lies below what the dock shows, so it is
+    // brought into view and its list opened, as a user scrolls and clicks.
+    {
+        QGroupBox* group = dock->m_pFilmTypGroupBox;
+        GUI::CComboBox* films = dock->m_pFilmTypComboBox;
+        // The program reads its film types beside its executable; this test
+        // program lives elsewhere, so the list is filled from the program's file.
+        const QString filmFile = kBin + "/settings/filmtypes_brivex.xml";
+        dock->LoadFilmTypes(filmFile);
+        group->show();
+        dock->m_pScrollArea->ensureWidgetVisible(films);
+        QCoreApplication::processEvents();
+        ASSERT_GT(films->count(), 5);
+        Check(group, "filmtypes");
+        films->showPopup();
+        QWidget* list = films->view()->window();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(list));
+        EXPECT_FALSE(testutil::SaveScreen(list, "lang_" + m_locale + "_filmtypes_list").isEmpty());
+        films->hidePopup();
+        group->hide();
+        // The names as the file stores them are English; German and French
+        // show their own words (a name may be the same word, as "Neutral").
+        QFile xml(filmFile);
+        ASSERT_TRUE(xml.open(QIODevice::ReadOnly));
+        QStringList stored;
+        static const QRegularExpression name(QStringLiteral("name=\"([^\"]*)\""));
+        for (auto it = name.globalMatch(QString::fromUtf8(xml.readAll())); it.hasNext();) {
+            const QString n = it.next().captured(1);
+            if (!n.startsWith("Separator")) stored << n;
+        }
+        QStringList shown;
+        for (int i = 0; i < films->count(); ++i)
+            if (!films->itemText(i).isEmpty()) shown << films->itemText(i);
+        ASSERT_EQ(shown.size(), stored.size());
+        int same = 0;
+        for (int i = 0; i < int(shown.size()); ++i) {
+            EXPECT_FALSE(shown[i].isEmpty());
+            same += shown[i] == stored[i];
+        }
+        if (m_locale != QLatin1String("en_GB")) {
+            EXPECT_LE(same, 1) << shown.join(", ").toStdString();
+        }
+    }
 
     // The compare window opens when the enlarged picture is saved.
     const int width = series->CurrentWidth();

@@ -17,7 +17,10 @@
 #include <QShortcut>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextBrowser>
+#include <QTranslator>
 
 #include <QMap>
 
@@ -35,6 +38,7 @@
 #include "gui/mainwindow/hdrmainwindow.h"
 #include "gui/options/hdroptionswindow.h"
 #include "gui/shortcuts/hdrshortcutwindow.h"
+#include "gui/superres/srcomparewindow.h"
 #include "gui/tools/toolwindows.h"
 #include "gui/views/hdrimagepreview.h"
 #include "gui/views/previewlabel.h"
@@ -871,6 +875,45 @@ TEST_F(ActionsTest, ProgramsOwnShortcutFileBindsQuitAndZoom)
             keys.insert(a->shortcut());
         }
     EXPECT_EQ(int(keys.size()), bound) << "two actions share a key";
+}
+
+TEST_F(ActionsTest, TheOverviewListsTheCompareWindowKey)
+{
+    ASSERT_TRUE(QFile::copy(kProgramFolder + "/settings/shortcuts.ini",
+                            m_programFolder.filePath("settings/shortcuts.ini")));
+    QTranslator translator;
+    ASSERT_TRUE(translator.load("translation_en_GB", kProgramFolder + "/translations"));
+    QCoreApplication::installTranslator(&translator);
+    auto w = Make();
+    ShowActive(w.get());
+    // The compare window answers to one key, the one its group names.
+    const QList<QShortcut*> keys = w->m_pSRCompareWindow->findChildren<QShortcut*>();
+    ASSERT_EQ(keys.size(), 1);
+    EXPECT_EQ(keys[0]->key(), QKeySequence("Z"));
+
+    QString text;
+    GUI::PushModalAnswer([&text](GUI::SModalRequest& r) {
+        auto* overview = qobject_cast<HDRShortcutWindow*>(r.m_pDialog);
+        ASSERT_NE(overview, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(overview));
+        // The compare window's category comes last.
+        QScrollBar* bar = overview->m_pTextBrowser->verticalScrollBar();
+        bar->setValue(bar->maximum());
+        testutil::SaveScreen(overview, "shortcut_overview_compare");
+        text = overview->m_pTextBrowser->toPlainText();
+        overview->close();
+    });
+    OpenMenu(w.get(), w->infoMenu);
+    ClickEntry(w->infoMenu, w->shortcutAct);
+    EXPECT_EQ(GUI::PendingModalAnswers(), 0);
+    QStringList lines = text.split('\n', Qt::SkipEmptyParts);
+    for (QString& l : lines) l = l.trimmed();
+    const int heading = int(lines.indexOf("Compare window"));
+    ASSERT_GE(heading, 0) << text.toStdString();
+    ASSERT_LT(heading + 2, int(lines.size()));
+    EXPECT_EQ(lines[heading + 1], "Magnifier on/off");
+    EXPECT_EQ(lines[heading + 2], "Z");
+    QCoreApplication::removeTranslator(&translator);
 }
 
 TEST_F(ActionsTest, QuitFromTheFileMenu)

@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include <FreeImage.h>
+#include <cmath>
 #include <memory>
 
 #include "document/exposureseries.h"
@@ -415,6 +416,44 @@ TEST_F(EnlargePreviewSizeTest, YesToThePreviewQuestionWritesTheFullSizeEnlargeme
     GUI::PushModalAnswer(testutil::ClickButton(HDRMainWindow::tr("Nein")));
     QTest::mouseClick(m_pDock->m_pSRSaveButton, Qt::LeftButton);
     EXPECT_NEAR(ReadBack(small).w, factor * m_w, 2.0);
+}
+
+// A photo that says it was scanned at 300 dpi.
+class EnlargeDpiTest : public EnlargeTest
+{
+protected:
+    EnlargeDpiTest()
+    {
+        m_strPhoto = m_folder.filePath("scan300.jpg");
+        QImage photo(kPhoto);
+        photo.setDotsPerMeterX(int(std::lround(300 / 0.0254)));
+        photo.setDotsPerMeterY(int(std::lround(300 / 0.0254)));
+        photo.save(m_strPhoto, "JPEG");
+    }
+    QTemporaryDir m_folder;
+};
+
+TEST_F(EnlargeDpiTest, TheWrittenEnlargementKeepsTheSourceResolution)
+{
+    TypeTwiceTheWidth();
+    // Every writer road: the 8-bit bitmap, the 16-bit bitmap and the direct TIFF.
+    for (const char* ending : {".jpg", ".png", ".tif", ".tiff"}) {
+        SCOPED_TRACE(ending);
+        const QString out = m_folder.filePath(QStringLiteral("big") + ending);
+        AnswerCompare(nullptr, true);
+        AnswerSaveDialog(out);
+        QTest::mouseClick(m_pDock->m_pSRSaveButton, Qt::LeftButton);
+        const QByteArray name = QFile::encodeName(out);
+        const FREE_IMAGE_FORMAT fif = FreeImage_GetFileType(name.constData(), 0);
+        FIBITMAP* b = FreeImage_Load(fif, name.constData(), 0);
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(int(FreeImage_GetWidth(b)), 2 * m_w);
+        EXPECT_EQ(std::lround(FreeImage_GetDotsPerMeterX(b) * 0.0254), 300);
+        EXPECT_EQ(std::lround(FreeImage_GetDotsPerMeterY(b) * 0.0254), 300);
+        FreeImage_Unload(b);
+    }
+    EXPECT_EQ(m_iContinued, 0) << "a write failed";
+    EXPECT_EQ(GUI::PendingModalAnswers(), 0);
 }
 
 TEST(EnlargeNames, FormatIndexFilterEndingAndTitle)

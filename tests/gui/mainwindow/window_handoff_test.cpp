@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
@@ -464,6 +465,31 @@ TEST_F(HandOffTest, CancelledChoiceOrDialogWritesNothing)
     EXPECT_EQ(caption, HDRMainWindow::tr("Belichtungsreihe exportieren"));
     EXPECT_EQ(GUI::PendingModalAnswers(), 0);
     EXPECT_FALSE(QDir(m_dir.filePath("none")).exists());
+}
+
+TEST_F(HandOffTest, TheFirstSeriesExportStartsBesideThePhotoThenInTheFolderUsedLast)
+{
+    // No folder remembered yet.
+    QFile::remove(Helper::GetUserFolder() + "lastsaveformat.ini");
+    OpenHaus();
+    QString start;
+    const QString other = m_dir.filePath("other");
+    QDir().mkpath(other);
+    GUI::PushModalAnswer([&](GUI::SModalRequest& r) {
+        start = r.m_strDirectory;
+        r.m_strResult = other + "/Reihe.tiff";
+    });
+    m_pWindow->exportExposureSeries();
+    EXPECT_EQ(QFileInfo(start).absolutePath(), QFileInfo(m_source).absolutePath()) << start.toStdString();
+    EXPECT_TRUE(QFile::exists(other + "/Reihe_01.tiff"));
+
+    GUI::PushModalAnswer([&](GUI::SModalRequest& r) {
+        start = r.m_strDirectory;
+        r.m_strResult.clear();
+    });
+    m_pWindow->exportExposureSeries();
+    EXPECT_EQ(QFileInfo(start).absolutePath(), other);
+    EXPECT_EQ(GUI::PendingModalAnswers(), 0);
 }
 
 TEST_F(HandOffTest, SeriesExportWritesAlphaOfTheWeights)

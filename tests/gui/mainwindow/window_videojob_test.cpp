@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QTest>
 #include <cstring>
@@ -21,6 +22,7 @@
 #include "engine/mp_values.h"
 #include "gui/foundation/gui_pushbutton.h"
 #include "gui/foundation/gui_slider.h"
+#include "gui/foundation/hdrslider.h"
 #include "gui/foundation/helper.h"
 #include "gui/foundation/helper_buffers.h"
 #include "gui/foundation/modalseam.h"
@@ -28,6 +30,7 @@
 #include "gui/mainwindow/hdrmainwindow.h"
 #include "gui/postprocessing/postprocessingdocks.h"
 #include "gui/video/videodockwidget.h"
+#include "tests/common/gui_test_util.h"
 #include "tests/common/test_util.h"
 #include "video/moviehandling.h"
 
@@ -59,6 +62,39 @@ QString ProbeVideo(const QString& path)
                                         "stream=width,height,nb_read_frames", "-of", "csv=p=0", path});
     if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) return QString();
     return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+}
+
+// The enlargement panel as the user sees it: the dock's area fills the dock,
+// and the zoom field, both size fields and the start button lie inside it at
+// a usable size (scrolled to, as a user would).
+void ExpectPanelShown(HDRPostProcessingDockWidget* dock, const char* step)
+{
+    SCOPED_TRACE(step);
+    ASSERT_TRUE(dock->isVisible());
+    QWidget* area = dock->widget();
+    EXPECT_GE(area->width(), dock->width() - 20);
+    EXPECT_GE(area->height(), 300) << "the panel's area is " << area->width() << " x " << area->height();
+    const struct
+    {
+        QWidget* w;
+        const char* name;
+        int minWidth, minHeight;
+    } controls[] = {
+        {dock->m_pSRZoomSlider->GetSpinBox(), "zoom field", 30, 14},
+        {dock->m_pSRDestWidthSpinBox, "width field", 60, 18},
+        {dock->m_pSRDestHeightSpinBox, "height field", 60, 18},
+        {dock->m_pSRSaveButton, "start button", 60, 18},
+    };
+    for (const auto& c : controls) {
+        SCOPED_TRACE(c.name);
+        dock->m_pScrollArea->ensureWidgetVisible(c.w);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(c.w->isVisible());
+        EXPECT_GE(c.w->width(), c.minWidth);
+        EXPECT_GE(c.w->height(), c.minHeight);
+        const QRect seen = c.w->visibleRegion().boundingRect();
+        EXPECT_EQ(seen.size(), c.w->size()) << "seen " << seen.width() << " x " << seen.height();
+    }
 }
 
 class VideoJobTest : public ::testing::Test
@@ -202,6 +238,36 @@ TEST_F(VideoJobTest, SourceAsDestinationGetsANumberAndCancelWritesNothing)
     QFile f(m_strClip);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), source);
+}
+
+TEST_F(VideoJobTest, TheEnlargementPanelStaysUsableAfterLoadingAndSavingAVideo)
+{
+    HDRPostProcessingDockWidget* panel = m_pWindow->m_pPostProcessingDockWidget;
+    ExpectPanelShown(panel, "first video loaded");
+    // Another video the way a user opens one: the menu entry and its dialog.
+    QString caption;
+    GUI::PushModalAnswer([&](GUI::SModalRequest& r) {
+        caption = r.m_strCaption;
+        r.m_strResult = m_strClip;
+    });
+    {
+        Quiet quiet;
+        m_pWindow->loadVideoAct->trigger();
+    }
+    EXPECT_EQ(caption, HDRMainWindow::tr("Video laden"));
+    EXPECT_EQ(GUI::PendingModalAnswers(), 0);
+    QTest::qWait(100);
+    testutil::SaveScreen(m_pWindow.get(), "video_panel_loaded");
+    ExpectPanelShown(panel, "video loaded from the menu");
+
+    TypeDestinationWidth(320);
+    AnswerSaveDialog(m_strDir + "/panel." + Extension());
+    ClickSave();
+    EXPECT_EQ(ProbeVideo(m_strDir + "/panel." + Extension()), QStringLiteral("320,240,20"));
+    QTest::qWait(100);
+    testutil::SaveScreen(m_pWindow.get(), "video_panel_saved");
+    ExpectPanelShown(panel, "video saved");
+    EXPECT_TRUE(m_unanswered.isEmpty()) << m_unanswered.join(", ").toStdString();
 }
 
 // Bright top-left quadrant in, mirrored as the flips say.
