@@ -331,6 +331,8 @@ int BrivexMain(int argc, char** argv)
 
     const int rc = QApplication::exec();
 
+    // Texture loads still queued are dropped before the engine frees its slots.
+    pMainWindow->FinishTextureLoads(true);
     MP_UI_Exit();
     CRuntimeState::release();
     OpenCLManager::release();
