@@ -545,6 +545,31 @@ TEST_F(TexturesTest, ThePhotoShowsWhileATextureIsStillLoading)
     EXPECT_EQ(QByteArray(static_cast<const char*>(MP_GetTextureSlotData(1100)), grain.size()), seen);
 }
 
+// Closing the window right after the loads started: the loads not yet
+// begun leave their slots empty, the others end whole; nobody waits for ever.
+TEST_F(TexturesTest, ClosingCancelsTheLoadsNotYetBegun)
+{
+    {
+        CoutCapture quiet;
+        W()->EnsureTexturesLoaded();
+        m_pWindow.reset();
+    }
+    const QByteArray grain = ReadAll(m_program.filePath("textures/gr_grain05.dat"));
+    ASSERT_EQ(grain.size(), 64 * 64 * 6);
+    for (int s = 900; s <= 997; ++s) {
+        ASSERT_EQ(MP_GetTextureSlotPending(s), 0) << s;
+        const MP_TextureSlot* t = MP_GetTextureSlot(s);
+        if (t->data) {
+            EXPECT_EQ(t->width, s < 990 ? 64 : 1280) << s;
+        }
+    }
+    if (const void* p = MP_GetTextureSlotData(904)) {
+        EXPECT_EQ(QByteArray(static_cast<const char*>(p), grain.size()), grain);
+    }
+    CoutCapture quiet;
+    m_pWindow = std::make_unique<HDRMainWindow>(-1, QString(), QStringLiteral("Linux (x64 Client)"));
+}
+
 // ---- texture import ------------------------------------------------------------------
 
 GUI::ModalAnswer Click(const QString& text, const QString& screen = QString())
