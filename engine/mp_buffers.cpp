@@ -163,6 +163,7 @@ const MP_TextureSlot* MP_GetTextureSlot(int32_t slot)
 
 void MP_ClearTextureSlots()
 {
+    waitAllSlots();  // a loader still running would publish into the cleared slot
     for (MP_TextureSlot& s : g_slots) {
         s.data = nullptr;
         s.width = -1;

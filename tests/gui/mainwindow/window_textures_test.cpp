@@ -15,6 +15,7 @@
 
 #include <FreeImage.h>
 
+#include <atomic>
 #include <cstdio>
 #include <memory>
 #include <sstream>
@@ -545,29 +546,53 @@ TEST_F(TexturesTest, ThePhotoShowsWhileATextureIsStillLoading)
     EXPECT_EQ(QByteArray(static_cast<const char*>(MP_GetTextureSlotData(1100)), grain.size()), seen);
 }
 
-// Closing the window right after the loads started: the loads not yet
-// begun leave their slots empty, the others end whole; nobody waits for ever.
-TEST_F(TexturesTest, ClosingCancelsTheLoadsNotYetBegun)
+// Closing the window while the loads run: a load that has begun ends whole,
+// the ones not yet begun leave their slots empty, and no slot stays pending.
+TEST_F(TexturesTest, ClosingWaitsForRunningLoadsAndDropsTheRest)
 {
+    // The first load in line reads a pipe and stays there until the close
+    // has begun; only then does the test write the texture into it.
+    const QString pipe = m_program.filePath("textures/gr_grain01.dat");
+    QFile::remove(pipe);
+    ASSERT_EQ(mkfifo(pipe.toUtf8().constData(), 0600), 0);
+    QByteArray grain(64 * 64 * 6, 0);
+    for (int i = 0; i < grain.size(); ++i) grain[i] = char(i * 11 + i / 5);
+    std::atomic<bool> begun{false}, fed{false};
+    std::atomic<bool>* pCancel = &W()->m_bCancelTextureLoads;
+    std::thread feeder([&] {
+        const int fd = ::open(pipe.toUtf8().constData(), O_WRONLY);  // returns once the loader opened it
+        begun = true;
+        while (!pCancel->load()) std::this_thread::yield();
+        fed = fd >= 0 && ::write(fd, grain.constData(), size_t(grain.size())) == grain.size();
+        if (fd >= 0) ::close(fd);
+    });
     {
         CoutCapture quiet;
         W()->EnsureTexturesLoaded();
+        while (!begun) std::this_thread::yield();
         m_pWindow.reset();
     }
-    const QByteArray grain = ReadAll(m_program.filePath("textures/gr_grain05.dat"));
-    ASSERT_EQ(grain.size(), 64 * 64 * 6);
+    feeder.join();
+    ASSERT_TRUE(fed);
+    EXPECT_EQ(QByteArray(static_cast<const char*>(MP_GetTextureSlotData(900)), grain.size()), grain);
     for (int s = 900; s <= 997; ++s) {
         ASSERT_EQ(MP_GetTextureSlotPending(s), 0) << s;
         const MP_TextureSlot* t = MP_GetTextureSlot(s);
-        if (t->data) {
-            EXPECT_EQ(t->width, s < 990 ? 64 : 1280) << s;
+        if (!t->data) continue;
+        EXPECT_EQ(t->width, s < 990 ? 64 : 1280) << s;
+        if (s > 900 && s < 990) {
+            const QByteArray file = ReadAll(m_program.filePath(QString::asprintf("textures/gr_grain%02d.dat", s - 899)));
+            EXPECT_EQ(QByteArray(static_cast<const char*>(t->data), file.size()), file) << s;
         }
     }
-    if (const void* p = MP_GetTextureSlotData(904)) {
-        EXPECT_EQ(QByteArray(static_cast<const char*>(p), grain.size()), grain);
+
+    QFile::remove(pipe);
+    QDir::setCurrent(QStringLiteral(BRIVEX_BIN_DIR));
+    {
+        CoutCapture quiet;
+        m_pWindow = std::make_unique<HDRMainWindow>(-1, QString(), QStringLiteral("Linux (x64 Client)"));
     }
-    CoutCapture quiet;
-    m_pWindow = std::make_unique<HDRMainWindow>(-1, QString(), QStringLiteral("Linux (x64 Client)"));
+    QDir::setCurrent(m_program.path());
 }
 
 // ---- texture import ------------------------------------------------------------------
