@@ -315,11 +315,13 @@ int BrivexMain(int argc, char** argv)
 
     QSplashScreen* pSplashRaw = pSplash.get();
     HDRMainWindow* pMainRaw = pMainWindow.get();
-    QTimer::singleShot(2500, pSplashRaw, [pSplashRaw]() { pSplashRaw->close(); });
+    // The splash stands through the start-up above; once the event loop runs
+    // it closes and then the ready window shows, in that order.
+    QTimer::singleShot(0, pSplashRaw, [pSplashRaw]() { pSplashRaw->close(); });
     // A hand-off that arrives before the main window shows opens and closes
     // progress windows; closing them must not count as the last window.
     QGuiApplication::setQuitOnLastWindowClosed(false);
-    QTimer::singleShot(2500, pMainRaw, [pMainRaw]() {
+    QTimer::singleShot(0, pMainRaw, [pMainRaw]() {
         pMainRaw->show();
         QGuiApplication::setQuitOnLastWindowClosed(true);
     });
@@ -331,6 +333,8 @@ int BrivexMain(int argc, char** argv)
 
     const int rc = QApplication::exec();
 
+    // Texture loads still queued are dropped before the engine frees its slots.
+    pMainWindow->FinishTextureLoads(true);
     MP_UI_Exit();
     CRuntimeState::release();
     OpenCLManager::release();

@@ -1,6 +1,7 @@
 #include "engine/mp_buffers.h"
 
 #include <array>
+#include <atomic>
 #include <cstdlib>
 
 #include "engine/mp_inspect.h"
@@ -34,7 +35,23 @@ constexpr std::array<MP_TextureSlot, MP_MAX_TEXTURE_SLOTS> emptySlots()
 }
 constinit std::array<MP_TextureSlot, MP_MAX_TEXTURE_SLOTS> g_slots = emptySlots();
 
+// Set while a loader thread fills the slot; the slot record is the loader's
+// until it clears the flag (release), readers wait for that (acquire).
+std::atomic<int32_t> g_pending[MP_MAX_TEXTURE_SLOTS] = {};
+
 bool validSlot(int32_t slot) { return slot >= 0 && slot < MP_MAX_TEXTURE_SLOTS; }
+
+void waitSlot(int32_t slot)
+{
+    std::atomic<int32_t>& p = g_pending[slot];
+    for (int32_t v = p.load(std::memory_order_acquire); v != 0; v = p.load(std::memory_order_acquire))
+        p.wait(v, std::memory_order_acquire);
+}
+
+void waitAllSlots()
+{
+    for (int32_t s = 0; s < MP_MAX_TEXTURE_SLOTS; ++s) waitSlot(s);
+}
 
 // a x b x c for non-negative factors, or -1 when the product leaves 64 bits
 // (no allocation could hold it anyway).
@@ -45,11 +62,14 @@ int64_t byteCount(int64_t a, int64_t b, int64_t c)
     return abc;
 }
 
+// Field by field: the required flag may be set meanwhile on another thread.
 void emptySlot(MP_TextureSlot& s)
 {
-    const int32_t required = s.required;
-    s = kEmptySlot;
-    s.required = required;
+    s.data = nullptr;
+    s.width = -1;
+    s.height = -1;
+    s.bytesPerPixel = 0;
+    s.kind = -1;
 }
 
 }  // namespace
@@ -134,10 +154,16 @@ int32_t MP_GetMaskBufferHeight() { return g_maskHeight; }
 
 // ---- Texture slots -------------------------------------------------------
 
-const MP_TextureSlot* MP_GetTextureSlot(int32_t slot) { return validSlot(slot) ? &g_slots[slot] : nullptr; }
+const MP_TextureSlot* MP_GetTextureSlot(int32_t slot)
+{
+    if (!validSlot(slot)) return nullptr;
+    waitSlot(slot);
+    return &g_slots[slot];
+}
 
 void MP_ClearTextureSlots()
 {
+    waitAllSlots();  // a loader still running would publish into the cleared slot
     for (MP_TextureSlot& s : g_slots) {
         s.data = nullptr;
         s.width = -1;
@@ -149,7 +175,7 @@ void MP_ClearTextureSlots()
 MP_Result MP_AllocTextureSlot(int32_t slot, int32_t width, int32_t height, int32_t bytesPerPixel, int32_t kind)
 {
     if (!validSlot(slot)) return MP_INVALIDPARAMETER;
-    MP_FreeTextureSlot(slot);
+    MP_FreeTextureSlot(slot);  // waits for a pending load
     if (width < 1 || height < 1 || bytesPerPixel < 1) return MP_INVALIDPARAMETER;
     const int64_t bytes = byteCount(bytesPerPixel, width, height);
     void* data = bytes < 0 ? nullptr : std::calloc(size_t(bytes), 1);
@@ -166,6 +192,7 @@ MP_Result MP_AllocTextureSlot(int32_t slot, int32_t width, int32_t height, int32
 MP_Result MP_SetTextureSlot(int32_t slot, int32_t width, int32_t height, void* data, int32_t bytesPerPixel)
 {
     if (!validSlot(slot)) return MP_INVALIDPARAMETER;
+    waitSlot(slot);
     MP_TextureSlot& s = g_slots[slot];
     s.data = data;
     s.width = width;
@@ -177,6 +204,7 @@ MP_Result MP_SetTextureSlot(int32_t slot, int32_t width, int32_t height, void* d
 void MP_FreeTextureSlot(int32_t slot)
 {
     if (!validSlot(slot)) return;
+    waitSlot(slot);
     MP_TextureSlot& s = g_slots[slot];
     if (!s.data) return;
     std::free(s.data);
@@ -185,6 +213,7 @@ void MP_FreeTextureSlot(int32_t slot)
 
 void MP_FreeAllTextureSlots()
 {
+    waitAllSlots();
     for (MP_TextureSlot& s : g_slots) {
         std::free(s.data);
         emptySlot(s);
@@ -198,22 +227,78 @@ void MP_SetTextureSlotRequired(int32_t slot, int32_t flag)
 
 int32_t MP_GetTextureSlotRequired(int32_t slot) { return validSlot(slot) ? g_slots[slot].required : 0; }
 
-void* MP_GetTextureSlotData(int32_t slot) { return validSlot(slot) ? g_slots[slot].data : nullptr; }
+void* MP_GetTextureSlotData(int32_t slot)
+{
+    if (!validSlot(slot)) return nullptr;
+    waitSlot(slot);
+    return g_slots[slot].data;
+}
 
 int32_t MP_GetTextureSlotWidth(int32_t slot)
 {
-    return validSlot(slot) && g_slots[slot].data ? g_slots[slot].width : -1;
+    if (!validSlot(slot)) return -1;
+    waitSlot(slot);
+    return g_slots[slot].data ? g_slots[slot].width : -1;
 }
 
 int32_t MP_GetTextureSlotHeight(int32_t slot)
 {
-    return validSlot(slot) && g_slots[slot].data ? g_slots[slot].height : -1;
+    if (!validSlot(slot)) return -1;
+    waitSlot(slot);
+    return g_slots[slot].data ? g_slots[slot].height : -1;
 }
 
 double MP_GetTextureSlotsMemory()
 {
+    waitAllSlots();
     double total = 0.0;
     for (const MP_TextureSlot& s : g_slots)
         if (s.data) total += double(int64_t(s.bytesPerPixel) * int64_t(s.width) * int64_t(s.height));
     return total;
+}
+
+// ---- Texture loads on other threads ----------------------------------------
+
+void MP_BeginTextureSlotLoad(int32_t slot)
+{
+    if (!validSlot(slot)) return;
+    waitSlot(slot);
+    g_pending[slot].store(1, std::memory_order_relaxed);
+}
+
+void MP_PublishTextureSlot(int32_t slot, void* data, int32_t width, int32_t height, int32_t bytesPerPixel,
+                           int32_t kind)
+{
+    if (!validSlot(slot)) {
+        std::free(data);
+        return;
+    }
+    MP_TextureSlot& s = g_slots[slot];
+    std::free(s.data);
+    emptySlot(s);
+    if (data) {
+        s.data = data;
+        s.width = width;
+        s.height = height;
+        s.bytesPerPixel = bytesPerPixel;
+        s.kind = kind;
+    }
+    g_pending[slot].store(0, std::memory_order_release);
+    g_pending[slot].notify_all();
+}
+
+int32_t MP_GetTextureSlotPending(int32_t slot)
+{
+    return validSlot(slot) ? g_pending[slot].load(std::memory_order_acquire) : 0;
+}
+
+void MP_CountTextureSlots(int32_t* required, int32_t* filled)
+{
+    int32_t r = 0, f = 0;
+    for (int32_t i = 0; i < MP_MAX_TEXTURE_SLOTS; ++i) {
+        r += g_slots[i].required ? 1 : 0;
+        if (g_pending[i].load(std::memory_order_acquire) == 0 && g_slots[i].data) ++f;
+    }
+    if (required) *required = r;
+    if (filled) *filled = f;
 }

@@ -77,5 +77,21 @@ int32_t MP_GetTextureSlotRequired(int32_t slot);
 void* MP_GetTextureSlotData(int32_t slot);
 int32_t MP_GetTextureSlotWidth(int32_t slot);
 int32_t MP_GetTextureSlotHeight(int32_t slot);
-// Bytes held by all slots with data.
+// Bytes held by all slots with data (waits for pending loads).
 double MP_GetTextureSlotsMemory();
+
+// ---- Texture loads on other threads ----------------------------------------
+// A slot whose load has begun is pending: every accessor above waits until
+// the loader publishes it, so no reader ever sees a half-filled buffer.
+// Begin on the thread that starts the loader, before it starts.
+void MP_BeginTextureSlotLoad(int32_t slot);
+// Frees what the slot held, records the loader's malloc'd buffer (null leaves
+// the slot empty) with its size, bytes per pixel and kind, and wakes the
+// slot's readers. Also right for a slot that was never begun.
+void MP_PublishTextureSlot(int32_t slot, void* data, int32_t width, int32_t height, int32_t bytesPerPixel,
+                           int32_t kind);
+// 1 while the slot's load has begun and is not yet published.
+int32_t MP_GetTextureSlotPending(int32_t slot);
+// Without waiting: slots with the required flag set, and slots that hold a
+// buffer (pending ones do not).
+void MP_CountTextureSlots(int32_t* required, int32_t* filled);

@@ -643,6 +643,8 @@ HDRMainWindow::HDRMainWindow(int openCLErrorFlag, QString arguments, QString sys
 
 HDRMainWindow::~HDRMainWindow()
 {
+    // Texture loaders still queued leave their slots empty; running ones end.
+    FinishTextureLoads(true);
     // Deleting a shown window hides its docks in the base destructor, when this
     // object is no longer a main window: their signals must not reach it then.
     for (QDockWidget* pDock : {static_cast<QDockWidget*>(m_pExposureSeriesDock), static_cast<QDockWidget*>(m_pHDROperatorDock),

@@ -117,6 +117,13 @@ public:
     // Results computed since the last undo point (2 right after one).
     int m_iPostProcessingRuns = 0;
     bool m_bSystemTexturesLoaded = false;
+    // System textures load on this pool while the photo is shown.
+    class QThreadPool* m_pTexturePool = nullptr;
+    std::atomic<int> m_iTextureLoadsLeft{0};
+    std::atomic<bool> m_bCancelTextureLoads{false};
+    bool m_bTextureLogPending = false;
+    double m_dTextureLoadStart = 0.0;
+    double m_dTextureLoadMs = 0.0;
     bool m_bWelcomeShown = false;
 
     // ---- paths, texts and file filters
@@ -758,8 +765,16 @@ public:
     QString SaveCurveFile();
     void LoadTexture(QString strFileName, int iSlot, int iWidth, int iHeight, int iBytesPerPixel, int iKind,
                      bool bTo8Bit);
+    // Starts the loads of the system textures; each slot is pending until its
+    // file is read, and readers of the slot wait for it.
     void LoadAllTextures();
     void EnsureTexturesLoaded();
+    // Waits until the started loads end; a cancel leaves the slots not yet
+    // read empty. The log line is written here at the latest.
+    void FinishTextureLoads(bool bCancel = false);
+    QStringList TextureFolders();
+    void TextureLoadDone();
+    void WriteTextureLog();
     void LoadUserTexture(int iSlot);
     void ReloadUserTextures();
     // 0, or -1 unreadable picture, -2 no memory, -8 no file, -10 no user

@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QThread>
+#include <QThreadPool>
 
 #include <FreeImage.h>
 
@@ -262,16 +264,45 @@ const char* const kQuestionBoxStyle =
 
 // ---- system textures ------------------------------------------------------------
 
-void HDRMainWindow::LoadTexture(QString strFileName, int iSlot, int iWidth, int iHeight, int iBytesPerPixel,
-                                int iKind, bool bTo8Bit)
+namespace {
+
+// A new buffer of width x height x 6 bytes filled from the texture file of
+// that name (zeros where no file or a short one), reduced to 8-bit samples
+// when asked. Null when the memory is not there. Runs on loader threads, so
+// it keeps off the engine's band workers and their shared job records.
+struct SReadTexture
 {
-    if (!MP_GetTextureSlotRequired(iSlot)) return;
-    MP_AllocTextureSlot(iSlot, iWidth, iHeight, iBytesPerPixel, iKind);
+    void* data = nullptr;
+    int bytesPerPixel = 0;
+};
+
+// A picture stretched to the slot (Catmull-Rom) and converted to RGB48; the
+// buffer keeps its zeros when the picture cannot be read.
+void ReadPicture(const QString& strPath, int iWidth, int iHeight, quint16* pData)
+{
+    FIBITMAP* dib = HDRMainWindow::LoadImageToFiBitmap(strPath, nullptr);
+    if (!dib) return;
+    if (int(FreeImage_GetWidth(dib)) == iWidth && int(FreeImage_GetHeight(dib)) == iHeight) {
+        ConvertFiBitmapToRGB48(dib, pData, false);
+    } else if (FIBITMAP* scaled = FreeImage_Rescale(dib, iWidth, iHeight, FILTER_CATMULLROM)) {
+        ConvertFiBitmapToRGB48(scaled, pData, false);
+        FreeImage_Unload(scaled);
+    }
+    FreeImage_Unload(dib);
+}
+
+SReadTexture ReadTexture(const QStringList& folders, const QString& strFileName,
+                                       int iWidth, int iHeight, int iBytesPerPixel, bool bTo8Bit)
+{
+    SReadTexture out;
+    const size_t bytes = size_t(iWidth) * size_t(iHeight) * size_t(iBytesPerPixel);
+    if (iWidth < 1 || iHeight < 1 || iBytesPerPixel < 1) return out;
+    auto* pData = static_cast<quint16*>(std::calloc(bytes, 1));
+    if (!pData) return out;
+    out.data = pData;
+    out.bytesPerPixel = iBytesPerPixel;
     QString strBase = strFileName;
     strBase.remove(QStringLiteral(".dat"), Qt::CaseInsensitive);
-    const QString folders[3] = {GetSettingsFolder() + QStringLiteral("Addons/textures/"),
-                                GetSettingsFolder() + QStringLiteral("textures/"),
-                                QDir::currentPath() + QStringLiteral("/textures/")};
     QString strChosen;
     for (const QString& folder : folders) {
         const QString tif = folder + strBase + QStringLiteral(".tif");
@@ -285,43 +316,54 @@ void HDRMainWindow::LoadTexture(QString strFileName, int iSlot, int iWidth, int 
             strChosen = dat;
         if (!strChosen.isEmpty()) break;
     }
-    auto* pData = static_cast<quint16*>(MP_GetTextureSlotData(iSlot));
-    if (!strChosen.isEmpty() && pData) {
+    if (!strChosen.isEmpty()) {
         if (!strChosen.endsWith(QStringLiteral(".dat"), Qt::CaseInsensitive)) {
-            LoadImageIntoBuffer(strChosen, iWidth, iHeight, pData, nullptr, nullptr, false);
+            ReadPicture(strChosen, iWidth, iHeight, pData);
         } else {
             QFile file(strChosen);
-            if (file.open(QIODevice::ReadOnly)) {
-                // A short file fills what it holds; the rest stays zero.
-                const qint64 need = qint64(iWidth) * iHeight * iBytesPerPixel;
-                file.read(reinterpret_cast<char*>(pData), need);
-            }
+            // A short file fills what it holds; the rest stays zero.
+            if (file.open(QIODevice::ReadOnly)) file.read(reinterpret_cast<char*>(pData), qint64(bytes));
         }
     }
-    if (bTo8Bit && pData) {
-        auto* p8 = static_cast<uint8_t*>(std::malloc(size_t(iWidth) * size_t(iHeight) * 3));
+    if (bTo8Bit) {
+        const size_t samples = size_t(iWidth) * size_t(iHeight) * 3;
+        auto* p8 = static_cast<uint8_t*>(std::malloc(samples));
         if (p8) {
-            MP_ConvertRGB48ToRGB24(iWidth, iHeight, iWidth, iHeight, pData, p8);
+            for (size_t i = 0; i < samples; ++i) p8[i] = uint8_t(pData[i] >> 8);  // the high byte
             std::free(pData);
-            MP_SetTextureSlot(iSlot, iWidth, iHeight, p8, 3);
+            out.data = p8;
+            out.bytesPerPixel = 3;
         }
     }
-    int iRequired = 0, iLoaded = 0;
-    for (int i = 0; i < MP_MAX_TEXTURE_SLOTS; ++i) {
-        if (MP_GetTextureSlotRequired(i)) ++iRequired;
-        if (MP_GetTextureSlotData(i)) ++iLoaded;
-    }
-    SendProgressValue(ePS_GENERAL, float(iLoaded) / float(std::max(1, iRequired)));
+    return out;
+}
+
+}  // namespace
+
+QStringList HDRMainWindow::TextureFolders()
+{
+    return {GetSettingsFolder() + QStringLiteral("Addons/textures/"), GetSettingsFolder() + QStringLiteral("textures/"),
+            QDir::currentPath() + QStringLiteral("/textures/")};
+}
+
+void HDRMainWindow::LoadTexture(QString strFileName, int iSlot, int iWidth, int iHeight, int iBytesPerPixel,
+                                int iKind, bool bTo8Bit)
+{
+    if (!MP_GetTextureSlotRequired(iSlot)) return;
+    // The slot's old buffer goes first, as a reload must not hold both.
+    MP_FreeTextureSlot(iSlot);
+    const SReadTexture t =
+        ReadTexture(TextureFolders(), strFileName, iWidth, iHeight, iBytesPerPixel, bTo8Bit);
+    MP_PublishTextureSlot(iSlot, t.data, iWidth, iHeight, t.bytesPerPixel, iKind);
+    int32_t iRequired = 0, iLoaded = 0;
+    MP_CountTextureSlots(&iRequired, &iLoaded);
+    SendProgressValue(ePS_GENERAL, float(iLoaded) / float(std::max(1, int(iRequired))));
     QCoreApplication::processEvents();
 }
 
 void HDRMainWindow::LoadAllTextures()
 {
-    QCoreApplication::processEvents();
-    HDRProgressThread progress(1, uint(GetProgressDelay()));
-    DeclareProgressStep(ePS_GENERAL, true);
-    SetProgressTitle(ProgressTitle("Systemtexturen werden geladen..."));
-    SendProgressValue(ePS_GENERAL, 0.0f);
+    FinishTextureLoads();  // a second call starts after the first one's loads
     const double dStart = MP_TimerStart();
     bool enabled[eGALWAYS + 1] = {false, false, false, false, false, false, false, true};
     for (const SAddonInfo& info : m_aAddonInfo) {
@@ -347,23 +389,91 @@ void HDRMainWindow::LoadAllTextures()
     if (enabled[eGNAT]) mark(32, 32), mark(1, 1);
     mark(900, 917);
     mark(990, 997);
+
+    // One job per required slot; of two rows sharing a slot the later one
+    // would replace the earlier, so only the later is read.
+    struct SJob
+    {
+        QString file;
+        int slot, width, height, kind;
+        bool to8Bit, always;
+    };
+    std::vector<SJob> jobs;
+    std::vector<int> jobOfSlot(MP_MAX_TEXTURE_SLOTS, -1);
     for (const STextureRow& row : kRows) {
         if (!enabled[row.group]) continue;
         for (int i = 0; i < row.count; ++i) {
-            int w = row.width, h = row.height;
-            if (w == 0) {
-                w = kPuzzleSizes[i][0];
-                h = kPuzzleSizes[i][1];
+            const int slot = row.slot + i;
+            if (!MP_GetTextureSlotRequired(slot)) continue;
+            SJob job{RowFileName(row, i), slot, row.width, row.height, row.kind, row.to8Bit, row.group == eGALWAYS};
+            if (job.width == 0) {
+                job.width = kPuzzleSizes[i][0];
+                job.height = kPuzzleSizes[i][1];
             }
-            LoadTexture(RowFileName(row, i), row.slot + i, w, h, 6, row.kind, row.to8Bit);
+            int& index = jobOfSlot[size_t(slot)];
+            if (index >= 0) {
+                jobs[size_t(index)] = job;
+            } else {
+                index = int(jobs.size());
+                jobs.push_back(job);
+            }
         }
     }
-    if (MP_UI_GetLogOutput())
-        std::cout << qint64(MP_TimerElapsedMs(dStart)) << " ms - LoadAllTextures - Texture Memory: "
-                  << MP_GetTextureSlotsMemory() / 1048576.0 << " MB" << std::endl;
+    // Grain and materials serve the first operations on a photo: first in line.
+    std::stable_partition(jobs.begin(), jobs.end(), [](const SJob& j) { return j.always; });
+
+    if (!m_pTexturePool) {
+        m_pTexturePool = new QThreadPool();
+        // Leave the engine's band workers most of the cores.
+        m_pTexturePool->setMaxThreadCount(std::clamp(QThread::idealThreadCount() / 2, 1, 4));
+    }
+    m_bCancelTextureLoads.store(false);
+    m_bTextureLogPending = true;
+    m_dTextureLoadStart = dStart;
+    const QStringList folders = TextureFolders();
+    m_iTextureLoadsLeft.fetch_add(int(jobs.size()) + 1);
+    for (const SJob& job : jobs) MP_BeginTextureSlotLoad(job.slot);
+    for (const SJob& job : jobs)
+        m_pTexturePool->start([this, job, folders] {
+            SReadTexture t;
+            if (!m_bCancelTextureLoads.load(std::memory_order_relaxed))
+                t = ReadTexture(folders, job.file, job.width, job.height, 6, job.to8Bit);
+            MP_PublishTextureSlot(job.slot, t.data, job.width, job.height, t.bytesPerPixel, job.kind);
+            TextureLoadDone();
+        });
     m_bSystemTexturesLoaded = true;
-    SendProgressValue(ePS_GENERAL, 1.0f);
-    progress.Finish();
+    TextureLoadDone();
+}
+
+void HDRMainWindow::TextureLoadDone()
+{
+    if (m_iTextureLoadsLeft.fetch_sub(1) != 1) return;
+    m_dTextureLoadMs = MP_TimerElapsedMs(m_dTextureLoadStart);
+    // The log line belongs to the GUI thread, whose standard output it shares.
+    QMetaObject::invokeMethod(this, [this] { WriteTextureLog(); }, Qt::QueuedConnection);
+}
+
+void HDRMainWindow::WriteTextureLog()
+{
+    if (!m_bTextureLogPending || m_iTextureLoadsLeft.load() != 0) return;
+    m_bTextureLogPending = false;
+    if (MP_UI_GetLogOutput())
+        std::cout << qint64(m_dTextureLoadMs) << " ms - LoadAllTextures - Texture Memory: "
+                  << MP_GetTextureSlotsMemory() / 1048576.0 << " MB" << std::endl;
+}
+
+void HDRMainWindow::FinishTextureLoads(bool bCancel)
+{
+    if (!m_pTexturePool) return;
+    if (bCancel) m_bCancelTextureLoads.store(true);
+    m_pTexturePool->waitForDone();
+    if (bCancel) {
+        m_bTextureLogPending = false;
+        delete m_pTexturePool;
+        m_pTexturePool = nullptr;
+    } else {
+        WriteTextureLog();
+    }
 }
 
 void HDRMainWindow::EnsureTexturesLoaded()

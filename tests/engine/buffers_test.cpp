@@ -3,6 +3,8 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
+#include <vector>
 
 #include "engine/mp_buffers.h"
 #include "engine/mp_values.h"
@@ -265,6 +267,70 @@ TEST_F(Buffers, SetTextureSlotTakesOwnershipWithoutFreeingThePrevious)
     EXPECT_EQ(MP_GetTextureSlotsMemory(), 48.0);
     MP_FreeTextureSlot(70);  // the registry frees what it owns
     EXPECT_EQ(MP_GetTextureSlotData(70), nullptr);
+}
+
+// A loader on another thread: while the slot is pending every reader waits,
+// then sees the whole buffer the loader published, never a part of it.
+TEST_F(Buffers, PendingTextureSlotReadersWaitForTheWholeBuffer)
+{
+    constexpr int kW = 256, kH = 128;
+    MP_SetTextureSlotRequired(900, 1);
+    ASSERT_EQ(MP_AllocTextureSlot(900, 4, 4, 6, 1), MP_SUCCESS);  // an older buffer to replace
+    MP_BeginTextureSlotLoad(900);
+    EXPECT_EQ(MP_GetTextureSlotPending(900), 1);
+    EXPECT_EQ(MP_GetTextureSlotPending(901), 0);
+    int32_t required = 0, filled = 0;
+    MP_CountTextureSlots(&required, &filled);
+    EXPECT_EQ(required, 1);
+    EXPECT_EQ(filled, 0);  // pending does not count as held
+
+    struct Seen {
+        std::vector<uint16_t> pixels;
+        int32_t width = 0, bytesPerPixel = 0, kind = 0;
+    };
+    std::vector<Seen> seen(4);
+    std::vector<std::thread> readers;
+    for (size_t r = 0; r < seen.size(); ++r)
+        readers.emplace_back([r, &seen] {
+            Seen& s = seen[r];
+            // Alternate the accessors: each of them waits.
+            const auto* data = static_cast<const uint16_t*>(r % 2 ? MP_GetTextureSlotData(900)
+                                                                  : MP_GetTextureSlot(900)->data);
+            s.width = MP_GetTextureSlotWidth(900);
+            s.bytesPerPixel = MP_GetTextureSlot(900)->bytesPerPixel;
+            s.kind = MP_GetTextureSlot(900)->kind;
+            if (data) s.pixels.assign(data, data + size_t(kW) * kH * 3);
+        });
+    std::thread loader([] {
+        auto* p = static_cast<uint16_t*>(std::malloc(size_t(kW) * kH * 6));
+        for (size_t i = 0; i < size_t(kW) * kH * 3; ++i) p[i] = uint16_t(i * 7);
+        MP_PublishTextureSlot(900, p, kW, kH, 6, 3);
+    });
+    loader.join();
+    for (std::thread& t : readers) t.join();
+    for (const Seen& s : seen) {
+        ASSERT_EQ(s.pixels.size(), size_t(kW) * kH * 3);
+        EXPECT_EQ(s.width, kW);
+        EXPECT_EQ(s.bytesPerPixel, 6);
+        EXPECT_EQ(s.kind, 3);
+        for (size_t i = 0; i < s.pixels.size(); ++i) ASSERT_EQ(s.pixels[i], uint16_t(i * 7)) << i;
+    }
+    EXPECT_EQ(MP_GetTextureSlotPending(900), 0);
+    EXPECT_EQ(MP_GetTextureSlotsMemory(), double(kW) * kH * 6);  // the older buffer is gone
+    MP_CountTextureSlots(&required, &filled);
+    EXPECT_EQ(filled, 1);
+
+    // A cancelled load publishes nothing: the slot ends empty, no one hangs.
+    MP_BeginTextureSlotLoad(900);
+    std::thread cancel([] { MP_PublishTextureSlot(900, nullptr, kW, kH, 6, 3); });
+    EXPECT_EQ(MP_GetTextureSlotData(900), nullptr);
+    EXPECT_EQ(MP_GetTextureSlot(900)->kind, -1);
+    cancel.join();
+    MP_BeginTextureSlotLoad(901);
+    std::thread late([] { MP_PublishTextureSlot(901, std::malloc(6), 1, 1, 6, 0); });
+    MP_FreeAllTextureSlots();  // waits for the load, then frees it
+    late.join();
+    EXPECT_EQ(MP_GetTextureSlotData(901), nullptr);
 }
 
 TEST_F(Buffers, ClearTextureSlotsForgetsWithoutFreeing)

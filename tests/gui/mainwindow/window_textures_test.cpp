@@ -15,9 +15,13 @@
 
 #include <FreeImage.h>
 
+#include <atomic>
 #include <cstdio>
 #include <memory>
 #include <sstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -34,6 +38,7 @@
 #include "gui/foundation/progressthread.h"
 #include "gui/mainwindow/hdrmainwindow.h"
 #include "gui/options/hdroptionswindow.h"
+#include "gui/views/hdrimagepreview.h"
 #include "tests/common/gui_test_util.h"
 #include "tests/common/modal_test_util.h"
 
@@ -348,6 +353,7 @@ TEST_F(TexturesTest, WithoutAddOnsOnlyGrainAndMaterialSlotsLoad)
     CoutCapture out;
     W()->EnsureTexturesLoaded();
     EXPECT_TRUE(W()->m_bSystemTexturesLoaded);
+    W()->FinishTextureLoads();  // the log line comes when the last texture is in
     EXPECT_EQ(SlotsWithData(), 26);
     for (int s : {900, 917, 990, 997}) EXPECT_NE(MP_GetTextureSlotData(s), nullptr) << s;
     EXPECT_EQ(MP_GetTextureSlotsMemory(), 16171008.0);
@@ -474,6 +480,119 @@ TEST_F(TexturesTest, TheFirstLoadedImageLoadsTheSystemTextures)
     }
     EXPECT_TRUE(W()->m_bSystemTexturesLoaded);
     EXPECT_NE(MP_GetTextureSlotData(900), nullptr);
+}
+
+// The photo is on screen while a system texture is still being read; a
+// reader of that slot waits and gets the same bytes as a synchronous load.
+TEST_F(TexturesTest, ThePhotoShowsWhileATextureIsStillLoading)
+{
+    const QString photo = WritePhoto(Path("shown.jpg"), 320, 240);
+    ASSERT_FALSE(photo.isEmpty());
+    const QString user = W()->GetSettingsFolder() + "textures/";
+    QDir().mkpath(user);
+    // The loader's read of a pipe blocks until the test writes into it.
+    const QString pipe = user + "gr_grain03.dat";
+    ASSERT_EQ(mkfifo(pipe.toUtf8().constData(), 0600), 0);
+    QByteArray grain(64 * 64 * 6, 0);
+    for (int i = 0; i < grain.size(); ++i) grain[i] = char(i * 13 + i / 7);
+    auto feed = [&] {
+        QFile f(pipe);
+        return f.open(QIODevice::WriteOnly) && f.write(grain) == grain.size();
+    };
+    // On a failed assertion the loader must not stay blocked on the pipe.
+    struct SUnblock
+    {
+        QString path;
+        ~SUnblock()
+        {
+            const int fd = ::open(path.toUtf8().constData(), O_RDWR | O_NONBLOCK);
+            QFile::remove(path);
+            if (fd >= 0) ::close(fd);
+        }
+    } unblock{pipe};
+
+    MP_UI_SetAskDiscardWork(0);
+    W()->show();
+    {
+        CoutCapture quiet;
+        W()->loadImage(photo, false);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(MP_GetTextureSlotPending(902), 1);
+    const QImage shown = W()->m_pImagePreview->GetImage().toImage();
+    EXPECT_TRUE(W()->m_pImagePreview->isVisible());
+    ASSERT_FALSE(shown.isNull());
+    EXPECT_EQ(shown.width() * 240, shown.height() * 320);
+    const QImage original(photo);
+    const QRgb want = original.pixel(160, 120), got = shown.pixel(shown.width() / 2, shown.height() / 2);
+    EXPECT_NEAR(qGreen(got), qGreen(want), 40);
+    EXPECT_EQ(MP_GetTextureSlotPending(902), 1);  // still held after the paint
+
+    QByteArray seen;
+    std::thread reader([&seen] {
+        const auto* p = static_cast<const char*>(MP_GetTextureSlotData(902));
+        if (p) seen = QByteArray(p, 64 * 64 * 6);
+    });
+    ASSERT_TRUE(feed());
+    reader.join();
+    EXPECT_EQ(seen, grain);
+    EXPECT_EQ(MP_GetTextureSlot(902)->bytesPerPixel, 6);
+
+    // The same file read synchronously into a free slot.
+    QFile::remove(pipe);
+    ASSERT_TRUE(WriteBytes(user + "same.dat", grain));
+    MP_SetTextureSlotRequired(1100, 1);
+    W()->LoadTexture("same.dat", 1100, 64, 64, 6, 0, false);
+    EXPECT_EQ(QByteArray(static_cast<const char*>(MP_GetTextureSlotData(1100)), grain.size()), seen);
+}
+
+// Closing the window while the loads run: a load that has begun ends whole,
+// the ones not yet begun leave their slots empty, and no slot stays pending.
+TEST_F(TexturesTest, ClosingWaitsForRunningLoadsAndDropsTheRest)
+{
+    // The first load in line reads a pipe and stays there until the close
+    // has begun; only then does the test write the texture into it.
+    const QString pipe = m_program.filePath("textures/gr_grain01.dat");
+    QFile::remove(pipe);
+    ASSERT_EQ(mkfifo(pipe.toUtf8().constData(), 0600), 0);
+    QByteArray grain(64 * 64 * 6, 0);
+    for (int i = 0; i < grain.size(); ++i) grain[i] = char(i * 11 + i / 5);
+    std::atomic<bool> begun{false}, fed{false};
+    std::atomic<bool>* pCancel = &W()->m_bCancelTextureLoads;
+    std::thread feeder([&] {
+        const int fd = ::open(pipe.toUtf8().constData(), O_WRONLY);  // returns once the loader opened it
+        begun = true;
+        while (!pCancel->load()) std::this_thread::yield();
+        fed = fd >= 0 && ::write(fd, grain.constData(), size_t(grain.size())) == grain.size();
+        if (fd >= 0) ::close(fd);
+    });
+    {
+        CoutCapture quiet;
+        W()->EnsureTexturesLoaded();
+        while (!begun) std::this_thread::yield();
+        m_pWindow.reset();
+    }
+    feeder.join();
+    ASSERT_TRUE(fed);
+    EXPECT_EQ(QByteArray(static_cast<const char*>(MP_GetTextureSlotData(900)), grain.size()), grain);
+    for (int s = 900; s <= 997; ++s) {
+        ASSERT_EQ(MP_GetTextureSlotPending(s), 0) << s;
+        const MP_TextureSlot* t = MP_GetTextureSlot(s);
+        if (!t->data) continue;
+        EXPECT_EQ(t->width, s < 990 ? 64 : 1280) << s;
+        if (s > 900 && s < 990) {
+            const QByteArray file = ReadAll(m_program.filePath(QString::asprintf("textures/gr_grain%02d.dat", s - 899)));
+            EXPECT_EQ(QByteArray(static_cast<const char*>(t->data), file.size()), file) << s;
+        }
+    }
+
+    QFile::remove(pipe);
+    QDir::setCurrent(QStringLiteral(BRIVEX_BIN_DIR));
+    {
+        CoutCapture quiet;
+        m_pWindow = std::make_unique<HDRMainWindow>(-1, QString(), QStringLiteral("Linux (x64 Client)"));
+    }
+    QDir::setCurrent(m_program.path());
 }
 
 // ---- texture import ------------------------------------------------------------------

@@ -149,6 +149,7 @@ TEST_F(TextureSetsTest, WithoutAddOnsEveryGeneratedSlotIsFilled)
     for (int k : {0, 1, 4000, 512 * 512 * 3 - 1}) EXPECT_EQ(fabric[k], 0x40) << k;
     EXPECT_TRUE(sameAsFile(7, "2d_Fabric04.tif"));
 
+    W()->FinishTextureLoads();  // the log line comes when the last texture is in
     const std::string text = log.Text();
     const size_t at = text.find("Texture Memory: ");
     ASSERT_NE(at, std::string::npos) << text;

@@ -192,6 +192,9 @@ TEST(Road, PhotoFromStartToSavedFilesAndHandOver)
 {
     EXPECT_TRUE(roadtest::UnansweredBeforeTests().isEmpty())
         << roadtest::UnansweredBeforeTests().join(", ").toStdString();
+    // The splash stood through the start-up and went before the window came.
+    EXPECT_TRUE(roadtest::SplashShownBeforeWindow());
+    EXPECT_FALSE(roadtest::SplashOpenWhenWindowShowed());
     HDRMainWindow* win = Window();
     ASSERT_NE(win, nullptr);
     HDRPostProcessingDockWidget* dock = win->m_pPostProcessingDockWidget;

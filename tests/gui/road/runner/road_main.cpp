@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
+#include <QSplashScreen>
 #include <QTimer>
 #include <QWidget>
 #include <cstdlib>
@@ -30,7 +31,7 @@ QStringList g_Unanswered;
 
 void RunTestsWhenWindowShows()
 {
-    // The main window shows 2.5 s after start-up.
+    // The main window shows once the event loop runs.
     auto* pPoll = new QTimer(qApp);
     pPoll->setInterval(100);
     QObject::connect(pPoll, &QTimer::timeout, [pPoll] {
@@ -48,9 +49,33 @@ void RunTestsWhenWindowShows()
     pPoll->start();
 }
 
+// What stood on screen when the main window first showed.
+class StartWatcher : public QObject
+{
+public:
+    using QObject::QObject;
+    bool m_bSplashShown = false;
+    bool m_bWindowShown = false;
+    bool m_bSplashOverWindow = false;
+    bool eventFilter(QObject* pObject, QEvent* pEvent) override
+    {
+        if (pEvent->type() != QEvent::Show) return false;
+        if (qobject_cast<QSplashScreen*>(pObject)) m_bSplashShown = true;
+        if (!m_bWindowShown && pObject->inherits("HDRMainWindow")) {
+            m_bWindowShown = true;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (qobject_cast<QSplashScreen*>(w) && w->isVisible()) m_bSplashOverWindow = true;
+        }
+        return false;
+    }
+};
+StartWatcher* g_pStartWatcher = nullptr;
+
 void OnApplicationCreated()
 {
     if (!g_bStartProgram) return;
+    g_pStartWatcher = new StartWatcher(qApp);
+    qApp->installEventFilter(g_pStartWatcher);
     QMetaObject::invokeMethod(qApp, &RunTestsWhenWindowShows, Qt::QueuedConnection);
 }
 
@@ -60,6 +85,8 @@ Q_COREAPP_STARTUP_FUNCTION(OnApplicationCreated)
 
 namespace roadtest {
 QStringList UnansweredBeforeTests() { return g_Unanswered; }
+bool SplashShownBeforeWindow() { return g_pStartWatcher && g_pStartWatcher->m_bSplashShown; }
+bool SplashOpenWhenWindowShowed() { return g_pStartWatcher && g_pStartWatcher->m_bSplashOverWindow; }
 }  // namespace roadtest
 
 int main(int argc, char** argv)

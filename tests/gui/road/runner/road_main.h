@@ -10,5 +10,9 @@ inline constexpr const char* kSecondPhoto = "/usr/share/backgrounds/mate/nature/
 
 // Titles or captions of boxes and dialogs that came before the tests ran.
 QStringList UnansweredBeforeTests();
+// The splash screen showed during start-up; it was still open when the main
+// window showed.
+bool SplashShownBeforeWindow();
+bool SplashOpenWhenWindowShowed();
 
 }  // namespace roadtest
