@@ -315,13 +315,11 @@ int BrivexMain(int argc, char** argv)
 
     QSplashScreen* pSplashRaw = pSplash.get();
     HDRMainWindow* pMainRaw = pMainWindow.get();
-    // The splash stands through the start-up above; once the event loop runs
-    // it closes and then the ready window shows, in that order.
-    QTimer::singleShot(0, pSplashRaw, [pSplashRaw]() { pSplashRaw->close(); });
+    QTimer::singleShot(2500, pSplashRaw, [pSplashRaw]() { pSplashRaw->close(); });
     // A hand-off that arrives before the main window shows opens and closes
     // progress windows; closing them must not count as the last window.
     QGuiApplication::setQuitOnLastWindowClosed(false);
-    QTimer::singleShot(0, pMainRaw, [pMainRaw]() {
+    QTimer::singleShot(2500, pMainRaw, [pMainRaw]() {
         pMainRaw->show();
         QGuiApplication::setQuitOnLastWindowClosed(true);
     });
