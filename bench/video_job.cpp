@@ -25,6 +25,7 @@
 #include "engine/mp_values.h"
 #include "gui/foundation/gui_slider.h"
 #include "gui/foundation/helper.h"
+#include "gui/foundation/modalseam.h"
 #include "gui/foundation/runtimestate.h"
 #include "gui/mainwindow/hdrmainwindow.h"
 #include "gui/postprocessing/postprocessingdocks.h"
@@ -79,8 +80,15 @@ int main(int argc, char** argv)
     const int frames = EnvInt("BRIVEX_BENCH_FRAMES", 250);
     const int rounds = EnvInt("BRIVEX_BENCH_ROUNDS", 3);
     MP_UI_Init("", QThread::idealThreadCount(), 1920, 1080);
+    // The window finds its resources in the program folder.
+    QDir::setCurrent(QStringLiteral(BRIVEX_BIN_DIR));
     QDir().mkpath(Helper::GetUserFolder());
+    MP_UI_SetAskDiscardWork(0);
     CRuntimeState::instance()->m_bPreviewMode = false;
+    // The save dialog is answered; any other question would stop the run.
+    GUI::SetModalAnswerMode([](const GUI::SModalRequest& r) {
+        std::fprintf(stderr, "unanswered question: %s\n", r.m_strCaption.toUtf8().constData());
+    });
 
     QTemporaryDir dir;
     const QString clip = dir.path() + "/clip.mp4";
@@ -120,6 +128,7 @@ int main(int argc, char** argv)
     std::printf("video job %dx%d -> %dx%d, %d frames, %d engine threads\n", kW, kH, 2 * kW, 2 * kH, frames,
                 MP_UI_GetThreadCount());
     std::printf("load before: %s\n", Load().c_str());
+    std::fflush(stdout);
     std::vector<double> program, peer;
     for (int r = 0; r < rounds; ++r) {
         const QString out = dir.path() + QStringLiteral("/job%1.").arg(r) + ext;
@@ -127,7 +136,8 @@ int main(int argc, char** argv)
         {
             std::stringstream quiet;
             std::streambuf* old = std::cout.rdbuf(quiet.rdbuf());
-            window->SaveVideoTo(out);
+            GUI::PushModalAnswer([out](GUI::SModalRequest& r) { r.m_strResult = out; });
+            window->SaveVideoTo(QString());
             std::cout.rdbuf(old);
         }
         const double s = Seconds(t0);
