@@ -1,10 +1,16 @@
-// Frames per second of a whole video job through the main window (decoder,
-// enlargement x2 with the post-processing of the window, encoder) on a
-// 640x360 clip, next to ffmpeg scaling the same clip to 1280x720 with its
-// lanczos filter and the same encoder. Runs alternate; medians are printed
-// with the machine load before and after.
+// Frames per second of whole video jobs on a 640x360 clip enlarged to
+// 1280x720, next to ffmpeg scaling the same clip with its lanczos filter and
+// the same encoder:
+// - "library": the video library's job with the zoom's default settings x2
+//   as the frame work, patch memory kept over the job as the window keeps it;
+// - "window": the main window's job (its enlargement settings and
+//   post-processing).
+// Runs alternate; medians are printed with the machine load before and after.
 //   BRIVEX_BENCH_FRAMES  frames of the clip (250)
 //   BRIVEX_BENCH_ROUNDS  alternating rounds (3)
+// Before any Qt header: the engine header has a member named like a Qt macro.
+#include "engine/superres/sr_patchmem.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -23,6 +29,9 @@
 
 #include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
+#include "engine/superres/sr_memory.h"
+#include "engine/superres/sr_zoom.h"
+#include "gui/foundation/helper_buffers.h"
 #include "gui/foundation/gui_slider.h"
 #include "gui/foundation/helper.h"
 #include "gui/foundation/modalseam.h"
@@ -30,7 +39,9 @@
 #include "gui/mainwindow/hdrmainwindow.h"
 #include "gui/postprocessing/postprocessingdocks.h"
 #include "gui/video/videodockwidget.h"
+#include "tools/sr_defaults.h"
 #include "video/moviehandling.h"
+#include "video/moviehost.h"
 
 namespace {
 
@@ -67,6 +78,65 @@ double Median(std::vector<double> v)
     if (v.empty()) return 0.0;
     std::sort(v.begin(), v.end());
     return v.size() % 2 ? v[v.size() / 2] : 0.5 * (v[v.size() / 2 - 1] + v[v.size() / 2]);
+}
+
+// The zoom's defaults x2 on every frame, as a video sequence.
+class ZoomHost : public IMovieHost
+{
+public:
+    QString GetProgramID() const override { return QStringLiteral("bench"); }
+    QSize NormalizeVideoResolution(const QSize& s) const override { return s; }
+    void OnVideoFrame(Helper::CRGB24Buffer& src, Helper::CRGB24Buffer& dst) override
+    {
+        m_Work.resize(size_t(src.m_uiSize));
+        for (size_t i = 0; i < m_Work.size(); ++i) m_Work[i] = uint16_t(src.GetData()[i] * 257);
+        SRParams a = srtools::DefaultParams(2.0f);
+        a.gammaalias = 1;
+        a.image = m_Work.data();
+        a.width = src.m_Size.width();
+        a.height = src.m_Size.height();
+        a.sequenceMem = 1;
+        a.recalcTable = m_bFirst ? 1 : 0;
+        m_bFirst = false;
+        if (MP_SR_Zoom(a) != MP_SUCCESS) return;
+        int32_t w = 0, h = 0;
+        const uint16_t* out = MP_SR_GetResultImage(&w, &h);
+        if (!out || qint64(w) * h * 3 > qint64(dst.m_uiSize)) return;
+        for (size_t i = 0; i < size_t(w) * h * 3; ++i) dst.GetData()[i] = uint8_t(out[i] >> 8);
+    }
+    QWidget* QuestionParent() const override { return nullptr; }
+    bool m_bFirst = true;
+    std::vector<uint16_t> m_Work;
+};
+
+// One job of the video library with ZoomHost; seconds, 0 when it failed.
+double LibraryJob(const QString& clip, const QString& base)
+{
+    ZoomHost host;
+    IMovieHost* before = Video::MovieHost();
+    Video::SetMovieHost(&host);
+    MP_SR_SetParameters(srtools::DefaultParams(2.0f));
+    MP_SR_AllocThreadedPatchMemory();
+    MP_SR_AllocPatchMemory();
+    CMovieHandling mh(nullptr);
+    CMovieHandling::SSrcDesc src;
+    src.m_strPath = clip;
+    CMovieHandling::SDstDesc dst;
+    dst.m_strPath = base;
+    dst.m_iResolution = QSize(2 * kW, 2 * kH);
+    std::stringstream quiet;
+    std::streambuf* old = std::cout.rdbuf(quiet.rdbuf());
+    MP_UI_SetBufferLock(1);
+    CMovieHandling::SJob job = mh.OpenJob(src, dst);
+    const auto t0 = std::chrono::steady_clock::now();
+    const int r = mh.ProcessJob(job);
+    const double s = Seconds(t0);
+    mh.CloseJob(job);
+    MP_UI_SetBufferLock(0);
+    MP_SR_ReleaseBuffers();
+    std::cout.rdbuf(old);
+    Video::SetMovieHost(before);
+    return r == 0 ? s : 0.0;
 }
 
 }  // namespace
@@ -129,8 +199,15 @@ int main(int argc, char** argv)
                 MP_UI_GetThreadCount());
     std::printf("load before: %s\n", Load().c_str());
     std::fflush(stdout);
-    std::vector<double> program, peer;
+    std::vector<double> library, program, peer;
     for (int r = 0; r < rounds; ++r) {
+        const double ls = LibraryJob(clip, dir.path() + QStringLiteral("/library%1").arg(r));
+        if (ls <= 0.0) {
+            std::fprintf(stderr, "the library job failed\n");
+            return 1;
+        }
+        library.push_back(frames / ls);
+
         const QString out = dir.path() + QStringLiteral("/job%1.").arg(r) + ext;
         auto t0 = std::chrono::steady_clock::now();
         {
@@ -154,12 +231,15 @@ int main(int argc, char** argv)
             return 1;
         }
         peer.push_back(frames / Seconds(t0));
-        std::printf("round %d: program %.2f fps, ffmpeg lanczos %.2f fps\n", r + 1, program.back(), peer.back());
+        std::printf("round %d: library %.2f fps, window %.2f fps, ffmpeg lanczos %.2f fps\n", r + 1, library.back(),
+                    program.back(), peer.back());
         std::fflush(stdout);
     }
     std::printf("load after: %s\n", Load().c_str());
-    const double a = Median(program), b = Median(peer);
-    std::printf("median: program %.2f fps, ffmpeg lanczos %.2f fps, ffmpeg / program %.2f\n", a, b, a > 0 ? b / a : 0.0);
+    const double l = Median(library), a = Median(program), b = Median(peer);
+    std::printf("median: library %.2f fps, window %.2f fps, ffmpeg lanczos %.2f fps; ffmpeg / library %.2f, "
+                "ffmpeg / window %.2f\n",
+                l, a, b, l > 0 ? b / l : 0.0, a > 0 ? b / a : 0.0);
     {
         std::stringstream quiet;
         std::streambuf* old = std::cout.rdbuf(quiet.rdbuf());
