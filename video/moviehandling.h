@@ -175,6 +175,8 @@ public:
     // Closes the stream, waits for the tool and returns its exit status
     // (-1 when it did not exit normally or the stream is unknown).
     static int ClosePipe(FILE* pPipe);
+    // Ends the tool of a pipe at once; the stream stays for ClosePipe.
+    static void KillPipe(FILE* pPipe);
     static void HideConsoleWindow() {}
     static size_t WriteFrame(const unsigned char* pData, size_t count, FILE* pPipe);
     static QString NumberToText(int n);

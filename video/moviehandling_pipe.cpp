@@ -100,6 +100,15 @@ int CMovieHandling::ClosePipe(FILE* pPipe)
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+void CMovieHandling::KillPipe(FILE* pPipe)
+{
+    if (!pPipe) return;
+    QMutexLocker lock(&g_PipeMutex);
+    const pid_t pid = g_PipeChildren.value(pPipe, -1);
+    // Not yet waited for, so the number is still the child's.
+    if (pid > 0) ::kill(pid, SIGKILL);
+}
+
 size_t CMovieHandling::WriteFrame(const unsigned char* pData, size_t count, FILE* pPipe)
 {
     if (!pData || !pPipe) return 0;

@@ -4,10 +4,17 @@
 #include <QFile>
 #include <QThread>
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
+#include <cstring>
+#include <deque>
 #include <iostream>
+#include <mutex>
 #include <new>
+#include <thread>
 
 #include "engine/mp_progress.h"
 #include "gui/foundation/helper.h"
@@ -21,6 +28,75 @@ namespace {
 void Log(const QString& s) { std::cout << s.toStdString() << std::endl; }
 
 QString Threads() { return QString::number(QThread::idealThreadCount()); }
+
+constexpr int kSrcFrames = 3;
+constexpr int kDstFrames = 2;
+// How long the frame loop waits for a frame before it lets the window
+// handle its events (the cancel button among them).
+constexpr int kWaitMs = 50;
+
+// Frame numbers handed between the decoder thread, the frame work and the
+// encoder thread.
+class FrameQueue
+{
+public:
+    static constexpr int kEnded = -1;
+    static constexpr int kTimeout = -2;
+
+    void Push(int i)
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_Mutex);
+            m_Items.push_back(i);
+        }
+        m_Cond.notify_one();
+    }
+    // After closing, Pop hands out what is left unless bDiscard, then kEnded.
+    void Close(bool bDiscard)
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_Mutex);
+            m_bClosed = true;
+            if (bDiscard) m_Items.clear();
+        }
+        m_Cond.notify_all();
+    }
+    // The next frame number; kTimeout after iMs milliseconds (iMs < 0 waits
+    // without limit).
+    int Pop(int iMs = -1)
+    {
+        std::unique_lock<std::mutex> lock(m_Mutex);
+        const auto ready = [this] { return !m_Items.empty() || m_bClosed; };
+        if (iMs < 0)
+            m_Cond.wait(lock, ready);
+        else if (!m_Cond.wait_for(lock, std::chrono::milliseconds(iMs), ready))
+            return kTimeout;
+        if (m_Items.empty()) return kEnded;
+        const int i = m_Items.front();
+        m_Items.pop_front();
+        return i;
+    }
+
+private:
+    std::mutex m_Mutex;
+    std::condition_variable m_Cond;
+    std::deque<int> m_Items;
+    bool m_bClosed = false;
+};
+
+// Runs a function when the scope ends.
+template <class F>
+class CAtExit
+{
+public:
+    explicit CAtExit(F f) : m_F(std::move(f)) {}
+    ~CAtExit() { m_F(); }
+    CAtExit(const CAtExit&) = delete;
+    CAtExit& operator=(const CAtExit&) = delete;
+
+private:
+    F m_F;
+};
 
 }  // namespace
 
@@ -328,10 +404,12 @@ int CMovieHandling::ProcessVideo(const SJob& job)
     // before any tool starts.
     const qint64 srcBytes = qint64(srcSize.width()) * srcSize.height() * 3;
     const qint64 dstBytes = qint64(dstSize.width()) * dstSize.height() * 3;
-    Helper::CRGB24Buffer srcBuffer, dstBuffer;
+    // Decoding of the next frames and encoding of the previous one overlap
+    // the frame work; a few buffers per side bound the memory.
+    Helper::CRGB24Buffer srcBuffers[kSrcFrames], dstBuffers[kDstFrames];
     try {
-        srcBuffer.Create(srcSize, Helper::eCP_ON_CREATE);
-        dstBuffer.Create(dstSize, Helper::eCP_ON_CREATE);
+        for (Helper::CRGB24Buffer& b : srcBuffers) b.Create(srcSize, Helper::eCP_ON_CREATE);
+        for (Helper::CRGB24Buffer& b : dstBuffers) b.Create(dstSize, Helper::eCP_ON_CREATE);
     } catch (const std::bad_alloc&) {
         Log(QStringLiteral("CMovieHandling::ProcessVideo() -> No memory for the frames."));
         return end(2);
@@ -339,9 +417,16 @@ int CMovieHandling::ProcessVideo(const SJob& job)
         Log(QStringLiteral("CMovieHandling::ProcessVideo() -> Frame size not supported."));
         return end(2);
     }
-    unsigned char* pSrc = srcBuffer.GetData();
-    unsigned char* pDst = dstBuffer.GetData();
-    if (!pSrc || !pDst || qint64(srcBuffer.m_uiSize) < srcBytes || qint64(dstBuffer.m_uiSize) < dstBytes) return end(2);
+    unsigned char* pSrc[kSrcFrames];
+    unsigned char* pDst[kDstFrames];
+    for (int i = 0; i < kSrcFrames; ++i) {
+        pSrc[i] = srcBuffers[i].GetData();
+        if (!pSrc[i] || qint64(srcBuffers[i].m_uiSize) < srcBytes) return end(2);
+    }
+    for (int i = 0; i < kDstFrames; ++i) {
+        pDst[i] = dstBuffers[i].GetData();
+        if (!pDst[i] || qint64(dstBuffers[i].m_uiSize) < dstBytes) return end(2);
+    }
     const auto mb = [](qint64 bytes) { return Helper::RoundToDecimals(float(double(bytes) / 1048576.0), 1); };
     Log(QStringLiteral("CMovieHandling::ProcessVideo() -> Src frames Resolution: %1x%2   Size: %3 MB.")
             .arg(srcSize.width())
@@ -354,35 +439,114 @@ int CMovieHandling::ProcessVideo(const SJob& job)
 
     FILE* pRead = OpenReadPipe(job, rate);
     FILE* pWrite = pRead ? OpenWritePipe(job, rate) : nullptr;
-    int frames = 0;
+    std::atomic<int> written{0};
     if (pRead && pWrite && !m_bAbort) {
         IMovieHost* pHost = Video::MovieHost();
+        FrameQueue srcFree, srcFull, dstFree, dstFull;
+        for (int i = 0; i < kSrcFrames; ++i) srcFree.Push(i);
+        for (int i = 0; i < kDstFrames; ++i) dstFree.Push(i);
+        // Set when the encoder took less than a frame: the rest is dropped.
+        std::atomic<bool> bWriteFailed{false};
+        std::atomic<bool> bDrop{false};
+        bool bReadShort = false;
+        size_t readGot = 0, writePut = 0;
+        int readErrno = 0, writeErrno = 0;
+
+        std::thread reader([&] {
+            for (;;) {
+                const int i = srcFree.Pop();
+                if (i < 0) break;
+                const size_t got = std::fread(pSrc[i], 1, size_t(srcBytes), pRead);
+                if (got < size_t(srcBytes)) {
+                    bReadShort = true;
+                    readGot = got;
+                    readErrno = errno;
+                    break;
+                }
+                srcFull.Push(i);
+            }
+            srcFull.Close(false);
+        });
+        std::thread writer([&] {
+            for (;;) {
+                const int i = dstFull.Pop();
+                if (i < 0) break;
+                if (bDrop || bWriteFailed) continue;
+                const size_t put = WriteFrame(pDst[i], size_t(dstBytes), pWrite);
+                if (put != size_t(dstBytes)) {
+                    writePut = put;
+                    writeErrno = errno;
+                    bWriteFailed = true;
+                    dstFree.Close(true);
+                    continue;
+                }
+                ++written;
+                dstFree.Push(i);
+            }
+        });
+        // Both threads end on every way out, also when the frame work throws:
+        // the decoder side first, then the encoder gets what is queued.
+        bool bJoined = false;
+        auto join = [&](bool bDropQueued) {
+            if (bJoined) return;
+            bJoined = true;
+            // A cancelled job waits for no tool: a stalled decoder or
+            // encoder would keep its thread in a read or write.
+            if (m_bAbort) {
+                KillPipe(pRead);
+                KillPipe(pWrite);
+            }
+            srcFree.Close(true);
+            reader.join();
+            if (bDropQueued) bDrop = true;
+            dstFull.Close(false);
+            writer.join();
+        };
+        CAtExit joinOnThrow([&] { join(true); });
+
+        // The next frame of a queue while the window stays responsive; -1
+        // when the queue ended or the job was aborted.
+        auto next = [&](FrameQueue& q) {
+            for (;;) {
+                const int i = q.Pop(kWaitMs);
+                if (i != FrameQueue::kTimeout) return i;
+                Helper::ProcessPendingEvents();
+                if (m_bAbort) return -1;
+            }
+        };
+        int last = -1;
         for (;;) {
-            const size_t got = std::fread(pSrc, 1, size_t(srcBytes), pRead);
-            if (got < size_t(srcBytes)) {
-                Log(QStringLiteral("CMovieHandling::ProcessVideo() -> Read aborted -> (%1 bytes of %2 bytes)")
-                        .arg(qulonglong(got))
-                        .arg(srcBytes));
-                Log(QStringLiteral("CMovieHandling::ProcessVideo() -> errno: %1\n").arg(errno));
-                break;
-            }
-            if (pHost) pHost->OnVideoFrame(srcBuffer, dstBuffer);
-            const size_t put = WriteFrame(pDst, size_t(dstBytes), pWrite);
-            bool bStop = false;
-            if (put == size_t(dstBytes)) {
-                ++frames;
-                SendStep(40, float(frames) / float(N));
-            } else {
-                Log(QStringLiteral("CMovieHandling::ProcessVideo() -> write aborted -> (%1 bytes of %2 bytes)")
-                        .arg(qulonglong(put))
-                        .arg(dstBytes));
-                Log(QStringLiteral("CMovieHandling::ProcessVideo() -> errno: %1\n").arg(errno));
-                bStop = true;
-            }
+            const int s = next(srcFull);
+            if (s < 0) break;
+            const int d = next(dstFree);
+            if (d < 0) break;
+            // Frame work that leaves the destination alone sends the
+            // previous frame again, as a single buffer would.
+            if (last >= 0 && last != d)
+                std::memcpy(pDst[d], pDst[last], size_t(dstBytes));
+            if (pHost) pHost->OnVideoFrame(srcBuffers[s], dstBuffers[d]);
+            srcFree.Push(s);
+            dstFull.Push(d);
+            last = d;
+            SendStep(40, float(written) / float(N));
             Helper::ProcessPendingEvents();
-            if (bStop || m_bAbort) break;
+            if (m_bAbort || bWriteFailed) break;
+        }
+        join(m_bAbort);
+        if (bReadShort) {
+            Log(QStringLiteral("CMovieHandling::ProcessVideo() -> Read aborted -> (%1 bytes of %2 bytes)")
+                    .arg(qulonglong(readGot))
+                    .arg(srcBytes));
+            Log(QStringLiteral("CMovieHandling::ProcessVideo() -> errno: %1\n").arg(readErrno));
+        }
+        if (bWriteFailed) {
+            Log(QStringLiteral("CMovieHandling::ProcessVideo() -> write aborted -> (%1 bytes of %2 bytes)")
+                    .arg(qulonglong(writePut))
+                    .arg(dstBytes));
+            Log(QStringLiteral("CMovieHandling::ProcessVideo() -> errno: %1\n").arg(writeErrno));
         }
     }
+    const int frames = written;
     Log(QStringLiteral("CMovieHandling::ProcessVideo() -> Frames processed: %1").arg(frames));
 
     // Read side first: the decoder ends, then the encoder sees the end of

@@ -62,12 +62,17 @@ void setTarget(SRPatchListJob& job, const Build& b, int32_t slot)
         job.patchData = m.PatchData[slot];
         job.patchCount = m.PatchCount[slot];
         job.patchClassValue = m.PatchClassValue[slot];
+        // Counts written without marks make the marks incomplete.
+        job.touched = MP_SR_SlotMarksUsable(slot) ? m.PatchTouched[slot] : nullptr;
+        if (!job.touched) ThreadedPatchMemory.touchedValid[slot] = 0;
     } else {
         job.patchKey = PatchKey;
         job.patchQuota = PatchQuota;
         job.patchData = PatchData;
         job.patchCount = PatchCount;
         job.patchClassValue = PatchClassValue;
+        job.touched = nullptr;
+        PatchTouchedMainValid = 0;
     }
 }
 
@@ -302,6 +307,20 @@ void clearCountsTask(TaskFuncParams p)
     std::memset(PatchCount + first, 0, size_t(MP_EndRow(p) - first) * sizeof(int32_t));
 }
 
+void clearMarkedCountsTask(TaskFuncParams p)
+{
+    const int32_t end = MP_EndRow(p);
+    for (int32_t w = MP_FirstRow(p); w < end; ++w) {
+        uint64_t bits = PatchTouchedMain[w];
+        if (!bits) continue;
+        PatchTouchedMain[w] = 0;
+        while (bits) {
+            PatchCount[int64_t(w) * 64 + __builtin_ctzll(bits)] = 0;
+            bits &= bits - 1;
+        }
+    }
+}
+
 void clearMainCounts()
 {
     const double start = MP_TimerStart();
@@ -309,11 +328,28 @@ void clearMainCounts()
     // thread took longer than the whole merge. The pool starts nothing once
     // the run is aborted; the counts are still cleared then.
     if (PatchCount && PatchSlotLength > 0 && PatchMemoryEntries >= 16 * int64_t(PatchSlotLength)) {
-        if (MP_UI_GetAbort())
-            std::memset(PatchCount, 0, size_t(PatchSlotLength) * sizeof(int32_t));
-        else
-            MP_RunRangeParts(clearCountsTask, TaskFuncParams{}, PatchSlotLength,
-                             std::max(1, MP_UI_GetThreadCount()));
+        const bool marks = MP_SR_MainMarksUsable();
+        const int32_t words = MP_SR_TouchedWords(PatchSlotLength);
+        TaskFuncParams all{};
+        MP_SetRows(all, 0, words);
+        if (marks && PatchTouchedMainValid) {
+            // Only the keys of the previous build hold counts.
+            if (MP_UI_GetAbort())
+                clearMarkedCountsTask(all);
+            else
+                MP_RunRangeParts(clearMarkedCountsTask, TaskFuncParams{}, words, std::max(1, MP_UI_GetThreadCount()));
+        } else {
+            if (MP_UI_GetAbort())
+                std::memset(PatchCount, 0, size_t(PatchSlotLength) * sizeof(int32_t));
+            else
+                MP_RunRangeParts(clearCountsTask, TaskFuncParams{}, PatchSlotLength,
+                                 std::max(1, MP_UI_GetThreadCount()));
+            if (marks) std::memset(PatchTouchedMain, 0, size_t(words) * sizeof(uint64_t));
+        }
+        // Parts the pool skipped for an abort leave counts unknown.
+        PatchTouchedMainValid = marks && !MP_UI_GetAbort() ? 1 : 0;
+    } else {
+        PatchTouchedMainValid = 0;
     }
     const double ms = MP_TimerElapsedMs(start);
     SRStageTime[SR_STAGE_CLEAR_PATCH_MEMORY] += ms;
@@ -454,7 +490,7 @@ bool buildSources(Build& b, const BuildArgs& a)
         if (!b.threaded) {
             setMainQuotas(reflections);
         } else if (SRpapr || !quotasPrepared) {
-            MP_SR_MT_PreparePatchlist();
+            MP_SR_MT_PrepareUsedPatchlist();
         }
         quotasPrepared = true;
     };
@@ -565,7 +601,14 @@ void mergeSlots()
 {
     const double start = MP_TimerStart();
     const int32_t n = std::max(1, MP_UI_GetThreadCount());
-    const int32_t L = PatchSlotLength;
+    // Marked keys only, when the main counts are all 0 and every slot's
+    // counts are marked.
+    const SRThreadedPatchMemory& tm = ThreadedPatchMemory;
+    bool marked = MP_SR_MainMarksUsable() && PatchTouchedMainValid;
+    const int32_t slots = std::clamp(std::min(PatchThreads, tm.slots), 0, SR_PATCH_SLOT_TABLE);
+    for (int32_t t = 0; t < slots && marked; ++t) marked = MP_SR_SlotMarksUsable(t) && tm.touchedValid[t];
+    if (!marked) PatchTouchedMainValid = 0;
+    const int32_t L = marked ? MP_SR_TouchedWords(PatchSlotLength) : PatchSlotLength;
     for (int32_t t = 0; t < n; ++t) {
         const int32_t first = std::max(0, int32_t(float(t) * float(L) / float(n)));
         const int32_t end = std::min(int32_t(float(t + 1) * float(L) / float(n)), L);
@@ -573,7 +616,7 @@ void mergeSlots()
         TaskFuncParams p{};
         MP_SetRows(p, first, end);
         MP_SetPart(p, t, n);
-        MP_AddTask(MP_SR_MergeThreadedPatchlistsRange, &p);
+        MP_AddTask(marked ? MP_SR_MergeMarkedPatchlistsRange : MP_SR_MergeThreadedPatchlistsRange, &p);
     }
     MP_WaitAll();
     const double ms = MP_TimerElapsedMs(start);
@@ -624,7 +667,7 @@ void MP_SR_MT_BuildThreadedPatchlists(int32_t pass, int32_t permutationCount, in
     clearMainCounts();
     {
         const double start = MP_TimerStart();
-        MP_SR_MT_ClearThreadedPatchMemory();
+        MP_SR_MT_ClearUsedPatchMemory();
         const double ms = MP_TimerElapsedMs(start);
         SRStageTime[SR_STAGE_CLEAR_THREADED_PATCH_MEMORY] += ms;
         MP_Log("%11.4f ms Clear Threaded Patch Memory\r\n", ms);

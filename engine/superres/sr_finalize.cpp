@@ -164,25 +164,40 @@ void MP_SR_FinalizePatches(int32_t shift)
     finalizeJob.shift = std::clamp(shift, 0, 32);
     finalizeJob.maxPerClass = int32_t(std::min<int64_t>(PatchMemoryEntries / SR_PATCH_CLASSES, INT32_MAX));
 
-    // Step 1: solid patches.
+    // Step 1: solid patches, in key order. With the main marks complete
+    // only marked keys can hold a count.
+    const bool marked = PatchTouchedMainValid && PatchTouchedMain && PatchTouchedMainWords >= MP_SR_TouchedWords(L);
+    const auto forEachKey = [&](auto&& f) {
+        if (!marked) {
+            for (int32_t k = 0; k < L; ++k) f(k);
+            return;
+        }
+        const int32_t words = MP_SR_TouchedWords(L);
+        for (int32_t w = 0; w < words; ++w)
+            for (uint64_t bits = PatchTouchedMain[w]; bits; bits &= bits - 1) {
+                const int32_t k = w * 64 + __builtin_ctzll(bits);
+                if (k < L) f(k);
+            }
+    };
     if (haveMain && SolidPatchIndex) {
         const double start = MP_TimerStart();
         if (threads <= 1) {
             int32_t m = 0;
-            for (int32_t k = 0; k < L; ++k) {
-                if (PatchCount[k] <= 0) continue;
+            forEachKey([&](int32_t k) {
+                if (PatchCount[k] <= 0) return;
                 PatchClassValue[m] = PatchClassValue[k];
                 for (int j = 0; j < 4; ++j) {
                     PatchKey[m].v[j] = uint16_t(PatchKey[k].v[j] >> 8);
                     PatchData[m].v[j] = averaged(PatchData[k].v[j], PatchCount[k], finalizeJob.shift);
                 }
                 ++m;
-            }
+            });
             patchcount = m;
         } else {
             int32_t m = 0;
-            for (int32_t k = 0; k < L; ++k)
+            forEachKey([&](int32_t k) {
                 if (PatchCount[k] > 0) SolidPatchIndex[m++] = uint32_t(k);
+            });
             patchcount = m;
             static const uint32_t two[] = {kClassValues | kKey0 | kKey1 | kKey2 | kKey3,
                                            kData0 | kData1 | kData2 | kData3};

@@ -82,8 +82,56 @@ void clearImageRows(TaskFuncParams t)
 void clearSlotCounts(TaskFuncParams t)
 {
     const int32_t slot = int32_t(t.v[1]);
-    int32_t* counts = ThreadedPatchMemory.PatchCount[slot];
-    if (counts) std::memset(counts, 0, size_t(PatchSlotLength) * sizeof(int32_t));
+    SRThreadedPatchMemory& m = ThreadedPatchMemory;
+    int32_t* counts = m.PatchCount[slot];
+    if (!counts) return;
+    std::memset(counts, 0, size_t(PatchSlotLength) * sizeof(int32_t));
+    if (MP_SR_SlotMarksUsable(slot)) {
+        std::memset(m.PatchTouched[slot], 0, size_t(MP_SR_TouchedWords(PatchSlotLength)) * sizeof(uint64_t));
+        m.touchedValid[slot] = 1;
+    }
+}
+
+// Zeroes the counts of the marked keys only and gives them the quota every
+// unmarked key holds.
+void clearMarkedSlotCounts(TaskFuncParams t)
+{
+    const int32_t slot = int32_t(t.v[1]);
+    SRThreadedPatchMemory& m = ThreadedPatchMemory;
+    int32_t* counts = m.PatchCount[slot];
+    uint16_t* quotas = m.PatchQuota[slot];
+    uint64_t* marks = m.PatchTouched[slot];
+    const int32_t fill = m.quotaFill[slot];
+    const int32_t words = MP_SR_TouchedWords(PatchSlotLength);
+    for (int32_t w = 0; w < words; ++w) {
+        uint64_t bits = marks[w];
+        if (!bits) continue;
+        marks[w] = 0;
+        while (bits) {
+            const int64_t k = int64_t(w) * 64 + __builtin_ctzll(bits);
+            bits &= bits - 1;
+            counts[k] = 0;
+            if (fill >= 0) quotas[k] = uint16_t(fill);
+        }
+    }
+}
+
+void prepareMarkedQuotas(TaskFuncParams t)
+{
+    const int32_t slot = int32_t(t.v[0]);
+    const SRThreadedPatchMemory& m = ThreadedPatchMemory;
+    const int32_t* counts = m.PatchCount[slot];
+    uint16_t* quotas = m.PatchQuota[slot];
+    const uint64_t* marks = m.PatchTouched[slot];
+    const int32_t end = MP_EndRow(t);
+    for (int32_t w = MP_FirstRow(t); w < end; ++w) {
+        uint64_t bits = marks[w];
+        while (bits) {
+            const int64_t k = int64_t(w) * 64 + __builtin_ctzll(bits);
+            bits &= bits - 1;
+            quotas[k] = uint16_t(PatchCountLimit[std::clamp(counts[k], 0, SR_PATCH_COUNT_LIMITS - 1)]);
+        }
+    }
 }
 
 void prepareSlotQuotas(TaskFuncParams t)
@@ -161,7 +209,9 @@ MP_Result MP_SR_AllocThreadedPatchMemory()
     m.dataBlock = allocBlock<SRPatchQuad>(n * sizeof(SRPatchQuad));
     m.countBlock = allocBlock<int32_t>(n * sizeof(int32_t));
     m.classValueBlock = allocBlock<uint32_t>(n * sizeof(uint32_t));
-    if (!m.keyBlock || !m.quotaBlock || !m.dataBlock || !m.countBlock || !m.classValueBlock) {
+    const int32_t words = MP_SR_TouchedWords(int64_t(L));
+    m.touchedBlock = static_cast<uint64_t*>(std::calloc(size_t(slots) * size_t(std::max(words, 1)), sizeof(uint64_t)));
+    if (!m.keyBlock || !m.quotaBlock || !m.dataBlock || !m.countBlock || !m.classValueBlock || !m.touchedBlock) {
         MP_SR_FreeThreadedPatchMemory();
         return MP_OUTOFMEMORY;
     }
@@ -175,7 +225,11 @@ MP_Result MP_SR_AllocThreadedPatchMemory()
         m.PatchData[t] = m.dataBlock + first;
         m.PatchCount[t] = m.countBlock + first;
         m.PatchClassValue[t] = m.classValueBlock + first;
+        m.PatchTouched[t] = m.touchedBlock + size_t(t) * size_t(std::max(words, 1));
+        m.touchedValid[t] = 0;
+        m.quotaFill[t] = -1;
     }
+    m.touchedWords = words;
     m.slots = slots;
     ThreadedPatchMemoryValid = 1;
     return MP_SUCCESS;
@@ -189,6 +243,8 @@ void MP_SR_FreeThreadedPatchMemory()
     freeBlock(m.dataBlock);
     freeBlock(m.countBlock);
     freeBlock(m.classValueBlock);
+    freeBlock(m.touchedBlock);
+    m.touchedWords = 0;
     // Every slot pointer points into the blocks just freed, whatever
     // PatchThreads was lowered to since the allocation.
     for (int32_t t = 0; t < SR_PATCH_SLOT_TABLE; ++t) {
@@ -197,6 +253,9 @@ void MP_SR_FreeThreadedPatchMemory()
         m.PatchData[t] = nullptr;
         m.PatchCount[t] = nullptr;
         m.PatchClassValue[t] = nullptr;
+        m.PatchTouched[t] = nullptr;
+        m.touchedValid[t] = 0;
+        m.quotaFill[t] = -1;
     }
     m.slots = 0;
     ThreadedPatchMemoryValid = 0;
@@ -207,9 +266,26 @@ void MP_SR_MT_ClearThreadedPatchMemory()
     const int32_t slots = std::clamp(PatchThreads, 0, SR_PATCH_SLOT_TABLE);
     for (int32_t t = 0; t < slots; ++t) {
         if (!ThreadedPatchMemory.PatchCount[t]) continue;
+        // The quotas of keys used before are not the unmarked ones' any more.
+        ThreadedPatchMemory.quotaFill[t] = -1;
         TaskFuncParams task{};
         task.v[1] = uint64_t(t);
         MP_AddTask(clearSlotCounts, &task);
+    }
+    MP_WaitAll();
+}
+
+void MP_SR_MT_ClearUsedPatchMemory()
+{
+    SRThreadedPatchMemory& m = ThreadedPatchMemory;
+    const int32_t slots = std::clamp(PatchThreads, 0, SR_PATCH_SLOT_TABLE);
+    for (int32_t t = 0; t < slots; ++t) {
+        if (!m.PatchCount[t]) continue;
+        const bool marked = MP_SR_SlotMarksUsable(t) && m.touchedValid[t] && m.PatchQuota[t];
+        if (!marked) m.quotaFill[t] = -1;
+        TaskFuncParams task{};
+        task.v[1] = uint64_t(t);
+        MP_AddTask(marked ? clearMarkedSlotCounts : clearSlotCounts, &task);
     }
     MP_WaitAll();
 }
@@ -227,6 +303,9 @@ void MP_SR_FreePatchMemory()
     freeBlock(PatchNewIndex);
     freeBlock(SolidPatchIndex);
     freeBlock(PatchClassFirst);
+    freeBlock(PatchTouchedMain);
+    PatchTouchedMainWords = 0;
+    PatchTouchedMainValid = 0;
 }
 
 void MP_SR_ReleaseBuffers()
@@ -268,28 +347,68 @@ uint16_t* MP_SR_GetResultImage(int32_t* width, int32_t* height)
     return SRzoomFailed ? nullptr : SRimage;
 }
 
+namespace {
+
+// Quotas of slot t from its counts: of every key, or of the marked keys only
+// (`words` > 0: the bitmap's words are split instead of the keys).
+void prepareSlot(int32_t t, int32_t threads, int32_t words)
+{
+    const int32_t L = words > 0 ? words : PatchSlotLength;
+    TaskFuncParams task{};
+    task.v[0] = uint64_t(t);
+    for (int32_t i = 0; i < threads; ++i) {
+        const int32_t first = int32_t(std::trunc(float(i) * float(L) / float(threads)));
+        const int32_t end = std::min(int32_t(std::trunc(float(i + 1) * float(L) / float(threads))), L);
+        if (end <= first) continue;
+        MP_SetRows(task, first, end);
+        MP_AddTask(words > 0 ? prepareMarkedQuotas : prepareSlotQuotas, &task);
+    }
+    MP_WaitAll();
+}
+
+void prepareDone(double start)
+{
+    const double ms = MP_TimerElapsedMs(start);
+    SRStageTime[SR_STAGE_PREPARE_PATCHLIST] += ms;
+    MP_Log("%11.4f ms Prepare Patchlist \r\n", ms);
+}
+
+}  // namespace
+
 void MP_SR_MT_PreparePatchlist()
 {
     const double start = MP_TimerStart();
-    const int32_t L = PatchSlotLength;
     const int32_t threads = std::max(1, MP_UI_GetThreadCount());
     const int32_t slots = std::clamp(PatchThreads, 0, SR_PATCH_SLOT_TABLE);
     for (int32_t t = 0; t < slots; ++t) {
         if (!ThreadedPatchMemory.PatchCount[t] || !ThreadedPatchMemory.PatchQuota[t]) continue;
-        TaskFuncParams task{};
-        task.v[0] = uint64_t(t);
-        for (int32_t i = 0; i < threads; ++i) {
-            const int32_t first = int32_t(std::trunc(float(i) * float(L) / float(threads)));
-            const int32_t end = std::min(int32_t(std::trunc(float(i + 1) * float(L) / float(threads))), L);
-            if (end <= first) continue;
-            MP_SetRows(task, first, end);
-            MP_AddTask(prepareSlotQuotas, &task);
-        }
-        MP_WaitAll();
+        ThreadedPatchMemory.quotaFill[t] = -1;
+        prepareSlot(t, threads, 0);
     }
-    const double ms = MP_TimerElapsedMs(start);
-    SRStageTime[SR_STAGE_PREPARE_PATCHLIST] += ms;
-    MP_Log("%11.4f ms Prepare Patchlist \r\n", ms);
+    prepareDone(start);
+}
+
+void MP_SR_MT_PrepareUsedPatchlist()
+{
+    const double start = MP_TimerStart();
+    SRThreadedPatchMemory& m = ThreadedPatchMemory;
+    const int32_t threads = std::max(1, MP_UI_GetThreadCount());
+    const int32_t slots = std::clamp(PatchThreads, 0, SR_PATCH_SLOT_TABLE);
+    const int32_t fill = int32_t(PatchCountLimit[0]);
+    for (int32_t t = 0; t < slots; ++t) {
+        if (!m.PatchCount[t] || !m.PatchQuota[t]) continue;
+        const bool marked = MP_SR_SlotMarksUsable(t) && m.touchedValid[t];
+        if (marked && m.quotaFill[t] == fill) {
+            prepareSlot(t, threads, MP_SR_TouchedWords(PatchSlotLength));
+            continue;
+        }
+        m.quotaFill[t] = -1;
+        prepareSlot(t, threads, 0);
+        // Every unmarked key has count 0 and so this quota, unless tasks
+        // were skipped by an abort.
+        if (marked && !MP_UI_GetAbort()) m.quotaFill[t] = fill;
+    }
+    prepareDone(start);
 }
 
 double MP_SR_EstimateMemory(float zoom, int32_t w, int32_t h, int32_t SRpr, int32_t subpixel, float sharpen,

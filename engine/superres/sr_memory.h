@@ -40,6 +40,9 @@ MP_Result MP_SR_AllocThreadedPatchMemory();
 void MP_SR_FreeThreadedPatchMemory();
 // Zeroes the count array of every allocated slot below PatchThreads.
 void MP_SR_MT_ClearThreadedPatchMemory();
+// The same for a build: where a slot's key marks are known only the marked
+// counts are zeroed, so a small picture costs little in a large key range.
+void MP_SR_MT_ClearUsedPatchMemory();
 // Frees the eleven patch-memory arrays.
 void MP_SR_FreePatchMemory();
 
@@ -66,6 +69,9 @@ uint16_t* MP_SR_GetResultImage(int32_t* width, int32_t* height);
 // every entry of every slot below PatchThreads (counts outside the table are
 // clamped to it).
 void MP_SR_MT_PreparePatchlist();
+// The same for a build: a slot whose unmarked keys already hold the quota of
+// count 0 updates its marked keys only.
+void MP_SR_MT_PrepareUsedPatchlist();
 
 // Memory in MiB that a zoom of a w x h picture with these panel values will
 // need, to compare with the available physical memory before a zoom.

@@ -73,6 +73,7 @@ void patchlistRows(TaskFuncParams p)
     int32_t* const counts = job->patchCount;
     uint16_t* const quotas = job->patchQuota;
     uint32_t* const classValues = job->patchClassValue;
+    uint64_t* const touched = job->touched;
 
     // The task's own candidate room (32 KB): nothing is shared between tasks.
     uint32_t lowOut[SR_PATCH_CANDIDATES * 4];
@@ -120,6 +121,7 @@ void patchlistRows(TaskFuncParams p)
                         if (count > 0) {
                             for (int j = 0; j < 4; ++j) data[k].v[j] = uint16_t(data[k].v[j] + D[perm[j]]);
                         } else {
+                            if (touched) touched[k >> 6] |= uint64_t(1) << (k & 63);
                             classValues[k] = v;
                             for (int j = 0; j < 4; ++j) {
                                 keys[k].v[j] = uint16_t(K[perm[j]]);
@@ -153,31 +155,65 @@ uint64_t levelBytes(int32_t w, int32_t h)
 void MP_SR_CreatePatchlistRows(TaskFuncParams p) { patchlistRows<StoreRule::Create>(p); }
 void MP_SR_AddToPatchlistRows(TaskFuncParams p) { patchlistRows<StoreRule::Add>(p); }
 
-void MP_SR_MergeThreadedPatchlistsRange(TaskFuncParams p)
+namespace {
+
+// Slots the merge reads; 0 when one of them lacks an array.
+int32_t mergeSlotCount()
 {
-    if (!PatchKey || !PatchData || !PatchCount || !PatchClassValue) return;
+    if (!PatchKey || !PatchData || !PatchCount || !PatchClassValue) return 0;
     const SRThreadedPatchMemory& tm = ThreadedPatchMemory;
     const int32_t slots = std::clamp(std::min(PatchThreads, tm.slots), 0, SR_PATCH_SLOT_TABLE);
     for (int32_t t = 0; t < slots; ++t)
-        if (!tm.PatchKey[t] || !tm.PatchData[t] || !tm.PatchCount[t] || !tm.PatchClassValue[t]) return;
+        if (!tm.PatchKey[t] || !tm.PatchData[t] || !tm.PatchCount[t] || !tm.PatchClassValue[t]) return 0;
+    return slots;
+}
 
+inline void mergeKey(int64_t k, int32_t slots)
+{
+    const SRThreadedPatchMemory& tm = ThreadedPatchMemory;
+    int32_t s = 0;
+    while (s < slots && tm.PatchCount[s][k] <= 0) ++s;
+    if (s == slots) return;
+    PatchKey[k] = tm.PatchKey[s][k];
+    PatchClassValue[k] = tm.PatchClassValue[s][k];
+    SRPatchQuad sum = tm.PatchData[s][k];
+    int32_t count = tm.PatchCount[s][k];
+    for (int32_t t = s + 1; t < slots; ++t) {
+        const int32_t c = tm.PatchCount[t][k];
+        if (c <= 0) continue;  // the slot's other fields at k are stale
+        for (int j = 0; j < 4; ++j) sum.v[j] = uint16_t(sum.v[j] + tm.PatchData[t][k].v[j]);
+        count += c;
+    }
+    PatchData[k] = sum;
+    PatchCount[k] = count;
+}
+
+}  // namespace
+
+void MP_SR_MergeThreadedPatchlistsRange(TaskFuncParams p)
+{
+    const int32_t slots = mergeSlotCount();
+    if (slots == 0) return;
     const int32_t end = std::min(MP_EndRow(p), PatchSlotLength);
-    for (int32_t k = std::max(MP_FirstRow(p), 0); k < end; ++k) {
-        int32_t s = 0;
-        while (s < slots && tm.PatchCount[s][k] <= 0) ++s;
-        if (s == slots) continue;
-        PatchKey[k] = tm.PatchKey[s][k];
-        PatchClassValue[k] = tm.PatchClassValue[s][k];
-        SRPatchQuad sum = tm.PatchData[s][k];
-        int32_t count = tm.PatchCount[s][k];
-        for (int32_t t = s + 1; t < slots; ++t) {
-            const int32_t c = tm.PatchCount[t][k];
-            if (c <= 0) continue;  // the slot's other fields at k are stale
-            for (int j = 0; j < 4; ++j) sum.v[j] = uint16_t(sum.v[j] + tm.PatchData[t][k].v[j]);
-            count += c;
+    for (int32_t k = std::max(MP_FirstRow(p), 0); k < end; ++k) mergeKey(k, slots);
+}
+
+void MP_SR_MergeMarkedPatchlistsRange(TaskFuncParams p)
+{
+    const int32_t slots = mergeSlotCount();
+    if (slots == 0 || !PatchTouchedMain) return;
+    const SRThreadedPatchMemory& tm = ThreadedPatchMemory;
+    const int32_t words = std::min({MP_SR_TouchedWords(PatchSlotLength), PatchTouchedMainWords, tm.touchedWords});
+    const int32_t end = std::min(MP_EndRow(p), words);
+    for (int32_t w = std::max(MP_FirstRow(p), 0); w < end; ++w) {
+        uint64_t bits = 0;
+        for (int32_t t = 0; t < slots; ++t) bits |= tm.PatchTouched[t][w];
+        PatchTouchedMain[w] = bits;
+        while (bits) {
+            const int64_t k = int64_t(w) * 64 + __builtin_ctzll(bits);
+            bits &= bits - 1;
+            mergeKey(k, slots);
         }
-        PatchData[k] = sum;
-        PatchCount[k] = count;
     }
 }
 

@@ -110,6 +110,7 @@ struct SRPatchListJob {
     SRPatchQuad* patchData;
     int32_t* patchCount;
     uint32_t* patchClassValue;
+    uint64_t* touched;          // marks a key whose count leaves 0 (may be null)
 };
 
 // Stores the candidates of every block origin of the task's rows through the
@@ -122,6 +123,10 @@ void MP_SR_AddToPatchlistRows(TaskFuncParams p);
 // the main memory: key and class value of the first slot holding the key,
 // data and counts summed over all slots holding it.
 void MP_SR_MergeThreadedPatchlistsRange(TaskFuncParams p);
+// The same over the words [first, end) of the key marks: the main marks
+// become the union of the slots' marks, and only marked keys are merged.
+// Needs every slot below PatchThreads marked completely.
+void MP_SR_MergeMarkedPatchlistsRange(TaskFuncParams p);
 
 // ---- Resampling of the patch pictures ------------------------------------------
 // Each grows its three-level set to dstW x dstH x 6 bytes and, when `src`,

@@ -30,7 +30,12 @@ MP_Result MP_SR_AllocPatchMemory()
                     allocArray(PatchClassList, classSlots << 14) && allocArray(PatchKeyScratch, L) &&
                     allocArray(PatchDataScratch, L) && allocArray(PatchNewIndex, L) &&
                     allocArray(SolidPatchIndex, L) && allocArray(PatchClassFirst, 16384);
-    if (ok) return MP_SUCCESS;
+    // The key marks start empty; the counts are not known until cleared.
+    const int32_t words = MP_SR_TouchedWords(int64_t(L));
+    PatchTouchedMain = ok ? static_cast<uint64_t*>(std::calloc(size_t(std::max(words, 1)), sizeof(uint64_t))) : nullptr;
+    PatchTouchedMainWords = PatchTouchedMain ? words : 0;
+    PatchTouchedMainValid = 0;
+    if (ok && PatchTouchedMain) return MP_SUCCESS;
     MP_SR_FreePatchMemory();
     return MP_OUTOFMEMORY;
 }

@@ -86,6 +86,9 @@ SRPatchQuad* PatchDataScratch = nullptr;
 uint32_t* PatchNewIndex = nullptr;
 uint32_t* SolidPatchIndex = nullptr;
 uint32_t* PatchClassFirst = nullptr;
+uint64_t* PatchTouchedMain = nullptr;
+int32_t PatchTouchedMainWords = 0;
+int32_t PatchTouchedMainValid = 0;
 
 uint32_t PatchCountLimit[SR_PATCH_COUNT_LIMITS] = {};
 

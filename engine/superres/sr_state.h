@@ -7,6 +7,7 @@
 // them, except the scaled training images, the patch cache and the tables.
 //
 // Pixel images are RGB48: three u16 per pixel, interleaved, rows packed.
+#include <algorithm>
 #include <cstdint>
 
 // Four u16 values: the 2x2 samples of a low-resolution patch, or the summed
@@ -134,6 +135,14 @@ extern SRPatchQuad* PatchDataScratch; // L
 extern uint32_t* PatchNewIndex;       // L
 extern uint32_t* SolidPatchIndex;     // L
 extern uint32_t* PatchClassFirst;     // 16384 (65,536 bytes)
+// One bit per key of PatchCount; while PatchTouchedMainValid is 1 every key
+// with a count above 0 is marked (the threaded build keeps it so).
+extern uint64_t* PatchTouchedMain;
+extern int32_t PatchTouchedMainWords;
+extern int32_t PatchTouchedMainValid;
+
+// Words of a bitmap with one bit per key of L keys.
+inline int32_t MP_SR_TouchedWords(int64_t L) { return int32_t((std::max<int64_t>(L, 0) + 63) / 64); }
 
 // Quota by count, filled by the threaded patch-database driver.
 constexpr int32_t SR_PATCH_COUNT_LIMITS = 256;
@@ -172,6 +181,15 @@ struct SRThreadedPatchMemory {
     SRPatchQuad* PatchData[SR_PATCH_SLOT_TABLE];
     int32_t* PatchCount[SR_PATCH_SLOT_TABLE];
     uint32_t* PatchClassValue[SR_PATCH_SLOT_TABLE];
+    // One bit per key and slot, set when the key's count leaves 0: a
+    // sequence of zooms clears and scans only the keys a frame used.
+    uint64_t* touchedBlock;
+    int32_t touchedWords;  // words of a slot's bitmap
+    uint64_t* PatchTouched[SR_PATCH_SLOT_TABLE];
+    // 1 while every key of the slot with a count above 0 is marked.
+    int32_t touchedValid[SR_PATCH_SLOT_TABLE];
+    // The quota every unmarked key of the slot holds; -1 when not known.
+    int32_t quotaFill[SR_PATCH_SLOT_TABLE];
 };
 extern SRThreadedPatchMemory ThreadedPatchMemory;
 // Slots in use (T): min(32, engine thread count); the driver may lower it
@@ -179,6 +197,17 @@ extern SRThreadedPatchMemory ThreadedPatchMemory;
 extern int32_t PatchThreads;
 // 1 while the per-thread memory is allocated completely and may be used.
 extern int32_t ThreadedPatchMemoryValid;
+
+// Key marks that cover the current key range.
+inline bool MP_SR_SlotMarksUsable(int32_t slot)
+{
+    return ThreadedPatchMemory.PatchTouched[slot] &&
+           ThreadedPatchMemory.touchedWords >= MP_SR_TouchedWords(PatchSlotLength);
+}
+inline bool MP_SR_MainMarksUsable()
+{
+    return PatchTouchedMain && PatchTouchedMainWords >= MP_SR_TouchedWords(PatchSlotLength);
+}
 
 // ---- Patch cache -----------------------------------------------------------
 

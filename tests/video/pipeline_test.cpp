@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTimer>
 #include <functional>
 #include <vector>
 
@@ -325,6 +326,75 @@ TEST_F(VideoPipeline, EncodersKeepTheHandlersFrames)
     ASSERT_TRUE(m.hasMatch()) << err.toStdString();
     const QString db = m.captured(1);
     EXPECT_TRUE(db == "inf" || db.toDouble() >= 30.0) << db.toStdString();
+}
+
+// Decoding, frame work and encoding overlap; the encoder still gets every
+// frame in order, and a frame the handler leaves alone repeats the frame
+// before it, as one destination buffer for all frames would.
+TEST_F(VideoPipeline, EncoderGetsEveryFrameInOrder)
+{
+    const QString src = AacClip("clip.mp4", 1);
+    QByteArray expected;
+    QByteArray previous(320 * 180 * 3, '\0');
+    m_Host.m_Handler = [&](Helper::CRGB24Buffer& s, Helper::CRGB24Buffer& d) {
+        if (m_Host.m_iFrames % 7 != 3) {
+            NearestInverted(s, d);
+        } else {
+            EXPECT_TRUE(QByteArray(reinterpret_cast<const char*>(d.GetData()), int(d.m_uiSize)) == previous)
+                << "frame " << m_Host.m_iFrames;
+        }
+        previous = QByteArray(reinterpret_cast<const char*>(d.GetData()), int(d.m_uiSize));
+        expected += previous;
+    };
+    MH::SJob raw = Open(src, m_strDstDir + "/raw", MH::SDstDesc::eCODEC1, QSize(320, 180));
+    GUI::PushModalAnswer(testutil::ClickButton("Ja"));
+    ASSERT_EQ(Process(raw), 0);
+    EXPECT_EQ(m_Host.m_iFrames, 25);
+    const QByteArray got = RunTool("ffmpeg", {"-nostdin", "-v", "error", "-i", m_strDstDir + "/raw.avi", "-f", "rawvideo",
+                                              "-pix_fmt", "rgb24", "-"});
+    ASSERT_EQ(got.size(), 25 * 320 * 180 * 3);
+    EXPECT_TRUE(got == expected);
+}
+
+// Cancelling while a tool hangs ends the job at once: the tool is ended, no
+// file is left and the earlier result stays.
+TEST_F(VideoPipeline, CancelDoesNotWaitForAHangingTool)
+{
+    const QString src = AacClip("clip.mp4", 1);
+    const QString dst = m_strDstDir + "/out.mp4";
+    struct Case {
+        const char* name;
+        QString body;
+    };
+    const QString real = "\nexec '" + RealFFmpeg() + "' \"$@\"";
+    const Case cases[] = {
+        // Three frames of 160x90, then nothing more and no end.
+        {"decoder hangs",
+         "case \"$*\" in *image2pipe*) '" + RealFFmpeg() + "' \"$@\" | head -c 129600; exec sleep 100000;; esac" + real},
+        {"encoder hangs", "case \"$*\" in *'-f rawvideo'*) head -c 200000 > /dev/null; exec sleep 100000;; esac" + real},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            QFile f(dst);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write("earlier result");
+        }
+        Wrap(c.body);
+        m_Host.m_iFrames = 0;
+        // The cancel comes while the frame loop waits for the hanging tool.
+        m_Host.m_Handler = [&](Helper::CRGB24Buffer&, Helper::CRGB24Buffer&) {
+            if (m_Host.m_iFrames != 3) return;
+            GUI::PushModalAnswer(testutil::ClickButton("Ja"));
+            QTimer::singleShot(0, &Handler(), [this] { Handler().OnAbort(); });
+        };
+        MH::SJob job = Open(src, m_strDstDir + "/out", MH::SDstDesc::eCODEC0, QSize(320, 180));
+        EXPECT_EQ(Process(job), 3);
+        EXPECT_EQ(m_Host.m_iFrames, 3);
+        EXPECT_EQ(Entries(m_strDstDir), QStringList{"out.mp4"});
+        EXPECT_EQ(ReadAll(dst), QByteArray("earlier result"));
+        m_pMH.reset();
+    }
 }
 
 TEST_F(VideoPipeline, EveryCodecWritesItsOwnStreamAndContainer)

@@ -103,6 +103,48 @@ TEST_F(Build, ThreadedBuildsWithEqualSlotsAreReproducible)
     EXPECT_GT(first.patchcount, 1000);
 }
 
+// The memory of a video is kept from frame to frame: a build after builds
+// of other pictures, with fewer or more slots, another class cap or a single
+// build in between gives the database a build on fresh memory gives.
+TEST_F(Build, KeptMemoryGivesTheDatabaseOfFreshMemory)
+{
+    struct Step {
+        uint32_t seed;
+        int32_t slots;
+        int32_t avg;
+        bool single;
+    };
+    const std::vector<Step> steps = {{11, 8, 255, false}, {12, 8, 255, false}, {13, 4, 255, false},
+                                     {14, 8, 10, false},  {15, 8, 10, true},   {16, 8, 10, false},
+                                     {11, 2, 255, false}, {12, 8, 255, false}};
+    auto prepare = [&] {
+        reset(8);
+        setSources();
+        SRpgpd = 2;
+        SRrefl = 2;
+        SRpapr = 1;  // quotas again for every orientation
+    };
+    auto run = [&](const Step& s) {
+        pass = makePicture(kW, kH, s.seed);
+        PatchThreads = s.slots;
+        SRavg = s.avg;
+        if (s.single)
+            single();
+        else
+            threaded();
+        return Snapshot::take();
+    };
+    prepare();
+    std::vector<Snapshot> kept;
+    for (const Step& s : steps) kept.push_back(run(s));
+    for (size_t i = 0; i < steps.size(); ++i) {
+        prepare();
+        const Snapshot fresh = run(steps[i]);
+        EXPECT_GT(fresh.patchcount, 1000) << "step " << i;
+        EXPECT_TRUE(fresh == kept[i]) << "step " << i;
+    }
+}
+
 // Each slot may keep a share of the class cap: capT = max(1, SRavg / slots),
 // count c allows (capT - c) / d more (d = 2 * max(1, SRrefl) with SRpapr,
 // else 1), count 0 allows capT. Worked out by hand for four cases.

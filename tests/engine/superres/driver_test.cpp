@@ -256,6 +256,44 @@ TEST_F(SRDriver, VideoFramesKeepPatchMemoryAndBuildTablesOnce)
     EXPECT_EQ(h, 180);
 }
 
+// A video's frames are zoomed on patch memory kept from frame to frame; each
+// result is the one a zoom on fresh memory gives, also when the frame size
+// changes, at any thread count.
+TEST_F(SRDriver, FramesOnKeptPatchMemoryMatchZoomsOnFreshMemory)
+{
+    struct Frame {
+        int32_t w, h;
+        uint32_t seed;
+    };
+    const Frame frames[] = {{120, 90, 7}, {96, 64, 8}, {160, 120, 9}, {120, 90, 10}};
+    std::vector<std::vector<uint16_t>> images;
+    for (const Frame& f : frames) images.push_back(testutil::MakeRGB48(f.w, f.h, f.seed));
+    auto zoom = [&](size_t i, int32_t sequenceMem) {
+        SRParams a = fast(images[i], frames[i].w, frames[i].h, 2.0f);
+        a.sequenceMem = sequenceMem;
+        EXPECT_EQ(MP_SR_Zoom(a), MP_SUCCESS);
+        int32_t w = 0, h = 0;
+        const uint16_t* out = MP_SR_GetResultImage(&w, &h);
+        EXPECT_EQ(w, 2 * frames[i].w);
+        return out ? checksum(std::vector<uint16_t>(out, out + size_t(w) * h * 3)) : 0;
+    };
+    for (int32_t threads : {3, 8}) {
+        SCOPED_TRACE(threads);
+        MP_InitValues(threads);
+        MP_SR_FreePatchCacheMemory();
+        std::vector<uint64_t> fresh;
+        for (size_t i = 0; i < images.size(); ++i) fresh.push_back(zoom(i, 0));
+
+        MP_SR_ReleaseBuffers();
+        MP_SR_FreePatchCacheMemory();
+        MP_SR_SetParameters(fast(images[0], frames[0].w, frames[0].h, 2.0f));
+        ASSERT_EQ(MP_SR_AllocThreadedPatchMemory(), MP_SUCCESS);
+        ASSERT_EQ(MP_SR_AllocPatchMemory(), MP_SUCCESS);
+        for (size_t i = 0; i < images.size(); ++i) EXPECT_EQ(zoom(i, 1), fresh[i]) << "frame " << i;
+        MP_SR_ReleaseBuffers();
+    }
+}
+
 TEST_F(SRDriver, BadArgumentsAndMissingMemoryGiveNoResult)
 {
     const auto img = testutil::MakeRGB48(64, 48, 7);

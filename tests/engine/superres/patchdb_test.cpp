@@ -97,7 +97,7 @@ protected:
     void prepare(int32_t symmetry)
     {
         job = SRPatchListJob{high.data(), 6, low.data(), 3, step, 1, symmetry, 1,
-                             PatchKey, PatchQuota, PatchData, PatchCount, PatchClassValue};
+                             PatchKey, PatchQuota, PatchData, PatchCount, PatchClassValue, nullptr};
     }
     void create()
     {

@@ -33,6 +33,7 @@
 #include "tests/common/gui_test_util.h"
 #include "tests/common/test_util.h"
 #include "video/moviehandling.h"
+#include "video/moviehost.h"
 
 namespace {
 
@@ -268,6 +269,49 @@ TEST_F(VideoJobTest, TheEnlargementPanelStaysUsableAfterLoadingAndSavingAVideo)
     testutil::SaveScreen(m_pWindow.get(), "video_panel_saved");
     ExpectPanelShown(panel, "video saved");
     EXPECT_TRUE(m_unanswered.isEmpty()) << m_unanswered.join(", ").toStdString();
+}
+
+// Forwards everything to the window's host and keeps a checksum of every
+// finished frame as it goes to the encoder.
+class ChecksumHost : public IMovieHost
+{
+public:
+    explicit ChecksumHost(IMovieHost* pInner) : m_pInner(pInner) {}
+    QString GetProgramID() const override { return m_pInner->GetProgramID(); }
+    QSize NormalizeVideoResolution(const QSize& s) const override { return m_pInner->NormalizeVideoResolution(s); }
+    void OnVideoFrame(Helper::CRGB24Buffer& src, Helper::CRGB24Buffer& dst) override
+    {
+        m_pInner->OnVideoFrame(src, dst);
+        quint64 h = 1469598103934665603ull;  // FNV-1a
+        for (quint64 i = 0; i < dst.m_uiSize; ++i) h = (h ^ dst.GetData()[i]) * 1099511628211ull;
+        m_Sums.push_back(h);
+    }
+    QWidget* QuestionParent() const override { return m_pInner->QuestionParent(); }
+    QWidget* LockedWindow() const override { return m_pInner->LockedWindow(); }
+    IMovieHost* m_pInner;
+    std::vector<quint64> m_Sums;
+};
+
+// Frame for frame the bytes the window's frame work handed to the encoder
+// before patch memory was kept across frames and the frame loop overlapped
+// decoding and encoding; each frame depends on the ones before it (the
+// patch cache, the first-frame tables).
+TEST_F(VideoJobTest, EnlargedFramesStayAsTheyWere)
+{
+    TypeDestinationWidth(320);
+    ChecksumHost host(Video::MovieHost());
+    Video::SetMovieHost(&host);
+    AnswerSaveDialog(m_strDir + "/out." + Extension());
+    ClickSave();
+    Video::SetMovieHost(host.m_pInner);
+    EXPECT_EQ(ProbeVideo(m_strDir + "/out." + Extension()), QStringLiteral("320,240,20"));
+    const std::vector<quint64> sums = {
+        0xd650a9cfde2b2c82, 0x3faa44f08c2833cc, 0x42ac088865f09888, 0x83a5c11dfbd9050f, 0xab24a1f5c8fcb192,
+        0x2f05ea20e261c412, 0xecdb5119a0697165, 0x237107879b6c5700, 0x8ec84d0fc004b24b, 0x48d1ee4fcd44eb33,
+        0xafe071d4f4708d68, 0x7ab57d19a928c765, 0xe34248e927e2fd73, 0x4a5f782caece88fe, 0x2fec6ee2c4869907,
+        0xb9dd5ae8adbbf5b0, 0xf0f68f8952c7c918, 0xf332618e23f4c941, 0x68afdebe2291739f, 0xbc5a319be8469c4a};
+    ASSERT_EQ(host.m_Sums.size(), sums.size());
+    for (size_t i = 0; i < sums.size(); ++i) EXPECT_EQ(host.m_Sums[i], sums[i]) << "frame " << i;
 }
 
 // Bright top-left quadrant in, mirrored as the flips say.
