@@ -1,4 +1,4 @@
-#include "gui/foundation/plainsettings.h"
+#include "platform/pl_plainini.h"
 
 #include <QIODevice>
 #include <QPointF>
@@ -7,7 +7,7 @@
 
 #include <cstring>
 
-namespace GUI {
+namespace platform {
 
 namespace {
 
@@ -146,8 +146,17 @@ QVariant DecodeVariant(const QString& body)
 QVariant ToVariant(const QString& raw)
 {
     bool isList = false;
-    const QStringList items = UnescapeValue(raw, isList);
-    if (isList) return QVariant(items);
+    QStringList items = UnescapeValue(raw, isList);
+    if (isList) {
+        // Items are escaped as single values are; a serialised item makes
+        // the whole list no value.
+        for (QString& item : items) {
+            if (!item.startsWith(QLatin1Char('@'))) continue;
+            if (!item.startsWith(QLatin1String("@@"))) return QVariant();
+            item.remove(0, 1);
+        }
+        return QVariant(items);
+    }
     const QString v = items.value(0);
     if (!v.startsWith(QLatin1Char('@'))) return QVariant(v);
     if (v.startsWith(QLatin1String("@@"))) return QVariant(v.mid(1));
@@ -191,4 +200,4 @@ QSettings::Format PlainIniFormat()
     return format;
 }
 
-}  // namespace GUI
+}  // namespace platform
