@@ -113,9 +113,11 @@ QStringList UnescapeValue(const QString& s, bool& isList)
     return items;
 }
 
-// The serialised variants the program writes: a QPointF (type 26, two
-// big-endian doubles) and, from older writers, a float (type 38). Stream
-// bytes are the characters below 256; anything else is no value.
+// The serialised variants the program writes (in the stream version of Qt 4,
+// as QSettings does): a QPointF (type 26, two big-endian doubles) and the
+// project's typed float (type 135, Qt 4's number for a float; 38 from older
+// writers). Stream bytes are the characters below 256; anything else is no
+// value.
 QVariant DecodeVariant(const QString& body)
 {
     QByteArray bytes;
@@ -134,7 +136,7 @@ QVariant DecodeVariant(const QString& body)
         std::memcpy(&y, &yb, 8);
         return QVariant(QPointF(x, y));
     }
-    if (type == 38 && bytes.size() == 8) {
+    if ((type == 135 || type == 38) && bytes.size() == 8) {
         const quint32 fb = qFromBigEndian<quint32>(bytes.constData() + 4);
         float f;
         std::memcpy(&f, &fb, 4);

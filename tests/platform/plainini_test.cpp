@@ -51,8 +51,11 @@ TEST(PlainIni, WhatTheProgramWritesReadsBackAsWritten)
         }
         out.endArray();
     }
+    // QSettings shares what it parsed among all readers of one path: each
+    // reader gets a copy of its own.
+    ASSERT_TRUE(QFile::copy(path, dir.filePath("plain.ini")));
     const QSettings qt(path, QSettings::IniFormat);
-    const QSettings plain(path, platform::PlainIniFormat());
+    const QSettings plain(dir.filePath("plain.ini"), platform::PlainIniFormat());
     ASSERT_EQ(plain.status(), QSettings::NoError);
     EXPECT_EQ(plain.allKeys(), qt.allKeys());
     for (const QString& key : qt.allKeys()) EXPECT_EQ(plain.value(key), qt.value(key)) << key.toStdString();
@@ -107,17 +110,19 @@ TEST(PlainIni, SerialisedObjectsAreLeftOut)
         {"@Invalid()", "no value"},
         {"a, @Variant(\\0\\0\\0\\n\\0\\0\\0\\x4\\0h\\0i)", "a list with a serialised item"},
     };
+    int n = 0;
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.why);
         const QByteArray text = QByteArray("[General]\nbefore=1\nvalue=") + c.value + "\nafter=2\n";
-        const QSettings plain(WriteText(dir, "case.ini", text), platform::PlainIniFormat());
+        ++n;
+        const QString name = QStringLiteral("case%1").arg(n);
+        const QSettings plain(WriteText(dir, qPrintable(name + ".ini"), text), platform::PlainIniFormat());
         EXPECT_FALSE(plain.contains("value"));
         EXPECT_EQ(plain.value("before").toInt(), 1);
         EXPECT_EQ(plain.value("after").toInt(), 2);
         // Qt's own reader takes every one of them as some value.
-        const QSettings qt(dir.filePath("case.ini"), QSettings::IniFormat);
+        const QSettings qt(WriteText(dir, qPrintable(name + "-qt.ini"), text), QSettings::IniFormat);
         EXPECT_TRUE(qt.contains("value"));
-        QFile::remove(dir.filePath("case.ini"));
     }
 }
 
