@@ -12,9 +12,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return true;
     }();
     (void)init;
-    const QString path = fuzzutil::Write("preset.ini", data, size);
+    // A name of its own: QSettings answers a known name from its cache.
+    const fuzzutil::UniqueFile file("ini", data, size);
     CPostProcessing pp;
-    pp.setFileName(path);
+    pp.setFileName(file.Path());
     pp.Load();
     for (const SPPOperator& op : pp.Operators())
         for (const SPPParameter& p : op.Parameters)

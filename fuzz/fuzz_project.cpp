@@ -10,6 +10,7 @@
 #include "document/exposureseries.h"
 #include "engine/mp_values.h"
 #include "fuzz/fuzz_util.h"
+#include "platform/pl_plainini.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -27,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     QDir().mkpath(fuzzutil::Dir() + "/data");
     fuzzutil::Write("data/CMap0000.dat", piece, pieceSize);
     fuzzutil::Write("data/MWMap0000.dat", piece, pieceSize);
-    QSettings settings(ini.Path(), QSettings::IniFormat);
+    QSettings settings(ini.Path(), platform::PlainIniFormat());
     CExposureSeries series(true);
     if (!series.LoadProject(settings, fuzzutil::Dir() + "/data") && !series.m_vecExposures.isEmpty())
         __builtin_trap();  // a failed load leaves nothing half-loaded

@@ -21,8 +21,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             if (!(v >= 0.0f && v <= 1.0f)) __builtin_trap();
         }
     }
+    // The add-on reader takes plain values only: it gets a file of its own,
+    // since QSettings shares what it parsed among all readers of one path.
+    const fuzzutil::UniqueFile description("praddon", data, size);
     SAddonInfo info;
-    HDRMainWindowBase::ReadAddonInfo(path, info);
+    HDRMainWindowBase::ReadAddonInfo(description.Path(), info);
     CShortcutSettings shortcuts(path);
     shortcuts.SetGroup(QStringLiteral("Shortcuts"));
     shortcuts.GetKeySequence(QStringLiteral("Open"), 1);

@@ -8,7 +8,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const QString path = fuzzutil::Write("corrections.sec", data, size);
+    // A name of its own: QSettings answers a known name from its cache.
+    const fuzzutil::UniqueFile file("sec", data, size);
+    const QString& path = file.Path();
     std::vector<SStencilCorrection> records;
     QString error;
     StencilFiles::Read(path, &records, &error);

@@ -18,6 +18,7 @@
 #include "engine/chain/pp_host.h"
 #include "engine/mp_log.h"
 #include "engine/mp_math.h"
+#include "platform/pl_plainini.h"
 
 namespace {
 
@@ -84,7 +85,7 @@ QString CPostProcessing::getParameterGroupName(int32_t index)
 
 bool CPostProcessing::Load()
 {
-    QSettings settings(m_sFileName, QSettings::IniFormat);
+    QSettings settings(m_sFileName, platform::PlainIniFormat());
     IPostProcessingHost& host = PP_Host();
     const bool dock = host.HasPostProcessingDock();
     bool result = true;

@@ -144,28 +144,63 @@ MP_LoadStatus CheckBudget(uint32_t w, uint32_t h, uint32_t bpp, MP_LoadReport& r
 }
 
 // ---- FreeImage through the checked file -------------------------------------
+// FreeImage's TIFF writer ignores a failed directory write and goes on to the
+// thumbnail with libtiff still holding the main picture's size: it then copies
+// whole picture rows out of thumbnail rows and corrupts the heap. So the
+// encoder never sees a failure: once the file has failed, later writes are
+// counted but dropped, seeks and positions go on as if they had landed, and
+// the caller learns of the failure from the file.
+struct SFreeImageSink
+{
+    platform::CAtomicFile* m_pFile;
+    bool m_bLost = false;
+    int64_t m_iPos = 0;
+    int64_t m_iEnd = 0;
+
+    void Advance(int64_t bytes)
+    {
+        m_iPos += bytes;
+        m_iEnd = std::max(m_iEnd, m_iPos);
+    }
+};
 
 unsigned DLL_CALLCONV fiRead(void* buffer, unsigned size, unsigned count, fi_handle handle)
 {
-    auto* f = static_cast<platform::CAtomicFile*>(handle);
-    if (size == 0 || count == 0) return 0;
-    const int64_t n = f->Read(buffer, size_t(size) * count);
-    return n < 0 ? 0 : unsigned(n / size);
+    auto* s = static_cast<SFreeImageSink*>(handle);
+    if (size == 0 || count == 0 || s->m_bLost) return 0;
+    const int64_t n = s->m_pFile->Read(buffer, size_t(size) * count);
+    if (n < 0) return 0;
+    s->m_iPos += n;
+    return unsigned(n / size);
 }
 
 unsigned DLL_CALLCONV fiWrite(void* buffer, unsigned size, unsigned count, fi_handle handle)
 {
-    auto* f = static_cast<platform::CAtomicFile*>(handle);
+    auto* s = static_cast<SFreeImageSink*>(handle);
     if (size == 0 || count == 0) return count;
-    return f->Write(buffer, size_t(size) * count) ? count : 0;
+    const size_t bytes = size_t(size) * count;
+    if (!s->m_bLost && !s->m_pFile->Write(buffer, bytes)) s->m_bLost = true;
+    s->Advance(int64_t(bytes));
+    return count;
 }
 
 int DLL_CALLCONV fiSeek(fi_handle handle, long offset, int origin)
 {
-    return static_cast<platform::CAtomicFile*>(handle)->Seek(offset, origin) < 0 ? -1 : 0;
+    auto* s = static_cast<SFreeImageSink*>(handle);
+    int64_t to = offset;
+    if (origin == SEEK_CUR)
+        to += s->m_iPos;
+    else if (origin == SEEK_END)
+        to += s->m_iEnd;
+    else if (origin != SEEK_SET)
+        return -1;
+    if (to < 0) return -1;
+    if (!s->m_bLost && s->m_pFile->Seek(to, SEEK_SET) < 0) s->m_bLost = true;
+    s->m_iPos = to;
+    return 0;
 }
 
-long DLL_CALLCONV fiTell(fi_handle handle) { return long(static_cast<platform::CAtomicFile*>(handle)->Tell()); }
+long DLL_CALLCONV fiTell(fi_handle handle) { return long(static_cast<SFreeImageSink*>(handle)->m_iPos); }
 
 // ---- libtiff through the checked file ---------------------------------------
 
@@ -670,8 +705,9 @@ bool MP_SaveFreeImageChecked(FREE_IMAGE_FORMAT fif, FIBITMAP* bitmap, const char
         return false;
     }
     FreeImageIO io{fiRead, fiWrite, fiSeek, fiTell};
-    const bool saved = FreeImage_SaveToHandle(fif, bitmap, &io, &file, flags) != 0;
-    if (saved && file.Commit()) return true;
+    SFreeImageSink sink{&file};
+    const bool saved = FreeImage_SaveToHandle(fif, bitmap, &io, &sink, flags) != 0;
+    if (saved && !sink.m_bLost && file.Commit()) return true;
     if (error) *error = file.Failed() ? file.ErrorText() : std::string(path) + ": the encoder refused the picture";
     file.Discard();
     return false;

@@ -13,6 +13,7 @@
 #include "gui/foundation/hdrmainwindowbase.h"
 #include "gui/foundation/icontheme.h"
 #include "gui/foundation/modalseam.h"
+#include "gui/foundation/plainsettings.h"
 
 namespace {
 
@@ -145,7 +146,7 @@ void HDRMainWindowBase::ReadAddonInfo(QString strDescriptionPath, SAddonInfo& in
 {
     info = SAddonInfo();
     if (!QFile::exists(strDescriptionPath)) return;
-    QSettings s(strDescriptionPath, QSettings::IniFormat);
+    QSettings s(strDescriptionPath, GUI::PlainIniFormat());
     auto readString = [&s](const char* key, QString& field) {
         if (s.contains(key)) field = s.value(key).toString();
     };

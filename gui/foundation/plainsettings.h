@@ -1,19 +1,11 @@
 #pragma once
-// INI files the user opens are data: QSettings' own INI reader turns a value
-// "@Variant(...)" into whatever Qt type its bytes name (images, pixmaps,
-// byte arrays of any length). This format reads the same files with plain
-// values only: texts and lists of texts, and the one serialised type the
-// program writes itself (a QPointF, decoded here field by field). Any other
-// "@" value is left out, as if the key were missing. Read only: writing
-// through it fails.
+// The windows' name for the plain INI reader of files the user opens (see
+// platform/pl_plainini.h).
 #include <QSettings>
 
 namespace GUI {
 
-// The registered format, for QSettings(path, GUI::PlainIniFormat()).
+// QSettings(path, GUI::PlainIniFormat()): plain values only.
 QSettings::Format PlainIniFormat();
-
-// The parser behind it, for a file already in memory.
-bool ReadPlainIni(QIODevice& device, QSettings::SettingsMap& map);
 
 }  // namespace GUI

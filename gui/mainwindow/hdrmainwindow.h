@@ -549,7 +549,8 @@ private:
 public:
     // Enlarges the current picture with the super-resolution panel's values,
     // shows it in the compare window and saves it. An empty name asks for one.
-    void saveResultImage(const QString& strFileName, bool bSendTo);
+    // True when the file was written.
+    bool saveResultImage(const QString& strFileName, bool bSendTo);
     void saveResultImage(const QString& strFileName);
     // Enlarges one batch item and writes it; runs on the batch thread.
     void SaveBatchResult(const QString& strFileName, quint16* pImage, int iQuality, bool bHdrSource, int iWidth,

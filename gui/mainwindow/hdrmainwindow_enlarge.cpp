@@ -185,20 +185,20 @@ void HDRMainWindow::ConnectSRPanel()
 void HDRMainWindow::saveResultImage() { saveResultImage(QString(), false); }
 void HDRMainWindow::saveResultImage(const QString& strFileName) { saveResultImage(strFileName, false); }
 
-void HDRMainWindow::saveResultImage(const QString& strFileNameIn, bool bSendTo)
+bool HDRMainWindow::saveResultImage(const QString& strFileNameIn, bool bSendTo)
 {
     QString strFileName = strFileNameIn;
     const bool bPresetsShown = postProcessingAct && postProcessingAct->isChecked() && m_pPresetsDockWidget;
     if (bPresetsShown) m_pPresetsDockWidget->StopPreviewCreation();
     HDRPostProcessingDockWidget* pDock = m_pPostProcessingDockWidget;
-    if (!pDock || !m_pExposureSeries) return;
+    if (!pDock || !m_pExposureSeries) return false;
 
     // Memory check.
     float fAvailable = 1024.0f;
     MP_GetPhysicalMemoryMB(nullptr, &fAvailable);
     if (pDock->EstimateSRMemory() > double(fAvailable) &&
         !AskYesNo(this, tr("Speicher Warnung"), tr("Zoom Hoher Speicherbedarf - fortfahren?")))
-        return;
+        return false;
 
     // The source: what the document shows at its current size.
     int iWidth = 0, iHeight = 0;
@@ -252,7 +252,7 @@ void HDRMainWindow::saveResultImage(const QString& strFileNameIn, bool bSendTo)
         if (result != MP_ABORTED && (result != MP_SUCCESS || !pResult)) ReportZoomFailure(result);
         return result == MP_SUCCESS && pResult;
     };
-    if (!enlarge(0.0f)) return;
+    if (!enlarge(0.0f)) return false;
     const int iZoomPercent = int(std::trunc(double(args.zoom) * 100.0 + 0.5));
 
     if (!MP_UI_GetAbort() && strFileName.isEmpty() && m_pSRCompareWindow) {
@@ -312,7 +312,7 @@ void HDRMainWindow::saveResultImage(const QString& strFileNameIn, bool bSendTo)
             if (!strFileName.isEmpty() && strResultFolder.isEmpty() && !bSendTo)
                 SaveLastPath(strFileName, QStringLiteral("lastDialogPath"), true);
         }
-        if (strFileName.isEmpty() || MP_UI_GetAbort()) return;
+        if (strFileName.isEmpty() || MP_UI_GetAbort()) return false;
 
         if (!bSendTo) {
             const int iIndex = SavedFormatIndexForName(strFileName);
@@ -337,14 +337,14 @@ void HDRMainWindow::saveResultImage(const QString& strFileNameIn, bool bSendTo)
                 // factor.
                 const float fZoom = args.zoom;
                 chooseSource();
-                if (!enlarge(fZoom)) return;
+                if (!enlarge(fZoom)) return false;
             }
         }
 
         if (bPresetsShown) m_pPresetsDockWidget->StopPreviewCreation();
         if (m_pHDRStatistic) m_pHDRStatistic->Update(QStringLiteral("m_iImagesSaved"), 1);
 
-        if (MP_UI_GetAbort()) return;
+        if (MP_UI_GetAbort()) return false;
         bool bSaved = false;
         {
             HDRProgressThread progress(1, 0);
@@ -354,7 +354,7 @@ void HDRMainWindow::saveResultImage(const QString& strFileNameIn, bool bSendTo)
             bSaved = SaveImageBuffer(strFileName, pResult, 100, bHdrSource, nullptr, iResultWidth, iResultHeight,
                                      nullptr);
         }
-        if (bSaved || !bAskName) return;
+        if (bSaved || !bAskName) return bSaved;
         strStartFile = strFileName;
     }
 }

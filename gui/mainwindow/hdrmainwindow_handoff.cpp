@@ -309,20 +309,16 @@ void HDRMainWindow::saveResultImageAndSendTo(QString strProgram, bool bUseOrigin
     QString written = target;
     written.replace(QLatin1String(".tif32"), QLatin1String(".tif"));
 
-    // A file already there counts as written only when the save renewed it.
-    const QFileInfo before(written);
-    const bool bExisted = before.exists();
-    const QDateTime oldTime = bExisted ? before.lastModified() : QDateTime();
-    const qint64 oldSize = bExisted ? before.size() : -1;
-    saveResultImage(target, true);
-    const QFileInfo after(written);
-    const bool bWritten = after.isFile() && (!bExisted || after.lastModified() != oldTime || after.size() != oldSize);
+    const bool bWritten = saveResultImage(target, true) && QFileInfo(written).isFile();
 
     const QStringList arguments{QDir::toNativeSeparators(written)};
     if (m_pHDRStatistic) m_pHDRStatistic->Update(QStringLiteral("m_iImagesExported"), 1);
 
     if (bPlugin) {
         if (!bWritten) {
+            // The host takes whatever file it finds at its name as the result:
+            // an older one left there must not stand in for the failed save.
+            if (platform::IsPlainRegularFile(QFile::encodeName(written).toStdString())) QFile::remove(written);
             std::cout << "Plug-in export not written: " << written.toStdString() << std::endl;
             ShowHandOffBox(QMessageBox::Warning, tr("Export fehlgeschlagen"),
                            tr("Das Ergebnisbild wurde nicht geschrieben:") + QStringLiteral(" ") + written);

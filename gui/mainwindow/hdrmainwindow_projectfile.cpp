@@ -21,6 +21,7 @@
 #include "engine/mp_values.h"
 #include "gui/foundation/basedialogs.h"
 #include "gui/foundation/modalseam.h"
+#include "gui/foundation/plainsettings.h"
 #include "gui/foundation/progressthread.h"
 #include "gui/hdr/hdroperatordockwidget.h"
 #include "gui/mainwindow/hdrmainwindow.h"
@@ -269,7 +270,7 @@ bool HDRMainWindow::LoadProjectFile()
     }
 
     // 3, 4.
-    QSettings settings(m_strProjectPath, QSettings::IniFormat);
+    QSettings settings(m_strProjectPath, GUI::PlainIniFormat());
     m_iSaveMode = settings.value(QStringLiteral("SaveMode"), 3).toInt();
     std::cout << "Loading with Mode: " << m_iSaveMode << std::endl;
     const QString refusal = ProjectVersionRefusal(

@@ -27,6 +27,7 @@
 #include "gui/foundation/basedialogs.h"
 #include "gui/foundation/icontheme.h"
 #include "gui/foundation/modalseam.h"
+#include "gui/foundation/plainsettings.h"
 #include "gui/foundation/progressthread.h"
 #include "gui/foundation/gui_slider.h"
 #include "gui/mainwindow/hdrmainwindow.h"
@@ -331,7 +332,7 @@ void HDRMainWindow::RestoreProjectUndo(const QString& strDataFolder)
         m_pPresetsDockWidget->StopPreviewCreation();
 
     // 2. The level is bounded by the copies the project really holds.
-    QSettings timeline(strDataFolder + QStringLiteral("/timeline.ini"), QSettings::IniFormat);
+    QSettings timeline(strDataFolder + QStringLiteral("/timeline.ini"), GUI::PlainIniFormat());
     const int iStored = timeline.value(QStringLiteral("undolevel"), 0).toInt();
     int iPresent = 0;
     while (iPresent <= iStored && QFileInfo(strDataFolder + QStringLiteral("/") + LevelName(iPresent)).isDir())
@@ -364,7 +365,7 @@ void HDRMainWindow::RestoreProjectUndo(const QString& strDataFolder)
             const QString level = strDataFolder + QStringLiteral("/") + LevelName(i) + QStringLiteral("/");
             QFile dat(level + QStringLiteral("undo.dat"));
             if (dat.open(QIODevice::ReadOnly)) dat.read(reinterpret_cast<char*>(preview.data()), kPreviewBytes);
-            QSettings stamp(level + QStringLiteral("datetime.ini"), QSettings::IniFormat);
+            QSettings stamp(level + QStringLiteral("datetime.ini"), GUI::PlainIniFormat());
             if (stamp.contains(QStringLiteral("datetime"))) caption = stamp.value(QStringLiteral("datetime")).toString();
             if (m_pTimelineDock) m_pTimelineDock->AddUndoPoint(preview.data(), i, caption, i == N);
             SendProgressValue(16, 0.8f + 0.2f * float(i + 1) / float(N + 1));

@@ -19,6 +19,7 @@
 #include "engine/mp_values.h"
 #include "gui/batch/exposurelabel.h"
 #include "gui/foundation/hdrmainwindowbase.h"
+#include "gui/foundation/plainsettings.h"
 #include "gui/foundation/presetpreviewpause.h"
 
 HDRPresetsDockWidget* g_PresetsDockWidget = nullptr;
@@ -489,7 +490,7 @@ bool HDRPresetsDockWidget::LoadProject(QSettings& settings, const QString& strDa
     for (const QString& f : files) {
         const QString strPath = strFolder + f;
         const auto stamp = [&strPath]() {
-            const QSettings preset(strPath, QSettings::IniFormat);
+            const QSettings preset(strPath, GUI::PlainIniFormat());
             return static_cast<int32_t>(static_cast<uint32_t>(preset.value("TimeStamp", 0).toLongLong()));
         };
         HDRPresetGroupBox* pFound = nullptr;

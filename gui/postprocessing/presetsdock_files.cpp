@@ -15,6 +15,7 @@
 #include "gui/foundation/dialog.h"
 #include "gui/foundation/helper.h"
 #include "gui/foundation/hdrmainwindowbase.h"
+#include "gui/foundation/plainsettings.h"
 #include "gui/postprocessing/presetsdock.h"
 
 namespace {
@@ -43,7 +44,7 @@ struct SIdentity
 
 SIdentity IdentityOf(const QString& strPath)
 {
-    const QSettings s(strPath, QSettings::IniFormat);
+    const QSettings s(strPath, GUI::PlainIniFormat());
     return {s.value("TimeStamp").toString(), s.value("DisplayName").toString(), s.value("Category").toString()};
 }
 
@@ -103,7 +104,7 @@ int HDRPresetsDockWidget::CheckPresetFile(const QString& strPath)
 {
     int iResult = eVALID;
     {
-        const QSettings s(strPath, QSettings::IniFormat);
+        const QSettings s(strPath, GUI::PlainIniFormat());
         if (!s.contains("TimeStamp")) iResult = eNO_TIMESTAMP;
         if (!s.contains("DisplayName")) iResult = eNO_DISPLAYNAME;
         if (!s.contains("Category")) iResult = eNO_CATEGORY;

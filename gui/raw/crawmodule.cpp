@@ -19,6 +19,7 @@
 #include "document/exposureseries.h"
 #include "engine/imaging/mp_histogram.h"
 #include "gui/foundation/gui_combobox.h"
+#include "gui/foundation/plainsettings.h"
 #include "gui/foundation/shortcutsettings.h"
 #include "gui/raw/module/rawmoduleareas.h"
 #include "gui/raw/module/rawmodulecontrols.h"
@@ -378,7 +379,7 @@ bool CRawModule::LoadProject(QSettings&, const QString& strDataPath)
     try {
         const QString strFolder = strDataPath + QLatin1Char('/') + QLatin1String(RawModuleKeys::kRawModule);
         if (!QFileInfo(strFolder).isDir() || !QFileInfo::exists(GetProjectIniPath(strFolder))) return true;
-        QSettings ini(GetProjectIniPath(strFolder), QSettings::IniFormat);
+        QSettings ini(GetProjectIniPath(strFolder), GUI::PlainIniFormat());
         const int iMajor = ini.value(QLatin1String(RawModuleKeys::kVersionMajor), -1).toInt();
         const int iMinor = ini.value(QLatin1String(RawModuleKeys::kVersionMinor), -1).toInt();
         std::cout << "CRawModule::LoadProject() -> Found data version  V" << iMajor << "." << iMinor << std::endl;

@@ -33,6 +33,7 @@
 #include "gui/foundation/hdrmainwindowbase.h"
 #include "gui/foundation/helper.h"
 #include "gui/foundation/icontheme.h"
+#include "gui/foundation/plainsettings.h"
 #include "gui/foundation/threadsafepixmap.h"
 
 namespace {
@@ -1101,7 +1102,7 @@ void HDRPositionPicker::LoadPointsFromFile(const QString& strPath)
     }
     else if (info.isFile())
     {
-        const QSettings settings(strPath, QSettings::IniFormat);
+        const QSettings settings(strPath, GUI::PlainIniFormat());
         auto read = [&](const QString& key, float& v) {
             const QVariant value = settings.value(key);
             if (!value.isValid())

@@ -10,6 +10,8 @@
 #include <cmath>
 #include <utility>
 
+#include "gui/foundation/plainsettings.h"
+
 namespace StencilFiles {
 
 namespace {
@@ -53,7 +55,7 @@ EImport Read(const QString& strPath, std::vector<SStencilCorrection>* pRecords, 
         if (pError) *pError = NotACorrectionFile(strPath);
         return eREFUSED;
     }
-    QSettings s(strPath, QSettings::IniFormat);
+    QSettings s(strPath, GUI::PlainIniFormat());
     if (s.status() != QSettings::NoError) {
         if (pError) *pError = NotACorrectionFile(strPath);
         return eREFUSED;

@@ -33,6 +33,7 @@
 #include "gui/mainwindow/texturedatabase.h"
 #include "gui/postprocessing/operatordocument.h"
 #include "gui/tools/stencilfileformat.h"
+#include "platform/pl_plainini.h"
 #include "tests/hostile/hostile_util.h"
 
 using hostile::ForEachCase;
@@ -123,6 +124,20 @@ void ReplayPresets()
         if (StartsWithAny(c, {"empty", "folder", "dangling", "link_to_folder", "binary", "nul_bytes"})) {
             EXPECT_TRUE(pp.Operators().empty());
         }
+        if (c.startsWith(QLatin1String("variant_"))) {
+            // A serialised value is no value: the name and the first slider
+            // are missing, the rest of the preset stands.
+            EXPECT_TRUE(ok);
+            EXPECT_NE(pp.getName(), QStringLiteral("hi"));
+            ASSERT_EQ(pp.Operators().size(), 1u);
+            ASSERT_GE(pp.Operators()[0].Parameters.size(), 2u);
+            EXPECT_EQ(pp.Operators()[0].Parameters[0].pfValues[0], 0.0f);
+            CPostProcessing valid;
+            valid.setFileName(QFileInfo(path).dir().filePath(QStringLiteral("valid.ini")));
+            ASSERT_TRUE(valid.Load());
+            EXPECT_EQ(pp.Operators()[0].Parameters[1].pfValues[0], valid.Operators()[0].Parameters[1].pfValues[0]);
+            EXPECT_EQ(pp.Operators()[0].Parameters[1].pfValues[1], valid.Operators()[0].Parameters[1].pfValues[1]);
+        }
     });
 }
 
@@ -150,9 +165,13 @@ void ReplayProjects()
     const int32_t oldCompression = MP_UI_GetCompression();
     MP_UI_SetCompression(1);
     ForEachCase("project", [](const QString& c, const QString& path) {
-        QSettings settings(path + "/project.ini", QSettings::IniFormat);
+        // As the window opens a project: plain values only.
+        QSettings settings(path + "/project.ini", platform::PlainIniFormat());
         CExposureSeries series(true);
         const bool ok = series.LoadProject(settings, path + "/data");
+        if (c.startsWith(QLatin1String("variant_")) && !series.m_vecExposures.isEmpty()) {
+            EXPECT_NE(series.m_vecExposures[0]->m_strFileName, QStringLiteral("hi"));
+        }
         if (IsValid(c)) {
             EXPECT_TRUE(ok);
             EXPECT_EQ(series.m_vecExposures.size(), 1);
@@ -212,6 +231,11 @@ void ReplayAddons()
         EXPECT_FALSE(info.m_bLoaded);
         if (IsValid(c)) {
             EXPECT_EQ(info.m_strName, QStringLiteral("Hostile Addon"));
+            EXPECT_EQ(info.m_iFamily, 16);
+        }
+        if (c.startsWith(QLatin1String("variant_"))) {
+            EXPECT_TRUE(info.m_strName.isEmpty());
+            EXPECT_EQ(info.m_iHash, SAddonInfo().m_iHash);
             EXPECT_EQ(info.m_iFamily, 16);
         }
     });
@@ -318,6 +342,15 @@ void ReplayStencils()
             EXPECT_EQ(e, StencilFiles::eIGNORED);
         }
         if (c.startsWith(QLatin1String("beyond_last"))) { EXPECT_EQ(records.size(), 5u); }
+        if (c.startsWith(QLatin1String("variant_"))) {
+            // The serialised values are left out: the records keep their
+            // defaults there and are all taken.
+            ASSERT_EQ(e, StencilFiles::eIMPORTED);
+            ASSERT_EQ(records.size(), 3u);
+            EXPECT_FLOAT_EQ(records[0].fRadiusRel, SStencilCorrection().fRadiusRel);
+            EXPECT_EQ(records[1].fPntSrcPosRel, SStencilCorrection().fPntSrcPosRel);
+            EXPECT_EQ(records[2].fPntSrcPosRel, QPointF(0.75, 0.25));
+        }
     });
 }
 

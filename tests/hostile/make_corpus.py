@@ -65,6 +65,16 @@ def common_text_cases(reader, ext, valid_text):
 
 # ---------------------------------------------------------------- images
 
+# Serialised values that would make Qt build objects from a file the user
+# opens: a byte array of 2 GB, an image, a byte array literal, and a text
+# "hi" in its serialised form (which a plain reader leaves out as well).
+SERIALISED = [("variant_bytearray", "@Variant(\\0\\0\\0\\f\\x7f\\xff\\xff\\xf0\\0\\0)"),
+              ("variant_image", "@Variant(\\0\\0\\0\\x46\\0\\0\\0\\x1\\x89PNG\\r\\n\\x1a\\n)"),
+              ("variant_image_qt6", "@Variant(\\0\\0\\x10\\x6\\0\\x7f\\xff\\xff\\xff)"),
+              ("variant_bytes", "@ByteArray(abc)"),
+              ("variant_string", "@Variant(\\0\\0\\0\\n\\0\\0\\0\\x4\\0h\\0i)")]
+
+
 def png(width, height, rows=None, color_type=2, depth=8, idat=None):
     def chunk(kind, body):
         return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF)
@@ -264,6 +274,9 @@ def presets():
     put(r, "long_line.ini", PRESET.replace("DisplayName=Hostile", "DisplayName=" + "x" * 200000))
     put(r, "crlf.ini", PRESET.replace("\n", "\r\n"))
     put(r, "bom.ini", "\ufeff" + PRESET)
+    for name, value in SERIALISED:
+        put(r, name + ".ini", PRESET.replace("DisplayName=Hostile", "DisplayName=" + value)
+            .replace("Parameter_0\\pfValues\\1\\uiValue=350", "Parameter_0\\pfValues\\1\\uiValue=" + value))
 
 
 # ---------------------------------------------------------------- kernel.ini
@@ -351,6 +364,9 @@ def projects():
         project_case(f"piece_cut_{n}", good, {"CMap0000.dat": full[:n], "MWMap0000.dat": piece(MAP)})
     project_case("piece_is_folder", good, {"MWMap0000.dat": piece(MAP)})
     os.makedirs(os.path.join(OUT, "project", "piece_is_folder", "data", "CMap0000.dat"))
+    for name, value in SERIALISED:
+        project_case(name, project_ini().replace("FileName=photo.jpg", "FileName=" + value)
+                     .replace("GlobalWeight=0.5", "GlobalWeight=" + value))
     project_case("binary_ini", bytes((i * 97 + 13) & 0xFF for i in range(2048)).decode("latin-1"))
 
 
@@ -409,6 +425,8 @@ def addons():
     put(r, "numbers_huge.ini", ADDON.replace("hash=12345", "hash=99999999999999999999")
         .replace("family=16", "family=-2147483649").replace("buildversion=3734", "buildversion=nan"))
     put(r, "group_missing.ini", ADDON.replace("[Addon]\n", ""))
+    for name, value in SERIALISED:
+        put(r, name + ".ini", ADDON.replace("name=Hostile Addon", "name=" + value).replace("hash=12345", "hash=" + value))
 
 
 # ---------------------------------------------------------------- settings INI files
@@ -615,6 +633,9 @@ def stencils():
     put(r, "group_missing.sec", "[General]\nVersionMajor=1\n" + stencil_record(0))
     put(r, "groups_nested.sec", good.replace("Stencil0\\", "Stencil0\\Stencil0\\Stencil0\\"))
     put(r, "too_large.sec", good + ("; filler " + "x" * 1000 + "\n") * 1100)
+    for name, value in SERIALISED:
+        put(r, name + ".sec", stencil_file([stencil_record(0, radius=value), stencil_record(1, src=value),
+                                            stencil_record(2)]))
 
 
 # ---------------------------------------------------------------- colour module layers (.cml)
@@ -656,12 +677,7 @@ def color_layers():
     put(r, "group_missing.cml", "[General]\nVersionMajor=1\nLayer=2\n")
     put(r, "groups_nested.cml", good.replace("[Layer0]", "[Layer0\\Layer0\\x]"))
     put(r, "too_large.cml", good + ("; filler " + "x" * 1000 + "\n") * 1100)
-    # Serialised values that would make Qt build objects from the file: a
-    # byte array of 2 GB, an image, a byte array literal.
-    for name, value in [("variant_bytearray", "@Variant(\\0\\0\\0\\f\\x7f\\xff\\xff\\xf0\\0\\0)"),
-                        ("variant_image", "@Variant(\\0\\0\\0\\x46\\0\\0\\0\\x1\\x89PNG\\r\\n\\x1a\\n)"),
-                        ("variant_image_qt6", "@Variant(\\0\\0\\x10\\x6\\0\\x7f\\xff\\xff\\xff)"),
-                        ("variant_bytes", "@ByteArray(abc)")]:
+    for name, value in SERIALISED:
         put(r, name + ".cml", cml_file([cml_layer(0, point=value)]))
 
 

@@ -183,6 +183,8 @@ void ReplayPresetChecks()
             EXPECT_GE(r, eVALID);
             EXPECT_LE(r, eADDON_PRESET);
             if (IsValid(c)) { EXPECT_EQ(r, eVALID); }
+            // A serialised display name is no name.
+            if (c.startsWith(QLatin1String("variant_"))) { EXPECT_EQ(r, eNO_DISPLAYNAME); }
             for (const char* p : {"empty", "folder", "dangling", "link_to_folder", "binary", "nul_bytes"})
                 if (c.startsWith(QLatin1String(p))) { EXPECT_NE(r, eVALID); }
         });

@@ -352,6 +352,67 @@ TEST_F(ImageFile, AFailedWriteKeepsTheOldFileAndSaysSo)
     EXPECT_EQ(FreeImage_GetFileType(png.c_str(), 0), FIF_PNG);
 }
 
+// A TIFF with a thumbnail is two pictures in one file: when the first does
+// not fit, the second must not be written on the first one's terms (which
+// corrupted the heap), and the old file stays.
+TEST_F(ImageFile, ATiffWithThumbnailThatDoesNotFitFailsCleanly)
+{
+    const std::string dir = testutil::MakeTempDir("tiff_thumb_full");
+    const std::string path = dir + "/result.tif";
+    std::ofstream(path, std::ios::binary) << "old good file";
+    const Picture p = synthetic(600, 400);
+    auto picture = [&](bool b16) {
+        FIBITMAP* bmp = b16 ? FreeImage_AllocateT(FIT_RGB16, p.w, p.h) : FreeImage_Allocate(p.w, p.h, 24);
+        for (int32_t y = 0; y < p.h; ++y) {
+            BYTE* line = FreeImage_GetScanLine(bmp, p.h - 1 - y);
+            const uint16_t* s = p.px.data() + size_t(y) * size_t(p.w) * 3;
+            for (int32_t i = 0; i < p.w * 3; ++i) {
+                if (b16)
+                    reinterpret_cast<WORD*>(line)[i] = s[i];
+                else
+                    line[i] = BYTE(s[i] >> 8);
+            }
+        }
+        FIBITMAP* thumb = FreeImage_MakeThumbnail(bmp, 100, TRUE);
+        FreeImage_SetThumbnail(bmp, thumb);
+        FreeImage_Unload(thumb);
+        return bmp;
+    };
+    const int compressions[] = {TIFF_NONE, TIFF_DEFLATE, TIFF_LZW, TIFF_PACKBITS};
+    for (const bool b16 : {false, true})
+        for (const int flags : compressions) {
+            SCOPED_TRACE(std::to_string(flags) + (b16 ? " 16-bit" : " 8-bit"));
+            const int code = inChildWithSizeLimit(8000, [&] {
+                FIBITMAP* bmp = picture(b16);
+                std::string why;
+                const bool saved = MP_SaveFreeImageChecked(FIF_TIFF, bmp, path.c_str(), flags, &why);
+                FreeImage_Unload(bmp);
+                if (saved) return 1;
+                if (why.find(path) == std::string::npos || why.find("File too large") == std::string::npos) return 2;
+                return 0;
+            });
+            EXPECT_EQ(code, 0);
+            EXPECT_EQ(readAll(path), "old good file");
+            EXPECT_EQ(entries(dir), std::vector<std::string>{"result.tif"});
+
+            // With room the file is replaced by the picture and its thumbnail.
+            FIBITMAP* bmp = picture(b16);
+            ASSERT_TRUE(MP_SaveFreeImageChecked(FIF_TIFF, bmp, path.c_str(), flags));
+            FreeImage_Unload(bmp);
+            TIFF* tif = TIFFOpen(path.c_str(), "r");
+            ASSERT_NE(tif, nullptr);
+            uint32_t width = 0;
+            uint16_t subs = 0;
+            toff_t* offsets = nullptr;
+            TIFFGetField(tif, TIFFTAG_IMAGEWIDTH, &width);
+            EXPECT_EQ(width, uint32_t(p.w));
+            EXPECT_EQ(TIFFGetField(tif, TIFFTAG_SUBIFD, &subs, &offsets), 1);
+            EXPECT_EQ(subs, 1);
+            TIFFClose(tif);
+            std::ofstream(path, std::ios::binary | std::ios::trunc) << "old good file";
+        }
+}
+
 TEST_F(ImageFile, AFullFileSystemKeepsTheOldFile)
 {
     const std::string dir = testutil::MakeTempDir("tiff16_tmpfs");

@@ -46,6 +46,7 @@
 #include "gui/views/hdrimagepreview.h"
 #include "tests/common/gui_test_util.h"
 #include "tests/common/series_test_util.h"
+#include "tests/gui/mainwindow/file_size_limit.h"
 #include "tests/gui/mainwindow/window_flow_test_util.h"
 
 namespace {
@@ -383,6 +384,50 @@ TEST_F(HandOffTest, PluginExportWritesTheHostsFileOrKeepsTheWindow)
         EXPECT_EQ(m_boxTexts.size(), c.written ? 0 : 1);
     }
     EXPECT_EQ(MP_UI_GetAskDiscardWork(), 0);
+}
+
+// A save that fails on a full disk hands nothing over: the host finds no
+// file at its name (not even an older one), the editor is not started.
+TEST_F(HandOffTest, AFailedSaveIsNeverHandedOver)
+{
+    const QString host = m_dir.filePath("host");
+    QDir().mkpath(host);
+    {
+        QFile f(host + "/result.tif");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("result of an earlier export");
+    }
+    OpenHaus();
+    m_pWindow->m_strPluginMode = "FILTER";
+    m_pWindow->m_strExportImage = "result.tif";
+    m_pWindow->m_strExportPath = host;
+    ClickButton(HDRMainWindow::tr("Ok"));
+    {
+        const flowtest::CFileSizeLimit limit(4000);
+        m_pWindow->sendResultImageTo();
+    }
+    EXPECT_EQ(GUI::PendingModalAnswers(), 0);
+    EXPECT_TRUE(m_pWindow->isVisible());
+    ASSERT_EQ(m_boxTexts.size(), 1);
+    EXPECT_TRUE(m_boxTexts[0].contains(host + "/result.tif")) << m_boxTexts[0].toStdString();
+    EXPECT_EQ(QDir(host).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList());
+
+    m_pWindow->m_strPluginMode.clear();
+    SetEditorSlot(0);
+    {
+        const flowtest::CFileSizeLimit limit(4000);
+        m_pWindow->sendResultImageTo();
+    }
+    QTest::qWait(200);
+    EXPECT_FALSE(QFile::exists(Record()));
+    EXPECT_FALSE(QFile::exists(ExportFolder() + "Haus.tif"));
+
+    // With room the same export writes the host's file and ends the window.
+    m_pWindow->m_strPluginMode = "FILTER";
+    m_pWindow->sendResultImageTo();
+    EXPECT_FALSE(m_pWindow->isVisible());
+    EXPECT_GT(QFileInfo(host + "/result.tif").size(), 4000);
+    EXPECT_TRUE(m_unanswered.isEmpty()) << m_unanswered.join(", ").toStdString();
 }
 
 // ---- exposure series --------------------------------------------------------

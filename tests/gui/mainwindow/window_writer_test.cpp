@@ -34,6 +34,7 @@
 #include "gui/options/hdroptionswindow.h"
 #include "gui/views/viewwindows.h"
 #include "tests/common/test_util.h"
+#include "tests/gui/mainwindow/file_size_limit.h"
 #include "tests/gui/mainwindow/window_flow_test_util.h"
 
 namespace {
@@ -121,29 +122,6 @@ SPpm ReadPpm(const QByteArray& d)
     for (int i = 0; i < n; ++i) r.samples[size_t(i)] = quint16(uchar(d[pos + 2 * i]) << 8 | uchar(d[pos + 2 * i + 1]));
     return r;
 }
-
-// While it lives, no file of this process grows beyond `bytes`, as on a
-// nearly full disk; writes past it fail with EFBIG instead of a signal.
-class CFileSizeLimit
-{
-public:
-    explicit CFileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit r{bytes, m_old.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &r);
-    }
-    ~CFileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-
-private:
-    rlimit m_old{};
-    void (*m_oldHandler)(int) = nullptr;
-};
 
 // The 16-bit samples of a TIFF as FreeImage reads them, rows top-down.
 std::vector<quint16> ReadTiff16(const QString& path)
@@ -352,9 +330,7 @@ TEST_F(WriterTest, AFailedWriteKeepsTheOldFile)
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"keep.jpg"}));
 }
 
-// Off: a TIFF through FreeImage on a full disk ends in "double free or
-// corruption" after the failed write; the cause is still to be found.
-TEST_F(WriterTest, DISABLED_AFullDiskKeepsEveryOldFileAndIsReported)
+TEST_F(WriterTest, AFullDiskKeepsEveryOldFileAndIsReported)
 {
     const int w = 600, h = 400;
     const std::vector<quint16> picture = testutil::MakeRGB48(w, h);
@@ -383,7 +359,7 @@ TEST_F(WriterTest, DISABLED_AFullDiskKeepsEveryOldFileAndIsReported)
         flowtest::ProgressCapture progress({ePS_SAVE_IMAGE});
         bool bSaved = true;
         {
-            const CFileSizeLimit limit(8000);
+            const flowtest::CFileSizeLimit limit(8000);
             bSaved = Save(Path(r.m_pszName), picture, w, h);
         }
         EXPECT_FALSE(bSaved);
@@ -395,7 +371,7 @@ TEST_F(WriterTest, DISABLED_AFullDiskKeepsEveryOldFileAndIsReported)
     }
     // The plain uncompressed TIFF of the export tools as well.
     {
-        const CFileSizeLimit limit(8000);
+        const flowtest::CFileSizeLimit limit(8000);
         EXPECT_FALSE(HDRMainWindowBase::SaveTiff(Path("none.tiff"), picture.data(), nullptr, nullptr, w, h, false));
     }
     EXPECT_EQ(Read(Path("none.tiff")), QByteArray("old good file"));
