@@ -4,9 +4,10 @@
 
 #include <atomic>
 
-#include "engine/mp_log.h"
+#include "document/docquestions.h"
 #include "engine/mp_params.h"
 #include "engine/opencl/mp_opencl.h"
+#include "engine/mp_log.h"
 #include "imageio/runtimestate.h"
 #include "imageio/threadsafepixmap.h"
 
@@ -53,7 +54,10 @@ int ExposureDockWeightMethod()
 void NoteCalculation()
 {
     const SSeriesHost h = Host();
-    if (h.pfnCalculated) h.pfnCalculated();
+    if (h.pfnCalculated)
+        h.pfnCalculated();
+    else
+        ResultWithoutHost();
 }
 
 bool PostProcessingDockVisible()

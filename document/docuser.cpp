@@ -44,6 +44,11 @@ void CriticalError(const QString& strTitle, const QString& strText, const QStrin
     if (IQuestions* q = g_questions.load()) q->CriticalError(strTitle, strText, strButton);
 }
 
+void ResultWithoutHost()
+{
+    if (IQuestions* q = g_questions.load()) q->ResultWithoutHost();
+}
+
 void SetOptions(const IOptions* pOptions) { g_options = pOptions; }
 
 bool GammaViewChecked()

@@ -1,5 +1,6 @@
 #include "gui/seams/docseams.h"
 
+#include <QAction>
 #include <QCheckBox>
 
 #include "document/docoptions.h"
@@ -29,6 +30,11 @@ public:
     void CriticalError(const QString& strTitle, const QString& strText, const QString& strButton) override
     {
         GUI::CriticalError(nullptr, strTitle, strText, strButton);
+    }
+    void ResultWithoutHost() override
+    {
+        if (HDRMainWindowBase* main = HDRMainWindowBase::Instance())
+            if (auto* save = main->findChild<QAction*>("saveProject")) save->setEnabled(true);
     }
 };
 
