@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "document/docoptions.h"
 #include "document/docservices.h"
 #include "document/exposure.h"
 #include "document/mapfiles.h"
@@ -16,7 +17,7 @@
 #include "engine/mp_log.h"
 #include "engine/mp_types.h"
 #include "engine/mp_values.h"
-#include "gui/foundation/hdrmainwindowbase.h"
+#include "imageio/imagefiles.h"
 #include "platform/pl_memory.h"
 
 void CAlignmentThread::ResetRegion()
@@ -145,11 +146,11 @@ void CAlignmentThread::run()
         }
         break;
     case eJOB_SAVE_MAPS:
-        m_iResult |= SaveExposureMaps(e, m_strMapFile, m_strWeightFile, HDRMainWindowBase::CurrentSaveMode());
+        m_iResult |= SaveExposureMaps(e, m_strMapFile, m_strWeightFile, Doc::CurrentSaveMode());
         break;
     case eJOB_LOAD_MAPS:
         // The project reader checks the result: a damaged file fails the load.
-        m_iResult = LoadExposureMaps(e, m_strMapFile, m_strWeightFile, HDRMainWindowBase::CurrentSaveMode()) ? 0 : 1;
+        m_iResult = LoadExposureMaps(e, m_strMapFile, m_strWeightFile, Doc::CurrentSaveMode()) ? 0 : 1;
         break;
     case eJOB_WRITE_PIECE:
         m_iResult |= WriteBufferChunk(m_pBuffer, m_uPieceOffset, m_uPieceSize, m_strPath);
@@ -211,7 +212,7 @@ void CAlignmentThread::run()
         m_iResult = ReadBufferChunks(m_pBuffer, MapFileBytes(m_iWidth, m_iHeight, m_iBytesPerPixel), m_strPath) ? 0 : 1;
         break;
     case eJOB_SAVE_JPEG:
-        HDRMainWindowBase::SaveJpeg(m_strMapFile, static_cast<const uint16_t*>(m_pSource), 90, uint(m_iWidth),
+        ImageIO::SaveJpeg(m_strMapFile, static_cast<const uint16_t*>(m_pSource), 90, uint(m_iWidth),
                                     uint(m_iHeight));
         break;
     case eJOB_LYCHREL:

@@ -1,18 +1,15 @@
 #include "document/docservices.h"
 
-#include <QAction>
-#include <QCheckBox>
 #include <QMutex>
 
 #include <atomic>
 
+#include "document/docquestions.h"
 #include "engine/mp_params.h"
 #include "engine/opencl/mp_opencl.h"
 #include "engine/mp_log.h"
-#include "gui/foundation/hdrmainwindowbase.h"
-#include "gui/foundation/runtimestate.h"
-#include "gui/foundation/threadsafepixmap.h"
-#include "gui/options/hdroptionswindow.h"
+#include "imageio/runtimestate.h"
+#include "imageio/threadsafepixmap.h"
 
 namespace Doc {
 
@@ -57,13 +54,10 @@ int ExposureDockWeightMethod()
 void NoteCalculation()
 {
     const SSeriesHost h = Host();
-    if (h.pfnCalculated) {
+    if (h.pfnCalculated)
         h.pfnCalculated();
-        return;
-    }
-    // Without the window's bookkeeping the save action still learns of the result.
-    if (HDRMainWindowBase* main = HDRMainWindowBase::Instance())
-        if (auto* save = main->findChild<QAction*>("saveProject")) save->setEnabled(true);
+    else
+        ResultWithoutHost();
 }
 
 bool PostProcessingDockVisible()
@@ -101,17 +95,6 @@ void UpdateStatistic(const char* szKey, int64_t iValue)
 bool PreviewSizeMode() { return CRuntimeState::instance()->m_bPreviewMode.load(); }
 void SetPreviewSizeMode(bool bOn) { CRuntimeState::instance()->m_bPreviewMode = bOn; }
 bool RealTimeMode() { return CRuntimeState::instance()->m_bRealTimeMode.load(); }
-
-bool GammaViewChecked()
-{
-    const HDROptionsWindow* options = g_OptionsWindow;
-    return options && options->m_pGammaViewCheckBox && options->m_pGammaViewCheckBox->isChecked();
-}
-
-void ApplyLuminanceWeights()
-{
-    if (const HDROptionsWindow* options = g_OptionsWindow) options->ApplyLuminanceWeights();
-}
 
 void SetRawImportOptionsQuery(void (*pfn)(SRawImportOptions*)) { g_rawOptions = pfn; }
 SRawImportOptions RawImportOptions()

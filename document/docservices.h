@@ -57,6 +57,8 @@ struct SRawImportOptions
 namespace Doc {
 
 // ---- run-time state and options window ---------------------------------------
+// The two options values are read through the registered options
+// (document/docoptions.h).
 // Preview-size mode of the run-time state: calculations and displays use the
 // preview buffers.
 bool PreviewSizeMode();

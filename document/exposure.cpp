@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "document/docprogress.h"
 #include "document/docservices.h"
-#include "gui/foundation/progressthread.h"
 
 int32_t IExposure::s_iInstanceCount = 0;
 uint8_t* IExposure::s_pDisplayBuffer = nullptr;
@@ -29,7 +29,7 @@ T* Alloc(int64_t bytes)
 
 void ReportOutOfMemory()
 {
-    SendProgressText(ePS_GENERAL,
+    Doc::SendProgressText(ePS_GENERAL,
                      QCoreApplication::translate("IExposure", "Es steht nicht genügend Arbeitsspeicher zur Verfügung."),
                      2);
 }
@@ -45,7 +45,7 @@ void FreeAndNull(T*& p)
 
 void SendExposureText(unsigned uiStep, const QString& strFileName, const char* szKey, unsigned uiType)
 {
-    SendProgressText(uiStep, strFileName + ": " + QCoreApplication::translate("IExposure", szKey), uiType);
+    Doc::SendProgressText(uiStep, strFileName + ": " + QCoreApplication::translate("IExposure", szKey), uiType);
 }
 
 // ---------------------------------------------------------------- IExposure

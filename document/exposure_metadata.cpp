@@ -7,7 +7,7 @@
 #include "document/exposure.h"
 #include "engine/mp_log.h"
 #include "engine/mp_values.h"
-#include "gui/foundation/hdrmainwindowbase.h"
+#include "imageio/imagefiles.h"
 
 namespace {
 
@@ -71,8 +71,8 @@ QString CExposure::ApplyExposureTime(const QString& strValue)
 void CExposure::LoadExif()
 {
     const double start = MP_TimerStart();
-    FREE_IMAGE_FORMAT fif = HDRMainWindowBase::FiGetFileTypeU(m_strFilePath, 0);
-    if (fif == FIF_UNKNOWN) fif = HDRMainWindowBase::FiGetFIFFromFilenameU(m_strFilePath);
+    FREE_IMAGE_FORMAT fif = ImageIO::FiGetFileTypeU(m_strFilePath, 0);
+    if (fif == FIF_UNKNOWN) fif = ImageIO::FiGetFIFFromFilenameU(m_strFilePath);
     const bool wanted =
         fif == FIF_JPEG || fif == FIF_TIFF || fif == FIF_PNG || fif == FIF_GIF || fif == FIF_RAW;
     if (fif != FIF_UNKNOWN && FreeImage_FIFSupportsReading(fif) && wanted) {
@@ -81,7 +81,7 @@ void CExposure::LoadExif()
             flags = RAW_PREVIEW;
         else if (FreeImage_FIFSupportsNoPixels(fif))
             flags = FIF_LOAD_NOPIXELS;
-        if (FIBITMAP* dib = HDRMainWindowBase::FiLoadU(fif, m_strFilePath, flags)) {
+        if (FIBITMAP* dib = ImageIO::FiLoadU(fif, m_strFilePath, flags)) {
             ReadMetadata(dib);
             FreeImage_Unload(dib);
         }

@@ -9,6 +9,7 @@
 
 #include "document/bitmapconvert.h"
 #include "document/colorspaces.h"
+#include "document/docprogress.h"
 #include "document/docservices.h"
 #include "document/exposure.h"
 #include "document/exposureseries.h"
@@ -21,7 +22,6 @@
 #include "engine/mp_math.h"
 #include "engine/mp_params.h"
 #include "engine/mp_values.h"
-#include "gui/foundation/progressthread.h"
 
 namespace {
 
@@ -358,8 +358,8 @@ bool CExposure::ReExpose(CExposure* pMaster, float fExposureValue)
 
 bool CExposure::Reload()
 {
-    DeclareProgressStep(ePS_LOAD_IMAGES, false);
-    SetProgressTitle(QCoreApplication::translate("ProgressWindowTitle", "Ladevorgang"));
+    Doc::DeclareProgressStep(ePS_LOAD_IMAGES, false);
+    Doc::SetProgressTitle(QCoreApplication::translate("ProgressWindowTitle", "Ladevorgang"));
     FIBITMAP* bitmap = nullptr;
     float previewLuminance = -1.0f;
     {

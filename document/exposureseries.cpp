@@ -3,10 +3,10 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "document/docoptions.h"
 #include "document/docservices.h"
 #include "engine/mp_log.h"
 #include "engine/mp_values.h"
-#include "gui/foundation/hdrmainwindowbase.h"
 
 namespace {
 
@@ -28,8 +28,7 @@ FREE_IMAGE_FILTER ScaleFilter(int index)
 FIBITMAP* CExposureSeries::RescaleBitmap(FIBITMAP* pBitmap, float fFactor, int iTargetWidth, int iTargetHeight)
 {
     const SRawImportOptions options = Doc::RawImportOptions();
-    HDRMainWindowBase* main = HDRMainWindowBase::Instance();
-    const double percent = main && main->IsFilterPluginMode() ? 100.0 : options.m_dScalePercent;
+    const double percent = Doc::FilterPluginMode() ? 100.0 : options.m_dScalePercent;
     double r = std::sqrt(percent * 0.01);
     if (fFactor > 0.0f) r = r * fFactor;
     const int64_t P = static_cast<int64_t>(100.0 * r);

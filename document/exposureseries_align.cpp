@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "document/alignmentthread.h"
+#include "document/docprogress.h"
 #include "document/docservices.h"
 #include "document/exposureseries.h"
 #include "engine/imaging/mp_luminance.h"
@@ -16,7 +17,6 @@
 #include "engine/mp_math.h"
 #include "engine/mp_params.h"
 #include "engine/mp_values.h"
-#include "gui/foundation/progressthread.h"
 
 namespace {
 
@@ -95,8 +95,8 @@ void CExposureSeries::AlignExposures(int iFirstDetailCycle, bool bDisplacement, 
                                      bool bDetail, bool bMicroDetails, float fRadius, float fAccuracy,
                                      bool bAutoCrop, int iInterpolation, bool bMultiPass, CExposure* pOnlyExposure)
 {
-    DeclareProgressStep(ePS_ALIGN, false);
-    SetProgressTitle(QCoreApplication::translate("ProgressWindowTitle", "Bildausrichtung"));
+    Doc::DeclareProgressStep(ePS_ALIGN, false);
+    Doc::SetProgressTitle(QCoreApplication::translate("ProgressWindowTitle", "Bildausrichtung"));
     MP_AlignSettings(Doc::RawImportOptions().m_iAlignmentQuality);
     Params params{};
     const LogOnScope logOn;
@@ -106,7 +106,7 @@ void CExposureSeries::AlignExposures(int iFirstDetailCycle, bool bDisplacement, 
     int pw = m_iPreviewWidth, ph = m_iPreviewHeight;
     MP_Log("%s", kSeparator);
     MP_Log("Alignment -> Radius: %f Quality: %f\n", double(fRadius), double(fAccuracy));
-    SendProgressText(ePS_ALIGN, tr("Berechne Bildausrichtung"), 0);
+    Doc::SendProgressText(ePS_ALIGN, tr("Berechne Bildausrichtung"), 0);
 
     const int count = int(m_vecExposures.size());
     // The last exposure flagged as master is the reference.
@@ -129,7 +129,7 @@ void CExposureSeries::AlignExposures(int iFirstDetailCycle, bool bDisplacement, 
     if (!masterBitmap) return;
     uint8_t* smoothTemp = masterBitmap + pixels;
 
-    SendProgressText(ePS_ALIGN, tr("Masterbild wird temporär umbelichtet"), 0);
+    Doc::SendProgressText(ePS_ALIGN, tr("Masterbild wird temporär umbelichtet"), 0);
     const float masterLum = MP_UI_GetAverageLuminance(float(w), float(h), masterBuffer);
     ReExposePicture(w, h, masterBuffer, masterBuffer, params, 0.5f, 1.0f - masterLum);
 
@@ -159,7 +159,7 @@ void CExposureSeries::AlignExposures(int iFirstDetailCycle, bool bDisplacement, 
                 const float v = MP_pow(1.0f - Le, 2.0f);
                 reExposed[size_t(i)] = v;
                 MP_Log("Umbelichtung von %f auf %f0\n", double(Le), double(v));
-                SendProgressText(ePS_ALIGN, e->GetFileName() + " " + tr("wird temporär umbelichtet"), 0);
+                Doc::SendProgressText(ePS_ALIGN, e->GetFileName() + " " + tr("wird temporär umbelichtet"), 0);
                 ReExposePicture(w, h, e->m_pBuffer, e->m_pBuffer, params, 0.5f, v);
             }
         }
@@ -202,7 +202,7 @@ void CExposureSeries::AlignExposures(int iFirstDetailCycle, bool bDisplacement, 
             if (kind.m_bDetail && (cycle < iFirstDetailCycle || stale[k - 3])) continue;
 
             CAlignmentThreadPool pool(threads);
-            SendProgressText(ePS_ALIGN, tr(kind.m_szText), 0);
+            Doc::SendProgressText(ePS_ALIGN, tr(kind.m_szText), 0);
             const double t0 = MP_TimerStart();
             int jobs = 0;
             for (int i = 0; i < count; ++i) {
@@ -265,7 +265,7 @@ void CExposureSeries::AlignExposures(int iFirstDetailCycle, bool bDisplacement, 
 
         if (bAutoCrop && (left > 0 || top > 0 || right < w || bottom < h)) {
             MP_StopwatchStart();
-            SendProgressText(ePS_ALIGN, tr("Unnötige Bereiche werden entfernt"), 0);
+            Doc::SendProgressText(ePS_ALIGN, tr("Unnötige Bereiche werden entfernt"), 0);
             MP_Log("Cropping Images\n");
             MP_Log("Old size: %d/%d - %d/%d\n", w, h, pw, ph);
             MP_Log("Planned Size: %d,%d - %d,%d\n", left, top, right, bottom);
@@ -307,11 +307,11 @@ void CExposureSeries::AlignExposures(int iFirstDetailCycle, bool bDisplacement, 
 
     masterBuffer = master->m_pBuffer;
     if (masterBuffer) {
-        SendProgressText(ePS_ALIGN, tr("Masterbild wird wieder hergestellt"), 0);
+        Doc::SendProgressText(ePS_ALIGN, tr("Masterbild wird wieder hergestellt"), 0);
         ReExposePicture(w, h, masterBuffer, masterBuffer, params, 1.0f - masterLum, 0.5f);
     }
 
-    SendProgressText(ePS_ALIGN, tr("Erstelle Preview Belichtungsreihe"), 0);
+    Doc::SendProgressText(ePS_ALIGN, tr("Erstelle Preview Belichtungsreihe"), 0);
     MP_StopwatchStart();
     {
         const int previewThreads = MP_GetMaxThreadsForMemory(w, h, 0);
@@ -344,5 +344,5 @@ void CExposureSeries::SendAlignResult(const CExposure* pExposure, int iResult, f
     default: return;
     }
     const QString name = pExposure ? pExposure->GetFileName() : QString();
-    SendProgressMessage(ePS_ALIGN, name + " " + tr(text), type, fProgress);
+    Doc::SendProgressMessage(ePS_ALIGN, name + " " + tr(text), type, fProgress);
 }

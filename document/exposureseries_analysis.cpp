@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "document/alignmentthread.h"
+#include "document/docprogress.h"
 #include "document/docservices.h"
 #include "document/exposureseries.h"
 #include "engine/imaging/mp_luminance.h"
@@ -16,7 +17,6 @@
 #include "engine/mp_log.h"
 #include "engine/mp_params.h"
 #include "engine/mp_values.h"
-#include "gui/foundation/progressthread.h"
 
 namespace {
 
@@ -59,14 +59,14 @@ void CExposureSeries::OptimizeLatitude()
     const int32_t oldLog = MP_UI_GetLogOutput();
     MP_UI_SetLogOutput(0);
     const double start = MP_TimerStart();
-    DeclareProgressStep(ePS_OPTIMIZE_LATITUDE, false);
-    SetProgressTitle(QCoreApplication::translate("ProgressWindowTitle", "Belichtungsoptimierung"));
+    Doc::DeclareProgressStep(ePS_OPTIMIZE_LATITUDE, false);
+    Doc::SetProgressTitle(QCoreApplication::translate("ProgressWindowTitle", "Belichtungsoptimierung"));
 
     const float exponent = MP_UI_GetOptimizeLatitudeExponent();
     MP_Log("%s", kSeparator);
     MP_Log("OptimizeLatitude (GammaCorrection)-> Exponent: %f\n", double(exponent));
-    SendProgressMessage(ePS_OPTIMIZE_LATITUDE, tr("Berechne Belichtungsreihen Optimierung"), 0, 0.0f);
-    SendProgressText(ePS_OPTIMIZE_LATITUDE, tr("Belichtungen werden ermittelt"), 0);
+    Doc::SendProgressMessage(ePS_OPTIMIZE_LATITUDE, tr("Berechne Belichtungsreihen Optimierung"), 0, 0.0f);
+    Doc::SendProgressText(ePS_OPTIMIZE_LATITUDE, tr("Belichtungen werden ermittelt"), 0);
 
     const int pw = m_iPreviewWidth, ph = m_iPreviewHeight;
     const int count = int(m_vecExposures.size());
@@ -127,7 +127,7 @@ void CExposureSeries::OptimizeLatitude()
             if (measured(e)) MP_Log("%s: %6.4f\n", qUtf8Printable(e->m_strFileName), double(luminance(e)));
     }
 
-    SendProgressMessage(ePS_OPTIMIZE_LATITUDE, tr("Belichtungsreihen Optimierung abgeschlossen"), 0, 1.0f);
+    Doc::SendProgressMessage(ePS_OPTIMIZE_LATITUDE, tr("Belichtungsreihen Optimierung abgeschlossen"), 0, 1.0f);
     MP_Log("%6.2f ms OptimizeLatitude Full\n", MP_TimerElapsedMs(start));
     // The flag as the caller had it (the engine-wide settings rule).
     MP_UI_SetLogOutput(oldLog);
@@ -148,9 +148,9 @@ void CExposureSeries::ClearMWMaps()
 
 void CExposureSeries::AutoDeGhost(float fStrength)
 {
-    DeclareProgressStep(ePS_DEGHOST, false);
-    SetProgressTitle(QCoreApplication::translate("ProgressWindowTitle", "Geisterbildkorrektur"));
-    SendProgressMessage(ePS_DEGHOST, tr("Ermittle Geisterbilder"), 0, 0.0f);
+    Doc::DeclareProgressStep(ePS_DEGHOST, false);
+    Doc::SetProgressTitle(QCoreApplication::translate("ProgressWindowTitle", "Geisterbildkorrektur"));
+    Doc::SendProgressMessage(ePS_DEGHOST, tr("Ermittle Geisterbilder"), 0, 0.0f);
     MP_Log("%s", kSeparator);
     MP_Log("Automatic De-Ghosting\n");
     MP_ClearBuffer();
@@ -206,7 +206,7 @@ void CExposureSeries::AutoDeGhost(float fStrength)
                 if (t->m_iResult == 1) ghosts[size_t(t->m_iIndex)] = true;
         }
         MP_Log("%11.4f ms CalcDeGhostWeights()\n", MP_TimerElapsedMs(start));
-        SendProgressMessage(ePS_DEGHOST, tr("Glätte Geisterbildbereiche"), 0, 0.7f);
+        Doc::SendProgressMessage(ePS_DEGHOST, tr("Glätte Geisterbildbereiche"), 0, 0.7f);
 
         // Both passes share one read-only record each.
         auto smooth = [&](bool preview) {

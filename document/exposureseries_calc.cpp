@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "document/alignmentthread.h"
+#include "document/docprogress.h"
+#include "document/docquestions.h"
 #include "document/docservices.h"
 #include "document/exposureseries.h"
 #include "document/rawadjust.h"
@@ -19,8 +21,6 @@
 #include "engine/mp_params.h"
 #include "engine/mp_powtables.h"
 #include "engine/mp_values.h"
-#include "gui/foundation/dialog.h"
-#include "gui/foundation/progressthread.h"
 
 double CExposureSeries::s_dLastHDRTime = 0.0;
 
@@ -161,8 +161,8 @@ bool CExposureSeries::CalcHDR(bool bForce, bool bFullOnlyUnderLock)
     const double totalStart = MP_TimerStart();
     const SRawImportOptions options = Doc::RawImportOptions();
     if (!locked) {
-        DeclareProgressStep(ePS_CALC_HDR, false);
-        SetProgressTitle(QCoreApplication::translate("ProgressWindowTitle", "Bildvorbereitung"));
+        Doc::DeclareProgressStep(ePS_CALC_HDR, false);
+        Doc::SetProgressTitle(QCoreApplication::translate("ProgressWindowTitle", "Bildvorbereitung"));
         MP_MT_CalcSignedPowLUT(options.m_fDeGhostBlend);
     }
 
@@ -180,7 +180,7 @@ bool CExposureSeries::CalcHDR(bool bForce, bool bFullOnlyUnderLock)
         const bool preview = pass == 0;
         const bool last = pass == passes.back();
         Doc::SetPreviewSizeMode(preview);
-        if (last) SendProgressMessage(ePS_CALC_HDR, CalcText("Berechne HDR-Bild"), 0, 0.0f);
+        if (last) Doc::SendProgressMessage(ePS_CALC_HDR, CalcText("Berechne HDR-Bild"), 0, 0.0f);
         MP_Log("_____________________________________________________________\n");
         MP_Log("%11.4f ms Time since last HDR - MP_buffer_size: %lld\n", MP_TimerElapsedMs(s_dLastHDRTime),
                static_cast<long long>(MP_GetScratchBufferSize()));
@@ -203,7 +203,7 @@ bool CExposureSeries::CalcHDR(bool bForce, bool bFullOnlyUnderLock)
             // Only the GUI thread may show it; elsewhere the allocation's own
             // error line stands.
             if (QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread())
-                GUI::CriticalError(nullptr, QCoreApplication::translate("IExposure", "Kritischer Fehler"),
+                Doc::CriticalError(QCoreApplication::translate("IExposure", "Kritischer Fehler"),
                                    QCoreApplication::translate("IExposure",
                                                                "Es steht nicht genug Arbeitsspeicher zur Verfügung."),
                                    "Ok");
@@ -224,8 +224,8 @@ bool CExposureSeries::CalcHDR(bool bForce, bool bFullOnlyUnderLock)
         MP_Log("Resolution (%d,%d) - Megapixel: %f - Preview scaling: %f\n", w, h, double(w) * double(h) / 1e6,
                double(merge->m_fPreviewScale));
         if (last) {
-            SendProgressMessage(ePS_CALC_HDR, CalcText("Erzeuge Gewichtungsmaps"), 0, 0.01f);
-            SendProgressMessage(ePS_CALC_HDR, CalcText("Fusioniere Belichtungsreihe"), 0, 0.7f);
+            Doc::SendProgressMessage(ePS_CALC_HDR, CalcText("Erzeuge Gewichtungsmaps"), 0, 0.01f);
+            Doc::SendProgressMessage(ePS_CALC_HDR, CalcText("Fusioniere Belichtungsreihe"), 0, 0.7f);
         }
 
         MP_StopwatchStart();
@@ -260,7 +260,7 @@ bool CExposureSeries::CalcHDR(bool bForce, bool bFullOnlyUnderLock)
 
         if (MP_UI_GetCreateLuminanceMap() && result && h > 0) {
             MP_StopwatchStart();
-            if (last) SendProgressMessage(ePS_CALC_HDR, CalcText("Erzeuge Luminanz-Karte"), 0, 0.94f);
+            if (last) Doc::SendProgressMessage(ePS_CALC_HDR, CalcText("Erzeuge Luminanz-Karte"), 0, 0.94f);
             CAlignmentThreadPool pool(64);
             int start = 0;
             for (int k = 0; k < 64; ++k) {
@@ -274,7 +274,7 @@ bool CExposureSeries::CalcHDR(bool bForce, bool bFullOnlyUnderLock)
             pool.RunAll();
             MP_Log("%11.4f ms Luminance Map\n", MP_StopwatchElapsedMs());
         }
-        if (last) SendProgressMessage(ePS_CALC_HDR, CalcText("HDR-Berechnung abgeschlossen"), 0, 1.0f);
+        if (last) Doc::SendProgressMessage(ePS_CALC_HDR, CalcText("HDR-Berechnung abgeschlossen"), 0, 1.0f);
     }
     if (!Doc::PostProcessingDockVisible()) Doc::RefreshCompareDock();
     return true;

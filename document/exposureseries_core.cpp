@@ -6,13 +6,13 @@
 #include <cstring>
 #include <limits>
 
+#include "document/docprogress.h"
 #include "document/docservices.h"
 #include "document/exposureseries.h"
 #include "engine/imaging/mp_resize.h"
 #include "engine/kernels/mp_align_bitmap.h"
 #include "engine/mp_log.h"
 #include "engine/mp_values.h"
-#include "gui/foundation/progressthread.h"
 
 CExposureSeries* g_pCurrentExposureSeries = nullptr;
 
@@ -124,12 +124,12 @@ void CExposureSeries::TakeSize(const CExposure* e)
 bool CExposureSeries::AddImage(const SExp& file)
 {
     if (m_vecExposures.size() == 1) {
-        SendProgressText(ePS_GENERAL, tr("Die maximale Anzahl ladbarer Bilddateien ist erreicht."), 1);
+        Doc::SendProgressText(ePS_GENERAL, tr("Die maximale Anzahl ladbarer Bilddateien ist erreicht."), 1);
         return true;
     }
     auto refuse = [this](CExposure* e, bool bMemoryMessage) {
         if (bMemoryMessage)
-            SendProgressText(ePS_PREPARE_IMAGES,
+            Doc::SendProgressText(ePS_PREPARE_IMAGES,
                              QCoreApplication::translate("IExposure",
                                                          "Es steht nicht genug Arbeitsspeicher zur Verfügung."),
                              2);
@@ -140,7 +140,7 @@ bool CExposureSeries::AddImage(const SExp& file)
     if (!e->LoadFromFile(file.m_strFilePath, file.m_pBitmap)) return refuse(e, file.m_pBitmap != nullptr);
     if (m_vecExposures.isEmpty()) {
         if (e->m_iWidth < 32 || e->m_iHeight < 32) {
-            SendProgressText(ePS_LOAD_IMAGES,
+            Doc::SendProgressText(ePS_LOAD_IMAGES,
                              e->m_strFileName + ": " + tr("Die geladene Bilddatei hat eine zu geringe Auflösung."), 2);
             FreeImage_Unload(file.m_pBitmap);
             return refuse(e, false);
@@ -151,7 +151,7 @@ bool CExposureSeries::AddImage(const SExp& file)
             MP_Log("  Size Match (Series - New Image): %d,%d - %d,%d\n", m_iWidth, m_iHeight, e->m_iWidth,
                    e->m_iHeight);
         if (e->m_iWidth != m_iWidth || e->m_iHeight != m_iHeight) {
-            SendProgressText(ePS_LOAD_IMAGES,
+            Doc::SendProgressText(ePS_LOAD_IMAGES,
                              e->m_strFileName + ": " + tr("Die geladene Bilddatei hat nicht die passene Auflösung."),
                              2);
             FreeImage_Unload(file.m_pBitmap);

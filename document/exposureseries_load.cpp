@@ -3,11 +3,11 @@
 
 #include <cmath>
 
+#include "document/docprogress.h"
 #include "document/docservices.h"
 #include "document/exposureseries.h"
 #include "document/imageloader.h"
 #include "engine/mp_log.h"
-#include "gui/foundation/progressthread.h"
 
 namespace {
 
@@ -20,10 +20,10 @@ QString OutOfMemoryText()
 
 void CExposureSeries::LoadImages(VecSExp& vecFiles)
 {
-    DeclareProgressStep(ePS_LOAD_IMAGES, false);
-    SetProgressTitle(QCoreApplication::translate("ProgressWindowTitle", "Ladevorgang"));
+    Doc::DeclareProgressStep(ePS_LOAD_IMAGES, false);
+    Doc::SetProgressTitle(QCoreApplication::translate("ProgressWindowTitle", "Ladevorgang"));
     if (!TakeMemoryReserve()) {
-        SendProgressText(ePS_PREPARE_IMAGES, OutOfMemoryText(), 2);
+        Doc::SendProgressText(ePS_PREPARE_IMAGES, OutOfMemoryText(), 2);
         ReleaseMemoryReserve();
         return;
     }
@@ -35,8 +35,8 @@ void CExposureSeries::LoadImages(VecSExp& vecFiles)
     loader.Run();
     m_listLoadProblems = loader.m_listProblems;
 
-    DeclareProgressStep(ePS_PREPARE_IMAGES, false);
-    SetProgressTitle(QCoreApplication::translate("ProgressWindowTitle", "Bildvorbereitung"));
+    Doc::DeclareProgressStep(ePS_PREPARE_IMAGES, false);
+    Doc::SetProgressTitle(QCoreApplication::translate("ProgressWindowTitle", "Bildvorbereitung"));
     int fw = -1, fh = -1;
     qsizetype k = 0;
     int i = 0;
@@ -46,7 +46,7 @@ void CExposureSeries::LoadImages(VecSExp& vecFiles)
     for (SExp& file : vecFiles) {
         ++i;
         if (file.m_strFilePath.isEmpty()) continue;
-        SendProgressMessage(ePS_PREPARE_IMAGES, ExtractFileName(file.m_strFilePath) + ": " + tr("Bild wird vorbereitet"),
+        Doc::SendProgressMessage(ePS_PREPARE_IMAGES, ExtractFileName(file.m_strFilePath) + ": " + tr("Bild wird vorbereitet"),
                             0, float(i) / float(count));
         FIBITMAP* bitmap = k < loader.m_vecBitmaps.size() ? loader.m_vecBitmaps[k] : nullptr;
         const int w = bitmap ? int(FreeImage_GetWidth(bitmap)) : 0;
@@ -81,7 +81,7 @@ void CExposureSeries::LoadImages(VecSExp& vecFiles)
         }
         file.m_pBitmap = nullptr;
         if (nowFull) {
-            SendProgressText(ePS_PREPARE_IMAGES, tr("Die maximale Anzahl ladbarer Bilddateien ist erreicht."), 1);
+            Doc::SendProgressText(ePS_PREPARE_IMAGES, tr("Die maximale Anzahl ladbarer Bilddateien ist erreicht."), 1);
             full = true;
             break;
         }
@@ -96,7 +96,7 @@ void CExposureSeries::LoadImages(VecSExp& vecFiles)
         }
     }
     if (lost > 1 || loader.HasWaitingThreads())
-        SendProgressText(ePS_PREPARE_IMAGES, tr("Es konnten nicht alle Bilder geladen werden."), 2);
+        Doc::SendProgressText(ePS_PREPARE_IMAGES, tr("Es konnten nicht alle Bilder geladen werden."), 2);
     UpdateMaster();
     bool released = false;
     if (m_vecExposures.size() > before) {
@@ -117,7 +117,7 @@ bool CExposureSeries::AddSyntheticExposure(CExposure* pExposure, float fExposure
     if (!pExposure) {
         if (single()) return true;
         if (!TakeMemoryReserve()) {
-            SendProgressText(ePS_PREPARE_IMAGES, OutOfMemoryText(), 2);
+            Doc::SendProgressText(ePS_PREPARE_IMAGES, OutOfMemoryText(), 2);
             ReleaseMemoryReserve();
             return false;
         }

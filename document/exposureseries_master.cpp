@@ -4,12 +4,12 @@
 #include <cstdio>
 #include <vector>
 
+#include "document/docprogress.h"
 #include "document/exposureseries.h"
 #include "document/rawadjust.h"
 #include "engine/imaging/mp_resize.h"
 #include "engine/mp_log.h"
 #include "engine/mp_values.h"
-#include "gui/foundation/progressthread.h"
 
 void CExposureSeries::UpdateMaster()
 {
@@ -75,7 +75,7 @@ void CExposureSeries::ApplyRAWAdjust(const uint32_t* pValueBlock)
         const double start = MP_TimerStart();
         const QString title =
             QCoreApplication::translate("ProgressWindowTitle", "RAW-Entwicklung") + QString::asprintf(" %d/%d", k, n);
-        SetProgressTitle(title);
+        Doc::SetProgressTitle(title);
         if (e->m_pBuffer && pValueBlock) {
             SRawModuleData copy;
             std::copy(pValueBlock, pValueBlock + SRawModuleData::eVALUE_WORDS, copy.m_uValues);
@@ -87,7 +87,7 @@ void CExposureSeries::ApplyRAWAdjust(const uint32_t* pValueBlock)
                                float(m_iWidth), float(m_iHeight), 0.0f, 0.0f, float(m_iWidth), float(m_iHeight),
                                e->m_pBuffer, e->m_pPreviewBuffer);
         }
-        SetProgressTitle(title);
+        Doc::SetProgressTitle(title);
         SendProgressValue(ePS_RAW_DEVELOPMENT, float(k) / float(n));
         // Written whatever the engine's log flag says.
         std::printf("RAW-Adjust %d/%d: %f ms\n", k, n, MP_TimerElapsedMs(start));

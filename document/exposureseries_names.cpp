@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
+#include "document/docoptions.h"
 #include "document/exposureseries.h"
-#include "gui/foundation/hdrmainwindowbase.h"
 
 namespace {
 
@@ -74,8 +74,7 @@ QString CExposureSeries::GetProposedResultName(int iMaxLength, bool bWithSuffix)
     }
     if (names.isEmpty()) return QString();
 
-    const HDRMainWindowBase* w = HDRMainWindowBase::Instance();
-    if (w && w->GetPluginHostName() == QLatin1String("Lightroom"))
+    if (Doc::PluginHostName() == QLatin1String("Lightroom"))
         std::stable_sort(names.begin(), names.end(), CompareNamesNoCaseDescending);
     else
         std::stable_sort(names.begin(), names.end(),

@@ -8,12 +8,12 @@
 #include <cstdint>
 
 #include "document/alignmentthread.h"
+#include "document/docprogress.h"
 #include "document/exposureseries.h"
 #include "document/mapfiles.h"
 #include "engine/mp_buffers.h"
 #include "engine/mp_log.h"
 #include "engine/mp_values.h"
-#include "gui/foundation/progressthread.h"
 
 namespace {
 
@@ -55,7 +55,7 @@ int32_t ReadSize(QSettings& settings, const char* szKey, bool& ok)
 
 bool CExposureSeries::SaveProject(QSettings& settings, const QString& strDataPath)
 {
-    SendProgressText(ePS_SAVE_PROJECT, tr("Speichere Projektdatei."), 0);
+    Doc::SendProgressText(ePS_SAVE_PROJECT, tr("Speichere Projektdatei."), 0);
     const qsizetype count = m_vecExposures.size();
     settings.setValue("ExposureSeries/Size", uint(count));
     settings.setValue("ExposureSeries/Width", uint(m_iWidth));
@@ -97,20 +97,20 @@ bool CExposureSeries::SaveProject(QSettings& settings, const QString& strDataPat
             job->m_pExposure = m_vecExposures[i];
             job->m_strMapFile = mapFile;
             job->m_strWeightFile = weightFile;
-            SendProgressMessage(ePS_SAVE_PROJECT,
+            Doc::SendProgressMessage(ePS_SAVE_PROJECT,
                                 tr("Belichtungsreihenbild wird komprimiert") +
                                     QString(" ... %1/%2").arg(i + 1).arg(count),
                                 0, float(i + 1) * 0.75f / float(count));
         }
-        SendProgressText(ePS_SAVE_PROJECT, tr("Bitte Geduld"), 1);
+        Doc::SendProgressText(ePS_SAVE_PROJECT, tr("Bitte Geduld"), 1);
         pool.RunAll();
         for (const CAlignmentThread* job : pool.m_vecThreads) {
             if (job->m_iResult == 0) continue;
             ok = false;
-            SendProgressText(ePS_SAVE_PROJECT,
+            Doc::SendProgressText(ePS_SAVE_PROJECT,
                              tr("Dateifehler:") + " " + tr("Eine Datei konnte nicht geschrieben werden"), 2);
         }
-        if (ok) SendProgressText(ePS_SAVE_PROJECT, tr("Projekt gespeichert"), 0);
+        if (ok) Doc::SendProgressText(ePS_SAVE_PROJECT, tr("Projekt gespeichert"), 0);
         if (MP_UI_GetLogOutput()) MP_Log("%11.4f ms Save Project time\n", MP_TimerElapsedMs(start));
     }
     return ok;
@@ -118,7 +118,7 @@ bool CExposureSeries::SaveProject(QSettings& settings, const QString& strDataPat
 
 bool CExposureSeries::LoadProject(QSettings& settings, const QString& strDataPath)
 {
-    SendProgressText(ePS_LOAD_PROJECT, tr("Lade Projektdatei."), 0);
+    Doc::SendProgressText(ePS_LOAD_PROJECT, tr("Lade Projektdatei."), 0);
     const uint count = settings.value("ExposureSeries/Size", 0).toUInt();
     bool sizesOk = true;
     m_iWidth = ReadSize(settings, "ExposureSeries/Width", sizesOk);
@@ -137,7 +137,7 @@ bool CExposureSeries::LoadProject(QSettings& settings, const QString& strDataPat
         for (CExposure* e : m_vecExposures) delete e;
         m_vecExposures.clear();
         m_pMaster = nullptr;
-        SendProgressText(ePS_LOAD_PROJECT, tr("Projekt could not be loaded"), 2);
+        Doc::SendProgressText(ePS_LOAD_PROJECT, tr("Projekt could not be loaded"), 2);
         return false;
     };
 
@@ -182,19 +182,19 @@ bool CExposureSeries::LoadProject(QSettings& settings, const QString& strDataPat
             job->m_pExposure = m_vecExposures[i];
             job->m_strMapFile = DataFile(strDataPath, "CMap%04i.dat", i);
             job->m_strWeightFile = DataFile(strDataPath, "MWMap%04i.dat", i);
-            SendProgressMessage(ePS_LOAD_PROJECT,
+            Doc::SendProgressMessage(ePS_LOAD_PROJECT,
                                 tr("Belichtungsreihenbild wird dekomprimiert") +
                                     QString(" ... %1/%2").arg(i + 1).arg(count),
                                 0, float(i + 1) * 0.8f / float(count));
         }
-        SendProgressText(ePS_LOAD_PROJECT, tr("Bitte Geduld"), 1);
+        Doc::SendProgressText(ePS_LOAD_PROJECT, tr("Bitte Geduld"), 1);
         pool.RunAll();
         for (const CAlignmentThread* job : pool.m_vecThreads)
             if (job->m_iResult != 0) readOk = false;
     }
     if (!readOk) return fail();
 
-    SendProgressMessage(ePS_LOAD_PROJECT, tr("Erzeuge Previewbilder"), 0, 0.8f);
+    Doc::SendProgressMessage(ePS_LOAD_PROJECT, tr("Erzeuge Previewbilder"), 0, 0.8f);
     if (MP_UI_GetLogOutput()) MP_Log("%11.4f ms time for Load\n", MP_TimerElapsedMs(start));
 
     start = MP_TimerStart();
@@ -205,9 +205,9 @@ bool CExposureSeries::LoadProject(QSettings& settings, const QString& strDataPat
         for (CExposure* e : m_vecExposures) pool.AddJob(CAlignmentThread::eJOB_SCALE_PREVIEW_LOAD)->m_pExposure = e;
         pool.RunAll();
     }
-    SendProgressMessage(ePS_LOAD_PROJECT, tr("Erzeuge synthetische Bilder"), 0, 0.92f);
+    Doc::SendProgressMessage(ePS_LOAD_PROJECT, tr("Erzeuge synthetische Bilder"), 0, 0.92f);
     UpdateSyntheticExposures();
-    SendProgressMessage(ePS_LOAD_PROJECT, tr("Projekt geladen"), 0, 1.0f);
+    Doc::SendProgressMessage(ePS_LOAD_PROJECT, tr("Projekt geladen"), 0, 1.0f);
     if (MP_UI_GetLogOutput()) MP_Log("%11.4f ms time for Previews\n", MP_TimerElapsedMs(start));
     return true;
 }

@@ -7,14 +7,14 @@
 #include <new>
 
 #include "document/bitmapconvert.h"
+#include "document/docprogress.h"
 #include "document/docservices.h"
 #include "document/exposure.h"
 #include "engine/imaging/mp_imagefile.h"
 #include "engine/imaging/mp_luminance.h"
 #include "engine/mp_log.h"
 #include "engine/mp_values.h"
-#include "gui/foundation/hdrmainwindowbase.h"
-#include "gui/foundation/progressthread.h"
+#include "imageio/imagefiles.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ QString TrLoader(const char* key) { return QCoreApplication::translate("CImageLo
 // Average luminance of the camera's embedded preview; -1 when there is none.
 float EmbeddedPreviewLuminance(const QString& path)
 {
-    FIBITMAP* preview = HDRMainWindowBase::FiLoadU(FIF_RAW, path, RAW_PREVIEW);
+    FIBITMAP* preview = ImageIO::FiLoadU(FIF_RAW, path, RAW_PREVIEW);
     if (!preview) return -1.0f;
     const int w = static_cast<int>(FreeImage_GetWidth(preview));
     const int h = static_cast<int>(FreeImage_GetHeight(preview));
@@ -44,10 +44,10 @@ CLoadThread::CLoadThread(const QString& strFilePath, bool bLoad) : m_strFilePath
 
 void CLoadThread::run()
 {
-    FREE_IMAGE_FORMAT fif = HDRMainWindowBase::FiGetFileTypeU(m_strFilePath, 0);
-    if (fif == FIF_UNKNOWN) fif = HDRMainWindowBase::FiGetFIFFromFilenameU(m_strFilePath);
+    FREE_IMAGE_FORMAT fif = ImageIO::FiGetFileTypeU(m_strFilePath, 0);
+    if (fif == FIF_UNKNOWN) fif = ImageIO::FiGetFIFFromFilenameU(m_strFilePath);
     if (fif == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(fif)) {
-        SendProgressText(ePS_LOAD_IMAGES,
+        Doc::SendProgressText(ePS_LOAD_IMAGES,
                          ExtractFileName(m_strFilePath) + ": " +
                              QCoreApplication::translate("CLoadThread", "Datei ist kein Bild"),
                          2);
@@ -65,7 +65,7 @@ void CLoadThread::run()
     try {
         double start = MP_TimerStart();
         if (fif == FIF_JPEG) {
-            dib = HDRMainWindowBase::FiLoadU(fif, m_strFilePath, JPEG_ACCURATE | JPEG_EXIFROTATE, &report);
+            dib = ImageIO::FiLoadU(fif, m_strFilePath, JPEG_ACCURATE | JPEG_EXIFROTATE, &report);
         } else if (fif == FIF_RAW) {
             // The worker reads the GUI thread's mirror of the check box.
             if (Doc::CameraPreviewLuminance()) {
@@ -74,12 +74,12 @@ void CLoadThread::run()
                        m_fPreviewLuminance);
                 start = MP_TimerStart();
             }
-            dib = HDRMainWindowBase::FiLoadU(fif, m_strFilePath, 0, &report);
+            dib = ImageIO::FiLoadU(fif, m_strFilePath, 0, &report);
         } else {
-            dib = HDRMainWindowBase::FiLoadU(fif, m_strFilePath, 0, &report);
+            dib = ImageIO::FiLoadU(fif, m_strFilePath, 0, &report);
         }
         MP_Log("%8.2f ms       Load: %s\n", MP_TimerElapsedMs(start), ascii.constData());
-        m_pBitmap = HDRMainWindowBase::ApplyExifOrientation(dib);
+        m_pBitmap = ImageIO::ApplyExifOrientation(dib);
     } catch (const std::bad_alloc&) {
         if (m_pBitmap) FreeImage_Unload(m_pBitmap);
         else if (dib) FreeImage_Unload(dib);
@@ -97,7 +97,7 @@ void CLoadThread::run()
     }
     if (!key) return;
     m_strProblem = ExtractFileName(m_strFilePath) + ": " + QCoreApplication::translate("CLoadThread", key);
-    SendProgressText(ePS_LOAD_IMAGES, m_strProblem, 2);
+    Doc::SendProgressText(ePS_LOAD_IMAGES, m_strProblem, 2);
 }
 
 CImageLoader::CImageLoader() : m_iMaxThreads(std::min(16, QThread::idealThreadCount())) {}
@@ -141,16 +141,16 @@ void CImageLoader::DeleteThreads()
 
 void CImageLoader::Run()
 {
-    DeclareProgressStep(ePS_LOAD_IMAGES, false);
-    SendProgressText(ePS_LOAD_IMAGES, TrLoader("Ladevorgang"), 0);
-    SetProgressTitle(QCoreApplication::translate("ProgressWindowTitle", "Bilder laden"));
+    Doc::DeclareProgressStep(ePS_LOAD_IMAGES, false);
+    Doc::SendProgressText(ePS_LOAD_IMAGES, TrLoader("Ladevorgang"), 0);
+    Doc::SetProgressTitle(QCoreApplication::translate("ProgressWindowTitle", "Bilder laden"));
 
     while (HasWaitingThreads()) {
         int started = 0;
         for (CLoadThread* t : m_vecThreads) {
             if (t->isRunning() || t->isFinished()) continue;
             const QString name = ExtractFileName(t->m_strFilePath);
-            SendProgressText(ePS_LOAD_IMAGES, (t->m_bLoad ? TrLoader("Lade Bild") : TrLoader("Prüfe Datei")) + ": " + name,
+            Doc::SendProgressText(ePS_LOAD_IMAGES, (t->m_bLoad ? TrLoader("Lade Bild") : TrLoader("Prüfe Datei")) + ": " + name,
                              0);
             t->start(QThread::InheritPriority);
             ++started;

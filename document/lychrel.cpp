@@ -9,7 +9,7 @@
 #include "document/alignmentthread.h"
 #include "engine/mp_log.h"
 #include "engine/mp_values.h"
-#include "gui/foundation/helper.h"
+#include "imageio/helper.h"
 
 namespace {
 

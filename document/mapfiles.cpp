@@ -1,7 +1,6 @@
 #include "document/mapfiles.h"
 
 #include <QByteArray>
-#include <QCheckBox>
 #include <QCoreApplication>
 #include <QFile>
 #include <QSaveFile>
@@ -17,9 +16,9 @@
 
 #include "document/alignmentthread.h"
 #include "document/dcttransform.h"
+#include "document/docoptions.h"
 #include "document/exposure.h"
 #include "engine/mp_values.h"
-#include "gui/options/hdroptionswindow.h"
 
 namespace {
 
@@ -63,10 +62,7 @@ qint64 InflatePiece(const QByteArray& piece, uint8_t* pOut, uint32_t uRemaining)
 bool ParallelMapWriting()
 {
     if (OnGuiThread()) {
-        const HDROptionsWindow* options = g_OptionsWindow;
-        const bool on = !options || !options->m_pMultithreadCompressionCheckBox ||
-                        options->m_pMultithreadCompressionCheckBox->isChecked();
-        g_bParallelWriting = on;
+        g_bParallelWriting = Doc::MultithreadCompressionChecked();
     }
     return g_bParallelWriting.load();
 }

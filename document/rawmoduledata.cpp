@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "engine/mp_log.h"
-#include "gui/foundation/helper.h"
+#include "imageio/helper.h"
 
 QVector<int> g_AvailableItems;
 QVector<int> g_ActiveItems;

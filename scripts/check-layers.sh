@@ -5,7 +5,10 @@
 # dispatcher, the key -> entry table or the start-up. Also fails when an
 # engine CMake file brings back a rescanned link group. Given a build folder,
 # it also checks the built libraries: no engine library may use a symbol that
-# only a library above it defines.
+# only a library above it defines. Above the engine (check_program_layers):
+# the engine includes nothing of the program above it, image I/O nothing of
+# the document, the video or the windows, and the document and the video
+# nothing of the windows or the application.
 set -uo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD=""
@@ -46,6 +49,34 @@ check "the kernels library includes the selective or colour-module kernels above
 check "super-resolution includes the top" "engine/(dispatch|opencl|chain)/" "${superres[@]}"
 check "the dispatcher includes a layer above it" "engine/(opencl|chain)/" "${dispatch[@]}"
 check "OpenCL includes the operator chain" "engine/chain/" "${opencl[@]}"
+
+# The program above the engine runs one way too:
+#   engine <- imageio <- document, video <- gui <- app
+# Includes are checked in the sources, links in the CMake files.
+check_program_layers() {
+  local -a engine_all imageio docvideo
+  mapfile -t engine_all < <(sources engine)
+  mapfile -t imageio < <(sources imageio)
+  mapfile -t docvideo < <(sources document video)
+  check "the engine includes the program above it" "(imageio|document|video|gui|app)/" "${engine_all[@]}"
+  check "image I/O includes the document, the video, a window or the application" \
+    "(document|video|gui|app)/" "${imageio[@]}"
+  check "the document or the video includes a window or the application" "(gui|app)/" "${docvideo[@]}"
+  local links
+  links=$(grep -HnE "brivex_(gui|app)" imageio/CMakeLists.txt document/CMakeLists.txt video/CMakeLists.txt 2>/dev/null)
+  if [ -n "$links" ]; then
+    echo "layer violation: image I/O, the document or the video links a window or the application" >&2
+    echo "$links" >&2
+    bad=1
+  fi
+  links=$(grep -rHnE "brivex_(imageio|document|video|gui|app)" --include=CMakeLists.txt engine 2>/dev/null)
+  if [ -n "$links" ]; then
+    echo "layer violation: an engine library links the program above it" >&2
+    echo "$links" >&2
+    bad=1
+  fi
+}
+check_program_layers
 
 groups=$(grep -rnE "LINK_GROUP|RESCAN" --include=CMakeLists.txt engine 2>/dev/null)
 if [ -n "$groups" ]; then
@@ -92,5 +123,5 @@ if [ -n "$BUILD" ]; then
   done
 fi
 
-[ "$bad" = 0 ] && echo "engine layers: ok"
+[ "$bad" = 0 ] && echo "engine layers: ok" && echo "program layers: ok"
 exit "$bad"

@@ -20,6 +20,7 @@
 #include "gui/foundation/hdrmainwindowbase.h"
 #include "gui/options/hdroptionswindow.h"
 #include "gui/raw/hdrrawdevelopmentwindow.h"
+#include "gui/seams/docseams.h"
 
 int main(int argc, char** argv)
 {
@@ -39,6 +40,8 @@ int main(int argc, char** argv)
     {
         QApplication app(argc, argv);
         MP_UI_Init("", int32_t(QThread::idealThreadCount()), 1920, 1080);
+        // The document reads the options window as in the program.
+        GUI::InstallDocumentSeams();
         HDROptionsWindow options(nullptr);
         HDRRAWDevelopmentWindow raw(nullptr);
         // The result at full size, as for saving.

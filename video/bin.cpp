@@ -7,7 +7,7 @@
 #include <QRegularExpression>
 #include <iostream>
 
-#include "gui/foundation/helper.h"
+#include "imageio/helper.h"
 #include "platform/pl_atomicfile.h"
 
 namespace {

@@ -16,7 +16,9 @@
 
 class QSettings;
 class QTemporaryDir;
-class HDRProgressThread;
+namespace Video {
+class IProgressGuard;
+}
 class CProbeIni;
 
 class CMovieHandling : public QObject
@@ -257,7 +259,7 @@ public:
     QString m_strProgramID;
     CFFprobeBin* m_pFFprobe = nullptr;
     CFFmpegBin* m_pFFmpeg = nullptr;
-    HDRProgressThread* m_pProgress = nullptr;
+    Video::IProgressGuard* m_pProgress = nullptr;
 
 public slots:
     void OnAbort();

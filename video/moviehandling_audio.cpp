@@ -6,9 +6,9 @@
 #include <QThread>
 #include <iostream>
 
-#include "gui/foundation/helper.h"
-#include "gui/foundation/progressthread.h"
+#include "imageio/helper.h"
 #include "video/moviehandling.h"
+#include "video/videoprogress.h"
 
 namespace {
 
@@ -55,7 +55,7 @@ int CMovieHandling::ProcessAudio(const SJob& job)
 
     m_CombinedAudio.clear();
     if (job.m_DstDesc.m_bCopyAudio && CountStreams(GetSrcPath(job.m_SrcDesc, true), 2) >= 1) {
-        if (m_pProgress) SetProgressTitle(tr("MovieHandling Processing Video File (Audio)"));
+        if (m_pProgress) Video::SetProgressTitle(tr("MovieHandling Processing Video File (Audio)"));
         SendStep(41, 0.0f);
         if (ExtractAudio(job) && CombineVideoAudio(job)) iResult = 0;
         SendStep(41, 1.0f);
@@ -164,7 +164,7 @@ int CMovieHandling::ProcessMetadata(const SJob& job)
         Log(QStringLiteral("CMovieHandling::ProcessMetadata() -> Ret: %1").arg(iResult));
         return iResult;
     }
-    if (m_pProgress) SetProgressTitle(tr("MovieHandling Processing Video File (Finalisation)"));
+    if (m_pProgress) Video::SetProgressTitle(tr("MovieHandling Processing Video File (Finalisation)"));
     SendStep(43, 0.0f);
 
     const QString source = GetSrcPath(job.m_SrcDesc, false);

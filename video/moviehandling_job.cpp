@@ -4,19 +4,17 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QPushButton>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QUrl>
 #include <cstdio>
 #include <iostream>
 
-#include "gui/foundation/dialog.h"
-#include "gui/foundation/helper.h"
-#include "gui/foundation/modalseam.h"
-#include "gui/foundation/progressthread.h"
+#include "imageio/helper.h"
 #include "video/moviehandling.h"
 #include "video/moviehost.h"
+#include "video/videoprogress.h"
+#include "video/videoquestions.h"
 
 namespace {
 
@@ -106,7 +104,7 @@ int CMovieHandling::ProcessJob(const SJob& job)
         return 2;
     }
     if (job.m_DstDesc.m_eCodec == SDstDesc::eCODEC1) {
-        const bool bYes = GUI::SecurityQuery(
+        const bool bYes = Video::SecurityQuery(
             QuestionParent(), tr("Videobearbeitung"),
             tr("Das gewähle Videoformat wird zu einer großen Videodatei führen. Möchten sie wirklich fortfahren?"),
             tr("Ja"), tr("Nein"), true, true);
@@ -146,26 +144,22 @@ int CMovieHandling::ProcessJob(const SJob& job)
         m_bAbort = false;
         const bool bConvert = job.m_SrcDesc.NeedsConversion();
         const bool bAudio = iAudio > 0;
-        m_pProgress = new HDRProgressThread((bConvert ? 2 : 1) + (bAudio ? 1 : 0) + 1, 500);
+        m_pProgress = Video::BeginProgress((bConvert ? 2 : 1) + (bAudio ? 1 : 0) + 1, 500, this, [this] { OnAbort(); });
         if (m_pProgress) {
-            SetProgressTitle(tr("MovieHandling Processing Video File"));
+            Video::SetProgressTitle(tr("MovieHandling Processing Video File"));
             if (bConvert) {
-                DeclareProgressStep(39, false);
+                Video::DeclareProgressStep(39, false);
                 Log(QStringLiteral("CMovieHandling::ProcessJob() -> Progress -> 'CATEGORY_VIDEOCONVERT' added."));
             }
-            DeclareProgressStep(42, false);
+            Video::DeclareProgressStep(42, false);
             Log(QStringLiteral("CMovieHandling::ProcessJob() -> Progress -> 'CATEGORY_VIDEOCOUNT' added."));
-            DeclareProgressStep(40, false);
+            Video::DeclareProgressStep(40, false);
             Log(QStringLiteral("CMovieHandling::ProcessJob() -> Progress -> 'CATEGORY_VIDEOPROCESS' added."));
             if (bAudio) {
-                DeclareProgressStep(41, false);
+                Video::DeclareProgressStep(41, false);
                 Log(QStringLiteral("CMovieHandling::ProcessJob() -> Progress -> 'CATEGORY_VIDEOAUDIO' added."));
             }
-            DeclareProgressStep(43, false);
-            if (m_pProgress->m_pWindow) {
-                QPushButton* pStop = m_pProgress->m_pWindow->EnableStop(false);
-                if (pStop) connect(pStop, &QPushButton::clicked, this, &CMovieHandling::OnAbort, Qt::DirectConnection);
-            }
+            Video::DeclareProgressStep(43, false);
         }
 
         // The steps in order; the first that fails, or the user's stop,
@@ -222,7 +216,7 @@ void CMovieHandling::OnAbort()
 {
     Log(QStringLiteral("CMovieHandling::OnAbort()"));
     if (m_pProgress) m_pProgress->SetWindowHidden(true);
-    if (GUI::SecurityQuery(QuestionParent(), tr("Videobearbeitung"),
+    if (Video::SecurityQuery(QuestionParent(), tr("Videobearbeitung"),
                            tr("Soll die Videobearbeitung wirklich abgebrochen werden?"), tr("Ja"), tr("Nein"), true,
                            true))
         m_bAbort = true;
@@ -250,7 +244,7 @@ void CMovieHandling::ShowError(const QString& strCode)
         text = tr("An unexpected error has occurred. Code: 0330");
     else
         text = tr("An unexpected error has occurred. Code: %1").arg(strCode);
-    GUI::CriticalError(nullptr, tr("Unexpected error"), text, tr("Ok"), true);
+    Video::CriticalError(nullptr, tr("Unexpected error"), text, tr("Ok"), true);
 }
 
 // -------------------------------------------------------------------- paths
@@ -417,7 +411,7 @@ void OpenLocalFile(const QString& path)
 {
     const QFileInfo fi(path);
     if (path.isEmpty() || !fi.isFile()) return;
-    GUI::OpenUrl(QUrl::fromLocalFile(fi.absoluteFilePath()));
+    Video::OpenUrl(QUrl::fromLocalFile(fi.absoluteFilePath()));
 }
 }  // namespace
 

@@ -15,7 +15,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "gui/foundation/helper.h"
+#include "imageio/helper.h"
 #include "video/moviehandling.h"
 
 extern char** environ;

@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "gui/foundation/helper.h"
+#include "imageio/helper.h"
 #include "video/moviehandling.h"
 #include "video/probeini.h"
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <iostream>
 
-#include "gui/foundation/helper.h"
+#include "imageio/helper.h"
 #include "video/moviehandling.h"
 #include "video/moviehost.h"
 

@@ -17,11 +17,11 @@
 #include <thread>
 
 #include "engine/mp_progress.h"
-#include "gui/foundation/helper.h"
-#include "gui/foundation/helper_buffers.h"
-#include "gui/foundation/progressthread.h"
+#include "imageio/helper.h"
+#include "imageio/helper_buffers.h"
 #include "video/moviehandling.h"
 #include "video/moviehost.h"
+#include "video/videoprogress.h"
 
 namespace {
 
@@ -307,7 +307,7 @@ int CMovieHandling::ConvertVideo(const SJob& job)
         return end(1);
     }
     Log(QStringLiteral("CMovieHandling::ConvertVideo() -> Converting..."));
-    if (m_pProgress) SetProgressTitle(tr("MovieHandling Processing Video File (Converting)"));
+    if (m_pProgress) Video::SetProgressTitle(tr("MovieHandling Processing Video File (Converting)"));
     SendStep(39, 0.0f);
 
     const QString input = GetSrcPath(job.m_SrcDesc, false);
@@ -372,7 +372,7 @@ int CMovieHandling::ProcessVideo(const SJob& job)
         Log(QStringLiteral("CMovieHandling::SDstDesc::IsValid() -> Failed."));
         return end(2);
     }
-    if (m_pProgress) SetProgressTitle(tr("MovieHandling Processing Video File (Video)"));
+    if (m_pProgress) Video::SetProgressTitle(tr("MovieHandling Processing Video File (Video)"));
     SendStep(42, 0.0f);
     SendStep(40, 0.0f);
 

@@ -6,6 +6,7 @@
 #include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
 #include "gui/foundation/helper.h"
+#include "imageio/imagefiles.h"
 
 namespace {
 
@@ -214,6 +215,47 @@ QString HDRMainWindowBase::PrepareStyleSheetWith(const SStyleSettings& style, QS
 QString HDRMainWindowBase::PrepareStyleSheet(QString strSheet, int iGroups) const
 {
     return PrepareStyleSheetWith(StyleSettings(), std::move(strSheet), iGroups);
+}
+
+// ---- image files: the work lives below the windows ----------------------------
+
+FIBITMAP* HDRMainWindowBase::FiLoadU(FREE_IMAGE_FORMAT fif, const QString& strPath, int iFlags)
+{
+    return ImageIO::FiLoadU(fif, strPath, iFlags);
+}
+
+FIBITMAP* HDRMainWindowBase::FiLoadU(FREE_IMAGE_FORMAT fif, const QString& strPath, int iFlags, MP_LoadReport* pReport)
+{
+    return ImageIO::FiLoadU(fif, strPath, iFlags, pReport);
+}
+
+int HDRMainWindowBase::FiSaveU(FREE_IMAGE_FORMAT fif, FIBITMAP* pBitmap, const QString& strPath, int iFlags)
+{
+    return ImageIO::FiSaveU(fif, pBitmap, strPath, iFlags);
+}
+
+FREE_IMAGE_FORMAT HDRMainWindowBase::FiGetFileTypeU(const QString& strPath, int iSize)
+{
+    return ImageIO::FiGetFileTypeU(strPath, iSize);
+}
+
+FREE_IMAGE_FORMAT HDRMainWindowBase::FiGetFIFFromFilenameU(const QString& strPath)
+{
+    return ImageIO::FiGetFIFFromFilenameU(strPath);
+}
+
+FIBITMAP* HDRMainWindowBase::ApplyExifOrientation(FIBITMAP* pBitmap) { return ImageIO::ApplyExifOrientation(pBitmap); }
+
+bool HDRMainWindowBase::SaveJpeg(const QString& strPath, const uint16_t* pRGB48, int iFlags, uint uiWidth,
+                                 uint uiHeight)
+{
+    return ImageIO::SaveJpeg(strPath, pRGB48, iFlags, uiWidth, uiHeight);
+}
+
+bool HDRMainWindowBase::SaveTiff(const QString& strPath, const uint16_t* pRGB48, const uint16_t* pAlphaU16,
+                                 const int16_t* pAlphaS16, uint uiWidth, uint uiHeight, bool bWithAlpha)
+{
+    return ImageIO::SaveTiff(strPath, pRGB48, pAlphaU16, pAlphaS16, uiWidth, uiHeight, bWithAlpha);
 }
 
 namespace GUI {

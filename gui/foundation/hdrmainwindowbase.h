@@ -102,7 +102,7 @@ public:
     int m_iStyleFontSize = 2;
     QString m_strStyleFontFamily;
 
-    // ---- image files (hdrmainwindowbase_files.cpp) -----------------------
+    // ---- image files: forwarders to imageio/imagefiles.h ---------------------
     // FreeImage with QString paths; they keep no state and run on any thread.
     // Loading refuses (null) a file whose declared size needs more memory
     // than a load may take (MP_FI_Load), and returns what could be read of a

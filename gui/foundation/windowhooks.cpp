@@ -2,6 +2,8 @@
 
 #include <atomic>
 
+#include "imageio/imagefiles.h"
+
 namespace GUI::Hooks {
 
 namespace {
@@ -15,7 +17,6 @@ std::atomic<void (*)(const QString&)> g_dockSetText{nullptr};
 std::atomic<void (*)()> g_dockHide{nullptr};
 std::atomic<QString (*)()> g_dockSavedGet{nullptr};
 std::atomic<void (*)(const QString&)> g_dockSavedSet{nullptr};
-std::atomic<bool (*)()> g_autoRotate{nullptr};
 }  // namespace
 
 void SetProgressBarOption(int (*pfn)()) { g_progressOption = pfn; }
@@ -87,12 +88,9 @@ void SetInfoDockSavedText(const QString& strHtml)
     if (auto f = g_dockSavedSet.load()) f(strHtml);
 }
 
-void SetAutoRotateChecked(bool (*pfn)()) { g_autoRotate = pfn; }
-bool AutoRotateChecked()
-{
-    auto f = g_autoRotate.load();
-    return f ? f() : false;
-}
+// The image files below the windows read the answer.
+void SetAutoRotateChecked(bool (*pfn)()) { ImageIO::SetAutoRotateQuery(pfn); }
+bool AutoRotateChecked() { return ImageIO::AutoRotate(); }
 
 namespace {
 std::atomic<void (*)(const QString&)> g_usageEvent{nullptr};

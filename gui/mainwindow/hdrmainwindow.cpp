@@ -52,6 +52,8 @@
 #include "gui/postprocessing/postprocessingdocks.h"
 #include "gui/raw/crawmodule.h"
 #include "gui/raw/hdrrawdevelopmentwindow.h"
+#include "gui/seams/docseams.h"
+#include "gui/seams/video/videoseams.h"
 #include "gui/shortcuts/hdrshortcutwindow.h"
 #include "gui/superres/srcomparewindow.h"
 #include "gui/tools/positionpicker.h"
@@ -161,6 +163,8 @@ HDRMainWindow::HDRMainWindow(int openCLErrorFlag, QString arguments, QString sys
     m_pHDRStatistic = new HDRStatistic(m_strSettingsFolder);
     m_pHDRStatistic->Update(QStringLiteral("m_iProgramStarted"), 1);
     // Threads and the document model reach the window from here on.
+    GUI::InstallDocumentSeams();
+    GUI::InstallVideoSeams();
     SetPixmapRequestHandler([](CThreadSafePixmap* pRequest) {
         if (g_MainWindow) g_MainWindow->CreatePixmapThreadSafe(pRequest);
     });

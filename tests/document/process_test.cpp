@@ -1,6 +1,7 @@
 // The processing chain of an exposure with the kernels recorded, and the
 // brightness operations with the real kernel.
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include <QCheckBox>
 #include <QFile>
@@ -198,7 +199,12 @@ TEST_F(Processing, AlignmentWithCorrectionsLeavesThePreviewToTheAlignment)
         m_pRaw->m_pAlignmentRotateCheckBox->setChecked(correction);
         CExposure e;
         e.m_iPreviewWidth = 0;
-        ASSERT_TRUE(Prepare(e));
+        // The preview buffer comes from malloc and may still hold an earlier
+        // preview of the same picture: fresh blocks get a fill byte here.
+        mallopt(M_PERTURB, 0x5a);
+        const bool prepared = Prepare(e);
+        mallopt(M_PERTURB, 0);
+        ASSERT_TRUE(prepared);
         bool previewMade = true;
         for (int i = 0; i < e.m_iPreviewWidth * e.m_iPreviewHeight; ++i)
             previewMade = previewMade && e.m_pPreviewBuffer[i * 3] == (100 << 8);

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTimer>
@@ -20,6 +21,7 @@
 #include "engine/superres/sr_zoom.h"
 #include "gui/foundation/helper.h"
 #include "gui/foundation/helper_buffers.h"
+#include "gui/foundation/progressthread.h"
 #include "tests/common/gui_test_util.h"
 #include "tests/common/modal_test_util.h"
 #include "tests/video/video_test_util.h"
@@ -502,6 +504,36 @@ TEST_F(VideoPipeline, AudioStreamsAreCopiedOrConvertedAndCombined)
     const QString sideData = Probe(out, "v", "stream_side_data=rotation");
     EXPECT_TRUE(sideData.isEmpty() || sideData == "rotation=0") << sideData.toStdString();
     EXPECT_EQ(Probe(out, "a", "stream=codec_name"), "codec_name=aac");
+}
+
+// The job's progress display comes from the windows: its stop button asks
+// the job's question and a confirmed stop ends the job as aborted.
+TEST_F(VideoPipeline, TheProgressWindowsStopButtonAbortsTheJob)
+{
+    const QString src = AacClip("clip.mp4", 1);
+    const QString dst = m_strDstDir + "/out.mp4";
+    QString title;
+    bool bClicked = false;
+    m_Host.m_Handler = [&](Helper::CRGB24Buffer&, Helper::CRGB24Buffer&) {
+        if (m_Host.m_iFrames != 5) return;
+        HDRProgressThread* pGuard = g_pCurrentProgressThread;
+        ASSERT_NE(pGuard, nullptr);
+        ASSERT_NE(pGuard->m_pWindow, nullptr);
+        QPushButton* pStop = pGuard->m_pWindow->m_pStopButton;
+        ASSERT_NE(pStop, nullptr);
+        ASSERT_TRUE(pStop->isEnabled());
+        GUI::PushModalAnswer(testutil::ClickButton("Ja", &title));
+        QTest::mouseClick(pStop, Qt::LeftButton);
+        bClicked = true;
+    };
+    MH::SJob job = Open(src, m_strDstDir + "/out");
+    EXPECT_EQ(Process(job), 3);
+    EXPECT_TRUE(bClicked);
+    EXPECT_EQ(title, "Videobearbeitung");
+    EXPECT_EQ(GUI::PendingModalAnswers(), 0);
+    EXPECT_EQ(m_Host.m_iFrames, 5);
+    EXPECT_FALSE(QFile::exists(dst));
+    m_Host.m_Handler = nullptr;
 }
 
 TEST_F(VideoPipeline, FailuresLeaveNothingAndKeepTheDestination)

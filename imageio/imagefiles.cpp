@@ -1,16 +1,17 @@
-// Image file wrappers and the two simple writers of HDRMainWindowBase.
+// FreeImage with QString paths, and the two simple writers.
 #include <QCoreApplication>
 #include <QFile>
 #include <algorithm>
+#include <atomic>
 #include <new>
 #include <string>
 
 #include "engine/imaging/mp_imagefile.h"
 #include "engine/mp_buffers.h"
 #include "engine/mp_log.h"
-#include "gui/foundation/hdrmainwindowbase.h"
-#include "gui/foundation/progressthread.h"
-#include "gui/foundation/windowhooks.h"
+#include "engine/mp_progress.h"
+#include "imageio/imagefiles.h"
+#include "imageio/progresssteps.h"
 
 namespace {
 
@@ -39,18 +40,23 @@ void MarkUpright(FIBITMAP* dib)
     FreeImage_DeleteTag(tag);
 }
 
-void ReportSaveError(const QString& text) { SendProgressText(ePS_SAVE_IMAGE, text, 2); }
+// Through the engine's progress sink, which the progress display installs.
+std::atomic<bool (*)()> g_autoRotate{nullptr};
+
+void ReportSaveError(const QString& text) { SendProgressMessage(ePS_SAVE_IMAGE, text.toUtf8().constData(), 2, -1.0f); }
 
 }  // namespace
 
+namespace ImageIO {
+
 // FreeImage's wide-character calls exist only on Windows (elsewhere they do
 // nothing), so the paths go to the plain calls in the file-system encoding.
-FIBITMAP* HDRMainWindowBase::FiLoadU(FREE_IMAGE_FORMAT fif, const QString& strPath, int iFlags)
+FIBITMAP* FiLoadU(FREE_IMAGE_FORMAT fif, const QString& strPath, int iFlags)
 {
     return FiLoadU(fif, strPath, iFlags, nullptr);
 }
 
-FIBITMAP* HDRMainWindowBase::FiLoadU(FREE_IMAGE_FORMAT fif, const QString& strPath, int iFlags, MP_LoadReport* pReport)
+FIBITMAP* FiLoadU(FREE_IMAGE_FORMAT fif, const QString& strPath, int iFlags, MP_LoadReport* pReport)
 {
     const QByteArray name = QFile::encodeName(strPath);
     MP_LoadReport report;
@@ -66,7 +72,7 @@ FIBITMAP* HDRMainWindowBase::FiLoadU(FREE_IMAGE_FORMAT fif, const QString& strPa
 
 // FreeImage reports success on a failed write and writes onto the target:
 // the checked save keeps the old file until the new one is complete.
-int HDRMainWindowBase::FiSaveU(FREE_IMAGE_FORMAT fif, FIBITMAP* pBitmap, const QString& strPath, int iFlags)
+int FiSaveU(FREE_IMAGE_FORMAT fif, FIBITMAP* pBitmap, const QString& strPath, int iFlags)
 {
     const QByteArray name = QFile::encodeName(strPath);
     std::string why;
@@ -80,21 +86,28 @@ int HDRMainWindowBase::FiSaveU(FREE_IMAGE_FORMAT fif, FIBITMAP* pBitmap, const Q
     return 0;
 }
 
-FREE_IMAGE_FORMAT HDRMainWindowBase::FiGetFileTypeU(const QString& strPath, int iSize)
+FREE_IMAGE_FORMAT FiGetFileTypeU(const QString& strPath, int iSize)
 {
     const QByteArray name = QFile::encodeName(strPath);
     return FreeImage_GetFileType(name.constData(), iSize);
 }
 
-FREE_IMAGE_FORMAT HDRMainWindowBase::FiGetFIFFromFilenameU(const QString& strPath)
+FREE_IMAGE_FORMAT FiGetFIFFromFilenameU(const QString& strPath)
 {
     const QByteArray name = QFile::encodeName(strPath);
     return FreeImage_GetFIFFromFilename(name.constData());
 }
 
-FIBITMAP* HDRMainWindowBase::ApplyExifOrientation(FIBITMAP* pBitmap)
+void SetAutoRotateQuery(bool (*pfn)()) { g_autoRotate = pfn; }
+bool AutoRotate()
 {
-    if (!GUI::Hooks::AutoRotateChecked() || !pBitmap) return pBitmap;
+    auto f = g_autoRotate.load();
+    return f ? f() : false;
+}
+
+FIBITMAP* ApplyExifOrientation(FIBITMAP* pBitmap)
+{
+    if (!AutoRotate() || !pBitmap) return pBitmap;
     FITAG* tag = nullptr;
     if (!FreeImage_GetMetadata(FIMD_EXIF_MAIN, pBitmap, "Orientation", &tag) || !tag) return pBitmap;
     const char* text = FreeImage_TagToString(FIMD_EXIF_MAIN, tag);
@@ -113,7 +126,7 @@ FIBITMAP* HDRMainWindowBase::ApplyExifOrientation(FIBITMAP* pBitmap)
     return turned;
 }
 
-bool HDRMainWindowBase::SaveJpeg(const QString& strPath, const uint16_t* pRGB48, int iFlags, uint uiWidth,
+bool SaveJpeg(const QString& strPath, const uint16_t* pRGB48, int iFlags, uint uiWidth,
                                  uint uiHeight)
 {
     MP_ClearBuffer();
@@ -134,7 +147,7 @@ bool HDRMainWindowBase::SaveJpeg(const QString& strPath, const uint16_t* pRGB48,
     return ok != 0;
 }
 
-bool HDRMainWindowBase::SaveTiff(const QString& strPath, const uint16_t* pRGB48, const uint16_t* pAlphaU16,
+bool SaveTiff(const QString& strPath, const uint16_t* pRGB48, const uint16_t* pAlphaU16,
                                  const int16_t* pAlphaS16, uint uiWidth, uint uiHeight, bool bWithAlpha)
 {
     MP_ClearBuffer();
@@ -183,3 +196,5 @@ bool HDRMainWindowBase::SaveTiff(const QString& strPath, const uint16_t* pRGB48,
     if (!ok) ReportSaveError(strFileError);
     return ok != 0;
 }
+
+}  // namespace ImageIO

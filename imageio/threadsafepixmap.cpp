@@ -1,4 +1,4 @@
-#include "gui/foundation/threadsafepixmap.h"
+#include "imageio/threadsafepixmap.h"
 
 #include <QCoreApplication>
 #include <QThread>

@@ -9,7 +9,7 @@
 #include <iostream>
 #include <unistd.h>
 
-#include "gui/foundation/helper.h"
+#include "imageio/helper.h"
 #include "platform/pl_keepawake.h"
 
 namespace Helper {

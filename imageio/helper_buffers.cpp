@@ -1,10 +1,10 @@
-#include "gui/foundation/helper_buffers.h"
+#include "imageio/helper_buffers.h"
 
 #include <QImage>
 #include <cstring>
 #include <iostream>
 
-#include "gui/foundation/helper.h"
+#include "imageio/helper.h"
 
 namespace Helper {
 

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "gui/foundation/helper.h"
+#include "imageio/helper.h"
 
 namespace Helper {
 

@@ -1,4 +1,4 @@
-#include "gui/foundation/runtimestate.h"
+#include "imageio/runtimestate.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,7 +8,7 @@
 #include <iostream>
 
 #include "engine/mp_values.h"
-#include "gui/foundation/helper.h"
+#include "imageio/helper.h"
 
 namespace {
 
