@@ -20,7 +20,7 @@
 #include "document/rawmoduledata.h"
 #include "engine/chain/mp_postprocessing.h"
 #include "engine/mp_values.h"
-#include "gui/batch/exposurelabel.h"
+#include "gui/widgets/exposurelabel.h"
 #include "gui/batch/info/infodocks.h"
 #include "gui/foundation/gui_combobox.h"
 #include "gui/foundation/presetpreviewpause.h"

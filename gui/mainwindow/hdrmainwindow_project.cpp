@@ -11,7 +11,7 @@
 #include "engine/mp_buffers.h"
 #include "engine/kernels/mask/mp_presmooth.h"
 #include "engine/mp_values.h"
-#include "gui/batch/algorithmbrowser.h"
+#include "gui/widgets/algorithmbrowser.h"
 #include "gui/batch/info/infodocks.h"
 #include "gui/batch/info/smallwindows.h"
 #include "gui/foundation/hdrslider.h"

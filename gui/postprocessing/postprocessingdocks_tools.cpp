@@ -17,7 +17,7 @@
 
 #include "engine/chain/mp_postprocessing.h"
 #include "engine/mp_values.h"
-#include "gui/batch/algorithmbrowser.h"
+#include "gui/widgets/algorithmbrowser.h"
 #include "gui/foundation/dialog.h"
 #include "gui/foundation/gui_combobox.h"
 #include "gui/foundation/hdrslider.h"

@@ -4,7 +4,7 @@
 #include <QVBoxLayout>
 
 #include "engine/dispatch/mp_startup.h"
-#include "gui/batch/clicklabel.h"
+#include "gui/widgets/clicklabel.h"
 #include "gui/batch/info/infodocks.h"
 
 namespace {

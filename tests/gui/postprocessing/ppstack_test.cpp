@@ -33,7 +33,7 @@
 #include "gui/foundation/hdrslider.h"
 #include "gui/postprocessing/operatorlists.h"
 #include "gui/postprocessing/postprocessingdocks.h"
-#include "gui/batch/algorithmbrowser.h"
+#include "gui/widgets/algorithmbrowser.h"
 #include "tests/gui/postprocessing/browser_test_util.h"
 #include "gui/postprocessing/qlistwidget.h"
 #include "gui/tools/positionpicker.h"
