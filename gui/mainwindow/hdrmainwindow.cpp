@@ -54,7 +54,7 @@
 #include "gui/raw/hdrrawdevelopmentwindow.h"
 #include "gui/shortcuts/hdrshortcutwindow.h"
 #include "gui/superres/srcomparewindow.h"
-#include "gui/tools/positionpicker.h"
+#include "gui/widgets/positionpicker.h"
 #include "gui/tools/toolwindows.h"
 #include "gui/video/videodockwidget.h"
 #include "gui/views/customcursors.h"
@@ -525,6 +525,17 @@ HDRMainWindow::HDRMainWindow(int openCLErrorFlag, QString arguments, QString sys
         pickerHost.pPickMode = &_QPreviewLabel::s_iPickKind;
         pickerHost.loadCurveFile = [] { return g_MainWindow ? g_MainWindow->LoadCurveFile() : QString(); };
         pickerHost.saveCurveFile = [] { return g_MainWindow ? g_MainWindow->SaveCurveFile() : QString(); };
+        pickerHost.currentSeries = [] {
+            SPositionPickerHost::SSeries series;
+            if (const CExposureSeries* p = g_pCurrentExposureSeries) {
+                series.iWidth = p->m_iWidth;
+                series.iHeight = p->m_iHeight;
+                series.pPreview = p->m_pPreviewBuffer;
+                series.iPreviewWidth = p->m_iPreviewWidth;
+                series.iPreviewHeight = p->m_iPreviewHeight;
+            }
+            return series;
+        };
         HDRPositionPicker::SetHost(std::move(pickerHost));
     }
     GUI::Hooks::SetSliderTitleHook([](const QString& title) {

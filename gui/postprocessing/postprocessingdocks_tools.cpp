@@ -24,7 +24,7 @@
 #include "gui/foundation/modalseam.h"
 #include "gui/postprocessing/postprocessingdocks.h"
 #include "gui/postprocessing/qlistwidget.h"
-#include "gui/tools/positionpicker.h"
+#include "gui/widgets/positionpicker.h"
 #include "gui/views/geometrypainter.h"
 
 extern HDRPresetsDockWidget* g_PresetsDockWidget;

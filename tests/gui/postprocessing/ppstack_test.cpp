@@ -36,7 +36,7 @@
 #include "gui/widgets/algorithmbrowser.h"
 #include "tests/gui/postprocessing/browser_test_util.h"
 #include "gui/postprocessing/qlistwidget.h"
-#include "gui/tools/positionpicker.h"
+#include "gui/widgets/positionpicker.h"
 #include "tests/common/gui_test_util.h"
 #include "tests/common/modal_test_util.h"
 
