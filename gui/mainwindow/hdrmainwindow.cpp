@@ -57,7 +57,7 @@
 #include "gui/widgets/positionpicker.h"
 #include "gui/tools/toolwindows.h"
 #include "gui/video/videodockwidget.h"
-#include "gui/views/customcursors.h"
+#include "gui/widgets/customcursors.h"
 #include "gui/views/hdrimagepreview.h"
 #include "gui/views/previewlabel.h"
 #include "gui/views/viewwindows.h"

@@ -18,7 +18,7 @@
 #include "gui/foundation/hdrslider.h"
 #include "gui/foundation/icontheme.h"
 #include "gui/foundation/runtimestate.h"
-#include "gui/views/customcursors.h"
+#include "gui/widgets/customcursors.h"
 #include "gui/views/previewlabel.h"
 #include "gui/views/previewscrollarea.h"
 #include "gui/views/previewzoom.h"
