@@ -391,8 +391,7 @@ HDRMainWindow::HDRMainWindow(int openCLErrorFlag, QString arguments, QString sys
         host.postProcessedImage = [this](int* pW, int* pH) -> const quint16* { return GetPostProcessedImage(pW, pH); };
         host.postProcessingActive = [this] { return postProcessingAct && postProcessingAct->isChecked(); };
         host.viewGamma = [this] {
-            return m_pOptionsWindow && m_pOptionsWindow->m_pGammaViewCheckBox &&
-                   m_pOptionsWindow->m_pGammaViewCheckBox->isChecked();
+            return m_pOptionsWindow && m_pOptionsWindow->IsGammaView();
         };
         host.calcCropSize = [this](const SCropData* pData, int* pW, int* pH) { CalcCropSize(pData, pW, pH); };
         SetViewHost(host);
@@ -454,8 +453,7 @@ HDRMainWindow::HDRMainWindow(int openCLErrorFlag, QString arguments, QString sys
         d->m_AreaHost.stencilPainter = [this] { return m_pStencilPainter; };
         d->m_AreaHost.postProcessedImage = [this](int* pW, int* pH) { return GetPostProcessedImage(pW, pH); };
         d->m_AreaHost.autoUndoStencil = [this] {
-            return m_pOptionsWindow && m_pOptionsWindow->m_pAutoUndoStencilCheckBox &&
-                   m_pOptionsWindow->m_pAutoUndoStencilCheckBox->isChecked();
+            return m_pOptionsWindow && m_pOptionsWindow->IsAutoUndoStencil();
         };
         d->m_AreaHost.saveUndo = [this] { setUndo(); };
         d->m_AreaHost.countUse = [this](const char* pszKey) { CountUse(pszKey); };

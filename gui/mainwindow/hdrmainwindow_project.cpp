@@ -157,11 +157,7 @@ bool HDRMainWindow::resetProject()
     log.Stage("ResetRadar, POI, SelectivePainter");
     if (m_pHDROperatorDock) m_pHDROperatorDock->SelectDefaultPreset();
     log.Stage("m_pHDROperatorDock->ResetPreset()");
-    if (m_pHDROperatorDock) {
-        if (m_pHDROperatorDock->m_pDepthSmoothSlider) m_pHDROperatorDock->m_pDepthSmoothSlider->ResetValue();
-        if (m_pHDROperatorDock->m_pDepthErodeSlider) m_pHDROperatorDock->m_pDepthErodeSlider->ResetValue();
-        if (m_pHDROperatorDock->m_pDepthInvertButton) m_pHDROperatorDock->m_pDepthInvertButton->setChecked(false);
-    }
+    if (m_pHDROperatorDock) m_pHDROperatorDock->ResetDepthMap();
     log.Stage("Reset DepthMap");
     if (m_pExposureSeriesDock) m_pExposureSeriesDock->ResetPresetToIndex(1);
 

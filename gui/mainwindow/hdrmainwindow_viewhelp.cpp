@@ -139,8 +139,7 @@ void HDRMainWindow::rawModule()
 {
     // A shortcut reaches here without a picture too; there is nothing to develop then.
     if (!m_pExposureSeries || m_pExposureSeries->m_vecExposures.isEmpty()) return;
-    if (m_pOptionsWindow && m_pOptionsWindow->m_pAutoUndoRAWCheckBox &&
-        m_pOptionsWindow->m_pAutoUndoRAWCheckBox->isChecked()) {
+    if (m_pOptionsWindow && m_pOptionsWindow->IsAutoUndoRAW()) {
         SaveUndoLevel();
         CheckUndoDiskSpace(true);
     }

@@ -81,9 +81,7 @@ HDRImagePreview* HDRPresetsDockWidget::ImagePreview() const
 void HDRPresetsDockWidget::TogglePreviewMode()
 {
     HDRImagePreview* pPreview = ImagePreview();
-    if (pPreview && pPreview->m_pPreviewModeButton)
-        pPreview->m_pPreviewModeButton->toggle();
-    else
+    if (!pPreview || !pPreview->TogglePreviewModeButton())
         CRuntimeState::instance()->m_bPreviewMode = !PreviewSizeMode();
 }
 

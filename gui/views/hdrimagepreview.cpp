@@ -447,6 +447,19 @@ void HDRImagePreview::updateFrameColor(bool bCustom)
 
 void HDRImagePreview::HidePreviewModeButton() { SetShown(m_pPreviewModeButton, m_pPreviewModeAction, false); }
 
+bool HDRImagePreview::TogglePreviewModeButton()
+{
+    if (!m_pPreviewModeButton) return false;
+    m_pPreviewModeButton->toggle();
+    return true;
+}
+
+bool HDRImagePreview::IsPreviewModeButtonShown() const
+{
+    return m_pPreviewModeButton &&
+           (m_pPreviewModeAction ? m_pPreviewModeAction->isVisible() : !m_pPreviewModeButton->isHidden());
+}
+
 void HDRImagePreview::ShowShowLimitsButton()
 {
     SetShown(m_pShowLimitsButton, m_pShowLimitsAction, true);

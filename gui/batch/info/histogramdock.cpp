@@ -64,6 +64,11 @@ void HDRHistogramDockWidget::GetHelpText(QString& strText) { strText = tr("HDRHi
 
 QSize HDRHistogramDockWidget::HistogramSize() const { return m_pHistogramLabel->size(); }
 
+bool HDRHistogramDockWidget::IsChannelShown(int i) const
+{
+    return i >= 0 && i < 5 && m_pChannelCheckBoxes[i] && m_pChannelCheckBoxes[i]->isChecked();
+}
+
 void HDRHistogramDockWidget::SetHistogramPixmap(const QPixmap& pixmap) { m_pHistogramLabel->setPixmap(pixmap); }
 
 void HDRHistogramDockWidget::checkBoxToggled() { emit updateHistogram(); }
