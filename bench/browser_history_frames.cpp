@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "engine/dispatch/mp_startup.h"
-#include "gui/batch/algorithmbrowser.h"
+#include "gui/widgets/algorithmbrowser.h"
 #include "gui/batch/info/historyview.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include "engine/imaging/mp_toolviews.h"
 #include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
-#include "gui/tools/positionpicker.h"
+#include "gui/widgets/positionpicker.h"
 #include "gui/views/geometry.h"
 #include "gui/views/geometrypainter.h"
 

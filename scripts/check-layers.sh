@@ -85,6 +85,49 @@ if [ -n "$groups" ]; then
   bad=1
 fi
 
+# The windows: the gui/ folders include each other one way
+# only (gui/foundation none, gui/widgets only the foundation, the window
+# folders without a cycle), and the workflow layer includes no document,
+# video, window or start-up header.
+check_gui_layers() {
+  local dir from to edges="" loops
+  for dir in gui/*/; do
+    from=${dir#gui/}
+    from=${from%/}
+    while read -r to; do
+      [ -n "$to" ] && [ "$to" != "$from" ] && edges+="$from $to"$'\n'
+    done < <(sources "gui/$from" | xargs -r grep -hoE \
+               '^[[:space:]]*#[[:space:]]*include[[:space:]]*"gui/[A-Za-z0-9_]+/' 2>/dev/null |
+             sed -E 's|.*"gui/([A-Za-z0-9_]+)/|\1|' | sort -u)
+  done
+  local foundation_up widgets_up
+  foundation_up=$(printf '%s' "$edges" | awk '$1 == "foundation"')
+  if [ -n "$foundation_up" ]; then
+    echo "layer violation: gui/foundation includes a gui folder above it" >&2
+    echo "$foundation_up" >&2
+    bad=1
+  fi
+  widgets_up=$(printf '%s' "$edges" | awk '$1 == "widgets" && $2 != "foundation"')
+  if [ -n "$widgets_up" ]; then
+    echo "layer violation: gui/widgets includes a gui folder other than the foundation" >&2
+    echo "$widgets_up" >&2
+    bad=1
+  fi
+  # tsort names the folders of every cycle it meets.
+  loops=$(printf '%s' "$edges" | tsort 2>&1 >/dev/null)
+  if [ -n "$loops" ]; then
+    echo "layer violation: the gui folders include each other in a cycle" >&2
+    echo "$loops" >&2
+    bad=1
+  fi
+  if [ -d workflow ]; then
+    mapfile -t workflow < <(sources workflow)
+    check "the workflow layer includes the document, video, a window or the start-up" \
+      "(document|video|gui|app)/" "${workflow[@]}"
+  fi
+}
+check_gui_layers
+
 # Libraries from the bottom up; each may use the symbols of those before it,
 # except that the two kernel sublibraries and super-resolution do not see
 # each other.
@@ -123,5 +166,5 @@ if [ -n "$BUILD" ]; then
   done
 fi
 
-[ "$bad" = 0 ] && echo "engine layers: ok" && echo "program layers: ok"
+[ "$bad" = 0 ] && echo "engine and program layers: ok"
 exit "$bad"

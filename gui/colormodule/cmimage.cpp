@@ -24,7 +24,7 @@
 #include "gui/foundation/gui_paint.h"
 #include "gui/foundation/gui_slider.h"
 #include "gui/foundation/helper.h"
-#include "gui/views/customcursors.h"
+#include "gui/widgets/customcursors.h"
 
 namespace ColorModule {
 

@@ -907,6 +907,49 @@ void HDROperatorDockWidget::MirrorDeGhostToRAWDevelopment()
     if (g_RAWDevelopmentWindow) g_RAWDevelopmentWindow->SetDeGhostValuesFromOperatorDock();
 }
 
+float HDROperatorDockWidget::GetCompression() const
+{
+    return m_pSigmoidSlider ? m_pSigmoidSlider->GetValueRelative() : 0.0f;
+}
+
+void HDROperatorDockWidget::SetCompressionQuietly(float fValue)
+{
+    if (!m_pSigmoidSlider) return;
+    const bool bBlocked = m_pSigmoidSlider->blockSignals(true);
+    m_pSigmoidSlider->SetValueRelative(fValue);
+    m_pSigmoidSlider->blockSignals(bBlocked);
+}
+
+void HDROperatorDockWidget::ResetDepthMap()
+{
+    if (m_pDepthSmoothSlider) m_pDepthSmoothSlider->ResetValue();
+    if (m_pDepthErodeSlider) m_pDepthErodeSlider->ResetValue();
+    if (m_pDepthInvertButton) m_pDepthInvertButton->setChecked(false);
+}
+
+QStringList HDROperatorDockWidget::PresetNames() const
+{
+    QStringList names;
+    if (m_pPresetComboBox)
+        for (int i = 0; i < m_pPresetComboBox->count(); ++i) names << m_pPresetComboBox->itemText(i);
+    return names;
+}
+
+QString HDROperatorDockWidget::CurrentPresetName() const
+{
+    return m_pPresetComboBox ? m_pPresetComboBox->currentText() : QString();
+}
+
+void HDROperatorDockWidget::SelectPresetQuietly(const QString& strName)
+{
+    if (!m_pPresetComboBox) return;
+    const int i = m_pPresetComboBox->findText(strName, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (i < 0) return;
+    const QSignalBlocker block(this);
+    const QSignalBlocker blockCombo(m_pPresetComboBox);
+    m_pPresetComboBox->setCurrentIndex(i);
+}
+
 void HDROperatorDockWidget::SetDeGhostValuesFromRAWDevelopment()
 {
     const HDRRAWDevelopmentWindow* w = g_RAWDevelopmentWindow;
@@ -1244,11 +1287,8 @@ void HDROperatorDockWidget::OptimizeHDRDynamic(float fTarget)
     HDRImagePreview* pPreview = g_pImagePreview;
     if (pPreview) pPreview->StoreViewState();
     bool bToggledPreview = false;
-    if (!CRuntimeState::instance()->m_bPreviewMode.load() && AskPreviewModeForOptimization() && pPreview &&
-        pPreview->m_pPreviewModeButton) {
-        pPreview->m_pPreviewModeButton->toggle();
-        bToggledPreview = true;
-    }
+    if (!CRuntimeState::instance()->m_bPreviewMode.load() && AskPreviewModeForOptimization() && pPreview)
+        bToggledPreview = pPreview->TogglePreviewModeButton();
     float fPrevious = -1.0f;
     for (int pass = 0; pass < 10; ++pass) {
         const quint16* pPixels = HDRResult(&w, &h);
@@ -1261,8 +1301,7 @@ void HDROperatorDockWidget::OptimizeHDRDynamic(float fTarget)
         if (std::fabs(fPrevious - L) <= 0.01f) break;
         fPrevious = L;
     }
-    if (bToggledPreview && g_pImagePreview == pPreview && pPreview->m_pPreviewModeButton)
-        pPreview->m_pPreviewModeButton->toggle();
+    if (bToggledPreview && g_pImagePreview == pPreview) pPreview->TogglePreviewModeButton();
     if (pPreview && g_pImagePreview == pPreview) pPreview->RestoreViewState();
 }
 
@@ -1273,10 +1312,7 @@ void HDROperatorDockWidget::UpdateDynamicRangeLabel()
     const double r = pSeries->m_fDynamicRange;
     const HDRImagePreview* pPreview = g_pImagePreview;
     // In a tool bar the action carries the button's visibility.
-    const bool bModeButtonShown =
-        pPreview && pPreview->m_pPreviewModeButton &&
-        (pPreview->m_pPreviewModeAction ? pPreview->m_pPreviewModeAction->isVisible()
-                                        : !pPreview->m_pPreviewModeButton->isHidden());
+    const bool bModeButtonShown = pPreview && pPreview->IsPreviewModeButtonShown();
     if (CRuntimeState::instance()->m_bPreviewMode.load() && bModeButtonShown) {
         m_pDynamicRangeLabel->setText(tr("Dynamik: nur im Vollbild-Modus"));
         return;

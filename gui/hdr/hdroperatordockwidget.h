@@ -3,6 +3,7 @@
 // smoothing, de-ghosting, depth map, HDR method and HDR dynamic compression.
 #include <QListWidget>
 #include <QString>
+#include <QStringList>
 
 #include "document/project.h"
 #include "gui/foundation/basedialogs.h"
@@ -77,6 +78,16 @@ public:
     void SetPluginHostApplication(const QString& strApplication, const QString& strType);
     // Takes over the de-ghosting settings of the RAW import dialog.
     void SetDeGhostValuesFromRAWDevelopment();
+    // The compression slider's fraction (0..1); the quiet setter emits nothing.
+    float GetCompression() const;
+    void SetCompressionQuietly(float fValue);
+    // The depth map's smoothing, erosion and inversion back to their defaults.
+    void ResetDepthMap();
+    // The preset names in the dock's order, the current one, and a quiet
+    // choice by name (no signal; an unknown name changes nothing).
+    QStringList PresetNames() const;
+    QString CurrentPresetName() const;
+    void SelectPresetQuietly(const QString& strName);
     // Shows the current series' dynamic range.
     void UpdateDynamicRangeLabel();
     // Searches the compression that brings the HDR result's mean luminance

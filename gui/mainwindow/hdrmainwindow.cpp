@@ -24,7 +24,7 @@
 #include "document/exposureseries.h"
 #include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
-#include "gui/batch/algorithmbrowser.h"
+#include "gui/widgets/algorithmbrowser.h"
 #include "gui/batch/window/batchwindow.h"
 #include "gui/batch/info/benchmarkwindow.h"
 #include "gui/batch/info/historyview.h"
@@ -56,10 +56,10 @@
 #include "gui/seams/video/videoseams.h"
 #include "gui/shortcuts/hdrshortcutwindow.h"
 #include "gui/superres/srcomparewindow.h"
-#include "gui/tools/positionpicker.h"
+#include "gui/widgets/positionpicker.h"
 #include "gui/tools/toolwindows.h"
 #include "gui/video/videodockwidget.h"
-#include "gui/views/customcursors.h"
+#include "gui/widgets/customcursors.h"
 #include "gui/views/hdrimagepreview.h"
 #include "gui/views/previewlabel.h"
 #include "gui/views/viewwindows.h"
@@ -395,8 +395,7 @@ HDRMainWindow::HDRMainWindow(int openCLErrorFlag, QString arguments, QString sys
         host.postProcessedImage = [this](int* pW, int* pH) -> const quint16* { return GetPostProcessedImage(pW, pH); };
         host.postProcessingActive = [this] { return postProcessingAct && postProcessingAct->isChecked(); };
         host.viewGamma = [this] {
-            return m_pOptionsWindow && m_pOptionsWindow->m_pGammaViewCheckBox &&
-                   m_pOptionsWindow->m_pGammaViewCheckBox->isChecked();
+            return m_pOptionsWindow && m_pOptionsWindow->IsGammaView();
         };
         host.calcCropSize = [this](const SCropData* pData, int* pW, int* pH) { CalcCropSize(pData, pW, pH); };
         SetViewHost(host);
@@ -458,8 +457,7 @@ HDRMainWindow::HDRMainWindow(int openCLErrorFlag, QString arguments, QString sys
         d->m_AreaHost.stencilPainter = [this] { return m_pStencilPainter; };
         d->m_AreaHost.postProcessedImage = [this](int* pW, int* pH) { return GetPostProcessedImage(pW, pH); };
         d->m_AreaHost.autoUndoStencil = [this] {
-            return m_pOptionsWindow && m_pOptionsWindow->m_pAutoUndoStencilCheckBox &&
-                   m_pOptionsWindow->m_pAutoUndoStencilCheckBox->isChecked();
+            return m_pOptionsWindow && m_pOptionsWindow->IsAutoUndoStencil();
         };
         d->m_AreaHost.saveUndo = [this] { setUndo(); };
         d->m_AreaHost.countUse = [this](const char* pszKey) { CountUse(pszKey); };
@@ -529,6 +527,17 @@ HDRMainWindow::HDRMainWindow(int openCLErrorFlag, QString arguments, QString sys
         pickerHost.pPickMode = &_QPreviewLabel::s_iPickKind;
         pickerHost.loadCurveFile = [] { return g_MainWindow ? g_MainWindow->LoadCurveFile() : QString(); };
         pickerHost.saveCurveFile = [] { return g_MainWindow ? g_MainWindow->SaveCurveFile() : QString(); };
+        pickerHost.currentSeries = [] {
+            SPositionPickerHost::SSeries series;
+            if (const CExposureSeries* p = g_pCurrentExposureSeries) {
+                series.iWidth = p->m_iWidth;
+                series.iHeight = p->m_iHeight;
+                series.pPreview = p->m_pPreviewBuffer;
+                series.iPreviewWidth = p->m_iPreviewWidth;
+                series.iPreviewHeight = p->m_iPreviewHeight;
+            }
+            return series;
+        };
         HDRPositionPicker::SetHost(std::move(pickerHost));
     }
     GUI::Hooks::SetSliderTitleHook([](const QString& title) {

@@ -20,7 +20,7 @@
 #include "document/rawmoduledata.h"
 #include "engine/chain/mp_postprocessing.h"
 #include "engine/mp_values.h"
-#include "gui/batch/exposurelabel.h"
+#include "gui/widgets/exposurelabel.h"
 #include "gui/batch/info/infodocks.h"
 #include "gui/foundation/gui_combobox.h"
 #include "gui/foundation/presetpreviewpause.h"
@@ -98,8 +98,7 @@ bool HDRMainWindow::SetupExposureSeries()
 {
     bool bResult = true;
     if (!m_pExposureSeries) {
-        if (MP_UI_GetRAWDevelopmentActive() == 1 && m_pRAWDevelopmentWindow &&
-            m_pRAWDevelopmentWindow->m_pAlwaysShowCheckBox && m_pRAWDevelopmentWindow->m_pAlwaysShowCheckBox->isChecked())
+        if (MP_UI_GetRAWDevelopmentActive() == 1 && m_pRAWDevelopmentWindow && m_pRAWDevelopmentWindow->IsAlwaysShown())
             bResult = m_pRAWDevelopmentWindow->m_bConfirmed;
         if (m_pHDROperatorDock) m_pHDROperatorDock->SetDeGhostValuesFromRAWDevelopment();
         m_pExposureSeries = new CExposureSeries();
@@ -178,7 +177,7 @@ void HDRMainWindow::RenderHistogram(IExposure* pImage, bool bPostProcessed, int 
 {
     bool b[5] = {true, true, true, true, false};
     if (m_pHistogramDock)
-        for (int i = 0; i < 5; ++i) b[i] = m_pHistogramDock->m_pChannelCheckBoxes[i]->isChecked();
+        for (int i = 0; i < 5; ++i) b[i] = m_pHistogramDock->IsChannelShown(i);
     QPixmap large, small;
     if (pImage) {
         large = pImage->GetHistogramPixmap(iWidth, iHeight, b[0], b[1], b[2], b[3], b[4]);
@@ -728,8 +727,7 @@ bool HDRMainWindow::eventFilter(QObject* pObject, QEvent* e)
 {
     switch (e->type()) {
     case QEvent::ToolTip:
-        if (!m_pOptionsWindow || !m_pOptionsWindow->m_pToolTipsCheckBox ||
-            !m_pOptionsWindow->m_pToolTipsCheckBox->isChecked())
+        if (!m_pOptionsWindow || !m_pOptionsWindow->IsToolTipsShown())
             return true;
         break;
     case QEvent::Wheel:

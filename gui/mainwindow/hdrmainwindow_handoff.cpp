@@ -150,9 +150,7 @@ QString HDRMainWindow::ExternalProgramOrPicker()
 
 QString HDRMainWindow::ExportExtension() const
 {
-    const int iFormat = (m_pOptionsWindow && m_pOptionsWindow->m_pExportFormatComboBox)
-                            ? m_pOptionsWindow->m_pExportFormatComboBox->currentIndex()
-                            : 0;
+    const int iFormat = m_pOptionsWindow ? m_pOptionsWindow->GetExportFormat() : 0;
     if (iFormat == 0) return QStringLiteral(".tif");
     if (iFormat == 1) return QStringLiteral(".jpg");
     return QStringLiteral(".tiff");
@@ -173,8 +171,7 @@ void HDRMainWindow::sendResultImageTo()
         program = ExternalProgramOrPicker();
         if (program.isEmpty()) return;
     }
-    const bool bOriginalPath = m_pOptionsWindow->m_pExportOriginalPathCheckBox &&
-                               m_pOptionsWindow->m_pExportOriginalPathCheckBox->isChecked();
+    const bool bOriginalPath = m_pOptionsWindow->IsExportOriginalPath();
     saveResultImageAndSendTo(program, bOriginalPath, ExportExtension());
 }
 
@@ -237,8 +234,7 @@ void HDRMainWindow::sendResultImageToKelvara()
         std::cout << "sendResultImageToKelvara: not an executable file: " << program.toStdString() << std::endl;
         return;
     }
-    const bool bOriginalPath = m_pOptionsWindow && m_pOptionsWindow->m_pExportOriginalPathCheckBox &&
-                               m_pOptionsWindow->m_pExportOriginalPathCheckBox->isChecked();
+    const bool bOriginalPath = m_pOptionsWindow && m_pOptionsWindow->IsExportOriginalPath();
     saveResultImageAndSendTo(program, bOriginalPath, ExportExtension());
 }
 
@@ -443,8 +439,7 @@ void HDRMainWindow::createExposureSeries(QString strPath)
                                   QStringLiteral(";;TIFF 16-Bit (*.tiff)"));
     if (strPath.isEmpty()) return;
 
-    HDRSlider* pCompression = m_pHDROperatorDock ? m_pHDROperatorDock->m_pSigmoidSlider : nullptr;
-    const float fCompression = pCompression ? pCompression->GetValueRelative() : 0.0f;
+    const float fCompression = m_pHDROperatorDock ? m_pHDROperatorDock->GetCompression() : 0.0f;
     QStringList files;
     bool bFailed = false;
     {
@@ -469,11 +464,7 @@ void HDRMainWindow::createExposureSeries(QString strPath)
         for (int i = 0; i < n && !bFailed; ++i) {
             const float t = float(i) / float(n - 1);
             const QString name = SeriesFileName(strPath, i + 1);
-            if (pCompression) {
-                const bool bBlocked = pCompression->blockSignals(true);
-                pCompression->SetValueRelative(t);
-                pCompression->blockSignals(bBlocked);
-            }
+            if (m_pHDROperatorDock) m_pHDROperatorDock->SetCompressionQuietly(t);
             if (bGamma) {
                 const float g = (1.0f - std::sqrt(t)) * range.fGammaFirst + std::sqrt(t) * range.fGammaLast;
                 MP_Log("Creating Gamma: %f \r\n", double(g));
@@ -512,11 +503,7 @@ void HDRMainWindow::createExposureSeries(QString strPath)
         }
         SendProgressValue(kSeriesStep, 1.0f);
     }
-    if (pCompression) {
-        const bool bBlocked = pCompression->blockSignals(true);
-        pCompression->SetValueRelative(fCompression);
-        pCompression->blockSignals(bBlocked);
-    }
+    if (m_pHDROperatorDock) m_pHDROperatorDock->SetCompressionQuietly(fCompression);
     if (bFailed) return;
 
     HDRMessageBox box(this, QMessageBox::Question, tr("Automatisch öffnen"),

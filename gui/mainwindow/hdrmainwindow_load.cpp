@@ -18,7 +18,7 @@
 #include "engine/mp_log.h"
 #include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
-#include "gui/batch/algorithmbrowser.h"
+#include "gui/widgets/algorithmbrowser.h"
 #include "gui/batch/window/batchwindow.h"
 #include "gui/batch/info/infodocks.h"
 #include "gui/foundation/basedialogs.h"

@@ -193,8 +193,7 @@ void HDRMainWindow::InterpretReceivedMessage(QString& strMessage, bool bStartup)
     MP_UI_SetAskDiscardWork(0);
 
     if (!strMessage.isEmpty()) {
-        const bool bAutoRaw = m_pOptionsWindow && m_pOptionsWindow->m_pAutoRawDevOnImportCheckBox &&
-                              m_pOptionsWindow->m_pAutoRawDevOnImportCheckBox->isChecked();
+        const bool bAutoRaw = m_pOptionsWindow && m_pOptionsWindow->IsAutoRawDevOnImport();
         bool bGroupsTouched = false;
         if (!bAutoRaw) SaveGroupStates(m_pRAWDevelopmentWindow);
 

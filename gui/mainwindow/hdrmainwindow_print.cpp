@@ -24,7 +24,7 @@
 #include "engine/mp_progress.h"
 #include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
-#include "gui/batch/algorithmbrowser.h"
+#include "gui/widgets/algorithmbrowser.h"
 #include "gui/batch/window/batchwindow.h"
 #include "gui/foundation/basedialogs.h"
 #include "gui/foundation/modalseam.h"

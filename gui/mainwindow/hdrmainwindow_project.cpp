@@ -11,7 +11,7 @@
 #include "engine/mp_buffers.h"
 #include "engine/kernels/mask/mp_presmooth.h"
 #include "engine/mp_values.h"
-#include "gui/batch/algorithmbrowser.h"
+#include "gui/widgets/algorithmbrowser.h"
 #include "gui/batch/info/infodocks.h"
 #include "gui/batch/info/smallwindows.h"
 #include "gui/foundation/hdrslider.h"
@@ -157,11 +157,7 @@ bool HDRMainWindow::resetProject()
     log.Stage("ResetRadar, POI, SelectivePainter");
     if (m_pHDROperatorDock) m_pHDROperatorDock->SelectDefaultPreset();
     log.Stage("m_pHDROperatorDock->ResetPreset()");
-    if (m_pHDROperatorDock) {
-        if (m_pHDROperatorDock->m_pDepthSmoothSlider) m_pHDROperatorDock->m_pDepthSmoothSlider->ResetValue();
-        if (m_pHDROperatorDock->m_pDepthErodeSlider) m_pHDROperatorDock->m_pDepthErodeSlider->ResetValue();
-        if (m_pHDROperatorDock->m_pDepthInvertButton) m_pHDROperatorDock->m_pDepthInvertButton->setChecked(false);
-    }
+    if (m_pHDROperatorDock) m_pHDROperatorDock->ResetDepthMap();
     log.Stage("Reset DepthMap");
     if (m_pExposureSeriesDock) m_pExposureSeriesDock->ResetPresetToIndex(1);
 

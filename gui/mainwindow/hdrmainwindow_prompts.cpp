@@ -65,8 +65,7 @@ int HDRMainWindow::GetProgressDelay()
 
 int HDRMainWindow::AskDiscardCurrentWork(int)
 {
-    const bool bAsk = m_pOptionsWindow && m_pOptionsWindow->m_pAutoSafeBoxCheckBox &&
-                      m_pOptionsWindow->m_pAutoSafeBoxCheckBox->isChecked();
+    const bool bAsk = m_pOptionsWindow && m_pOptionsWindow->IsAutoSafeBox();
     if (m_bExampleProject || !bAsk) return 0;
 
     QMessageBox box;

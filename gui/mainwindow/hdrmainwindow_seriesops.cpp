@@ -55,8 +55,7 @@ void HDRMainWindow::RunAutomaticDeGhosting(bool bRecalculate)
         HDRProgressThread progress(1, 0);
         m_pExposureSeries->ClearMWMaps();
         float fStrength = 0.5f;
-        if (m_pRAWDevelopmentWindow && m_pRAWDevelopmentWindow->m_pDeGhostSlider)
-            fStrength = m_pRAWDevelopmentWindow->m_pDeGhostSlider->GetValueRelative();
+        if (m_pRAWDevelopmentWindow) fStrength = m_pRAWDevelopmentWindow->GetDeGhostStrength();
         m_pExposureSeries->AutoDeGhost(fStrength);
     }
     if (bRecalculate) operatorUpdatedForced();

@@ -6,7 +6,7 @@
 
 #include <iostream>
 
-#include "gui/batch/algorithmbrowser.h"
+#include "gui/widgets/algorithmbrowser.h"
 #include "gui/foundation/shortcutsettings.h"
 #include "gui/mainwindow/hdrmainwindow.h"
 #include "gui/raw/crawmodule.h"

@@ -406,14 +406,10 @@ QString HDRMainWindow::StackFrames(int iFrameKind, QStringList frames)
     };
     setWeights(1.0f / 3.0f, 1.0f / 3.0f, 1.0f / 3.0f);
     auto relaxed = [](float v) { return v < 0.5f ? v * 0.6f + 0.2f : v; };
-    const float radius =
-        relaxed(raw && raw->m_pAlignmentSearchRadiusSlider ? raw->m_pAlignmentSearchRadiusSlider->GetValueRelative()
-                                                           : 0.5f);
-    const float accuracy =
-        relaxed(raw && raw->m_pAlignmentAccuracySlider ? raw->m_pAlignmentAccuracySlider->GetValueRelative() : 0.5f);
+    const float radius = relaxed(raw ? raw->GetAlignmentSearchRadius() : 0.5f);
+    const float accuracy = relaxed(raw ? raw->GetAlignmentAccuracy() : 0.5f);
     const int quality = raw ? raw->GetAlignmentQuality() : 1;
-    const int interpolation =
-        raw && raw->m_pAlignmentReduceArtifactsComboBox ? raw->m_pAlignmentReduceArtifactsComboBox->currentIndex() : 0;
+    const int interpolation = raw ? raw->GetAlignmentInterpolation() : 0;
     MP_AlignSettings(quality);
     MP_UI_CalcZoomTable(interpolation);
     const int32_t oldLog = MP_UI_GetLogOutput();
@@ -485,7 +481,7 @@ QString HDRMainWindow::StackFrames(int iFrameKind, QStringList frames)
     FreePtr<uint16_t> scratch;
     float reference = 0.0f;
     int group = 0;
-    const bool bPrvLum = raw && raw->m_pRAWjpgprvlumCheckBox && raw->m_pRAWjpgprvlumCheckBox->isChecked();
+    const bool bPrvLum = raw && raw->IsPreviewLuminanceUsed();
     auto reExpose = [&](uint16_t* buffer, float from, float to) {
         Params p{};
         p.p[0][0] = from;

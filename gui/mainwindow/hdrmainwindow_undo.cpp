@@ -300,14 +300,12 @@ void HDRMainWindow::clearUndo()
 void HDRMainWindow::CheckUndoDiskSpace(bool bAsk)
 {
     if (!m_pTimelineDock) return;
-    const double S = (m_pOptionsWindow && m_pOptionsWindow->m_pUndoSafetySpinBox)
-                         ? m_pOptionsWindow->m_pUndoSafetySpinBox->value()
-                         : 0.0;
+    const double S = m_pOptionsWindow ? m_pOptionsWindow->GetUndoSafety() : 0.0;
     const int M = m_pOptionsWindow ? m_pOptionsWindow->GetMaxUndoLevels() : 1;
     const int n = m_pTimelineDock->GetNumberOfPointsToRemove(M, S);
     if (n <= 0) return;
     const bool bConfirm =
-        m_pOptionsWindow && m_pOptionsWindow->m_pAutoSafeBoxCheckBox && m_pOptionsWindow->m_pAutoSafeBoxCheckBox->isChecked();
+        m_pOptionsWindow && m_pOptionsWindow->IsAutoSafeBox();
     if (bAsk && bConfirm) {
         HDRMessageBox box(this, QMessageBox::Question, tr("Undo-Speicherplatz"),
                           tr("Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. Wollen Sie die "

@@ -115,8 +115,7 @@ void HDRMainWindow::loadVideo(QString strPath, bool bAsk)
     }
     if (strPath.isEmpty()) return;
 
-    const bool bResetSettings = m_pOptionsWindow && m_pOptionsWindow->m_pVideoSettingsResetCheckBox &&
-                                m_pOptionsWindow->m_pVideoSettingsResetCheckBox->isChecked();
+    const bool bResetSettings = m_pOptionsWindow && m_pOptionsWindow->IsVideoSettingsReset();
     if (m_pVideoDock) m_pVideoDock->Reset(bResetSettings);
 
     QString frame;

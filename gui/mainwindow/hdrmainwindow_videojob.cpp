@@ -198,8 +198,7 @@ void HDRMainWindow::ProcessVideo(QString strPath)
     const QSize dst = m_pVideoDock->m_DstDesc.m_iResolution;
     std::cout << "RESOLUTION: " << dst.width() << "/" << dst.height() << std::endl;
 
-    const bool bInfoBoxes = m_pOptionsWindow && m_pOptionsWindow->m_pAutoInfoBoxCheckBox &&
-                            m_pOptionsWindow->m_pAutoInfoBoxCheckBox->isChecked();
+    const bool bInfoBoxes = m_pOptionsWindow && m_pOptionsWindow->IsAutoInfoBox();
     if (!g_bVideoMemoryInfoShown && bInfoBoxes && qint64(dst.width()) * dst.height() > 8294400) {
         g_bVideoMemoryInfoShown = true;
         HDRMessageBox box(this, QMessageBox::Warning, tr("Speicher Information"),

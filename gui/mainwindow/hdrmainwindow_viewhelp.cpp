@@ -14,7 +14,7 @@
 #include "engine/mp_log.h"
 #include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
-#include "gui/batch/algorithmbrowser.h"
+#include "gui/widgets/algorithmbrowser.h"
 #include "gui/batch/info/benchmarkwindow.h"
 #include "gui/batch/info/infodocks.h"
 #include "gui/batch/info/smallwindows.h"
@@ -139,8 +139,7 @@ void HDRMainWindow::rawModule()
 {
     // A shortcut reaches here without a picture too; there is nothing to develop then.
     if (!m_pExposureSeries || m_pExposureSeries->m_vecExposures.isEmpty()) return;
-    if (m_pOptionsWindow && m_pOptionsWindow->m_pAutoUndoRAWCheckBox &&
-        m_pOptionsWindow->m_pAutoUndoRAWCheckBox->isChecked()) {
+    if (m_pOptionsWindow && m_pOptionsWindow->IsAutoUndoRAW()) {
         SaveUndoLevel();
         CheckUndoDiskSpace(true);
     }

@@ -55,6 +55,22 @@ public:
     static QString CleanExportName(const QString& strName);
 
     int GetMaxUndoLevels() const;
+
+    // What other windows read of the options. A control that is not built
+    // reads as unchecked, the first entry or the given fallback.
+    bool IsAutoSafeBox() const;
+    bool IsAutoInfoBox() const;
+    bool IsAutoUndoRAW() const;
+    bool IsAutoUndoStencil() const;
+    bool IsAutoRawDevOnImport() const;
+    bool IsToolTipsShown() const;
+    bool IsGammaView() const;
+    bool IsExportOriginalPath() const;
+    bool IsVideoSettingsReset() const;
+    bool IsVideoTimelineReduced() const;
+    int GetExportFormat() const;
+    double GetUndoSafety() const;
+    double GetGamma(double fFallback) const;
     void SelectCurrentLanguage();
 
     // Hands the weights of the three sliders to the engine (normalised

@@ -242,6 +242,33 @@ int HDROptionsWindow::GetMaxUndoLevels() const
     return (i >= 0 && i < 6) ? kLevels[i] : 1;
 }
 
+namespace {
+bool Checked(const QCheckBox* p) { return p && p->isChecked(); }
+}  // namespace
+
+bool HDROptionsWindow::IsAutoSafeBox() const { return Checked(m_pAutoSafeBoxCheckBox); }
+bool HDROptionsWindow::IsAutoInfoBox() const { return Checked(m_pAutoInfoBoxCheckBox); }
+bool HDROptionsWindow::IsAutoUndoRAW() const { return Checked(m_pAutoUndoRAWCheckBox); }
+bool HDROptionsWindow::IsAutoUndoStencil() const { return Checked(m_pAutoUndoStencilCheckBox); }
+bool HDROptionsWindow::IsAutoRawDevOnImport() const { return Checked(m_pAutoRawDevOnImportCheckBox); }
+bool HDROptionsWindow::IsToolTipsShown() const { return Checked(m_pToolTipsCheckBox); }
+bool HDROptionsWindow::IsGammaView() const { return Checked(m_pGammaViewCheckBox); }
+bool HDROptionsWindow::IsExportOriginalPath() const { return Checked(m_pExportOriginalPathCheckBox); }
+bool HDROptionsWindow::IsVideoSettingsReset() const { return Checked(m_pVideoSettingsResetCheckBox); }
+bool HDROptionsWindow::IsVideoTimelineReduced() const { return Checked(m_pVideoTimelineReducedCheckBox); }
+
+int HDROptionsWindow::GetExportFormat() const
+{
+    return m_pExportFormatComboBox ? m_pExportFormatComboBox->currentIndex() : 0;
+}
+
+double HDROptionsWindow::GetUndoSafety() const { return m_pUndoSafetySpinBox ? m_pUndoSafetySpinBox->value() : 0.0; }
+
+double HDROptionsWindow::GetGamma(double fFallback) const
+{
+    return m_pGammaSpinBox ? m_pGammaSpinBox->value() : fFallback;
+}
+
 void HDROptionsWindow::SelectCurrentLanguage()
 {
     const QString strLocale = CRuntimeState::instance()->m_strLocale;

@@ -17,7 +17,7 @@
 #include "gui/foundation/icontheme.h"
 #include "gui/postprocessing/postprocessingdocks.h"
 #include "gui/postprocessing/qlistwidget.h"
-#include "gui/tools/positionpicker.h"
+#include "gui/widgets/positionpicker.h"
 #include "gui/tools/toolwindows.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "engine/mp_values.h"
-#include "gui/batch/clicklabel.h"
+#include "gui/widgets/clicklabel.h"
 #include "gui/foundation/gui_combobox.h"
 #include "gui/foundation/hdrslider.h"
 #include "gui/postprocessing/postprocessingdocks.h"

@@ -21,7 +21,7 @@
 #include "gui/postprocessing/operatorlists.h"
 #include "gui/postprocessing/postprocessingdocks.h"
 #include "gui/postprocessing/qlistwidget.h"
-#include "gui/tools/positionpicker.h"
+#include "gui/widgets/positionpicker.h"
 
 namespace {
 using Dock = HDRPostProcessingDockWidget;

@@ -17,14 +17,14 @@
 
 #include "engine/chain/mp_postprocessing.h"
 #include "engine/mp_values.h"
-#include "gui/batch/algorithmbrowser.h"
+#include "gui/widgets/algorithmbrowser.h"
 #include "gui/foundation/dialog.h"
 #include "gui/foundation/gui_combobox.h"
 #include "gui/foundation/hdrslider.h"
 #include "gui/foundation/modalseam.h"
 #include "gui/postprocessing/postprocessingdocks.h"
 #include "gui/postprocessing/qlistwidget.h"
-#include "gui/tools/positionpicker.h"
+#include "gui/widgets/positionpicker.h"
 #include "gui/views/geometrypainter.h"
 
 extern HDRPresetsDockWidget* g_PresetsDockWidget;

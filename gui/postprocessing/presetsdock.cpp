@@ -17,7 +17,7 @@
 #include "document/exposureseries.h"
 #include "engine/chain/mp_postprocessing.h"
 #include "engine/mp_values.h"
-#include "gui/batch/exposurelabel.h"
+#include "gui/widgets/exposurelabel.h"
 #include "gui/foundation/hdrmainwindowbase.h"
 #include "gui/foundation/plainsettings.h"
 #include "gui/foundation/presetpreviewpause.h"

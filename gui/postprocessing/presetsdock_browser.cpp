@@ -17,8 +17,8 @@
 #include "engine/chain/mp_postprocessing.h"
 #include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
-#include "gui/batch/algorithmbrowser.h"
-#include "gui/batch/exposurelabel.h"
+#include "gui/widgets/algorithmbrowser.h"
+#include "gui/widgets/exposurelabel.h"
 #include "gui/foundation/hdrmainwindowbase.h"
 #include "gui/foundation/modalseam.h"
 #include "gui/foundation/runtimestate.h"
@@ -81,9 +81,7 @@ HDRImagePreview* HDRPresetsDockWidget::ImagePreview() const
 void HDRPresetsDockWidget::TogglePreviewMode()
 {
     HDRImagePreview* pPreview = ImagePreview();
-    if (pPreview && pPreview->m_pPreviewModeButton)
-        pPreview->m_pPreviewModeButton->toggle();
-    else
+    if (!pPreview || !pPreview->TogglePreviewModeButton())
         CRuntimeState::instance()->m_bPreviewMode = !PreviewSizeMode();
 }
 

@@ -8,7 +8,7 @@
 #include "engine/chain/mp_postprocessing.h"
 #include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
-#include "gui/batch/exposurelabel.h"
+#include "gui/widgets/exposurelabel.h"
 #include "gui/foundation/icontheme.h"
 #include "gui/postprocessing/presetsdock.h"
 

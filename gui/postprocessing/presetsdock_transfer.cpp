@@ -7,7 +7,7 @@
 #include "document/docservices.h"
 #include "engine/chain/mp_postprocessing.h"
 #include "engine/dispatch/mp_startup.h"
-#include "gui/batch/exposurelabel.h"
+#include "gui/widgets/exposurelabel.h"
 #include "gui/foundation/hdrmainwindowbase.h"
 #include "gui/foundation/modalseam.h"
 #include "gui/options/hdroptionswindow.h"

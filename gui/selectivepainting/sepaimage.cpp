@@ -21,7 +21,7 @@
 #include "gui/selectivepainting/sepacontainer.h"
 #include "gui/selectivepainting/sepaowner.h"
 #include "gui/selectivepainting/sepapainter.h"
-#include "gui/views/customcursors.h"
+#include "gui/widgets/customcursors.h"
 
 namespace {
 

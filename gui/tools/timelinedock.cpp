@@ -26,7 +26,7 @@
 #include "engine/mp_progress.h"
 #include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
-#include "gui/batch/exposurelabel.h"
+#include "gui/widgets/exposurelabel.h"
 #include "gui/foundation/basedialogs.h"
 #include "gui/foundation/hdrmainwindowbase.h"
 #include "gui/foundation/icontheme.h"

@@ -36,8 +36,7 @@ void Log(const QString& s) { std::cout << s.toStdString() << std::endl; }
 
 bool ReducedTimeline()
 {
-    return g_OptionsWindow && g_OptionsWindow->m_pVideoTimelineReducedCheckBox &&
-           g_OptionsWindow->m_pVideoTimelineReducedCheckBox->isChecked();
+    return g_OptionsWindow && g_OptionsWindow->IsVideoTimelineReduced();
 }
 
 void HideToolTip()

@@ -10,7 +10,7 @@
 #include "engine/imaging/mp_toolviews.h"
 #include "gui/foundation/helper.h"
 #include "gui/foundation/threadsafepixmap.h"
-#include "gui/tools/positionpicker.h"
+#include "gui/widgets/positionpicker.h"
 #include "gui/views/geometrypainter.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include "gui/foundation/gui_slider.h"
 #include "gui/foundation/helper.h"
 #include "gui/foundation/icontheme.h"
-#include "gui/tools/positionpicker.h"
+#include "gui/widgets/positionpicker.h"
 #include "gui/views/geometry.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include "gui/foundation/hdrslider.h"
 #include "gui/foundation/icontheme.h"
 #include "gui/foundation/runtimestate.h"
-#include "gui/views/customcursors.h"
+#include "gui/widgets/customcursors.h"
 #include "gui/views/previewlabel.h"
 #include "gui/views/previewscrollarea.h"
 #include "gui/views/previewzoom.h"
@@ -446,6 +446,19 @@ void HDRImagePreview::updateFrameColor(bool bCustom)
 }
 
 void HDRImagePreview::HidePreviewModeButton() { SetShown(m_pPreviewModeButton, m_pPreviewModeAction, false); }
+
+bool HDRImagePreview::TogglePreviewModeButton()
+{
+    if (!m_pPreviewModeButton) return false;
+    m_pPreviewModeButton->toggle();
+    return true;
+}
+
+bool HDRImagePreview::IsPreviewModeButtonShown() const
+{
+    return m_pPreviewModeButton &&
+           (m_pPreviewModeAction ? m_pPreviewModeAction->isVisible() : !m_pPreviewModeButton->isHidden());
+}
 
 void HDRImagePreview::ShowShowLimitsButton()
 {

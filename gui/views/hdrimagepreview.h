@@ -69,6 +69,10 @@ public:
     void HideShowLimitsButton();
     void ShowShowLimitsButton();
     void HidePreviewModeButton();
+    // Clicks the preview-mode switch as the user would; false when there is none.
+    bool TogglePreviewModeButton();
+    // Whether the preview-mode switch is shown (in a tool bar its action says).
+    bool IsPreviewModeButtonShown() const;
     void ResetButtons();
     void UpdatePreviewModeIcon();
     // Whether the preview shows the histogram instead of the picture; a

@@ -4,7 +4,7 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 
-#include "gui/views/customcursors.h"
+#include "gui/widgets/customcursors.h"
 
 _QScrollArea::_QScrollArea(QWidget* pParent) : QScrollArea(pParent) {}
 

@@ -14,7 +14,7 @@
 #include "engine/mp_log.h"
 #include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
-#include "gui/batch/exposurelabel.h"
+#include "gui/widgets/exposurelabel.h"
 #include "gui/batch/info/infodocks.h"
 #include "gui/foundation/gui_combobox.h"
 #include "gui/foundation/hdrmainwindowbase.h"

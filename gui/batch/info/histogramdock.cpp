@@ -4,7 +4,7 @@
 #include <QVBoxLayout>
 
 #include "engine/dispatch/mp_startup.h"
-#include "gui/batch/clicklabel.h"
+#include "gui/widgets/clicklabel.h"
 #include "gui/batch/info/infodocks.h"
 
 namespace {
@@ -63,6 +63,11 @@ HDRHistogramDockWidget::~HDRHistogramDockWidget() = default;
 void HDRHistogramDockWidget::GetHelpText(QString& strText) { strText = tr("HDRHistogramDockWidget Infotext"); }
 
 QSize HDRHistogramDockWidget::HistogramSize() const { return m_pHistogramLabel->size(); }
+
+bool HDRHistogramDockWidget::IsChannelShown(int i) const
+{
+    return i >= 0 && i < 5 && m_pChannelCheckBoxes[i] && m_pChannelCheckBoxes[i]->isChecked();
+}
 
 void HDRHistogramDockWidget::SetHistogramPixmap(const QPixmap& pixmap) { m_pHistogramLabel->setPixmap(pixmap); }
 

@@ -177,6 +177,8 @@ public:
     // Size of the picture, the size histograms are drawn at.
     QSize HistogramSize() const;
     void SetHistogramPixmap(const QPixmap& pixmap);
+    // Whether switch i (0..4, order below) is on.
+    bool IsChannelShown(int i) const;
 
     // Switches in order: "Luminanz", "R", "G", "B", "kumulativ".
     QCheckBox* m_pChannelCheckBoxes[5] = {};

@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "document/exposureseries.h"
-#include "gui/batch/exposurelabel.h"
+#include "gui/widgets/exposurelabel.h"
 
 class CPostProcessing;
 class HDRBatchExposureWidget;

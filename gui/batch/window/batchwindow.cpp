@@ -186,9 +186,7 @@ HDRBatchWindow::HDRBatchWindow(QWidget* pParent, HDROperatorDockWidget* pOperato
     if (k) m_pHDRPresetComboBox->setFixedHeight(32);
     m_pHDRPresetComboBox->setMaxVisibleItems(15);
     m_pHDRPresetComboBox->setToolTip(ToolTip(tr("Batch HDR Preset")));
-    if (m_pOperatorDock && m_pOperatorDock->m_pPresetComboBox)
-        for (int i = 0; i < m_pOperatorDock->m_pPresetComboBox->count(); ++i)
-            m_pHDRPresetComboBox->addItem(m_pOperatorDock->m_pPresetComboBox->itemText(i));
+    if (m_pOperatorDock) m_pHDRPresetComboBox->addItems(m_pOperatorDock->PresetNames());
     pRow->addWidget(m_pHDRPresetComboBox);
     m_pPPPresetLabel = new QLabel(tr("PP Voreinstellung Brivex:"), this);
     m_pPPPresetLabel->setFixedWidth(55);
@@ -528,17 +526,11 @@ void HDRBatchWindow::defaultClicked()
     m_pTargetLineEdit->setText(QString());
     m_pFormatComboBox->setCurrentIndex(ReadBatchSaveFormat());
 
-    if (m_pOperatorDock && m_pOperatorDock->m_pPresetComboBox) {
-        QComboBox* pDockCombo = m_pOperatorDock->m_pPresetComboBox;
-        const int own = m_pHDRPresetComboBox->findText(pDockCombo->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (m_pOperatorDock) {
+        const int own = m_pHDRPresetComboBox->findText(m_pOperatorDock->CurrentPresetName(),
+                                                       Qt::MatchExactly | Qt::MatchCaseSensitive);
         if (own >= 0) m_pHDRPresetComboBox->setCurrentIndex(own);
-        const int dock = pDockCombo->findText(m_pHDRPresetComboBox->currentText(),
-                                              Qt::MatchExactly | Qt::MatchCaseSensitive);
-        if (dock >= 0) {
-            const QSignalBlocker block(m_pOperatorDock);
-            const QSignalBlocker blockCombo(pDockCombo);
-            pDockCombo->setCurrentIndex(dock);
-        }
+        m_pOperatorDock->SelectPresetQuietly(m_pHDRPresetComboBox->currentText());
     }
 
     int position = 0;
@@ -572,16 +564,7 @@ void HDRBatchWindow::defaultClicked()
 void HDRBatchWindow::operatorSelected(int)
 {
     const QMutexLocker lock(&m_Mutex);
-    if (m_pOperatorDock && m_pOperatorDock->m_pPresetComboBox) {
-        QComboBox* pDockCombo = m_pOperatorDock->m_pPresetComboBox;
-        const int dock = pDockCombo->findText(m_pHDRPresetComboBox->currentText(),
-                                              Qt::MatchExactly | Qt::MatchCaseSensitive);
-        if (dock >= 0) {
-            const QSignalBlocker block(m_pOperatorDock);
-            const QSignalBlocker blockCombo(pDockCombo);
-            pDockCombo->setCurrentIndex(dock);
-        }
-    }
+    if (m_pOperatorDock) m_pOperatorDock->SelectPresetQuietly(m_pHDRPresetComboBox->currentText());
     StartPreviews(-1, -1, true);
 }
 

@@ -234,9 +234,7 @@ void HDRBatchWindow::StartBatch()
     input.m_strExtension = m_pFormatComboBox->currentData().toString();
     input.m_strTargetFolder = m_pTargetLineEdit->text();
     input.m_bHDR32 = m_bHDR32Mode;
-    input.m_fGamma = (g_OptionsWindow && g_OptionsWindow->m_pGammaSpinBox)
-                         ? float(g_OptionsWindow->m_pGammaSpinBox->value())
-                         : MP_UI_GetGamma();
+    input.m_fGamma = g_OptionsWindow ? float(g_OptionsWindow->GetGamma(double(MP_UI_GetGamma()))) : MP_UI_GetGamma();
     input.saveResult = m_Host.saveBatchResult;
     input.saveHDR32Result = m_Host.saveHDR32Result;
 

@@ -550,6 +550,33 @@ int HDRRAWDevelopmentWindow::GetAlignmentQuality() const
     return 1;
 }
 
+float HDRRAWDevelopmentWindow::GetAlignmentSearchRadius() const
+{
+    return m_pAlignmentSearchRadiusSlider ? m_pAlignmentSearchRadiusSlider->GetValueRelative() : 0.5f;
+}
+
+float HDRRAWDevelopmentWindow::GetAlignmentAccuracy() const
+{
+    return m_pAlignmentAccuracySlider ? m_pAlignmentAccuracySlider->GetValueRelative() : 0.5f;
+}
+
+int HDRRAWDevelopmentWindow::GetAlignmentInterpolation() const
+{
+    return m_pAlignmentReduceArtifactsComboBox ? m_pAlignmentReduceArtifactsComboBox->currentIndex() : 0;
+}
+
+bool HDRRAWDevelopmentWindow::IsPreviewLuminanceUsed() const
+{
+    return m_pRAWjpgprvlumCheckBox && m_pRAWjpgprvlumCheckBox->isChecked();
+}
+
+float HDRRAWDevelopmentWindow::GetDeGhostStrength() const
+{
+    return m_pDeGhostSlider ? m_pDeGhostSlider->GetValueRelative() : 0.5f;
+}
+
+bool HDRRAWDevelopmentWindow::IsAlwaysShown() const { return m_pAlwaysShowCheckBox && m_pAlwaysShowCheckBox->isChecked(); }
+
 // -------------------------------------------------------------- group states
 
 QGroupBox* HDRRAWDevelopmentWindow::Groups(int i) const

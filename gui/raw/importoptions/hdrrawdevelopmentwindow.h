@@ -80,6 +80,14 @@ public:
     int GetDenoiseQuality() const;
     // 4..0 for buttons 5..1; 1 when none is checked.
     int GetAlignmentQuality() const;
+    // What other windows read of the import choices. A control that is not
+    // built reads as the slider middle (0.5), the first entry or unchecked.
+    float GetAlignmentSearchRadius() const;
+    float GetAlignmentAccuracy() const;
+    int GetAlignmentInterpolation() const;
+    bool IsPreviewLuminanceUsed() const;
+    float GetDeGhostStrength() const;
+    bool IsAlwaysShown() const;
 
     // The checked states of the seven option groups, kept around imports
     // that must not run the group-gated steps. Nothing else is touched.

@@ -16,7 +16,7 @@
 #include "gui/raw/module/rawmoduleareas.h"
 #include "gui/raw/module/rawmodulecontrols.h"
 #include "gui/raw/module/rawmodulecustomcontrols.h"
-#include "gui/views/customcursors.h"
+#include "gui/widgets/customcursors.h"
 
 namespace {
 

@@ -31,7 +31,7 @@
 #include "gui/foundation/progressthread.h"
 #include "gui/mainwindow/hdrmainwindow.h"
 #include "gui/shortcuts/hdrshortcutwindow.h"
-#include "gui/views/customcursors.h"
+#include "gui/widgets/customcursors.h"
 #include "gui/views/hdrimagepreview.h"
 #include "tests/common/gui_test_util.h"
 #include "tests/common/modal_test_util.h"

@@ -31,7 +31,7 @@
 #include "document/exposureseries.h"
 #include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
-#include "gui/batch/algorithmbrowser.h"
+#include "gui/widgets/algorithmbrowser.h"
 #include "gui/batch/window/batchwindow.h"
 #include "gui/foundation/basedialogs.h"
 #include "gui/foundation/gui_combobox.h"

@@ -30,10 +30,11 @@
 #include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
 #include "gui/batch/info/infodocks.h"
-#include "gui/batch/exposurelabel.h"
+#include "gui/widgets/exposurelabel.h"
 #include "gui/foundation/gui_combobox.h"
 #include "gui/foundation/helper.h"
 #include "gui/foundation/hdrslider.h"
+#include "gui/foundation/gui_slider.h"
 #include "gui/foundation/progressthread.h"
 #include "gui/foundation/runtimestate.h"
 #include "gui/hdr/hdroperatordockwidget.h"
@@ -46,6 +47,7 @@
 #include "gui/superres/srcomparewindow.h"
 #include "gui/views/hdrimagepreview.h"
 #include "gui/views/viewwindows.h"
+#include "gui/widgets/positionpicker.h"
 #include "tests/common/gui_test_util.h"
 #include "tests/common/modal_test_util.h"
 
@@ -393,6 +395,33 @@ TEST_F(WindowHooksTest, ChoosingAnEnlargementGivesTheResultTheSourceResolution)
     ASSERT_GT(presets->count(), 2);
     Quiet([&] { presets->setCurrentIndex(2); });
     EXPECT_EQ(master->GetOutputDpi(), 300);
+}
+
+// ---- the shared widgets ----------------------------------------------------------------
+
+TEST_F(WindowHooksTest, PositionPickersFollowTheOpenedPhoto)
+{
+    HDRPositionPicker picker(HDRPositionPicker::eModePosition, "Position", nullptr);
+    picker.UpdateDisplay();
+    const QImage plain = picker.m_pPickerLabel->pixmap().toImage();
+    ASSERT_FALSE(plain.isNull());
+
+    OpenPhoto(400, 200);
+    ASSERT_EQ(W()->m_pExposureSeries->m_iWidth, 400);
+    ASSERT_EQ(W()->m_pExposureSeries->m_iHeight, 200);
+    picker.UpdateSize();
+    picker.UpdateDisplay();
+    // The position reaches the photo's edges, the picture takes its landscape
+    // shape and shows the photo behind the marker.
+    EXPECT_EQ(picker.m_apSpinBoxes[0]->maximum(), 400);
+    EXPECT_EQ(picker.m_apSpinBoxes[1]->maximum(), 200);
+    EXPECT_LT(picker.m_pPickerLabel->height(), picker.m_pPickerLabel->width());
+    const QImage shown = picker.m_pPickerLabel->pixmap().toImage();
+    ASSERT_EQ(shown.size(), picker.m_pPickerLabel->size());
+    int differing = 0;
+    for (int y = 0; y < shown.height(); y += 8)
+        for (int x = 0; x < shown.width(); x += 8) differing += shown.pixel(x, y) != plain.pixel(x, y);
+    EXPECT_GT(differing, 300);
 }
 
 }  // namespace

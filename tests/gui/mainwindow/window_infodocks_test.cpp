@@ -13,7 +13,7 @@
 
 #include "document/exposureseries.h"
 #include "engine/dispatch/mp_startup.h"
-#include "gui/batch/clicklabel.h"
+#include "gui/widgets/clicklabel.h"
 #include "gui/batch/info/infodocks.h"
 #include "gui/foundation/hdrslider.h"
 #include "gui/foundation/helper.h"

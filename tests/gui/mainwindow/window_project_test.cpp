@@ -35,7 +35,7 @@
 #include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
 #include "gui/raw/crawmodule.h"
-#include "gui/batch/exposurelabel.h"
+#include "gui/widgets/exposurelabel.h"
 #include "gui/foundation/gui_slider.h"
 #include "gui/foundation/gui_combobox.h"
 #include "gui/foundation/helper.h"

@@ -28,7 +28,7 @@
 #include "engine/chain/pp_host.h"
 #include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
-#include "gui/batch/algorithmbrowser.h"
+#include "gui/widgets/algorithmbrowser.h"
 #include "tests/gui/postprocessing/browser_test_util.h"
 #include "gui/foundation/collapsible.h"
 #include "gui/foundation/gui_combobox.h"

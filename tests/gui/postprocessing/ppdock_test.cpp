@@ -37,7 +37,7 @@
 #include "gui/postprocessing/operatorlists.h"
 #include "gui/postprocessing/postprocessingdocks.h"
 #include "gui/postprocessing/qlistwidget.h"
-#include "gui/tools/positionpicker.h"
+#include "gui/widgets/positionpicker.h"
 #include "tests/common/gui_test_util.h"
 
 namespace {

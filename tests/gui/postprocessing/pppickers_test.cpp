@@ -15,7 +15,7 @@
 #include "engine/dispatch/mp_startup.h"
 #include "gui/foundation/hdrslider.h"
 #include "gui/postprocessing/postprocessingdocks.h"
-#include "gui/tools/positionpicker.h"
+#include "gui/widgets/positionpicker.h"
 #include "tests/common/gui_test_util.h"
 
 namespace {

@@ -33,10 +33,10 @@
 #include "gui/foundation/hdrslider.h"
 #include "gui/postprocessing/operatorlists.h"
 #include "gui/postprocessing/postprocessingdocks.h"
-#include "gui/batch/algorithmbrowser.h"
+#include "gui/widgets/algorithmbrowser.h"
 #include "tests/gui/postprocessing/browser_test_util.h"
 #include "gui/postprocessing/qlistwidget.h"
-#include "gui/tools/positionpicker.h"
+#include "gui/widgets/positionpicker.h"
 #include "tests/common/gui_test_util.h"
 #include "tests/common/modal_test_util.h"
 

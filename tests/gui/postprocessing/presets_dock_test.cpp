@@ -16,7 +16,7 @@
 #include "document/exposureseries.h"
 #include "engine/chain/mp_postprocessing.h"
 #include "engine/dispatch/mp_startup.h"
-#include "gui/batch/exposurelabel.h"
+#include "gui/widgets/exposurelabel.h"
 #include "gui/foundation/helper.h"
 #include "gui/postprocessing/presetsdock.h"
 #include "tests/common/gui_test_util.h"

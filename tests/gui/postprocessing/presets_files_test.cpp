@@ -13,7 +13,7 @@
 
 #include "engine/chain/mp_postprocessing.h"
 #include "engine/dispatch/mp_startup.h"
-#include "gui/batch/exposurelabel.h"
+#include "gui/widgets/exposurelabel.h"
 #include "gui/foundation/hdrmainwindowbase.h"
 #include "gui/foundation/helper.h"
 #include "gui/postprocessing/presetsdock.h"

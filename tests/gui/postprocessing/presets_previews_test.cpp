@@ -18,7 +18,7 @@
 #include "document/exposureseries.h"
 #include "engine/chain/mp_postprocessing.h"
 #include "engine/dispatch/mp_startup.h"
-#include "gui/batch/exposurelabel.h"
+#include "gui/widgets/exposurelabel.h"
 #include "gui/foundation/basedialogs.h"
 #include "gui/foundation/modalseam.h"
 #include "gui/postprocessing/presetsdock.h"

@@ -25,8 +25,8 @@
 
 #include "document/exposure.h"
 #include "document/exposureseries.h"
-#include "gui/batch/algorithmbrowser.h"
-#include "gui/batch/exposurelabel.h"
+#include "gui/widgets/algorithmbrowser.h"
+#include "gui/widgets/exposurelabel.h"
 #include "gui/foundation/hdrslider.h"
 #include "gui/foundation/modalseam.h"
 #include "gui/mainwindow/hdrmainwindow.h"

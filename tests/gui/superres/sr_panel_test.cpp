@@ -13,7 +13,7 @@
 #include <memory>
 
 #include "engine/dispatch/mp_startup.h"
-#include "gui/batch/clicklabel.h"
+#include "gui/widgets/clicklabel.h"
 #include "gui/foundation/gui_combobox.h"
 #include "gui/foundation/gui_slider.h"
 #include "gui/foundation/hdrslider.h"

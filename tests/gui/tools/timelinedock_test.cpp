@@ -20,7 +20,7 @@
 
 #include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
-#include "gui/batch/exposurelabel.h"
+#include "gui/widgets/exposurelabel.h"
 #include "gui/foundation/modalseam.h"
 #include "gui/foundation/windowhooks.h"
 #include "tests/common/modal_test_util.h"

@@ -13,7 +13,7 @@
 
 #include "engine/mp_values.h"
 #include "gui/foundation/gui_slider.h"
-#include "gui/tools/positionpicker.h"
+#include "gui/widgets/positionpicker.h"
 #include "gui/views/geometry.h"
 #include "gui/views/geometrypainter.h"
 #include "tests/common/gui_test_util.h"

@@ -19,7 +19,7 @@
 #include "engine/mp_values.h"
 #include "gui/foundation/hdrslider.h"
 #include "gui/foundation/runtimestate.h"
-#include "gui/views/customcursors.h"
+#include "gui/widgets/customcursors.h"
 #include "gui/views/hdrimagepreview.h"
 #include "gui/views/previewlabel.h"
 #include "gui/views/previewscrollarea.h"

@@ -16,7 +16,7 @@
 #include "document/exposure.h"
 #include "document/exposureseries.h"
 #include "engine/dispatch/mp_startup.h"
-#include "gui/batch/exposurelabel.h"
+#include "gui/widgets/exposurelabel.h"
 #include "gui/batch/info/infodocks.h"
 #include "gui/foundation/gui_combobox.h"
 #include "gui/foundation/hdrslider.h"

@@ -11,7 +11,7 @@
 #include <QTextBrowser>
 
 #include "engine/dispatch/mp_startup.h"
-#include "gui/batch/clicklabel.h"
+#include "gui/widgets/clicklabel.h"
 #include "gui/batch/info/infodocks.h"
 #include "tests/common/gui_test_util.h"
 

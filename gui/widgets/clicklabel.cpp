@@ -1,4 +1,4 @@
-#include "gui/batch/clicklabel.h"
+#include "gui/widgets/clicklabel.h"
 
 #include <QMouseEvent>
 

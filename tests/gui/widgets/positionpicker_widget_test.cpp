@@ -32,7 +32,7 @@
 #include "gui/foundation/gui_combobox.h"
 #include "gui/foundation/gui_slider.h"
 #include "gui/foundation/helper.h"
-#include "gui/tools/positionpicker.h"
+#include "gui/widgets/positionpicker.h"
 
 namespace {
 
@@ -90,6 +90,18 @@ protected:
         host.pPickMode = &m_iPickMode;
         host.loadCurveFile = [this] { return m_strDialogPath; };
         host.saveCurveFile = [this] { return m_strDialogPath; };
+        // The open series, as the main window hands it over.
+        host.currentSeries = [] {
+            SPositionPickerHost::SSeries series;
+            if (const CExposureSeries* p = g_pCurrentExposureSeries) {
+                series.iWidth = p->m_iWidth;
+                series.iHeight = p->m_iHeight;
+                series.pPreview = p->m_pPreviewBuffer;
+                series.iPreviewWidth = p->m_iPreviewWidth;
+                series.iPreviewHeight = p->m_iPreviewHeight;
+            }
+            return series;
+        };
         HDRPositionPicker::SetHost(std::move(host));
     }
     void TearDown() override

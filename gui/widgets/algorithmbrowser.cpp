@@ -1,6 +1,6 @@
 // The variant browser: an animated grid of tiles drawn frame by frame into
 // the engine's scratch buffer.
-#include "gui/batch/algorithmbrowser.h"
+#include "gui/widgets/algorithmbrowser.h"
 
 #include <QCursor>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "gui/tools/positionpicker.h"
+#include "gui/widgets/positionpicker.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -23,7 +23,6 @@
 #include <new>
 #include <vector>
 
-#include "document/exposureseries.h"
 #include "engine/imaging/mp_colorwheel.h"
 #include "engine/imaging/mp_picker.h"
 #include "engine/dispatch/mp_startup.h"
@@ -107,6 +106,12 @@ SPositionPickerHost& HostRef()
 }
 
 int s_iOwnPickMode = -1;
+
+SPositionPickerHost::SSeries CurrentSeries()
+{
+    const SPositionPickerHost& host = HostRef();
+    return host.currentSeries ? host.currentSeries() : SPositionPickerHost::SSeries{};
+}
 
 bool LargeScreen() { return MP_UI_GetScreenWidth() >= 3840; }
 
@@ -706,13 +711,13 @@ void HDRPositionPicker::UpdateDisplay()
         return;
     int iSrcW = 0, iSrcH = 0;
     const quint16* pSrc = nullptr;
-    const CExposureSeries* pSeries = g_pCurrentExposureSeries;
-    if (m_iMode >= eModePosition && m_iMode <= eModeCurve && pSeries && pSeries->m_pPreviewBuffer &&
-        pSeries->m_iPreviewWidth > 0 && pSeries->m_iPreviewHeight > 0)
+    const SPositionPickerHost::SSeries series = CurrentSeries();
+    if (m_iMode >= eModePosition && m_iMode <= eModeCurve && series.pPreview && series.iPreviewWidth > 0 &&
+        series.iPreviewHeight > 0)
     {
-        iSrcW = pSeries->m_iPreviewWidth;
-        iSrcH = pSeries->m_iPreviewHeight;
-        pSrc = pSeries->m_pPreviewBuffer;
+        iSrcW = series.iPreviewWidth;
+        iSrcH = series.iPreviewHeight;
+        pSrc = series.pPreview;
     }
     std::vector<quint32> argb;
     try
@@ -737,20 +742,20 @@ void HDRPositionPicker::UpdateDisplay()
 void HDRPositionPicker::UpdateSize()
 {
     // Without a series (or with an empty one) there is no size to follow.
-    const CExposureSeries* pSeries = g_pCurrentExposureSeries;
-    if (!pSeries || pSeries->m_iWidth <= 0 || pSeries->m_iHeight <= 0)
+    const SPositionPickerHost::SSeries series = CurrentSeries();
+    if (series.iWidth <= 0 || series.iHeight <= 0)
         return;
     if (m_iMode == eModePosition && m_apSpinBoxes[0] && m_apSpinBoxes[1])
     {
         const QSignalBlocker bx(m_apSpinBoxes[0]);
         const QSignalBlocker by(m_apSpinBoxes[1]);
-        m_apSpinBoxes[0]->setMaximum(pSeries->m_iWidth);
-        m_apSpinBoxes[1]->setMaximum(pSeries->m_iHeight);
+        m_apSpinBoxes[0]->setMaximum(series.iWidth);
+        m_apSpinBoxes[1]->setMaximum(series.iHeight);
     }
     if (!m_pPickerLabel)
         return;
     const float L = float(PickerScale() + 233);
-    const int h = int(float(pSeries->m_iHeight) / float(pSeries->m_iWidth) * L);
+    const int h = int(float(series.iHeight) / float(series.iWidth) * L);
     m_pPickerLabel->setFixedHeight(int(std::clamp(float(h), 0.75f * L, L)));
 }
 

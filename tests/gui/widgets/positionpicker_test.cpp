@@ -1,4 +1,4 @@
-#include "gui/tools/positionpicker.h"
+#include "gui/widgets/positionpicker.h"
 
 #include <QComboBox>
 #include <QSignalSpy>

@@ -9,7 +9,7 @@
 #include <QTest>
 #include <vector>
 
-#include "gui/batch/algorithmbrowser.h"
+#include "gui/widgets/algorithmbrowser.h"
 #include "tests/common/gui_test_util.h"
 #include "tests/common/modal_test_util.h"
 

@@ -1,4 +1,4 @@
-#include "gui/views/customcursors.h"
+#include "gui/widgets/customcursors.h"
 
 #include <QCoreApplication>
 #include <QPixmap>

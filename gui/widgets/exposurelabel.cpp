@@ -1,4 +1,4 @@
-#include "gui/batch/exposurelabel.h"
+#include "gui/widgets/exposurelabel.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -13,7 +13,7 @@
 
 #include <vector>
 
-#include "gui/batch/algorithmbrowser.h"
+#include "gui/widgets/algorithmbrowser.h"
 #include "gui/foundation/shortcutsettings.h"
 #include "tests/common/gui_test_util.h"
 #include "tests/common/modal_test_util.h"

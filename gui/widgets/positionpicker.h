@@ -55,6 +55,17 @@ struct SPositionPickerHost
     // Open and save dialogs for curve files; an empty path means cancelled.
     std::function<QString()> loadCurveFile;
     std::function<QString()> saveCurveFile;
+    // The open series as the picker shows it: its size and its preview
+    // (RGB48). Zero sizes and no preview while none is open.
+    struct SSeries
+    {
+        int iWidth = 0;
+        int iHeight = 0;
+        const quint16* pPreview = nullptr;
+        int iPreviewWidth = 0;
+        int iPreviewHeight = 0;
+    };
+    std::function<SSeries()> currentSeries;
 };
 
 class HDRPositionPicker : public QWidget, public IGlobalStateReceiver

@@ -8,7 +8,7 @@
 #include <QTest>
 
 #include "engine/mp_values.h"
-#include "gui/batch/exposurelabel.h"
+#include "gui/widgets/exposurelabel.h"
 
 namespace {
 
@@ -87,6 +87,8 @@ TEST(ExposureLabel, DoubleClickRunsThePressTwice)
     QTest::mouseDClick(&preview, Qt::LeftButton);
     EXPECT_EQ(own.count(), 1);
     EXPECT_EQ(base.count(), 1);
+    // QTest's double click leaves the button down; later tests move the mouse.
+    QTest::mouseRelease(&preview, Qt::LeftButton);
 }
 
 TEST(ExposureLabel, SheetsAndSizes)
@@ -144,6 +146,8 @@ TEST(ExposureLabel, PreviewReportsItsOwnDoubleClickBeforeThePressHandling)
     QObject::connect(&preview, &HDRExposureLabel::doubleClicked, [&] { order << "double"; });
     QTest::mouseDClick(&preview, Qt::LeftButton);
     EXPECT_EQ(order, QStringList({"own", "clicked", "double"}));
+    // QTest's double click leaves the button down; later tests move the mouse.
+    QTest::mouseRelease(&preview, Qt::LeftButton);
 }
 
 }  // namespace
