@@ -1,6 +1,8 @@
 #include "imageio/helper_buffers.h"
 
 #include <QImage>
+#include <QPainter>
+#include <algorithm>
 #include <cstring>
 #include <iostream>
 
@@ -103,5 +105,23 @@ template class CImageBuffer<unsigned short, 3>;
 template class CImageBuffer<unsigned short, 1>;
 template class CImageBuffer<unsigned int, 1>;
 template class CImageBuffer<unsigned char, 3>;
+
+
+bool PaintCheckerboard(QImage& image, int n, const QColor& cBackground, const QColor& cSquare)
+{
+    if (image.isNull() || n < 1 || !cBackground.isValid() || !cSquare.isValid()) return false;
+    QPainter p(&image);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.fillRect(image.rect(), cBackground);
+    const int w = image.width(), h = image.height();
+    const float s = std::max(float(std::max(w, h)) / float(n), 16.0f);
+    for (int i = 0; i < n; ++i)
+        for (int j = (i % 2 == 0) ? 1 : 0; j < n; j += 2) {
+            const float x = j * s, y = i * s;
+            if (!(x < w) || !(y < h)) continue;
+            p.fillRect(QRectF(x, y, s + (j == n - 1 ? 1.0f : 0.0f), s + (i == n - 1 ? 1.0f : 0.0f)), cSquare);
+        }
+    return true;
+}
 
 }  // namespace Helper
