@@ -9767,20 +9767,12 @@
         <translation>Menü</translation>
     </message>
     <message>
-        <source>SRCompareWindow</source>
-        <translation>Vergleichsfenster</translation>
+        <source>Category [Other]</source>
+        <translation>Bildansicht</translation>
     </message>
     <message>
         <source>Category [SRCompareWindow]</source>
         <translation>Vergleichsfenster</translation>
-    </message>
-    <message>
-        <source>[SRCompareWindow]toggleZoom</source>
-        <translation>Lupe ein/aus</translation>
-    </message>
-    <message>
-        <source>Category [Other]</source>
-        <translation>Bildansicht</translation>
     </message>
     <message>
         <source>Ctrl</source>
@@ -9885,6 +9877,10 @@
     <message>
         <source>Right</source>
         <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>SRCompareWindow</source>
+        <translation>Vergleichsfenster</translation>
     </message>
     <message>
         <source>Schließen</source>
@@ -10065,6 +10061,10 @@
     <message>
         <source>[Other]zoomOut</source>
         <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>[SRCompareWindow]toggleZoom</source>
+        <translation>Lupe ein/aus</translation>
     </message>
     <message>
         <source>im Browser öffnen</source>
@@ -11535,10 +11535,6 @@
     <message>
         <source>Super-Resolution berechnen</source>
         <translation>Super-Resolution wird berechnet</translation>
-    </message>
-    <message>
-        <source>Systemtexturen werden geladen...</source>
-        <translation>Systemtexturen werden geladen...</translation>
     </message>
     <message>
         <source>Textur erzeugen</source>

@@ -9767,20 +9767,12 @@
         <translation>Menu</translation>
     </message>
     <message>
-        <source>SRCompareWindow</source>
-        <translation>Compare window</translation>
+        <source>Category [Other]</source>
+        <translation>Image view</translation>
     </message>
     <message>
         <source>Category [SRCompareWindow]</source>
         <translation>Compare window</translation>
-    </message>
-    <message>
-        <source>[SRCompareWindow]toggleZoom</source>
-        <translation>Magnifier on/off</translation>
-    </message>
-    <message>
-        <source>Category [Other]</source>
-        <translation>Image view</translation>
     </message>
     <message>
         <source>Ctrl</source>
@@ -9885,6 +9877,10 @@
     <message>
         <source>Right</source>
         <translation>Right</translation>
+    </message>
+    <message>
+        <source>SRCompareWindow</source>
+        <translation>Compare window</translation>
     </message>
     <message>
         <source>Schließen</source>
@@ -10065,6 +10061,10 @@
     <message>
         <source>[Other]zoomOut</source>
         <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>[SRCompareWindow]toggleZoom</source>
+        <translation>Magnifier on/off</translation>
     </message>
     <message>
         <source>im Browser öffnen</source>
@@ -11535,10 +11535,6 @@
     <message>
         <source>Super-Resolution berechnen</source>
         <translation>Calculating super-resolution</translation>
-    </message>
-    <message>
-        <source>Systemtexturen werden geladen...</source>
-        <translation>Loading system textures...</translation>
     </message>
     <message>
         <source>Textur erzeugen</source>

@@ -9767,20 +9767,12 @@
         <translation>Menu</translation>
     </message>
     <message>
-        <source>SRCompareWindow</source>
-        <translation>Fenêtre de comparaison</translation>
+        <source>Category [Other]</source>
+        <translation>Vue de l'image</translation>
     </message>
     <message>
         <source>Category [SRCompareWindow]</source>
         <translation>Fenêtre de comparaison</translation>
-    </message>
-    <message>
-        <source>[SRCompareWindow]toggleZoom</source>
-        <translation>Loupe activée/désactivée</translation>
-    </message>
-    <message>
-        <source>Category [Other]</source>
-        <translation>Vue de l'image</translation>
     </message>
     <message>
         <source>Ctrl</source>
@@ -9885,6 +9877,10 @@
     <message>
         <source>Right</source>
         <translation>Droite</translation>
+    </message>
+    <message>
+        <source>SRCompareWindow</source>
+        <translation>Fenêtre de comparaison</translation>
     </message>
     <message>
         <source>Schließen</source>
@@ -10065,6 +10061,10 @@
     <message>
         <source>[Other]zoomOut</source>
         <translation>Zoom arrière</translation>
+    </message>
+    <message>
+        <source>[SRCompareWindow]toggleZoom</source>
+        <translation>Loupe activée/désactivée</translation>
     </message>
     <message>
         <source>im Browser öffnen</source>
@@ -11535,10 +11535,6 @@
     <message>
         <source>Super-Resolution berechnen</source>
         <translation>Calcul de la super-résolution</translation>
-    </message>
-    <message>
-        <source>Systemtexturen werden geladen...</source>
-        <translation>Chargement des textures système...</translation>
     </message>
     <message>
         <source>Textur erzeugen</source>
