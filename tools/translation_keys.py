@@ -116,6 +116,11 @@ SKIP_LITERAL = re.compile(r"^(?:[0-9a-fA-F]{6}$|0x[0-9a-fA-F]+$|[#:./]|\s*$|[\w.
                           r"|m_\w+$|[a-z]{2}_[A-Z]{2}$|\d{4}_\w+$)|[{;]|stop:|%[-\d.]*[dfsu]|\n$")
 
 
+# Wrappers declared in a header and called from other files:
+# (name, index of the key argument) -> context.
+SHARED_WRAPPERS = {("SendExposureText", 2): "IExposure"}
+
+
 def code_keys(file_contexts):
     keys = set()
     # Object names in tables are no texts.
@@ -138,6 +143,7 @@ def code_keys(file_contexts):
         resolved = {}
         # (name, argument index) -> context, or None for the class around the call
         funcs = {(name, 0): ctx for name, ctx in wrappers.items()}
+        funcs.update(SHARED_WRAPPERS)
         funcs[("tr", 0)] = None
         for _ in range(3):
             for (name, index), ctx in list(funcs.items()):
