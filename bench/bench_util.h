@@ -5,13 +5,38 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
+#include <string>
 #include <thread>
 #include <vector>
 
 namespace bench {
+
+// Middle value of the runs (the mean of the two middle ones for an even count);
+// 0 when there are none.
+inline double median(std::vector<double> v)
+{
+    if (v.empty()) return 0.0;
+    std::sort(v.begin(), v.end());
+    return v.size() % 2 ? v[v.size() / 2] : 0.5 * (v[v.size() / 2 - 1] + v[v.size() / 2]);
+}
+
+// The machine's load averages as /proc/loadavg gives them ("?" when unreadable).
+inline std::string loadAverage()
+{
+    char buf[128] = {0};
+    if (std::FILE* f = std::fopen("/proc/loadavg", "r")) {
+        if (!std::fgets(buf, sizeof(buf), f)) buf[0] = 0;
+        std::fclose(f);
+    }
+    std::string s = buf;
+    while (!s.empty() && s.back() == '\n') s.pop_back();
+    return s.empty() ? "?" : s;
+}
 
 inline double msSince(std::chrono::steady_clock::time_point t0)
 {

@@ -30,6 +30,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_util.h"
 #include "app/startup.h"
 #include "gui/foundation/modalseam.h"
 #include "gui/mainwindow/hdrmainwindow.h"
@@ -159,25 +160,6 @@ SRun RunOnce(const std::string& self, const std::string& photo)
     return r;
 }
 
-double Median(std::vector<double> v)
-{
-    if (v.empty()) return -1.0;
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-std::string Load()
-{
-    char buf[128] = {0};
-    if (FILE* f = std::fopen("/proc/loadavg", "r")) {
-        if (!std::fgets(buf, sizeof(buf), f)) buf[0] = 0;
-        std::fclose(f);
-    }
-    std::string s = buf;
-    while (!s.empty() && s.back() == '\n') s.pop_back();
-    return s;
-}
-
 int RunParent(int argc, char** argv)
 {
     int repetitions = 7;
@@ -209,7 +191,7 @@ int RunParent(int argc, char** argv)
     }
     const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
     std::printf("photo 2560 x 1600 (4.1 MP); %d interleaved runs after one warm-up of each\n", repetitions);
-    std::printf("load before: %s\n", Load().c_str());
+    std::printf("load before: %s\n", bench::loadAverage().c_str());
 
     // The first start in a fresh home writes its settings; not timed.
     RunOnce(self, "");
@@ -227,14 +209,14 @@ int RunParent(int argc, char** argv)
         shown.push_back(b.shownMs);
         textures.push_back(b.texturesMs);
     }
-    std::printf("load after:  %s\n", Load().c_str());
+    std::printf("load after:  %s\n", bench::loadAverage().c_str());
     std::error_code ec;
     std::filesystem::remove_all(home, ec);
     if (peer.empty()) {
         std::printf("no run ended well (%d failed)\n", failures);
         return 1;
     }
-    const double p = Median(peer), s = Median(shown), t = Median(textures);
+    const double p = bench::median(peer), s = bench::median(shown), t = bench::median(textures);
     std::printf("start without photo, window painted  %8.0f ms (peer)\n", p);
     std::printf("first photo on screen                %8.0f ms  ratio to peer %.2f\n", s, s / p);
     std::printf("all system textures loaded           %8.0f ms  ratio to peer %.2f\n", t, t / p);

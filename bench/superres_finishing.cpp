@@ -12,6 +12,7 @@
 #include <map>
 #include <vector>
 
+#include "bench/bench_util.h"
 #include "engine/dispatch/mp_startup.h"
 #include "engine/imaging/mp_freeimage.h"
 #include "engine/mp_params.h"
@@ -130,28 +131,16 @@ BENCHMARK(BM_Finishing)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
-double median(std::vector<double> v)
-{
-    if (v.empty()) return -1.0;
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
-    double load = 0.0;
-    if (std::FILE* f = std::fopen("/proc/loadavg", "r")) {
-        if (std::fscanf(f, "%lf", &load) != 1) load = 0.0;
-        std::fclose(f);
-    }
-    std::printf("\n%d x %d, one thread, CPU ms per call (median); load %.1f\n", W, H, load);
+    std::printf("\n%d x %d, one thread, CPU ms per call (median); load %s\n", W, H, bench::loadAverage().c_str());
     const char* names[2] = {"overdrive", "de-blur"};
     for (int s = 0; s < 2; ++s) {
-        const double plain = median(g_ms[{s, false}]), avx2 = median(g_ms[{s, true}]);
+        const double plain = bench::median(g_ms[{s, false}]), avx2 = bench::median(g_ms[{s, true}]);
         if (plain > 0.0 && avx2 > 0.0)
             std::printf("%-10s SSE2 %8.1f  AVX2 %8.1f  SSE2 / AVX2 %.2f\n", names[s], plain, avx2, plain / avx2);
     }

@@ -9,6 +9,7 @@
 //   BRIVEX_BENCH_FRAMES  frames of the clip (250)
 //   BRIVEX_BENCH_ROUNDS  alternating rounds (3)
 // Before any Qt header: the engine header has a member named like a Qt macro.
+#include "bench/bench_util.h"
 #include "engine/superres/sr_patchmem.h"
 
 #include <QApplication>
@@ -61,23 +62,9 @@ bool RunFFmpeg(const QStringList& args)
     return p.waitForFinished(-1) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
-std::string Load()
-{
-    QFile f(QStringLiteral("/proc/loadavg"));
-    if (!f.open(QIODevice::ReadOnly)) return "?";
-    return f.readAll().trimmed().toStdString();
-}
-
 double Seconds(std::chrono::steady_clock::time_point t0)
 {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-}
-
-double Median(std::vector<double> v)
-{
-    if (v.empty()) return 0.0;
-    std::sort(v.begin(), v.end());
-    return v.size() % 2 ? v[v.size() / 2] : 0.5 * (v[v.size() / 2 - 1] + v[v.size() / 2]);
 }
 
 // The zoom's defaults x2 on every frame, as a video sequence.
@@ -197,7 +184,7 @@ int main(int argc, char** argv)
 
     std::printf("video job %dx%d -> %dx%d, %d frames, %d engine threads\n", kW, kH, 2 * kW, 2 * kH, frames,
                 MP_UI_GetThreadCount());
-    std::printf("load before: %s\n", Load().c_str());
+    std::printf("load before: %s\n", bench::loadAverage().c_str());
     std::fflush(stdout);
     std::vector<double> library, program, peer;
     for (int r = 0; r < rounds; ++r) {
@@ -235,8 +222,8 @@ int main(int argc, char** argv)
                     program.back(), peer.back());
         std::fflush(stdout);
     }
-    std::printf("load after: %s\n", Load().c_str());
-    const double l = Median(library), a = Median(program), b = Median(peer);
+    std::printf("load after: %s\n", bench::loadAverage().c_str());
+    const double l = bench::median(library), a = bench::median(program), b = bench::median(peer);
     std::printf("median: library %.2f fps, window %.2f fps, ffmpeg lanczos %.2f fps; ffmpeg / library %.2f, "
                 "ffmpeg / window %.2f\n",
                 l, a, b, l > 0 ? b / l : 0.0, a > 0 ? b / a : 0.0);
