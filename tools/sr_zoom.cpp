@@ -47,10 +47,19 @@ struct FreeSamples {
 };
 using Samples = std::unique_ptr<uint16_t[], FreeSamples>;
 
+// The working buffer, on huge pages and not zeroed (see load).
+uint16_t* allocateSamples(size_t bytes, void*)
+{
+    auto* p = static_cast<uint16_t*>(std::malloc(bytes));
+    if (p) platform::AdviseHugePages(p, bytes);
+    return p;
+}
+
 // The picture as RGB48, rows top-down; null when it cannot be read whole
 // (the reason goes to `why`). The block is neither zeroed nor touched before
-// the threaded conversion writes every sample: zeroing it first faulted in
-// its pages one by one on one thread, on huge pages they are a few dozen.
+// the reader or the threaded conversion writes every sample: zeroing it first
+// faulted in its pages one by one on one thread, on huge pages they are a few
+// dozen.
 Samples load(const char* path, int32_t& w, int32_t& h, std::string& why)
 {
     FREE_IMAGE_FORMAT fif = FreeImage_GetFileType(path, 0);
@@ -59,8 +68,21 @@ Samples load(const char* path, int32_t& w, int32_t& h, std::string& why)
         why = "not an image file";
         return {};
     }
-    // The program's own check: size against memory, damage.
     MP_LoadReport report;
+    if (fif == FIF_TIFF) {
+        // A plain 16-bit RGB TIFF (the usual intermediate) goes straight into
+        // the working buffer; anything else, or anything off, the general way.
+        uint16_t* samples = nullptr;
+        const MP_LoadStatus status = MP_ReadPlainTIFFRGB48(path, allocateSamples, nullptr, &samples, &w, &h, &report);
+        Samples img(samples);
+        if (status == MP_LOAD_OK) return img;
+        if (status == MP_LOAD_OUT_OF_MEMORY) throw std::bad_alloc();
+        if (status == MP_LOAD_TOO_LARGE) {
+            why = MP_LoadReportText(report);
+            return {};
+        }
+    }
+    // The program's own check: size against memory, damage.
     FIBITMAP* bmp = MP_FI_Load(fif, path, 0, &report);
     if (report.status != MP_LOAD_OK) {
         why = MP_LoadReportText(report);
@@ -70,13 +92,11 @@ Samples load(const char* path, int32_t& w, int32_t& h, std::string& why)
     if (!bmp) return {};
     w = int32_t(FreeImage_GetWidth(bmp));
     h = int32_t(FreeImage_GetHeight(bmp));
-    const size_t bytes = size_t(w) * size_t(h) * 3 * sizeof(uint16_t);
-    Samples img(static_cast<uint16_t*>(std::malloc(bytes)));
+    Samples img(allocateSamples(size_t(w) * size_t(h) * 3 * sizeof(uint16_t), nullptr));
     if (!img) {
         FreeImage_Unload(bmp);
         throw std::bad_alloc();
     }
-    platform::AdviseHugePages(img.get(), bytes);
     const int32_t pitch = int32_t(FreeImage_GetPitch(bmp));
     int32_t r = MP_INVALIDPARAMETER;
     switch (FreeImage_GetImageType(bmp)) {

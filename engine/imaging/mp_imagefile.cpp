@@ -677,6 +677,79 @@ FIBITMAP* MP_FI_Load(FREE_IMAGE_FORMAT fif, const char* path, int flags, MP_Load
     return dib;
 }
 
+MP_LoadStatus MP_ReadPlainTIFFRGB48(const char* path, MP_SampleAllocator allocate, void* user, uint16_t** image,
+                                    int32_t* width, int32_t* height, MP_LoadReport* report)
+{
+    MP_LoadReport local;
+    MP_LoadReport& r = report ? *report : local;
+    r = MP_LoadReport();
+    if (!path || !allocate || !image || !width || !height) return r.status;
+    *image = nullptr;
+    // libtiff's complaints stay here: any of them sends the file the general way.
+    std::string message;
+    TIFFOpenOptions* options = TIFFOpenOptionsAlloc();
+    if (!options) return r.status;
+    TIFFOpenOptionsSetErrorHandlerExtR(options, tiffError, &message);
+    TIFFOpenOptionsSetWarningHandlerExtR(options, tiffWarning, nullptr);
+    TIFF* tif = TIFFOpenExt(path, "rm", options);
+    TIFFOpenOptionsFree(options);
+    if (!tif) return r.status;
+    const auto close = [&](MP_LoadStatus status) {
+        TIFFClose(tif);
+        r.status = status;
+        return status;
+    };
+    uint32_t w = 0, h = 0;
+    uint16_t bits = 0, spp = 0, planar = PLANARCONFIG_CONTIG, photometric = 0, format = SAMPLEFORMAT_UINT;
+    uint16_t orientation = ORIENTATION_TOPLEFT, extraCount = 0;
+    uint16_t* extra = nullptr;
+    TIFFGetField(tif, TIFFTAG_SAMPLEFORMAT, &format);
+    TIFFGetField(tif, TIFFTAG_ORIENTATION, &orientation);
+    TIFFGetField(tif, TIFFTAG_PLANARCONFIG, &planar);
+    TIFFGetField(tif, TIFFTAG_EXTRASAMPLES, &extraCount, &extra);
+    if (!TIFFGetField(tif, TIFFTAG_IMAGEWIDTH, &w) || !TIFFGetField(tif, TIFFTAG_IMAGELENGTH, &h) ||
+        !TIFFGetField(tif, TIFFTAG_BITSPERSAMPLE, &bits) || !TIFFGetField(tif, TIFFTAG_SAMPLESPERPIXEL, &spp) ||
+        !TIFFGetField(tif, TIFFTAG_PHOTOMETRIC, &photometric) || TIFFIsTiled(tif) || bits != 16 || spp != 3 ||
+        extraCount != 0 || planar != PLANARCONFIG_CONTIG || photometric != PHOTOMETRIC_RGB ||
+        format != SAMPLEFORMAT_UINT || orientation != ORIENTATION_TOPLEFT || w == 0 || h == 0 ||
+        w > uint32_t(INT32_MAX / 3) || h > uint32_t(INT32_MAX) || !message.empty())
+        return close(MP_LOAD_FAILED);
+    if (CheckBudget(w, h, 48, r) != MP_LOAD_OK) return close(MP_LOAD_TOO_LARGE);
+    uint32_t rowsPerStrip = h;
+    TIFFGetFieldDefaulted(tif, TIFFTAG_ROWSPERSTRIP, &rowsPerStrip);
+    rowsPerStrip = std::clamp<uint32_t>(rowsPerStrip, 1, h);
+    const uint32_t strips = TIFFNumberOfStrips(tif);
+    const uint64_t fileBytes = FileBytes(path);
+    if (strips != (h - 1) / rowsPerStrip + 1 || fileBytes == 0) return close(MP_LOAD_FAILED);
+    // A strip beyond the end of the file: a cut file, for MP_FI_Load to report.
+    for (uint32_t i = 0; i < strips; ++i) {
+        int err = 0;
+        const uint64_t offset = TIFFGetStrileOffsetWithErr(tif, i, &err);
+        const uint64_t bytes = err ? 0 : TIFFGetStrileByteCountWithErr(tif, i, &err);
+        if (err || bytes == 0 || offset > fileBytes || bytes > fileBytes - offset) return close(MP_LOAD_FAILED);
+    }
+    const size_t rowSamples = size_t(w) * 3;
+    uint16_t* out = nullptr;
+    try {
+        out = allocate(rowSamples * h * sizeof(uint16_t), user);
+    } catch (const std::bad_alloc&) {
+        out = nullptr;
+    }
+    if (!out) return close(MP_LOAD_OUT_OF_MEMORY);
+    *image = out;
+    // Each strip decodes into its own rows of the picture: no copy in between.
+    for (uint32_t i = 0; i < strips; ++i) {
+        const size_t y0 = size_t(i) * rowsPerStrip;
+        const size_t rows = std::min<size_t>(rowsPerStrip, h - y0);
+        const tmsize_t want = tmsize_t(rows * rowSamples * sizeof(uint16_t));
+        if (TIFFReadEncodedStrip(tif, i, out + y0 * rowSamples, want) != want || !message.empty())
+            return close(MP_LOAD_FAILED);
+    }
+    *width = int32_t(w);
+    *height = int32_t(h);
+    return close(MP_LOAD_OK);
+}
+
 std::string MP_LoadReportText(const MP_LoadReport& r)
 {
     char line[256];

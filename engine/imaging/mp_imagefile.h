@@ -70,6 +70,19 @@ MP_LoadStatus MP_FI_CheckSize(FREE_IMAGE_FORMAT fif, const char* path, MP_LoadRe
 // One line for a report that is not MP_LOAD_OK, in English, for tools and logs.
 std::string MP_LoadReportText(const MP_LoadReport& report);
 
+// A plain 16-bit RGB TIFF (three unsigned samples in one plane, strips, rows
+// top-down) read by libtiff straight into a packed RGB48 buffer, without a
+// FreeImage bitmap and a conversion in between; the samples are those
+// MP_FI_Load and MP_MT_ConvertFIBitmapRGB16ToRGB48 give. `allocate` gets the
+// byte count and returns the buffer (null: MP_LOAD_OUT_OF_MEMORY); the caller
+// owns it, also when the read fails. MP_LOAD_OK, MP_LOAD_TOO_LARGE (report
+// filled as by MP_FI_Load), MP_LOAD_OUT_OF_MEMORY, or MP_LOAD_FAILED when the
+// file is not such a TIFF or anything in it is off (a cut strip, a decoder
+// complaint): MP_FI_Load then tells what is wrong.
+using MP_SampleAllocator = uint16_t* (*)(size_t bytes, void* user);
+MP_LoadStatus MP_ReadPlainTIFFRGB48(const char* path, MP_SampleAllocator allocate, void* user, uint16_t** image,
+                                    int32_t* width, int32_t* height, MP_LoadReport* report = nullptr);
+
 // Catches the messages FreeImage and libtiff give on this thread while it
 // lives; an inner catcher keeps its messages from the outer one. Messages
 // outside a catcher go to the log, each text once.

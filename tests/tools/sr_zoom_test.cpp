@@ -160,3 +160,48 @@ TEST(SrZoomTool, AFailedWriteKeepsTheOldFileAndFails)
     const std::vector<std::string> names = entries(dir);
     EXPECT_EQ(names.size(), 2u);  // the input and the old result, no temporary file
 }
+
+TEST(SrZoomTool, ASixteenBitTiffInputGivesWhatTheSamePictureAsPngGives)
+{
+    FreeImage_Initialise(FALSE);
+    const std::string dir = testutil::MakeTempDir("sr_zoom_tiff_in");
+    const std::string small = makeInput(dir);
+    ASSERT_FALSE(small.empty());
+    // One 16-bit picture in both files: the TIFF takes the straight road into
+    // the working buffer, the PNG the general one.
+    FIBITMAP* eight = FreeImage_Load(FIF_PNG, small.c_str(), 0);
+    ASSERT_NE(eight, nullptr);
+    FIBITMAP* sixteen = FreeImage_ConvertToRGB16(eight);
+    FreeImage_Unload(eight);
+    ASSERT_NE(sixteen, nullptr);
+    const unsigned w = FreeImage_GetWidth(sixteen), h = FreeImage_GetHeight(sixteen);
+    for (unsigned y = 0; y < h; ++y) {
+        auto* line = reinterpret_cast<FIRGB16*>(FreeImage_GetScanLine(sixteen, int(y)));
+        for (unsigned x = 0; x < w; ++x) line[x].green = uint16_t(line[x].green ^ (x * 37 + y * 11));
+    }
+    const std::string tiff = dir + "/in16.tif", png = dir + "/in16.png";
+    ASSERT_TRUE(FreeImage_Save(FIF_TIFF, sixteen, tiff.c_str(), TIFF_LZW));
+    ASSERT_TRUE(FreeImage_Save(FIF_PNG, sixteen, png.c_str(), 0));
+    FreeImage_Unload(sixteen);
+    std::vector<uint16_t> results[2];
+    for (int i = 0; i < 2; ++i) {
+        const std::string out = dir + "/out" + std::to_string(i) + ".tiff";
+        const SResult r = run({i == 0 ? tiff : png, out, "--zoom", "2", "--threads", "3"});
+        ASSERT_EQ(r.code, 0) << r.err;
+        unsigned ow = 0, oh = 0;
+        results[i] = samples(out, ow, oh);
+        EXPECT_EQ(ow, 240u);
+        EXPECT_EQ(oh, 280u);
+    }
+    ASSERT_EQ(results[0].size(), size_t(240) * 280 * 3);
+    EXPECT_TRUE(results[0] == results[1]);
+    // A cut TIFF is refused with the general load's reason, nothing written.
+    const std::string bytes = readAll(tiff);
+    const std::string cut = dir + "/cut.tif";
+    std::ofstream(cut, std::ios::binary) << bytes.substr(0, bytes.size() / 3);
+    const SResult r = run({cut, dir + "/never.tiff"});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.err.find("cannot read " + cut), std::string::npos) << r.err;
+    std::ifstream never(dir + "/never.tiff");
+    EXPECT_FALSE(never.good());
+}

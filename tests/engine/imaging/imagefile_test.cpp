@@ -13,8 +13,11 @@
 #include <tiffio.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -461,4 +464,205 @@ TEST_F(ImageFile, BadArgumentsWriteNothing)
     EXPECT_EQ(MP_WriteTIFFRGB48(missing.c_str(), px.data(), 5, 2, MP_TIFF_LZW, nullptr, &why), MP_NOPATH);
     EXPECT_NE(why.find(missing), std::string::npos) << why;
     EXPECT_TRUE(entries(dir).empty());
+}
+
+namespace {
+
+struct STiffLayout {
+    const char* name;
+    uint16_t bits = 16, spp = 3, compression = COMPRESSION_NONE, predictor = 1;
+    bool bigEndian = false, tiled = false, separate = false;
+    uint16_t orientation = ORIENTATION_TOPLEFT;
+    uint32_t rowsPerStrip = 0;  // 0: libtiff's default
+};
+
+// The picture through libtiff in the given layout (extra samples opaque, 8-bit
+// samples the high bytes).
+bool writeLayout(const Picture& p, const std::string& path, const STiffLayout& l)
+{
+    TIFF* tif = TIFFOpen(path.c_str(), l.bigEndian ? "wb" : "wl");
+    if (!tif) return false;
+    TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, uint32_t(p.w));
+    TIFFSetField(tif, TIFFTAG_IMAGELENGTH, uint32_t(p.h));
+    TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, l.bits);
+    TIFFSetField(tif, TIFFTAG_SAMPLESPERPIXEL, l.spp);
+    TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, uint16_t(PHOTOMETRIC_RGB));
+    TIFFSetField(tif, TIFFTAG_PLANARCONFIG, uint16_t(l.separate ? PLANARCONFIG_SEPARATE : PLANARCONFIG_CONTIG));
+    TIFFSetField(tif, TIFFTAG_ORIENTATION, l.orientation);
+    TIFFSetField(tif, TIFFTAG_COMPRESSION, l.compression);
+    if (l.predictor != 1) TIFFSetField(tif, TIFFTAG_PREDICTOR, l.predictor);
+    if (l.spp == 4) {
+        const uint16_t extra = EXTRASAMPLE_ASSOCALPHA;
+        TIFFSetField(tif, TIFFTAG_EXTRASAMPLES, uint16_t(1), &extra);
+    }
+    const size_t n = size_t(p.w) * l.spp;
+    std::vector<uint8_t> row(n * (l.bits / 8));
+    auto fill = [&](int32_t y, int plane) {
+        for (int32_t x = 0; x < p.w; ++x)
+            for (int c = 0; c < l.spp; ++c) {
+                const int from = l.separate ? plane : c;
+                const uint16_t v = from < 3 ? p.px[(size_t(y) * p.w + x) * 3 + from] : 0xffff;
+                const size_t i = l.separate ? size_t(x) : size_t(x) * l.spp + c;
+                if (l.bits == 16)
+                    reinterpret_cast<uint16_t*>(row.data())[i] = v;
+                else
+                    row[i] = uint8_t(v >> 8);
+            }
+    };
+    bool ok = true;
+    if (l.tiled) {
+        TIFFSetField(tif, TIFFTAG_TILEWIDTH, uint32_t(16));
+        TIFFSetField(tif, TIFFTAG_TILELENGTH, uint32_t(16));
+        std::vector<uint8_t> tile(TIFFTileSize(tif));
+        for (uint32_t ty = 0; ty < uint32_t(p.h) && ok; ty += 16)
+            for (uint32_t tx = 0; tx < uint32_t(p.w) && ok; tx += 16) {
+                std::fill(tile.begin(), tile.end(), uint8_t(0));
+                for (uint32_t y = ty; y < std::min(uint32_t(p.h), ty + 16); ++y) {
+                    fill(int32_t(y), 0);
+                    const size_t bytes = size_t(std::min(16u, uint32_t(p.w) - tx)) * l.spp * (l.bits / 8);
+                    std::memcpy(tile.data() + (y - ty) * 16 * l.spp * (l.bits / 8),
+                                row.data() + size_t(tx) * l.spp * (l.bits / 8), bytes);
+                }
+                ok = TIFFWriteTile(tif, tile.data(), tx, ty, 0, 0) >= 0;
+            }
+    } else {
+        TIFFSetField(tif, TIFFTAG_ROWSPERSTRIP, l.rowsPerStrip ? l.rowsPerStrip : TIFFDefaultStripSize(tif, 0));
+        for (int plane = 0; plane < (l.separate ? 3 : 1) && ok; ++plane)
+            for (int32_t y = 0; y < p.h && ok; ++y) {
+                fill(y, plane);
+                ok = TIFFWriteScanline(tif, row.data(), uint32_t(y), uint16_t(plane)) >= 0;
+            }
+    }
+    TIFFClose(tif);
+    return ok;
+}
+
+// The picture as the general load gives it: MP_FI_Load, then the conversion.
+Picture loadGeneral(const std::string& path)
+{
+    Picture p;
+    MP_LoadReport report;
+    FIBITMAP* bmp = MP_FI_Load(FIF_TIFF, path.c_str(), 0, &report);
+    if (!bmp) return p;
+    if (report.status == MP_LOAD_OK) {
+        p.w = int32_t(FreeImage_GetWidth(bmp));
+        p.h = int32_t(FreeImage_GetHeight(bmp));
+        p.px.resize(size_t(p.w) * size_t(p.h) * 3);
+        if (MP_MT_ConvertFIBitmapRGB16ToRGB48(p.w, p.h, bmp, 0, p.px.data()) != MP_SUCCESS) p.px.clear();
+    }
+    FreeImage_Unload(bmp);
+    return p;
+}
+
+struct SAllocated {
+    std::vector<std::unique_ptr<uint16_t[]>> blocks;
+    size_t bytes = 0;
+    bool refuse = false;
+};
+
+uint16_t* allocateInto(size_t bytes, void* user)
+{
+    auto& a = *static_cast<SAllocated*>(user);
+    if (a.refuse) return nullptr;
+    a.bytes = bytes;
+    a.blocks.emplace_back(new uint16_t[bytes / sizeof(uint16_t)]);
+    return a.blocks.back().get();
+}
+
+}  // namespace
+
+TEST_F(ImageFile, PlainSixteenBitTiffReadsAsTheGeneralLoadGivesIt)
+{
+    const Picture p = photo16();
+    ASSERT_FALSE(p.px.empty());
+    const std::string dir = testutil::MakeTempDir("plain_tiff");
+    // Whatever the strips hold and however they are coded, the same samples.
+    const STiffLayout plain[] = {
+        {"one strip", 16, 3, COMPRESSION_NONE, 1, false, false, false, ORIENTATION_TOPLEFT, uint32_t(p.h)},
+        {"odd strips", 16, 3, COMPRESSION_NONE, 1, false, false, false, ORIENTATION_TOPLEFT, 7},
+        {"big-endian", 16, 3, COMPRESSION_NONE, 1, true, false, false, ORIENTATION_TOPLEFT, 9},
+        {"lzw, predictor", 16, 3, COMPRESSION_LZW, PREDICTOR_HORIZONTAL},
+        {"deflate, big-endian", 16, 3, COMPRESSION_ADOBE_DEFLATE, PREDICTOR_HORIZONTAL, true},
+    };
+    for (const STiffLayout& l : plain) {
+        SCOPED_TRACE(l.name);
+        const std::string path = dir + "/plain.tiff";
+        ASSERT_TRUE(writeLayout(p, path, l));
+        SAllocated a;
+        uint16_t* image = nullptr;
+        int32_t w = 0, h = 0;
+        ASSERT_EQ(MP_ReadPlainTIFFRGB48(path.c_str(), allocateInto, &a, &image, &w, &h), MP_LOAD_OK);
+        EXPECT_EQ(w, p.w);
+        EXPECT_EQ(h, p.h);
+        ASSERT_EQ(a.bytes, p.px.size() * sizeof(uint16_t));
+        ASSERT_EQ(image, a.blocks.back().get());
+        const Picture general = loadGeneral(path);
+        ASSERT_EQ(general.px.size(), p.px.size());
+        EXPECT_TRUE(std::equal(general.px.begin(), general.px.end(), image));
+        EXPECT_TRUE(std::equal(p.px.begin(), p.px.end(), image));
+    }
+    // Other layouts are left to the general load, before any buffer is taken.
+    const STiffLayout other[] = {
+        {"8 bits", 8},
+        {"alpha", 16, 4},
+        {"tiled", 16, 3, COMPRESSION_NONE, 1, false, true},
+        {"planes", 16, 3, COMPRESSION_NONE, 1, false, false, true},
+        {"bottom-up", 16, 3, COMPRESSION_NONE, 1, false, false, false, ORIENTATION_BOTLEFT},
+    };
+    for (const STiffLayout& l : other) {
+        SCOPED_TRACE(l.name);
+        const std::string path = dir + "/other.tiff";
+        ASSERT_TRUE(writeLayout(p, path, l));
+        SAllocated a;
+        uint16_t* image = nullptr;
+        int32_t w = 0, h = 0;
+        EXPECT_EQ(MP_ReadPlainTIFFRGB48(path.c_str(), allocateInto, &a, &image, &w, &h), MP_LOAD_FAILED);
+        EXPECT_TRUE(a.blocks.empty());
+        EXPECT_EQ(image, nullptr);
+    }
+}
+
+TEST_F(ImageFile, PlainTiffReaderRefusesWhatTheGeneralLoadReports)
+{
+    const Picture p = photo16();
+    ASSERT_FALSE(p.px.empty());
+    const std::string dir = testutil::MakeTempDir("plain_tiff_bad");
+    const std::string good = dir + "/good.tiff";
+    ASSERT_TRUE(writeLayout(p, good, {"lzw", 16, 3, COMPRESSION_LZW, PREDICTOR_HORIZONTAL}));
+    const std::string bytes = readAll(good);
+    uint16_t* image = nullptr;
+    int32_t w = 0, h = 0;
+
+    // A cut file and one with a damaged strip: failed here, damaged there.
+    const std::string cut = dir + "/cut.tiff";
+    std::ofstream(cut, std::ios::binary) << bytes.substr(0, bytes.size() / 2);
+    std::string damaged = bytes;
+    for (size_t i = 200; i < 4000; ++i) damaged[i] = char(0xff);
+    const std::string broken = dir + "/broken.tiff";
+    std::ofstream(broken, std::ios::binary) << damaged;
+    for (const std::string& path : {cut, broken, dir + "/missing.tiff"}) {
+        SCOPED_TRACE(path);
+        SAllocated a;
+        EXPECT_EQ(MP_ReadPlainTIFFRGB48(path.c_str(), allocateInto, &a, &image, &w, &h), MP_LOAD_FAILED);
+        MP_LoadReport general;
+        FIBITMAP* bmp = MP_FI_Load(FIF_TIFF, path.c_str(), 0, &general);
+        EXPECT_NE(general.status, MP_LOAD_OK);
+        if (bmp) FreeImage_Unload(bmp);
+    }
+
+    // The budget as the general load counts it, before a buffer is taken.
+    {
+        MP_ImageLoadSetMemory(MP_ImageLoadBytes(uint64_t(p.w), uint64_t(p.h), 48));
+        SAllocated a;
+        MP_LoadReport report;
+        EXPECT_EQ(MP_ReadPlainTIFFRGB48(good.c_str(), allocateInto, &a, &image, &w, &h, &report), MP_LOAD_TOO_LARGE);
+        MP_ImageLoadSetMemory(0);
+        EXPECT_TRUE(a.blocks.empty());
+        EXPECT_EQ(report.width, uint32_t(p.w));
+        EXPECT_NE(MP_LoadReportText(report).find("GB"), std::string::npos);
+    }
+    SAllocated refused;
+    refused.refuse = true;
+    EXPECT_EQ(MP_ReadPlainTIFFRGB48(good.c_str(), allocateInto, &refused, &image, &w, &h), MP_LOAD_OUT_OF_MEMORY);
+    EXPECT_EQ(image, nullptr);
 }
