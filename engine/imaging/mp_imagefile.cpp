@@ -401,7 +401,10 @@ private:
 struct SStripJob {
     const uint16_t* image = nullptr;
     int32_t width = 0, height = 0, rowsPerStrip = 0, strips = 0, ring = 0;
-    std::vector<std::vector<uint8_t>> slots;
+    // Each slot holds MaxBytes of a whole strip, left uninitialised: a strip
+    // writes only what it needs, and `used` says how much.
+    std::vector<std::unique_ptr<uint8_t[]>> slots;
+    std::vector<size_t> used;
     std::vector<int32_t> ready;  // strip held by each slot, -1 while none
     std::atomic<int32_t> next{0};
     std::atomic<bool> stop{false};
@@ -412,14 +415,12 @@ struct SStripJob {
 };
 
 // Horizontal differencing of one row, then its bytes in file (host) order.
-void compressStrip(SStripJob& job, CLzwEncoder& lzw, std::vector<uint16_t>& row, int32_t strip,
-                   std::vector<uint8_t>& out)
+void compressStrip(SStripJob& job, CLzwEncoder& lzw, std::vector<uint16_t>& row, int32_t strip, int32_t slot)
 {
     const int32_t y0 = strip * job.rowsPerStrip;
     const int32_t y1 = std::min(job.height, y0 + job.rowsPerStrip);
     const size_t n = size_t(job.width) * 3;
-    out.resize(CLzwEncoder::MaxBytes(size_t(y1 - y0) * n * 2));
-    lzw.Begin(out.data());
+    lzw.Begin(job.slots[size_t(slot)].get());
     for (int32_t y = y0; y < y1; ++y) {
         const uint16_t* src = job.image + size_t(y) * n;
         uint16_t* d = row.data();
@@ -428,7 +429,7 @@ void compressStrip(SStripJob& job, CLzwEncoder& lzw, std::vector<uint16_t>& row,
         for (size_t i = 3; i < n; ++i) d[i] = uint16_t(src[i] - src[i - 3]);
         lzw.Put(reinterpret_cast<const uint8_t*>(d), n * 2);
     }
-    out.resize(lzw.End());
+    job.used[size_t(slot)] = lzw.End();
 }
 
 void stripWorker(TaskFuncParams t)
@@ -447,7 +448,7 @@ void stripWorker(TaskFuncParams t)
             }
             const int32_t slot = s % job.ring;
             // The slot's last strip is written, so it is this worker's alone.
-            compressStrip(job, *lzw, row, s, job.slots[size_t(slot)]);
+            compressStrip(job, *lzw, row, s, slot);
             {
                 const std::lock_guard<std::mutex> guard(job.lock);
                 job.ready[size_t(slot)] = s;
@@ -511,10 +512,9 @@ bool writeStrips(TIFF* tif, SStripJob& job)
                 own = ownEncoder.get();
                 row.resize(size_t(job.width) * 3);
             }
-            compressStrip(job, *own, row, s, job.slots[size_t(slot)]);
+            compressStrip(job, *own, row, s, slot);
         }
-        const std::vector<uint8_t>& data = job.slots[size_t(slot)];
-        if (TIFFWriteRawStrip(tif, uint32_t(s), const_cast<uint8_t*>(data.data()), tmsize_t(data.size())) < 0)
+        if (TIFFWriteRawStrip(tif, uint32_t(s), job.slots[size_t(slot)].get(), tmsize_t(job.used[size_t(slot)])) < 0)
             return false;
         {
             const std::lock_guard<std::mutex> guard(job.lock);
@@ -843,7 +843,9 @@ int32_t MP_WriteTIFFRGB48(const char* path, const uint16_t* image, int32_t width
         const int32_t threads = std::max(1, MP_UI_GetThreadCount());
         job.ring = std::min(strips, threads * 4);
         try {
-            job.slots.resize(size_t(job.ring));
+            const size_t slotBytes = CLzwEncoder::MaxBytes(size_t(rowsPerStrip) * size_t(width) * 6);
+            for (int32_t i = 0; i < job.ring; ++i) job.slots.emplace_back(new uint8_t[slotBytes]);
+            job.used.assign(size_t(job.ring), 0);
             job.ready.assign(size_t(job.ring), -1);
         } catch (const std::bad_alloc&) {
             TIFFClose(tif);
