@@ -69,11 +69,13 @@ Samples load(const char* path, int32_t& w, int32_t& h, std::string& why)
         return {};
     }
     MP_LoadReport report;
-    if (fif == FIF_TIFF) {
-        // A plain 16-bit RGB TIFF (the usual intermediate) goes straight into
-        // the working buffer; anything else, or anything off, the general way.
+    if (fif == FIF_TIFF || fif == FIF_JPEG) {
+        // A colour JPEG or a plain 16-bit RGB TIFF goes straight into the
+        // working buffer; anything else, or anything off, the general way.
         uint16_t* samples = nullptr;
-        const MP_LoadStatus status = MP_ReadPlainTIFFRGB48(path, allocateSamples, nullptr, &samples, &w, &h, &report);
+        const MP_LoadStatus status =
+            fif == FIF_TIFF ? MP_ReadPlainTIFFRGB48(path, allocateSamples, nullptr, &samples, &w, &h, &report)
+                            : MP_ReadJPEGRGB48(path, allocateSamples, nullptr, &samples, &w, &h, &report);
         Samples img(samples);
         if (status == MP_LOAD_OK) return img;
         if (status == MP_LOAD_OUT_OF_MEMORY) throw std::bad_alloc();

@@ -1,6 +1,9 @@
 #include "engine/imaging/mp_imagefile.h"
 
+#include <jpeglib.h>
 #include <tiffio.h>
+
+#include <csetjmp>
 
 #include <sys/stat.h>
 
@@ -748,6 +751,126 @@ MP_LoadStatus MP_ReadPlainTIFFRGB48(const char* path, MP_SampleAllocator allocat
     *width = int32_t(w);
     *height = int32_t(h);
     return close(MP_LOAD_OK);
+}
+
+namespace {
+
+struct SJpegError
+{
+    jpeg_error_mgr mgr;
+    std::jmp_buf jump;
+    bool warned;
+};
+
+void jpegFail(j_common_ptr cinfo) { std::longjmp(reinterpret_cast<SJpegError*>(cinfo->err)->jump, 1); }
+
+// Corrupt data, a premature end and the like: the general load reports them.
+void jpegMessage(j_common_ptr cinfo, int level)
+{
+    if (level < 0) reinterpret_cast<SJpegError*>(cinfo->err)->warned = true;
+}
+
+void jpegSilent(j_common_ptr) {}
+
+struct SJpegRead
+{
+    MP_LoadStatus status = MP_LOAD_FAILED;
+    uint32_t width = 0, height = 0;
+};
+
+// Plain data only between setjmp and longjmp: the decoder's own memory is
+// released by jpeg_destroy_decompress on every way out.
+void readJpeg(std::FILE* f, MP_SampleAllocator allocate, void* user, uint16_t** image, MP_LoadReport& r,
+              SJpegRead& out)
+{
+    jpeg_decompress_struct cinfo;
+    SJpegError err;
+    cinfo.err = jpeg_std_error(&err.mgr);
+    err.mgr.error_exit = jpegFail;
+    err.mgr.emit_message = jpegMessage;
+    err.mgr.output_message = jpegSilent;
+    err.warned = false;
+    if (setjmp(err.jump)) {
+        jpeg_destroy_decompress(&cinfo);
+        out.status = MP_LOAD_FAILED;
+        return;
+    }
+    jpeg_create_decompress(&cinfo);
+    jpeg_stdio_src(&cinfo, f);
+    if (jpeg_read_header(&cinfo, TRUE) != JPEG_HEADER_OK || cinfo.num_components != 3 ||
+        (cinfo.jpeg_color_space != JCS_YCbCr && cinfo.jpeg_color_space != JCS_RGB) || err.warned ||
+        cinfo.image_width > uint32_t(INT32_MAX / 3) || cinfo.image_height > uint32_t(INT32_MAX)) {
+        jpeg_destroy_decompress(&cinfo);
+        return;
+    }
+    out.width = cinfo.image_width;
+    out.height = cinfo.image_height;
+    // The general load's header check counts the 24-bit bitmap.
+    if (CheckBudget(out.width, out.height, 24, r) != MP_LOAD_OK) {
+        jpeg_destroy_decompress(&cinfo);
+        out.status = MP_LOAD_TOO_LARGE;
+        return;
+    }
+    // FreeImage's default load: the fast transform, plain upsampling.
+    cinfo.out_color_space = JCS_RGB;
+    cinfo.dct_method = JDCT_IFAST;
+    cinfo.do_fancy_upsampling = FALSE;
+    jpeg_start_decompress(&cinfo);
+    const size_t rowSamples = size_t(cinfo.output_width) * 3;
+    if (cinfo.output_width != out.width || cinfo.output_height != out.height || cinfo.output_components != 3) {
+        jpeg_destroy_decompress(&cinfo);
+        return;
+    }
+    // In the decoder's own pool: gone with it, also after a jump.
+    JSAMPARRAY rows = (*cinfo.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&cinfo), JPOOL_IMAGE,
+                                                 JDIMENSION(rowSamples), 1);
+    uint16_t* dst = nullptr;
+    try {
+        dst = allocate(rowSamples * out.height * sizeof(uint16_t), user);
+    } catch (const std::bad_alloc&) {
+        dst = nullptr;
+    }
+    *image = dst;
+    if (!dst) {
+        jpeg_destroy_decompress(&cinfo);
+        out.status = MP_LOAD_OUT_OF_MEMORY;
+        return;
+    }
+    while (cinfo.output_scanline < cinfo.output_height) {
+        const size_t y = cinfo.output_scanline;
+        if (jpeg_read_scanlines(&cinfo, rows, 1) != 1) break;
+        uint16_t* d = dst + y * rowSamples;
+        for (size_t i = 0; i < rowSamples; ++i) d[i] = uint16_t(rows[0][i] << 8);
+    }
+    const bool whole = cinfo.output_scanline == cinfo.output_height;
+    if (whole) jpeg_finish_decompress(&cinfo);
+    jpeg_destroy_decompress(&cinfo);
+    out.status = whole && !err.warned ? MP_LOAD_OK : MP_LOAD_FAILED;
+}
+
+}  // namespace
+
+MP_LoadStatus MP_ReadJPEGRGB48(const char* path, MP_SampleAllocator allocate, void* user, uint16_t** image,
+                               int32_t* width, int32_t* height, MP_LoadReport* report)
+{
+    MP_LoadReport local;
+    MP_LoadReport& r = report ? *report : local;
+    r = MP_LoadReport();
+    if (!path || !allocate || !image || !width || !height) return r.status;
+    *image = nullptr;
+    std::FILE* f = std::fopen(path, "rb");
+    if (!f) return r.status;
+    SJpegRead out;
+    readJpeg(f, allocate, user, image, r, out);
+    std::fclose(f);
+    r.status = out.status;
+    if (out.status == MP_LOAD_OK) {
+        r.width = out.width;
+        r.height = out.height;
+        *width = int32_t(out.width);
+        *height = int32_t(out.height);
+    }
+    return r.status;
 }
 
 std::string MP_LoadReportText(const MP_LoadReport& r)

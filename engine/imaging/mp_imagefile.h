@@ -83,6 +83,15 @@ using MP_SampleAllocator = uint16_t* (*)(size_t bytes, void* user);
 MP_LoadStatus MP_ReadPlainTIFFRGB48(const char* path, MP_SampleAllocator allocate, void* user, uint16_t** image,
                                     int32_t* width, int32_t* height, MP_LoadReport* report = nullptr);
 
+// A baseline or progressive colour JPEG (three components) decoded by libjpeg
+// row by row straight into a packed RGB48 buffer (samples x 256), without the
+// FreeImage bitmap in between; the samples are those MP_FI_Load and
+// MP_MT_ConvertFIBitmap8ToRGB48 give. The same contract as
+// MP_ReadPlainTIFFRGB48: MP_LOAD_FAILED for any other JPEG and for any
+// warning of the decoder, so that MP_FI_Load reports it.
+MP_LoadStatus MP_ReadJPEGRGB48(const char* path, MP_SampleAllocator allocate, void* user, uint16_t** image,
+                               int32_t* width, int32_t* height, MP_LoadReport* report = nullptr);
+
 // Catches the messages FreeImage and libtiff give on this thread while it
 // lives; an inner catcher keeps its messages from the outer one. Messages
 // outside a catcher go to the log, each text once.

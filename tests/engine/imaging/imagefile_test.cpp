@@ -666,3 +666,101 @@ TEST_F(ImageFile, PlainTiffReaderRefusesWhatTheGeneralLoadReports)
     EXPECT_EQ(MP_ReadPlainTIFFRGB48(good.c_str(), allocateInto, &refused, &image, &w, &h), MP_LOAD_OUT_OF_MEMORY);
     EXPECT_EQ(image, nullptr);
 }
+
+namespace {
+
+// The picture as the general load gives a JPEG: MP_FI_Load, then the conversion.
+Picture loadGeneralJpeg(const std::string& path, MP_LoadStatus* status = nullptr)
+{
+    Picture p;
+    MP_LoadReport report;
+    FIBITMAP* bmp = MP_FI_Load(FIF_JPEG, path.c_str(), 0, &report);
+    if (status) *status = report.status;
+    if (!bmp) return p;
+    p.w = int32_t(FreeImage_GetWidth(bmp));
+    p.h = int32_t(FreeImage_GetHeight(bmp));
+    p.px.resize(size_t(p.w) * size_t(p.h) * 3);
+    if (MP_MT_ConvertFIBitmap8ToRGB48(p.w, p.h, bmp, 0, p.px.data()) != MP_SUCCESS) p.px.clear();
+    FreeImage_Unload(bmp);
+    return p;
+}
+
+}  // namespace
+
+TEST_F(ImageFile, ColourJpegDecodesAsTheGeneralLoadGivesIt)
+{
+    const std::string dir = testutil::MakeTempDir("jpeg_read");
+    FIBITMAP* photo = FreeImage_Load(FIF_JPEG, kPhoto, 0);
+    ASSERT_NE(photo, nullptr);
+    // Odd sizes leave partial blocks at the right and bottom edges.
+    FIBITMAP* odd = FreeImage_Rescale(photo, 301, 203, FILTER_BILINEAR);
+    FreeImage_Unload(photo);
+    ASSERT_NE(odd, nullptr);
+    struct SCase {
+        const char* name;
+        int flags;
+    };
+    const SCase colour[] = {
+        {"4:2:0", JPEG_QUALITYGOOD | JPEG_SUBSAMPLING_420},
+        {"4:4:4", JPEG_QUALITYSUPERB | JPEG_SUBSAMPLING_444},
+        {"4:2:2 progressive", JPEG_QUALITYNORMAL | JPEG_SUBSAMPLING_422 | JPEG_PROGRESSIVE},
+    };
+    for (const SCase& c : colour) {
+        SCOPED_TRACE(c.name);
+        const std::string path = dir + "/colour.jpg";
+        ASSERT_TRUE(FreeImage_Save(FIF_JPEG, odd, path.c_str(), c.flags));
+        SAllocated a;
+        uint16_t* image = nullptr;
+        int32_t w = 0, h = 0;
+        ASSERT_EQ(MP_ReadJPEGRGB48(path.c_str(), allocateInto, &a, &image, &w, &h), MP_LOAD_OK);
+        EXPECT_EQ(w, 301);
+        EXPECT_EQ(h, 203);
+        const Picture general = loadGeneralJpeg(path);
+        ASSERT_EQ(general.px.size(), size_t(301) * 203 * 3);
+        ASSERT_EQ(a.bytes, general.px.size() * sizeof(uint16_t));
+        EXPECT_TRUE(std::equal(general.px.begin(), general.px.end(), image));
+    }
+    // A grey JPEG is left to the general load; so are a cut and a damaged
+    // file, which the general load reports.
+    const std::string grey = dir + "/grey.jpg";
+    FIBITMAP* g = FreeImage_ConvertToGreyscale(odd);
+    ASSERT_TRUE(g && FreeImage_Save(FIF_JPEG, g, grey.c_str(), JPEG_QUALITYGOOD));
+    FreeImage_Unload(g);
+    const std::string good = dir + "/good.jpg";
+    ASSERT_TRUE(FreeImage_Save(FIF_JPEG, odd, good.c_str(), JPEG_QUALITYGOOD));
+    FreeImage_Unload(odd);
+    const std::string bytes = readAll(good);
+    const std::string cut = dir + "/cut.jpg", broken = dir + "/broken.jpg";
+    std::ofstream(cut, std::ios::binary) << bytes.substr(0, bytes.size() / 2);
+    std::string damaged = bytes;
+    for (size_t i = bytes.size() / 2; i < bytes.size() / 2 + 400; ++i) damaged[i] = char(0xff);
+    std::ofstream(broken, std::ios::binary) << damaged;
+    for (const std::string& path : {grey, cut, broken, dir + "/missing.jpg", kPhoto + std::string(".none")}) {
+        SCOPED_TRACE(path);
+        SAllocated a;
+        uint16_t* image = nullptr;
+        int32_t w = 0, h = 0;
+        EXPECT_EQ(MP_ReadJPEGRGB48(path.c_str(), allocateInto, &a, &image, &w, &h), MP_LOAD_FAILED);
+        if (path == cut || path == broken) {
+            MP_LoadStatus status = MP_LOAD_OK;
+            loadGeneralJpeg(path, &status);
+            EXPECT_NE(status, MP_LOAD_OK);
+        }
+    }
+    // The budget as the general load counts the JPEG, before a buffer is taken.
+    uint16_t* image = nullptr;
+    int32_t w = 0, h = 0;
+    {
+        MP_ImageLoadSetMemory(MP_ImageLoadBytes(301, 203, 24));
+        SAllocated a;
+        MP_LoadReport report;
+        EXPECT_EQ(MP_ReadJPEGRGB48(good.c_str(), allocateInto, &a, &image, &w, &h, &report), MP_LOAD_TOO_LARGE);
+        MP_ImageLoadSetMemory(0);
+        EXPECT_TRUE(a.blocks.empty());
+        EXPECT_EQ(report.height, 203u);
+    }
+    SAllocated refused;
+    refused.refuse = true;
+    EXPECT_EQ(MP_ReadJPEGRGB48(good.c_str(), allocateInto, &refused, &image, &w, &h), MP_LOAD_OUT_OF_MEMORY);
+    EXPECT_EQ(image, nullptr);
+}
