@@ -1,11 +1,14 @@
 #include "engine/kernels/colormodule/mp_colormodule_tables.h"
 
+#include <emmintrin.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 
 #include "engine/kernels/mp_colorunit.h"
 #include "engine/mp_values.h"
+#include "platform/pl_memory.h"
 
 uint16_t MP_CM_HSVTable[MP_CM_HSV_CELLS * 3];
 uint16_t MP_CM_RGBTable[MP_CM_HSV_CELLS];
@@ -58,17 +61,50 @@ inline float edgeWeight(bool outS, float ws, bool outH, float wh)
 
 void MP_CM_InitHSVTable()
 {
+    // MP_CM_RGBtoHSV four blues at a time: its swaps become selects and every
+    // step stays the same single-precision operation, so each cell is the
+    // value the scalar function gives (the table test compares them all).
+    const __m128 sign = _mm_set1_ps(-0.0f);
+    const __m128 third = _mm_set1_ps(-0.33333334f), minusOne = _mm_set1_ps(-1.0f);
+    const __m128 six = _mm_set1_ps(6.0f), tiny = _mm_set1_ps(1e-20f), scale = _mm_set1_ps(65535.0f);
+    const __m128 step = _mm_set1_ps(0.007874016f);
+    alignas(16) int32_t hv[4], sv[4], vv[4];
+    // 12 MiB written once at start-up: a few huge pages fault in far faster
+    // than three thousand small ones.
+    platform::AdviseHugePages(MP_CM_HSVTable, sizeof MP_CM_HSVTable);
     size_t cell = 0;
     for (int r = 0; r < 128; ++r) {
-        const float fr = float(r) * 0.007874016f;
+        const __m128 fr = _mm_set1_ps(float(r) * 0.007874016f);
         for (int g = 0; g < 128; ++g) {
-            const float fg = float(g) * 0.007874016f;
-            for (int b = 0; b < 128; ++b, ++cell) {
-                float h, s, v;
-                MP_CM_RGBtoHSV(fr, fg, float(b) * 0.007874016f, &h, &s, &v);
-                MP_CM_HSVTable[cell * 3 + 0] = uint16_t(h * 65535.0f);
-                MP_CM_HSVTable[cell * 3 + 1] = uint16_t(s * 65535.0f);
-                MP_CM_HSVTable[cell * 3 + 2] = uint16_t(v * 65535.0f);
+            const __m128 fg = _mm_set1_ps(float(g) * 0.007874016f);
+            for (int b = 0; b < 128; b += 4, cell += 4) {
+                const __m128 fb = _mm_mul_ps(_mm_setr_ps(float(b), float(b + 1), float(b + 2), float(b + 3)), step);
+                // if (b > g) swap(g, b), K = -1
+                const __m128 m1 = _mm_cmpgt_ps(fb, fg);
+                const __m128 g1 = _mm_or_ps(_mm_and_ps(m1, fb), _mm_andnot_ps(m1, fg));
+                const __m128 b1 = _mm_or_ps(_mm_and_ps(m1, fg), _mm_andnot_ps(m1, fb));
+                const __m128 k1 = _mm_and_ps(m1, minusOne);
+                // if (g > r) swap(r, g), K = -1/3 - K
+                const __m128 m2 = _mm_cmpgt_ps(g1, fr);
+                const __m128 r2 = _mm_or_ps(_mm_and_ps(m2, g1), _mm_andnot_ps(m2, fr));
+                const __m128 g2 = _mm_or_ps(_mm_and_ps(m2, fr), _mm_andnot_ps(m2, g1));
+                const __m128 k2 = _mm_or_ps(_mm_and_ps(m2, _mm_sub_ps(third, k1)), _mm_andnot_ps(m2, k1));
+                // std::min(g, b) takes b only when b < g.
+                const __m128 mb = _mm_cmplt_ps(b1, g2);
+                const __m128 lo = _mm_or_ps(_mm_and_ps(mb, b1), _mm_andnot_ps(mb, g2));
+                const __m128 chroma = _mm_sub_ps(r2, lo);
+                const __m128 q = _mm_div_ps(_mm_sub_ps(g2, b1), _mm_add_ps(_mm_mul_ps(six, chroma), tiny));
+                const __m128 h = _mm_andnot_ps(sign, _mm_add_ps(k2, q));
+                const __m128 sat = _mm_div_ps(chroma, _mm_add_ps(r2, tiny));
+                _mm_store_si128(reinterpret_cast<__m128i*>(hv), _mm_cvttps_epi32(_mm_mul_ps(h, scale)));
+                _mm_store_si128(reinterpret_cast<__m128i*>(sv), _mm_cvttps_epi32(_mm_mul_ps(sat, scale)));
+                _mm_store_si128(reinterpret_cast<__m128i*>(vv), _mm_cvttps_epi32(_mm_mul_ps(r2, scale)));
+                uint16_t* out = MP_CM_HSVTable + cell * 3;
+                for (int i = 0; i < 4; ++i, out += 3) {
+                    out[0] = uint16_t(hv[i]);
+                    out[1] = uint16_t(sv[i]);
+                    out[2] = uint16_t(vv[i]);
+                }
             }
         }
     }

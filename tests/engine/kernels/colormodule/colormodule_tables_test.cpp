@@ -193,3 +193,21 @@ TEST_F(CMTables, TablesAreTheSameOnAnyThreadCount)
 }
 
 }  // namespace
+
+// The start-up table is the scalar conversion, bit for bit, in every cell.
+TEST_F(CMTables, HsvTableHoldsTheScalarConversionOfEveryCell)
+{
+    size_t wrong = 0, first = 0;
+    for (int r = 0; r < 128; ++r)
+        for (int g = 0; g < 128; ++g)
+            for (int b = 0; b < 128; ++b) {
+                float h, s, v;
+                MP_CM_RGBtoHSV(float(r) * 0.007874016f, float(g) * 0.007874016f, float(b) * 0.007874016f, &h, &s, &v);
+                const size_t cell = cellOf(r, g, b);
+                const uint16_t* hsv = MP_CM_HSVTable + cell * 3;
+                if (hsv[0] != uint16_t(h * 65535.0f) || hsv[1] != uint16_t(s * 65535.0f) ||
+                    hsv[2] != uint16_t(v * 65535.0f))
+                    if (wrong++ == 0) first = cell;
+            }
+    EXPECT_EQ(wrong, 0u) << "first at cell " << first;
+}
