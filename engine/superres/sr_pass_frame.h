@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "engine/mp_simd.h"
 #include "engine/mp_taskpool.h"
 #include "engine/mp_values.h"
 #include "engine/superres/sr_patchdb.h"
@@ -120,6 +121,21 @@ inline void statistics(const int32_t s[4], int32_t& m, int32_t& sd)
     sd = int32_t(std::sqrt(sum * 0.25f));
 }
 
+#ifdef MP_AVX2_PATHS
+// Gamma-mapped samples, mean and deviation of exposures g0 .. g0 + 7 of a
+// block with samples s, as statistics() gives them, all eight at once:
+// v[j][i], m[i] and sd[i] belong to exposure g0 + i. Needs g0 + 7 below
+// SR_GAMMA_TABLES - 1 (the gathers read two bytes past each entry).
+MP_TARGET_AVX2 void exposureStatisticsAVX2(int32_t g0, const int32_t s[4], int32_t v[4][8], int32_t m[8],
+                                           int32_t sd[8]);
+
+// The ratio shortcut's test of a block s against a reference block rs that
+// is bright (all four at least 1024): true when the four ratios
+// (s + 128) / (rs + 128) lie pairwise closer than pfcf; f is then their
+// mean, at least 0.
+MP_TARGET_AVX2 bool ratioEvenAVX2(const int32_t s[4], const int32_t rs[4], float pfcf, float& f);
+#endif
+
 inline void interpolationQuad(const int32_t s[4], int32_t iq[4])
 {
     iq[0] = s[0];
@@ -144,6 +160,7 @@ struct Frame {
     bool cache;
     int32_t cacheBits, generation;
     int32_t first, last, adaptive;  // stacked frame
+    bool avx2 = false;
 
     explicit Frame(const SRPixelJob* j) : job(j)
     {
@@ -178,6 +195,9 @@ struct Frame {
         first = std::max(0, j->firstExposure);
         last = std::min(j->lastExposure, SR_GAMMA_TABLES - 1);
         adaptive = gammaadaptive;
+#ifdef MP_AVX2_PATHS
+        avx2 = MP_UseAVX2();
+#endif
     }
 
     bool valid() const { return job->src != nullptr && SRimage != nullptr && w >= 2 && h >= 2; }
@@ -250,6 +270,14 @@ struct Frame {
                 bool bright = true;
                 for (int j = 0; j < 4; ++j) bright = bright && rs[j] >= 1024;
                 if (!bright) continue;
+#ifdef MP_AVX2_PATHS
+                if (avx2) {
+                    float f;
+                    if (!ratioEvenAVX2(s, rs, pfcf, f)) continue;
+                    for (int j = 0; j < 4; ++j) *o[j] = clamp16(int64_t(float(o[j][-k]) * f));
+                    return true;
+                }
+#endif
                 float q[4];
                 for (int j = 0; j < 4; ++j) q[j] = float(s[j] + 128) / float(rs[j] + 128);
                 bool even = true;
@@ -413,6 +441,34 @@ inline int32_t adaptiveStep(int32_t adaptive, int32_t span, int32_t flat, int32_
     return k;
 }
 
+// Mapped samples and statistics of a block's exposures, one after another;
+// on the AVX2 path eight exposures are mapped and measured at once.
+struct ExposureRun {
+    int32_t first = INT32_MIN;  // exposure of v[.][0], m[0], sd[0]
+    int32_t v[4][8], m[8], sd[8];
+
+    void at(const Frame& f, int32_t g, const int32_t s[4], int32_t out[4], int32_t& mean, int32_t& dev)
+    {
+#ifdef MP_AVX2_PATHS
+        if (f.avx2 && (g < first || g >= first + 8) && g + 8 < SR_GAMMA_TABLES) {
+            first = g;
+            exposureStatisticsAVX2(g, s, v, m, sd);
+        }
+        if (g >= first && g < first + 8) {
+            const int32_t i = g - first;
+            for (int j = 0; j < 4; ++j) out[j] = v[j][i];
+            mean = m[i];
+            dev = sd[i];
+            return;
+        }
+#else
+        (void)f;
+#endif
+        for (int j = 0; j < 4; ++j) out[j] = GammaTables[g][s[j]];
+        statistics(out, mean, dev);
+    }
+};
+
 // Stacked exposures: each block is searched once per gamma exposure of the
 // job's range on its mapped samples.
 template <Core core>
@@ -435,10 +491,8 @@ void stackedWorker(TaskFuncParams params)
             int32_t last = f.last, Ss = f.S, Sf = f.Sflat, k = 0, stored = 0;
 
             int32_t v[4], m = 0, sd = 0;
-            if (f.first <= last) {
-                for (int j = 0; j < 4; ++j) v[j] = GammaTables[f.first][s[j]];
-                statistics(v, m, sd);
-            }
+            ExposureRun run;
+            if (f.first <= last) run.at(f, f.first, s, v, m, sd);
             if (f.adaptive > 0 && span >= 3) {
                 k = adaptiveStep(f.adaptive, span, f.flat, sd);
                 if (k > 0) {
@@ -449,10 +503,7 @@ void stackedWorker(TaskFuncParams params)
             }
             const Apply apply{Ss, k};
             for (int32_t g = f.first; g <= last; ++g) {
-                if (g != f.first) {
-                    for (int j = 0; j < 4; ++j) v[j] = GammaTables[g][s[j]];
-                    statistics(v, m, sd);
-                }
+                if (g != f.first) run.at(f, g, s, v, m, sd);
                 if (sd >= f.cacheMin) ++stored;
                 if (sd < f.flat) {
                     if ((g & 1) == 0) {
