@@ -38,24 +38,60 @@ MP_TARGET_AVX2 void exposureStatisticsAVX2(int32_t g0, const int32_t s[4], int32
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(sd), dev);
 }
 
-MP_TARGET_AVX2 bool ratioEvenAVX2(const int32_t s[4], const int32_t rs[4], float pfcf, float& f)
+MP_TARGET_AVX2 bool Frame::shortcutAVX2(int32_t x, int32_t y, int32_t c, const int32_t s[4],
+                                        uint16_t* const* o) const
 {
-    const __m128i bias = _mm_set1_epi32(128);
-    const __m128 num = _mm_cvtepi32_ps(_mm_add_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s)), bias));
-    const __m128 den = _mm_cvtepi32_ps(_mm_add_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(rs)), bias));
-    const __m128 q = _mm_div_ps(num, den);
-    // Neighbours (0,1) (1,2) (2,3) (3,0) and opposites (0,2) (1,3): all six pairs.
-    const __m128 next = _mm_shuffle_ps(q, q, _MM_SHUFFLE(0, 3, 2, 1));
-    const __m128 across = _mm_shuffle_ps(q, q, _MM_SHUFFLE(1, 0, 3, 2));
-    const __m128 magnitude = _mm_castsi128_ps(_mm_set1_epi32(0x7FFFFFFF));
-    const __m128 limit = _mm_set1_ps(pfcf);
-    const __m128 a = _mm_cmplt_ps(_mm_and_ps(_mm_sub_ps(q, next), magnitude), limit);
-    const __m128 b = _mm_cmplt_ps(_mm_and_ps(_mm_sub_ps(q, across), magnitude), limit);
-    if ((_mm_movemask_ps(a) & _mm_movemask_ps(b)) != 0xF) return false;
-    alignas(16) float r[4];
-    _mm_store_ps(r, q);
-    f = std::max(0.0f, (r[0] + r[1] + r[2] + r[3]) * 0.25f);
-    return true;
+    const __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
+    const __m128i dark = _mm_set1_epi32(1024);
+    if (_mm_movemask_epi8(_mm_cmpgt_epi32(dark, sv))) return false;
+    const uint16_t* p = job->src + (int64_t(y) * w + x) * 3;
+    const int64_t row = int64_t(w) * 3;
+    auto reference = [&](int32_t k) {
+        const uint16_t* q = p + (c - k);
+        return _mm_setr_epi32(q[0], q[3], q[row], q[row + 3]);
+    };
+    const int32_t refs[2] = {c == 2 ? 2 : 1, 1};
+    const int nrefs = c == 2 ? 2 : 1;
+    if (pfcd > 0) {
+        const __m128i limit = _mm_set1_epi32(pfcd);
+        for (int r = 0; r < nrefs; ++r) {
+            const int32_t k = refs[r];
+            const __m128i rs = reference(k);
+            const __m128i diff = _mm_sub_epi32(sv, rs);
+            if (_mm_movemask_epi8(_mm_cmpgt_epi32(limit, _mm_abs_epi32(diff))) != 0xFFFF) continue;
+            alignas(16) int32_t d[4];
+            _mm_store_si128(reinterpret_cast<__m128i*>(d), diff);
+            // The same sum as the plain code, as differences of the samples.
+            const int32_t offset = (d[0] + d[1] + d[2] + d[3]) >> 2;
+            for (int j = 0; j < 4; ++j) *o[j] = clamp16(int64_t(o[j][-k]) + offset);
+            return true;
+        }
+    }
+    if (ratio) {
+        const __m128i bias = _mm_set1_epi32(128);
+        const __m128 num = _mm_cvtepi32_ps(_mm_add_epi32(sv, bias));
+        const __m128 limit = _mm_set1_ps(pfcf);
+        const __m128 magnitude = _mm_castsi128_ps(_mm_set1_epi32(0x7FFFFFFF));
+        for (int r = 0; r < nrefs; ++r) {
+            const int32_t k = refs[r];
+            const __m128i rs = reference(k);
+            if (_mm_movemask_epi8(_mm_cmpgt_epi32(dark, rs))) continue;
+            const __m128 q = _mm_div_ps(num, _mm_cvtepi32_ps(_mm_add_epi32(rs, bias)));
+            // Neighbours (0,1) (1,2) (2,3) (3,0) and opposites (0,2) (1,3):
+            // all six pairs.
+            const __m128 next = _mm_shuffle_ps(q, q, _MM_SHUFFLE(0, 3, 2, 1));
+            const __m128 across = _mm_shuffle_ps(q, q, _MM_SHUFFLE(1, 0, 3, 2));
+            const __m128 a = _mm_cmplt_ps(_mm_and_ps(_mm_sub_ps(q, next), magnitude), limit);
+            const __m128 b = _mm_cmplt_ps(_mm_and_ps(_mm_sub_ps(q, across), magnitude), limit);
+            if ((_mm_movemask_ps(a) & _mm_movemask_ps(b)) != 0xF) continue;
+            alignas(16) float v[4];
+            _mm_store_ps(v, q);
+            const float f = std::max(0.0f, (v[0] + v[1] + v[2] + v[3]) * 0.25f);
+            for (int j = 0; j < 4; ++j) *o[j] = clamp16(int64_t(float(o[j][-k]) * f));
+            return true;
+        }
+    }
+    return false;
 }
 #endif
 

@@ -128,12 +128,6 @@ inline void statistics(const int32_t s[4], int32_t& m, int32_t& sd)
 // SR_GAMMA_TABLES - 1 (the gathers read two bytes past each entry).
 MP_TARGET_AVX2 void exposureStatisticsAVX2(int32_t g0, const int32_t s[4], int32_t v[4][8], int32_t m[8],
                                            int32_t sd[8]);
-
-// The ratio shortcut's test of a block s against a reference block rs that
-// is bright (all four at least 1024): true when the four ratios
-// (s + 128) / (rs + 128) lie pairwise closer than pfcf; f is then their
-// mean, at least 0.
-MP_TARGET_AVX2 bool ratioEvenAVX2(const int32_t s[4], const int32_t rs[4], float pfcf, float& f);
 #endif
 
 inline void interpolationQuad(const int32_t s[4], int32_t iq[4])
@@ -245,6 +239,9 @@ struct Frame {
     bool shortcut(int32_t x, int32_t y, int32_t c, const int32_t s[4], uint16_t* const* o) const
     {
         if (c == 0) return false;
+#ifdef MP_AVX2_PATHS
+        if (avx2) return shortcutAVX2(x, y, c, s, o);
+#endif
         for (int j = 0; j < 4; ++j)
             if (s[j] < 1024) return false;
         const int32_t refs[2] = {c == 2 ? 2 : 1, 1};
@@ -270,14 +267,6 @@ struct Frame {
                 bool bright = true;
                 for (int j = 0; j < 4; ++j) bright = bright && rs[j] >= 1024;
                 if (!bright) continue;
-#ifdef MP_AVX2_PATHS
-                if (avx2) {
-                    float f;
-                    if (!ratioEvenAVX2(s, rs, pfcf, f)) continue;
-                    for (int j = 0; j < 4; ++j) *o[j] = clamp16(int64_t(float(o[j][-k]) * f));
-                    return true;
-                }
-#endif
                 float q[4];
                 for (int j = 0; j < 4; ++j) q[j] = float(s[j] + 128) / float(rs[j] + 128);
                 bool even = true;
@@ -291,6 +280,12 @@ struct Frame {
         }
         return false;
     }
+
+#ifdef MP_AVX2_PATHS
+    // shortcut() of channel 1 or 2 with the four samples of a test in one
+    // register.
+    MP_TARGET_AVX2 bool shortcutAVX2(int32_t x, int32_t y, int32_t c, const int32_t s[4], uint16_t* const* o) const;
+#endif
 
     uint32_t cacheKey(const int32_t s[4]) const
     {
@@ -441,8 +436,10 @@ inline int32_t adaptiveStep(int32_t adaptive, int32_t span, int32_t flat, int32_
     return k;
 }
 
-// Mapped samples and statistics of a block's exposures, one after another;
-// on the AVX2 path eight exposures are mapped and measured at once.
+// Mapped samples and statistics of a block's exposures, one after another.
+// Most blocks are flat at their first exposure and end there, so that one is
+// measured alone; on the AVX2 path the exposures after it are mapped and
+// measured eight at once.
 struct ExposureRun {
     int32_t first = INT32_MIN;  // exposure of v[.][0], m[0], sd[0]
     int32_t v[4][8], m[8], sd[8];
@@ -450,7 +447,7 @@ struct ExposureRun {
     void at(const Frame& f, int32_t g, const int32_t s[4], int32_t out[4], int32_t& mean, int32_t& dev)
     {
 #ifdef MP_AVX2_PATHS
-        if (f.avx2 && (g < first || g >= first + 8) && g + 8 < SR_GAMMA_TABLES) {
+        if (f.avx2 && g > f.first && (g < first || g >= first + 8) && g + 8 < SR_GAMMA_TABLES) {
             first = g;
             exposureStatisticsAVX2(g, s, v, m, sd);
         }
