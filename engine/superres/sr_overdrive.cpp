@@ -147,6 +147,16 @@ void meanFour(const MP_NLMBand& b, const float* const planes[3], int32_t width, 
 #endif
 
 #ifdef MP_AVX2_PATHS
+// Eight table entries by plain loads, which measured a little faster than the
+// gather instruction here.
+MP_TARGET_AVX2 inline __m256 lookupEight(const float* table, __m256i at)
+{
+    alignas(32) int32_t i[8];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(i), at);
+    return _mm256_setr_ps(table[i[0]], table[i[1]], table[i[2]], table[i[3]], table[i[4]], table[i[5]], table[i[6]],
+                          table[i[7]]);
+}
+
 // meanFour for the eight pixels x .. x + 7: every lane takes the same steps
 // in the same order, so the same values. The weight indices are those of
 // MP_NLMWeightIndex: NaN and values from 65535 up give 65535, negatives 0.
@@ -182,7 +192,7 @@ MP_TARGET_AVX2 void meanEight(const MP_NLMBand& b, const float* const planes[3],
             for (int32_t c = 0; c < 3; ++c) {
                 // min takes its second operand when the first is NaN.
                 const __m256i i = _mm256_cvttps_epi32(_mm256_max_ps(_mm256_min_ps(d[c], top), zero));
-                const __m256 w = _mm256_i32gather_ps(g_SharedLUT, i, 4);
+                const __m256 w = lookupEight(g_SharedLUT, i);
                 sw[c] = _mm256_add_ps(sw[c], w);
                 sp[c] = _mm256_add_ps(sp[c], _mm256_mul_ps(w, _mm256_loadu_ps(planes[c] + (y + ly) * W + x + lx)));
             }
