@@ -1,5 +1,6 @@
-// The zoom's in-place overdrive and de-blur on a 3 MP photo, on one engine
-// thread capped to one core, on the SSE2 path and on the AVX2 path in turn:
+// The zoom's in-place overdrive, de-blur and colour normalisation (against
+// the photo at half size) on a 3 MP photo, on one engine thread capped to one
+// core, on the SSE2 path and on the AVX2 path in turn:
 // CPU time per call and, after the runs, the ratio of the two paths (the
 // plain path is the peer), medians of the runs. The paths give the same pictures; the finishing
 // tests check that.
@@ -19,8 +20,11 @@
 #include "engine/mp_simd.h"
 #include "engine/mp_tasklimit.h"
 #include "engine/mp_values.h"
+#include "engine/superres/sr_colornorm.h"
 #include "engine/superres/sr_deblur.h"
+#include "engine/superres/sr_memory.h"
 #include "engine/superres/sr_overdrive.h"
+#include "engine/superres/sr_state.h"
 #include "tools/sr_compare.h"
 
 namespace {
@@ -42,6 +46,14 @@ const srtools::Picture& photo()
         }
         return out;
     }();
+    return p;
+}
+
+// The photo at half size: the reference of the colour normalisation.
+const srtools::Picture& halfPhoto()
+{
+    static const srtools::Picture p =
+        photo().empty() ? srtools::Picture{} : srtools::ResizeBicubic(photo(), W, H, W / 2, H / 2);
     return p;
 }
 
@@ -84,7 +96,8 @@ double cpuMs()
 
 std::map<std::pair<int, bool>, std::vector<double>> g_ms;
 
-// Arguments: stage (0 overdrive, 1 de-blur), AVX2 (1) or SSE2 (0).
+// Arguments: stage (0 overdrive, 1 de-blur, 2 colour normalisation), AVX2 (1)
+// or SSE2 (0).
 void BM_Finishing(benchmark::State& state)
 {
     static const bool init = [] {
@@ -110,10 +123,22 @@ void BM_Finishing(benchmark::State& state)
         state.PauseTiming();
         srtools::Picture img = photo();
         Params p = stage == 0 ? overdriveParams() : deblurParams();
+        if (stage == 2) {
+            if (!MP_SR_ClearImageMemory(W / 2, H / 2, 0)) {
+                state.SkipWithError("no memory");
+                break;
+            }
+            std::copy(img.begin(), img.end(), SRimage);
+        }
         state.ResumeTiming();
         const double c0 = cpuMs();
-        const int32_t r = stage == 0 ? MP_SR_HDSharpenInPlace(W, H, img.data(), &p)
-                                     : MP_SR_DeblurInPlace(W, H, img.data(), &p);
+        int32_t r = MP_SUCCESS;
+        if (stage == 0)
+            r = MP_SR_HDSharpenInPlace(W, H, img.data(), &p);
+        else if (stage == 1)
+            r = MP_SR_DeblurInPlace(W, H, img.data(), &p);
+        else
+            MP_SR_MT_ColorNormalization(halfPhoto().data(), W / 2, H / 2, -1, 0.0f, 0.0f);
         if (r != MP_SUCCESS) state.SkipWithError("stage failed");
         g_ms[{stage, avx2}].push_back(cpuMs() - c0);
     }
@@ -128,6 +153,8 @@ BENCHMARK(BM_Finishing)
     ->Args({0, 1})
     ->Args({1, 0})
     ->Args({1, 1})
+    ->Args({2, 0})
+    ->Args({2, 1})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
@@ -138,12 +165,13 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     std::printf("\n%d x %d, one thread, CPU ms per call (median); load %s\n", W, H, bench::loadAverage().c_str());
-    const char* names[2] = {"overdrive", "de-blur"};
-    for (int s = 0; s < 2; ++s) {
+    const char* names[3] = {"overdrive", "de-blur", "colour"};
+    for (int s = 0; s < 3; ++s) {
         const double plain = bench::median(g_ms[{s, false}]), avx2 = bench::median(g_ms[{s, true}]);
         if (plain > 0.0 && avx2 > 0.0)
             std::printf("%-10s SSE2 %8.1f  AVX2 %8.1f  SSE2 / AVX2 %.2f\n", names[s], plain, avx2, plain / avx2);
     }
+    MP_SR_ReleaseBuffers();
     benchmark::Shutdown();
     return 0;
 }

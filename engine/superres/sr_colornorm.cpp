@@ -128,10 +128,15 @@ inline void normalizePixel(const uint16_t* rowA, const uint16_t* rowB, int32_t f
 }
 
 // normalizeRange eight pixels at a time: the same integer blends and float
-// steps per lane. Samples are gathered 32 bits wide and masked to 16, so a
-// run stops while its right column still has a column after it.
+// steps per lane. The vertical blend of both reference rows is worked out
+// once per reference column into `blend` (every column serves about two
+// output pixels, each as left and as right neighbour); the horizontal blend
+// gathers from it. A run stops while its right column still has a column
+// after it.
 MP_TARGET_AVX2 void normalizeRangeAVX2(int32_t first, int32_t end)
 {
+    thread_local std::vector<int32_t> blend;
+    blend.resize(size_t(job.srcW) * 3);
     const int32_t W = job.width;
     const int32_t srcW = job.srcW;
     const int32_t srcH = job.srcH;
@@ -139,7 +144,7 @@ MP_TARGET_AVX2 void normalizeRangeAVX2(int32_t first, int32_t end)
     const float stepY = float(srcH) / float(job.height);
     const int32_t* colA = columnA.data();
     const int32_t* colF = columnF.data();
-    const __m256i one14 = _mm256_set1_epi32(16384), low16 = _mm256_set1_epi32(0xFFFF);
+    const __m256i one14 = _mm256_set1_epi32(16384);
     const __m256 unit = _mm256_set1_ps(65535.0f), zero = _mm256_setzero_ps(), tiny = _mm256_set1_ps(0.001f);
     for (int32_t y = first; y < end; ++y) {
         const float sy = float(y) * stepY;
@@ -152,8 +157,17 @@ MP_TARGET_AVX2 void normalizeRangeAVX2(int32_t first, int32_t end)
         const uint16_t* rowB = ref + size_t(yb) * size_t(srcW) * 3;
         uint16_t* out = job.image + size_t(y) * size_t(W) * 3;
         const __m256i wa = _mm256_set1_epi32(16384 - fy), wb = _mm256_set1_epi32(fy);
-        const int* a32 = reinterpret_cast<const int*>(rowA);
-        const int* b32 = reinterpret_cast<const int*>(rowB);
+        int32_t* vb = blend.data();
+        const size_t samples = size_t(srcW) * 3;
+        size_t i = 0;
+        for (; i + 8 <= samples; i += 8) {
+            const __m256i a = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(rowA + i)));
+            const __m256i b = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(rowB + i)));
+            _mm256_storeu_si256(
+                reinterpret_cast<__m256i*>(vb + i),
+                _mm256_srai_epi32(_mm256_add_epi32(_mm256_mullo_epi32(wa, a), _mm256_mullo_epi32(wb, b)), 14));
+        }
+        for (; i < samples; ++i) vb[i] = ((16384 - fy) * rowA[i] + fy * rowB[i]) >> 14;
         int32_t x = 0;
         for (; x + 8 <= W && colA[x + 7] <= srcW - 3; x += 8) {
             const __m256i xa = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(colA + x));
@@ -164,14 +178,8 @@ MP_TARGET_AVX2 void normalizeRangeAVX2(int32_t first, int32_t end)
             for (int32_t c = 0; c < 3; ++c) {
                 const __m256i il = _mm256_add_epi32(ia, _mm256_set1_epi32(c));
                 const __m256i ir = _mm256_add_epi32(il, _mm256_set1_epi32(3));
-                const __m256i al = _mm256_and_si256(_mm256_i32gather_epi32(a32, il, 2), low16);
-                const __m256i bl = _mm256_and_si256(_mm256_i32gather_epi32(b32, il, 2), low16);
-                const __m256i ar = _mm256_and_si256(_mm256_i32gather_epi32(a32, ir, 2), low16);
-                const __m256i br = _mm256_and_si256(_mm256_i32gather_epi32(b32, ir, 2), low16);
-                const __m256i left =
-                    _mm256_srai_epi32(_mm256_add_epi32(_mm256_mullo_epi32(wa, al), _mm256_mullo_epi32(wb, bl)), 14);
-                const __m256i right =
-                    _mm256_srai_epi32(_mm256_add_epi32(_mm256_mullo_epi32(wa, ar), _mm256_mullo_epi32(wb, br)), 14);
+                const __m256i left = _mm256_i32gather_epi32(vb, il, 4);
+                const __m256i right = _mm256_i32gather_epi32(vb, ir, 4);
                 const __m256i h = _mm256_srai_epi32(
                     _mm256_add_epi32(_mm256_mullo_epi32(gx, left), _mm256_mullo_epi32(fx, right)), 14);
                 v[c] = _mm256_div_ps(_mm256_cvtepi32_ps(h), unit);

@@ -147,6 +147,55 @@ void meanFour(const MP_NLMBand& b, const float* const planes[3], int32_t width, 
 #endif
 
 #ifdef MP_AVX2_PATHS
+// toFloat eight samples at a time (the same product per sample).
+MP_TARGET_AVX2 void toFloatAVX2(const uint16_t* s, float* w, size_t samples)
+{
+    const __m256 unit = _mm256_set1_ps(MP_NLM_UNIT);
+    size_t i = 0;
+    for (; i + 8 <= samples; i += 8) {
+        const __m256i v = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i)));
+        _mm256_storeu_ps(w + i, _mm256_mul_ps(_mm256_cvtepi32_ps(v), unit));
+    }
+    for (; i < samples; ++i) w[i] = float(s[i]) * MP_NLM_UNIT;
+}
+
+// The channels of `pixels` interleaved pixels into three planes, eight
+// pixels (three registers) at a time.
+MP_TARGET_AVX2 void toPlanesAVX2(const float* from, size_t pixels, float* r, float* g, float* b)
+{
+    const __m256i orderR = _mm256_setr_epi32(0, 3, 6, 1, 4, 7, 2, 5);
+    const __m256i orderG = _mm256_setr_epi32(1, 4, 7, 2, 5, 0, 3, 6);
+    const __m256i orderB = _mm256_setr_epi32(2, 5, 0, 3, 6, 1, 4, 7);
+    size_t i = 0;
+    for (; i + 8 <= pixels; i += 8) {
+        const float* p = from + 3 * i;
+        const __m256 x = _mm256_loadu_ps(p), y = _mm256_loadu_ps(p + 8), z = _mm256_loadu_ps(p + 16);
+        // Lane k of each blend holds sample k of one of the three registers,
+        // chosen so that it belongs to the channel; the permutation sorts them.
+        const __m256 mr = _mm256_blend_ps(_mm256_blend_ps(x, y, 0x92), z, 0x24);
+        const __m256 mg = _mm256_blend_ps(_mm256_blend_ps(x, y, 0x24), z, 0x49);
+        const __m256 mb = _mm256_blend_ps(_mm256_blend_ps(x, y, 0x49), z, 0x92);
+        _mm256_storeu_ps(r + i, _mm256_permutevar8x32_ps(mr, orderR));
+        _mm256_storeu_ps(g + i, _mm256_permutevar8x32_ps(mg, orderG));
+        _mm256_storeu_ps(b + i, _mm256_permutevar8x32_ps(mb, orderB));
+    }
+    for (; i < pixels; ++i) {
+        r[i] = from[3 * i];
+        g[i] = from[3 * i + 1];
+        b[i] = from[3 * i + 2];
+    }
+}
+
+// Eight table entries by plain loads, which measured a little faster than the
+// gather instruction here.
+MP_TARGET_AVX2 inline __m256 lookupEight(const float* table, __m256i at)
+{
+    alignas(32) int32_t i[8];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(i), at);
+    return _mm256_setr_ps(table[i[0]], table[i[1]], table[i[2]], table[i[3]], table[i[4]], table[i[5]], table[i[6]],
+                          table[i[7]]);
+}
+
 // meanFour for the eight pixels x .. x + 7: every lane takes the same steps
 // in the same order, so the same values. The weight indices are those of
 // MP_NLMWeightIndex: NaN and values from 65535 up give 65535, negatives 0.
@@ -182,7 +231,7 @@ MP_TARGET_AVX2 void meanEight(const MP_NLMBand& b, const float* const planes[3],
             for (int32_t c = 0; c < 3; ++c) {
                 // min takes its second operand when the first is NaN.
                 const __m256i i = _mm256_cvttps_epi32(_mm256_max_ps(_mm256_min_ps(d[c], top), zero));
-                const __m256 w = _mm256_i32gather_ps(g_SharedLUT, i, 4);
+                const __m256 w = lookupEight(g_SharedLUT, i);
                 sw[c] = _mm256_add_ps(sw[c], w);
                 sp[c] = _mm256_add_ps(sp[c], _mm256_mul_ps(w, _mm256_loadu_ps(planes[c] + (y + ly) * W + x + lx)));
             }
@@ -378,12 +427,18 @@ template <bool kAvx2>
             float* out = window + size_t(r - wf) * rowSamples;
             if (r < prevEnd && r >= prevFirst)
                 std::memmove(out, window + size_t(r - prevFirst) * rowSamples, rowSamples * sizeof(float));
-            else if (r < y0)
-                toFloat(before + size_t(r - above) * rowSamples, out, rowSamples);
-            else if (r >= y1)
-                toFloat(after + size_t(r - y1) * rowSamples, out, rowSamples);
-            else
-                toFloat(job.image + size_t(r) * rowSamples, out, rowSamples);
+            else {
+                const uint16_t* from = r < y0    ? before + size_t(r - above) * rowSamples
+                                       : r >= y1 ? after + size_t(r - y1) * rowSamples
+                                                 : job.image + size_t(r) * rowSamples;
+#ifdef MP_AVX2_PATHS
+                if constexpr (kAvx2) {
+                    toFloatAVX2(from, out, rowSamples);
+                    continue;
+                }
+#endif
+                toFloat(from, out, rowSamples);
+            }
         }
         prevFirst = wf;
         prevEnd = we;
@@ -393,8 +448,13 @@ template <bool kAvx2>
 #ifdef __SSE2__
         // The same samples once more, one plane per channel.
         const size_t planeFloats = size_t(we - wf) * size_t(width);
-        for (size_t i = 0; i < planeFloats; ++i)
-            for (int32_t c = 0; c < 3; ++c) planar[size_t(c) * planeStride + i] = window[3 * i + size_t(c)];
+#ifdef MP_AVX2_PATHS
+        if constexpr (kAvx2)
+            toPlanesAVX2(window, planeFloats, planar, planar + planeStride, planar + 2 * planeStride);
+        else
+#endif
+            for (size_t i = 0; i < planeFloats; ++i)
+                for (int32_t c = 0; c < 3; ++c) planar[size_t(c) * planeStride + i] = window[3 * i + size_t(c)];
         const float* planes[3];
         for (int32_t c = 0; c < 3; ++c)
             planes[c] = planar + size_t(c) * planeStride - ptrdiff_t(wf) * ptrdiff_t(width);

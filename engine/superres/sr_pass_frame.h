@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "engine/mp_simd.h"
 #include "engine/mp_taskpool.h"
 #include "engine/mp_values.h"
 #include "engine/superres/sr_patchdb.h"
@@ -120,6 +121,15 @@ inline void statistics(const int32_t s[4], int32_t& m, int32_t& sd)
     sd = int32_t(std::sqrt(sum * 0.25f));
 }
 
+#ifdef MP_AVX2_PATHS
+// Gamma-mapped samples, mean and deviation of exposures g0 .. g0 + 7 of a
+// block with samples s, as statistics() gives them, all eight at once:
+// v[j][i], m[i] and sd[i] belong to exposure g0 + i. Needs g0 + 7 below
+// SR_GAMMA_TABLES - 1 (the gathers read two bytes past each entry).
+MP_TARGET_AVX2 void exposureStatisticsAVX2(int32_t g0, const int32_t s[4], int32_t v[4][8], int32_t m[8],
+                                           int32_t sd[8]);
+#endif
+
 inline void interpolationQuad(const int32_t s[4], int32_t iq[4])
 {
     iq[0] = s[0];
@@ -144,6 +154,7 @@ struct Frame {
     bool cache;
     int32_t cacheBits, generation;
     int32_t first, last, adaptive;  // stacked frame
+    bool avx2 = false;
 
     explicit Frame(const SRPixelJob* j) : job(j)
     {
@@ -178,6 +189,9 @@ struct Frame {
         first = std::max(0, j->firstExposure);
         last = std::min(j->lastExposure, SR_GAMMA_TABLES - 1);
         adaptive = gammaadaptive;
+#ifdef MP_AVX2_PATHS
+        avx2 = MP_UseAVX2();
+#endif
     }
 
     bool valid() const { return job->src != nullptr && SRimage != nullptr && w >= 2 && h >= 2; }
@@ -225,6 +239,9 @@ struct Frame {
     bool shortcut(int32_t x, int32_t y, int32_t c, const int32_t s[4], uint16_t* const* o) const
     {
         if (c == 0) return false;
+#ifdef MP_AVX2_PATHS
+        if (avx2) return shortcutAVX2(x, y, c, s, o);
+#endif
         for (int j = 0; j < 4; ++j)
             if (s[j] < 1024) return false;
         const int32_t refs[2] = {c == 2 ? 2 : 1, 1};
@@ -263,6 +280,12 @@ struct Frame {
         }
         return false;
     }
+
+#ifdef MP_AVX2_PATHS
+    // shortcut() of channel 1 or 2 with the four samples of a test in one
+    // register.
+    MP_TARGET_AVX2 bool shortcutAVX2(int32_t x, int32_t y, int32_t c, const int32_t s[4], uint16_t* const* o) const;
+#endif
 
     uint32_t cacheKey(const int32_t s[4]) const
     {
@@ -413,6 +436,36 @@ inline int32_t adaptiveStep(int32_t adaptive, int32_t span, int32_t flat, int32_
     return k;
 }
 
+// Mapped samples and statistics of a block's exposures, one after another.
+// Most blocks are flat at their first exposure and end there, so that one is
+// measured alone; on the AVX2 path the exposures after it are mapped and
+// measured eight at once.
+struct ExposureRun {
+    int32_t first = INT32_MIN;  // exposure of v[.][0], m[0], sd[0]
+    int32_t v[4][8], m[8], sd[8];
+
+    void at(const Frame& f, int32_t g, const int32_t s[4], int32_t out[4], int32_t& mean, int32_t& dev)
+    {
+#ifdef MP_AVX2_PATHS
+        if (f.avx2 && g > f.first && (g < first || g >= first + 8) && g + 8 < SR_GAMMA_TABLES) {
+            first = g;
+            exposureStatisticsAVX2(g, s, v, m, sd);
+        }
+        if (g >= first && g < first + 8) {
+            const int32_t i = g - first;
+            for (int j = 0; j < 4; ++j) out[j] = v[j][i];
+            mean = m[i];
+            dev = sd[i];
+            return;
+        }
+#else
+        (void)f;
+#endif
+        for (int j = 0; j < 4; ++j) out[j] = GammaTables[g][s[j]];
+        statistics(out, mean, dev);
+    }
+};
+
 // Stacked exposures: each block is searched once per gamma exposure of the
 // job's range on its mapped samples.
 template <Core core>
@@ -435,10 +488,8 @@ void stackedWorker(TaskFuncParams params)
             int32_t last = f.last, Ss = f.S, Sf = f.Sflat, k = 0, stored = 0;
 
             int32_t v[4], m = 0, sd = 0;
-            if (f.first <= last) {
-                for (int j = 0; j < 4; ++j) v[j] = GammaTables[f.first][s[j]];
-                statistics(v, m, sd);
-            }
+            ExposureRun run;
+            if (f.first <= last) run.at(f, f.first, s, v, m, sd);
             if (f.adaptive > 0 && span >= 3) {
                 k = adaptiveStep(f.adaptive, span, f.flat, sd);
                 if (k > 0) {
@@ -449,10 +500,7 @@ void stackedWorker(TaskFuncParams params)
             }
             const Apply apply{Ss, k};
             for (int32_t g = f.first; g <= last; ++g) {
-                if (g != f.first) {
-                    for (int j = 0; j < 4; ++j) v[j] = GammaTables[g][s[j]];
-                    statistics(v, m, sd);
-                }
+                if (g != f.first) run.at(f, g, s, v, m, sd);
                 if (sd >= f.cacheMin) ++stored;
                 if (sd < f.flat) {
                     if ((g & 1) == 0) {

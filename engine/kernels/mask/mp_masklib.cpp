@@ -4,6 +4,11 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/mp_simd.h"
+#ifdef MP_AVX2_PATHS
+#include <immintrin.h>
+#endif
+
 #include "engine/mp_buffers.h"
 #include "engine/imaging/mp_blur.h"
 #include "engine/mp_params.h"
@@ -259,6 +264,47 @@ float borderIndexValue(const MaskJob& j, int32_t x, int32_t y)
     return S / W / 4.2948362e9f;  // 65535^2
 }
 
+#ifdef MP_AVX2_PATHS
+MP_TARGET_AVX2 inline __m256 eightSamples(const uint16_t* r)
+{
+    return _mm256_cvtepi32_ps(_mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(r))));
+}
+
+MP_TARGET_AVX2 inline __m256 squaredFrom(__m256 mu, __m256 v)
+{
+    const __m256 d = _mm256_sub_ps(mu, v);
+    return _mm256_mul_ps(d, d);
+}
+
+// The table index of detailWorker for the eight inner pixels x .. x + 7 of a
+// row: the same sums and products in the same order per lane.
+MP_TARGET_AVX2 void detailIndexEight(const uint16_t* r0, const uint16_t* r1, const uint16_t* r2, int32_t x, float k,
+                                     float oneMinusK, int32_t* idx)
+{
+    const __m256 a0 = eightSamples(r0 + x - 1), a1 = eightSamples(r0 + x), a2 = eightSamples(r0 + x + 1);
+    const __m256 b0 = eightSamples(r1 + x - 1), b1 = eightSamples(r1 + x), b2 = eightSamples(r1 + x + 1);
+    const __m256 c0 = eightSamples(r2 + x - 1), c1 = eightSamples(r2 + x), c2 = eightSamples(r2 + x + 1);
+    __m256 sum = _mm256_add_ps(_mm256_add_ps(a0, a1), a2);
+    sum = _mm256_add_ps(_mm256_add_ps(_mm256_add_ps(sum, b0), b1), b2);
+    sum = _mm256_add_ps(_mm256_add_ps(_mm256_add_ps(sum, c0), c1), c2);
+    const __m256 mu = _mm256_mul_ps(sum, _mm256_set1_ps(0.11111111f));
+    const __m256 corners = _mm256_add_ps(
+        _mm256_add_ps(_mm256_add_ps(squaredFrom(mu, a0), squaredFrom(mu, a2)), squaredFrom(mu, c0)),
+        squaredFrom(mu, c2));
+    const __m256 edges = _mm256_add_ps(
+        _mm256_add_ps(_mm256_add_ps(squaredFrom(mu, a1), squaredFrom(mu, b0)), squaredFrom(mu, b2)),
+        squaredFrom(mu, c1));
+    const __m256 d = _mm256_sub_ps(mu, b1);
+    const __m256 centre = _mm256_mul_ps(_mm256_mul_ps(_mm256_set1_ps(4.0f), d), d);
+    const __m256 S = _mm256_add_ps(_mm256_add_ps(corners, _mm256_mul_ps(_mm256_set1_ps(2.0f), edges)), centre);
+    const __m256 v = _mm256_mul_ps(S, _mm256_set1_ps(1.455236e-11f));
+    const __m256 at = _mm256_mul_ps(_mm256_add_ps(_mm256_mul_ps(v, _mm256_set1_ps(oneMinusK)), _mm256_set1_ps(k)),
+                                    _mm256_set1_ps(524288.0f));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(idx),
+                        _mm256_and_si256(_mm256_cvttps_epi32(at), _mm256_set1_epi32(0x7FFFF)));
+}
+#endif
+
 void detailWorker(TaskFuncParams t)
 {
     MaskJob& j = *MP_GetPtr<MaskJob>(t, 6);
@@ -266,12 +312,29 @@ void detailWorker(TaskFuncParams t)
     const float k = j.k;
     const float oneMinusK = 1.0f - k;
     int32_t mn = 65535, mx = 0;
+#ifdef MP_AVX2_PATHS
+    const bool avx2 = MP_UseAVX2();
+#endif
     for (int32_t y = MP_FirstRow(t); y < MP_EndRow(t); ++y) {
         const uint16_t* r0 = j.src + size_t(std::max(y - 1, 0)) * size_t(w);
         const uint16_t* r1 = j.src + size_t(y) * size_t(w);
         const uint16_t* r2 = j.src + size_t(std::min(y + 1, h - 1)) * size_t(w);
         uint16_t* out = j.dst + size_t(y) * size_t(w);
         for (int32_t x = 0; x < w; ++x) {
+#ifdef MP_AVX2_PATHS
+            if (avx2 && x >= 1 && x + 9 <= w) {
+                int32_t idx[8];
+                detailIndexEight(r0, r1, r2, x, k, oneMinusK, idx);
+                for (int32_t i = 0; i < 8; ++i) {
+                    const uint16_t m = finishMask(g_powTable[idx[i]], r1[x + i], j.lumAdd, j.sense);
+                    out[x + i] = m;
+                    mn = std::min<int32_t>(mn, m);
+                    mx = std::max<int32_t>(mx, m);
+                }
+                x += 7;
+                continue;
+            }
+#endif
             float v;
             if (x >= 1 && x <= w - 2) {
                 const float a0 = r0[x - 1], a1 = r0[x], a2 = r0[x + 1];

@@ -120,6 +120,60 @@ TEST_F(SRGolden, ZoomOfAPhotoKeepsItsChecksumPerThreadCount)
     }
 }
 
+// The AVX2 path of the pixel pass maps and measures the gamma exposures of a
+// block eight at a time after the first, and falls back to one at a time near
+// the last gamma table; every search, exposure count and thinning must give
+// the plain path's picture byte for byte.
+TEST_F(SRGolden, BothVectorPathsGiveTheSamePictureForEverySearchAndExposureCount)
+{
+    if (!MP_CPUHasAVX2()) GTEST_SKIP() << "no AVX2 on this processor";
+    const std::vector<uint16_t> crop = loadCrop();
+    ASSERT_FALSE(crop.empty()) << kPhoto;
+    // The face only, to keep the many exposures quick.
+    constexpr int32_t w = 96, h = 64, left = 64, top = 48;
+    std::vector<uint16_t> photo(size_t(w) * h * 3);
+    for (int32_t y = 0; y < h; ++y)
+        std::copy_n(crop.data() + (size_t(y + top) * kW + left) * 3, size_t(w) * 3, photo.data() + size_t(y) * w * 3);
+
+    const struct {
+        const char* name;
+        int32_t gammaalias, gammaadaptive, searchtype, deep;
+    } cases[] = {
+        {"32 exposures, thinned", 32, 256, 0, 0},
+        {"16 exposures, all", 16, 0, 0, 0},
+        {"256 exposures, the last tables", 256, 0, 0, 0},
+        {"mirrored, averaging", 8, 256, 1, 4},
+        {"permutations", 4, 0, 2, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<uint16_t> pictures[2];
+        for (const bool avx2 : {false, true}) {
+            MP_SetUseAVX2(avx2);
+            MP_InitValues(3);
+            MP_UI_SetLogOutput(0);
+            SRParams a = srtools::DefaultParams(2.0f);
+            a.gammaalias = c.gammaalias;
+            a.gammaadaptive = c.gammaadaptive;
+            a.searchtype = c.searchtype;
+            a.SRpds = c.deep;
+            a.image = photo.data();
+            a.width = w;
+            a.height = h;
+            ASSERT_EQ(MP_SR_Zoom(a), MP_SUCCESS);
+            int32_t ow = 0, oh = 0;
+            const uint16_t* out = MP_SR_GetResultImage(&ow, &oh);
+            ASSERT_NE(out, nullptr);
+            ASSERT_EQ(ow, 2 * w);
+            ASSERT_EQ(oh, 2 * h);
+            pictures[avx2].assign(out, out + size_t(ow) * size_t(oh) * 3);
+        }
+        size_t differ = 0;
+        for (size_t i = 0; i < pictures[0].size(); ++i) differ += pictures[0][i] != pictures[1][i];
+        EXPECT_EQ(differ, 0u) << "samples that differ between the paths";
+    }
+}
+
 // A tool's thread setting caps the cores the tasks run on; the picture stays
 // the one of its engine thread count, whatever the cap.
 TEST_F(SRGolden, CappedCoresKeepTheChecksumOfTheThreadCount)

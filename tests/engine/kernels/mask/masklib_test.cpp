@@ -1,3 +1,4 @@
+#include <FreeImage.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -6,8 +7,10 @@
 #include <vector>
 
 #include "engine/imaging/mp_blur.h"
+#include "engine/imaging/mp_freeimage.h"
 #include "engine/kernels/mask/mp_masklib.h"
 #include "engine/mp_params.h"
+#include "engine/mp_simd.h"
 #include "engine/mp_types.h"
 #include "engine/mp_values.h"
 #include "tests/common/test_util.h"
@@ -247,6 +250,48 @@ TEST_F(MaskLib, DetailMaskLuminanceAddAndSense)
     EXPECT_EQ(bright[0], std::min(m + int32_t(float(2 * (60000 - 32768)) * 0.5f), 65535));
     EXPECT_EQ(dark[0], std::min(m + int32_t(float(2 * 32767 - 65534) * -0.5f), 65535));
     EXPECT_EQ(inv[0], 65535 - m);
+}
+
+// The AVX2 path measures eight inner pixels of a row at once; on a photo
+// (odd width, so rows end in a partial run) it must give the plain path's
+// mask for every detail value, luminance add and sense.
+TEST_F(MaskLib, DetailMaskIsTheSameOnBothVectorPaths)
+{
+    if (!MP_CPUHasAVX2()) GTEST_SKIP() << "no AVX2 on this processor";
+    const char* path = "/usr/share/matplotlib/mpl-data/sample_data/grace_hopper.jpg";
+    FreeImage_Initialise(FALSE);
+    FIBITMAP* bmp = FreeImage_Load(FIF_JPEG, path, 0);
+    ASSERT_NE(bmp, nullptr) << path;
+    const int32_t pw = int32_t(FreeImage_GetWidth(bmp)), ph = int32_t(FreeImage_GetHeight(bmp));
+    std::vector<uint16_t> rgb(size_t(pw) * size_t(ph) * 3);
+    const int32_t converted =
+        MP_MT_ConvertFIBitmap8ToRGB48(pw, ph, bmp, int32_t(FreeImage_GetPitch(bmp)), rgb.data());
+    FreeImage_Unload(bmp);
+    FreeImage_DeInitialise();
+    ASSERT_EQ(converted, MP_SUCCESS);
+    const int32_t w = std::min(pw, 203), h = std::min(ph, 150);
+    std::vector<uint16_t> green(size_t(w) * size_t(h));
+    for (int32_t y = 0; y < h; ++y)
+        for (int32_t x = 0; x < w; ++x) green[size_t(y) * w + x] = rgb[(size_t(y) * pw + x) * 3 + 1];
+
+    const struct {
+        float d, lumAdd, sense;
+    } cases[] = {{0.3f, 0.0f, 1.0f}, {0.8f, 0.0f, 1.0f}, {0.5f, 0.5f, 1.0f}, {0.5f, -0.5f, 1.0f}, {0.5f, 0.0f, -1.0f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "d " << c.d << ", add " << c.lumAdd << ", sense " << c.sense);
+        std::vector<uint16_t> masks[2];
+        for (const bool avx2 : {false, true}) {
+            MP_SetUseAVX2(avx2);
+            masks[avx2].assign(green.size(), 0);
+            MP_MT_CalcDetailMask16(c.d, c.lumAdd, c.sense, 1, 8, w, h, green.data(), masks[avx2].data(), params);
+        }
+        MP_SetUseAVX2(true);
+        const auto [lo, hi] = std::minmax_element(masks[0].begin(), masks[0].end());
+        EXPECT_LT(*lo, *hi) << "a photo gives a mask with detail";
+        size_t differ = 0;
+        for (size_t i = 0; i < green.size(); ++i) differ += masks[0][i] != masks[1][i];
+        EXPECT_EQ(differ, 0u) << "mask values that differ between the paths";
+    }
 }
 
 TEST_F(MaskLib, DetailPowerTableIsCachedByD)
