@@ -37,6 +37,7 @@
 #include "gui/mainwindow/hdrmainwindow.h"
 #include "gui/options/hdroptionswindow.h"
 #include "gui/postprocessing/postprocessingdocks.h"
+#include "gui/shortcuts/hdrshortcutwindow.h"
 #include "gui/superres/srcomparewindow.h"
 #include "gui/views/hdrimagepreview.h"
 #include "tests/common/gui_test_util.h"
@@ -261,6 +262,12 @@ TEST_P(LanguageScreens, WindowsShowTranslatedTextsThatFit)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pWindow->m_pOptionsWindow));
     Check(m_pWindow->m_pOptionsWindow, "options");
     m_pWindow->m_pOptionsWindow->hide();
+
+    // The overview's buttons hold the longer French and German texts.
+    m_pWindow->m_pShortcutWindow->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pWindow->m_pShortcutWindow));
+    Check(m_pWindow->m_pShortcutWindow, "shortcuts");
+    m_pWindow->m_pShortcutWindow->hide();
 
     m_pWindow->m_pAboutWindow->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pWindow->m_pAboutWindow));
