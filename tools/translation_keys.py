@@ -168,6 +168,23 @@ def code_keys(file_contexts):
                             funcs.setdefault(via, c)
                         elif re.search(r"[A-Za-zÄÖÜäöü]", lit) and not SKIP_LITERAL.search(lit):
                             found.add((c, lit))
+        # Wrappers that take the context as their first argument.
+        for name, _, _ in WRAPPER2.findall(text):
+            for _, args in calls(text, name):
+                if len(args) < 2:
+                    continue
+                ctx = re.fullmatch(STRING, args[0].strip())
+                arg = args[1].strip()
+                lit = re.fullmatch(STRING, arg)
+                if not ctx:
+                    continue
+                if lit:
+                    found.add((unescape_c(ctx.group(1)), unescape_c(lit.group(1))))
+                    continue
+                var = re.match(r"(?:\w+::)*([A-Za-z_]\w*)", arg)
+                for value, via in resolve(text, var.group(1), 0, nearby) if var else []:
+                    if value and re.search(r"[A-Za-zÄÖÜäöü]", value) and not SKIP_LITERAL.search(value):
+                        found.add((unescape_c(ctx.group(1)), value))
         keys |= {(c, lit) for c, lit in found if lit not in contexts_seen}
     keys |= shortcut_keys()
     return keys

@@ -37,6 +37,8 @@
 #include "gui/mainwindow/hdrmainwindow.h"
 #include "gui/options/hdroptionswindow.h"
 #include "gui/postprocessing/postprocessingdocks.h"
+#include "gui/raw/crawmodule.h"
+#include "gui/raw/module/rawmodulecontrols.h"
 #include "gui/shortcuts/hdrshortcutwindow.h"
 #include "gui/superres/srcomparewindow.h"
 #include "gui/views/hdrimagepreview.h"
@@ -53,6 +55,8 @@ struct SLanguage
 {
     const char* m_pFlag;
     const char* m_pLocale;
+    // What the RAW window's section selectors show while a section is at its defaults.
+    const char* m_pRawDefaults;
 };
 
 // Stores the language with the program's installer mode and installs the
@@ -263,6 +267,31 @@ TEST_P(LanguageScreens, WindowsShowTranslatedTextsThatFit)
     Check(m_pWindow->m_pOptionsWindow, "options");
     m_pWindow->m_pOptionsWindow->hide();
 
+    // The RAW window, opened as the menu does; its section selectors are
+    // filled through a helper that takes the context as an argument.
+    bool developed = false;
+    GUI::PushModalAnswer([&](GUI::SModalRequest& r) {
+        auto* w = qobject_cast<CRawModule*>(r.m_pDialog);
+        ASSERT_NE(w, nullptr);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
+        developed = true;
+        // The window takes nine tenths of the screen, and the test screen is
+        // smaller than 1920 x 1080: it gets the size it has on such a screen.
+        w->setFixedSize(1728, 972);
+        QCoreApplication::processEvents();
+        Check(w, "raw");
+        const auto& selectors = w->m_pControls->m_groupPresetSelectors;
+        ASSERT_FALSE(selectors.isEmpty());
+        for (GUI::CComboBox* c : selectors) {
+            EXPECT_EQ(c->currentText().toStdString(), std::string(GetParam().m_pRawDefaults));
+            EXPECT_FALSE(c->toolTip().contains("tooltip")) << c->toolTip().toStdString();
+        }
+        w->reject();
+    });
+    m_pWindow->rawModuleAct->setEnabled(true);
+    m_pWindow->rawModuleAct->trigger();
+    EXPECT_TRUE(developed);
+
     // The overview's buttons hold the longer French and German texts.
     m_pWindow->m_pShortcutWindow->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pWindow->m_pShortcutWindow));
@@ -286,8 +315,9 @@ TEST_P(LanguageScreens, WindowsShowTranslatedTextsThatFit)
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LanguageScreens,
-                         ::testing::Values(SLanguage{"-Lang_EN", "en_GB"}, SLanguage{"-Lang_DE", "de_DE"},
-                                           SLanguage{"-Lang_FR", "fr_FR"}),
+                         ::testing::Values(SLanguage{"-Lang_EN", "en_GB", "Defaults"},
+                                           SLanguage{"-Lang_DE", "de_DE", "Standard"},
+                                           SLanguage{"-Lang_FR", "fr_FR", "Par défaut"}),
                          [](const auto& info) { return std::string(info.param.m_pLocale); });
 
 }  // namespace
