@@ -944,6 +944,14 @@
         <source>Farbe</source>
         <translation>Farbe</translation>
     </message>
+    <message>
+        <source>tooltip Raw Adjust Window Weißabgleich Farbe Pipette</source>
+        <translation>Lichtfarbe mit der Pipette aus dem Bild aufnehmen</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Weißabgleich Farbe Zurücksetzen</source>
+        <translation>Lichtfarbe zurücksetzen</translation>
+    </message>
 </context>
 <context>
     <name>CRawModuleControls</name>
@@ -1000,6 +1008,26 @@
     <message>
         <source>-</source>
         <translation>-</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Sichtbarkeit</source>
+        <translation>Sichtbarkeit</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Grid</source>
+        <translation>Raster über dem Bild ein- oder ausblenden</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Grid Size</source>
+        <translation>Abstand der Rasterlinien</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Grid Visibility</source>
+        <translation>Deckkraft der Rasterlinien</translation>
     </message>
 </context>
 <context>
@@ -1386,6 +1414,17 @@
     <message>
         <source>tooltip Raw Adjust Window Set Auto Profile</source>
         <translation>Profil automatisch wählen</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleRotatePicker</name>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Drehung Picker</source>
+        <translation>Eine Linie im Bild ziehen, die waagerecht oder senkrecht werden soll</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Drehung Picker Rotate-Circle</source>
+        <translation>Drehkreis im Bild anzeigen</translation>
     </message>
 </context>
 <context>
@@ -2781,6 +2820,18 @@
         <source>Sequence Player</source>
         <translation>Sequenzabspieler</translation>
     </message>
+    <message>
+        <source>tooltip Sequence Player Window Close</source>
+        <translation>Player schließen</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Speed</source>
+        <translation>Abspielgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Weight Blend</source>
+        <translation>Gewichtung der Überblendung zwischen aufeinanderfolgenden Bildern</translation>
+    </message>
 </context>
 <context>
     <name>CStencilPainter</name>
@@ -3177,6 +3228,14 @@
     <message>
         <source>Ziel Einstellungen zurücksetzen</source>
         <translation>Zieleinstellungen zurücksetzen</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window FPS</source>
+        <translation>Bilder pro Sekunde des Ergebnisvideos</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Speichern</source>
+        <translation>Ergebnisvideo berechnen und speichern</translation>
     </message>
 </context>
 <context>
@@ -11714,6 +11773,10 @@
     <message>
         <source>Megapixel/Sekunde</source>
         <translation>Megapixel/Sekunde</translation>
+    </message>
+    <message>
+        <source>Statistik</source>
+        <translation>Statistik</translation>
     </message>
 </context>
 <context>

@@ -944,6 +944,14 @@
         <source>Farbe</source>
         <translation>Colour</translation>
     </message>
+    <message>
+        <source>tooltip Raw Adjust Window Weißabgleich Farbe Pipette</source>
+        <translation>Pick the colour of the light from the image</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Weißabgleich Farbe Zurücksetzen</source>
+        <translation>Reset the colour of the light</translation>
+    </message>
 </context>
 <context>
     <name>CRawModuleControls</name>
@@ -1000,6 +1008,26 @@
     <message>
         <source>-</source>
         <translation>-</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Sichtbarkeit</source>
+        <translation>Visibility</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Grid</source>
+        <translation>Show or hide a grid over the image</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Grid Size</source>
+        <translation>Spacing of the grid lines</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Grid Visibility</source>
+        <translation>Opacity of the grid lines</translation>
     </message>
 </context>
 <context>
@@ -1386,6 +1414,17 @@
     <message>
         <source>tooltip Raw Adjust Window Set Auto Profile</source>
         <translation>Choose the profile automatically</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleRotatePicker</name>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Drehung Picker</source>
+        <translation>Draw a line in the image that should become horizontal or vertical</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Drehung Picker Rotate-Circle</source>
+        <translation>Show the rotation circle in the image</translation>
     </message>
 </context>
 <context>
@@ -2781,6 +2820,18 @@
         <source>Sequence Player</source>
         <translation>Sequence player</translation>
     </message>
+    <message>
+        <source>tooltip Sequence Player Window Close</source>
+        <translation>Close the player</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Speed</source>
+        <translation>Playback speed</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Weight Blend</source>
+        <translation>Weighting of the blend between successive images</translation>
+    </message>
 </context>
 <context>
     <name>CStencilPainter</name>
@@ -3177,6 +3228,14 @@
     <message>
         <source>Ziel Einstellungen zurücksetzen</source>
         <translation>Reset target settings</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window FPS</source>
+        <translation>Frames per second of the result video</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Speichern</source>
+        <translation>Calculate and save the result video</translation>
     </message>
 </context>
 <context>
@@ -11714,6 +11773,10 @@
     <message>
         <source>Megapixel/Sekunde</source>
         <translation>megapixels/second</translation>
+    </message>
+    <message>
+        <source>Statistik</source>
+        <translation>Statistics</translation>
     </message>
 </context>
 <context>

@@ -944,6 +944,14 @@
         <source>Farbe</source>
         <translation>Couleur</translation>
     </message>
+    <message>
+        <source>tooltip Raw Adjust Window Weißabgleich Farbe Pipette</source>
+        <translation>Prélever la couleur de la lumière dans l'image</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Weißabgleich Farbe Zurücksetzen</source>
+        <translation>Réinitialiser la couleur de la lumière</translation>
+    </message>
 </context>
 <context>
     <name>CRawModuleControls</name>
@@ -1000,6 +1008,26 @@
     <message>
         <source>-</source>
         <translation>-</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Sichtbarkeit</source>
+        <translation>Visibilité</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Grid</source>
+        <translation>Afficher ou masquer une grille sur l'image</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Grid Size</source>
+        <translation>Espacement des lignes de la grille</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Grid Visibility</source>
+        <translation>Opacité des lignes de la grille</translation>
     </message>
 </context>
 <context>
@@ -1386,6 +1414,17 @@
     <message>
         <source>tooltip Raw Adjust Window Set Auto Profile</source>
         <translation>Choisir le profil automatiquement</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleRotatePicker</name>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Drehung Picker</source>
+        <translation>Tracer dans l'image une ligne qui doit devenir horizontale ou verticale</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Drehung Picker Rotate-Circle</source>
+        <translation>Afficher le cercle de rotation dans l'image</translation>
     </message>
 </context>
 <context>
@@ -2781,6 +2820,18 @@
         <source>Sequence Player</source>
         <translation>Lecteur de séquence</translation>
     </message>
+    <message>
+        <source>tooltip Sequence Player Window Close</source>
+        <translation>Fermer le lecteur</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Speed</source>
+        <translation>Vitesse de lecture</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Weight Blend</source>
+        <translation>Pondération du fondu entre les images successives</translation>
+    </message>
 </context>
 <context>
     <name>CStencilPainter</name>
@@ -3177,6 +3228,14 @@
     <message>
         <source>Ziel Einstellungen zurücksetzen</source>
         <translation>Réinitialiser les réglages de sortie</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window FPS</source>
+        <translation>Images par seconde de la vidéo résultat</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Speichern</source>
+        <translation>Calculer et enregistrer la vidéo résultat</translation>
     </message>
 </context>
 <context>
@@ -11714,6 +11773,10 @@
     <message>
         <source>Megapixel/Sekunde</source>
         <translation>mégapixels/seconde</translation>
+    </message>
+    <message>
+        <source>Statistik</source>
+        <translation>Statistiques</translation>
     </message>
 </context>
 <context>

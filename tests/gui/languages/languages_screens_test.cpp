@@ -80,8 +80,10 @@ QString PlainText(const QString& text)
     return doc.toPlainText();
 }
 
-// What a user would see wrong in the texts of a window and its children.
-QStringList TextFaults(QWidget* root, const QString& locale)
+// What a user would see wrong in the texts of a window and its children;
+// with bFolded the texts of folded sections are read too (their sizes are
+// not measured).
+QStringList TextFaults(QWidget* root, const QString& locale, bool bFolded = false)
 {
     static const QRegularExpression key(
         QStringLiteral("FAMILY_|VERSION_|CODE_|Infotext|^Tooltip |^SR [A-Z]|^KEY_|[A-Za-z]+_[A-Z][A-Za-z]+ "));
@@ -94,7 +96,8 @@ QStringList TextFaults(QWidget* root, const QString& locale)
     QList<QWidget*> widgets = root->findChildren<QWidget*>();
     widgets.prepend(root);
     for (QWidget* w : widgets) {
-        if (w != root && !w->isVisibleTo(root)) continue;
+        const bool bShown = w == root || w->isVisibleTo(root);
+        if (!bShown && !bFolded) continue;
         if (auto* l = qobject_cast<QLabel*>(w)) {
             texts.append({w, PlainText(l->text())});
             // A single line wider than its label is cut off.
@@ -102,14 +105,14 @@ QStringList TextFaults(QWidget* root, const QString& locale)
             const int need = l->fontMetrics().horizontalAdvance(plain);
             // Words only: a symbol (an arrow) may reach a pixel past its narrow box.
             static const QRegularExpression letter(QStringLiteral("\\p{L}"));
-            if (!l->wordWrap() && !plain.contains('\n') && plain.contains(letter) && l->pixmap().isNull() &&
+            if (bShown && !l->wordWrap() && !plain.contains('\n') && plain.contains(letter) && l->pixmap().isNull() &&
                 l->width() > 0 && need > l->contentsRect().width())
                 faults << QStringLiteral("cut off (%1 > %2): %3").arg(need).arg(l->contentsRect().width()).arg(plain);
         } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
             texts.append({w, b->text()});
             const int need = b->fontMetrics().horizontalAdvance(b->text()) +
                              (b->icon().isNull() ? 0 : b->iconSize().width() + 4);
-            if (qobject_cast<QPushButton*>(w) && !b->text().isEmpty() && b->width() > 0 && need > b->width())
+            if (bShown && qobject_cast<QPushButton*>(w) && !b->text().isEmpty() && b->width() > 0 && need > b->width())
                 faults << QStringLiteral("cut off (%1 > %2): %3").arg(need).arg(b->width()).arg(b->text());
         } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
             texts.append({w, g->title()});
@@ -280,6 +283,9 @@ TEST_P(LanguageScreens, WindowsShowTranslatedTextsThatFit)
         w->setFixedSize(1728, 972);
         QCoreApplication::processEvents();
         Check(w, "raw");
+        // The sections are folded when the window opens; their texts count too.
+        const QStringList folded = TextFaults(w, m_locale, true);
+        EXPECT_TRUE(folded.isEmpty()) << "raw sections:\n  " << folded.join("\n  ").toStdString();
         const auto& selectors = w->m_pControls->m_groupPresetSelectors;
         ASSERT_FALSE(selectors.isEmpty());
         for (GUI::CComboBox* c : selectors) {
