@@ -292,6 +292,8 @@ TEST_P(LanguageScreens, WindowsShowTranslatedTextsThatFit)
             EXPECT_EQ(c->currentText().toStdString(), std::string(GetParam().m_pRawDefaults));
             EXPECT_FALSE(c->toolTip().contains("tooltip")) << c->toolTip().toStdString();
         }
+        // A locked window ignores closing: the picture is still being worked on.
+        EXPECT_TRUE(QTest::qWaitFor([w] { return !w->m_bInputLocked; }, 60000));
         w->reject();
     });
     m_pWindow->rawModuleAct->setEnabled(true);
