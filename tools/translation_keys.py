@@ -104,7 +104,7 @@ WRAPPER = re.compile(
     r"(?:QString\s+|auto\s+)(\w+)\s*(?:=\s*\[\]\s*)?\(\s*const\s+(?:char\s*\*|QString\s*&)\s*(\w+)\s*\)\s*\{\s*return\s+"
     r"QCoreApplication::translate\(\s*(?:\"([^\"]+)\"|(\w+))\s*,\s*(?:\2|\2\.toUtf8\(\)\.constData\(\))\s*\)")
 WRAPPER2 = re.compile(r"QString\s+(\w+)\s*\(\s*const\s+char\s*\*\s*(\w+)\s*,\s*const\s+char\s*\*\s*(\w+)\s*\)\s*"
-                      r"\{\s*return\s+QCoreApplication::translate\(\s*\2\s*,\s*\3\s*\)")
+                      r"\{\s*return\s+[^;{}]*?QCoreApplication::translate\(\s*\2\s*,\s*\3\s*\)")
 PASS_ON = re.compile(r"auto\s+(\w+)\s*=\s*\[[^\]]*\]\s*\(\s*const\s+char\s*\*\s*(\w+)[^)]*\)\s*\{(.*?)\};", re.S)
 WRAPPER_TR = re.compile(r"QString\s+(\w+)\s*\(\s*const\s+char\s*\*\s*(\w+)\s*\)\s*(?:const\s*)?\{\s*return\s+"
                         r"(\w+)::tr\(\s*\2\s*\)")
@@ -168,6 +168,35 @@ def code_keys(file_contexts):
                             funcs.setdefault(via, c)
                         elif re.search(r"[A-Za-zÄÖÜäöü]", lit) and not SKIP_LITERAL.search(lit):
                             found.add((c, lit))
+        # Helpers that take the context as their first argument, and
+        # QCoreApplication::translate itself with a text held in a variable
+        # (a parameter of a helper is followed to the helper's calls).
+        passed = []
+        for name in [n for n, _, _ in WRAPPER2.findall(text)] + ["QCoreApplication::translate"]:
+            for pos, args in calls(text, name):
+                ctx = re.fullmatch(STRING, args[0].strip()) if len(args) >= 2 else None
+                if not ctx:
+                    continue
+                ctx = unescape_c(ctx.group(1))
+                arg = args[1].strip()
+                lit = re.fullmatch(STRING, arg)
+                if lit:
+                    found.add((ctx, unescape_c(lit.group(1))))
+                    continue
+                via = parameter_of(text, arg, pos)
+                if via:
+                    passed.append((via, ctx))
+                    continue
+                # A table entry or a loop over a list of keys.
+                var = re.match(r"(?:\w+::)*([A-Za-z_]\w*)", arg)
+                for value, helper in resolve(text, var.group(1), pos, nearby) if var else []:
+                    if not helper and re.search(r"[A-Za-zÄÖÜäöü]", value) and not SKIP_LITERAL.search(value):
+                        found.add((ctx, value))
+        for (name, index), ctx in passed:
+            for _, args in calls(text, name):
+                lit = re.fullmatch(STRING, args[index].strip()) if index < len(args) else None
+                if lit:
+                    found.add((ctx, unescape_c(lit.group(1))))
         keys |= {(c, lit) for c, lit in found if lit not in contexts_seen}
     keys |= shortcut_keys()
     return keys
@@ -315,6 +344,22 @@ def resolve(text, var, pos, nearby=None):
         if head and head.group(1) not in ("if", "for", "while", "return"):
             out.append((None, (head.group(1), text[i + 1:m.start()].count(","))))
     return out
+
+
+def parameter_of(text, var, pos):
+    """(helper, argument index) when var is a parameter of the function or
+    lambda whose head comes last before pos."""
+    head = None
+    for m in re.finditer(r"(\w+)\s*(?:=\s*\[[^\]]*\]\s*)?\(([^()]*)\)\s*(?:const\s*)?(?:->\s*\w+\s*)?\{",
+                         text[:pos]):
+        head = m
+    if not head or head.group(1) in ("if", "for", "while", "switch", "return"):
+        return None
+    params = head.group(2).split(",")
+    for i, p in enumerate(params):
+        if re.fullmatch(r"\s*const\s+(?:char\s*\*|QString\s*&)\s*(?:const\s+)?%s\s*" % re.escape(var), p):
+            return head.group(1), i
+    return None
 
 
 def shortcut_keys():

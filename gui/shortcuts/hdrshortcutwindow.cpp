@@ -109,7 +109,10 @@ HDRShortcutWindow::HDRShortcutWindow(QWidget* pParent) : HDRInfoDialog(pParent)
     m_pBrowserButton = new QPushButton(tr("im Browser öffnen"), this);
     m_pCloseButton = new QPushButton(tr("Schließen"), this);
     for (QPushButton* b : {m_pBrowserButton, m_pCloseButton}) {
-        b->setFixedSize(bLarge ? 206 : 126, bLarge ? 40 : 34);
+        // The width is a minimum: French and German run longer than the button.
+        b->setFixedHeight(bLarge ? 40 : 34);
+        b->setMinimumWidth(bLarge ? 206 : 126);
+        b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         b->setAutoDefault(false);
     }
     m_pBrowserButton->setToolTip(QStringLiteral("<H4><p>") + tr("Tooltip im Browser öffnen") +

@@ -37,6 +37,9 @@
 #include "gui/mainwindow/hdrmainwindow.h"
 #include "gui/options/hdroptionswindow.h"
 #include "gui/postprocessing/postprocessingdocks.h"
+#include "gui/raw/crawmodule.h"
+#include "gui/raw/module/rawmodulecontrols.h"
+#include "gui/shortcuts/hdrshortcutwindow.h"
 #include "gui/superres/srcomparewindow.h"
 #include "gui/views/hdrimagepreview.h"
 #include "tests/common/gui_test_util.h"
@@ -52,6 +55,8 @@ struct SLanguage
 {
     const char* m_pFlag;
     const char* m_pLocale;
+    // What the RAW window's section selectors show while a section is at its defaults.
+    const char* m_pRawDefaults;
 };
 
 // Stores the language with the program's installer mode and installs the
@@ -75,8 +80,10 @@ QString PlainText(const QString& text)
     return doc.toPlainText();
 }
 
-// What a user would see wrong in the texts of a window and its children.
-QStringList TextFaults(QWidget* root, const QString& locale)
+// What a user would see wrong in the texts of a window and its children;
+// with bFolded the texts of folded sections are read too (their sizes are
+// not measured).
+QStringList TextFaults(QWidget* root, const QString& locale, bool bFolded = false)
 {
     static const QRegularExpression key(
         QStringLiteral("FAMILY_|VERSION_|CODE_|Infotext|^Tooltip |^SR [A-Z]|^KEY_|[A-Za-z]+_[A-Z][A-Za-z]+ "));
@@ -89,7 +96,8 @@ QStringList TextFaults(QWidget* root, const QString& locale)
     QList<QWidget*> widgets = root->findChildren<QWidget*>();
     widgets.prepend(root);
     for (QWidget* w : widgets) {
-        if (w != root && !w->isVisibleTo(root)) continue;
+        const bool bShown = w == root || w->isVisibleTo(root);
+        if (!bShown && !bFolded) continue;
         if (auto* l = qobject_cast<QLabel*>(w)) {
             texts.append({w, PlainText(l->text())});
             // A single line wider than its label is cut off.
@@ -97,14 +105,14 @@ QStringList TextFaults(QWidget* root, const QString& locale)
             const int need = l->fontMetrics().horizontalAdvance(plain);
             // Words only: a symbol (an arrow) may reach a pixel past its narrow box.
             static const QRegularExpression letter(QStringLiteral("\\p{L}"));
-            if (!l->wordWrap() && !plain.contains('\n') && plain.contains(letter) && l->pixmap().isNull() &&
+            if (bShown && !l->wordWrap() && !plain.contains('\n') && plain.contains(letter) && l->pixmap().isNull() &&
                 l->width() > 0 && need > l->contentsRect().width())
                 faults << QStringLiteral("cut off (%1 > %2): %3").arg(need).arg(l->contentsRect().width()).arg(plain);
         } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
             texts.append({w, b->text()});
             const int need = b->fontMetrics().horizontalAdvance(b->text()) +
                              (b->icon().isNull() ? 0 : b->iconSize().width() + 4);
-            if (qobject_cast<QPushButton*>(w) && !b->text().isEmpty() && b->width() > 0 && need > b->width())
+            if (bShown && qobject_cast<QPushButton*>(w) && !b->text().isEmpty() && b->width() > 0 && need > b->width())
                 faults << QStringLiteral("cut off (%1 > %2): %3").arg(need).arg(b->width()).arg(b->text());
         } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
             texts.append({w, g->title()});
@@ -262,6 +270,42 @@ TEST_P(LanguageScreens, WindowsShowTranslatedTextsThatFit)
     Check(m_pWindow->m_pOptionsWindow, "options");
     m_pWindow->m_pOptionsWindow->hide();
 
+    // The RAW window, opened as the menu does; its section selectors are
+    // filled through a helper that takes the context as an argument.
+    bool developed = false;
+    GUI::PushModalAnswer([&](GUI::SModalRequest& r) {
+        auto* w = qobject_cast<CRawModule*>(r.m_pDialog);
+        ASSERT_NE(w, nullptr);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
+        developed = true;
+        // The window takes nine tenths of the screen, and the test screen is
+        // smaller than 1920 x 1080: it gets the size it has on such a screen.
+        w->setFixedSize(1728, 972);
+        QCoreApplication::processEvents();
+        Check(w, "raw");
+        // The sections are folded when the window opens; their texts count too.
+        const QStringList folded = TextFaults(w, m_locale, true);
+        EXPECT_TRUE(folded.isEmpty()) << "raw sections:\n  " << folded.join("\n  ").toStdString();
+        const auto& selectors = w->m_pControls->m_groupPresetSelectors;
+        ASSERT_FALSE(selectors.isEmpty());
+        for (GUI::CComboBox* c : selectors) {
+            EXPECT_EQ(c->currentText().toStdString(), std::string(GetParam().m_pRawDefaults));
+            EXPECT_FALSE(c->toolTip().contains("tooltip")) << c->toolTip().toStdString();
+        }
+        // A locked window ignores closing: the picture is still being worked on.
+        EXPECT_TRUE(QTest::qWaitFor([w] { return !w->m_bInputLocked; }, 60000));
+        w->reject();
+    });
+    m_pWindow->rawModuleAct->setEnabled(true);
+    m_pWindow->rawModuleAct->trigger();
+    EXPECT_TRUE(developed);
+
+    // The overview's buttons hold the longer French and German texts.
+    m_pWindow->m_pShortcutWindow->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pWindow->m_pShortcutWindow));
+    Check(m_pWindow->m_pShortcutWindow, "shortcuts");
+    m_pWindow->m_pShortcutWindow->hide();
+
     m_pWindow->m_pAboutWindow->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pWindow->m_pAboutWindow));
     Check(m_pWindow->m_pAboutWindow, "about");
@@ -279,8 +323,9 @@ TEST_P(LanguageScreens, WindowsShowTranslatedTextsThatFit)
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LanguageScreens,
-                         ::testing::Values(SLanguage{"-Lang_EN", "en_GB"}, SLanguage{"-Lang_DE", "de_DE"},
-                                           SLanguage{"-Lang_FR", "fr_FR"}),
+                         ::testing::Values(SLanguage{"-Lang_EN", "en_GB", "Defaults"},
+                                           SLanguage{"-Lang_DE", "de_DE", "Standard"},
+                                           SLanguage{"-Lang_FR", "fr_FR", "Par défaut"}),
                          [](const auto& info) { return std::string(info.param.m_pLocale); });
 
 }  // namespace

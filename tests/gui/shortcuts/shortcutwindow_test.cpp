@@ -54,7 +54,12 @@ TEST(ShortcutWindow, ViewSizeFollowsTheScreen)
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     HDRShortcutWindow::CalcBrowserSize(screen.width(), screen.height(), &w, &h);
     EXPECT_EQ(window.m_pTextBrowser->size(), QSize(w, h));
-    EXPECT_EQ(window.m_pBrowserButton->size(), QSize(126, 34));
+    // 126 wide at least; wider when its text needs it.
+    for (QPushButton* b : {window.m_pBrowserButton, window.m_pCloseButton}) {
+        EXPECT_EQ(b->height(), 34);
+        EXPECT_GE(b->width(), 126);
+        EXPECT_GE(b->width(), b->sizeHint().width()) << b->text().toStdString();
+    }
 }
 
 class ShortcutOverviewTest : public ::testing::Test
