@@ -70,10 +70,10 @@ check_program_layers() {
     echo "$links" >&2
     bad=1
   fi
-  links=$( (grep -HnE "brivex_(workflow|document|video|gui|app)" imageio/CMakeLists.txt
-             grep -HnE "brivex_(document|video|gui|app)" workflow/CMakeLists.txt) 2>/dev/null)
+  links=$( (grep -HnE "brivex_(workflow|document|video|gui|app)|Qt6::Widgets" imageio/CMakeLists.txt
+             grep -HnE "brivex_(document|video|gui|app)|Qt6::Widgets" workflow/CMakeLists.txt) 2>/dev/null)
   if [ -n "$links" ]; then
-    echo "layer violation: image I/O links the workflow, or the workflow links the document, the video, a window or the application" >&2
+    echo "layer violation: image I/O links the workflow, or image I/O or the workflow links the document, the video, a window, the application or Qt Widgets" >&2
     echo "$links" >&2
     bad=1
   fi
