@@ -18,7 +18,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -26,10 +25,6 @@
 #include "document/bitmapconvert.h"
 #include "document/docservices.h"
 #include "engine/imaging/mp_estimators.h"
-#include "engine/imaging/mp_luminance.h"
-#include "engine/imaging/mp_resize.h"
-#include "engine/kernels/mp_align_bitmap.h"
-#include "engine/kernels/mp_exposure_synth.h"
 #include "engine/mp_buffers.h"
 #include "engine/dispatch/mp_startup.h"
 #include "engine/mp_params.h"
