@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "gui/mainwindow/texturedatabase.h"
+#include "workflow/texturedatabase.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

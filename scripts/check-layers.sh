@@ -7,7 +7,8 @@
 # it also checks the built libraries: no engine library may use a symbol that
 # only a library above it defines. Above the engine (check_program_layers):
 # the engine includes nothing of the program above it, image I/O nothing of
-# the document, the video or the windows, and the document and the video
+# the workflow, the document, the video or the windows, the workflow nothing
+# of the document, the video or the windows, and the document and the video
 # nothing of the windows or the application.
 set -uo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -51,16 +52,16 @@ check "the dispatcher includes a layer above it" "engine/(opencl|chain)/" "${dis
 check "OpenCL includes the operator chain" "engine/chain/" "${opencl[@]}"
 
 # The program above the engine runs one way too:
-#   engine <- imageio <- document, video <- gui <- app
+#   engine <- imageio <- workflow <- document, video <- gui <- app
 # Includes are checked in the sources, links in the CMake files.
 check_program_layers() {
   local -a engine_all imageio docvideo
   mapfile -t engine_all < <(sources engine)
   mapfile -t imageio < <(sources imageio)
   mapfile -t docvideo < <(sources document video)
-  check "the engine includes the program above it" "(imageio|document|video|gui|app)/" "${engine_all[@]}"
-  check "image I/O includes the document, the video, a window or the application" \
-    "(document|video|gui|app)/" "${imageio[@]}"
+  check "the engine includes the program above it" "(imageio|workflow|document|video|gui|app)/" "${engine_all[@]}"
+  check "image I/O includes the workflow, the document, the video, a window or the application" \
+    "(workflow|document|video|gui|app)/" "${imageio[@]}"
   check "the document or the video includes a window or the application" "(gui|app)/" "${docvideo[@]}"
   local links
   links=$(grep -HnE "brivex_(gui|app)" imageio/CMakeLists.txt document/CMakeLists.txt video/CMakeLists.txt 2>/dev/null)
@@ -69,7 +70,14 @@ check_program_layers() {
     echo "$links" >&2
     bad=1
   fi
-  links=$(grep -rHnE "brivex_(imageio|document|video|gui|app)" --include=CMakeLists.txt engine 2>/dev/null)
+  links=$( (grep -HnE "brivex_(workflow|document|video|gui|app)|Qt6::Widgets" imageio/CMakeLists.txt
+             grep -HnE "brivex_(document|video|gui|app)|Qt6::Widgets" workflow/CMakeLists.txt) 2>/dev/null)
+  if [ -n "$links" ]; then
+    echo "layer violation: image I/O links the workflow, or image I/O or the workflow links the document, the video, a window, the application or Qt Widgets" >&2
+    echo "$links" >&2
+    bad=1
+  fi
+  links=$(grep -rHnE "brivex_(imageio|workflow|document|video|gui|app)" --include=CMakeLists.txt engine 2>/dev/null)
   if [ -n "$links" ]; then
     echo "layer violation: an engine library links the program above it" >&2
     echo "$links" >&2

@@ -18,14 +18,12 @@
 #include <cstring>
 #include <iostream>
 #include <memory>
-#include <new>
 #include <string>
 #include <vector>
 
 #include "document/exposureseries.h"
 #include "engine/imaging/mp_freeimage.h"
 #include "engine/imaging/mp_imagefile.h"
-#include "engine/imaging/mp_overlay.h"
 #include "engine/kernels/mp_hdr_fusion32.h"
 #include "engine/mp_buffers.h"
 #include "engine/mp_values.h"
@@ -36,6 +34,7 @@
 #include "gui/mainwindow/hdrmainwindow.h"
 #include "gui/options/hdroptionswindow.h"
 #include "gui/views/viewwindows.h"
+#include "workflow/resultcrop.h"
 
 namespace {
 
@@ -162,11 +161,6 @@ struct SFreeImageBitmap
     }
 };
 
-std::unique_ptr<quint16[]> Allocate(int64_t iSamples)
-{
-    return std::unique_ptr<quint16[]>(new (std::nothrow) quint16[size_t(iSamples)]);
-}
-
 void SendRowProgress(int r, int height)
 {
     if (r % (height / 20 + 1) == 0) SendProgressValue(ePS_SAVE_IMAGE, float(r) / float(height) * 0.5f);
@@ -245,29 +239,6 @@ void PaintCaptionMask(const SCropData* pCropData, quint16* pMask, int cw, int ch
     std::cout << MP_TimerElapsedMs(start) << " ms - Paint subtitle to QImage" << std::endl;
 }
 
-// Darkens a soft-edged box behind the text rectangle, four passes.
-void PaintTextBackground(quint16* pSource, int iWidth, int minX, int maxX, int minY, int maxY, int x0, int x1, int y0,
-                         int y1)
-{
-    const int g = std::max(int(std::pow(float(maxY - minY) / 6.0f, 0.8f)) + 1, 2);
-    int left = minX - g, right = maxX + g, top = minY - g, bottom = maxY + g;
-    for (int pass = 0; pass < 4; ++pass) {
-        left = std::max(left, x0);
-        top = std::max(top, y0);
-        right = std::min(right, x1 - 1);
-        bottom = std::min(bottom, y1 - 1);
-        for (int y = top; y < bottom; ++y) {
-            quint16* row = pSource + int64_t(y) * iWidth * 3;
-            for (int x = left; x < right; ++x)
-                for (int c = 0; c < 3; ++c) row[3 * x + c] = quint16((uint32_t(row[3 * x + c]) * 240u) >> 8);
-        }
-        --left;
-        --top;
-        ++right;
-        ++bottom;
-    }
-}
-
 }  // namespace
 
 bool HDRMainWindow::SaveImageBuffer(const QString& strPath, const quint16* pImage, int iQuality, bool bHdrSource,
@@ -292,58 +263,14 @@ bool HDRMainWindow::SaveImageBuffer(const QString& strPath, const quint16* pImag
         int x0 = 0, x1 = 0, y0 = 0, y1 = 0, cw = 0, ch = 0;
         CalcCropRect(pCropData, iWidth, iHeight, &x0, &x1, &y0, &y1, &cw, &ch);
         if (cw >= 1 && ch >= 1) {
-            crop = Allocate(int64_t(cw) * ch * 3);
-            std::unique_ptr<quint16[]> source = crop ? Allocate(int64_t(iWidth) * iHeight * 3) : nullptr;
-            if (!crop || !source) {
-                crop.reset();
+            const ResultWriter::SCropRect rect{x0, x1, y0, y1, cw, ch};
+            crop = ResultWriter::CropWithCaption(pImage, iWidth, iHeight, rect, !pCropData->strText.isEmpty(),
+                                                 pCropData->bTextBackground, [pCropData](quint16* pMask, int w, int h) {
+                                                     PaintCaptionMask(pCropData, pMask, w, h);
+                                                 });
+            if (!crop) {
                 SendProgressText(ePS_SAVE_IMAGE, Tr("Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar."), 0);
             } else {
-                std::memset(crop.get(), 0, size_t(cw) * size_t(ch) * 6);
-                std::memcpy(source.get(), pImage, size_t(iWidth) * size_t(iHeight) * 6);
-                const bool bText = !pCropData->strText.isEmpty();
-                if (bText) PaintCaptionMask(pCropData, crop.get(), cw, ch);
-                std::cout << "Crop Dimension: " << iWidth << "," << iHeight << " to " << cw << "," << ch << std::endl;
-                if (bText) {
-                    double t = MP_TimerStart();
-                    int minX = x1, maxX = x0, minY = y1, maxY = y0;
-                    for (int y = y0; y < y1; ++y) {
-                        const quint16* m = crop.get() + int64_t(y - y0) * cw * 3;
-                        for (int x = x0; x < x1; ++x) {
-                            if (m[3 * (x - x0)] == 0) continue;
-                            minX = std::min(minX, x);
-                            maxX = std::max(maxX, x);
-                            minY = std::min(minY, y);
-                            maxY = std::max(maxY, y);
-                        }
-                    }
-                    std::cout << MP_TimerElapsedMs(t) << " ms - Find minimum rectangle of Text (" << minX << ","
-                              << minY << ")-(" << maxX << "," << maxY << ")" << std::endl;
-                    t = MP_TimerStart();
-                    MP_MT_PaintTextShadows(source.get(), crop.get(), iWidth, cw, ch, minX, maxX, minY, maxY, x0, x1,
-                                           y0, y1);
-                    std::cout << MP_TimerElapsedMs(t) << " ms - Paint Text Shadows" << std::endl;
-                    if (pCropData->bTextBackground) {
-                        t = MP_TimerStart();
-                        PaintTextBackground(source.get(), iWidth, minX, maxX, minY, maxY, x0, x1, y0, y1);
-                        std::cout << MP_TimerElapsedMs(t) << " ms - Paint Text Background" << std::endl;
-                    }
-                }
-                const double t = MP_TimerStart();
-                for (int y = y0; y < y1; ++y) {
-                    const quint16* src = source.get() + (int64_t(y) * iWidth + x0) * 3;
-                    quint16* dst = crop.get() + int64_t(y - y0) * cw * 3;
-                    for (int x = 0; x < cw; ++x, src += 3, dst += 3) {
-                        if (bText && dst[0] != 0) {
-                            for (int c = 0; c < 3; ++c)
-                                dst[c] = quint16((uint32_t(src[c]) * 76u + uint32_t(dst[c]) * 180u) >> 8);
-                        } else {
-                            dst[0] = src[0];
-                            dst[1] = src[1];
-                            dst[2] = src[2];
-                        }
-                    }
-                }
-                std::cout << MP_TimerElapsedMs(t) << " ms - Copy Text to Image" << std::endl;
                 pPicture = crop.get();
                 width = cw;
                 height = ch;

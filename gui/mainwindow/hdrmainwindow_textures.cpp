@@ -34,7 +34,7 @@
 #include "gui/foundation/modalseam.h"
 #include "gui/foundation/progressthread.h"
 #include "gui/mainwindow/hdrmainwindow.h"
-#include "gui/mainwindow/texturedatabase.h"
+#include "workflow/texturedatabase.h"
 #include "gui/options/hdroptionswindow.h"
 #include "platform/pl_atomicfile.h"
 
@@ -686,40 +686,32 @@ int HDRMainWindow::ReadTextureDatabase(QString strPath)
     DeclareProgressStep(ePS_LOAD_TEXTURE_DB, true);
     SetProgressTitle(ProgressTitle("Texturdatenbank einladen"));
     SendProgressValue(ePS_LOAD_TEXTURE_DB, 0.0f);
+    // Each entry becomes the user texture of its slot; the old ones go only
+    // once the whole file has been checked.
+    class CSink : public TextureDatabase::IEntrySink
+    {
+    public:
+        explicit CSink(HDRMainWindow* pWindow) : m_pWindow(pWindow) {}
+        void Begin() override
+        {
+            m_pWindow->RemoveAllPaintTextures();
+            QDir().mkpath(m_pWindow->GetSettingsFolder() + QStringLiteral("textures"));
+        }
+        bool Store(int iEntry, const uint16_t* pRGB48) override
+        {
+            return platform::WriteFileAtomic(
+                QFile::encodeName(m_pWindow->PaintTexturePath(kUserFirst + iEntry)).toStdString(), pRGB48,
+                size_t(kEntryBytes16));
+        }
+        void Progress(float fFraction) override { SendProgressValue(ePS_LOAD_TEXTURE_DB, fFraction); }
+
+    private:
+        HDRMainWindow* m_pWindow;
+    } sink(this);
     bool bOk = false;
     QFile file(strPath);
     if (file.open(QIODevice::ReadOnly)) {
-        // The whole file is checked before any user texture is replaced.
-        QByteArray flags;
-        bOk = TextureDatabase::ReadHeader(file, &flags);
-        const int iCount = int(flags.size());
-        std::vector<uint8_t> in;
-        std::vector<quint16> out;
-        if (bOk) {
-            try {
-                in.resize(size_t(kEntryBytes8));
-                out.resize(size_t(kEntryBytes8));
-            } catch (const std::bad_alloc&) {
-                bOk = false;
-            }
-        }
-        if (bOk) {
-            RemoveAllPaintTextures();
-            QDir().mkpath(GetSettingsFolder() + QStringLiteral("textures"));
-            for (int i = 0; i < iCount; ++i) {
-                if (flags[i]) {
-                    if (file.read(reinterpret_cast<char*>(in.data()), kEntryBytes8) != kEntryBytes8) {
-                        bOk = false;
-                        break;
-                    }
-                    for (size_t k = 0; k < in.size(); ++k) out[k] = quint16(in[k] * 257);
-                    if (!platform::WriteFileAtomic(QFile::encodeName(PaintTexturePath(kUserFirst + i)).toStdString(),
-                                                   out.data(), size_t(kEntryBytes16)))
-                        bOk = false;
-                }
-                SendProgressValue(ePS_LOAD_TEXTURE_DB, float(i + 1) / float(iCount));
-            }
-        }
+        bOk = TextureDatabase::Read(file, sink);
         file.close();
     }
     if (!bOk)

@@ -30,7 +30,7 @@
 #include "gui/foundation/helper.h"
 #include "gui/foundation/hdrmainwindowbase.h"
 #include "gui/foundation/shortcutsettings.h"
-#include "gui/mainwindow/texturedatabase.h"
+#include "workflow/texturedatabase.h"
 #include "gui/postprocessing/operatordocument.h"
 #include "gui/tools/stencilfileformat.h"
 #include "platform/pl_plainini.h"

@@ -1,8 +1,10 @@
-#include "gui/mainwindow/texturedatabase.h"
+#include "workflow/texturedatabase.h"
 
 #include <QIODevice>
 
 #include <cstdint>
+#include <new>
+#include <vector>
 
 namespace TextureDatabase {
 
@@ -24,6 +26,32 @@ bool ReadHeader(QIODevice& device, QByteArray* pFlags)
     if (size != 4 + iCount + kEntryBytes * iPresent) return false;
     *pFlags = flags;
     return true;
+}
+
+bool Read(QIODevice& device, IEntrySink& sink)
+{
+    QByteArray flags;
+    if (!ReadHeader(device, &flags)) return false;
+    const int iCount = int(flags.size());
+    std::vector<uint8_t> in;
+    std::vector<uint16_t> out;
+    try {
+        in.resize(size_t(kEntryBytes));
+        out.resize(size_t(kEntryBytes));
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    sink.Begin();
+    bool bOk = true;
+    for (int i = 0; i < iCount; ++i) {
+        if (flags[i]) {
+            if (device.read(reinterpret_cast<char*>(in.data()), kEntryBytes) != kEntryBytes) return false;
+            for (size_t k = 0; k < in.size(); ++k) out[k] = uint16_t(in[k] * 257);
+            if (!sink.Store(i, out.data())) bOk = false;
+        }
+        sink.Progress(float(i + 1) / float(iCount));
+    }
+    return bOk;
 }
 
 }  // namespace TextureDatabase

@@ -7,8 +7,8 @@
 #include <QTemporaryDir>
 
 #include "engine/mp_values.h"
-#include "gui/foundation/helper.h"
-#include "gui/foundation/runtimestate.h"
+#include "imageio/helper.h"
+#include "imageio/runtimestate.h"
 #include "tests/common/translation_util.h"
 
 namespace {

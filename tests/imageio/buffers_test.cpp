@@ -5,7 +5,7 @@
 #include <memory>
 #include <sstream>
 
-#include "gui/foundation/helper_buffers.h"
+#include "imageio/helper_buffers.h"
 
 using namespace Helper;
 

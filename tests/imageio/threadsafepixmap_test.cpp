@@ -7,7 +7,7 @@
 #include <QThread>
 #include <QtConcurrent/QtConcurrentRun>
 
-#include "gui/foundation/threadsafepixmap.h"
+#include "imageio/threadsafepixmap.h"
 
 namespace {
 

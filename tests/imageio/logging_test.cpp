@@ -11,7 +11,7 @@
 
 #include "engine/mp_log.h"
 #include "engine/mp_values.h"
-#include "gui/foundation/helper.h"
+#include "imageio/helper.h"
 #include "tests/common/test_util.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "gui/mainwindow/stacking.h"
+#include "workflow/stacking.h"
 
 #include <QDir>
 

@@ -11,9 +11,8 @@
 #include <cstring>
 
 #include "engine/dispatch/mp_startup.h"
-#include "gui/foundation/hdrmainwindowbase.h"
+#include "imageio/imagefiles.h"
 #include "gui/foundation/progressthread.h"
-#include "gui/foundation/windowhooks.h"
 #include "tests/common/test_util.h"
 
 namespace {
@@ -31,11 +30,11 @@ protected:
         MP_UI_Init("", 2, 1920, 1080);
         m_strDir = QString::fromStdString(testutil::MakeTempDir("imagefiles"));
         g_autoRotate = true;
-        GUI::Hooks::SetAutoRotateChecked(&AutoRotate);
+        ImageIO::SetAutoRotateQuery(&AutoRotate);
     }
     void TearDown() override
     {
-        GUI::Hooks::SetAutoRotateChecked(nullptr);
+        ImageIO::SetAutoRotateQuery(nullptr);
         MP_UI_Exit();
     }
     QString m_strDir;
@@ -87,9 +86,9 @@ TEST_F(ImageFiles, TiffDepthByEndingAlphaAndOrientation)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const QString path = m_strDir + "/" + c.name;
-        ASSERT_TRUE(HDRMainWindowBase::SaveTiff(path, rgb.data(), alphaU.data(), alphaS.data(), w, h, c.withAlpha));
-        EXPECT_EQ(HDRMainWindowBase::FiGetFileTypeU(path, 0), FIF_TIFF);
-        Loaded l(HDRMainWindowBase::FiLoadU(FIF_TIFF, path, 0));
+        ASSERT_TRUE(ImageIO::SaveTiff(path, rgb.data(), alphaU.data(), alphaS.data(), w, h, c.withAlpha));
+        EXPECT_EQ(ImageIO::FiGetFileTypeU(path, 0), FIF_TIFF);
+        Loaded l(ImageIO::FiLoadU(FIF_TIFF, path, 0));
         ASSERT_NE(l.dib, nullptr);
         ASSERT_EQ(FreeImage_GetWidth(l.dib), unsigned(w));
         ASSERT_EQ(FreeImage_GetHeight(l.dib), unsigned(h));
@@ -126,7 +125,7 @@ TEST_F(ImageFiles, TiffErrorsGoToTheProgressLog)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_FALSE(HDRMainWindowBase::SaveTiff(c.path, rgb.data(), nullptr, nullptr, 4, 4, false));
+        EXPECT_FALSE(ImageIO::SaveTiff(c.path, rgb.data(), nullptr, nullptr, 4, 4, false));
         EXPECT_FALSE(QFile::exists(c.path));
         QCoreApplication::processEvents();
         EXPECT_TRUE(guard.m_pWindow->m_pLog->toPlainText().contains("Dateifehler: " + c.path +
@@ -149,10 +148,10 @@ TEST_F(ImageFiles, JpegOnlyForJpgEnding)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const QString path = m_strDir + "/" + c.name;
-        EXPECT_EQ(HDRMainWindowBase::SaveJpeg(path, rgb.data(), 90, w, h), c.written);
+        EXPECT_EQ(ImageIO::SaveJpeg(path, rgb.data(), 90, w, h), c.written);
         EXPECT_EQ(QFile::exists(path), c.written);
         if (!c.written) continue;
-        Loaded l(HDRMainWindowBase::FiLoadU(FIF_JPEG, path, 0));
+        Loaded l(ImageIO::FiLoadU(FIF_JPEG, path, 0));
         ASSERT_NE(l.dib, nullptr);
         EXPECT_EQ(FreeImage_GetWidth(l.dib), unsigned(w));
         EXPECT_GT(PixelAt(l.dib, w / 2, 0)[0], 200);
@@ -167,15 +166,15 @@ TEST_F(ImageFiles, PathsWithUmlautAndBlank)
     const QString photo = dir + "/Grace Hopper ä.jpg";
     ASSERT_TRUE(QFile::copy(kPhoto, photo));
 
-    EXPECT_EQ(HDRMainWindowBase::FiGetFileTypeU(photo, 0), FIF_JPEG);
-    EXPECT_EQ(HDRMainWindowBase::FiGetFIFFromFilenameU(dir + "/Kopie ä.tiff"), FIF_TIFF);
-    Loaded l(HDRMainWindowBase::FiLoadU(FIF_JPEG, photo, JPEG_ACCURATE));
+    EXPECT_EQ(ImageIO::FiGetFileTypeU(photo, 0), FIF_JPEG);
+    EXPECT_EQ(ImageIO::FiGetFIFFromFilenameU(dir + "/Kopie ä.tiff"), FIF_TIFF);
+    Loaded l(ImageIO::FiLoadU(FIF_JPEG, photo, JPEG_ACCURATE));
     ASSERT_NE(l.dib, nullptr);
     const unsigned w = FreeImage_GetWidth(l.dib), h = FreeImage_GetHeight(l.dib);
     EXPECT_GT(w, 100u);
     const QString copy = dir + "/Kopie ä.png";
-    EXPECT_NE(HDRMainWindowBase::FiSaveU(FIF_PNG, l.dib, copy, 0), 0);
-    Loaded back(HDRMainWindowBase::FiLoadU(HDRMainWindowBase::FiGetFileTypeU(copy, 0), copy, 0));
+    EXPECT_NE(ImageIO::FiSaveU(FIF_PNG, l.dib, copy, 0), 0);
+    Loaded back(ImageIO::FiLoadU(ImageIO::FiGetFileTypeU(copy, 0), copy, 0));
     ASSERT_NE(back.dib, nullptr);
     EXPECT_EQ(FreeImage_GetWidth(back.dib), w);
     EXPECT_EQ(FreeImage_GetHeight(back.dib), h);
@@ -259,17 +258,17 @@ TEST_F(ImageFiles, ExifOrientationTurnsUprightOnce)
         f.close();
         for (int flags : {0, int(JPEG_EXIFROTATE)}) {
             SCOPED_TRACE(QString("orientation %1, flags %2").arg(orientation).arg(flags).toStdString());
-            FIBITMAP* loaded = HDRMainWindowBase::FiLoadU(FIF_JPEG, path, flags);
+            FIBITMAP* loaded = ImageIO::FiLoadU(FIF_JPEG, path, flags);
             ASSERT_NE(loaded, nullptr);
             if (flags == 0) {
                 EXPECT_EQ(OrientationTag(loaded), orientation);
             }
-            Loaded l(HDRMainWindowBase::ApplyExifOrientation(loaded));
+            Loaded l(ImageIO::ApplyExifOrientation(loaded));
             QString why;
             EXPECT_TRUE(IsUpright(l.dib, &why)) << why.toStdString();
             EXPECT_EQ(OrientationTag(l.dib), 1);
             // A second pass leaves it alone.
-            FIBITMAP* again = HDRMainWindowBase::ApplyExifOrientation(l.dib);
+            FIBITMAP* again = ImageIO::ApplyExifOrientation(l.dib);
             EXPECT_EQ(again, l.dib);
         }
     }
@@ -289,15 +288,15 @@ TEST_F(ImageFiles, ExifOrientationLeftAlone)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(JpegWithOrientation(c.orientation));
         f.close();
-        FIBITMAP* loaded = HDRMainWindowBase::FiLoadU(FIF_JPEG, path, 0);
+        FIBITMAP* loaded = ImageIO::FiLoadU(FIF_JPEG, path, 0);
         ASSERT_NE(loaded, nullptr);
         const unsigned w = FreeImage_GetWidth(loaded);
-        Loaded l(HDRMainWindowBase::ApplyExifOrientation(loaded));
+        Loaded l(ImageIO::ApplyExifOrientation(loaded));
         EXPECT_EQ(l.dib, loaded);
         EXPECT_EQ(FreeImage_GetWidth(l.dib), w);
         EXPECT_EQ(OrientationTag(l.dib), c.orientation);
     }
-    EXPECT_EQ(HDRMainWindowBase::ApplyExifOrientation(nullptr), nullptr);
+    EXPECT_EQ(ImageIO::ApplyExifOrientation(nullptr), nullptr);
 }
 
 }  // namespace
