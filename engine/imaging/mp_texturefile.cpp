@@ -107,7 +107,9 @@ public:
         if (!opts) return;
         TIFFOpenOptionsSetErrorHandlerExtR(opts, OnTiffError, &m_errors);
         TIFFOpenOptionsSetWarningHandlerExtR(opts, OnTiffWarning, nullptr);
-        m_pTiff = TIFFOpenExt(path, "r", opts);
+        // Read, not mapped: a file cut short while it is read must not end
+        // the program with a bus error.
+        m_pTiff = TIFFOpenExt(path, "rm", opts);
         TIFFOpenOptionsFree(opts);
     }
     ~CTiff()
@@ -270,6 +272,8 @@ bool MP_ReadTiffTexture(const char* path, int32_t width, int32_t height, bool to
         orientation != ORIENTATION_TOPLEFT || !LosslessCodec(compression) || rowsPerStrip == 0)
         return false;
     if (!StripsInside(tif, uint64_t(st.st_size))) return false;
+    // Without the tag the whole picture is one strip.
+    rowsPerStrip = std::min(rowsPerStrip, uint32_t(height));
 
     const size_t samples = size_t(width) * size_t(height) * 3;
     const size_t rowSamples = size_t(width) * 3;
@@ -293,7 +297,7 @@ bool MP_ReadTiffTexture(const char* path, int32_t width, int32_t height, bool to
     const bool ownPackBits = compression == COMPRESSION_PACKBITS && bits == 8 && fillOrder == FILLORDER_MSB2LSB;
     std::vector<uint8_t> raw;
     const uint32_t strips = TIFFNumberOfStrips(tif);
-    bool ok = strips == (uint32_t(height) + rowsPerStrip - 1) / rowsPerStrip;
+    bool ok = strips == (uint32_t(height) - 1) / rowsPerStrip + 1;
     for (uint32_t s = 0; ok && s < strips; ++s) {
         const size_t firstRow = size_t(s) * rowsPerStrip;
         const size_t rows = std::min<size_t>(rowsPerStrip, size_t(height) - firstRow);

@@ -189,6 +189,7 @@ TEST_F(TextureFileTest, TiffsGiveFreeImagesBytesInEveryLayout)
         {8, COMPRESSION_NONE, 1, false},
         {8, COMPRESSION_LZW, 7, true},
         {8, COMPRESSION_ADOBE_DEFLATE, 61, false},
+        {8, COMPRESSION_PACKBITS, 0xFFFFFFFFu, false},  // "all rows in one strip"
         {16, COMPRESSION_NONE, 5, true},
         {16, COMPRESSION_PACKBITS, 2, false},
         {16, COMPRESSION_LZW, 1000, false},
