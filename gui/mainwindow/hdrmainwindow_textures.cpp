@@ -24,6 +24,7 @@
 #include "document/bitmapconvert.h"
 #include "engine/chain/mp_pp_internal.h"
 #include "engine/imaging/mp_convert.h"
+#include "engine/imaging/mp_texturefile.h"
 #include "engine/kernels/mp_stencil.h"
 #include "engine/mp_buffers.h"
 #include "engine/mp_log.h"
@@ -291,31 +292,17 @@ void ReadPicture(const QString& strPath, int iWidth, int iHeight, quint16* pData
     FreeImage_Unload(dib);
 }
 
-SReadTexture ReadTexture(const QStringList& folders, const QString& strFileName,
-                                       int iWidth, int iHeight, int iBytesPerPixel, bool bTo8Bit)
+// The general route: a 16-bit buffer filled by the picture loader or from
+// the raw file, then reduced to 8 bits when asked.
+SReadTexture ReadTextureGeneral(const QString& strChosen, int iWidth, int iHeight, int iBytesPerPixel,
+                                bool bTo8Bit)
 {
     SReadTexture out;
     const size_t bytes = size_t(iWidth) * size_t(iHeight) * size_t(iBytesPerPixel);
-    if (iWidth < 1 || iHeight < 1 || iBytesPerPixel < 1) return out;
     auto* pData = static_cast<quint16*>(std::calloc(bytes, 1));
     if (!pData) return out;
     out.data = pData;
     out.bytesPerPixel = iBytesPerPixel;
-    QString strBase = strFileName;
-    strBase.remove(QStringLiteral(".dat"), Qt::CaseInsensitive);
-    QString strChosen;
-    for (const QString& folder : folders) {
-        const QString tif = folder + strBase + QStringLiteral(".tif");
-        const QString jpg = folder + strBase + QStringLiteral(".jpg");
-        const QString dat = folder + strFileName;
-        if (QFile::exists(tif))
-            strChosen = tif;
-        else if (QFile::exists(jpg))
-            strChosen = jpg;
-        else if (QFile::exists(dat))
-            strChosen = dat;
-        if (!strChosen.isEmpty()) break;
-    }
     if (!strChosen.isEmpty()) {
         if (!strChosen.endsWith(QStringLiteral(".dat"), Qt::CaseInsensitive)) {
             ReadPicture(strChosen, iWidth, iHeight, pData);
@@ -336,6 +323,42 @@ SReadTexture ReadTexture(const QStringList& folders, const QString& strFileName,
         }
     }
     return out;
+}
+
+SReadTexture ReadTexture(const QStringList& folders, const QString& strFileName,
+                                       int iWidth, int iHeight, int iBytesPerPixel, bool bTo8Bit)
+{
+    if (iWidth < 1 || iHeight < 1 || iBytesPerPixel < 1) return {};
+    QString strBase = strFileName;
+    strBase.remove(QStringLiteral(".dat"), Qt::CaseInsensitive);
+    QString strChosen;
+    for (const QString& folder : folders) {
+        const QString tif = folder + strBase + QStringLiteral(".tif");
+        const QString jpg = folder + strBase + QStringLiteral(".jpg");
+        const QString dat = folder + strFileName;
+        if (QFile::exists(tif))
+            strChosen = tif;
+        else if (QFile::exists(jpg))
+            strChosen = jpg;
+        else if (QFile::exists(dat))
+            strChosen = dat;
+        if (!strChosen.isEmpty()) break;
+    }
+    // RGB48 slots (every caller's) take the direct readers: one buffer of the
+    // final size, no decoder bitmap, no 16-bit copy of an 8-bit texture.
+    if (iBytesPerPixel == 6) {
+        if (strChosen.isEmpty() || strChosen.endsWith(QStringLiteral(".dat"), Qt::CaseInsensitive)) {
+            const QByteArray path = QFile::encodeName(strChosen);
+            const MP_TextureBuffer t =
+                MP_ReadRawTexture(strChosen.isEmpty() ? nullptr : path.constData(), iWidth, iHeight, bTo8Bit);
+            return {t.data, t.bytesPerPixel};
+        }
+        MP_TextureBuffer t;
+        if (strChosen.endsWith(QStringLiteral(".tif"), Qt::CaseInsensitive) &&
+            MP_ReadTiffTexture(QFile::encodeName(strChosen).constData(), iWidth, iHeight, bTo8Bit, &t))
+            return {t.data, t.bytesPerPixel};
+    }
+    return ReadTextureGeneral(strChosen, iWidth, iHeight, iBytesPerPixel, bTo8Bit);
 }
 
 }  // namespace

@@ -468,6 +468,61 @@ TEST_F(TexturesTest, JpegIsStretchedAndShortDatFillsWhatItHolds)
     for (int i = 0; i < 64 * 64 * 6; ++i) ASSERT_EQ(b[i], i < 100 ? 0x5A : 0) << i;
 }
 
+// The program's own textures in their slots hold exactly what the picture
+// loader makes of the files, whichever reader took them.
+TEST_F(TexturesTest, ProgramTexturesHoldThePictureLoadersBytes)
+{
+    struct SRow
+    {
+        const char* name;
+        int width, height;
+        bool to8Bit;
+    } rows[] = {{"li_glow01.dat", 1000, 1000, true},   {"cd0_flag07.dat", 1024, 768, true},
+                {"2d_puzzle2.dat", 768, 1024, true},   {"ms_micro01.dat", 512, 512, true},
+                {"nat_moon.dat", 1000, 1000, true},    {"li_glow02.dat", 1000, 1000, false},
+                {"2d_bubble1.dat", 128, 128, false},   {"an_tone05.dat", 128, 128, true}};
+    for (const SRow& r : rows) {
+        QString base = QString::fromLatin1(r.name);
+        base.chop(4);
+        for (const char* ending : {".tif", ".dat"})
+            QFile::copy(QStringLiteral(BRIVEX_BIN_DIR "/textures/") + base + ending,
+                        m_program.filePath("textures/" + base + ending));
+    }
+    int slot = 1100;
+    for (const SRow& r : rows) {
+        SCOPED_TRACE(r.name);
+        QString base = QString::fromLatin1(r.name);
+        base.chop(4);
+        const QString tif = m_program.filePath("textures/" + base + ".tif");
+        const QString dat = m_program.filePath("textures/" + base + ".dat");
+        const size_t samples = size_t(r.width) * size_t(r.height) * 3;
+        std::vector<quint16> p16(samples, 0);
+        if (QFile::exists(tif)) {
+            ASSERT_EQ(W()->LoadImageIntoBuffer(tif, r.width, r.height, p16.data(), nullptr, nullptr, false), 0);
+        } else {
+            const QByteArray raw = ReadAll(dat);
+            ASSERT_EQ(size_t(raw.size()), samples * 2);
+            std::memcpy(p16.data(), raw.constData(), samples * 2);
+        }
+        QByteArray want;
+        if (r.to8Bit) {
+            want.resize(qsizetype(samples));
+            for (size_t i = 0; i < samples; ++i) want[qsizetype(i)] = char(p16[i] >> 8);
+        } else {
+            want = QByteArray(reinterpret_cast<const char*>(p16.data()), qsizetype(samples * 2));
+        }
+        MP_SetTextureSlotRequired(slot, 1);
+        W()->LoadTexture(r.name, slot, r.width, r.height, 6, 1, r.to8Bit);
+        const MP_TextureSlot* s = MP_GetTextureSlot(slot);
+        ASSERT_NE(s->data, nullptr);
+        EXPECT_EQ(s->bytesPerPixel, r.to8Bit ? 3 : 6);
+        EXPECT_EQ(s->width, r.width);
+        EXPECT_EQ(s->kind, 1);
+        EXPECT_TRUE(QByteArray(static_cast<const char*>(s->data), want.size()) == want);
+        ++slot;
+    }
+}
+
 TEST_F(TexturesTest, TheFirstLoadedImageLoadsTheSystemTextures)
 {
     const QString photo = WritePhoto(Path("first.jpg"), 160, 120);
