@@ -9759,6 +9759,10 @@
         <translation>Alt</translation>
     </message>
     <message>
+        <source>Category [CropWindow]</source>
+        <translation>Bild zuschneiden</translation>
+    </message>
+    <message>
         <source>Category [HDRAlgorithmBrowser]</source>
         <translation>Variantenbrowser</translation>
     </message>
@@ -9771,8 +9775,16 @@
         <translation>Bildansicht</translation>
     </message>
     <message>
+        <source>Category [RawModule]</source>
+        <translation>RAW-Entwicklung</translation>
+    </message>
+    <message>
         <source>Category [SRCompareWindow]</source>
         <translation>Vergleichsfenster</translation>
+    </message>
+    <message>
+        <source>CropWindow</source>
+        <translation>Bild zuschneiden</translation>
     </message>
     <message>
         <source>Ctrl</source>
@@ -9875,6 +9887,10 @@
         <translation>Bild auf</translation>
     </message>
     <message>
+        <source>RawModule</source>
+        <translation>RAW-Entwicklung</translation>
+    </message>
+    <message>
         <source>Right</source>
         <translation>Rechts</translation>
     </message>
@@ -9913,6 +9929,22 @@
     <message>
         <source>Up</source>
         <translation>Oben</translation>
+    </message>
+    <message>
+        <source>[CropWindow]moveDown</source>
+        <translation>Auswahl nach unten</translation>
+    </message>
+    <message>
+        <source>[CropWindow]moveLeft</source>
+        <translation>Auswahl nach links</translation>
+    </message>
+    <message>
+        <source>[CropWindow]moveRight</source>
+        <translation>Auswahl nach rechts</translation>
+    </message>
+    <message>
+        <source>[CropWindow]moveUp</source>
+        <translation>Auswahl nach oben</translation>
     </message>
     <message>
         <source>[HDRAlgorithmBrowser]compress</source>
@@ -10035,6 +10067,10 @@
         <translation>Ergebnis extern öffnen</translation>
     </message>
     <message>
+        <source>[Menu]showExifAct</source>
+        <translation>Exif</translation>
+    </message>
+    <message>
         <source>[Menu]showFullscreenAct</source>
         <translation>Oberfläche ausblenden</translation>
     </message>
@@ -10060,6 +10096,14 @@
     </message>
     <message>
         <source>[Other]zoomOut</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>[RawModule]zoomIn</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>[RawModule]zoomOut</source>
         <translation>Verkleinern</translation>
     </message>
     <message>

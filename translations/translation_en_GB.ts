@@ -9759,6 +9759,10 @@
         <translation>Alt</translation>
     </message>
     <message>
+        <source>Category [CropWindow]</source>
+        <translation>Crop image</translation>
+    </message>
+    <message>
         <source>Category [HDRAlgorithmBrowser]</source>
         <translation>Variant browser</translation>
     </message>
@@ -9771,8 +9775,16 @@
         <translation>Image view</translation>
     </message>
     <message>
+        <source>Category [RawModule]</source>
+        <translation>RAW development</translation>
+    </message>
+    <message>
         <source>Category [SRCompareWindow]</source>
         <translation>Compare window</translation>
+    </message>
+    <message>
+        <source>CropWindow</source>
+        <translation>Crop image</translation>
     </message>
     <message>
         <source>Ctrl</source>
@@ -9875,6 +9887,10 @@
         <translation>Page Up</translation>
     </message>
     <message>
+        <source>RawModule</source>
+        <translation>RAW development</translation>
+    </message>
+    <message>
         <source>Right</source>
         <translation>Right</translation>
     </message>
@@ -9913,6 +9929,22 @@
     <message>
         <source>Up</source>
         <translation>Up</translation>
+    </message>
+    <message>
+        <source>[CropWindow]moveDown</source>
+        <translation>Move selection down</translation>
+    </message>
+    <message>
+        <source>[CropWindow]moveLeft</source>
+        <translation>Move selection left</translation>
+    </message>
+    <message>
+        <source>[CropWindow]moveRight</source>
+        <translation>Move selection right</translation>
+    </message>
+    <message>
+        <source>[CropWindow]moveUp</source>
+        <translation>Move selection up</translation>
     </message>
     <message>
         <source>[HDRAlgorithmBrowser]compress</source>
@@ -10035,6 +10067,10 @@
         <translation>Open result in another program</translation>
     </message>
     <message>
+        <source>[Menu]showExifAct</source>
+        <translation>Exif</translation>
+    </message>
+    <message>
         <source>[Menu]showFullscreenAct</source>
         <translation>Hide interface</translation>
     </message>
@@ -10060,6 +10096,14 @@
     </message>
     <message>
         <source>[Other]zoomOut</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>[RawModule]zoomIn</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>[RawModule]zoomOut</source>
         <translation>Zoom out</translation>
     </message>
     <message>
