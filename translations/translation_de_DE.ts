@@ -9900,6 +9900,10 @@
         <translation>Alt</translation>
     </message>
     <message>
+        <source>Category [CropWindow]</source>
+        <translation>Bild zuschneiden</translation>
+    </message>
+    <message>
         <source>Category [HDRAlgorithmBrowser]</source>
         <translation>Variantenbrowser</translation>
     </message>
@@ -9912,8 +9916,16 @@
         <translation>Bildansicht</translation>
     </message>
     <message>
+        <source>Category [RawModule]</source>
+        <translation>RAW-Entwicklung</translation>
+    </message>
+    <message>
         <source>Category [SRCompareWindow]</source>
         <translation>Vergleichsfenster</translation>
+    </message>
+    <message>
+        <source>CropWindow</source>
+        <translation>Bild zuschneiden</translation>
     </message>
     <message>
         <source>Ctrl</source>
@@ -10016,6 +10028,10 @@
         <translation>Bild auf</translation>
     </message>
     <message>
+        <source>RawModule</source>
+        <translation>RAW-Entwicklung</translation>
+    </message>
+    <message>
         <source>Right</source>
         <translation>Rechts</translation>
     </message>
@@ -10054,6 +10070,22 @@
     <message>
         <source>Up</source>
         <translation>Oben</translation>
+    </message>
+    <message>
+        <source>[CropWindow]moveDown</source>
+        <translation>Auswahl nach unten</translation>
+    </message>
+    <message>
+        <source>[CropWindow]moveLeft</source>
+        <translation>Auswahl nach links</translation>
+    </message>
+    <message>
+        <source>[CropWindow]moveRight</source>
+        <translation>Auswahl nach rechts</translation>
+    </message>
+    <message>
+        <source>[CropWindow]moveUp</source>
+        <translation>Auswahl nach oben</translation>
     </message>
     <message>
         <source>[HDRAlgorithmBrowser]compress</source>
@@ -10176,6 +10208,10 @@
         <translation>Ergebnis extern öffnen</translation>
     </message>
     <message>
+        <source>[Menu]showExifAct</source>
+        <translation>Exif</translation>
+    </message>
+    <message>
         <source>[Menu]showFullscreenAct</source>
         <translation>Oberfläche ausblenden</translation>
     </message>
@@ -10201,6 +10237,14 @@
     </message>
     <message>
         <source>[Other]zoomOut</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>[RawModule]zoomIn</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>[RawModule]zoomOut</source>
         <translation>Verkleinern</translation>
     </message>
     <message>

@@ -9900,6 +9900,10 @@
         <translation>Alt</translation>
     </message>
     <message>
+        <source>Category [CropWindow]</source>
+        <translation>Crop image</translation>
+    </message>
+    <message>
         <source>Category [HDRAlgorithmBrowser]</source>
         <translation>Variant browser</translation>
     </message>
@@ -9912,8 +9916,16 @@
         <translation>Image view</translation>
     </message>
     <message>
+        <source>Category [RawModule]</source>
+        <translation>RAW development</translation>
+    </message>
+    <message>
         <source>Category [SRCompareWindow]</source>
         <translation>Compare window</translation>
+    </message>
+    <message>
+        <source>CropWindow</source>
+        <translation>Crop image</translation>
     </message>
     <message>
         <source>Ctrl</source>
@@ -10016,6 +10028,10 @@
         <translation>Page Up</translation>
     </message>
     <message>
+        <source>RawModule</source>
+        <translation>RAW development</translation>
+    </message>
+    <message>
         <source>Right</source>
         <translation>Right</translation>
     </message>
@@ -10054,6 +10070,22 @@
     <message>
         <source>Up</source>
         <translation>Up</translation>
+    </message>
+    <message>
+        <source>[CropWindow]moveDown</source>
+        <translation>Move selection down</translation>
+    </message>
+    <message>
+        <source>[CropWindow]moveLeft</source>
+        <translation>Move selection left</translation>
+    </message>
+    <message>
+        <source>[CropWindow]moveRight</source>
+        <translation>Move selection right</translation>
+    </message>
+    <message>
+        <source>[CropWindow]moveUp</source>
+        <translation>Move selection up</translation>
     </message>
     <message>
         <source>[HDRAlgorithmBrowser]compress</source>
@@ -10176,6 +10208,10 @@
         <translation>Open result in another program</translation>
     </message>
     <message>
+        <source>[Menu]showExifAct</source>
+        <translation>Exif</translation>
+    </message>
+    <message>
         <source>[Menu]showFullscreenAct</source>
         <translation>Hide interface</translation>
     </message>
@@ -10201,6 +10237,14 @@
     </message>
     <message>
         <source>[Other]zoomOut</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>[RawModule]zoomIn</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>[RawModule]zoomOut</source>
         <translation>Zoom out</translation>
     </message>
     <message>

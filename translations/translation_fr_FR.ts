@@ -9900,6 +9900,10 @@
         <translation>Alt</translation>
     </message>
     <message>
+        <source>Category [CropWindow]</source>
+        <translation>Recadrer l'image</translation>
+    </message>
+    <message>
         <source>Category [HDRAlgorithmBrowser]</source>
         <translation>Navigateur de variantes</translation>
     </message>
@@ -9912,8 +9916,16 @@
         <translation>Vue de l'image</translation>
     </message>
     <message>
+        <source>Category [RawModule]</source>
+        <translation>Développement RAW</translation>
+    </message>
+    <message>
         <source>Category [SRCompareWindow]</source>
         <translation>Fenêtre de comparaison</translation>
+    </message>
+    <message>
+        <source>CropWindow</source>
+        <translation>Recadrer l'image</translation>
     </message>
     <message>
         <source>Ctrl</source>
@@ -10016,6 +10028,10 @@
         <translation>Page précédente</translation>
     </message>
     <message>
+        <source>RawModule</source>
+        <translation>Développement RAW</translation>
+    </message>
+    <message>
         <source>Right</source>
         <translation>Droite</translation>
     </message>
@@ -10054,6 +10070,22 @@
     <message>
         <source>Up</source>
         <translation>Haut</translation>
+    </message>
+    <message>
+        <source>[CropWindow]moveDown</source>
+        <translation>Descendre la sélection</translation>
+    </message>
+    <message>
+        <source>[CropWindow]moveLeft</source>
+        <translation>Déplacer la sélection vers la gauche</translation>
+    </message>
+    <message>
+        <source>[CropWindow]moveRight</source>
+        <translation>Déplacer la sélection vers la droite</translation>
+    </message>
+    <message>
+        <source>[CropWindow]moveUp</source>
+        <translation>Monter la sélection</translation>
     </message>
     <message>
         <source>[HDRAlgorithmBrowser]compress</source>
@@ -10176,6 +10208,10 @@
         <translation>Ouvrir le résultat dans un autre programme</translation>
     </message>
     <message>
+        <source>[Menu]showExifAct</source>
+        <translation>Exif</translation>
+    </message>
+    <message>
         <source>[Menu]showFullscreenAct</source>
         <translation>Masquer l'interface</translation>
     </message>
@@ -10201,6 +10237,14 @@
     </message>
     <message>
         <source>[Other]zoomOut</source>
+        <translation>Zoom arrière</translation>
+    </message>
+    <message>
+        <source>[RawModule]zoomIn</source>
+        <translation>Zoom avant</translation>
+    </message>
+    <message>
+        <source>[RawModule]zoomOut</source>
         <translation>Zoom arrière</translation>
     </message>
     <message>

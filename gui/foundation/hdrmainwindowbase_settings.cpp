@@ -29,6 +29,14 @@ QVariant ReadKey(const QString& strFile, const QString& strKey, const QVariant& 
     return s.contains(strKey) ? s.value(strKey) : def;
 }
 
+// The same for a history entry: plain values only.
+QVariant ReadPlainKey(const QString& strFile, const QString& strKey, const QVariant& def)
+{
+    if (!QFile::exists(strFile)) return def;
+    const QSettings s(strFile, GUI::PlainIniFormat());
+    return s.contains(strKey) ? s.value(strKey) : def;
+}
+
 void WriteKey(const QString& strFile, const QString& strKey, const QVariant& value)
 {
     QDir().mkpath(Helper::GetUserFolder());
@@ -218,29 +226,29 @@ QString HDRMainWindowBase::GetHistoryFolder() const { return GetSettingsFolder()
 
 QString HDRMainWindowBase::GetHistoryDateTime(QString strEntryPath)
 {
-    return ReadKey(strEntryPath, "Date", QString()).toString() + ", " +
-           ReadKey(strEntryPath, "Time", QString()).toString();
+    return ReadPlainKey(strEntryPath, "Date", QString()).toString() + ", " +
+           ReadPlainKey(strEntryPath, "Time", QString()).toString();
 }
 
-int HDRMainWindowBase::GetHistoryImages(QString strEntryPath) { return ReadKey(strEntryPath, "Images", 1).toInt(); }
+int HDRMainWindowBase::GetHistoryImages(QString strEntryPath) { return ReadPlainKey(strEntryPath, "Images", 1).toInt(); }
 
 int HDRMainWindowBase::GetHistoryNumberOfDay(QString strEntryPath)
 {
-    return ReadKey(strEntryPath, "NumberOfDay", 0x7ffffff).toInt();
+    return ReadPlainKey(strEntryPath, "NumberOfDay", 0x7ffffff).toInt();
 }
 
 QString HDRMainWindowBase::GetHistoryCameraData(QString strEntryPath)
 {
-    return ReadKey(strEntryPath, "CameraData", QString()).toString();
+    return ReadPlainKey(strEntryPath, "CameraData", QString()).toString();
 }
 
-int HDRMainWindowBase::GetHistoryWidth(QString strEntryPath) { return ReadKey(strEntryPath, "Width", -1).toInt(); }
+int HDRMainWindowBase::GetHistoryWidth(QString strEntryPath) { return ReadPlainKey(strEntryPath, "Width", -1).toInt(); }
 
-int HDRMainWindowBase::GetHistoryHeight(QString strEntryPath) { return ReadKey(strEntryPath, "Height", -1).toInt(); }
+int HDRMainWindowBase::GetHistoryHeight(QString strEntryPath) { return ReadPlainKey(strEntryPath, "Height", -1).toInt(); }
 
 QString HDRMainWindowBase::GetHistoryProjectPath(QString strEntryPath)
 {
-    return ReadKey(strEntryPath, "ProjectPath", QString()).toString();
+    return ReadPlainKey(strEntryPath, "ProjectPath", QString()).toString();
 }
 
 // ---- start page, update notice, identity ------------------------------------------

@@ -15,6 +15,7 @@
 #include "engine/opencl/mp_opencl.h"
 #include "gui/foundation/basedialogs.h"
 #include "gui/foundation/modalseam.h"
+#include "gui/foundation/plainsettings.h"
 #include "gui/mainwindow/hdrmainwindow.h"
 #include "gui/mainwindow/hdrstatistic.h"
 #include "gui/options/hdroptionswindow.h"
@@ -411,8 +412,9 @@ QString HDRMainWindow::GetOpenCLVersionText() const
 
 QStringList HDRMainWindow::ReadHistoryImageList(QString strIniPath)
 {
-    QSettings s(strIniPath, QSettings::IniFormat);
-    const int count = s.value(QStringLiteral("Images"), 0).toInt();
+    const QSettings s(strIniPath, GUI::PlainIniFormat());
+    // The count is the file's word: it cannot name more paths than the file has keys.
+    const int count = std::min(s.value(QStringLiteral("Images"), 0).toInt(), int(s.allKeys().size()));
     QStringList list;
     for (int i = 0; i < count; ++i) list << s.value(QString::asprintf("ImagePath_%05d", i), QString()).toString();
     return list;

@@ -36,6 +36,7 @@ const SEntry kMenuEntries[] = {
     {"rawDevelopmentAct", nullptr}, {"restoreDefaultWindowStateAct", nullptr}, {"propertiesAct", nullptr},
     {"homepageAct", nullptr},       {"aboutAct", nullptr},           {"showHistogramMenuAct", nullptr},
     {"showFullscreenAct", nullptr}, {"frameColorAct", nullptr},    {"welcomeAct", nullptr},
+    {"showExifAct", nullptr},
 };
 const SEntry kOtherEntries[] = {
     {"zoomIn", nullptr}, {"zoomOut", nullptr}, {"zoomFitToScreen", nullptr}, {"zoomActualSize", nullptr}};
@@ -44,6 +45,9 @@ const SEntry kBrowserEntries[] = {
     {"moveUp", nullptr},  {"moveDown", nullptr}, {"toStart", nullptr},  {"toCenter", nullptr},
     {"select", nullptr},  {"delete", nullptr},   {"compress", nullptr}, {"reset", nullptr},
 };
+const SEntry kRawEntries[] = {{"zoomIn", nullptr}, {"zoomOut", nullptr}};
+const SEntry kCropEntries[] = {
+    {"moveLeft", nullptr}, {"moveRight", nullptr}, {"moveUp", nullptr}, {"moveDown", nullptr}};
 const SEntry kCompareEntries[] = {{"toggleZoom", nullptr}};
 
 struct SCategory
@@ -58,6 +62,8 @@ const SCategory kCategories[] = {
     {"Category [Menu]", "Menu", kMenuEntries, int(std::size(kMenuEntries))},
     {"Category [Other]", "Other", kOtherEntries, int(std::size(kOtherEntries))},
     {"Category [HDRAlgorithmBrowser]", "HDRAlgorithmBrowser", kBrowserEntries, int(std::size(kBrowserEntries))},
+    {"Category [RawModule]", "RawModule", kRawEntries, int(std::size(kRawEntries))},
+    {"Category [CropWindow]", "CropWindow", kCropEntries, int(std::size(kCropEntries))},
     {"Category [SRCompareWindow]", "SRCompareWindow", kCompareEntries, int(std::size(kCompareEntries))},
 };
 

@@ -9,6 +9,7 @@ real photo, when given, is the valid JPEG and the source of the truncated
 ones. Small crash regressions found by the fuzzers live next to this script
 under regressions/<reader>/ and are copied in as they are.
 """
+import hashlib
 import os
 import shutil
 import struct
@@ -399,6 +400,67 @@ def rawdata():
     put(r, "group_missing.ini", "eWHITEBALANCE_TEMPERATURE=0.5\n")
 
 
+# A user profile of the RAW window, placed as "UserProfile0.prf": its hash is
+# that of this file name.
+PROFILE_HASH = hashlib.md5(b"UserProfile0.prf" + b"5c3e91ab").hexdigest()
+PROFILE = """[Header]
+iVersionMajor=1
+iVersionMinor=0
+strName=Hostile Profil
+strHash=%s
+iType=1
+
+[Param]
+eEXPOSE_EV=0.25
+eCOLORFILTER_RED=0.75
+eDISTORTION_AUTOFIT=true
+""" % PROFILE_HASH
+
+
+def rawprofiles():
+    r = "rawprofile"
+    put(r, "valid.prf", PROFILE)
+    common_text_cases(r, ".prf", PROFILE)
+    put(r, "values_nan.prf", PROFILE.replace("0.25", "nan").replace("0.75", "-inf"))
+    put(r, "values_huge.prf", PROFILE.replace("0.25", "1e300").replace("0.75", "-3e38"))
+    put(r, "hash_other.prf", PROFILE.replace(PROFILE_HASH, hashlib.md5(b"UserProfile1.prf5c3e91ab").hexdigest()))
+    put(r, "type_camera.prf", PROFILE.replace("iType=1", "iType=0"))
+    for name, value in SERIALISED:
+        # In a value: that value is missing, the profile stands.
+        put(r, name + ".prf", PROFILE.replace("eEXPOSE_EV=0.25", "eEXPOSE_EV=" + value))
+        # As the name: a profile without a name is no profile.
+        put(r, "name_" + name + ".prf", PROFILE.replace("strName=Hostile Profil", "strName=" + value))
+
+
+# ---------------------------------------------------------------- history entries
+
+HISTORY = """[General]
+Date=2026-12-16
+Time=04:15:00
+NumberOfDay=3
+Images=2
+ImagePath_00000=/photos/a.jpg
+ImagePath_00001=/photos/b.jpg
+CameraData=Kavo K1
+Width=640
+Height=480
+ProjectPath=/photos/a.hdrx
+"""
+
+
+def history():
+    r = "history"
+    put(r, "valid.ini", HISTORY)
+    common_text_cases(r, ".ini", HISTORY)
+    put(r, "count_huge.ini", HISTORY.replace("Images=2", "Images=2147483647"))
+    put(r, "count_negative.ini", HISTORY.replace("Images=2", "Images=-5"))
+    put(r, "count_text.ini", HISTORY.replace("Images=2", "Images=zwei"))
+    put(r, "count_beyond_paths.ini", HISTORY.replace("Images=2", "Images=4"))
+    for name, value in SERIALISED:
+        put(r, name + ".ini", HISTORY.replace("ImagePath_00000=/photos/a.jpg", "ImagePath_00000=" + value)
+            .replace("CameraData=Kavo K1", "CameraData=" + value).replace("Width=640", "Width=" + value))
+
+
 ADDON = """[Addon]
 name=Hostile Addon
 textures_2d=true
@@ -766,6 +828,8 @@ def main():
     kernelini()
     projects()
     rawdata()
+    rawprofiles()
+    history()
     addons()
     settings_files()
     probes()

@@ -43,7 +43,10 @@
 #include "gui/mainwindow/hdrmainwindow.h"
 #include "gui/postprocessing/postprocessingdocks.h"
 #include "gui/postprocessing/presetsdock.h"
+#include "gui/raw/crawmodule.h"
 #include "gui/raw/hdrrawdevelopmentwindow.h"
+#include "gui/raw/module/rawmoduleprofile.h"
+#include "gui/raw/module/rawmoduleprofilecontrols.h"
 #include "gui/tools/folderutils.h"
 #include "gui/video/timelinelabel.h"
 #include "gui/video/videodockwidget.h"
@@ -550,6 +553,103 @@ void ReplayWindowProjects()
     }
 }
 
+// ---- the RAW window's user profiles
+
+void ReplayRawProfiles()
+{
+    WithMainWindow([](HDRMainWindow& window) {
+        ASSERT_NE(window.m_pRawModule, nullptr);
+        CRawModuleProfileControls& bar = *window.m_pRawModule->m_pProfileControls;
+        const SRawModuleData& defaults = window.m_pRawModule->m_sDefaultData;
+        // Every value read, as with an image that uses them all.
+        const QVector<int> oldFloats = g_ActiveFloatValues, oldBools = g_ActiveBoolValues;
+        g_ActiveFloatValues.clear();
+        for (int id = 0; id < SRawModuleData::eVALUE_FLOAT_COUNT; ++id) g_ActiveFloatValues << id;
+        g_ActiveBoolValues = {SRawModuleData::eDISTORTION_AUTOFIT};
+        const QString dest = GetUserCameraProfilesFolder() + QStringLiteral("/UserProfile0.prf");
+        std::ostringstream quiet;
+        std::streambuf* pOld = std::cout.rdbuf(quiet.rdbuf());
+        ForEachCase("rawprofile", [&](const QString& c, const QString& path) {
+            QDir(GetProjectDataFolder()).removeRecursively();
+            ASSERT_TRUE(QDir().mkpath(GetUserCameraProfilesFolder()));
+            PlaceAs(path, dest);
+            bar.LoadProfiles();
+            // The user profile, when taken; the camera's own one is always made.
+            const SRawModuleProfileEntry* pUser = nullptr;
+            for (const SRawModuleProfileEntry& e : bar.m_Profiles) {
+                for (int id = 0; id < SRawModuleData::eVALUE_FLOAT_COUNT; ++id) {
+                    const float v = e.sData.GetFloat(id);
+                    EXPECT_TRUE(v >= 0.0f && v <= 1.0f) << id << ": " << v;
+                }
+                if (e.strName == QLatin1String("UserProfile0")) pUser = &e;
+            }
+            EXPECT_LE(bar.m_Profiles.size(), 2);
+            if (IsValid(c)) {
+                ASSERT_NE(pUser, nullptr);
+                EXPECT_EQ(pUser->sData.strName, QStringLiteral("Hostile Profil"));
+                EXPECT_FLOAT_EQ(pUser->sData.GetFloat(SRawModuleData::eEXPOSE_EV), 0.25f);
+                EXPECT_FLOAT_EQ(pUser->sData.GetFloat(SRawModuleData::eCOLORFILTER_RED), 0.75f);
+                EXPECT_TRUE(pUser->sData.GetBool(SRawModuleData::eDISTORTION_AUTOFIT));
+            }
+            if (c.startsWith(QLatin1String("variant_"))) {
+                // The serialised value is left out; the rest of the profile stands.
+                ASSERT_NE(pUser, nullptr);
+                EXPECT_FLOAT_EQ(pUser->sData.GetFloat(SRawModuleData::eEXPOSE_EV),
+                                defaults.GetFloat(SRawModuleData::eEXPOSE_EV));
+                EXPECT_FLOAT_EQ(pUser->sData.GetFloat(SRawModuleData::eCOLORFILTER_RED), 0.75f);
+            }
+            for (const char* p : {"name_variant_", "hash_other", "type_camera", "empty", "binary", "nul_bytes",
+                                  "folder", "dangling", "link_to_folder", "trunc_cut1.", "trunc_cut7."})
+                if (c.startsWith(QLatin1String(p))) { EXPECT_EQ(pUser, nullptr); }
+        });
+        std::cout.rdbuf(pOld);
+        g_ActiveFloatValues = oldFloats;
+        g_ActiveBoolValues = oldBools;
+        QDir(GetProjectDataFolder()).removeRecursively();
+    });
+}
+
+// ---- history entries, as the history view reads them through the window
+
+void ReplayHistory()
+{
+    WithMainWindow([](HDRMainWindow& window) {
+        ForEachCase("history", [&](const QString& c, const QString& path) {
+            const QStringList images = window.ReadHistoryImageList(path);
+            // No more paths than the file has lines.
+            EXPECT_LE(images.size(), 64);
+            const QString camera = HDRMainWindow::GetHistoryCameraData(path);
+            const int width = HDRMainWindow::GetHistoryWidth(path);
+            HDRMainWindow::GetHistoryDateTime(path);
+            HDRMainWindow::GetHistoryImages(path);
+            HDRMainWindow::GetHistoryNumberOfDay(path);
+            HDRMainWindow::GetHistoryHeight(path);
+            HDRMainWindow::GetHistoryProjectPath(path);
+            if (IsValid(c)) {
+                EXPECT_EQ(images, (QStringList{"/photos/a.jpg", "/photos/b.jpg"}));
+                EXPECT_EQ(camera, QStringLiteral("Kavo K1"));
+                EXPECT_EQ(width, 640);
+                EXPECT_EQ(HDRMainWindow::GetHistoryProjectPath(path), QStringLiteral("/photos/a.hdrx"));
+            }
+            if (c.startsWith(QLatin1String("count_huge")) || c.startsWith(QLatin1String("count_beyond"))) {
+                ASSERT_GE(images.size(), 2);
+                EXPECT_EQ(images.mid(0, 2), (QStringList{"/photos/a.jpg", "/photos/b.jpg"}));
+                for (qsizetype i = 2; i < images.size(); ++i) EXPECT_TRUE(images[i].isEmpty());
+            }
+            if (c.startsWith(QLatin1String("count_negative")) || c.startsWith(QLatin1String("count_text"))) {
+                EXPECT_TRUE(images.isEmpty());
+            }
+            if (c.startsWith(QLatin1String("variant_"))) {
+                // The serialised values are missing; the rest of the entry stands.
+                EXPECT_EQ(images, (QStringList{QString(), "/photos/b.jpg"}));
+                EXPECT_TRUE(camera.isEmpty());
+                EXPECT_EQ(width, -1);
+                EXPECT_EQ(HDRMainWindow::GetHistoryHeight(path), 480);
+            }
+        });
+    });
+}
+
 struct SReaderRow
 {
     const char* pszName;
@@ -567,6 +667,8 @@ const SReaderRow kReaders[] = {
     {"texturedat", ReplayTextureDats},
     {"undo", ReplayUndoSnapshots},
     {"windowproject", ReplayWindowProjects},
+    {"rawprofile", ReplayRawProfiles},
+    {"history", ReplayHistory},
 };
 
 class HostileWindows : public ::testing::TestWithParam<SReaderRow>

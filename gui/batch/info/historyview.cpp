@@ -23,6 +23,7 @@
 #include "engine/dispatch/mp_startup.h"
 #include "gui/foundation/hdrmainwindowbase.h"
 #include "gui/foundation/modalseam.h"
+#include "gui/foundation/plainsettings.h"
 #include "gui/foundation/threadsafepixmap.h"
 #include "gui/foundation/windowhooks.h"
 
@@ -209,8 +210,9 @@ int HDRHistoryView::Count(int iPage) const
 QStringList HDRHistoryView::ImageList(const QString& strEntry) const
 {
     if (ReadImageListCall()) return ReadImageListCall()(strEntry);
-    QSettings s(strEntry, QSettings::IniFormat);
-    const int count = s.value(QStringLiteral("Images"), 0).toInt();
+    const QSettings s(strEntry, GUI::PlainIniFormat());
+    // The count is the file's word: it cannot name more paths than the file has keys.
+    const int count = std::min(s.value(QStringLiteral("Images"), 0).toInt(), int(s.allKeys().size()));
     QStringList list;
     for (int i = 0; i < count; ++i) list << s.value(QString::asprintf("ImagePath_%05d", i)).toString();
     return list;

@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QSettings>
 
+#include "gui/foundation/plainsettings.h"
+
 namespace {
 // Profiles hashed with another tag do not validate here.
 const char kHashTag[] = "5c3e91ab";
@@ -59,4 +61,10 @@ void SaveProfileEntry(const SRawModuleProfileEntry& entry)
 {
     if (entry.strName.isEmpty()) return;
     SaveProfileEntryToFolder(entry, GetProfileFolder(entry));
+}
+
+void LoadProfileData(const QString& strPath, SRawModuleData& data, const SRawModuleData& defaults)
+{
+    QSettings settings(strPath, GUI::PlainIniFormat());
+    SRawModuleData::Load(data, settings, defaults);
 }

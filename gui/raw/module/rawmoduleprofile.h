@@ -50,3 +50,6 @@ QString GetUserProfileFileName(int n);
 // folder).
 void SaveProfileEntryToFolder(const SRawModuleProfileEntry& entry, const QString& strFolder);
 void SaveProfileEntry(const SRawModuleProfileEntry& entry);
+// Read a profile file into data; values the file does not give come from
+// defaults. Profiles are files the user may bring in: plain values only.
+void LoadProfileData(const QString& strPath, SRawModuleData& data, const SRawModuleData& defaults);

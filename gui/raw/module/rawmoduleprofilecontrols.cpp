@@ -6,7 +6,6 @@
 #include <QIcon>
 #include <QLabel>
 #include <QMenu>
-#include <QSettings>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -146,9 +145,8 @@ void CRawModuleProfileControls::LoadProfiles()
     } folders[] = {{GetUserCameraProfilesFolder(), 1}, {GetCameraProfilesFolder(), 0}};
     for (const auto& folder : folders) {
         for (const QString& strFile : ProfileFiles(folder.strFolder)) {
-            QSettings settings(folder.strFolder + QLatin1Char('/') + strFile, QSettings::IniFormat);
             SRawModuleProfileEntry entry;
-            SRawModuleData::Load(entry.sData, settings, DefaultData());
+            LoadProfileData(folder.strFolder + QLatin1Char('/') + strFile, entry.sData, DefaultData());
             if (SRawModuleData::IsValid(entry.sData, CalcProfileHash(strFile), folder.iType)) {
                 entry.strName = StripProfileExtension(strFile);
                 m_Profiles.append(entry);
@@ -176,9 +174,8 @@ void CRawModuleProfileControls::LoadProfiles()
 void CRawModuleProfileControls::LoadVideoProfile(const QString& strFolder)
 {
     for (const QString& strFile : ProfileFiles(strFolder)) {
-        QSettings settings(strFolder + QLatin1Char('/') + strFile, QSettings::IniFormat);
         SRawModuleData data;
-        SRawModuleData::Load(data, settings, DefaultData());
+        LoadProfileData(strFolder + QLatin1Char('/') + strFile, data, DefaultData());
         if (!SRawModuleData::IsValid(data, CalcProfileHash(strFile), 0)) continue;
         m_VideoProfile.strName = StripProfileExtension(strFile);
         m_VideoProfile.sData = data;

@@ -20,6 +20,8 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTranslator>
 
 #include <QMap>
@@ -37,9 +39,12 @@
 #include "gui/foundation/modalseam.h"
 #include "gui/mainwindow/hdrmainwindow.h"
 #include "gui/options/hdroptionswindow.h"
+#include "gui/raw/crawmodule.h"
+#include "gui/raw/module/rawmoduleimage.h"
 #include "gui/shortcuts/hdrshortcutwindow.h"
 #include "gui/superres/srcomparewindow.h"
 #include "gui/tools/toolwindows.h"
+#include "gui/views/cropwindow.h"
 #include "gui/views/hdrimagepreview.h"
 #include "gui/views/previewlabel.h"
 #include "gui/views/previewscrollarea.h"
@@ -914,6 +919,97 @@ TEST_F(ActionsTest, TheOverviewListsTheCompareWindowKey)
     EXPECT_EQ(lines[heading + 1], "Magnifier on/off");
     EXPECT_EQ(lines[heading + 2], "Z");
     QCoreApplication::removeTranslator(&translator);
+}
+
+// The overview as the user reads it: every category heading with the lines up
+// to the next heading (description, keys, description, keys, ...).
+QMap<QString, QStringList> OverviewSections(const QString& text, const QStringList& headings)
+{
+    QStringList lines = text.split('\n', Qt::SkipEmptyParts);
+    for (QString& l : lines) l = l.trimmed();
+    QMap<QString, QStringList> sections;
+    int from = 0;
+    for (int h = 0; h < headings.size(); ++h) {
+        // Headings come in their order; a description may read like a later
+        // heading ("RAW development" is a menu entry too).
+        const int at = int(lines.indexOf(headings[h], from));
+        if (at < 0) return sections;
+        int end = int(lines.size());
+        for (int n = h + 1; n < headings.size(); ++n) {
+            const int next = int(lines.indexOf(headings[n], at + 1));
+            if (next >= 0) {
+                end = next;
+                break;
+            }
+        }
+        sections[headings[h]] = lines.mid(at + 1, end - at - 1);
+        from = end;
+    }
+    return sections;
+}
+
+TEST_F(ActionsTest, TheOverviewListsTheCropAndRawWindowKeys)
+{
+    ASSERT_TRUE(QFile::copy(kProgramFolder + "/settings/shortcuts.ini",
+                            m_programFolder.filePath("settings/shortcuts.ini")));
+    QTranslator translator;
+    ASSERT_TRUE(translator.load("translation_en_GB", kProgramFolder + "/translations"));
+    QCoreApplication::installTranslator(&translator);
+    auto w = Make();
+    ShowActive(w.get());
+
+    // What the two windows answer to: the crop window moves its selection by
+    // the arrows alone, with Shift and with Ctrl; the RAW image zooms.
+    QSet<QKeySequence> crop;
+    for (QShortcut* s : w->m_pCropWindow->findChildren<QShortcut*>()) crop.insert(s->key());
+    QSet<QKeySequence> expectedCrop;
+    for (const char* arrow : {"Left", "Right", "Up", "Down"})
+        for (const char* mod : {"", "Shift+", "Ctrl+"})
+            expectedCrop.insert(QKeySequence(QString(mod) + arrow));
+    EXPECT_EQ(crop, expectedCrop);
+    const QList<CRawModuleImage*> rawImages = w->m_pRawModule->findChildren<CRawModuleImage*>();
+    ASSERT_EQ(rawImages.size(), 1);
+    QSet<QKeySequence> raw;
+    for (QShortcut* s : rawImages[0]->findChildren<QShortcut*>()) raw.insert(s->key());
+    EXPECT_EQ(raw, (QSet<QKeySequence>{QKeySequence(Qt::Key_Plus), QKeySequence(Qt::Key_Minus)}));
+
+    QString text;
+    GUI::PushModalAnswer([&text](GUI::SModalRequest& r) {
+        auto* overview = qobject_cast<HDRShortcutWindow*>(r.m_pDialog);
+        ASSERT_NE(overview, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(overview));
+        // Scroll the RAW and crop categories into view for the picture.
+        QTextBrowser* view = overview->m_pTextBrowser;
+        // The RAW heading after the menu entry of the same name.
+        const QTextCursor browser = view->document()->find("Variant browser");
+        ASSERT_FALSE(browser.isNull());
+        const QTextCursor heading = view->document()->find("RAW development", browser);
+        ASSERT_FALSE(heading.isNull());
+        QScrollBar* bar = view->verticalScrollBar();
+        bar->setValue(bar->value() + view->cursorRect(heading).top() - 10);
+        testutil::SaveScreen(overview, "shortcut_overview_crop_raw");
+        text = view->toPlainText();
+        overview->close();
+    });
+    OpenMenu(w.get(), w->infoMenu);
+    ClickEntry(w->infoMenu, w->shortcutAct);
+    EXPECT_EQ(GUI::PendingModalAnswers(), 0);
+    QCoreApplication::removeTranslator(&translator);
+
+    const QMap<QString, QStringList> sections = OverviewSections(
+        text, {"Menu", "Image view", "Variant browser", "RAW development", "Crop image", "Compare window"});
+    ASSERT_EQ(sections.size(), 6) << text.toStdString();
+    EXPECT_EQ(sections["RAW development"], (QStringList{"Zoom in", "+", "Zoom out", "-"}));
+    EXPECT_EQ(sections["Crop image"],
+              (QStringList{"Move selection left", "Left, Shift Left, Ctrl Left", "Move selection right",
+                           "Right, Shift Right, Ctrl Right", "Move selection up", "Up, Shift Up, Ctrl Up",
+                           "Move selection down", "Down, Shift Down, Ctrl Down"}));
+    // The Exif switch has its key in the menu group; it is listed with it.
+    const QStringList menu = sections["Menu"];
+    const int exif = int(menu.indexOf("Exif"));
+    ASSERT_GE(exif, 0) << menu.join('|').toStdString();
+    ASSERT_LT(exif + 1, int(menu.size()));
+    EXPECT_EQ(menu[exif + 1], "Ctrl E");
 }
 
 TEST_F(ActionsTest, QuitFromTheFileMenu)

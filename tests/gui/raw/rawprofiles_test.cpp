@@ -131,6 +131,52 @@ TEST_F(RawWindow, InvalidProfileFilesAreSkippedWithTheirLines)
     EXPECT_EQ(Bar().m_pCaption->text(), "Profile (2):");
 }
 
+// Replaces the value of one key in a profile file.
+void SetLine(const QString& path, const QString& key, const QString& value)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QStringList lines = QString::fromUtf8(f.readAll()).split('\n');
+    f.close();
+    bool bFound = false;
+    for (QString& l : lines)
+        if (l.startsWith(key + "=")) {
+            l = key + "=" + value;
+            bFound = true;
+        }
+    ASSERT_TRUE(bFound) << key.toStdString();
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(lines.join('\n').toUtf8());
+}
+
+TEST_F(RawWindow, SerialisedValuesInAProfileAreLeftOut)
+{
+    // A serialised image where a number belongs, and a serialised text
+    // ("hi") as the name: neither is read, the rest of the files are.
+    const QString image = "@Variant(\\0\\0\\0\\x46\\0\\0\\0\\x1\\x89PNG\\r\\n\\x1a\\n)";
+    rawtest::WriteProfile("UserProfile0", "Gut", 1, 0.7f);
+    rawtest::WriteProfile("UserProfile1", "Bild im Wert", 1, 0.6f);
+    SetLine(GetUserCameraProfilesFolder() + "/UserProfile1.prf", "eEXPOSE_EV", image);
+    rawtest::WriteProfile("UserProfile2", "Name", 1, 0.4f);
+    SetLine(GetUserCameraProfilesFolder() + "/UserProfile2.prf", "strName", "@Variant(\\0\\0\\0\\n\\0\\0\\0\\x4\\0h\\0i)");
+    testing::internal::CaptureStdout();
+    Bar().LoadProfiles();
+    const std::string log = testing::internal::GetCapturedStdout();
+    EXPECT_NE(log.find("Profile isn't valid: UserProfile2.prf"), std::string::npos) << log;
+    EXPECT_EQ(Items(), (QStringList{"Bild im Wert", "Gut", "-", Camera()}));
+    const struct
+    {
+        const char* file;
+        float ev;
+    } rows[] = {{"UserProfile0", 0.7f}, {"UserProfile1", W().m_sDefaultData.GetFloat(R::eEXPOSE_EV)}};
+    for (const auto& row : rows) {
+        const int i = Bar().FindProfileEntry({row.file, 1});
+        ASSERT_GE(i, 0) << row.file;
+        EXPECT_FLOAT_EQ(Bar().m_Profiles[i].sData.GetFloat(R::eEXPOSE_EV), row.ev) << row.file;
+    }
+    EXPECT_NE(W().m_sDefaultData.GetFloat(R::eEXPOSE_EV), 0.6f);
+}
+
 TEST_F(RawWindow, WithAVideoOnlyTheVideoProfileIsListed)
 {
     m_bVideo = true;

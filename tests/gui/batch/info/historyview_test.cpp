@@ -132,6 +132,44 @@ TEST_F(HistoryView, SearchIgnoresCaseAndNeedsAnImagePath)
     EXPECT_EQ(v->m_pProjectButton->text(), QStringLiteral("Projekte (1)"));
 }
 
+TEST_F(HistoryView, EntryFilesAreReadAsPlainText)
+{
+    // Entries as text, the way a file brought in from elsewhere reads.
+    const auto write = [this](int n, const QStringList& lines) {
+        const QString path = Folder() + QString::asprintf("hist%05d.ini", n);
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        const QString today = QString::number(QDate::currentDate().toJulianDay());
+        f.write(("[General]\nNumberOfDay=" + today + "\n" + lines.join('\n') + "\n").toUtf8());
+        return path;
+    };
+    const QString good = write(1, {"Images=1", "ImagePath_00000=/fotos/aqua.jpg"});
+    // The path "/fotos/aqua.jpg" in serialised form, and a serialised image:
+    // neither is a path; the entry's other path still counts.
+    const QString serialised =
+        write(2, {"Images=2",
+                  "ImagePath_00000=@Variant(\\0\\0\\0\\n\\0\\0\\0\\x1e\\0/\\0\\x66\\0o\\0t\\0o\\0s\\0/\\0\\x61\\0q\\0u\\0"
+                  "\\x61\\0.\\0j\\0p\\0g)",
+                  "ImagePath_00001=/fotos/dune.jpg"});
+    const QString image = write(3, {"Images=2", "ImagePath_00000=@Variant(\\0\\0\\0\\x46\\0\\0\\0\\x1\\x89PNG\\r\\n\\x1a\\n)",
+                                    "ImagePath_00001=/y/c.jpg"});
+    // A count far beyond the paths the file holds reads the paths it has.
+    const QString counted = write(4, {"Images=2147483647", "ImagePath_00000=/fotos/aqua_2.jpg"});
+    const struct
+    {
+        const char* search;
+        QStringList found;
+    } cases[] = {{"aqua", {good, counted}},
+                 {"dune", {serialised}},
+                 {"/y/", {image}},
+                 {"", {good, serialised, image, counted}}};
+    for (const auto& c : cases) {
+        v->m_pSearch->setText(QString::fromUtf8(c.search));
+        Filter({good, serialised, image, counted});
+        EXPECT_EQ(v->m_FilteredImages, c.found) << c.search;
+    }
+}
+
 TEST_F(HistoryView, FirstFilterStartsNearTheNewestEntry)
 {
     Filter(Entries(4));
