@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QPixmap>
 #include <QProcess>
 #include <QScreen>
@@ -12,6 +14,7 @@
 #include <QSplashScreen>
 #include <QThread>
 #include <QTimer>
+#include <QTranslator>
 #include <QUrl>
 
 #include <cstdio>
@@ -121,6 +124,22 @@ bool OpenPartnerPage()
         return false;
     }
     return GUI::OpenUrl(url);
+}
+
+bool InstallQtTranslations(const QString& strLocale)
+{
+    // Lives as long as the application; a second call replaces the language.
+    static QTranslator s_Translator;
+    QCoreApplication::removeTranslator(&s_Translator);
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (!s_Translator.load(QLocale(strLocale), QStringLiteral("qtbase"), QStringLiteral("_"), folder)) {
+        std::cout << "Qt translation not found: qtbase_" << strLocale.toLocal8Bit().constData() << " in "
+                  << folder.toLocal8Bit().constData() << std::endl;
+        return false;
+    }
+    QCoreApplication::installTranslator(&s_Translator);
+    std::cout << "Qt translation: " << s_Translator.filePath().toLocal8Bit().constData() << std::endl;
+    return true;
 }
 
 QString OpenCLProbePath() { return QDir::current().absoluteFilePath(QStringLiteral("OpenCLCheck")); }
@@ -257,6 +276,7 @@ int BrivexMain(int argc, char** argv)
 
     CRuntimeState::instance()->SelectLanguage();
     QCoreApplication::installTranslator(&CRuntimeState::instance()->m_translator);
+    InstallQtTranslations(CRuntimeState::instance()->m_strLocale);
     std::cout << std::endl;
 
     auto pSplashPixmap = std::make_unique<QPixmap>(QStringLiteral("images/brivexstartuppro.png"));

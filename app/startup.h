@@ -31,6 +31,12 @@ void RunInstallerMode(int argc, char** argv);
 // Only http and https addresses are opened. Returns whether it opened.
 bool OpenPartnerPage();
 
+// Qt's own texts (file dialogs, standard buttons) in the locale's language:
+// "qtbase_<lang>" from Qt's translation folder, installed next to the
+// program's translator. A missing file is logged and start-up goes on.
+// Returns whether the translation was loaded.
+bool InstallQtTranslations(const QString& strLocale);
+
 // The OpenCL probe program beside the executable ("OpenCLCheck" here).
 QString OpenCLProbePath();
 // Runs the probe without arguments and without a shell. Returns its exit

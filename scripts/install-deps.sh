@@ -19,6 +19,7 @@ PACKAGES=(
   zlib1g-dev
   shared-mime-info desktop-file-utils
   poppler-utils
+  qt6-translations-l10n
 )
 
 # scripts/fuzz.sh builds with clang.

@@ -4,6 +4,10 @@
 <context>
     <name>Benchmark</name>
     <message>
+        <source>%1 logical cores</source>
+        <translation>%1 logische Kerne</translation>
+    </message>
+    <message>
         <source>Benchmark</source>
         <translation>Benchmark</translation>
     </message>

@@ -20,6 +20,7 @@
 #include "gui/mainwindow/hdrmainwindow.h"
 #include "gui/mainwindow/hdrstatistic.h"
 #include "gui/options/hdroptionswindow.h"
+#include "gui/video/timelinelabel.h"
 #include "gui/video/videodockwidget.h"
 #include "video/bin.h"
 #include "video/moviehandling.h"
@@ -158,8 +159,17 @@ void HDRMainWindow::loadVideo(QString strPath, bool bAsk)
         return;
     }
     if (m_bVideoLoaded && m_pVideoDock) {
+        // A dock already on screen gets no show event: it would keep the
+        // texts (and the empty timeline) of the video, or of no video, it
+        // showed before.
+        const bool bWasVisible = m_pVideoDock->isVisible();
         m_pVideoDock->show();
         m_pVideoDock->raise();
+        if (bWasVisible) {
+            if (CTimelineLabel* pTimeline = m_pVideoDock->m_pTimeline)
+                pTimeline->SetImageActiveState(pTimeline->m_iActiveStage);
+            m_pVideoDock->Update();
+        }
     }
     setEnabled(true);
     if (MP_UI_GetLogOutput())

@@ -444,7 +444,7 @@ void HDRBenchmarkWindow::UpdateReport()
     if (!ocl.isEmpty() && MP_UI_GetCalcMode() == MP_CALCMODE_OPENCL_GPU)
         r += " - " + ocl;
     else
-        r += QStringLiteral(" - %1 logical cores").arg(MP_UI_GetThreadCount());
+        r += " - " + Tr("Benchmark", "%1 logical cores").arg(MP_UI_GetThreadCount());
     r += "<br/>";
     r += QDate::currentDate().toString(QStringLiteral("dd.MMMM yyyy")) + " - " +
          QTime::currentTime().toString(Qt::TextDate);

@@ -8,8 +8,10 @@
 #include <QComboBox>
 #include <QDir>
 #include <QAbstractItemView>
+#include <QDialogButtonBox>
 #include <QDockWidget>
 #include <QFile>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -24,6 +26,7 @@
 
 #include <memory>
 
+#include "app/startup.h"
 #include "document/exposureseries.h"
 #include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
@@ -57,6 +60,10 @@ struct SLanguage
     const char* m_pLocale;
     // What the RAW window's section selectors show while a section is at its defaults.
     const char* m_pRawDefaults;
+    // Qt's own texts: a file dialog's open button and label, a Cancel button.
+    const char* m_pOpen;
+    const char* m_pLookIn;
+    const char* m_pCancel;
 };
 
 // Stores the language with the program's installer mode and installs the
@@ -70,6 +77,7 @@ void SelectLanguage(const SLanguage& lang)
     CRuntimeState::instance()->SelectLanguage();
     QCoreApplication::installTranslator(&CRuntimeState::instance()->m_translator);
     ASSERT_EQ(CRuntimeState::instance()->m_strLocale, QString(lang.m_pLocale));
+    EXPECT_TRUE(InstallQtTranslations(CRuntimeState::instance()->m_strLocale));
 }
 
 QString PlainText(const QString& text)
@@ -322,10 +330,39 @@ TEST_P(LanguageScreens, WindowsShowTranslatedTextsThatFit)
     Check(&progress, "progress");
 }
 
+// Qt's own dialogs speak the chosen language too: the widget file dialog
+// (its label and open button as shown) and a standard Cancel button.
+TEST_P(LanguageScreens, QtOwnDialogsAndButtonsAreTranslated)
+{
+    const SLanguage& lang = GetParam();
+    QFileDialog dialog(nullptr, QString(), QDir::homePath());
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    auto* buttons = dialog.findChild<QDialogButtonBox*>();
+    ASSERT_NE(buttons, nullptr);
+    ASSERT_NE(buttons->button(QDialogButtonBox::Open), nullptr);
+    EXPECT_EQ(buttons->button(QDialogButtonBox::Open)->text().remove('&'), QString::fromUtf8(lang.m_pOpen));
+    ASSERT_NE(buttons->button(QDialogButtonBox::Cancel), nullptr);
+    EXPECT_EQ(buttons->button(QDialogButtonBox::Cancel)->text().remove('&'), QString::fromUtf8(lang.m_pCancel));
+    auto* lookIn = dialog.findChild<QLabel*>(QStringLiteral("lookInLabel"));
+    ASSERT_NE(lookIn, nullptr);
+    EXPECT_EQ(lookIn->text().remove('&'), QString::fromUtf8(lang.m_pLookIn));
+    EXPECT_FALSE(testutil::SaveScreen(&dialog, "lang_" + m_locale + "_qt_filedialog").isEmpty());
+    dialog.hide();
+
+    QDialogButtonBox box(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    EXPECT_EQ(box.button(QDialogButtonBox::Cancel)->text().remove('&'), QString::fromUtf8(lang.m_pCancel));
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, LanguageScreens,
-                         ::testing::Values(SLanguage{"-Lang_EN", "en_GB", "Defaults"},
-                                           SLanguage{"-Lang_DE", "de_DE", "Standard"},
-                                           SLanguage{"-Lang_FR", "fr_FR", "Par défaut"}),
+                         ::testing::Values(SLanguage{"-Lang_EN", "en_GB", "Defaults", "Open", "Look in:", "Cancel"},
+                                           SLanguage{"-Lang_DE", "de_DE", "Standard", "Öffnen", "Suchen in:",
+                                                     "Abbrechen"},
+                                           SLanguage{"-Lang_FR", "fr_FR", "Par défaut", "Ouvrir", "Voir dans :",
+                                                     "Annuler"}),
                          [](const auto& info) { return std::string(info.param.m_pLocale); });
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include "gui/foundation/runtimestate.h"
 #include "gui/mainwindow/hdrmainwindow.h"
 #include "gui/postprocessing/postprocessingdocks.h"
+#include "gui/video/timelinelabel.h"
 #include "gui/video/videodockwidget.h"
 #include "tests/common/gui_test_util.h"
 #include "tests/common/test_util.h"
@@ -96,6 +97,18 @@ void ExpectPanelShown(HDRPostProcessingDockWidget* dock, const char* step)
         const QRect seen = c.w->visibleRegion().boundingRect();
         EXPECT_EQ(seen.size(), c.w->size()) << "seen " << seen.width() << " x " << seen.height();
     }
+}
+
+// What the video dock shows of the loaded clip: name, size, length, rate.
+void ExpectDockDescribes(CVideoDockWidget* dock, const QString& name, int w, int h, int ms, int fps)
+{
+    auto dockText = [](const char* key) { return QCoreApplication::translate("CVideoDockWidget", key); };
+    EXPECT_EQ(dock->windowTitle(), HDRMainWindow::tr("Videoeinstellungen") + " - " + name);
+    EXPECT_EQ(dock->m_pResolutionLabel->text(), dockText("Auflösung: %1 x %2 px").arg(w).arg(h));
+    EXPECT_EQ(dock->m_pLengthLabel->text(), dockText("Länge: %1").arg(Helper::MSecsToTimeText(ms)));
+    EXPECT_EQ(dock->m_pRangeMaxLabel->text(), dockText("Ende: %1").arg(Helper::MSecsToTimeText(ms)));
+    EXPECT_DOUBLE_EQ(dock->m_pFPSSpinBox->value(), double(fps));
+    EXPECT_EQ(dock->m_iFPS, fps);
 }
 
 class VideoJobTest : public ::testing::Test
@@ -260,6 +273,7 @@ TEST_F(VideoJobTest, TheEnlargementPanelStaysUsableAfterLoadingAndSavingAVideo)
     QTest::qWait(100);
     testutil::SaveScreen(m_pWindow.get(), "video_panel_loaded");
     ExpectPanelShown(panel, "video loaded from the menu");
+    ExpectDockDescribes(m_pDock, "clip.mp4", 160, 120, 2000, 10);
 
     TypeDestinationWidth(320);
     AnswerSaveDialog(m_strDir + "/panel." + Extension());
@@ -269,6 +283,36 @@ TEST_F(VideoJobTest, TheEnlargementPanelStaysUsableAfterLoadingAndSavingAVideo)
     testutil::SaveScreen(m_pWindow.get(), "video_panel_saved");
     ExpectPanelShown(panel, "video saved");
     EXPECT_TRUE(m_unanswered.isEmpty()) << m_unanswered.join(", ").toStdString();
+}
+
+// The dock may already be on screen when a video is opened (a restored
+// layout shows it with no video); opening one through the menu must still
+// fill it with that video's name, size, length and rate.
+TEST_F(VideoJobTest, ADockAlreadyShownDescribesTheVideoOpenedFromTheMenu)
+{
+    {
+        Quiet quiet;
+        ASSERT_TRUE(m_pWindow->newProject());
+    }
+    ASSERT_EQ(m_pWindow->m_pExposureSeries, nullptr);
+    ASSERT_FALSE(m_pDock->isVisible());
+    m_pWindow->ShowVideoDock(true);
+    ASSERT_TRUE(m_pDock->isVisible());
+
+    const QString other = m_strDir + "/other clip.mp4";
+    ASSERT_TRUE(RunFFmpeg({"-f", "lavfi", "-i", "testsrc=size=192x108:rate=25:duration=3", "-pix_fmt", "yuv420p",
+                           other}));
+    GUI::PushModalAnswer([&](GUI::SModalRequest& r) { r.m_strResult = other; });
+    {
+        Quiet quiet;
+        m_pWindow->loadVideoAct->trigger();
+    }
+    EXPECT_EQ(GUI::PendingModalAnswers(), 0);
+    QTest::qWait(100);
+    testutil::SaveScreen(m_pWindow.get(), "video_dock_shown_before_loading");
+    ASSERT_TRUE(m_pDock->isVisible());
+    ExpectDockDescribes(m_pDock, "other clip.mp4", 192, 108, 3000, 25);
+    EXPECT_TRUE(m_pDock->m_pTimeline->AreActiveImagesLoaded());
 }
 
 // Forwards everything to the window's host and keeps a checksum of every
