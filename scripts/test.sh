@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, runs every test; then builds the engine
-# once more under AddressSanitizer + UndefinedBehaviorSanitizer and runs the
-# engine, foundation and document tests there (skip with BRIVEX_SKIP_SANITIZE=1).
+# Installs what is missing, builds, runs every test; then builds the test
+# programs of the engine, foundation, document, hostile-input core and main
+# road once more under AddressSanitizer + UndefinedBehaviorSanitizer and runs
+# them there (skip with BRIVEX_SKIP_SANITIZE=1).
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 JOBS="${BRIVEX_JOBS:-$(nproc)}"
@@ -13,13 +14,16 @@ BRIVEX_BUILD_DIR="$ROOT/build" "$ROOT/scripts/build.sh"
 (cd "$ROOT/build" && ctest --output-on-failure -j "$JOBS" --timeout 900)
 
 if [ "${BRIVEX_SKIP_SANITIZE:-0}" != "1" ]; then
-  echo "== engine and document tests under AddressSanitizer + UndefinedBehaviorSanitizer =="
-  BRIVEX_BUILD_DIR="$ROOT/build-asan" "$ROOT/scripts/build.sh" \
-    -DBRIVEX_SANITIZE=ON -DBRIVEX_ENGINE_ONLY=ON -DBRIVEX_WITH_DOCUMENT=ON -DBRIVEX_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
+  echo "== engine, document and main-road tests under AddressSanitizer + UndefinedBehaviorSanitizer =="
+  # The whole tree is configured (the road test needs the program), but only
+  # the programs of the labels below and what they need are built.
+  cmake -S "$ROOT" -B "$ROOT/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBRIVEX_WERROR=ON \
+    -DBRIVEX_SANITIZE=ON -DBRIVEX_ENGINE_ONLY=OFF -DBRIVEX_WITH_DOCUMENT=OFF -DBRIVEX_BUILD_BENCH=OFF >/dev/null
+  cmake --build "$ROOT/build-asan" -j "$JOBS" --target brivex_sanitizer_tests
   # Leaks are errors; tests/lsan.supp names only third-party libraries. The
   # test mains also set intercept_tls_get_addr=0 (see tests/common/test_main.cpp).
   export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:intercept_tls_get_addr=0"
   export LSAN_OPTIONS="suppressions=$ROOT/tests/lsan.supp:print_suppressions=0"
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-  (cd "$ROOT/build-asan" && ctest --output-on-failure -j "$JOBS" -L "engine|foundation|document" --timeout 1800)
+  (cd "$ROOT/build-asan" && ctest --output-on-failure -j "$JOBS" -L "engine|foundation|document|road" --timeout 1800)
 fi

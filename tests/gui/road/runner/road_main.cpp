@@ -23,6 +23,15 @@
 #include "tests/common/test_util.h"
 #include "tests/gui/road/runner/road_main.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// The leak checker's tracer crashes on dynamic TLS with g++ 12: see
+// tests/common/test_main.cpp.
+extern "C" const char* __asan_default_options()
+{
+    return "intercept_tls_get_addr=0";
+}
+#endif
+
 namespace {
 
 bool g_bStartProgram = false;
