@@ -19,6 +19,8 @@
 
 #include "tests/common/test_util.h"
 
+namespace sr_zoom_test {
+
 namespace {
 
 const std::string kTool = std::string(BRIVEX_BIN_DIR) + "/sr_zoom";
@@ -160,3 +162,5 @@ TEST(SrZoomTool, AFailedWriteKeepsTheOldFileAndFails)
     const std::vector<std::string> names = entries(dir);
     EXPECT_EQ(names.size(), 2u);  // the input and the old result, no temporary file
 }
+
+}  // namespace sr_zoom_test

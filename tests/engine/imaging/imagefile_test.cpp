@@ -25,6 +25,8 @@
 #include "engine/mp_values.h"
 #include "tests/common/test_util.h"
 
+namespace imagefile_test {
+
 namespace {
 
 constexpr const char* kPhoto = "/usr/share/matplotlib/mpl-data/sample_data/grace_hopper.jpg";
@@ -462,3 +464,5 @@ TEST_F(ImageFile, BadArgumentsWriteNothing)
     EXPECT_NE(why.find(missing), std::string::npos) << why;
     EXPECT_TRUE(entries(dir).empty());
 }
+
+}  // namespace imagefile_test

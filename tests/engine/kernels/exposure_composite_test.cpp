@@ -29,6 +29,8 @@
 #include "tests/common/test_util.h"
 #include "tests/engine/kernels/kernel_test_util.h"
 
+namespace exposure_composite_test {
+
 namespace {
 
 using Kernel = int32_t (*)(int32_t, int32_t, uint16_t*, uint16_t*, int32_t, int32_t, Params*);
@@ -776,3 +778,5 @@ TEST_F(ExposureComposite, PhotoThroughEveryKey)
 }
 
 }  // namespace
+
+}  // namespace exposure_composite_test

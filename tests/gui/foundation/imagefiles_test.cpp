@@ -16,6 +16,8 @@
 #include "gui/foundation/windowhooks.h"
 #include "tests/common/test_util.h"
 
+namespace imagefiles_test {
+
 namespace {
 
 const char* kPhoto = "/usr/share/matplotlib/mpl-data/sample_data/grace_hopper.jpg";
@@ -301,3 +303,5 @@ TEST_F(ImageFiles, ExifOrientationLeftAlone)
 }
 
 }  // namespace
+
+}  // namespace imagefiles_test

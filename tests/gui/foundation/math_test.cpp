@@ -11,6 +11,8 @@
 #include "gui/foundation/helper.h"
 #include "tests/common/test_util.h"
 
+namespace math_test {
+
 using namespace Helper;
 
 TEST(HelperMath, RoundingAndConversionsSaturate)
@@ -265,3 +267,5 @@ TEST(BoundedValues, ClampIntoTheirIntervals)
     reversed.SetValue(-2.0f);
     EXPECT_EQ(reversed.m_fValue, 0.0f);
 }
+
+}  // namespace math_test

@@ -34,6 +34,8 @@
 #include "tests/common/modal_test_util.h"
 #include "tests/gui/mainwindow/window_flow_test_util.h"
 
+namespace window_stacking_test {
+
 namespace {
 
 // RGB48 picture, rows top-down.
@@ -604,3 +606,5 @@ TEST_F(StackingTest, UnreadableFramesSaveNothingAndRestoreTheEngine)
 }
 
 }  // namespace
+
+}  // namespace window_stacking_test

@@ -35,6 +35,8 @@
 #include "video/moviehandling.h"
 #include "video/moviehost.h"
 
+namespace window_videojob_test {
+
 namespace {
 
 class Quiet
@@ -376,3 +378,5 @@ TEST_F(VideoJobTest, FrameRules)
 }
 
 }  // namespace
+
+}  // namespace window_videojob_test

@@ -12,6 +12,8 @@
 #include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
 
+namespace colormodule_tables_test {
+
 namespace {
 
 class CMTables : public ::testing::Test {
@@ -193,3 +195,5 @@ TEST_F(CMTables, TablesAreTheSameOnAnyThreadCount)
 }
 
 }  // namespace
+
+}  // namespace colormodule_tables_test

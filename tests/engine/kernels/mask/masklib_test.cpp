@@ -12,6 +12,8 @@
 #include "engine/mp_values.h"
 #include "tests/common/test_util.h"
 
+namespace masklib_test {
+
 namespace {
 
 class MaskLib : public ::testing::Test {
@@ -363,3 +365,5 @@ TEST_F(MaskLib, MedianAndFilterResults)
 }
 
 }  // namespace
+
+}  // namespace masklib_test
