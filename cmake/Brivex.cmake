@@ -15,13 +15,10 @@ if(BRIVEX_FUZZ)
 endif()
 
 # Two-core budget (DEVELOPERS.md): the Qt and GoogleTest headers are parsed
-# once per target, and test programs compile in chunks of several files.
-# Off by default: a header forced in front of every file makes Qt's keyword
-# macros ("slots", "signals") swallow plain names in engine headers, and
-# g++ 12 then reports std::string's inline copies as array-bounds errors.
+# once per kind of target, and test programs compile in chunks of several
+# files. Both stay off by default until the whole suite has passed in a tree
+# built with them (DEVELOPERS.md).
 option(BRIVEX_PCH "Precompile the Qt and GoogleTest headers of the Qt libraries and test programs" OFF)
-# Off by default: most test folders still define equal helper names in
-# several files.
 option(BRIVEX_UNITY_TESTS "Compile each test program in unity chunks" OFF)
 set(BRIVEX_UNITY_BATCH 8 CACHE STRING "Test files per unity chunk")
 set(BRIVEX_PCH_QTCORE <QtCore/QString> <QtCore/QStringList> <QtCore/QObject> <QtCore/QFile>
