@@ -16,10 +16,14 @@ endif()
 
 # Two-core budget (DEVELOPERS.md): the Qt and GoogleTest headers are parsed
 # once per kind of target, and test programs compile in chunks of several
-# files. Both stay off by default until the whole suite has passed in a tree
-# built with them (DEVELOPERS.md).
-option(BRIVEX_PCH "Precompile the Qt and GoogleTest headers of the Qt libraries and test programs" OFF)
-option(BRIVEX_UNITY_TESTS "Compile each test program in unity chunks" OFF)
+# files. The sanitizer tree keeps its own plain build.
+if(BRIVEX_SANITIZE)
+  set(_brivex_fast_build OFF)
+else()
+  set(_brivex_fast_build ON)
+endif()
+option(BRIVEX_PCH "Precompile the Qt and GoogleTest headers of the Qt libraries and test programs" ${_brivex_fast_build})
+option(BRIVEX_UNITY_TESTS "Compile each test program in unity chunks" ${_brivex_fast_build})
 set(BRIVEX_UNITY_BATCH 8 CACHE STRING "Test files per unity chunk")
 set(BRIVEX_PCH_QTCORE <QtCore/QString> <QtCore/QStringList> <QtCore/QObject> <QtCore/QFile>
     <QtCore/QFileInfo> <QtCore/QDir> <QtCore/QSettings> <QtCore/QTimer> <QtCore/QCoreApplication>
