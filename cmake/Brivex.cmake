@@ -15,14 +15,15 @@ if(BRIVEX_FUZZ)
 endif()
 
 # Two-core budget (DEVELOPERS.md): the Qt and GoogleTest headers are parsed
-# once per target, and test programs compile in chunks of several files.
-# Off by default: a header forced in front of every file makes Qt's keyword
-# macros ("slots", "signals") swallow plain names in engine headers, and
-# g++ 12 then reports std::string's inline copies as array-bounds errors.
-option(BRIVEX_PCH "Precompile the Qt and GoogleTest headers of the Qt libraries and test programs" OFF)
-# Off by default: most test folders still define equal helper names in
-# several files.
-option(BRIVEX_UNITY_TESTS "Compile each test program in unity chunks" OFF)
+# once per kind of target, and test programs compile in chunks of several
+# files. The sanitizer tree keeps its own plain build.
+if(BRIVEX_SANITIZE)
+  set(_brivex_fast_build OFF)
+else()
+  set(_brivex_fast_build ON)
+endif()
+option(BRIVEX_PCH "Precompile the Qt and GoogleTest headers of the Qt libraries and test programs" ${_brivex_fast_build})
+option(BRIVEX_UNITY_TESTS "Compile each test program in unity chunks" ${_brivex_fast_build})
 set(BRIVEX_UNITY_BATCH 8 CACHE STRING "Test files per unity chunk")
 set(BRIVEX_PCH_QTCORE <QtCore/QString> <QtCore/QStringList> <QtCore/QObject> <QtCore/QFile>
     <QtCore/QFileInfo> <QtCore/QDir> <QtCore/QSettings> <QtCore/QTimer> <QtCore/QCoreApplication>
@@ -34,11 +35,46 @@ set(BRIVEX_PCH_QTWIDGETS ${BRIVEX_PCH_QTCORE} <QtGui/QImage> <QtGui/QPixmap> <Qt
 set(BRIVEX_PCH_TEST <gtest/gtest.h> <vector> <string> <memory> <algorithm> <cmath> <cstring> <cstdint>
     <functional>)
 
-# brivex_pch(<target> <header list...>): precompiled headers unless BRIVEX_PCH
-# is off (a build without them shows a missing #include).
-function(brivex_pch target)
+# ccache takes a compile that uses a precompiled header only with these
+# sloppiness settings: the PCH is rebuilt with a fresh time stamp, and its
+# defines are those of the compile.
+if(BRIVEX_PCH)
+  foreach(_lang C CXX)
+    if(CMAKE_${_lang}_COMPILER_LAUNCHER MATCHES "(^|/)ccache$")
+      set(CMAKE_${_lang}_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env
+          CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+          ${CMAKE_${_lang}_COMPILER_LAUNCHER})
+    endif()
+  endforeach()
+endif()
+
+# _brivex_pch_host(<host> <type> <deps> <headers...>): one target that
+# precompiles a header set once; the others reuse its PCH. g++ takes a PCH
+# only with the flags it was made with (-fPIC vs -fPIE), so the host is of the
+# same kind as its users and links the same libraries.
+function(_brivex_pch_host host type deps)
+  if(TARGET ${host})
+    return()
+  endif()
+  set(_src ${CMAKE_BINARY_DIR}/pch/${host}.cpp)
+  if(NOT EXISTS ${_src})
+    file(WRITE ${_src} "// Holds the shared precompiled header.\n")
+  endif()
+  if(type STREQUAL "EXECUTABLE")
+    add_executable(${host} ${_src})
+  else()
+    add_library(${host} STATIC ${_src})
+  endif()
+  target_compile_options(${host} PRIVATE ${BRIVEX_WARNINGS})
+  target_link_libraries(${host} PRIVATE ${deps})
+  target_precompile_headers(${host} PRIVATE ${ARGN})
+endfunction()
+
+# brivex_pch_reuse(<target> <host> <type> <deps> <headers...>)
+function(brivex_pch_reuse target host type deps)
   if(BRIVEX_PCH)
-    target_precompile_headers(${target} PRIVATE ${ARGN})
+    _brivex_pch_host(${host} ${type} "${deps}" ${ARGN})
+    target_precompile_headers(${target} REUSE_FROM ${host})
   endif()
 endfunction()
 
@@ -58,7 +94,7 @@ function(brivex_library target)
   target_link_libraries(${target} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
   # The window libraries each parse the same Qt Widgets headers in every file.
   if("Qt6::Widgets" IN_LIST ARG_DEPS OR "Qt6::Widgets" IN_LIST ARG_PRIVATE_DEPS)
-    brivex_pch(${target} ${BRIVEX_PCH_QTWIDGETS})
+    brivex_pch_reuse(${target} brivex_pch_widgets STATIC Qt6::Widgets ${BRIVEX_PCH_QTWIDGETS})
   endif()
 endfunction()
 
@@ -87,9 +123,10 @@ function(brivex_test target)
   if(ARG_MAIN STREQUAL "brivex_testmain")
     # No Qt here: engine tests may name things "slots" or "signals", which
     # Qt's keyword macros would swallow.
-    brivex_pch(${target} ${BRIVEX_PCH_TEST})
+    brivex_pch_reuse(${target} brivex_pch_test EXECUTABLE "brivex_testmain;GTest::gtest" ${BRIVEX_PCH_TEST})
   else()
-    brivex_pch(${target} ${BRIVEX_PCH_TEST} ${BRIVEX_PCH_QTWIDGETS})
+    brivex_pch_reuse(${target} brivex_pch_guitest EXECUTABLE "brivex_guitestmain;GTest::gtest"
+                     ${BRIVEX_PCH_TEST} ${BRIVEX_PCH_QTWIDGETS})
   endif()
   if(BRIVEX_UNITY_TESTS AND NOT BRIVEX_TEST_NO_UNITY)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${BRIVEX_UNITY_BATCH})

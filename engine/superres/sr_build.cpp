@@ -44,7 +44,7 @@ bool mainMemoryReady()
 bool slotMemoryReady(int32_t slots)
 {
     const SRThreadedPatchMemory& m = ThreadedPatchMemory;
-    if (slots < 1 || slots > m.slots) return false;
+    if (slots < 1 || slots > m.slotCount) return false;
     for (int32_t t = 0; t < slots; ++t)
         if (!m.PatchKey[t] || !m.PatchQuota[t] || !m.PatchData[t] || !m.PatchCount[t] || !m.PatchClassValue[t])
             return false;
@@ -605,7 +605,7 @@ void mergeSlots()
     // counts are marked.
     const SRThreadedPatchMemory& tm = ThreadedPatchMemory;
     bool marked = MP_SR_MainMarksUsable() && PatchTouchedMainValid;
-    const int32_t slots = std::clamp(std::min(PatchThreads, tm.slots), 0, SR_PATCH_SLOT_TABLE);
+    const int32_t slots = std::clamp(std::min(PatchThreads, tm.slotCount), 0, SR_PATCH_SLOT_TABLE);
     for (int32_t t = 0; t < slots && marked; ++t) marked = MP_SR_SlotMarksUsable(t) && tm.touchedValid[t];
     if (!marked) PatchTouchedMainValid = 0;
     const int32_t L = marked ? MP_SR_TouchedWords(PatchSlotLength) : PatchSlotLength;
@@ -653,7 +653,7 @@ void MP_SR_MT_BuildThreadedPatchlists(int32_t pass, int32_t permutationCount, in
                                       float progressRange)
 {
     Build b = makeBuild(true, permutationCount, variationLevel);
-    b.slots = std::clamp(std::min(PatchThreads, ThreadedPatchMemory.slots), 1, SR_PATCH_SLOT_TABLE);
+    b.slots = std::clamp(std::min(PatchThreads, ThreadedPatchMemory.slotCount), 1, SR_PATCH_SLOT_TABLE);
 
     // Each slot takes a share of the count limit so that a merged count
     // stays near SRavg.

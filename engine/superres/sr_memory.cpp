@@ -230,7 +230,7 @@ MP_Result MP_SR_AllocThreadedPatchMemory()
         m.quotaFill[t] = -1;
     }
     m.touchedWords = words;
-    m.slots = slots;
+    m.slotCount = slots;
     ThreadedPatchMemoryValid = 1;
     return MP_SUCCESS;
 }
@@ -257,7 +257,7 @@ void MP_SR_FreeThreadedPatchMemory()
         m.touchedValid[t] = 0;
         m.quotaFill[t] = -1;
     }
-    m.slots = 0;
+    m.slotCount = 0;
     ThreadedPatchMemoryValid = 0;
 }
 

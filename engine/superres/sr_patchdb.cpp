@@ -162,7 +162,7 @@ int32_t mergeSlotCount()
 {
     if (!PatchKey || !PatchData || !PatchCount || !PatchClassValue) return 0;
     const SRThreadedPatchMemory& tm = ThreadedPatchMemory;
-    const int32_t slots = std::clamp(std::min(PatchThreads, tm.slots), 0, SR_PATCH_SLOT_TABLE);
+    const int32_t slots = std::clamp(std::min(PatchThreads, tm.slotCount), 0, SR_PATCH_SLOT_TABLE);
     for (int32_t t = 0; t < slots; ++t)
         if (!tm.PatchKey[t] || !tm.PatchData[t] || !tm.PatchCount[t] || !tm.PatchClassValue[t]) return 0;
     return slots;

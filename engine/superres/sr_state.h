@@ -175,7 +175,7 @@ struct SRThreadedPatchMemory {
     SRPatchQuad* dataBlock;
     int32_t* countBlock;
     uint32_t* classValueBlock;
-    int32_t slots;  // slots allocated (0 when none)
+    int32_t slotCount;  // slots allocated (0 when none)
     SRPatchQuad* PatchKey[SR_PATCH_SLOT_TABLE];
     uint16_t* PatchQuota[SR_PATCH_SLOT_TABLE];
     SRPatchQuad* PatchData[SR_PATCH_SLOT_TABLE];
@@ -193,7 +193,7 @@ struct SRThreadedPatchMemory {
 };
 extern SRThreadedPatchMemory ThreadedPatchMemory;
 // Slots in use (T): min(32, engine thread count); the driver may lower it
-// for small step images, never above ThreadedPatchMemory.slots.
+// for small step images, never above ThreadedPatchMemory.slotCount.
 extern int32_t PatchThreads;
 // 1 while the per-thread memory is allocated completely and may be used.
 extern int32_t ThreadedPatchMemoryValid;

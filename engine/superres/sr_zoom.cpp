@@ -328,7 +328,7 @@ void Zoom::passes()
         if (t > 8 && area < 4000000 - patchtype * (2000000 / patchTypeCount)) t = 8;
         if (t > 4 && area < 2000000 - patchtype * (2000000 / patchTypeCount)) t = 4;
         // Never more lists than were allocated.
-        PatchThreads = ThreadedPatchMemoryValid ? std::min(t, std::max(1, ThreadedPatchMemory.slots)) : t;
+        PatchThreads = ThreadedPatchMemoryValid ? std::min(t, std::max(1, ThreadedPatchMemory.slotCount)) : t;
         MP_Log("Patchthreads: %d - (patchtype: %d) \r\n", PatchThreads, patchtype);
 
         bool last = false;

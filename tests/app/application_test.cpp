@@ -36,6 +36,8 @@
 #include "tests/common/modal_test_util.h"
 #include "tests/common/test_util.h"
 
+namespace application_test {
+
 namespace {
 
 HDRApplication* App() { return qobject_cast<HDRApplication*>(QCoreApplication::instance()); }
@@ -584,3 +586,5 @@ TEST_F(HandOffTest, SecondStartsLoadTheirPhotosIntoTheRunningWindow)
 }
 
 }  // namespace
+
+}  // namespace application_test

@@ -15,6 +15,8 @@
 #include <memory>
 #include <vector>
 
+namespace command_line_test {
+
 namespace {
 
 const QString kBin = QStringLiteral(BRIVEX_BIN_DIR);
@@ -192,3 +194,5 @@ TEST(CommandLine, StartsAtTheSameMomentLeaveOneProgramWithAllPhotos)
 }
 
 }  // namespace
+
+}  // namespace command_line_test

@@ -25,6 +25,8 @@
 #include "gui/foundation/helper.h"
 #include "gui/foundation/modalseam.h"
 
+namespace startup_test {
+
 namespace {
 
 const QString kBin = QStringLiteral(BRIVEX_BIN_DIR);
@@ -431,3 +433,5 @@ TEST(ProjectFileType, ANormalStartRegistersTheTypeUnderItsHome)
 }
 
 }  // namespace
+
+}  // namespace startup_test

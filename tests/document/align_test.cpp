@@ -19,6 +19,8 @@
 #include "tests/document/doc_test_util.h"
 #include "tests/document/photo_series.h"
 
+namespace align_test {
+
 namespace {
 
 constexpr int kW = 192, kH = 128, kMargin = 8;
@@ -375,3 +377,5 @@ TEST_F(Alignment, AutoCropKeepsTheCommonArea)
                         MP_UI_GetAverageLuminance(float(kW), float(kH), reference->m_pBuffer)),
               0.02f);
 }
+
+}  // namespace align_test

@@ -18,6 +18,8 @@
 #include "tests/document/doc_test_util.h"
 #include "tests/document/photo_series.h"
 
+namespace analysis_test {
+
 namespace {
 
 constexpr int kW = 192, kH = 128;
@@ -317,3 +319,5 @@ TEST_F(SeriesAnalyses, WeightsBySimilarityWithTheMaster)
         EXPECT_EQ(Weights(series), std::vector<float>(3, 0.25f)) << method;
     }
 }
+
+}  // namespace analysis_test

@@ -20,6 +20,8 @@
 #include "gui/foundation/modalseam.h"
 #include "tests/document/doc_test_util.h"
 
+namespace calc_test {
+
 namespace {
 
 constexpr int kW = 40, kH = 30, kPW = 20, kPH = 15;
@@ -519,3 +521,5 @@ TEST_F(SeriesCalc, WithAMainWindowButNoServicesOnlyTheSaveActionFollows)
     EXPECT_TRUE(save->isEnabled());
     EXPECT_EQ(ResultSource(s), 0);
 }
+
+}  // namespace calc_test

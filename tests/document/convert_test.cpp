@@ -13,6 +13,8 @@
 #include "gui/options/hdroptionswindow.h"
 #include "tests/document/doc_test_util.h"
 
+namespace convert_test {
+
 namespace {
 
 class Convert : public ::testing::TestWithParam<bool>
@@ -180,3 +182,5 @@ TEST(ConvertWeights, OptionsWindowWeightsReturnToTheEngineAfterAConversion)
 }
 
 }  // namespace
+
+}  // namespace convert_test

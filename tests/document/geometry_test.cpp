@@ -11,6 +11,8 @@
 #include "engine/mp_values.h"
 #include "tests/document/doc_test_util.h"
 
+namespace geometry_test {
+
 namespace {
 
 // Exposure of w x h with a preview of pw x ph; pixels and correction maps
@@ -214,3 +216,5 @@ TEST(SeriesGeometry, MirrorAndFlipReachEveryExposure)
     series.Mirror();
     for (size_t i = 0; i < 2; ++i) EXPECT_TRUE(Snapshot(*series.m_vecExposures[qsizetype(i)]) == before[i]);
 }
+
+}  // namespace geometry_test

@@ -12,6 +12,8 @@
 #include "engine/mp_values.h"
 #include "tests/document/doc_test_util.h"
 
+namespace load_test {
+
 namespace {
 
 constexpr int kW = 40, kH = 30, kPW = 20, kPH = 15;
@@ -295,3 +297,5 @@ TEST_F(SeriesLoad, RemovingKeepsTheMasterUnlessForcedAndNeverCalculatesAnEmptySe
         EXPECT_TRUE(progress.Texts().isEmpty());
     }
 }
+
+}  // namespace load_test

@@ -17,6 +17,8 @@
 #include "tests/document/doc_test_util.h"
 #include "tests/document/dng_writer.h"
 
+namespace loader_test {
+
 namespace {
 
 class Loading : public ::testing::Test
@@ -228,3 +230,5 @@ TEST_F(Loading, CameraPreviewLuminanceOnlyWhileTheBoxIsOn)
 }
 
 }  // namespace
+
+}  // namespace loader_test

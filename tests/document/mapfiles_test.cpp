@@ -16,6 +16,8 @@
 #include "tests/common/test_util.h"
 #include "tests/document/doc_test_util.h"
 
+namespace mapfiles_test {
+
 namespace {
 
 // Sets the engine's compression flag for one test and restores it.
@@ -322,3 +324,5 @@ TEST(MapFiles, DamagedPiecesStopTheReaderInsideTheBuffer)
         EXPECT_TRUE(std::all_of(guarded.begin() + n, guarded.end(), [](uint8_t b) { return b == 0xA5; }));
     }
 }
+
+}  // namespace mapfiles_test

@@ -10,6 +10,8 @@
 #include "engine/mp_values.h"
 #include "tests/document/doc_test_util.h"
 
+namespace master_test {
+
 namespace {
 
 CExposure* WithLuminance(float luminance, const char* name)
@@ -178,3 +180,5 @@ TEST_F(SeriesMaster, RawDevelopmentSkipsSyntheticDarkAndFlatFrames)
         }
     }
 }
+
+}  // namespace master_test

@@ -12,6 +12,8 @@
 #include "engine/dispatch/mp_startup.h"
 #include "tests/document/doc_test_util.h"
 
+namespace metadata_test {
+
 namespace {
 
 // Sets the EXIF main "DateTime" tag of the bitmap.
@@ -172,3 +174,5 @@ TEST(Metadata, PngWithoutMetadata)
 }
 
 }  // namespace
+
+}  // namespace metadata_test

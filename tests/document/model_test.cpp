@@ -13,6 +13,8 @@
 #include "gui/foundation/hdrmainwindowbase.h"
 #include "tests/document/doc_test_util.h"
 
+namespace model_test {
+
 namespace {
 
 TEST(ExposureModel, NewExposureDefaults)
@@ -157,3 +159,5 @@ TEST(DocumentUtilities, FilterPluginModeIsAnExactComparison)
 }
 
 }  // namespace
+
+}  // namespace model_test

@@ -6,6 +6,8 @@
 #include "gui/foundation/hdrmainwindowbase.h"
 #include "tests/document/doc_test_util.h"
 
+namespace names_test {
+
 namespace {
 
 CExposure* Named(const QString& name, bool synthetic = false)
@@ -105,3 +107,5 @@ TEST(SeriesNames, SyntheticExposuresGiveNoName)
     series.m_vecExposures.append(Named("real.jpg"));
     EXPECT_EQ(series.GetProposedResultName(30, true), "real_BRIVEX");
 }
+
+}  // namespace names_test

@@ -13,6 +13,8 @@
 
 #include "tests/document/doc_test_util.h"
 
+namespace open_series_test {
+
 #ifdef BRIVEX_OPEN_SERIES
 
 TEST(OpenSeriesTool, WritesThePhotoAsSixteenBitSamples)
@@ -128,3 +130,5 @@ TEST(OpenSeriesTool, AFailedWriteKeepsTheOldFile)
 }
 
 #endif
+
+}  // namespace open_series_test

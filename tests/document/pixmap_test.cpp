@@ -18,6 +18,8 @@
 #include "tests/common/gui_test_util.h"
 #include "tests/document/doc_test_util.h"
 
+namespace pixmap_test {
+
 namespace {
 
 class Pixmaps : public ::testing::Test
@@ -180,3 +182,5 @@ TEST_F(Pixmaps, PhotoPixmapHistogramAndWeightMap)
 }
 
 }  // namespace
+
+}  // namespace pixmap_test

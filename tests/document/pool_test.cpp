@@ -27,6 +27,8 @@
 #include "tests/document/doc_test_util.h"
 #include "tests/engine/kernels/align_photo.h"
 
+namespace pool_test {
+
 namespace {
 
 // A worker that notes how many of its kind run at once; it holds on until
@@ -361,3 +363,5 @@ TEST(WorkerPool, LoadBitmapJobsReadThroughTheInstalledReader)
     EXPECT_EQ(job->m_fPreviewLuminance, -1.0f);
     EXPECT_EQ(job->m_iResult, MP_NOPATH);
 }
+
+}  // namespace pool_test

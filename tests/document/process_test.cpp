@@ -26,6 +26,8 @@
 #include "gui/raw/hdrrawdevelopmentwindow.h"
 #include "tests/document/doc_test_util.h"
 
+namespace process_test {
+
 namespace {
 
 using Names = std::vector<std::string>;
@@ -382,3 +384,5 @@ TEST_F(Processing, LoadingFailuresAndTheBatchVariant)
 }
 
 }  // namespace
+
+}  // namespace process_test

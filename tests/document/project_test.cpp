@@ -15,6 +15,8 @@
 #include "tests/common/test_util.h"
 #include "tests/document/doc_test_util.h"
 
+namespace project_test {
+
 namespace {
 
 const QStringList kSeriesKeys = {"ExposureSeries/Size",      "ExposureSeries/Width",
@@ -279,3 +281,5 @@ TEST(SeriesProject, HostileProjectsFailCleanly)
         EXPECT_FALSE(progress.Texts().contains(kLoaded));
     }
 }
+
+}  // namespace project_test

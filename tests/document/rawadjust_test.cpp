@@ -14,6 +14,8 @@
 #include "tests/document/doc_test_util.h"
 #include "tests/document/photo_series.h"
 
+namespace rawadjust_test {
+
 namespace {
 
 using R = SRawModuleData;
@@ -343,3 +345,5 @@ TEST_F(RawAdjust, MissingBuffersChangeNothing)
     EXPECT_TRUE(rec.calls.empty());
     EXPECT_TRUE(std::all_of(m_Destination.begin(), m_Destination.end(), [](uint16_t v) { return v == 0; }));
 }
+
+}  // namespace rawadjust_test

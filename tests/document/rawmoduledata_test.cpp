@@ -12,6 +12,8 @@
 #include "document/rawadjust.h"
 #include "engine/mp_values.h"
 
+namespace rawmoduledata_test {
+
 namespace {
 
 using R = SRawModuleData;
@@ -280,3 +282,5 @@ TEST_F(RawModuleContent, ReportsEveryListAgainstItsTotal)
 }
 
 }  // namespace
+
+}  // namespace rawmoduledata_test

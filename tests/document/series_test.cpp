@@ -14,6 +14,8 @@
 #include "gui/foundation/runtimestate.h"
 #include "tests/document/doc_test_util.h"
 
+namespace series_test {
+
 namespace {
 
 // A photo scaled to the given size, as a loader thread would hand it over.
@@ -328,3 +330,5 @@ TEST(ExposureSeries, UpdatePreviewBuffersScalesEveryExposure)
         ASSERT_EQ(e->m_pPreviewBuffer[i * 3 + 2], 3000) << i;
     }
 }
+
+}  // namespace series_test

@@ -10,6 +10,8 @@
 #include "engine/mp_values.h"
 #include "tests/common/test_util.h"
 
+namespace buffers_test {
+
 namespace {
 
 // AddressSanitizer aborts on impossible allocation sizes instead of
@@ -348,3 +350,5 @@ TEST_F(Buffers, ClearTextureSlotsForgetsWithoutFreeing)
 }
 
 }  // namespace
+
+}  // namespace buffers_test

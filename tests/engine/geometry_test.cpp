@@ -8,6 +8,8 @@
 #include "engine/mp_params.h"
 #include "engine/mp_values.h"
 
+namespace geometry_test {
+
 namespace {
 
 constexpr int kRow = 9;
@@ -268,3 +270,5 @@ TEST_F(Geometry, FreeThenPrepareAgain)
 }
 
 }  // namespace
+
+}  // namespace geometry_test

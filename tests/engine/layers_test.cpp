@@ -12,6 +12,8 @@
 #include "engine/mp_taskpool.h"
 #include "engine/mp_values.h"
 
+namespace layers_test {
+
 namespace {
 
 using D3 = std::array<double, 3>;
@@ -291,3 +293,5 @@ TEST(MaskWeighted, MixesTheMaskRenderingUnderTheGeometry)
 }
 
 }  // namespace
+
+}  // namespace layers_test

@@ -9,6 +9,8 @@
 
 #include "engine/mp_math.h"
 
+namespace math_test {
+
 namespace {
 
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
@@ -337,3 +339,5 @@ TEST(MathTexel, EmptyImageGivesBlack)
 }
 
 }  // namespace
+
+}  // namespace math_test

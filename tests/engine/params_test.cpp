@@ -8,6 +8,8 @@
 
 #include "engine/mp_params.h"
 
+namespace params_test {
+
 namespace {
 
 std::unique_ptr<Params> freshParams()
@@ -362,3 +364,5 @@ TEST(Spline, BrokenKnotsGiveNoNaNInTheTables)
 }
 
 }  // namespace
+
+}  // namespace params_test

@@ -5,6 +5,8 @@
 #include "engine/mp_powtables.h"
 #include "engine/mp_values.h"
 
+namespace powtables_test {
+
 namespace {
 
 class PowTables : public ::testing::Test {
@@ -110,3 +112,5 @@ TEST_F(PowTables, OneThreadSameAsMany)
 }
 
 }  // namespace
+
+}  // namespace powtables_test

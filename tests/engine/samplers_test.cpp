@@ -7,6 +7,8 @@
 #include "engine/mp_samplers.h"
 #include "engine/mp_values.h"
 
+namespace samplers_test {
+
 namespace {
 
 constexpr int W = 13, H = 7;
@@ -334,3 +336,5 @@ TEST_F(ZoomSamplers, ColumnTable)
 }
 
 }  // namespace
+
+}  // namespace samplers_test

@@ -8,6 +8,8 @@
 
 #include "engine/mp_simd.h"
 
+namespace simd_test {
+
 namespace {
 
 // Whether the kernel lists the avx2 flag for the first processor.
@@ -45,3 +47,5 @@ TEST(VectorPaths, AVX2OnlyWhereTheProcessorHasItAndOffOnDemand)
 }
 
 }  // namespace
+
+}  // namespace simd_test

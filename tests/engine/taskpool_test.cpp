@@ -12,6 +12,8 @@
 #include "engine/mp_taskpool.h"
 #include "engine/mp_values.h"
 
+namespace taskpool_test {
+
 namespace {
 
 std::atomic<int> g_runs{0};
@@ -236,3 +238,5 @@ TEST_F(TaskPool, WaitCoversOnlyTheCallersTasks)
 }
 
 }  // namespace
+
+}  // namespace taskpool_test

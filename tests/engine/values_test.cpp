@@ -7,6 +7,8 @@
 
 #include "engine/mp_values.h"
 
+namespace values_test {
+
 namespace {
 
 class Values : public ::testing::Test {
@@ -509,3 +511,5 @@ TEST_F(Values, TimersMeasureForward)
 }
 
 }  // namespace
+
+}  // namespace values_test

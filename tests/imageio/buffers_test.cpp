@@ -7,6 +7,8 @@
 
 #include "imageio/helper_buffers.h"
 
+namespace buffers_test {
+
 using namespace Helper;
 
 namespace {
@@ -146,3 +148,5 @@ TEST(HelperBuffers, CheckerboardFillsTheImage)
     EXPECT_EQ(px(16, 16)[0], 0x5858);
     EXPECT_EQ(px(99, 49)[0], 0xA8A8);  // cell (6, 3), cut at the border
 }
+
+}  // namespace buffers_test

@@ -15,6 +15,8 @@
 #include "gui/foundation/progressthread.h"
 #include "tests/common/test_util.h"
 
+namespace imagefiles_test {
+
 namespace {
 
 const char* kPhoto = "/usr/share/matplotlib/mpl-data/sample_data/grace_hopper.jpg";
@@ -300,3 +302,5 @@ TEST_F(ImageFiles, ExifOrientationLeftAlone)
 }
 
 }  // namespace
+
+}  // namespace imagefiles_test

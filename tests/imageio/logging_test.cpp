@@ -14,6 +14,8 @@
 #include "imageio/helper.h"
 #include "tests/common/test_util.h"
 
+namespace logging_test {
+
 namespace {
 
 QString ReadAll(const QString& path)
@@ -145,3 +147,5 @@ TEST(HelperWaiting, SleepProcessesEventsOnlyWhenAsked)
     Helper::ProcessPendingEvents();  // nothing pending: returns at once
     EXPECT_EQ(runs, 2);
 }
+
+}  // namespace logging_test

@@ -10,6 +10,8 @@
 #include "imageio/helper.h"
 #include "tests/common/test_util.h"
 
+namespace math_test {
+
 using namespace Helper;
 
 TEST(HelperMath, RoundingAndConversionsSaturate)
@@ -232,3 +234,5 @@ TEST(HelperImageView, EmptyAndSet)
     EXPECT_EQ(v.m_pData, nullptr);
     EXPECT_EQ(v.m_Size, QSize(0, 0));
 }
+
+}  // namespace math_test

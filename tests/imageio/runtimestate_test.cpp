@@ -11,6 +11,8 @@
 #include "imageio/runtimestate.h"
 #include "tests/common/translation_util.h"
 
+namespace runtimestate_test {
+
 namespace {
 
 QString LanguageIni() { return Helper::GetUserFolder() + "language.ini"; }
@@ -129,3 +131,5 @@ TEST_F(RuntimeStateTest, TranslationFilesDecideWhichLanguagesExist)
 }
 
 }  // namespace
+
+}  // namespace runtimestate_test

@@ -9,6 +9,8 @@
 
 #include "imageio/threadsafepixmap.h"
 
+namespace threadsafepixmap_test {
+
 namespace {
 
 QImage TestImage()
@@ -51,3 +53,5 @@ TEST(ThreadSafePixmap, WorkerThreadsWaitForTheGuiThread)
 }
 
 }  // namespace
+
+}  // namespace threadsafepixmap_test

@@ -19,6 +19,8 @@
 #include "platform/pl_atomicfile.h"
 #include "tests/common/test_util.h"
 
+namespace atomicfile_test {
+
 namespace {
 
 std::string readAll(const std::string& path)
@@ -193,3 +195,5 @@ TEST(AtomicFile, AWriterKilledAtAnyPointLeavesTheOldFile)
     for (const std::string& name : entries(dir))
         EXPECT_TRUE(name == "target.bin" || name.rfind(".target.bin.", 0) == 0) << name;
 }
+
+}  // namespace atomicfile_test

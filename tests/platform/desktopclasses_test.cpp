@@ -9,6 +9,8 @@
 
 #include "platform/pl_desktopclasses.h"
 
+namespace desktopclasses_test {
+
 namespace {
 
 QString Read(const QString& path)
@@ -144,3 +146,5 @@ TEST_F(DesktopClassesTest, WritesThatFailOrHaveNoCounterpartAreRefused)
 }
 
 }  // namespace
+
+}  // namespace desktopclasses_test

@@ -9,6 +9,8 @@
 
 #include "platform/pl_family.h"
 
+namespace family_test {
+
 namespace {
 
 void Touch(const QString& path)
@@ -79,3 +81,5 @@ TEST(FamilyRegistration, WritesAllKeysAndKeepsTheProgramWhenNoneQualifies)
 }
 
 }  // namespace
+
+}  // namespace family_test

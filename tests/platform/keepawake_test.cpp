@@ -2,6 +2,8 @@
 
 #include "platform/pl_keepawake.h"
 
+namespace keepawake_test {
+
 // With a system bus and logind the lock is held until released; without one
 // the calls do nothing. Either way release leaves no lock and may repeat.
 TEST(PlatformKeepAwake, LockIsHeldUntilReleased)
@@ -14,3 +16,5 @@ TEST(PlatformKeepAwake, LockIsHeldUntilReleased)
     platform::ReleaseSleepInhibit();
     EXPECT_FALSE(platform::SleepInhibited());
 }
+
+}  // namespace keepawake_test

@@ -6,6 +6,8 @@
 #include "platform/pl_memory.h"
 #include "tests/common/test_util.h"
 
+namespace memory_test {
+
 TEST(PlatformMemory, HugePageAdviceOnlyForLargeBlocks)
 {
     const struct {
@@ -35,3 +37,5 @@ TEST(PlatformMemory, AllocationProbeAnswersWithoutKeepingTheBlock)
     EXPECT_FALSE(platform::CanAllocate(size_t(1) << 62));
     EXPECT_FALSE(platform::CanAllocate(SIZE_MAX));
 }
+
+}  // namespace memory_test

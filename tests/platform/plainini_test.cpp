@@ -12,6 +12,8 @@
 
 #include "platform/pl_plainini.h"
 
+namespace plainini_test {
+
 namespace {
 
 QString WriteText(const QTemporaryDir& dir, const char* name, const QByteArray& text)
@@ -143,3 +145,5 @@ TEST(PlainIni, WritingThroughItFails)
 }
 
 }  // namespace
+
+}  // namespace plainini_test

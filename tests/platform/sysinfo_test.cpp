@@ -2,6 +2,8 @@
 
 #include "platform/pl_sysinfo.h"
 
+namespace sysinfo_test {
+
 TEST(PlatformSysinfo, MemoryAndDiskAnswerInBytes)
 {
     uint64_t total = 0, avail = 0;
@@ -24,3 +26,5 @@ TEST(PlatformSysinfo, CounterIsMonotonic)
     EXPECT_GT(platform::PerformanceFrequency(), 0);
     EXPECT_GE(platform::IdealThreadCount(), 1);
 }
+
+}  // namespace sysinfo_test

@@ -19,6 +19,8 @@
 
 #include "tests/common/test_util.h"
 
+namespace sr_zoom_test {
+
 namespace {
 
 const std::string kTool = std::string(BRIVEX_BIN_DIR) + "/sr_zoom";
@@ -205,3 +207,4 @@ TEST(SrZoomTool, ASixteenBitTiffInputGivesWhatTheSamePictureAsPngGives)
     std::ifstream never(dir + "/never.tiff");
     EXPECT_FALSE(never.good());
 }
+}  // namespace sr_zoom_test

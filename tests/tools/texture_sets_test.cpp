@@ -19,6 +19,8 @@
 
 #include "tools/texture_sets.h"
 
+namespace texture_sets_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -353,3 +355,5 @@ TEST(TextureSets, ThemeGridsHoldThirtySixPictures)
 }
 
 }  // namespace
+
+}  // namespace texture_sets_test

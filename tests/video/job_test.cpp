@@ -12,6 +12,8 @@
 #include "tests/video/video_test_util.h"
 #include "video/moviehandling.h"
 
+namespace job_test {
+
 using MH = CMovieHandling;
 
 namespace {
@@ -253,3 +255,5 @@ TEST_F(VideoJob, OpenerGetsOnlyExistingFilesAsLocalUrls)
 }
 
 }  // namespace
+
+}  // namespace job_test

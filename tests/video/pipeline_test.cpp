@@ -28,6 +28,8 @@
 #include "tools/sr_defaults.h"
 #include "video/moviehandling.h"
 
+namespace pipeline_test {
+
 // Failure messages show texts as texts.
 void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -694,3 +696,5 @@ TEST_F(VideoPipeline, FrameExtractionRetriesOnlyNearTheEnd)
 }
 
 }  // namespace
+
+}  // namespace pipeline_test

@@ -8,6 +8,8 @@
 #include "tests/video/video_test_util.h"
 #include "video/moviehandling.h"
 
+namespace probe_test {
+
 using MH = CMovieHandling;
 
 namespace {
@@ -208,3 +210,5 @@ TEST_F(VideoProbe, InvalidSourceGivesFailureValues)
 }
 
 }  // namespace
+
+}  // namespace probe_test

@@ -11,6 +11,8 @@
 #include "video/bin.h"
 #include "video/moviehandling.h"
 
+namespace records_test {
+
 using MH = CMovieHandling;
 
 namespace {
@@ -233,3 +235,5 @@ TEST(VideoTexts, FrameProgress)
 }
 
 }  // namespace
+
+}  // namespace records_test

@@ -10,6 +10,8 @@
 #include "video/bin.h"
 #include "video/moviehandling.h"
 
+namespace tools_test {
+
 namespace {
 
 class PathGuard
@@ -166,3 +168,5 @@ TEST(VideoTools, DeadEncoderIsAShortWrite)
 }
 
 }  // namespace
+
+}  // namespace tools_test

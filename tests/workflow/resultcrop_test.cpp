@@ -10,6 +10,8 @@
 #include "imageio/imagefiles.h"
 #include "workflow/resultcrop.h"
 
+namespace resultcrop_test {
+
 namespace {
 
 const char* kPhoto = "/usr/share/matplotlib/mpl-data/sample_data/grace_hopper.jpg";
@@ -115,3 +117,5 @@ TEST_F(ResultCrop, CaptionIsBlendedInWithShadowAndOptionalBackground)
     // The box darkens the pixels right beside the text.
     EXPECT_GT(darker, 0);
 }
+
+}  // namespace resultcrop_test

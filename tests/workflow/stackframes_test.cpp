@@ -18,6 +18,8 @@
 #include "tests/common/test_util.h"
 #include "workflow/stackframes.h"
 
+namespace stackframes_test {
+
 namespace {
 
 const char* kPhoto = "/usr/share/matplotlib/mpl-data/sample_data/grace_hopper.jpg";
@@ -204,3 +206,5 @@ TEST_F(StackFrames, NothingReadableGivesNoResultAndRestoresTheEngine)
     EXPECT_EQ(result.m_iFrames, 0);
     ExpectWeightsRestored(host);
 }
+
+}  // namespace stackframes_test

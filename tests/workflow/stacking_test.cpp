@@ -9,6 +9,8 @@
 
 #include "workflow/stacking.h"
 
+namespace stacking_test {
+
 TEST(StackingSharpness, LimitsRemoveFramesBelowThemButNeverTheLastOne)
 {
     struct SCase
@@ -66,3 +68,5 @@ TEST(StackingList, NotesAreDroppedOnlyBesideFrames)
         EXPECT_EQ(list, tc.m_Out) << tc.m_In.join(',').toStdString();
     }
 }
+
+}  // namespace stacking_test

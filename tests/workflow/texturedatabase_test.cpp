@@ -11,6 +11,8 @@
 
 #include "workflow/texturedatabase.h"
 
+namespace texturedatabase_test {
+
 namespace {
 
 // Count, presence bytes, then each present entry filled from its slot.
@@ -103,3 +105,5 @@ TEST(TextureDatabaseRead, AnEntryThatCannotBeKeptFailsTheReadButNotTheOthers)
     EXPECT_EQ(sink.m_Stored, (std::vector<int>{0, 1}));
     EXPECT_EQ(sink.m_Progress.size(), 2u);
 }
+
+}  // namespace texturedatabase_test

@@ -14,6 +14,8 @@
 #include "tests/common/test_util.h"
 #include "tests/engine/chain/chain_test_util.h"
 
+namespace chain_test {
+
 using namespace chaintest;
 
 namespace {
@@ -483,3 +485,5 @@ TEST(ChainSlots, SetImageBoxLargerOnOneSideKeepsTheImageSize)
 }
 
 }  // namespace
+
+}  // namespace chain_test

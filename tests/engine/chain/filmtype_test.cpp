@@ -10,6 +10,8 @@
 #include "tests/common/test_util.h"
 #include "tests/engine/chain/chain_test_util.h"
 
+namespace filmtype_test {
+
 using namespace chaintest;
 
 namespace {
@@ -192,3 +194,5 @@ TEST_F(FilmType, RunsBeforeOrAfterTheStack)
 }
 
 }  // namespace
+
+}  // namespace filmtype_test

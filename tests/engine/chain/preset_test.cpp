@@ -17,6 +17,8 @@
 #include "tests/common/test_util.h"
 #include "tests/engine/chain/chain_test_util.h"
 
+namespace preset_test {
+
 using namespace chaintest;
 
 namespace {
@@ -304,3 +306,5 @@ TEST(PresetNames, ParameterGroupNames)
 }
 
 }  // namespace
+
+}  // namespace preset_test

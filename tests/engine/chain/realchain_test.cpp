@@ -15,6 +15,8 @@
 #include "tests/common/test_util.h"
 #include "tests/engine/chain/chain_test_util.h"
 
+namespace realchain_test {
+
 using namespace chaintest;
 
 namespace {
@@ -116,3 +118,5 @@ TEST_F(RealChain, IteratedDeNoiseMatchesItsPasses)
 }
 
 }  // namespace
+
+}  // namespace realchain_test

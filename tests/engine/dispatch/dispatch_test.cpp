@@ -10,6 +10,8 @@
 #include "engine/mp_types.h"
 #include "engine/mp_values.h"
 
+namespace dispatch_test {
+
 namespace {
 
 // What a probe kernel saw when it ran.
@@ -239,3 +241,5 @@ TEST_F(Dispatch, KeysWithoutKernelReportNotImplemented)
     std::printf("%zu of %zu kernel keys are not implemented yet:\n%s", missing.size(),
                 MP_GetKernelTables().kernels.size(), list.c_str());
 }
+
+}  // namespace dispatch_test

@@ -13,6 +13,8 @@
 
 #include "engine/dispatch/mp_kerneltable.h"
 
+namespace kerneltable_test {
+
 namespace {
 
 const MP_KernelTables& T() { return MP_GetKernelTables(); }
@@ -320,3 +322,5 @@ TEST(KernelTable, KernelActive)
     // Without a record every kernel counts as active.
     EXPECT_EQ(MP_isKernelActive("MP_calcPixelSharpen", nullptr), 1);
 }
+
+}  // namespace kerneltable_test

@@ -15,6 +15,8 @@
 #include "engine/mp_types.h"
 #include "engine/mp_values.h"
 
+namespace startup_test {
+
 namespace {
 
 class Startup : public ::testing::Test {
@@ -287,3 +289,5 @@ TEST(Mandelbrot, SupersamplingAndGreyPalette)
 }
 
 }  // namespace
+
+}  // namespace startup_test

@@ -10,6 +10,8 @@
 #include "engine/mp_types.h"
 #include "engine/mp_values.h"
 
+namespace blur_test {
+
 namespace {
 
 // Naive box pass: every output sums its whole window again.
@@ -266,3 +268,5 @@ TEST_F(Blur, ResultCodesAndNoOps)
 }
 
 }  // namespace
+
+}  // namespace blur_test

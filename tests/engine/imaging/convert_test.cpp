@@ -6,6 +6,8 @@
 #include "engine/imaging/mp_convert.h"
 #include "engine/mp_values.h"
 
+namespace convert_test {
+
 namespace {
 
 class Convert : public ::testing::Test {
@@ -109,3 +111,5 @@ TEST_F(Convert, InvalidArgumentsLeaveTheDestination)
 }
 
 }  // namespace
+
+}  // namespace convert_test

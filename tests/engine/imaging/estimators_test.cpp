@@ -8,6 +8,8 @@
 #include "engine/mp_types.h"
 #include "engine/mp_values.h"
 
+namespace estimators_test {
+
 namespace {
 
 class Estimators : public ::testing::Test {
@@ -133,3 +135,5 @@ TEST_F(Estimators, DetailScoreFollowsTheWeights)
 }
 
 }  // namespace
+
+}  // namespace estimators_test

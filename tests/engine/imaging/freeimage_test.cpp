@@ -10,6 +10,8 @@
 #include "engine/mp_values.h"
 #include "tests/common/test_util.h"
 
+namespace freeimage_test {
+
 namespace {
 
 struct Bitmap {
@@ -258,3 +260,5 @@ TEST_F(FreeImageConvert, FloatWriters)
 }
 
 }  // namespace
+
+}  // namespace freeimage_test

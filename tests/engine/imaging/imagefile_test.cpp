@@ -28,6 +28,8 @@
 #include "engine/mp_values.h"
 #include "tests/common/test_util.h"
 
+namespace imagefile_test {
+
 namespace {
 
 constexpr const char* kPhoto = "/usr/share/matplotlib/mpl-data/sample_data/grace_hopper.jpg";
@@ -764,3 +766,4 @@ TEST_F(ImageFile, ColourJpegDecodesAsTheGeneralLoadGivesIt)
     EXPECT_EQ(MP_ReadJPEGRGB48(good.c_str(), allocateInto, &refused, &image, &w, &h), MP_LOAD_OUT_OF_MEMORY);
     EXPECT_EQ(image, nullptr);
 }
+}  // namespace imagefile_test

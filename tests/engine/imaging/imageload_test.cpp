@@ -11,6 +11,8 @@
 #include "engine/imaging/mp_imagefile.h"
 #include "tests/common/test_util.h"
 
+namespace imageload_test {
+
 namespace {
 
 const char* const kPhoto = "/usr/share/matplotlib/mpl-data/sample_data/grace_hopper.jpg";
@@ -133,3 +135,5 @@ TEST(ImageLoad, MessagesOutsideACatcherAreNotCounted)
     EXPECT_EQ(outer.Count(), 2);
     EXPECT_EQ(outer.First(), "a");
 }
+
+}  // namespace imageload_test

@@ -8,6 +8,8 @@
 #include "engine/imaging/mp_whitevalue.h"
 #include "engine/mp_values.h"
 
+namespace luminance_test {
+
 namespace {
 
 std::vector<uint16_t> filled(int w, int h, uint16_t v) { return std::vector<uint16_t>(size_t(w) * h * 3, v); }
@@ -176,3 +178,5 @@ TEST(BorderColour, AveragesTheBorderStrips)
 }
 
 }  // namespace
+
+}  // namespace luminance_test

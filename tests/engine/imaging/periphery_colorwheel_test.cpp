@@ -6,6 +6,8 @@
 #include "engine/imaging/mp_whitevalue.h"
 #include "engine/mp_types.h"
 
+namespace periphery_colorwheel_test {
+
 namespace {
 
 TEST(ColorWheel, KnownColours)
@@ -111,3 +113,5 @@ TEST(TemperatureBar, MarkerColumnsAndResult)
 }
 
 }  // namespace
+
+}  // namespace periphery_colorwheel_test

@@ -10,6 +10,8 @@
 #include "engine/imaging/mp_temporal.h"
 #include "engine/mp_values.h"
 
+namespace periphery_frames_test {
+
 namespace {
 
 class Periphery : public ::testing::Test {
@@ -261,3 +263,5 @@ TEST_F(Periphery, SplitViews)
 }
 
 }  // namespace
+
+}  // namespace periphery_frames_test

@@ -11,6 +11,8 @@
 #include "engine/mp_types.h"
 #include "engine/mp_values.h"
 
+namespace periphery_mask_test {
+
 namespace {
 
 TEST(MaskTint, KnownValuesWindowAndClipping)
@@ -238,3 +240,5 @@ TEST(SineTable, EntriesAndRanges)
 }
 
 }  // namespace
+
+}  // namespace periphery_mask_test

@@ -10,6 +10,8 @@
 #include "engine/mp_types.h"
 #include "engine/mp_values.h"
 
+namespace periphery_picker_test {
+
 namespace {
 
 inline uint32_t rgb(uint32_t r, uint32_t g, uint32_t b) { return 0xFF000000u | (r << 16) | (g << 8) | b; }
@@ -200,3 +202,5 @@ TEST_F(Picker, PreviewIsScaledIntoTheImage)
 }
 
 }  // namespace
+
+}  // namespace periphery_picker_test

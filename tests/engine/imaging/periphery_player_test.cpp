@@ -8,6 +8,8 @@
 #include "engine/mp_types.h"
 #include "engine/mp_values.h"
 
+namespace periphery_player_test {
+
 namespace {
 
 inline uint32_t rgb(uint32_t r, uint32_t g, uint32_t b) { return 0xFF000000u | (r << 16) | (g << 8) | b; }
@@ -162,3 +164,5 @@ TEST(Timeline, TileFramesWithAndWithoutInterpolation)
 }
 
 }  // namespace
+
+}  // namespace periphery_player_test

@@ -17,6 +17,8 @@
 #include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
 
+namespace periphery_png_test {
+
 namespace {
 
 // Writes an ARGB32 image as PNG and reads it back as ARGB32.
@@ -220,3 +222,5 @@ TEST(CropPreview, FrameGreyedAndReportOnly)
 }
 
 }  // namespace
+
+}  // namespace periphery_png_test

@@ -16,6 +16,8 @@
 #include "engine/mp_types.h"
 #include "engine/mp_values.h"
 
+namespace periphery_views_test {
+
 namespace {
 
 class Views : public ::testing::Test {
@@ -365,3 +367,5 @@ TEST_F(ToolViews, TextureSlotKinds)
 }
 
 }  // namespace
+
+}  // namespace periphery_views_test

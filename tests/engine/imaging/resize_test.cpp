@@ -8,6 +8,8 @@
 #include "engine/imaging/mp_resize.h"
 #include "engine/mp_values.h"
 
+namespace resize_test {
+
 namespace {
 
 std::vector<uint16_t> randomPicture(int w, int h, int channels, uint32_t seed)
@@ -190,3 +192,5 @@ TEST_F(Resize, HugeSourcesGoToTheSuperResolutionDownscaler)
 }
 
 }  // namespace
+
+}  // namespace resize_test

@@ -21,6 +21,8 @@
 #include "engine/imaging/mp_texturefile.h"
 #include "tests/common/test_util.h"
 
+namespace texturefile_test {
+
 namespace {
 
 constexpr const char* kPhoto = "/usr/share/matplotlib/mpl-data/sample_data/grace_hopper.jpg";
@@ -360,3 +362,5 @@ TEST_F(TextureFileTest, PackBitsStreamsOfEveryShape)
         std::free(t.data);
     }
 }
+
+}  // namespace texturefile_test

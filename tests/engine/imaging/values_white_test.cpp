@@ -6,6 +6,8 @@
 #include "engine/imaging/mp_whitevalue.h"
 #include "engine/mp_values.h"
 
+namespace values_white_test {
+
 namespace {
 
 TEST(WhiteValue, TemperatureFactorsPassUnchanged)
@@ -43,3 +45,5 @@ TEST(WhiteValue, PictureFactorsAreSquared)
 }
 
 }  // namespace
+
+}  // namespace values_white_test

@@ -9,6 +9,8 @@
 #include "engine/mp_values.h"
 #include "tests/engine/kernels/align_photo.h"
 
+namespace align_bitmap_test {
+
 namespace {
 
 class AlignBitmap : public ::testing::Test {
@@ -309,3 +311,5 @@ TEST_F(AlignBitmap, CompareBitmapsRebuildsTheSecond)
 }
 
 }  // namespace
+
+}  // namespace align_bitmap_test

@@ -11,6 +11,8 @@
 #include "engine/mp_values.h"
 #include "tests/engine/kernels/align_photo.h"
 
+namespace align_search_test {
+
 namespace {
 
 using alignphoto::Picture;
@@ -394,3 +396,5 @@ TEST_F(AlignSearch, EightThreadsOnTheirOwnGroupsMatchOneByOne)
 }
 
 }  // namespace
+
+}  // namespace align_search_test

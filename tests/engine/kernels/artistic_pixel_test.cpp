@@ -19,6 +19,8 @@
 #include "tests/engine/kernels/hdr_test_util.h"
 #include "tests/engine/kernels/kernel_test_util.h"
 
+namespace artistic_pixel_test {
+
 namespace {
 
 using Kernel = int32_t (*)(int32_t, int32_t, uint16_t*, uint16_t*, int32_t, int32_t, Params*);
@@ -462,3 +464,5 @@ TEST_F(ArtisticPixel, MandelbrotByKeyEqualsTheDirectCallAndClampsCounts)
 }
 
 }  // namespace
+
+}  // namespace artistic_pixel_test

@@ -27,6 +27,8 @@
 #include "tests/engine/kernels/kernel_test_util.h"
 #include "tests/engine/kernels/texture_test_util.h"
 
+namespace artistic_texture_test {
+
 namespace {
 
 using Kernel = int32_t (*)(int32_t, int32_t, uint16_t*, uint16_t*, int32_t, int32_t, Params*);
@@ -1010,3 +1012,5 @@ TEST_F(ArtisticTexture, MotifKeepsItsAspectAndShowsItsMiddle)
 }
 
 }  // namespace
+
+}  // namespace artistic_texture_test

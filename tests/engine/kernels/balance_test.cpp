@@ -13,6 +13,8 @@
 #include "engine/mp_values.h"
 #include "tests/engine/kernels/hdr_test_util.h"
 
+namespace balance_test {
+
 namespace {
 
 using Kernel = int32_t (*)(int32_t, int32_t, uint16_t*, uint16_t*, int32_t, int32_t, Params*);
@@ -199,3 +201,5 @@ TEST_F(Balance, SqueezedPhotoGetsItsRangeBack)
 }
 
 }  // namespace
+
+}  // namespace balance_test

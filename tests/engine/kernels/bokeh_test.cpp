@@ -14,6 +14,8 @@
 #include "tests/engine/kernels/kernel_test_util.h"
 #include "tests/engine/kernels/lens_test_util.h"
 
+namespace bokeh_test {
+
 namespace {
 
 using namespace lenstest;
@@ -239,3 +241,5 @@ TEST_F(Bokeh, ABlackGroundUnderALightSpotTakesItsLight)
 }
 
 }  // namespace
+
+}  // namespace bokeh_test

@@ -12,6 +12,8 @@
 #include "engine/mp_values.h"
 #include "tests/engine/kernels/hdr_test_util.h"
 
+namespace bwpoint_test {
+
 namespace {
 
 using Kernel = int32_t (*)(int32_t, int32_t, uint16_t*, uint16_t*, int32_t, int32_t, Params*);
@@ -170,3 +172,5 @@ TEST_F(BWPoint, AutomaticPointStretchesAPhotoToTheFullRange)
 }
 
 }  // namespace
+
+}  // namespace bwpoint_test

@@ -29,6 +29,8 @@
 #include "tests/engine/kernels/hdr_test_util.h"
 #include "tests/engine/kernels/kernel_test_util.h"
 
+namespace channel_tone_test {
+
 namespace {
 
 using Kernel = int32_t (*)(int32_t, int32_t, uint16_t*, uint16_t*, int32_t, int32_t, Params*);
@@ -429,3 +431,5 @@ TEST_F(ChannelTone, PhotoThroughEveryKernel)
 }
 
 }  // namespace
+
+}  // namespace channel_tone_test

@@ -13,6 +13,8 @@
 #include "engine/mp_values.h"
 #include "tests/common/test_util.h"
 
+namespace color_gradation_test {
+
 namespace {
 
 class ColorGradation : public ::testing::Test {
@@ -225,3 +227,5 @@ TEST_F(ColorGradation, LogGradationDoublesWithSquareRootPoints)
 }
 
 }  // namespace
+
+}  // namespace color_gradation_test

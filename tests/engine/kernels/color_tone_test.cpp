@@ -16,6 +16,8 @@
 #include "tests/common/test_util.h"
 #include "tests/engine/kernels/hdr_test_util.h"
 
+namespace color_tone_test {
+
 namespace {
 
 using Kernel = int32_t (*)(int32_t, int32_t, uint16_t*, uint16_t*, int32_t, int32_t, Params*);
@@ -207,3 +209,5 @@ TEST_F(ColorTone, SameBytesInPlaceAndEffectWorkerAgreesWithPlain)
 }
 
 }  // namespace
+
+}  // namespace color_tone_test

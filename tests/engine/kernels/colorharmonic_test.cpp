@@ -23,6 +23,8 @@
 #include "tests/engine/kernels/align_photo.h"
 #include "tests/engine/kernels/kernel_test_util.h"
 
+namespace colorharmonic_test {
+
 namespace {
 
 constexpr int kRef = 50;
@@ -349,3 +351,5 @@ TEST_F(ColorHarmonic, SkinProtectionKeepsSkinTones)
 }
 
 }  // namespace
+
+}  // namespace colorharmonic_test

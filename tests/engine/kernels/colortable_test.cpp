@@ -13,6 +13,8 @@
 #include "tests/common/test_util.h"
 #include "tests/engine/kernels/align_photo.h"
 
+namespace colortable_test {
+
 namespace {
 
 constexpr int kN = 17;
@@ -198,3 +200,5 @@ TEST_F(ColorTable, PhotoThroughASwappingTable)
 }
 
 }  // namespace
+
+}  // namespace colortable_test

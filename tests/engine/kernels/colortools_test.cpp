@@ -28,6 +28,8 @@
 #include "tests/common/test_util.h"
 #include "tests/engine/kernels/kernel_test_util.h"
 
+namespace colortools_test {
+
 namespace {
 
 using Image = std::vector<uint16_t>;
@@ -923,3 +925,5 @@ TEST_F(ColorTools, ARealPhotoThroughEveryKey)
 }
 
 }  // namespace
+
+}  // namespace colortools_test

@@ -14,6 +14,8 @@
 #include "engine/kernels/mp_colortable.h"
 #include "engine/mp_values.h"
 
+namespace colortransform_test {
+
 namespace {
 
 constexpr int kN = 17;
@@ -419,3 +421,5 @@ TEST_F(ColorTransform, FewerPlanesThanThreadsAndOtherSizes)
 }
 
 }  // namespace
+
+}  // namespace colortransform_test

@@ -16,6 +16,8 @@
 #include "engine/mp_values.h"
 #include "tests/common/test_util.h"
 
+namespace colorunit_test {
+
 namespace {
 
 using namespace mp_colorunit;
@@ -264,3 +266,5 @@ TEST_F(ColorUnit, ColorIntensityWithoutStrengthTurnsEveryPixelToItsChannelMean)
 }
 
 }  // namespace
+
+}  // namespace colorunit_test

@@ -22,6 +22,8 @@
 #include "engine/mp_values.h"
 #include "tests/common/test_util.h"
 
+namespace deblur_test {
+
 namespace {
 
 using Picture = std::vector<uint16_t>;
@@ -843,3 +845,5 @@ TEST_F(Deblur, LocalSharpenMatchesThePlainComputation)
 }
 
 }  // namespace
+
+}  // namespace deblur_test

@@ -15,6 +15,8 @@
 #include "tests/engine/kernels/denoise_test_util.h"
 #include "tests/engine/kernels/kernel_test_util.h"
 
+namespace denoise_average_test {
+
 namespace {
 
 using namespace denoisetest;
@@ -254,3 +256,5 @@ TEST_F(DeNoiseAverage, SubAverageMaskKeepsPixelsOutsideTheShape)
 }
 
 }  // namespace
+
+}  // namespace denoise_average_test

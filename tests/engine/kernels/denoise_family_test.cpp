@@ -17,6 +17,8 @@
 #include "tests/engine/kernels/denoise_test_util.h"
 #include "tests/engine/kernels/kernel_test_util.h"
 
+namespace denoise_family_test {
+
 namespace {
 
 using namespace denoisetest;
@@ -133,3 +135,5 @@ INSTANTIATE_TEST_SUITE_P(Keys, DeNoiseFamily, ::testing::ValuesIn(kKeys),
                          [](const ::testing::TestParamInfo<Key>& info) { return std::string(info.param.name + 12); });
 
 }  // namespace
+
+}  // namespace denoise_family_test

@@ -15,6 +15,8 @@
 #include "tests/engine/kernels/denoise_test_util.h"
 #include "tests/engine/kernels/kernel_test_util.h"
 
+namespace denoise_gapfill_test {
+
 namespace {
 
 using namespace denoisetest;
@@ -161,3 +163,5 @@ TEST_F(DeNoiseGapfill, ReportsOncePerIteration)
 }
 
 }  // namespace
+
+}  // namespace denoise_gapfill_test

@@ -18,6 +18,8 @@
 #include "tests/engine/kernels/denoise_test_util.h"
 #include "tests/engine/kernels/kernel_test_util.h"
 
+namespace denoise_iterative_test {
+
 namespace {
 
 using namespace denoisetest;
@@ -152,3 +154,5 @@ TEST_F(DeNoiseIterative, LeavesTheCallersRecordAndKeepsPixelsOutsideTheMask)
 }
 
 }  // namespace
+
+}  // namespace denoise_iterative_test

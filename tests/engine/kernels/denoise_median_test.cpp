@@ -14,6 +14,8 @@
 #include "tests/engine/kernels/denoise_test_util.h"
 #include "tests/engine/kernels/kernel_test_util.h"
 
+namespace denoise_median_test {
+
 namespace {
 
 using namespace denoisetest;
@@ -158,3 +160,5 @@ TEST_F(DeNoiseMedian, EffectWorkersHonourMaskAndOpacity)
 }
 
 }  // namespace
+
+}  // namespace denoise_median_test

@@ -17,6 +17,8 @@
 #include "tests/engine/kernels/denoise_test_util.h"
 #include "tests/engine/kernels/kernel_test_util.h"
 
+namespace denoise_minmax_test {
+
 namespace {
 
 using namespace denoisetest;
@@ -216,3 +218,5 @@ TEST_F(DeNoiseMinMax, WritesTheScratchBufferOnlyWhenItIsTheDestination)
 }
 
 }  // namespace
+
+}  // namespace denoise_minmax_test

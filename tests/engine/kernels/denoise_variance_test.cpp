@@ -15,6 +15,8 @@
 #include "tests/engine/kernels/denoise_test_util.h"
 #include "tests/engine/kernels/kernel_test_util.h"
 
+namespace denoise_variance_test {
+
 namespace {
 
 using namespace denoisetest;
@@ -222,3 +224,5 @@ TEST_F(DeNoiseVariance, EffectWorkerHonoursMaskAndOpacity)
 }
 
 }  // namespace
+
+}  // namespace denoise_variance_test

@@ -18,6 +18,8 @@
 #include "engine/mp_values.h"
 #include "tests/engine/kernels/hdr_test_util.h"
 
+namespace dirblur_test {
+
 namespace {
 
 using Kernel = int32_t (*)(int32_t, int32_t, uint16_t*, uint16_t*, int32_t, int32_t, Params*);
@@ -288,3 +290,5 @@ TEST_F(Streaks, WarpCentresOffThePictureStopAtItsEdges)
 }
 
 }  // namespace
+
+}  // namespace dirblur_test

@@ -18,6 +18,8 @@
 #include "engine/mp_values.h"
 #include "tests/common/test_util.h"
 
+namespace dither_artifacts_test {
+
 namespace {
 
 using Image = std::vector<uint16_t>;
@@ -298,3 +300,5 @@ TEST_F(DitherArtifacts, ArtifactRemovalProgressSplitsSeventyThirty)
 }
 
 }  // namespace
+
+}  // namespace dither_artifacts_test

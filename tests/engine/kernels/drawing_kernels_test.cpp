@@ -25,6 +25,8 @@
 #include "tests/engine/kernels/align_photo.h"
 #include "tests/engine/kernels/kernel_test_util.h"
 
+namespace drawing_kernels_test {
+
 namespace {
 
 constexpr float kUnit = 1.5259022e-5f;
@@ -635,3 +637,5 @@ TEST_F(Drawing, PhotoScreens)
 }
 
 }  // namespace
+
+}  // namespace drawing_kernels_test

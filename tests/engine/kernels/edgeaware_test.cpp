@@ -30,6 +30,8 @@
 #include "tests/common/test_util.h"
 #include "tests/engine/kernels/kernel_test_util.h"
 
+namespace edgeaware_test {
+
 namespace {
 
 using Image = std::vector<uint16_t>;
@@ -1059,3 +1061,5 @@ TEST_F(EdgeAware, ARealNoisyPhotoIsCleanerAfterBandingAndColourDeNoise)
 }
 
 }  // namespace
+
+}  // namespace edgeaware_test

@@ -18,6 +18,8 @@
 #include "engine/mp_values.h"
 #include "tests/common/test_util.h"
 
+namespace effectframe_test {
+
 namespace {
 
 using namespace mp_effectframe;
@@ -277,3 +279,5 @@ TEST_F(EffectFrame, ColumnCutsCoverEveryPixelOnce)
 }
 
 }  // namespace
+
+}  // namespace effectframe_test

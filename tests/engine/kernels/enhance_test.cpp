@@ -22,6 +22,8 @@
 #include "tests/engine/kernels/hdr_test_util.h"
 #include "tests/engine/kernels/kernel_test_util.h"
 
+namespace enhance_test {
+
 namespace {
 
 using Kernel = int32_t (*)(int32_t, int32_t, uint16_t*, uint16_t*, int32_t, int32_t, Params*);
@@ -481,3 +483,5 @@ TEST_F(WindowKernels, EnhanceByKeyRaisesLocalContrastOfAPhoto)
 }
 
 }  // namespace
+
+}  // namespace enhance_test

@@ -29,6 +29,8 @@
 #include "tests/common/test_util.h"
 #include "tests/engine/kernels/kernel_test_util.h"
 
+namespace exposure_composite_test {
+
 namespace {
 
 using Kernel = int32_t (*)(int32_t, int32_t, uint16_t*, uint16_t*, int32_t, int32_t, Params*);
@@ -125,7 +127,7 @@ TEST_F(ExposureComposite, WeighedBWMapsEveryLevelThroughTheSpreadTable)
     const auto src = everyLevel();
     for (float spread : {0.0f, 0.3f, 1.0f, 1.2f}) {
         SCOPED_TRACE(spread);
-        auto p = ::record(1);
+        auto p = exposure_composite_test::record(1);
         p->p[0][0] = spread;
         std::vector<uint16_t> dst(src.size());
         ASSERT_EQ(MP_calcPixelWeighedBW(256, 256, const_cast<uint16_t*>(src.data()), dst.data(), 6, 6, p.get()), 0);
@@ -155,7 +157,7 @@ TEST_F(ExposureComposite, WeighedBWOpacityMixesInFixedPoint)
     const auto src = everyLevel();
     for (float opacity : {0.0f, 37.0f}) {
         SCOPED_TRACE(opacity);
-        auto p = ::record(1);
+        auto p = exposure_composite_test::record(1);
         p->p[0][0] = 1.0f;
         p->p[1][1] = opacity;
         std::vector<uint16_t> dst(src.size(), 1);
@@ -177,7 +179,7 @@ TEST_F(ExposureComposite, HalfWeighedBWOnOneLevelMovesHalfwayToWhite)
         SCOPED_TRACE(v);
         const auto src = uniform(30, 20, v, v, v);
         std::vector<uint16_t> dst(src.size());
-        auto p = ::record(1);
+        auto p = exposure_composite_test::record(1);
         ASSERT_EQ(MP_calcPixelHalfWeighedBW(30, 20, const_cast<uint16_t*>(src.data()), dst.data(), 6, 6, p.get()),
                   0);
         if (v == 0) {
@@ -199,7 +201,7 @@ TEST_F(ExposureComposite, HalfWeighedBWLevelsFollowThePooledPercentiles)
     const uint16_t lo = *std::min_element(src.begin(), src.end());
     const uint16_t hi = *std::max_element(src.begin(), src.end());
     std::vector<uint16_t> dst(src.size());
-    auto p = ::record(1);
+    auto p = exposure_composite_test::record(1);
     ASSERT_EQ(MP_calcPixelHalfWeighedBW(60, 50, src.data(), dst.data(), 6, 6, p.get()), 0);
     EXPECT_FLOAT_EQ(p->lummin, float(lo - 1) / 65535.0f);
     EXPECT_FLOAT_EQ(p->lummax, float(hi) / 65535.0f);
@@ -219,7 +221,7 @@ TEST_F(ExposureComposite, DynamicLuminanceIsTheCurveFollowedByWeighedBW)
         for (float intensity : {0.1f, 0.5f, 0.85f})
             for (float compression : {0.0f, 0.6f}) {
                 SCOPED_TRACE(testing::Message() << twice << " " << intensity << " " << compression);
-                auto p = ::record(2);
+                auto p = exposure_composite_test::record(2);
                 p->p[0][0] = intensity;
                 p->p[1][0] = compression;
                 std::vector<uint16_t> dst(src.size());
@@ -229,7 +231,7 @@ TEST_F(ExposureComposite, DynamicLuminanceIsTheCurveFollowedByWeighedBW)
                 // The reference: the curve of the table, then spread 0.
                 float y[4];
                 MP_DynamicLuminanceCurve(intensity, compression, y);
-                auto curve = ::record(1);
+                auto curve = exposure_composite_test::record(1);
                 const float pts[12] = {0, 0, 0.2f, y[0], 0.4f, y[1], 0.6f, y[2], 0.8f, y[3], 1, 1};
                 std::copy(pts, pts + 12, curve->p[0]);
                 std::vector<uint16_t> ref = src;
@@ -237,7 +239,7 @@ TEST_F(ExposureComposite, DynamicLuminanceIsTheCurveFollowedByWeighedBW)
                     auto c = std::make_unique<Params>(*curve);
                     ASSERT_EQ(MP_calcPixelGradationLagrange(W, H, ref.data(), ref.data(), 6, 6, c.get()), 0);
                 }
-                auto bw = ::record(1);
+                auto bw = exposure_composite_test::record(1);
                 ASSERT_EQ(MP_calcPixelWeighedBW(W, H, ref.data(), ref.data(), 6, 6, bw.get()), 0);
                 EXPECT_EQ(dst, ref);
             }
@@ -255,7 +257,7 @@ TEST_F(ExposureComposite, DynamicCurveAtTheEndsOfIntensity)
                 {0.36f + 0.16f * K, 0.61f + 0.08f * K, 0.79f - 0.08f * K, 0.94f - 0.16f * K}};
             Recorder rec;
             record(rec);
-            auto p = ::record(2);
+            auto p = exposure_composite_test::record(2);
             p->p[0][0] = intensity;
             p->p[1][0] = K;
             ASSERT_EQ(MP_calcPixelDynamicLuminance(16, 16, const_cast<uint16_t*>(src.data()), dst.data(), 6, 6,
@@ -282,7 +284,7 @@ TEST_F(ExposureComposite, HistogramEqualizeLiftsADarkPictureAndKeepsBlack)
     for (size_t i = 0; i < dark.size() / 3; ++i) dark[i * 3] = dark[i * 3 + 1] = dark[i * 3 + 2] = uint16_t(80 + (i * 37) % 12900);
     for (float s : {0.0f, 0.5f, 1.0f}) {
         SCOPED_TRACE(s);
-        auto p = ::record(1);
+        auto p = exposure_composite_test::record(1);
         p->p[0][0] = s;
         std::vector<uint16_t> dst(dark.size());
         ASSERT_EQ(MP_calcPixelHistogramEqualize(W, H, dark.data(), dst.data(), 6, 6, p.get()), 0);
@@ -299,7 +301,7 @@ TEST_F(ExposureComposite, HistogramEqualizeLiftsADarkPictureAndKeepsBlack)
     // All black: no sample in the counted bins, the curve stays diagonal.
     const std::vector<uint16_t> black(size_t(W) * H * 3, 0);
     std::vector<uint16_t> dst(black.size(), 9);
-    auto p = ::record(1);
+    auto p = exposure_composite_test::record(1);
     p->p[0][0] = 1.0f;
     ASSERT_EQ(MP_calcPixelHistogramEqualize(W, H, const_cast<uint16_t*>(black.data()), dst.data(), 6, 6, p.get()), 0);
     for (int i = 0; i < 6; ++i) EXPECT_FLOAT_EQ(p->p[0][2 * i + 1], 0.2f * float(i)) << i;
@@ -313,7 +315,7 @@ TEST_F(ExposureComposite, FlattenAndFogAtZeroKeepTheSource)
     constexpr int W = 64, H = 50;
     const auto src = testutil::MakeRGB48(W, H, 9);
     std::vector<uint16_t> dst(src.size());
-    auto flat = ::record(4);
+    auto flat = exposure_composite_test::record(4);
     flat->p[1][0] = 0.5f;
     flat->p[2][0] = 0.2f;
     flat->p[3][2] = flat->p[3][3] = flat->p[3][4] = 0.5f;
@@ -323,7 +325,7 @@ TEST_F(ExposureComposite, FlattenAndFogAtZeroKeepTheSource)
     ASSERT_EQ(MP_calcPixelFlattenLuminance(W, H, const_cast<uint16_t*>(src.data()), dst.data(), 6, 6, flat.get()), 0);
     EXPECT_NE(dst, src);
 
-    auto fog = ::record(1);
+    auto fog = exposure_composite_test::record(1);
     ASSERT_EQ(MP_calcPixelReduceFog(W, H, const_cast<uint16_t*>(src.data()), dst.data(), 6, 6, fog.get()), 0);
     // Only the shadow table's floor of 0.001 acts, weighted by at most one half.
     EXPECT_LE(kerneltest::maxDiff(dst, src), 33);
@@ -336,7 +338,7 @@ TEST_F(ExposureComposite, ReduceFogStepsFollowTheStrength)
         SCOPED_TRACE(x);
         Recorder rec;
         record(rec);
-        auto p = ::record(1);
+        auto p = exposure_composite_test::record(1);
         p->p[0][0] = x;
         p->previewscalingfactor = 0.1f;
         p->unit_kernel_multiplier = 2.0f;
@@ -360,7 +362,7 @@ TEST_F(ExposureComposite, ReduceFogStepsFollowTheStrength)
             EXPECT_FLOAT_EQ(lc.p[1][0], 0.25f + 0.5f * x);
             EXPECT_FLOAT_EQ(lc.p[2][3], 0.5f);
             // Widths of the step's own radius: 250 x 0.1 x 2 = 50.
-            auto widths = ::record(1);
+            auto widths = exposure_composite_test::record(1);
             MP_calcKernelWidths(50, widths.get());
             EXPECT_EQ(lc.lx_max, widths->lx_max);
             EXPECT_TRUE(std::equal(std::begin(lc.lx), std::end(lc.lx), std::begin(widths->lx)));
@@ -375,7 +377,7 @@ TEST_F(ExposureComposite, AutoRGBTransformSearchSteps)
         SCOPED_TRACE(iterations);
         Recorder rec;
         record(rec);
-        auto p = ::record(2);
+        auto p = exposure_composite_test::record(2);
         p->p[0][0] = 0.15f;
         p->p[1][0] = iterations;
         std::vector<uint16_t> dst(3);
@@ -411,7 +413,7 @@ TEST_F(ExposureComposite, AutoRGBTransformMovesChannelMediansToTheTarget)
     std::vector<uint16_t> dst(photo.size());
     for (float target : {0.15f, 0.4f}) {
         SCOPED_TRACE(target);
-        auto p = ::record(2);
+        auto p = exposure_composite_test::record(2);
         p->p[0][0] = target;
         p->p[1][0] = 1.0f;
         ASSERT_EQ(MP_calcPixelAutoRGBTransform(w, h, const_cast<uint16_t*>(photo.data()), dst.data(), 6, 6, p.get()),
@@ -441,7 +443,7 @@ TEST_F(ExposureComposite, WhitebalanceGainsOfThePick)
     for (const Case& k : cases)
         for (float opacity : {100.0f, 99.999f}) {  // the plain worker, and the finishing one
             SCOPED_TRACE(testing::Message() << k.pick[0] << " opacity " << opacity);
-            auto p = ::record(1);
+            auto p = exposure_composite_test::record(1);
             std::copy(k.pick, k.pick + 3, p->p[0] + 2);
             p->p[1][1] = opacity;
             std::vector<uint16_t> dst(src.size());
@@ -460,7 +462,7 @@ TEST_F(ExposureComposite, BWcorrectionNeutralAndItsCurvesOnBlack)
 {
     constexpr int W = 33, H = 27;
     const auto src = testutil::MakeRGB48(W, H, 6);
-    auto p = ::record(8);
+    auto p = exposure_composite_test::record(8);
     for (int r = 0; r < 8; ++r) p->p[r][0] = 0.5f;
     std::vector<uint16_t> dst(src.size());
     ASSERT_EQ(MP_calcPixelBWcorrection(W, H, const_cast<uint16_t*>(src.data()), dst.data(), 6, 6, p.get()), 0);
@@ -497,13 +499,13 @@ TEST_F(ExposureComposite, ToneCalibrateCurvesAndTheirMarks)
 
     constexpr int W = 50, H = 40;
     const auto src = uniform(W, H, 20000, 20000, 20000);
-    auto p = ::record(7);
+    auto p = exposure_composite_test::record(7);
     for (int r = 0; r < 5; ++r) p->p[r][0] = 0.5f;
     p->p[5][0] = 1.0f;
     p->p[6][2] = p->p[6][3] = p->p[6][4] = 0.5f;
     std::vector<uint16_t> dst(src.size());
     ASSERT_EQ(MP_calcPixelToneCalibrate(W, H, const_cast<uint16_t*>(src.data()), dst.data(), 6, 6, p.get()), 0);
-    auto q = ::record(7);
+    auto q = exposure_composite_test::record(7);
     std::copy(&p->p[0][0], &p->p[7][0], &q->p[0][0]);
     q->p[5][0] = 0.0f;
     std::vector<uint16_t> plain(src.size());
@@ -543,7 +545,7 @@ TEST_F(ExposureComposite, PolfilterStepsAndItsFinalStretch)
     for (auto& v : photo) v = uint16_t(13107 + int(v) * 6 / 10);  // squeezed into 0.2 .. 0.8
     Recorder rec;
     record(rec);
-    auto p = ::record(3);
+    auto p = exposure_composite_test::record(3);
     p->p[2][0] = 0.5f;
     p->previewscalingfactor = 0.05f;
     std::vector<uint16_t> dst(photo.size());
@@ -555,7 +557,7 @@ TEST_F(ExposureComposite, PolfilterStepsAndItsFinalStretch)
     const Params& curve = *rec.last("MP_calcPixelGradationLagrange");
     for (int i = 0; i < 6; ++i) EXPECT_FLOAT_EQ(curve.p[0][2 * i + 1], curve.p[0][2 * i]) << "P1 = 0: identity";
     // The local contrast step got the widths of its own radius, 500 x 0.05.
-    auto widths = ::record(3);
+    auto widths = exposure_composite_test::record(3);
     MP_calcKernelWidths(25, widths.get());
     const Params& lc = rec.copies[0];
     EXPECT_EQ(lc.lx_max, widths->lx_max);
@@ -582,7 +584,7 @@ TEST_F(ExposureComposite, PastellOnGreyAndBlack)
     // below red; black stays black.
     const auto grey = uniform(20, 10, 40000, 40000, 40000);
     std::vector<uint16_t> dst(grey.size());
-    auto p = ::record(3);
+    auto p = exposure_composite_test::record(3);
     p->p[1][0] = 0.5f;
     p->p[2][0] = 0.5f;
     Recorder rec;
@@ -670,7 +672,7 @@ const Key kKeys[] = {
 
 std::unique_ptr<Params> keyRecord(const Key& k, float opacity)
 {
-    auto p = ::record(k.layerRow);
+    auto p = exposure_composite_test::record(k.layerRow);
     k.setup(*p);
     p->p[k.layerRow][0] = 0.0f;
     p->p[k.layerRow][1] = opacity;
@@ -776,3 +778,5 @@ TEST_F(ExposureComposite, PhotoThroughEveryKey)
 }
 
 }  // namespace
+
+}  // namespace exposure_composite_test

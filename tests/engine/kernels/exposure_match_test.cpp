@@ -11,6 +11,8 @@
 #include "engine/mp_values.h"
 #include "tests/engine/kernels/align_photo.h"
 
+namespace exposure_match_test {
+
 namespace {
 
 using alignphoto::Picture;
@@ -197,3 +199,5 @@ TEST_F(ExposureMatch, GammaCurve)
 }
 
 }  // namespace
+
+}  // namespace exposure_match_test

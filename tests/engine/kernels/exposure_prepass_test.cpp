@@ -15,6 +15,8 @@
 #include "engine/mp_values.h"
 #include "tests/common/test_util.h"
 
+namespace exposure_prepass_test {
+
 namespace {
 
 class ExposurePrePass : public ::testing::Test {
@@ -238,3 +240,5 @@ TEST_F(ExposurePrePass, EveryKeyGivesTheSameBytesInPlaceAndApart)
 }
 
 }  // namespace
+
+}  // namespace exposure_prepass_test

@@ -13,6 +13,8 @@
 #include "engine/mp_values.h"
 #include "tests/engine/kernels/hdr_test_util.h"
 
+namespace exposure_value_test {
+
 namespace {
 
 class ExposureValue : public ::testing::Test {
@@ -138,3 +140,5 @@ TEST_F(ExposureValue, PhotoThroughDispatcherAndEffectMixesWithTheSource)
 }
 
 }  // namespace
+
+}  // namespace exposure_value_test

@@ -18,6 +18,8 @@
 #include "engine/mp_values.h"
 #include "tests/common/test_util.h"
 
+namespace filterframe_test {
+
 namespace {
 
 constexpr int kW = 40;
@@ -205,3 +207,5 @@ TEST_F(FilterFrame, ScratchOutputKernelsWorkInPlace)
 }
 
 }  // namespace
+
+}  // namespace filterframe_test

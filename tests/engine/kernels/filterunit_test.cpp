@@ -17,6 +17,8 @@
 #include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
 
+namespace filterunit_test {
+
 namespace {
 
 using namespace mp_filterunit;
@@ -207,3 +209,5 @@ TEST_F(FilterUnit, PowerAndCurveTables)
 }
 
 }  // namespace
+
+}  // namespace filterunit_test

@@ -11,6 +11,8 @@
 #include "tests/engine/kernels/kernel_test_util.h"
 #include "tests/engine/kernels/lens_test_util.h"
 
+namespace focus_test {
+
 namespace {
 
 using namespace lenstest;
@@ -212,3 +214,5 @@ TEST_F(Focus, MissingScratchOrPlaneLeavesTheDestination)
 }
 
 }  // namespace
+
+}  // namespace focus_test

@@ -21,6 +21,8 @@
 #include "tests/engine/kernels/hdr_test_util.h"
 #include "tests/engine/kernels/kernel_test_util.h"
 
+namespace focusstack_test {
+
 namespace {
 
 using Kernel = int32_t (*)(int32_t, int32_t, uint16_t*, uint16_t*, int32_t, int32_t, Params*);
@@ -291,3 +293,5 @@ TEST_F(FocusStack, TinyPicturesKeepThreeLevelsInRange)
 }
 
 }  // namespace
+
+}  // namespace focusstack_test

@@ -93,6 +93,8 @@
 #include "tests/common/test_util.h"
 #include "tests/engine/kernels/texture_test_util.h"
 
+namespace geometry_failure_test {
+
 namespace {
 
 using Kernel = int32_t (*)(int32_t, int32_t, uint16_t*, uint16_t*, int32_t, int32_t, Params*);
@@ -725,3 +727,5 @@ TEST_F(KernelRowTables, TheSplineTableRowReachesTheKernel)
 }
 
 }  // namespace
+
+}  // namespace geometry_failure_test

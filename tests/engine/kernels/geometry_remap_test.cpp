@@ -24,6 +24,8 @@
 #include "tests/common/test_util.h"
 #include "tests/engine/kernels/kernel_test_util.h"
 
+namespace geometry_remap_test {
+
 namespace {
 
 using Kernel = int32_t (*)(int32_t, int32_t, uint16_t*, uint16_t*, int32_t, int32_t, Params*);
@@ -739,3 +741,5 @@ TEST_F(GeometryRemap, PhotoThroughTheRemaps)
 }
 
 }  // namespace
+
+}  // namespace geometry_remap_test

@@ -22,6 +22,8 @@
 #include "tests/common/test_util.h"
 #include "tests/engine/kernels/kernel_test_util.h"
 
+namespace glow_kernels_test {
+
 namespace {
 
 constexpr float kUnit = 1.5259022e-5f;
@@ -466,3 +468,5 @@ TEST_F(GlowKernels, RealPhotoScreens)
 }
 
 }  // namespace
+
+}  // namespace glow_kernels_test

@@ -20,6 +20,8 @@
 #include "tests/common/test_util.h"
 #include "tests/engine/kernels/kernel_test_util.h"
 
+namespace grain_test {
+
 namespace {
 
 using Image = std::vector<uint16_t>;
@@ -410,3 +412,5 @@ TEST_F(Grain, ARealPhotoThroughEveryKey)
 }
 
 }  // namespace
+
+}  // namespace grain_test

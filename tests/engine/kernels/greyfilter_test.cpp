@@ -12,6 +12,8 @@
 #include "tests/common/test_util.h"
 #include "tests/engine/kernels/align_photo.h"
 
+namespace greyfilter_test {
+
 namespace {
 
 using Kernel = int32_t (*)(int32_t, int32_t, uint16_t*, uint16_t*, int32_t, int32_t, Params*);
@@ -159,3 +161,5 @@ TEST_F(GreyFilter, PhotoTurnsGreyAndFiltersByHue)
 }
 
 }  // namespace
+
+}  // namespace greyfilter_test

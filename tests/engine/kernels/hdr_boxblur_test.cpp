@@ -16,6 +16,8 @@
 #include "engine/mp_types.h"
 #include "engine/mp_values.h"
 
+namespace hdr_boxblur_test {
+
 namespace {
 
 using Plane = std::vector<uint16_t>;
@@ -168,3 +170,5 @@ TEST_F(BoxBlur, WithoutRepetitionOrRadiusTheSourceIsTheResult)
 }
 
 }  // namespace
+
+}  // namespace hdr_boxblur_test

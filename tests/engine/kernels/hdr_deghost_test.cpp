@@ -10,6 +10,8 @@
 #include "engine/mp_values.h"
 #include "tests/engine/kernels/hdr_test_util.h"
 
+namespace hdr_deghost_test {
+
 namespace {
 
 class DeGhost : public ::testing::Test {
@@ -343,3 +345,5 @@ TEST_F(DeGhost, LogLineAlsoWhenItStopsEarly)
 }
 
 }  // namespace
+
+}  // namespace hdr_deghost_test

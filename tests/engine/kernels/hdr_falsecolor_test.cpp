@@ -9,6 +9,8 @@
 #include "engine/mp_values.h"
 #include "tests/engine/kernels/hdr_test_util.h"
 
+namespace hdr_falsecolor_test {
+
 namespace {
 
 class FalseColour : public ::testing::Test {
@@ -178,3 +180,5 @@ TEST_F(FalseColour, SigmoidCurvePictures)
 }
 
 }  // namespace
+
+}  // namespace hdr_falsecolor_test

@@ -12,6 +12,8 @@
 #include "tests/common/test_util.h"
 #include "tests/engine/kernels/hdr_test_util.h"
 
+namespace hdr_fusion_test {
+
 namespace {
 
 struct Bitmap {
@@ -262,3 +264,5 @@ TEST_F(Fusion32, SavedFilesReadBackTopRowOnTop)
 }
 
 }  // namespace
+
+}  // namespace hdr_fusion_test

@@ -11,6 +11,8 @@
 #include "engine/mp_values.h"
 #include "tests/engine/kernels/hdr_test_util.h"
 
+namespace hdr_weightmaps_test {
+
 namespace {
 
 class WeightMaps : public ::testing::Test {
@@ -355,3 +357,5 @@ TEST_F(WeightMaps, EffectiveWeightMap)
 }
 
 }  // namespace
+
+}  // namespace hdr_weightmaps_test

@@ -30,6 +30,8 @@
 #include "tests/common/test_util.h"
 #include "tests/engine/kernels/kernel_test_util.h"
 
+namespace hdrmerge_test {
+
 namespace {
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -1074,3 +1076,5 @@ TEST_F(HDRMerge, SharpShotBeatsItsBlurredCopy)
 }
 
 }  // namespace
+
+}  // namespace hdrmerge_test

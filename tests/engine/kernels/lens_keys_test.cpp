@@ -21,6 +21,8 @@
 #include "tests/engine/kernels/kernel_test_util.h"
 #include "tests/engine/kernels/lens_test_util.h"
 
+namespace lens_keys_test {
+
 namespace {
 
 using namespace lenstest;
@@ -242,3 +244,5 @@ TEST_F(LensKeys, ARealPhotoThroughEveryKey)
 }
 
 }  // namespace
+
+}  // namespace lens_keys_test

@@ -27,6 +27,8 @@
 #include "tests/engine/kernels/kernel_test_util.h"
 #include "tests/engine/kernels/texture_test_util.h"
 
+namespace light_kernels_test {
+
 namespace {
 
 constexpr float kUnit = 1.5259022e-5f;
@@ -872,3 +874,5 @@ TEST_F(LightKernels, RealPhotoScreens)
 }
 
 }  // namespace
+
+}  // namespace light_kernels_test

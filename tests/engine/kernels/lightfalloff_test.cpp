@@ -11,6 +11,8 @@
 #include "tests/engine/kernels/kernel_test_util.h"
 #include "tests/engine/kernels/lens_test_util.h"
 
+namespace lightfalloff_test {
+
 namespace {
 
 using namespace lenstest;
@@ -226,3 +228,5 @@ TEST_F(Vignette, LighteningWhereTheFalloffUnderflows)
 }
 
 }  // namespace
+
+}  // namespace lightfalloff_test

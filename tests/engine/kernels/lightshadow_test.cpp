@@ -15,6 +15,8 @@
 #include "engine/mp_values.h"
 #include "tests/engine/kernels/hdr_test_util.h"
 
+namespace lightshadow_test {
+
 namespace {
 
 using Kernel = int32_t (*)(int32_t, int32_t, uint16_t*, uint16_t*, int32_t, int32_t, Params*);
@@ -247,3 +249,5 @@ TEST_F(LightShadow, PreSmoothedLuminanceRunsInPlaceAndSeparately)
 }
 
 }  // namespace
+
+}  // namespace lightshadow_test

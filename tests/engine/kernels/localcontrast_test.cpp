@@ -25,6 +25,8 @@
 #include "tests/common/test_util.h"
 #include "tests/engine/kernels/kernel_test_util.h"
 
+namespace localcontrast_test {
+
 namespace {
 
 using Image = std::vector<uint16_t>;
@@ -659,3 +661,5 @@ TEST_F(LocalContrast, ARealPhotoThroughEveryKey)
 }
 
 }  // namespace
+
+}  // namespace localcontrast_test

@@ -15,6 +15,8 @@
 #include "engine/mp_values.h"
 #include "tests/common/test_util.h"
 
+namespace morphology_doppler_test {
+
 namespace {
 
 using Image = std::vector<uint16_t>;
@@ -290,3 +292,5 @@ TEST_F(Doppler, PanoramaWrapsColumnsButNeverRows)
 }
 
 }  // namespace
+
+}  // namespace morphology_doppler_test

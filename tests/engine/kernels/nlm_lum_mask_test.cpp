@@ -12,6 +12,8 @@
 #include "engine/mp_params.h"
 #include "engine/mp_values.h"
 
+namespace nlm_lum_mask_test {
+
 namespace {
 
 using Picture = std::vector<uint16_t>;
@@ -177,3 +179,5 @@ TEST_F(NLMLumMask, KeysAreRegistered)
 }
 
 }  // namespace
+
+}  // namespace nlm_lum_mask_test

@@ -17,6 +17,8 @@
 #include "engine/mp_taskpool.h"
 #include "engine/mp_values.h"
 
+namespace nlm_lum_test {
+
 namespace {
 
 using Picture = std::vector<uint16_t>;
@@ -463,3 +465,5 @@ TEST_F(NLMLum, DetailLuminancePlane)
 }
 
 }  // namespace
+
+}  // namespace nlm_lum_test

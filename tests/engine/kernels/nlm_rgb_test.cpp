@@ -24,6 +24,8 @@
 #include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
 
+namespace nlm_rgb_test {
+
 namespace {
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -476,3 +478,5 @@ TEST_F(NLMRGB, FamilyRunsThroughTheDispatcher)
 }
 
 }  // namespace
+
+}  // namespace nlm_rgb_test

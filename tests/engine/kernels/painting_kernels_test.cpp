@@ -26,6 +26,8 @@
 #include "tests/engine/kernels/kernel_test_util.h"
 #include "tests/engine/kernels/texture_test_util.h"
 
+namespace painting_kernels_test {
+
 namespace {
 
 using Kernel = int32_t (*)(int32_t, int32_t, uint16_t*, uint16_t*, int32_t, int32_t, Params*);
@@ -737,3 +739,5 @@ TEST_F(PaintingKernels, RealPhotoScreens)
 }
 
 }  // namespace
+
+}  // namespace painting_kernels_test

@@ -22,6 +22,8 @@
 #include "tests/common/test_util.h"
 #include "tests/engine/kernels/kernel_test_util.h"
 
+namespace polygonize_test {
+
 namespace {
 
 struct Rows {
@@ -262,3 +264,5 @@ TEST_F(Polygonize, Photo)
 }
 
 }  // namespace
+
+}  // namespace polygonize_test

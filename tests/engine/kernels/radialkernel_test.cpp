@@ -12,6 +12,8 @@
 #include "engine/mp_taskpool.h"
 #include "engine/mp_values.h"
 
+namespace radialkernel_test {
+
 namespace {
 
 constexpr float kSentinel = -7.0f;
@@ -131,3 +133,5 @@ TEST_F(RadialKernel, RowTaskRunsWithTheCallersRecord)
 }
 
 }  // namespace
+
+}  // namespace radialkernel_test

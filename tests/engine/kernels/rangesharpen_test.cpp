@@ -16,6 +16,8 @@
 #include "engine/mp_values.h"
 #include "tests/common/test_util.h"
 
+namespace rangesharpen_test {
+
 namespace {
 
 using Image = std::vector<uint16_t>;
@@ -242,3 +244,5 @@ TEST_F(RangeSharpen, SubSharpenBrightensTheTopOfARiseAndKeepsBlack)
 }
 
 }  // namespace
+
+}  // namespace rangesharpen_test

@@ -20,6 +20,8 @@
 #include "tests/engine/kernels/hdr_test_util.h"
 #include "tests/engine/kernels/kernel_test_util.h"
 
+namespace rawgeometry_test {
+
 namespace {
 
 using Picture = std::vector<uint16_t>;
@@ -198,3 +200,5 @@ TEST_F(RAWGeometry, InPlaceGivesTheSameBytes)
 }
 
 }  // namespace
+
+}  // namespace rawgeometry_test

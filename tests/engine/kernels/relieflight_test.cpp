@@ -24,6 +24,8 @@
 #include "tests/engine/kernels/hdr_test_util.h"
 #include "tests/engine/kernels/kernel_test_util.h"
 
+namespace relieflight_test {
+
 namespace {
 
 using Kernel = int32_t (*)(int32_t, int32_t, uint16_t*, uint16_t*, int32_t, int32_t, Params*);
@@ -489,3 +491,5 @@ TEST_F(Relief, EveryKeyRunsByNameAlikeOnAnyThreadCountAndInPlace)
 }
 
 }  // namespace
+
+}  // namespace relieflight_test

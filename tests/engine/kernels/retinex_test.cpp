@@ -34,6 +34,8 @@
 #include "tests/common/test_util.h"
 #include "tests/engine/kernels/kernel_test_util.h"
 
+namespace retinex_test {
+
 namespace {
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -671,3 +673,5 @@ TEST_F(Retinex, RealPhotoAtDefaultSliders)
 }
 
 }  // namespace
+
+}  // namespace retinex_test

@@ -28,6 +28,8 @@
 #include "tests/common/test_util.h"
 #include "tests/engine/kernels/kernel_test_util.h"
 
+namespace smallwindow_keys_test {
+
 namespace {
 
 using Image = std::vector<uint16_t>;
@@ -316,3 +318,5 @@ TEST_F(SmallWindowKeys, ARealPhotoThroughEveryKey)
 }
 
 }  // namespace
+
+}  // namespace smallwindow_keys_test

@@ -23,6 +23,8 @@
 #include "tests/common/test_util.h"
 #include "tests/engine/kernels/kernel_test_util.h"
 
+namespace smoothglow_test {
+
 namespace {
 
 using Image = std::vector<uint16_t>;
@@ -305,3 +307,5 @@ TEST_F(SmoothGlow, ARealPhotoThroughEveryKey)
 }
 
 }  // namespace
+
+}  // namespace smoothglow_test

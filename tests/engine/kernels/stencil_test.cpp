@@ -13,6 +13,8 @@
 #include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
 
+namespace stencil_test {
+
 namespace {
 
 class Stencil : public ::testing::Test {
@@ -411,3 +413,5 @@ TEST_F(Stencil, EdgeImageIsTheSameOnAnyThreadCount)
 }
 
 }  // namespace
+
+}  // namespace stencil_test

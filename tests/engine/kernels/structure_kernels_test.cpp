@@ -22,6 +22,8 @@
 #include "tests/engine/kernels/kernel_test_util.h"
 #include "tests/engine/kernels/texture_test_util.h"
 
+namespace structure_kernels_test {
+
 namespace {
 
 constexpr float kUnit = 1.5259022e-5f;
@@ -414,3 +416,5 @@ TEST_F(StructureKernels, KeysRunThroughTheDispatcher)
 }
 
 }  // namespace
+
+}  // namespace structure_kernels_test

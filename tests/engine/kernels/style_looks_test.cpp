@@ -31,6 +31,8 @@
 #include "tests/common/test_util.h"
 #include "tests/engine/kernels/kernel_test_util.h"
 
+namespace style_looks_test {
+
 namespace {
 
 using Kernel = int32_t (*)(int32_t, int32_t, uint16_t*, uint16_t*, int32_t, int32_t, Params*);
@@ -613,3 +615,5 @@ TEST_F(StyleLooks, PhotoThroughEveryLook)
 }
 
 }  // namespace
+
+}  // namespace style_looks_test

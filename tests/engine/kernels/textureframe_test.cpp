@@ -21,6 +21,8 @@
 #include "tests/common/test_util.h"
 #include "tests/engine/kernels/texture_test_util.h"
 
+namespace textureframe_test {
+
 namespace {
 
 constexpr float kUnit = 1.5259022e-5f;
@@ -269,3 +271,5 @@ TEST_F(TextureFrame, StructureBlendShowsTheEffectInsideTheShapeOnly)
 }
 
 }  // namespace
+
+}  // namespace textureframe_test

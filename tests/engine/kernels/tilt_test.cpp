@@ -10,6 +10,8 @@
 #include "tests/engine/kernels/kernel_test_util.h"
 #include "tests/engine/kernels/lens_test_util.h"
 
+namespace tilt_test {
+
 namespace {
 
 using namespace lenstest;
@@ -306,3 +308,5 @@ TEST_F(TiltGamma, EffectGrowsWithAPowerOfTheDistanceFromAVerticalLine)
 }
 
 }  // namespace
+
+}  // namespace tilt_test

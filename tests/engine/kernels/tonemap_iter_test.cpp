@@ -27,6 +27,8 @@
 #include "tests/common/test_util.h"
 #include "tests/engine/kernels/kernel_test_util.h"
 
+namespace tonemap_iter_test {
+
 namespace {
 
 using Image = std::vector<uint16_t>;
@@ -710,3 +712,5 @@ TEST_F(IterativeToneMapping, BothOperatorsOnARealPhoto)
 }
 
 }  // namespace
+
+}  // namespace tonemap_iter_test

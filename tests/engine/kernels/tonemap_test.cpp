@@ -32,6 +32,8 @@
 #include "tests/common/test_util.h"
 #include "tests/engine/kernels/kernel_test_util.h"
 
+namespace tonemap_test {
+
 namespace {
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -806,3 +808,5 @@ TEST_F(ToneMapping, RealPhotoThroughEveryOperator)
 }
 
 }  // namespace
+
+}  // namespace tonemap_test

@@ -35,6 +35,8 @@
 #include "tests/common/test_util.h"
 #include "tests/engine/kernels/kernel_test_util.h"
 
+namespace tonetools_test {
+
 namespace {
 
 using Image = std::vector<uint16_t>;
@@ -847,3 +849,5 @@ TEST_F(ToneTools, ARealPhotoThroughEveryKey)
 }
 
 }  // namespace
+
+}  // namespace tonetools_test

@@ -14,6 +14,8 @@
 #include "tests/common/test_util.h"
 #include "tests/engine/kernels/align_photo.h"
 
+namespace vibrance_redeyes_test {
+
 namespace {
 
 using Kernel = int32_t (*)(int32_t, int32_t, uint16_t*, uint16_t*, int32_t, int32_t, Params*);
@@ -237,3 +239,5 @@ TEST_F(VibranceRedEyes, PhotoGainsSaturationAndLosesRed)
 }
 
 }  // namespace
+
+}  // namespace vibrance_redeyes_test

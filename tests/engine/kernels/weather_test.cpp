@@ -28,6 +28,8 @@
 #include "tests/engine/kernels/kernel_test_util.h"
 #include "tests/engine/kernels/texture_test_util.h"
 
+namespace weather_test {
+
 namespace {
 
 constexpr float kUnit = 1.5259022e-5f;
@@ -811,3 +813,5 @@ TEST_F(Weather, PhotoScreens)
 }
 
 }  // namespace
+
+}  // namespace weather_test

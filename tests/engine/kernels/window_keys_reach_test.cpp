@@ -17,6 +17,8 @@
 #include "engine/mp_values.h"
 #include "tests/common/test_util.h"
 
+namespace window_keys_reach_test {
+
 namespace {
 
 struct KeyCase {
@@ -93,3 +95,5 @@ TEST_F(WindowKeysReach, LargestRadiusOnSmallPictures)
 }
 
 }  // namespace
+
+}  // namespace window_keys_reach_test

@@ -23,6 +23,8 @@
 #include "engine/opencl/mp_opencl.h"
 #include "tests/engine/opencl/cl_test_util.h"
 
+namespace cl_twins_test {
+
 namespace {
 
 constexpr int kTolerance = 2;
@@ -337,3 +339,5 @@ TEST_F(CLTwins, ExecutorRunsSyntheticExposureOnTheDeviceUnlessForcedToTheCPU)
     }
     MP_SetForceCPUFlag(name, 0);
 }
+
+}  // namespace cl_twins_test

@@ -17,6 +17,8 @@
 #include "tests/common/test_util.h"
 #include "tests/engine/opencl/cl_test_util.h"
 
+namespace colorspace_cl_test {
+
 namespace {
 
 constexpr const char* kName = "MP_calcPixelColorSpaceConversion";
@@ -113,3 +115,5 @@ TEST_F(ColorSpaceCL, ExecutorRunsTheTwinUnlessForcedToTheCPU)
 }
 
 }  // namespace
+
+}  // namespace colorspace_cl_test

@@ -21,6 +21,8 @@
 #include "tests/common/test_util.h"
 #include "tests/engine/opencl/cl_test_util.h"
 
+namespace edgeaware_cl_test {
+
 namespace {
 
 using cltest::MaxDiff;
@@ -127,3 +129,5 @@ TEST_F(EdgeAwareCL, TheExecutorRunsEachTwinOnTheDevice)
 }
 
 }  // namespace
+
+}  // namespace edgeaware_cl_test

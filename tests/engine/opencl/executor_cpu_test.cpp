@@ -14,6 +14,8 @@
 #include "engine/mp_values.h"
 #include "engine/opencl/mp_opencl.h"
 
+namespace executor_cpu_test {
+
 namespace {
 
 class ExecutorCPU : public ::testing::Test {
@@ -74,3 +76,5 @@ TEST_F(ExecutorCPU, CPUTwinWidthsFollowTheKernelRadius)
 }
 
 }  // namespace
+
+}  // namespace executor_cpu_test

@@ -17,6 +17,8 @@
 #include "engine/opencl/mp_opencl.h"
 #include "tests/common/test_util.h"
 
+namespace focusstack_executor_test {
+
 namespace {
 
 bool deviceReady()
@@ -95,3 +97,5 @@ TEST(FocusStackExecutor, SingleScaleKeysFallBackToTheCPUKernel)
 }
 
 }  // namespace
+
+}  // namespace focusstack_executor_test

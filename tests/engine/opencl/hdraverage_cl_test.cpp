@@ -14,6 +14,8 @@
 #include "tests/common/test_util.h"
 #include "tests/engine/opencl/cl_test_util.h"
 
+namespace hdraverage_cl_test {
+
 namespace {
 
 // Runs the device kernel over w x h work items on a map buffer of w x h
@@ -80,3 +82,5 @@ TEST(HDRAverageCL, DeviceMapEqualsTheCPUMap)
 }
 
 }  // namespace
+
+}  // namespace hdraverage_cl_test

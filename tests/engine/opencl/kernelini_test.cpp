@@ -12,6 +12,8 @@
 #include "engine/mp_values.h"
 #include "engine/opencl/mp_opencl.h"
 
+namespace kernelini_test {
+
 namespace {
 
 QString iniPath() { return QString::fromStdString(MP_KernelIniPath()); }
@@ -104,3 +106,5 @@ TEST_F(KernelIni, CounterNineteenMeasuresAgainAndWritesZero)
 }
 
 }  // namespace
+
+}  // namespace kernelini_test

@@ -17,6 +17,8 @@
 #include "engine/mp_values.h"
 #include "engine/opencl/mp_opencl.h"
 
+namespace opencl_test {
+
 namespace {
 
 const char* kTestSource = R"CL(
@@ -651,3 +653,5 @@ TEST(OpenCLPacks, PackSizeByRadiusAndQuality)
 }
 
 }  // namespace
+
+}  // namespace opencl_test

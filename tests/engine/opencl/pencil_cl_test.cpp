@@ -20,6 +20,8 @@
 #include "tests/common/test_util.h"
 #include "tests/engine/opencl/cl_test_util.h"
 
+namespace pencil_cl_test {
+
 namespace {
 
 using cltest::MaxDiff;
@@ -108,3 +110,5 @@ TEST_F(PencilCL, TheExecutorRunsTheTwinOnTheDevice)
 }
 
 }  // namespace
+
+}  // namespace pencil_cl_test

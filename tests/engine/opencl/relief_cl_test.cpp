@@ -20,6 +20,8 @@
 #include "tests/common/test_util.h"
 #include "tests/engine/opencl/cl_test_util.h"
 
+namespace relief_cl_test {
+
 namespace {
 
 using cltest::MaxDiff;
@@ -181,3 +183,5 @@ TEST_F(ReliefCL, PlasticsInStripesEqualsTheWholePicture)
 }
 
 }  // namespace
+
+}  // namespace relief_cl_test

@@ -6,6 +6,8 @@
 #include "engine/superres/sr_args.h"
 #include "engine/superres/sr_state.h"
 
+namespace args_test {
+
 namespace {
 
 class SRArgs : public ::testing::Test {
@@ -332,3 +334,5 @@ TEST_F(SRArgs, VideoPatchCacheLengthInFrames)
 }
 
 }  // namespace
+
+}  // namespace args_test

@@ -8,6 +8,8 @@
 #include "engine/superres/sr_state.h"
 #include "tests/common/test_util.h"
 
+namespace bigpattern_test {
+
 namespace {
 
 class SRBigPattern : public ::testing::Test {
@@ -174,3 +176,5 @@ TEST_F(SRBigPattern, GridStepFollowsTheModeAndSmallSourcesAreSkipped)
 }
 
 }  // namespace
+
+}  // namespace bigpattern_test

@@ -8,6 +8,8 @@
 #include "engine/superres/sr_build.h"
 #include "tests/engine/superres/patchdb_fixture.h"
 
+namespace build_test {
+
 namespace {
 
 using patchdbtest::checksum;
@@ -295,3 +297,5 @@ TEST_F(Build, NarrowPictureGivesNoExamples)
 }
 
 }  // namespace
+
+}  // namespace build_test

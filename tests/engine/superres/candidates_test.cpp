@@ -6,6 +6,8 @@
 #include "engine/superres/sr_candidates.h"
 #include "engine/superres/sr_state.h"
 
+namespace candidates_test {
+
 namespace {
 
 // A 2x2 low block and the 2x2 high block under its top-left pixel, stored
@@ -145,3 +147,5 @@ TEST_F(Candidates, AtMostSixtyForBlendStepsTenAndNeverPastTheLimit)
 }
 
 }  // namespace
+
+}  // namespace candidates_test

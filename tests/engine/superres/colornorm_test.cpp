@@ -15,6 +15,8 @@
 #include "tests/common/test_util.h"
 #include "tools/sr_compare.h"
 
+namespace colornorm_test {
+
 namespace {
 
 class SRColorNorm : public ::testing::Test {
@@ -162,3 +164,5 @@ TEST_F(SRColorNorm, VectorPathsGiveTheSamePicture)
 }
 
 }  // namespace
+
+}  // namespace colornorm_test

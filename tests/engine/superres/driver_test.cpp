@@ -23,6 +23,8 @@
 #include "tools/sr_compare.h"
 #include "tools/sr_defaults.h"
 
+namespace driver_test {
+
 namespace {
 
 uint64_t checksum(const std::vector<uint16_t>& v)
@@ -536,3 +538,5 @@ TEST_F(SRDriver, MemoryFailureBetweenPassesGivesNoPicture)
 }
 
 }  // namespace
+
+}  // namespace driver_test

@@ -5,6 +5,8 @@
 #include "engine/superres/sr_finalize.h"
 #include "tests/engine/superres/patchdb_fixture.h"
 
+namespace finalize_test {
+
 namespace {
 
 using patchdbtest::PatchDbFixture;
@@ -138,3 +140,5 @@ TEST_F(Finalize, EmptyDatabaseAndMissingKeys)
 }
 
 }  // namespace
+
+}  // namespace finalize_test

@@ -18,6 +18,8 @@
 #include "engine/superres/sr_deblur.h"
 #include "engine/superres/sr_overdrive.h"
 
+namespace finishing_sharpen_test {
+
 namespace {
 
 constexpr const char* kPhoto = "/usr/share/matplotlib/mpl-data/sample_data/grace_hopper.jpg";
@@ -187,3 +189,5 @@ TEST_F(SRFinishing, DeblurInPlaceGivesTheKernelsPicture)
 }
 
 }  // namespace
+
+}  // namespace finishing_sharpen_test

@@ -20,6 +20,8 @@
 #include "engine/superres/sr_zoom.h"
 #include "tools/sr_defaults.h"
 
+namespace golden_test {
+
 namespace {
 
 constexpr const char* kPhoto = "/usr/share/matplotlib/mpl-data/sample_data/grace_hopper.jpg";
@@ -210,3 +212,5 @@ TEST_F(SRGolden, CappedCoresKeepTheChecksumOfTheThreadCount)
 }
 
 }  // namespace
+
+}  // namespace golden_test

@@ -8,6 +8,8 @@
 #include "engine/superres/sr_grain.h"
 #include "tests/common/test_util.h"
 
+namespace grain_test {
+
 namespace {
 
 class SRGrain : public ::testing::Test {
@@ -93,3 +95,5 @@ TEST_F(SRGrain, GrainIsStrongestAtMidBrightness)
 }
 
 }  // namespace
+
+}  // namespace grain_test

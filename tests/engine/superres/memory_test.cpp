@@ -11,6 +11,8 @@
 #include "engine/superres/sr_state.h"
 #include "tests/common/test_util.h"
 
+namespace memory_test {
+
 namespace {
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -210,7 +212,7 @@ TEST_F(SRMemory, ThreadedPatchMemorySlotsAndRelease)
         ASSERT_EQ(MP_SR_AllocThreadedPatchMemory(), MP_SUCCESS);
         const int32_t T = std::min(threads, 32);
         EXPECT_EQ(PatchThreads, T);
-        EXPECT_EQ(ThreadedPatchMemory.slots, T);
+        EXPECT_EQ(ThreadedPatchMemory.slotCount, T);
         EXPECT_EQ(ThreadedPatchMemoryValid, 1);
         const SRThreadedPatchMemory& m = ThreadedPatchMemory;
         for (int t = 0; t < T; ++t) {
@@ -454,3 +456,5 @@ TEST_F(SRMemory, EstimateOfAnEmptyPictureIsFinite)
 }
 
 }  // namespace
+
+}  // namespace memory_test

@@ -3,6 +3,8 @@
 
 #include "tests/engine/superres/pass_fixture.h"
 
+namespace pass_cores_test {
+
 namespace {
 
 using namespace passtest;
@@ -250,3 +252,5 @@ TEST_F(PassCores, WorkerChoice)
 }
 
 }  // namespace
+
+}  // namespace pass_cores_test

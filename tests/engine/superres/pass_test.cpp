@@ -10,6 +10,8 @@
 #include "engine/superres/sr_tables.h"
 #include "tests/engine/superres/pass_fixture.h"
 
+namespace pass_test {
+
 namespace {
 
 using namespace passtest;
@@ -365,3 +367,5 @@ TEST_F(PassCache, ConcurrentTasksShareTheCacheWithoutChangingResults)
 }
 
 }  // namespace
+
+}  // namespace pass_test

@@ -7,6 +7,8 @@
 
 #include "tests/engine/superres/patchdb_fixture.h"
 
+namespace patchdb_test {
+
 namespace {
 
 using patchdbtest::PatchDbFixture;
@@ -253,7 +255,7 @@ TEST_F(PatchRows, AddFollowsTheQuotaInsteadOfTheCountLimit)
 
 TEST_F(PatchRows, MergeTakesTheFirstHoldingSlotAndSumsTheRest)
 {
-    ASSERT_GE(ThreadedPatchMemory.slots, 3);
+    ASSERT_GE(ThreadedPatchMemory.slotCount, 3);
     PatchThreads = 3;
     SRThreadedPatchMemory& m = ThreadedPatchMemory;
     MP_SR_MT_ClearThreadedPatchMemory();
@@ -321,3 +323,5 @@ TEST_F(PatchDbFixture, ResamplingMakesBlockMeansOnlyWithAResultImage)
 }
 
 }  // namespace
+
+}  // namespace patchdb_test

@@ -9,6 +9,8 @@
 #include "engine/superres/sr_patchmem.h"
 #include "engine/superres/sr_state.h"
 
+namespace patchmem_test {
+
 namespace {
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -207,3 +209,5 @@ TEST_F(SRPatchMemory, OnlySixOrSevenBitsMakeACache)
 }
 
 }  // namespace
+
+}  // namespace patchmem_test

@@ -10,6 +10,8 @@
 #include "engine/superres/sr_state.h"
 #include "tests/common/test_util.h"
 
+namespace resize_test {
+
 namespace {
 
 class SRResize : public ::testing::Test {
@@ -182,3 +184,5 @@ TEST_F(SRResize, SameResultWithOneAndEightThreads)
 }
 
 }  // namespace
+
+}  // namespace resize_test

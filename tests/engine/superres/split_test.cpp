@@ -9,6 +9,8 @@
 #include "engine/superres/sr_state.h"
 #include "tests/common/test_util.h"
 
+namespace split_test {
+
 namespace {
 
 class SRSplit : public ::testing::Test {
@@ -132,3 +134,5 @@ TEST_F(SRSplit, MiddleHalvesSideBySideOnAnOddWidth)
 }
 
 }  // namespace
+
+}  // namespace split_test

@@ -7,6 +7,8 @@
 #include "engine/superres/sr_stack.h"
 #include "tests/common/test_util.h"
 
+namespace stack_test {
+
 namespace {
 
 class SRStack : public ::testing::Test {
@@ -205,3 +207,5 @@ TEST_F(SRStack, ClearAndCopy)
 }
 
 }  // namespace
+
+}  // namespace stack_test

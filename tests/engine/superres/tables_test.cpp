@@ -10,6 +10,8 @@
 #include "engine/superres/sr_state.h"
 #include "engine/superres/sr_tables.h"
 
+namespace tables_test {
+
 namespace {
 
 class SRTables : public ::testing::Test {
@@ -252,3 +254,5 @@ TEST_F(SRTables, PatchSteppingTable)
 }
 
 }  // namespace
+
+}  // namespace tables_test

@@ -17,6 +17,8 @@
 #include "tools/sr_compare.h"
 #include "tools/sr_defaults.h"
 
+namespace zoom_roads_test {
+
 namespace {
 
 constexpr int32_t kW = 56;
@@ -154,3 +156,5 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Road>& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+}  // namespace zoom_roads_test

@@ -29,6 +29,8 @@
 #include "tests/common/test_util.h"
 #include "tests/gui/colormodule/cm_test_util.h"
 
+namespace cm_dialog_test {
+
 using namespace ColorModule;
 
 namespace {
@@ -839,3 +841,5 @@ TEST_F(CmView, OverviewCentresTheViewAndTheFieldsShowTheMouseColour)
     GUI::CColorElement* field = dlg->GetHistogramControls()->m_apFields[2];
     EXPECT_EQ(field->GetColor(), want);
 }
+
+}  // namespace cm_dialog_test

@@ -18,6 +18,8 @@
 #include "tests/common/test_util.h"
 #include "tests/gui/colormodule/cm_test_util.h"
 
+namespace cm_record_test {
+
 using namespace ColorModule;
 
 namespace {
@@ -248,3 +250,5 @@ TEST_F(CmFiles, ForeignOrOversizedFilesChangeNothing)
     list->OnLoadLayerSettings();
     EXPECT_EQ(list->GetLayerCount(), 1);
 }
+
+}  // namespace cm_record_test

@@ -5,6 +5,8 @@
 
 #include "gui/foundation/boundedvalue.h"
 
+namespace boundedvalue_test {
+
 TEST(BoundedValues, ClampIntoTheirIntervals)
 {
     EXPECT_EQ(CBoundedValue(1.5f).m_fValue, 1.0f);
@@ -36,3 +38,5 @@ TEST(BoundedValues, ClampIntoTheirIntervals)
     reversed.SetValue(-2.0f);
     EXPECT_EQ(reversed.m_fValue, 0.0f);
 }
+
+}  // namespace boundedvalue_test

@@ -13,6 +13,8 @@
 #include "tests/common/gui_test_util.h"
 #include "tests/gui/foundation/widgets_test_util.h"
 
+namespace buttongroup_test {
+
 namespace {
 
 using widgettest::EngineFixture;
@@ -192,3 +194,5 @@ TEST_F(ColorElement, Screens)
 }
 
 }  // namespace
+
+}  // namespace buttongroup_test

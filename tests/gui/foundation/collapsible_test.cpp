@@ -12,6 +12,8 @@
 #include "tests/common/gui_test_util.h"
 #include "tests/gui/foundation/widgets_test_util.h"
 
+namespace collapsible_test {
+
 namespace {
 
 // A section with a registered layout (margins 7, 5, 3, 1) holding two
@@ -123,3 +125,5 @@ TEST_F(Collapsible, ToolTipMovesToTheTitle)
 }
 
 }  // namespace
+
+}  // namespace collapsible_test

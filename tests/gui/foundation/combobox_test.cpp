@@ -13,6 +13,8 @@
 #include "gui/foundation/gui_combobox.h"
 #include "tests/gui/foundation/widgets_test_util.h"
 
+namespace combobox_test {
+
 using widgettest::EngineFixture;
 
 namespace {
@@ -208,3 +210,5 @@ TEST_F(ComboBox, MinimumWidthFromTheHint)
     EXPECT_EQ(box.minimumWidth(), box.minimumSizeHint().width() + 10);
     EXPECT_EQ(box.height(), box.minimumHeight());
 }
+
+}  // namespace combobox_test

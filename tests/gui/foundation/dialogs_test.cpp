@@ -24,6 +24,8 @@
 #include "tests/common/gui_test_util.h"
 #include "tests/common/modal_test_util.h"
 
+namespace dialogs_test {
+
 namespace {
 
 const bool g_modalMode = testutil::InstallModalAnswerMode();
@@ -428,3 +430,5 @@ TEST_F(Dialogs, UnansweredRequestFailsWithoutBlocking)
 }
 
 }  // namespace
+
+}  // namespace dialogs_test

@@ -9,6 +9,8 @@
 
 #include "gui/foundation/filedownloader.h"
 
+namespace filedownloader_test {
+
 namespace {
 
 // Answers every request with one fixed HTTP response.
@@ -133,3 +135,5 @@ TEST(FileDownloader, SuccessTellsAnEmptyReplyFromAFailure)
 }
 
 }  // namespace
+
+}  // namespace filedownloader_test

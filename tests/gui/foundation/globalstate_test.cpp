@@ -13,6 +13,8 @@
 
 #include "gui/foundation/globalstate.h"
 
+namespace globalstate_test {
+
 namespace {
 
 // Records what it is offered; the answer per event comes from a function.
@@ -167,3 +169,5 @@ TEST_F(GlobalState, ResetEndsFilteringAndIsHarmlessTwice)
 }
 
 }  // namespace
+
+}  // namespace globalstate_test

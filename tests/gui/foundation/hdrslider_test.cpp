@@ -13,6 +13,8 @@
 #include "gui/foundation/hdrslider.h"
 #include "tests/gui/foundation/widgets_test_util.h"
 
+namespace hdrslider_test {
+
 using widgettest::EngineFixture;
 
 namespace {
@@ -378,3 +380,5 @@ TEST_F(OperatorSlider, SilentDisablingHidesTheNumber)
     EXPECT_TRUE(slider.isEnabled());
     EXPECT_FALSE(slider.GetSpinBox()->styleSheet().contains("color"));
 }
+
+}  // namespace hdrslider_test

@@ -11,6 +11,8 @@
 #include "gui/foundation/helper.h"
 #include "tests/common/gui_test_util.h"
 
+namespace paint_test {
+
 namespace {
 
 int CountPixels(const QImage& img, QRgb c)
@@ -188,3 +190,5 @@ TEST(GuiPaint, ShapesStayInsideAndShadowsFallRightAndDown)
     EXPECT_GT(CountPixels(cross, shadow), 10);
     EXPECT_EQ(CountPixels(all.copy(205, 26, 5, 5), shadow), 0);
 }
+
+}  // namespace paint_test

@@ -21,6 +21,8 @@
 #include "gui/foundation/progressthread.h"
 #include "gui/foundation/windowhooks.h"
 
+namespace progress_test {
+
 namespace {
 
 int g_option = GUI::Hooks::ePROGRESS_NO_OPTIONS;
@@ -370,3 +372,5 @@ TEST_F(Progress, WorkerReportsWhileTheGuardEnds)
 }
 
 }  // namespace
+
+}  // namespace progress_test

@@ -17,6 +17,8 @@
 #include "gui/foundation/progresswindow.h"
 #include "tests/common/gui_test_util.h"
 
+namespace progresswindow_test {
+
 namespace {
 
 class ProgressWindow : public ::testing::Test
@@ -204,3 +206,5 @@ TEST_F(ProgressWindow, Screens)
 }
 
 }  // namespace
+
+}  // namespace progresswindow_test

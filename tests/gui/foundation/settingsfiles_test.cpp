@@ -13,6 +13,8 @@
 #include "gui/foundation/hdrmainwindowbase.h"
 #include "gui/foundation/icontheme.h"
 
+namespace settingsfiles_test {
+
 namespace {
 
 class SettingsFiles : public ::testing::Test
@@ -264,3 +266,5 @@ TEST_F(SettingsFiles, HistoryEntries)
 }
 
 }  // namespace
+
+}  // namespace settingsfiles_test

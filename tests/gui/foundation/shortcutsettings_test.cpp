@@ -9,6 +9,8 @@
 
 #include "gui/foundation/shortcutsettings.h"
 
+namespace shortcutsettings_test {
+
 namespace {
 
 class ShortcutSettingsTest : public ::testing::Test
@@ -117,3 +119,5 @@ TEST_F(ShortcutSettingsTest, MissingFileGivesNoShortcuts)
 }
 
 }  // namespace
+
+}  // namespace shortcutsettings_test

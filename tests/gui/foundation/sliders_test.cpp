@@ -13,6 +13,8 @@
 #include "gui/foundation/gui_slider.h"
 #include "tests/gui/foundation/widgets_test_util.h"
 
+namespace sliders_test {
+
 using widgettest::EngineFixture;
 
 namespace {
@@ -405,3 +407,5 @@ TEST_F(Sliders, DoubleSpinBoxSetValueUnblocksEvenAForeignBlocking)
     box.SetValue(4.5, false);
     EXPECT_EQ(changed.count(), 1);
 }
+
+}  // namespace sliders_test

@@ -19,6 +19,8 @@
 #include "gui/foundation/hdrmainwindowbase.h"
 #include "tests/gui/foundation/widgets_test_util.h"
 
+namespace smallcontrols_test {
+
 using widgettest::EngineFixture;
 
 namespace {
@@ -521,3 +523,5 @@ TEST_F(SmallControls, PushButtonToolTipsCanBeSwitchedOff)
     // staying for its display time of ten seconds and more.
     EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
 }
+
+}  // namespace smallcontrols_test

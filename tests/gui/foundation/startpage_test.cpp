@@ -16,6 +16,8 @@
 #include "tests/common/modal_test_util.h"
 #include "tests/common/test_util.h"
 
+namespace startpage_test {
+
 namespace {
 
 const bool g_modalMode = testutil::InstallModalAnswerMode();
@@ -165,3 +167,5 @@ TEST(ProgramIdentity, NineCharacters)
 }
 
 }  // namespace
+
+}  // namespace startpage_test

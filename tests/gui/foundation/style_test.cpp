@@ -12,6 +12,8 @@
 #include "gui/foundation/hdrmainwindowbase.h"
 #include "tests/common/gui_test_util.h"
 
+namespace style_test {
+
 namespace {
 
 const char* kProbe =
@@ -182,3 +184,5 @@ TEST_F(StyleTest, PreparedSheetColoursWhatTheUserSees)
         EXPECT_EQ(shot.pixel(10, shot.height() / 2) & 0xffffff, c.background & 0xffffff) << c.name;
     }
 }
+
+}  // namespace style_test

@@ -21,6 +21,8 @@
 #include "tests/common/modal_test_util.h"
 #include "tests/common/test_util.h"
 
+namespace textentry_test {
+
 namespace {
 
 const bool g_modalMode = testutil::InstallModalAnswerMode();
@@ -243,3 +245,5 @@ TEST_F(TextEntry, NumberedNames)
 }
 
 }  // namespace
+
+}  // namespace textentry_test

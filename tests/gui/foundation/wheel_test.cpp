@@ -12,6 +12,8 @@
 #include "gui/foundation/hdrslider.h"
 #include "tests/gui/foundation/widgets_test_util.h"
 
+namespace wheel_test {
+
 using widgettest::EngineFixture;
 
 namespace {
@@ -127,3 +129,5 @@ TEST_F(Wheel, UnfocusedComboBoxLogsThatItIgnoredTheWheel)
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "GUI::CComboBox::wheelEvent -> Ignored.\n");
     EXPECT_EQ(box.currentIndex(), 0);
 }
+
+}  // namespace wheel_test

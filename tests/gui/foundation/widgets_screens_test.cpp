@@ -19,6 +19,8 @@
 #include "gui/foundation/hdrslider.h"
 #include "tests/common/gui_test_util.h"
 
+namespace widgets_screens_test {
+
 namespace {
 
 // An image label that draws its pixmap and its style frame.
@@ -191,3 +193,5 @@ TEST(WidgetScreens, PanelOfEveryControlAtBothScreenSizes)
         MP_UI_Exit();
     }
 }
+
+}  // namespace widgets_screens_test

@@ -41,6 +41,8 @@
 #include "tests/common/gui_test_util.h"
 #include "tests/gui/hdr/hdr_dock_options_test.h"
 
+namespace hdr_dock_dynamic_test {
+
 namespace {
 
 // The picture the dock measures; the fixture's recalculation refills it.
@@ -525,3 +527,5 @@ TEST(HDRDynamic, OptimalCompressionOfARealPhoto)
     HDROperatorDockWidget::SetHDRImageSource(nullptr);
     g_pPhotoSeries = nullptr;
 }
+
+}  // namespace hdr_dock_dynamic_test

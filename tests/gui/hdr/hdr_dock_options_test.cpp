@@ -26,6 +26,8 @@
 #include "gui/hdr/hdroperatordockwidget.h"
 #include "tests/gui/hdr/hdr_dock_options_test.h"
 
+namespace hdr_dock_options_test {
+
 namespace {
 
 bool g_bSafety = true;
@@ -339,3 +341,5 @@ TEST(HDROperatorDockOptions, MissingAndHostileProjectValues)
         }
     }
 }
+
+}  // namespace hdr_dock_options_test

@@ -26,6 +26,8 @@
 #include "gui/hdr/hdroperatordockwidget.h"
 #include "tests/common/gui_test_util.h"
 
+namespace hdr_dock_test {
+
 namespace {
 
 using Dock = HDROperatorDockWidget;
@@ -418,3 +420,5 @@ TEST(HDROperatorDock, Screenshots)
         EXPECT_FALSE(testutil::SaveScreen(&d, QStringLiteral("hdr-dock-all-groups-%1").arg(screen)).isEmpty());
     }
 }
+
+}  // namespace hdr_dock_test

@@ -48,6 +48,8 @@
 #include "tests/common/gui_test_util.h"
 #include "tests/common/modal_test_util.h"
 
+namespace languages_screens_test {
+
 namespace {
 
 const QString kBin = QStringLiteral(BRIVEX_BIN_DIR);
@@ -366,3 +368,5 @@ INSTANTIATE_TEST_SUITE_P(Languages, LanguageScreens,
                          [](const auto& info) { return std::string(info.param.m_pLocale); });
 
 }  // namespace
+
+}  // namespace languages_screens_test

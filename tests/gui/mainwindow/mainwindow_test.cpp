@@ -36,6 +36,8 @@
 #include "tests/common/gui_test_util.h"
 #include "tests/common/modal_test_util.h"
 
+namespace mainwindow_test {
+
 namespace {
 
 const QString kBin = QStringLiteral(BRIVEX_BIN_DIR);
@@ -376,3 +378,5 @@ TEST(Translations, ShortcutOverviewShowsTextsNotKeys)
 }
 
 }  // namespace
+
+}  // namespace mainwindow_test

@@ -20,6 +20,8 @@
 #include "gui/mainwindow/hdrmainwindow.h"
 #include "gui/mainwindow/hdrstatistic.h"
 
+namespace statistic_test {
+
 namespace {
 
 class StatisticTest : public ::testing::Test
@@ -193,3 +195,5 @@ TEST(StatisticWindow, EveryStartIsCountedButNotItsLayoutReset)
 }
 
 }  // namespace
+
+}  // namespace statistic_test

@@ -50,6 +50,8 @@
 #include "gui/views/previewscrollarea.h"
 #include "tests/common/gui_test_util.h"
 
+namespace window_actions_test {
+
 namespace {
 
 const QString kProgramFolder = QStringLiteral(BRIVEX_BIN_DIR);
@@ -1057,3 +1059,5 @@ TEST_F(ActionsTest, MenuScreenshots)
 }
 
 }  // namespace
+
+}  // namespace window_actions_test

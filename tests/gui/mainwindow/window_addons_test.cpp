@@ -18,6 +18,8 @@
 #include "gui/mainwindow/hdrmainwindow.h"
 #include "tests/common/modal_test_util.h"
 
+namespace window_addons_test {
+
 namespace {
 
 class CoutCapture
@@ -356,3 +358,5 @@ TEST_F(AddonsTest, HistoryListReadsItsIndexedPathsAndClearEmptiesTheFolder)
 }
 
 }  // namespace
+
+}  // namespace window_addons_test

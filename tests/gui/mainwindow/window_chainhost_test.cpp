@@ -31,6 +31,8 @@
 #include "gui/views/previewzoom.h"
 #include "tests/gui/mainwindow/window_flow_test_util.h"
 
+namespace window_chainhost_test {
+
 namespace {
 
 const QString kBin = QStringLiteral(BRIVEX_BIN_DIR);
@@ -297,3 +299,5 @@ TEST_F(ChainHostTest, TheWindowAnswersTheChainOnlyWhileItLives)
 }
 
 }  // namespace
+
+}  // namespace window_chainhost_test

@@ -24,6 +24,8 @@
 #include "tests/gui/mainwindow/window_flow_test_util.h"
 #include "tests/common/modal_test_util.h"
 
+namespace window_crop_test {
+
 namespace {
 
 const QString kBin = QStringLiteral(BRIVEX_BIN_DIR);
@@ -214,3 +216,5 @@ TEST_F(CropSeriesTest, CropWindowAndCompareDockWorkOnTheWindowsPictures)
 }
 
 }  // namespace
+
+}  // namespace window_crop_test

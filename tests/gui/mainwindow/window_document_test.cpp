@@ -48,6 +48,8 @@
 #include "gui/views/previewscrollarea.h"
 #include "tests/common/modal_test_util.h"
 
+namespace window_document_test {
+
 namespace {
 
 class CoutCapture
@@ -694,3 +696,5 @@ TEST_F(DocumentTest, FullResetLeavesTheWindowOfAFreshStart)
 }
 
 }  // namespace
+
+}  // namespace window_document_test

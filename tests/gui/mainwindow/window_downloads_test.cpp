@@ -29,6 +29,8 @@
 #include "gui/mainwindow/hdrmainwindow.h"
 #include "gui/mainwindow/hdrwelcomewindow.h"
 
+namespace window_downloads_test {
+
 namespace {
 
 class LogCapture
@@ -358,3 +360,5 @@ TEST_F(DownloadsTest, WelcomeHashIsStoredWhileTheBoxIsTicked)
 }
 
 }  // namespace
+
+}  // namespace window_downloads_test

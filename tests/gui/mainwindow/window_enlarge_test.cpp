@@ -37,6 +37,8 @@
 #include "tests/common/modal_test_util.h"
 #include "tests/gui/mainwindow/window_flow_test_util.h"
 
+namespace window_enlarge_test {
+
 namespace {
 
 const char* const kBin = BRIVEX_BIN_DIR;
@@ -494,3 +496,5 @@ TEST(EnlargeNames, FormatIndexFilterEndingAndTitle)
 }
 
 }  // namespace
+
+}  // namespace window_enlarge_test

@@ -15,6 +15,8 @@
 #include "gui/foundation/helper.h"
 #include "gui/mainwindow/hdrmainwindow.h"
 
+namespace window_family_test {
+
 namespace {
 
 class CoutCapture
@@ -151,3 +153,5 @@ TEST_F(FamilyTest, WithoutRegistrationsTheBoxIsEmptyAndNothingIsStored)
 }
 
 }  // namespace
+
+}  // namespace window_family_test

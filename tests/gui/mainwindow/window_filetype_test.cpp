@@ -13,6 +13,8 @@
 #include "platform/pl_desktopclasses.h"
 #include "tests/common/modal_test_util.h"
 
+namespace window_filetype_test {
+
 namespace {
 
 QString Read(const QString& path)
@@ -108,3 +110,5 @@ TEST_F(FileTypeTest, AFailedWriteWarnsAndStopsTheRegistration)
 }
 
 }  // namespace
+
+}  // namespace window_filetype_test

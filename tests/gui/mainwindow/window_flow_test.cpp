@@ -36,6 +36,8 @@
 #include "tests/common/modal_test_util.h"
 #include "tests/gui/mainwindow/window_flow_test_util.h"
 
+namespace window_flow_test {
+
 namespace {
 
 const QString kBin = QStringLiteral(BRIVEX_BIN_DIR);
@@ -388,3 +390,5 @@ TEST_F(FlowTest, PreviewZoomAndEnlargementFollowEachOther)
     EXPECT_NEAR(double(pPreview->GetZoomSlider()->GetValue()), 3.0 * PreviewZoom::kOne, 0.01 * PreviewZoom::kOne);
     EXPECT_NEAR(pDock->GetSRZoomFactor(), 3.0f, 0.01f);
 }
+
+}  // namespace window_flow_test

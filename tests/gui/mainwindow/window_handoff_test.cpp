@@ -49,6 +49,8 @@
 #include "tests/gui/mainwindow/file_size_limit.h"
 #include "tests/gui/mainwindow/window_flow_test_util.h"
 
+namespace window_handoff_test {
+
 namespace {
 
 class CoutCapture
@@ -775,3 +777,5 @@ TEST(HandOffRules, PrintLayoutAndSeriesNames)
 }
 
 }  // namespace
+
+}  // namespace window_handoff_test

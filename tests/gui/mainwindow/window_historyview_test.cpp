@@ -18,6 +18,8 @@
 #include "gui/mainwindow/hdrmainwindow.h"
 #include "tests/common/modal_test_util.h"
 
+namespace window_historyview_test {
+
 namespace {
 
 const QString kBin = QStringLiteral(BRIVEX_BIN_DIR);
@@ -95,3 +97,5 @@ TEST_F(HistoryWindowTest, BenchmarkReportShowsTheWindowsSystemText)
 }
 
 }  // namespace
+
+}  // namespace window_historyview_test

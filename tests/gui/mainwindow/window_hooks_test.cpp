@@ -51,6 +51,8 @@
 #include "tests/common/gui_test_util.h"
 #include "tests/common/modal_test_util.h"
 
+namespace window_hooks_test {
+
 namespace {
 
 class CoutCapture
@@ -425,3 +427,5 @@ TEST_F(WindowHooksTest, PositionPickersFollowTheOpenedPhoto)
 }
 
 }  // namespace
+
+}  // namespace window_hooks_test

@@ -22,6 +22,8 @@
 #include "tests/common/gui_test_util.h"
 #include "tests/gui/mainwindow/window_flow_test_util.h"
 
+namespace window_infodocks_test {
+
 namespace {
 
 const QString kBin = QStringLiteral(BRIVEX_BIN_DIR);
@@ -159,3 +161,5 @@ TEST_F(InfoDocksWindowTest, ExposureBoxSignalsReachTheWindow)
 }
 
 }  // namespace
+
+}  // namespace window_infodocks_test

@@ -35,6 +35,8 @@
 #include "tests/common/gui_test_util.h"
 #include "tests/common/modal_test_util.h"
 
+namespace window_layout_test {
+
 namespace {
 
 // The windows of this program open on one 1920 x 1080 offscreen screen, as
@@ -340,3 +342,5 @@ TEST_F(LayoutTest, InfoActionStateFromADialogShowsTheDockOnlyWhenEnabled)
 }
 
 }  // namespace
+
+}  // namespace window_layout_test

@@ -49,6 +49,8 @@
 #include "tests/common/modal_test_util.h"
 #include "tests/gui/mainwindow/window_flow_test_util.h"
 
+namespace window_load_test {
+
 namespace {
 
 class CoutCapture
@@ -734,3 +736,5 @@ TEST_F(LoadTest, ConvertingABrokenVideoEndsWithAnErrorLine)
 }
 
 }  // namespace
+
+}  // namespace window_load_test

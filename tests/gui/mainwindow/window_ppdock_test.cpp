@@ -37,6 +37,8 @@
 #include "tests/common/modal_test_util.h"
 #include "tests/gui/mainwindow/window_flow_test_util.h"
 
+namespace window_ppdock_test {
+
 namespace {
 
 using Dock = HDRPostProcessingDockWidget;
@@ -338,3 +340,5 @@ TEST_F(WindowPPDock, SweepValueIsPaintedOnThePreviewAndTheUseIsCounted)
 }
 
 }  // namespace
+
+}  // namespace window_ppdock_test

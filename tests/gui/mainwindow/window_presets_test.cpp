@@ -17,6 +17,8 @@
 #include "gui/postprocessing/postprocessingdocks.h"
 #include "tests/gui/mainwindow/window_flow_test_util.h"
 
+namespace window_presets_test {
+
 namespace {
 
 class WindowPresetsTest : public ::testing::Test
@@ -89,3 +91,5 @@ TEST_F(WindowPresetsTest, ProgramPresetsAreListedAndAClickAppliesOne)
 }
 
 }  // namespace
+
+}  // namespace window_presets_test

@@ -50,6 +50,8 @@
 #include "tests/common/modal_test_util.h"
 #include "tests/gui/mainwindow/window_flow_test_util.h"
 
+namespace window_project_test {
+
 namespace {
 
 class CoutCapture
@@ -830,3 +832,5 @@ TEST_F(ProjectTest, TimelineScreenshot)
 }
 
 }  // namespace
+
+}  // namespace window_project_test

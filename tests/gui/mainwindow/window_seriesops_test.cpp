@@ -44,6 +44,8 @@
 #include "tests/common/series_test_util.h"
 #include "tests/gui/mainwindow/window_flow_test_util.h"
 
+namespace window_seriesops_test {
+
 namespace {
 
 const QString kBin = QStringLiteral(BRIVEX_BIN_DIR);
@@ -847,3 +849,5 @@ TEST_F(SeriesOpsTest, BatchThirtyTwoBitEndings)
 }
 
 }  // namespace
+
+}  // namespace window_seriesops_test

@@ -33,6 +33,8 @@
 #include "tests/common/modal_test_util.h"
 #include "tests/gui/mainwindow/window_flow_test_util.h"
 
+namespace window_stacking_test {
+
 namespace {
 
 // RGB48 picture, rows top-down.
@@ -545,3 +547,5 @@ TEST_F(StackingTest, UnreadableFramesSaveNothingAndRestoreTheEngine)
 }
 
 }  // namespace
+
+}  // namespace window_stacking_test

@@ -42,6 +42,8 @@
 #include "tests/common/gui_test_util.h"
 #include "tests/common/modal_test_util.h"
 
+namespace window_textures_test {
+
 namespace {
 
 class CoutCapture
@@ -925,3 +927,5 @@ TEST_F(TexturesTest, DatabaseNamesGetTheirEndingAndDialogsTheirFolders)
 }
 
 }  // namespace
+
+}  // namespace window_textures_test

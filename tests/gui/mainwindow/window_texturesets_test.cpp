@@ -30,6 +30,8 @@
 #include "tests/common/gui_test_util.h"
 #include "tools/texture_sets.h"
 
+namespace window_texturesets_test {
+
 namespace {
 
 class CoutCapture
@@ -305,3 +307,5 @@ TEST_F(TextureSetsTest, EveryTextureKernelShowsItsLoadedTexture)
 }
 
 }  // namespace
+
+}  // namespace window_texturesets_test

@@ -25,6 +25,8 @@
 #include "gui/video/videodockwidget.h"
 #include "tests/common/test_util.h"
 
+namespace window_videoframes_test {
+
 namespace {
 
 class Quiet
@@ -204,3 +206,5 @@ TEST_F(VideoFrameTest, MasterExposureReexposesNewFrames)
 }
 
 }  // namespace
+
+}  // namespace window_videoframes_test

@@ -36,6 +36,8 @@
 #include "video/moviehandling.h"
 #include "video/moviehost.h"
 
+namespace window_videojob_test {
+
 namespace {
 
 class Quiet
@@ -420,3 +422,5 @@ TEST_F(VideoJobTest, FrameRules)
 }
 
 }  // namespace
+
+}  // namespace window_videojob_test

@@ -37,6 +37,8 @@
 #include "gui/mainwindow/hdrwelcomewindow.h"
 #include "tests/common/gui_test_util.h"
 
+namespace window_viewhelp_test {
+
 namespace {
 
 class Quiet
@@ -415,3 +417,5 @@ TEST_F(ViewHelpTest, NestedPreviewPauseRestartsTheTimerOnlyAtTheEnd)
 }
 
 }  // namespace
+
+}  // namespace window_viewhelp_test

@@ -28,6 +28,8 @@
 #include "gui/mainwindow/hdrmainwindow.h"
 #include "tests/common/test_util.h"
 
+namespace window_webanim_test {
+
 namespace {
 
 const char* const kPhoto = "/usr/share/matplotlib/mpl-data/sample_data/grace_hopper.jpg";
@@ -279,3 +281,5 @@ TEST_F(WebAnimTest, NothingWithoutASeries)
 }
 
 }  // namespace
+
+}  // namespace window_webanim_test

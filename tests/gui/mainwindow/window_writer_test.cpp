@@ -37,6 +37,8 @@
 #include "tests/gui/mainwindow/file_size_limit.h"
 #include "tests/gui/mainwindow/window_flow_test_util.h"
 
+namespace window_writer_test {
+
 namespace {
 
 const QString kBin = QStringLiteral(BRIVEX_BIN_DIR);
@@ -490,3 +492,5 @@ TEST_F(WriterTest, AWorkerThreadReadsTheOptionsThroughTheGuiThread)
 }
 
 }  // namespace
+
+}  // namespace window_writer_test

@@ -21,6 +21,8 @@
 #include "tests/common/modal_test_util.h"
 #include "tests/gui/options/options_test_util.h"
 
+namespace external_test {
+
 namespace {
 
 // A program file of the test: executable or not.
@@ -218,3 +220,5 @@ TEST_F(ExternalTest, RenamingSlots)
 }
 
 }  // namespace
+
+}  // namespace external_test

@@ -14,6 +14,8 @@
 #include "tests/common/gui_test_util.h"
 #include "tests/gui/options/options_test_util.h"
 
+namespace luminance_test {
+
 namespace {
 
 class LuminanceTest : public ::testing::Test
@@ -155,3 +157,5 @@ TEST_F(LuminanceTest, PreviewsAreDrawnAtTheirSizes)
 }
 
 }  // namespace
+
+}  // namespace luminance_test

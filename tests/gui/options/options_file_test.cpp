@@ -18,6 +18,8 @@
 #include "tests/common/modal_test_util.h"
 #include "tests/gui/options/options_test_util.h"
 
+namespace options_file_test {
+
 namespace {
 
 const bool g_modalMode = testutil::InstallModalAnswerMode();
@@ -216,3 +218,5 @@ TEST_F(OptionsFileTest, WriteStoresLocaleAndEngineValues)
 }
 
 }  // namespace
+
+}  // namespace options_file_test

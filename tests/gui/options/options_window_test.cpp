@@ -27,6 +27,8 @@
 #include "tests/common/translation_util.h"
 #include "tests/gui/options/options_test_util.h"
 
+namespace options_window_test {
+
 namespace {
 
 // Answer of a warning box: remembers its text, then clicks "Ok".
@@ -325,3 +327,5 @@ TEST_F(OptionsWindowTest, ControlsThatActAtOnce)
 }
 
 }  // namespace
+
+}  // namespace options_window_test

@@ -40,6 +40,8 @@
 #include "tests/common/gui_test_util.h"
 #include "tests/gui/postprocessing/presets_test_util.h"
 
+namespace ppassistants_test {
+
 using namespace presettest;
 
 namespace {
@@ -1001,3 +1003,5 @@ TEST_F(PPAreas, ScreenshotOfTheAssistantAreas)
 }
 
 }  // namespace
+
+}  // namespace ppassistants_test

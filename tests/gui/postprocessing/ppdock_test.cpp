@@ -40,6 +40,8 @@
 #include "gui/widgets/positionpicker.h"
 #include "tests/common/gui_test_util.h"
 
+namespace ppdock_test {
+
 namespace {
 
 using Dock = HDRPostProcessingDockWidget;
@@ -685,3 +687,5 @@ TEST(PPDockMenus, StackMenuSwitchesRowsAndClicksTheStackButtons)
 }
 
 }  // namespace
+
+}  // namespace ppdock_test

@@ -18,6 +18,8 @@
 #include "gui/widgets/positionpicker.h"
 #include "tests/common/gui_test_util.h"
 
+namespace pppickers_test {
+
 namespace {
 
 using Dock = HDRPostProcessingDockWidget;
@@ -119,3 +121,5 @@ TEST(PPPickers, APageShowsItsPickersAndAClickReachesTheOperator)
 }
 
 }  // namespace
+
+}  // namespace pppickers_test

@@ -40,6 +40,8 @@
 #include "tests/common/gui_test_util.h"
 #include "tests/common/modal_test_util.h"
 
+namespace ppstack_test {
+
 namespace {
 
 // Answers modal requests through the seam for the test's duration; a
@@ -652,3 +654,5 @@ TEST_F(PPTools, PanoramaAndRadiusSwitchesSetTheEngineAndRecalculate)
 }
 
 }  // namespace
+
+}  // namespace ppstack_test

@@ -33,6 +33,8 @@
 #include "gui/tools/toolwindows.h"
 #include "tests/common/modal_test_util.h"
 
+namespace ppsweep_test {
+
 namespace {
 
 using Dock = HDRPostProcessingDockWidget;
@@ -352,3 +354,5 @@ TEST_F(PPSweep, OutsidePreviewSizeModeItAsksFirst)
 }
 
 }  // namespace
+
+}  // namespace ppsweep_test

@@ -32,6 +32,8 @@
 #include "tests/common/gui_test_util.h"
 #include "tests/gui/postprocessing/presets_test_util.h"
 
+namespace presets_browser_test {
+
 using namespace presettest;
 
 namespace {
@@ -355,3 +357,5 @@ TEST_F(PresetRunTest, CombineJoinsTwoPresetsAndKeepsOnlyAConfirmedResult)
 }
 
 }  // namespace
+
+}  // namespace presets_browser_test

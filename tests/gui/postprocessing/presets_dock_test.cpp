@@ -22,6 +22,8 @@
 #include "tests/common/gui_test_util.h"
 #include "tests/gui/postprocessing/presets_test_util.h"
 
+namespace presets_dock_test {
+
 using namespace presettest;
 
 namespace {
@@ -456,3 +458,5 @@ TEST_F(PresetsDockTest, Screenshots)
 }
 
 }  // namespace
+
+}  // namespace presets_dock_test

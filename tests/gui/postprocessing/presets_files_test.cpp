@@ -19,6 +19,8 @@
 #include "gui/postprocessing/presetsdock.h"
 #include "tests/gui/postprocessing/presets_test_util.h"
 
+namespace presets_files_test {
+
 using namespace presettest;
 
 namespace {
@@ -392,3 +394,5 @@ TEST_F(PresetFilesTest, TileWithoutOpenDocumentKeepsItsPicture)
 }
 
 }  // namespace
+
+}  // namespace presets_files_test

@@ -25,6 +25,8 @@
 #include "tests/common/gui_test_util.h"
 #include "tests/gui/postprocessing/presets_test_util.h"
 
+namespace presets_previews_test {
+
 using namespace presettest;
 
 namespace {
@@ -417,3 +419,5 @@ TEST_F(PresetPreviewsTest, TileAreaMenuReachesImportExportGalleryAndCombine)
 }
 
 }  // namespace
+
+}  // namespace presets_previews_test

@@ -15,6 +15,8 @@
 #include "gui/postprocessing/qlistwidget.h"
 #include "tests/common/gui_test_util.h"
 
+namespace stacklist_test {
+
 namespace {
 
 struct Stack
@@ -201,3 +203,5 @@ TEST(StackList, CheckItemOrderOnAnUnchangedList)
 }
 
 }  // namespace
+
+}  // namespace stacklist_test

@@ -6,6 +6,8 @@
 #include "gui/raw/crawmodule.h"
 #include "gui/raw/module/rawmoduledesccontainer.h"
 
+namespace crawmodule_test {
+
 namespace {
 
 using R = SRawModuleData;
@@ -77,3 +79,5 @@ TEST(RawModuleDefaults, ClearReturnsTheCurrentRecordToTheDefaults)
 }
 
 }  // namespace
+
+}  // namespace crawmodule_test

@@ -13,6 +13,8 @@
 #include "gui/raw/module/rawmoduleimage.h"
 #include "tests/gui/raw/raw_label_util.h"
 
+namespace rawareas_test {
+
 namespace {
 
 TEST(RawInformationArea, TextsOfTheShootingData)
@@ -176,3 +178,5 @@ TEST(RawAreas, OptionsMirrorTheViewAndHistogramFollowsThePicture)
 }
 
 }  // namespace
+
+}  // namespace rawareas_test

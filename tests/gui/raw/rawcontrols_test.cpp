@@ -14,6 +14,8 @@
 #include "tests/common/modal_test_util.h"
 #include "tests/gui/raw/raw_panel_util.h"
 
+namespace rawcontrols_test {
+
 using rawtest::Panel;
 using R = SRawModuleData;
 
@@ -567,3 +569,5 @@ TEST_F(RawControls, ScreenshotOfThePanel)
     EXPECT_TRUE(p.panel->m_pGroups[0]->IsExpanded());
     EXPECT_FALSE(p.panel->m_pGroups[1]->IsExpanded());
 }
+
+}  // namespace rawcontrols_test

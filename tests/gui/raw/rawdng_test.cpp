@@ -14,6 +14,8 @@
 #include "tests/common/gui_test_util.h"
 #include "tests/gui/raw/raw_window_util.h"
 
+namespace rawdng_test {
+
 namespace {
 
 using R = SRawModuleData;
@@ -144,3 +146,5 @@ TEST_F(RawDng, TruncatedFileLoadsNoSeries)
 }
 
 }  // namespace
+
+}  // namespace rawdng_test

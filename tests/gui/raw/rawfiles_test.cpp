@@ -18,6 +18,8 @@
 #include "gui/raw/module/rawmoduleprofile.h"
 #include "gui/raw/module/rawmoduleprofilecontrols.h"
 
+namespace rawfiles_test {
+
 namespace {
 
 using R = SRawModuleData;
@@ -419,3 +421,5 @@ TEST_F(RawModuleProject, OtherVersionsAndMissingFilesLeaveTheClearedState)
 }
 
 }  // namespace
+
+}  // namespace rawfiles_test

@@ -14,6 +14,8 @@
 #include "gui/raw/module/rawmoduleimage.h"
 #include "tests/gui/raw/raw_label_util.h"
 
+namespace rawimage_test {
+
 namespace {
 
 // An RGB48 picture of one colour with a different last pixel.
@@ -302,3 +304,5 @@ TEST(RawImageView, RealPhotoDevelopsBrighterAndScreenshots)
 }
 
 }  // namespace
+
+}  // namespace rawimage_test

@@ -9,6 +9,8 @@
 
 #include "gui/raw/crawmodule.h"
 
+namespace rawinputlock_test {
+
 namespace {
 
 // Records the event types it receives; OnAbort counts aborts.
@@ -157,5 +159,8 @@ TEST(RawInputLock, UnlockWithoutLockLeavesOthersAlone)
 }
 
 }  // namespace
+
+}  // namespace rawinputlock_test
+
 
 #include "rawinputlock_test.moc"

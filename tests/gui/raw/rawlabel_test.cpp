@@ -15,6 +15,8 @@
 #include "gui/raw/crawmodule.h"
 #include "tests/gui/raw/raw_label_util.h"
 
+namespace rawlabel_test {
+
 namespace {
 
 using rawtest::Label;
@@ -269,3 +271,5 @@ TEST(RawLabel, IndicatorPaintingFollowsLabelKindProgressAndSize)
 }
 
 }  // namespace
+
+}  // namespace rawlabel_test

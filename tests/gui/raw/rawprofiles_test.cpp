@@ -10,6 +10,8 @@
 
 #include "tests/gui/raw/raw_window_util.h"
 
+namespace rawprofiles_test {
+
 namespace {
 
 using R = SRawModuleData;
@@ -363,3 +365,5 @@ TEST_F(RawWindow, ButtonStatesFollowTheValues)
 }
 
 }  // namespace
+
+}  // namespace rawprofiles_test

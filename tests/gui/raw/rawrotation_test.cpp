@@ -9,6 +9,8 @@
 
 #include "tests/gui/raw/raw_panel_util.h"
 
+namespace rawrotation_test {
+
 using rawtest::Panel;
 using R = SRawModuleData;
 
@@ -269,3 +271,5 @@ TEST(RawRotation, TargetSectorAppearsFromFiftyPixelsOn)
         EXPECT_EQ(p.view->m_eMode, CRawModuleImage::eMODE_NONE);
     }
 }
+
+}  // namespace rawrotation_test

@@ -12,6 +12,8 @@
 #include "gui/raw/module/rawmoduleimage.h"
 #include "tests/gui/raw/raw_label_util.h"
 
+namespace rawstrip_test {
+
 namespace {
 
 struct Flags
@@ -179,3 +181,5 @@ TEST(RawExposureStrip, VisibleThumbnailsDevelopAfterTheViewOneByOne)
 }
 
 }  // namespace
+
+}  // namespace rawstrip_test

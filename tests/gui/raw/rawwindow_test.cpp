@@ -11,6 +11,8 @@
 #include "gui/raw/module/rawmoduleareas.h"
 #include "tests/gui/raw/raw_window_util.h"
 
+namespace rawwindow_test {
+
 namespace {
 
 using R = SRawModuleData;
@@ -175,3 +177,5 @@ TEST_F(RawWindow, ClearResetsValuesAreasAndProfiles)
 }
 
 }  // namespace
+
+}  // namespace rawwindow_test

@@ -38,6 +38,8 @@
 #include "tests/common/gui_test_util.h"
 #include "tests/gui/road/runner/road_main.h"
 
+namespace road_test {
+
 namespace {
 
 constexpr int kLoadTimeoutMs = 120000;
@@ -355,3 +357,5 @@ TEST(Road, PhotoFromStartToSavedFilesAndHandOver)
     Screen("road_09_second_photo");
     ExpectPanelShown("second photo handed over");
 }
+
+}  // namespace road_test

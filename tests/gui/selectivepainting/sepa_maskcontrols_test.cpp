@@ -26,6 +26,8 @@
 #include "tests/common/modal_test_util.h"
 #include "tests/gui/selectivepainting/sepa_painterwindow_util.h"
 
+namespace sepa_maskcontrols_test {
+
 namespace {
 
 GUI::ModalAnswer Click(const QString& text)
@@ -296,3 +298,5 @@ TEST_F(SePaMaskControls, TextureSliderReleaseStoresAndRecalculatesOnce)
 }
 
 }  // namespace
+
+}  // namespace sepa_maskcontrols_test

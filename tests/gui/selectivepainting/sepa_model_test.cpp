@@ -11,6 +11,8 @@
 #include "gui/foundation/helper.h"
 #include "tests/gui/selectivepainting/sepa_test_util.h"
 
+namespace sepa_model_test {
+
 using sepatest::Owner;
 using sepatest::StdoutCapture;
 using D = CSePa_MaskDescription;
@@ -369,3 +371,5 @@ TEST_F(SePaContainer, PartialOverlayRendersOnlyTheBrushSquare)
     c().RefreshOverlay();
     EXPECT_EQ(qAlpha(c().GetOverlayImage().pixel(80, 60)), 0);
 }
+
+}  // namespace sepa_model_test

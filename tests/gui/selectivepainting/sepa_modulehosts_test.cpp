@@ -14,6 +14,8 @@
 #include "tests/common/modal_test_util.h"
 #include "tests/gui/selectivepainting/sepa_window_util.h"
 
+namespace sepa_modulehosts_test {
+
 namespace {
 
 class ModuleHosts : public sepatest::MainWindowTest
@@ -77,3 +79,5 @@ TEST_F(ModuleHosts, PainterHostLivesWithTheWindowAndServesItsPicture)
 }
 
 }  // namespace
+
+}  // namespace sepa_modulehosts_test

@@ -8,6 +8,8 @@
 #include "gui/foundation/helper.h"
 #include "tests/gui/selectivepainting/sepa_test_util.h"
 
+namespace sepa_painter_test {
+
 using sepatest::Owner;
 using sepatest::StdoutCapture;
 using D = CSePa_MaskDescription;
@@ -152,3 +154,5 @@ TEST_F(SePaPainter, CalculationNeedsMatchingPictures)
         EXPECT_EQ(painter().GetRecord().reference, nullptr);
     }
 }
+
+}  // namespace sepa_painter_test

@@ -22,6 +22,8 @@
 #include "tests/common/modal_test_util.h"
 #include "tests/gui/selectivepainting/sepa_window_util.h"
 
+namespace sepa_selector_test {
+
 namespace {
 
 const QString kPhoto = QStringLiteral("/usr/share/matplotlib/mpl-data/sample_data/grace_hopper.jpg");
@@ -259,3 +261,5 @@ TEST(SePaThumbnail, IconKindsAndTooSmallIcons)
 }
 
 }  // namespace
+
+}  // namespace sepa_selector_test

@@ -17,6 +17,8 @@
 #include "tests/common/gui_test_util.h"
 #include "tests/gui/selectivepainting/sepa_test_util.h"
 
+namespace sepa_view_test {
+
 using sepatest::Owner;
 using sepatest::StdoutCapture;
 using D = CSePa_MaskDescription;
@@ -295,3 +297,5 @@ TEST_F(SePaView, Screenshot)
     EXPECT_TRUE(view->GetBrushRect().isValid());
     EXPECT_FALSE(testutil::SaveScreen(frame.get(), "selpaint_view").isEmpty());
 }
+
+}  // namespace sepa_view_test

@@ -16,6 +16,8 @@
 #include "tests/common/modal_test_util.h"
 #include "tests/gui/selectivepainting/sepa_test_util.h"
 
+namespace sepa_wheel_test {
+
 namespace {
 
 // The wheel's label drawn at s x s.
@@ -180,3 +182,5 @@ TEST(SePaGradientDialog, AnItemAcceptsWithItsNumberAndTheContainerRefusesOthers)
 }
 
 }  // namespace
+
+}  // namespace sepa_wheel_test

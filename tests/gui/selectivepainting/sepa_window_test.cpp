@@ -31,6 +31,8 @@
 #include "tests/common/modal_test_util.h"
 #include "tests/gui/selectivepainting/sepa_painterwindow_util.h"
 
+namespace sepa_window_test {
+
 namespace {
 
 const QString kPhoto = QStringLiteral("/usr/share/matplotlib/mpl-data/sample_data/grace_hopper.jpg");
@@ -375,3 +377,5 @@ TEST_F(SePaWindow, FillAndPickClicksEnableUndoAtOnce)
 }
 
 }  // namespace
+
+}  // namespace sepa_window_test

@@ -16,6 +16,8 @@
 #include "tests/common/gui_test_util.h"
 #include "tests/common/modal_test_util.h"
 
+namespace shortcutwindow_test {
+
 namespace {
 
 const bool g_modalMode = testutil::InstallModalAnswerMode();
@@ -145,3 +147,5 @@ TEST_F(ShortcutOverviewTest, BrowserButtonWritesThePageAndOpensIt)
 }
 
 }  // namespace
+
+}  // namespace shortcutwindow_test

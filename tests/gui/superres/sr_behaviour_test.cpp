@@ -24,6 +24,8 @@
 #include "gui/postprocessing/postprocessingdocks.h"
 #include "tests/common/gui_test_util.h"
 
+namespace sr_behaviour_test {
+
 namespace {
 
 using Dock = HDRPostProcessingDockWidget;
@@ -422,3 +424,5 @@ TEST(SRPanelScreens, PanelAfterSizing)
 }
 
 }  // namespace
+
+}  // namespace sr_behaviour_test

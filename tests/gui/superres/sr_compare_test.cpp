@@ -21,6 +21,8 @@
 #include "gui/superres/srcomparewindow.h"
 #include "tests/common/gui_test_util.h"
 
+namespace sr_compare_test {
+
 namespace {
 
 // Mouse input straight to the view, so no cursor warp of the platform adds
@@ -239,3 +241,5 @@ TEST_F(CompareWindow, ScreenshotShowsBothImages)
 }
 
 }  // namespace
+
+}  // namespace sr_compare_test

@@ -21,6 +21,8 @@
 #include "tests/common/gui_test_util.h"
 #include "tools/sr_defaults.h"
 
+namespace sr_panel_test {
+
 namespace {
 
 using Dock = HDRPostProcessingDockWidget;
@@ -532,3 +534,5 @@ TEST(SRPanel, LabelReportsAPress)
     QTest::mousePress(&label, Qt::LeftButton);
     EXPECT_EQ(spy.count(), 1);
 }
+
+}  // namespace sr_panel_test

@@ -9,6 +9,8 @@
 
 #include "gui/tools/folderutils.h"
 
+namespace folderutils_test {
+
 namespace {
 
 void Write(const QString& path, const QByteArray& data = "x")
@@ -110,3 +112,5 @@ TEST_F(FolderUtilsTest, LinksAreNeverFollowed)
 }
 
 }  // namespace
+
+}  // namespace folderutils_test

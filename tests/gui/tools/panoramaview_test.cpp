@@ -17,6 +17,8 @@
 #include "gui/tools/panoramaview.h"
 #include "tests/common/gui_test_util.h"
 
+namespace panoramaview_test {
+
 namespace {
 
 using namespace PanoramaMath;
@@ -239,3 +241,5 @@ TEST_F(PanoramaView, InversionsAreStoredAndReadAtTheNextShow)
 }
 
 }  // namespace
+
+}  // namespace panoramaview_test

@@ -16,6 +16,8 @@
 #include "gui/tools/sequenceplayer.h"
 #include "tests/common/gui_test_util.h"
 
+namespace sequenceplayer_test {
+
 namespace {
 
 using namespace SequenceMath;
@@ -307,3 +309,5 @@ TEST_F(SequencePlayer, OneImagePreparesNothing)
 }
 
 }  // namespace
+
+}  // namespace sequenceplayer_test

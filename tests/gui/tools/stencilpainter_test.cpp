@@ -34,6 +34,8 @@
 #include "tests/common/gui_test_util.h"
 #include "tests/common/modal_test_util.h"
 
+namespace stencilpainter_test {
+
 namespace {
 
 struct Photo
@@ -608,3 +610,5 @@ TEST_F(StencilPainterTest, Screenshots)
 }
 
 }  // namespace
+
+}  // namespace stencilpainter_test

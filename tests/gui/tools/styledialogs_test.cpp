@@ -13,6 +13,8 @@
 #include "gui/tools/tmstylewindow.h"
 #include "tests/common/gui_test_util.h"
 
+namespace styledialogs_test {
+
 namespace {
 
 class StyleDialogs : public ::testing::Test
@@ -155,3 +157,5 @@ TEST_F(StyleDialogs, ToneMappingStyleChoice)
 }
 
 }  // namespace
+
+}  // namespace styledialogs_test

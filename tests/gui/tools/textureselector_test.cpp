@@ -19,6 +19,8 @@
 #include "tests/common/gui_test_util.h"
 #include "tests/common/modal_test_util.h"
 
+namespace textureselector_test {
+
 namespace {
 
 // Answers modal requests through the seam for the test's duration; a
@@ -176,3 +178,5 @@ TEST_F(TextureSelector, OneTextureShowsThreeButtonsTwoDisabled)
 }
 
 }  // namespace
+
+}  // namespace textureselector_test

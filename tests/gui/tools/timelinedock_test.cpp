@@ -27,6 +27,8 @@
 #include "gui/tools/folderutils.h"
 #include "gui/tools/toolwindows.h"
 
+namespace timelinedock_test {
+
 namespace {
 
 constexpr const char* kHoverPhoto = "/usr/share/backgrounds/mate/nature/GreenMeadow.jpg";
@@ -439,3 +441,5 @@ TEST_F(TimelineActionTest, ScreenshotWithThreeEntriesAndAHoverText)
 }
 
 }  // namespace
+
+}  // namespace timelinedock_test

@@ -41,6 +41,8 @@
 #include "tests/common/test_util.h"
 #include "video/moviehost.h"
 
+namespace videodock_test {
+
 namespace {
 
 // One 1920 x 1080 offscreen screen, set before the application exists.
@@ -749,3 +751,5 @@ TEST_F(VideoDockTest, PositionClickDuringAJobLeavesItAlone)
 }
 
 }  // namespace
+
+}  // namespace videodock_test

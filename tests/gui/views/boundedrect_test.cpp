@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace boundedrect_test {
+
 TEST(BoundedRect, NewRectangleHoldsOnlyZero)
 {
     CBoundedRect r;
@@ -107,3 +109,5 @@ TEST(BoundedRect, FromRelativeMapsIntoTheArea)
     EXPECT_EQ(CBoundedRect::FromRelative(offset, half).Values(), QRect(QPoint(70, 35), QPoint(120, 60)));
     EXPECT_EQ(CBoundedRect::FromRelative(CBoundedRect(), half).Values(), QRect(QPoint(0, 0), QPoint(0, 0)));
 }
+
+}  // namespace boundedrect_test

@@ -14,6 +14,8 @@
 #include "gui/views/viewhost.h"
 #include "tests/common/gui_test_util.h"
 
+namespace compare_test {
+
 namespace {
 
 // A real photo as 16-bit RGB, optionally darkened (a second version).
@@ -333,3 +335,5 @@ TEST_F(Compare, ScreenshotsOfEachOrientation)
         EXPECT_FALSE(testutil::SaveScreen(pDock, QLatin1String(names[i])).isEmpty());
     }
 }
+
+}  // namespace compare_test

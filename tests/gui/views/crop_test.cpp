@@ -23,6 +23,8 @@
 #include "tests/common/gui_test_util.h"
 #include "tests/common/modal_test_util.h"
 
+namespace crop_test {
+
 namespace {
 
 const bool g_modalMode = testutil::InstallModalAnswerMode();
@@ -439,3 +441,5 @@ TEST_F(Crop, ScreenshotWithCaptionAndSpiral)
         w.reject();
     });
 }
+
+}  // namespace crop_test

@@ -19,6 +19,8 @@
 #include "tests/common/gui_test_util.h"
 #include "tests/common/modal_test_util.h"
 
+namespace geometry_test {
+
 namespace {
 
 const bool g_modalMode = testutil::InstallModalAnswerMode();
@@ -427,3 +429,5 @@ TEST_F(Geometry, Screenshot)
     });
     EXPECT_TRUE(painter.Show(&picker, "Geometrie"));
 }
+
+}  // namespace geometry_test

@@ -26,6 +26,8 @@
 #include "gui/views/previewzoom.h"
 #include "tests/common/gui_test_util.h"
 
+namespace imagepreview_test {
+
 namespace {
 
 const char* kPhoto = "/usr/share/backgrounds/mate/nature/Storm.jpg";
@@ -549,3 +551,5 @@ TEST_F(PreviewFixture, ScreenshotsWithARealPhoto)
     testutil::SaveScreen(m_pPreview, QStringLiteral("image_preview_creation"));
     MP_UI_SetPreviewCreationMode(0);
 }
+
+}  // namespace imagepreview_test

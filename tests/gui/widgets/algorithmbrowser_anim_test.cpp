@@ -18,6 +18,8 @@
 #include "tests/common/gui_test_util.h"
 #include "tests/common/modal_test_util.h"
 
+namespace algorithmbrowser_anim_test {
+
 namespace {
 
 // n pictures of w x h; each tile its own colour.
@@ -361,3 +363,5 @@ TEST_F(AlgorithmBrowserInput, ScreenshotOfAPhotoInFortyEightVariants)
 }
 
 }  // namespace
+
+}  // namespace algorithmbrowser_anim_test

@@ -13,6 +13,8 @@
 #include "tests/common/gui_test_util.h"
 #include "tests/common/modal_test_util.h"
 
+namespace algorithmbrowser_test {
+
 namespace {
 
 // Answers modal requests through the seam for the test's duration; a
@@ -121,3 +123,5 @@ TEST_F(AlgorithmBrowser, CloseButtonShowsItsWholeTextAndClosesWithoutAChoice)
 }
 
 }  // namespace
+
+}  // namespace algorithmbrowser_test

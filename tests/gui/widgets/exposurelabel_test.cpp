@@ -10,6 +10,8 @@
 #include "engine/mp_values.h"
 #include "gui/widgets/exposurelabel.h"
 
+namespace exposurelabel_test {
+
 namespace {
 
 bool LooksHighlighted(const HDRExposureLabel& l) { return l.styleSheet().contains("border-width: 4px"); }
@@ -151,3 +153,5 @@ TEST(ExposureLabel, PreviewReportsItsOwnDoubleClickBeforeThePressHandling)
 }
 
 }  // namespace
+
+}  // namespace exposurelabel_test

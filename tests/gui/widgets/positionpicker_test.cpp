@@ -10,6 +10,8 @@
 
 #include "engine/imaging/mp_colorwheel.h"
 
+namespace positionpicker_test {
+
 namespace {
 
 using SPoint = HDRPositionPicker::SPoint;
@@ -264,3 +266,5 @@ TEST(PositionPicker, ColourPointsByNumberAndByWheel)
     EXPECT_EQ(std::memcmp(Points(pos).data(), zero.data(), 1024), 0);
     EXPECT_EQ(std::memcmp(Defaults(pos).data(), zero.data(), 1024), 0);
 }
+
+}  // namespace positionpicker_test

@@ -34,6 +34,8 @@
 #include "gui/foundation/helper.h"
 #include "gui/widgets/positionpicker.h"
 
+namespace positionpicker_widget_test {
+
 namespace {
 
 using SPoint = HDRPositionPicker::SPoint;
@@ -684,3 +686,5 @@ TEST_F(PickerWidgetTest, ScreenshotOfACurveAColourAndAPositionPicker)
 }
 
 }  // namespace
+
+}  // namespace positionpicker_widget_test

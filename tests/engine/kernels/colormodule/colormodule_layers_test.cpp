@@ -15,6 +15,8 @@
 #include "engine/mp_values.h"
 #include "tests/engine/kernels/align_photo.h"
 
+namespace colormodule_layers_test {
+
 namespace {
 
 class CMLayers : public ::testing::Test {
@@ -372,3 +374,5 @@ TEST_F(CMLayers, ResultsAreTheSameOnAnyThreadCount)
 }
 
 }  // namespace
+
+}  // namespace colormodule_layers_test

@@ -12,6 +12,8 @@
 #include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
 
+namespace colormodule_tables_test {
+
 namespace {
 
 class CMTables : public ::testing::Test {
@@ -211,3 +213,4 @@ TEST_F(CMTables, HsvTableHoldsTheScalarConversionOfEveryCell)
             }
     EXPECT_EQ(wrong, 0u) << "first at cell " << first;
 }
+}  // namespace colormodule_tables_test

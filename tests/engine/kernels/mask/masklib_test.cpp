@@ -15,6 +15,8 @@
 #include "engine/mp_values.h"
 #include "tests/common/test_util.h"
 
+namespace masklib_test {
+
 namespace {
 
 class MaskLib : public ::testing::Test {
@@ -408,3 +410,5 @@ TEST_F(MaskLib, MedianAndFilterResults)
 }
 
 }  // namespace
+
+}  // namespace masklib_test

@@ -22,6 +22,8 @@
 #include "tests/common/test_util.h"
 #include "tests/engine/kernels/kernel_test_util.h"
 
+namespace maskoperators_test {
+
 namespace {
 
 constexpr float kToFloat = 1.5259022e-5f;
@@ -563,3 +565,5 @@ TEST_F(MaskOperators, PhotoScreens)
 }
 
 }  // namespace
+
+}  // namespace maskoperators_test

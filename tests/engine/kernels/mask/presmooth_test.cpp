@@ -8,6 +8,8 @@
 #include "engine/mp_values.h"
 #include "tests/common/test_util.h"
 
+namespace presmooth_test {
+
 namespace {
 
 class PreSmooth : public ::testing::Test {
@@ -145,3 +147,5 @@ TEST_F(PreSmooth, BoxBlurEdgeCases)
 }
 
 }  // namespace
+
+}  // namespace presmooth_test

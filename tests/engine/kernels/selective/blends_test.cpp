@@ -11,6 +11,8 @@
 #include "engine/mp_values.h"
 #include "tests/engine/kernels/selective/sp_scene.h"
 
+namespace blends_test {
+
 namespace {
 
 using sptest::Image;
@@ -273,3 +275,5 @@ TEST_F(SPBlends, RampsRiseAndFall)
 }
 
 }  // namespace
+
+}  // namespace blends_test

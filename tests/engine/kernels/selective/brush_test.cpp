@@ -11,6 +11,8 @@
 #include "engine/mp_values.h"
 #include "tests/engine/kernels/kernel_test_util.h"
 
+namespace brush_test {
+
 namespace {
 
 constexpr int N = MP_BRUSH_WINDOW;
@@ -272,3 +274,5 @@ TEST_F(BrushTest, ThreadCountDoesNotChangeStampOrMask)
 }
 
 }  // namespace
+
+}  // namespace brush_test

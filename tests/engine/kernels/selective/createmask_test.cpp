@@ -10,6 +10,8 @@
 #include "engine/mp_values.h"
 #include "tests/engine/kernels/kernel_test_util.h"
 
+namespace createmask_test {
+
 namespace {
 
 class CreateMask : public ::testing::Test {
@@ -143,3 +145,5 @@ TEST_F(CreateMask, BufferKeptBySizeAndKind)
 }
 
 }  // namespace
+
+}  // namespace createmask_test

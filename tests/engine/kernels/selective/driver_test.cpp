@@ -11,6 +11,8 @@
 #include "tests/engine/kernels/kernel_test_util.h"
 #include "tests/engine/kernels/selective/sp_scene.h"
 
+namespace driver_test {
+
 namespace {
 
 using sptest::Image;
@@ -365,3 +367,5 @@ TEST_F(SPDriver, PaintedPhotoScreenshot)
 }
 
 }  // namespace
+
+}  // namespace driver_test

@@ -12,6 +12,8 @@
 #include "engine/mp_values.h"
 #include "tests/engine/kernels/kernel_test_util.h"
 
+namespace effects_test {
+
 namespace {
 
 class SPEffects : public ::testing::Test {
@@ -298,3 +300,5 @@ TEST_F(SPEffects, LiveSlotsNeedMaskActiveAndStrength)
 }
 
 }  // namespace
+
+}  // namespace effects_test

@@ -12,6 +12,8 @@
 #include "tests/engine/kernels/kernel_test_util.h"
 #include "tests/engine/kernels/selective/sp_scene.h"
 
+namespace lumeffects_test {
+
 namespace {
 
 using sptest::Scene;
@@ -180,3 +182,5 @@ TEST_F(SPLumEffects, MaskZeroKeepsPixelsAndStrengthAboveOneCountsAsOne)
 }
 
 }  // namespace
+
+}  // namespace lumeffects_test

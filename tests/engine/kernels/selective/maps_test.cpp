@@ -10,6 +10,8 @@
 #include "engine/mp_values.h"
 #include "tests/engine/kernels/selective/sp_scene.h"
 
+namespace maps_test {
+
 namespace {
 
 using sptest::Scene;
@@ -179,3 +181,5 @@ TEST_F(SPMaps, MissingTextureLeavesTheScratchBufferAlone)
 }
 
 }  // namespace
+
+}  // namespace maps_test

@@ -8,6 +8,8 @@
 #include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
 
+namespace tiny_picture_test {
+
 namespace {
 
 class TinyPicture : public ::testing::Test {
@@ -56,3 +58,5 @@ TEST_F(TinyPicture, OnePixelPicturesArePaintedPickedAndEdited)
 }
 
 }  // namespace
+
+}  // namespace tiny_picture_test

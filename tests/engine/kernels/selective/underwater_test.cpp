@@ -9,6 +9,8 @@
 #include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
 
+namespace underwater_test {
+
 namespace {
 
 class UnderWaterRows : public ::testing::Test {
@@ -75,3 +77,5 @@ TEST_F(UnderWaterRows, PixelsOutsideEveryGeometrySetKeepTheirColour)
 }
 
 }  // namespace
+
+}  // namespace underwater_test

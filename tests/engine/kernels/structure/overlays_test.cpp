@@ -26,6 +26,8 @@
 #include "tests/engine/kernels/kernel_test_util.h"
 #include "tests/engine/kernels/texture_test_util.h"
 
+namespace overlays_test {
+
 namespace {
 
 using Kernel = int32_t (*)(int32_t, int32_t, uint16_t*, uint16_t*, int32_t, int32_t, Params*);
@@ -581,3 +583,5 @@ TEST_F(Overlays, RealPhotoWithGeneratedTextures)
 #endif  // BRIVEX_TEXTURE_SETS
 
 }  // namespace
+
+}  // namespace overlays_test

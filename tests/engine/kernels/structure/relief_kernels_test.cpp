@@ -10,6 +10,8 @@
 #include "tests/engine/kernels/kernel_test_util.h"
 #include "tests/engine/kernels/structure/surface_test_util.h"
 
+namespace relief_kernels_test {
+
 namespace {
 
 using namespace surfacetest;
@@ -147,3 +149,5 @@ TEST_F(ReliefKernels, PuzzleRepeatsTheTextureScaleTimesEachWay)
 }
 
 }  // namespace
+
+}  // namespace relief_kernels_test

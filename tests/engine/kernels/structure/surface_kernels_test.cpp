@@ -7,6 +7,8 @@
 #include "tests/engine/kernels/kernel_test_util.h"
 #include "tests/engine/kernels/structure/surface_test_util.h"
 
+namespace surface_kernels_test {
+
 namespace {
 
 using namespace surfacetest;
@@ -164,3 +166,5 @@ TEST_F(SurfaceKernels, PaperTintScalesEachChannel)
 }
 
 }  // namespace
+
+}  // namespace surface_kernels_test

@@ -19,6 +19,8 @@
 #include "tests/engine/kernels/structure/surface_test_util.h"
 #include "tools/texture_sets.h"
 
+namespace surface_keys_test {
+
 namespace {
 
 using namespace surfacetest;
@@ -220,3 +222,5 @@ TEST_F(SurfaceKeys, ProgramTexturesOnARealPhoto)
 #endif  // BRIVEX_TEXTURE_SETS
 
 }  // namespace
+
+}  // namespace surface_keys_test

@@ -19,6 +19,8 @@
 #include "gui/foundation/windowhooks.h"
 #include "tests/common/gui_test_util.h"
 
+namespace benchmarkwindow_test {
+
 namespace {
 
 QStringList g_events;
@@ -285,3 +287,5 @@ TEST(BenchmarkWindow, ScreenshotAfterTheResult)
 }
 
 }  // namespace
+
+}  // namespace benchmarkwindow_test

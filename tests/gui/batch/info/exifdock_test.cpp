@@ -20,6 +20,8 @@
 #include "tests/common/gui_test_util.h"
 #include "tests/gui/batch/info/photo_util.h"
 
+namespace exifdock_test {
+
 namespace {
 
 const QString kPhoto = QStringLiteral("/usr/share/backgrounds/mate/nature/Aqua.jpg");
@@ -254,3 +256,5 @@ TEST_F(ExifDockTest, ShownDockHidesTheMapButtonAndKeepsItsWidth)
 }
 
 }  // namespace
+
+}  // namespace exifdock_test

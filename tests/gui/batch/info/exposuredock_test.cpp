@@ -24,6 +24,8 @@
 #include "tests/common/gui_test_util.h"
 #include "tests/gui/batch/info/photo_util.h"
 
+namespace exposuredock_test {
+
 namespace {
 
 using infotest::CutPhoto;
@@ -289,3 +291,5 @@ TEST_F(ExposureDockTest, ChoosingAPresetHandsTheNewWeightToTheWindow)
 }
 
 }  // namespace
+
+}  // namespace exposuredock_test

@@ -20,6 +20,8 @@
 #include "tests/common/gui_test_util.h"
 #include "tests/common/modal_test_util.h"
 
+namespace historyview_test {
+
 namespace {
 
 const char* const kPhotos[] = {"/usr/share/backgrounds/mate/nature/Aqua.jpg",
@@ -352,3 +354,5 @@ TEST_F(HistoryView, CacheReusesFreeSlotsThenTurnsRound)
 }
 
 }  // namespace
+
+}  // namespace historyview_test

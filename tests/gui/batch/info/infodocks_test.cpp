@@ -15,6 +15,8 @@
 #include "gui/batch/info/infodocks.h"
 #include "tests/common/gui_test_util.h"
 
+namespace infodocks_test {
+
 namespace {
 
 struct ScreenWidth
@@ -200,3 +202,5 @@ TEST_F(InfoDockTest, TextsAndCloseSignal)
 }
 
 }  // namespace
+
+}  // namespace infodocks_test

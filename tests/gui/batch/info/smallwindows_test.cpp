@@ -15,6 +15,8 @@
 #include "gui/foundation/modalseam.h"
 #include "tests/common/gui_test_util.h"
 
+namespace smallwindows_test {
+
 namespace {
 
 struct ScreenWidth
@@ -172,3 +174,5 @@ TEST(PresetChoosers, AllPresetPicturesAreInTheTheme)
 }
 
 }  // namespace
+
+}  // namespace smallwindows_test

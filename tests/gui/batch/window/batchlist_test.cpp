@@ -23,6 +23,8 @@
 #include "tests/common/gui_test_util.h"
 #include "tests/gui/batch/window/batch_test_util.h"
 
+namespace batchlist_test {
+
 namespace {
 
 using batchtest::ClickRowAction;
@@ -288,3 +290,5 @@ TEST_F(BatchListTest, ScreenshotOfRowsWithPreviews)
 }
 
 }  // namespace
+
+}  // namespace batchlist_test

@@ -29,6 +29,8 @@
 #include "tests/common/series_test_util.h"
 #include "tests/gui/batch/window/batch_test_util.h"
 
+namespace batchrow_test {
+
 namespace {
 
 using batchtest::LoadBatchExposure;
@@ -510,3 +512,5 @@ TEST_F(BatchRowTest, FusionSlotsHoldOnlyPicturesOfActiveExposures)
 }
 
 }  // namespace
+
+}  // namespace batchrow_test

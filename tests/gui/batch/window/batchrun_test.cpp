@@ -36,6 +36,8 @@
 #include "gui/postprocessing/postprocessingdocks.h"
 #include "tests/gui/batch/window/batch_test_util.h"
 
+namespace batchrun_test {
+
 namespace {
 
 using batchtest::WritePhoto;
@@ -598,3 +600,5 @@ TEST_F(BatchRunTest, ResortCopiesIntoTitleFoldersAndKeepsExistingFiles)
 }
 
 }  // namespace
+
+}  // namespace batchrun_test

@@ -31,6 +31,8 @@
 #include "tests/common/gui_test_util.h"
 #include "tests/gui/batch/window/batch_test_util.h"
 
+namespace batchwindow_test {
+
 namespace {
 
 class BatchWindowTest : public batchtest::WindowTest
@@ -365,3 +367,5 @@ TEST_F(BatchWindowTest, ScreenshotWithRows)
 }
 
 }  // namespace
+
+}  // namespace batchwindow_test

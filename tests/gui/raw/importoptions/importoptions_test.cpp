@@ -31,6 +31,8 @@
 #include "tests/common/gui_test_util.h"
 #include "tests/gui/raw/importoptions/import_options_util.h"
 
+namespace importoptions_test {
+
 namespace {
 
 using importtest::CaptureEngineLog;
@@ -635,3 +637,5 @@ TEST_F(Lifecycle, ShowConfirmAndCloseRestoreTheDockAndHandOverTheValues)
 }
 
 }  // namespace
+
+}  // namespace importoptions_test

@@ -16,6 +16,8 @@
 #include "gui/raw/hdrrawdevelopmentwindow.h"
 #include "tests/common/gui_test_util.h"
 
+namespace rawdevelopmentwindow_test {
+
 namespace {
 
 TEST(RawDevelopmentWindow, DefaultsReachTheDocumentModel)
@@ -195,3 +197,5 @@ TEST(RawDevelopmentWindow, AnswersReturnToNeutralWhenTheWindowGoes)
 }
 
 }  // namespace
+
+}  // namespace rawdevelopmentwindow_test

@@ -16,6 +16,8 @@
 #include "tests/common/gui_test_util.h"
 #include "tests/gui/raw/importoptions/import_options_util.h"
 
+namespace rawformat_test {
+
 namespace {
 
 using importtest::ImportOptions;
@@ -113,3 +115,5 @@ TEST_F(CameraList, PageIsWrittenAndOpenedAsAFileUrl)
 }
 
 }  // namespace
+
+}  // namespace rawformat_test

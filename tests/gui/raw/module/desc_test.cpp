@@ -10,6 +10,8 @@
 
 #include "gui/raw/module/rawmoduledesc.h"
 
+namespace desc_test {
+
 namespace {
 
 using R = SRawModuleData;
@@ -178,3 +180,5 @@ TEST_F(RawModuleActivate, LayoutEntriesChangeNoList)
 }
 
 }  // namespace
+
+}  // namespace desc_test

@@ -12,6 +12,8 @@
 #include "tests/common/test_util.h"
 #include "tests/gui/raw/module/raw_ts_util.h"
 
+namespace groupdata_test {
+
 namespace {
 
 // A description in the notation of the module's layout: "line" is a 0 pixel
@@ -184,3 +186,5 @@ TEST(RawModuleGroupLog, DestructionIsLogged)
 }
 
 }  // namespace
+
+}  // namespace groupdata_test

@@ -14,6 +14,8 @@
 #include "tests/gui/raw/module/raw_ts_util.h"
 #include "tests/gui/raw/module/rawtables_fixture.h"
 
+namespace tables_test {
+
 namespace {
 
 using namespace rawtables;
@@ -208,3 +210,5 @@ TEST(RawModuleTables, TextsAreTranslatedInTheirOwnContextOnly)
 }
 
 }  // namespace
+
+}  // namespace tables_test
