@@ -4,6 +4,7 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QPointer>
 #include <deque>
 #include <utility>
@@ -62,6 +63,21 @@ int Answer(SModalRequest& request)
     if (request.m_eKind == SModalRequest::eOPEN_URL) return request.m_bOpened ? 1 : 0;
     return request.m_strResult.isEmpty() ? 0 : 1;
 }
+
+// An open dialog started in a folder that does not exist (the system's movie
+// folder in a fresh home) shows the folder's name as the file name; it starts
+// in the nearest folder that exists instead.
+QString ExistingStart(const QString& strDirectory)
+{
+    if (strDirectory.isEmpty() || QFileInfo::exists(strDirectory)) return strDirectory;
+    QString path = QFileInfo(strDirectory).absoluteFilePath();
+    while (!QFileInfo(path).isDir()) {
+        const QString parent = QFileInfo(path).absolutePath();
+        if (parent == path) return QString();
+        path = parent;
+    }
+    return path;
+}
 }  // namespace
 
 int RunModal(SModalRequest& request)
@@ -82,18 +98,18 @@ int RunModal(SModalRequest& request)
         return request.m_bOpened ? 1 : 0;
     case SModalRequest::eOPEN_FILE_NAME:
         request.m_strResult =
-            QFileDialog::getOpenFileName(request.m_pParent, request.m_strCaption, request.m_strDirectory,
+            QFileDialog::getOpenFileName(request.m_pParent, request.m_strCaption, ExistingStart(request.m_strDirectory),
                                          request.m_strFilter, request.m_pSelectedFilter,
                                          QFileDialog::Options(request.m_iOptions));
         return request.m_strResult.isEmpty() ? 0 : 1;
     case SModalRequest::eEXISTING_DIRECTORY:
         request.m_strResult = QFileDialog::getExistingDirectory(request.m_pParent, request.m_strCaption,
-                                                                request.m_strDirectory,
+                                                                ExistingStart(request.m_strDirectory),
                                                                 QFileDialog::Options(request.m_iOptions));
         return request.m_strResult.isEmpty() ? 0 : 1;
     case SModalRequest::eOPEN_FILE_NAMES:
         request.m_Results =
-            QFileDialog::getOpenFileNames(request.m_pParent, request.m_strCaption, request.m_strDirectory,
+            QFileDialog::getOpenFileNames(request.m_pParent, request.m_strCaption, ExistingStart(request.m_strDirectory),
                                           request.m_strFilter, request.m_pSelectedFilter,
                                           QFileDialog::Options(request.m_iOptions));
         return request.m_Results.isEmpty() ? 0 : 1;

@@ -4,14 +4,21 @@
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTextBrowser>
+#include <functional>
 #include <iostream>
 #include <sstream>
+#include <vector>
 
 #include "engine/dispatch/mp_startup.h"
 #include "gui/foundation/basedialogs.h"
@@ -414,6 +421,44 @@ TEST_F(Dialogs, DockWidthAndActiveState)
     testutil::SaveScreen(&main, "dock");
     dock.SetActive(false);
     EXPECT_EQ(dock.windowTitle(), "Presets");
+}
+
+TEST_F(Dialogs, OpenDialogsStartInTheNearestFolderThatExists)
+{
+    // The real file dialogs: the answer mode is off for this test, a timer
+    // reads the dialog that opens and closes it.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString missing = dir.path() + "/Videos/Clips";
+    const QString expected = QFileInfo(dir.path()).canonicalFilePath();
+    const std::vector<std::pair<const char*, std::function<void()>>> cases = {
+        {"open file", [&] { GUI::GetOpenFileName(nullptr, "Video laden", missing, "Alle Dateien (*.*)", nullptr, 0); }},
+        {"open files", [&] { GUI::GetOpenFileNames(nullptr, "Bilder laden", missing, "Alle Dateien (*.*)", nullptr, 0); }},
+        {"folder", [&] { GUI::GetExistingDirectory(nullptr, "Ordner", missing, 0); }},
+    };
+    GUI::SetModalAnswerMode({});
+    for (const auto& [name, open] : cases) {
+        bool bSeen = false;
+        QString seenFolder, seenName = "unread";
+        QTimer poll;
+        poll.setInterval(10);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* pDialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!pDialog || !pDialog->isVisible()) return;
+            bSeen = true;
+            seenFolder = QFileInfo(pDialog->directory().absolutePath()).canonicalFilePath();
+            if (auto* pEdit = pDialog->findChild<QLineEdit*>("fileNameEdit")) seenName = pEdit->text();
+            poll.stop();
+            pDialog->reject();
+        });
+        poll.start();
+        open();
+        poll.stop();
+        EXPECT_TRUE(bSeen) << name;
+        EXPECT_EQ(seenFolder.toStdString(), expected.toStdString()) << name;
+        EXPECT_EQ(seenName.toStdString(), "") << name;
+    }
+    testutil::ModalAnswerEnvironment().SetUp();
 }
 
 TEST_F(Dialogs, UnansweredRequestFailsWithoutBlocking)
