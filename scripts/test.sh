@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, runs every test; then builds the test
-# programs of the engine, foundation, document, hostile-input core and main
-# road once more under AddressSanitizer + UndefinedBehaviorSanitizer and runs
+# programs of the engine, foundation, image I/O, workflow, document,
+# hostile-input core and main road once more under AddressSanitizer + UndefinedBehaviorSanitizer and runs
 # them there (skip with BRIVEX_SKIP_SANITIZE=1).
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -25,5 +25,5 @@ if [ "${BRIVEX_SKIP_SANITIZE:-0}" != "1" ]; then
   export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:intercept_tls_get_addr=0"
   export LSAN_OPTIONS="suppressions=$ROOT/tests/lsan.supp:print_suppressions=0"
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-  (cd "$ROOT/build-asan" && ctest --output-on-failure -j "$JOBS" -L "engine|foundation|document|road" --timeout 1800)
+  (cd "$ROOT/build-asan" && ctest --output-on-failure -j "$JOBS" -L "engine|foundation|imageio|workflow|document|road" --timeout 1800)
 fi
