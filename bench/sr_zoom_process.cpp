@@ -32,6 +32,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/bench_photo.h"
 #include "engine/dispatch/mp_startup.h"
 #include "engine/imaging/mp_freeimage.h"
 #include "engine/imaging/mp_imagefile.h"
@@ -45,7 +46,7 @@ extern char** environ;
 
 namespace {
 
-constexpr const char* kPhoto = "/usr/share/backgrounds/mate/nature/Wood.jpg";
+using bench::kPhoto;
 constexpr int32_t BigW = 4000, BigH = 3000;
 
 double msSince(std::chrono::steady_clock::time_point t0)
@@ -114,18 +115,7 @@ long long fileSize(const std::string& path)
     return stat(path.c_str(), &st) == 0 ? static_cast<long long>(st.st_size) : -1;
 }
 
-srtools::Picture bigPicture()
-{
-    srtools::Picture out;
-    if (FIBITMAP* bmp = FreeImage_Load(FIF_JPEG, kPhoto, 0)) {
-        const int32_t w = int32_t(FreeImage_GetWidth(bmp)), h = int32_t(FreeImage_GetHeight(bmp));
-        srtools::Picture src(size_t(w) * size_t(h) * 3);
-        if (MP_MT_ConvertFIBitmap8ToRGB48(w, h, bmp, int32_t(FreeImage_GetPitch(bmp)), src.data()) == MP_SUCCESS)
-            out = srtools::ResizeBicubic(src, w, h, BigW, BigH);
-        FreeImage_Unload(bmp);
-    }
-    return out;
-}
+srtools::Picture bigPicture() { return bench::PhotoRGB48(BigW, BigH); }
 
 // The writer before: a per-pixel copy into a FreeImage bitmap, then
 // FreeImage's LZW TIFF on one thread.

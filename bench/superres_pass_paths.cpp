@@ -15,6 +15,7 @@
 #include <map>
 #include <vector>
 
+#include "bench/bench_photo.h"
 #include "bench/bench_util.h"
 #include "engine/dispatch/mp_startup.h"
 #include "engine/imaging/mp_freeimage.h"
@@ -31,22 +32,13 @@
 
 namespace {
 
-constexpr const char* kPhoto = "/usr/share/backgrounds/mate/nature/Wood.jpg";
 constexpr int32_t W = 2000, H = 1500;
 
 const srtools::Picture& photo()
 {
     static const srtools::Picture p = [] {
-        srtools::Picture out;
         FreeImage_Initialise(FALSE);
-        if (FIBITMAP* bmp = FreeImage_Load(FIF_JPEG, kPhoto, 0)) {
-            const int32_t w = int32_t(FreeImage_GetWidth(bmp)), h = int32_t(FreeImage_GetHeight(bmp));
-            srtools::Picture src(size_t(w) * size_t(h) * 3);
-            if (MP_MT_ConvertFIBitmap8ToRGB48(w, h, bmp, int32_t(FreeImage_GetPitch(bmp)), src.data()) == MP_SUCCESS)
-                out = srtools::ResizeBicubic(src, w, h, W, H);
-            FreeImage_Unload(bmp);
-        }
-        return out;
+        return bench::PhotoRGB48(W, H);
     }();
     return p;
 }

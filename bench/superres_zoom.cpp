@@ -24,6 +24,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/bench_photo.h"
 #include "engine/imaging/mp_freeimage.h"
 #include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
@@ -136,22 +137,15 @@ BENCHMARK(BM_Zoom)
 
 // ---- 12 MP ----------------------------------------------------------------
 
-constexpr const char* kPhoto = "/usr/share/backgrounds/mate/nature/Wood.jpg";
+using bench::kPhoto;
 constexpr int32_t BigW = 4000, BigH = 3000;
 
 // The photo as RGB48 at 4000 x 3000; empty when it cannot be read.
 const srtools::Picture& bigPicture()
 {
     static const srtools::Picture p = [] {
-        srtools::Picture out;
         FreeImage_Initialise(FALSE);
-        if (FIBITMAP* bmp = FreeImage_Load(FIF_JPEG, kPhoto, 0)) {
-            const int32_t w = int32_t(FreeImage_GetWidth(bmp)), h = int32_t(FreeImage_GetHeight(bmp));
-            srtools::Picture src(size_t(w) * size_t(h) * 3);
-            if (MP_MT_ConvertFIBitmap8ToRGB48(w, h, bmp, int32_t(FreeImage_GetPitch(bmp)), src.data()) == MP_SUCCESS)
-                out = srtools::ResizeBicubic(src, w, h, BigW, BigH);
-            FreeImage_Unload(bmp);
-        }
+        srtools::Picture out = bench::PhotoRGB48(BigW, BigH);
         FreeImage_DeInitialise();
         return out;
     }();
