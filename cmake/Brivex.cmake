@@ -7,7 +7,10 @@ if(BRIVEX_WERROR)
 endif()
 
 if(BRIVEX_SANITIZE)
-  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  # -O1 whatever the build type: at -O0 the engine's kernels run several times
+  # slower under the sanitizers, and -O1 is where they still report every
+  # access with a usable stack.
+  add_compile_options(-O1 -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
 endif()
 if(BRIVEX_FUZZ)
@@ -16,14 +19,9 @@ endif()
 
 # Two-core budget (DEVELOPERS.md): the Qt and GoogleTest headers are parsed
 # once per kind of target, and test programs compile in chunks of several
-# files. The sanitizer tree keeps its own plain build.
-if(BRIVEX_SANITIZE)
-  set(_brivex_fast_build OFF)
-else()
-  set(_brivex_fast_build ON)
-endif()
-option(BRIVEX_PCH "Precompile the Qt and GoogleTest headers of the Qt libraries and test programs" ${_brivex_fast_build})
-option(BRIVEX_UNITY_TESTS "Compile each test program in unity chunks" ${_brivex_fast_build})
+# files.
+option(BRIVEX_PCH "Precompile the Qt and GoogleTest headers of the Qt libraries and test programs" ON)
+option(BRIVEX_UNITY_TESTS "Compile each test program in unity chunks" ON)
 set(BRIVEX_UNITY_BATCH 8 CACHE STRING "Test files per unity chunk")
 set(BRIVEX_PCH_QTCORE <QtCore/QString> <QtCore/QStringList> <QtCore/QObject> <QtCore/QFile>
     <QtCore/QFileInfo> <QtCore/QDir> <QtCore/QSettings> <QtCore/QTimer> <QtCore/QCoreApplication>

@@ -16,7 +16,7 @@ BRIVEX_FUZZ=1 "$ROOT/scripts/install-deps.sh"
 
 cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_BUILD_TYPE=None -DCMAKE_CXX_FLAGS="-O1 -gline-tables-only" -DBRIVEX_FUZZ=ON -DBRIVEX_SANITIZE=ON -DBRIVEX_ENGINE_ONLY=ON \
-  -DBRIVEX_WITH_DOCUMENT=ON -DBRIVEX_BUILD_TESTS=OFF -DBRIVEX_BUILD_BENCH=OFF >/dev/null
+  -DBRIVEX_WITH_DOCUMENT=ON -DBRIVEX_BUILD_TESTS=OFF -DBRIVEX_BUILD_BENCH=OFF -DBRIVEX_PCH=OFF >/dev/null
 
 # harness -> corpus folder of its reader
 declare -A READER=([fuzz_image]=image [fuzz_preset]=preset [fuzz_project]=project [fuzz_mapfile]=mapfile
