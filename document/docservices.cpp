@@ -1,6 +1,8 @@
 #include "document/docservices.h"
 
+#include <QCoreApplication>
 #include <QMutex>
+#include <QThread>
 
 #include <atomic>
 
@@ -107,6 +109,12 @@ void SetCameraPreviewLuminance(bool bOn) { g_cameraPreviewLum = bOn; }
 bool CameraPreviewLuminance() { return g_cameraPreviewLum.load(); }
 
 QPixmap MakePixmap(const QImage& image) { return CThreadSafePixmap(&image).m_Pixmap; }
+QPixmap MakePixmap(QImage&& image)
+{
+    const QCoreApplication* pApp = QCoreApplication::instance();
+    if (pApp && QThread::currentThread() == pApp->thread()) return QPixmap::fromImage(std::move(image));
+    return CThreadSafePixmap(&image).m_Pixmap;
+}
 
 void SetKernelExecutor(DocKernelExecutor executor) { g_executor = executor ? executor : defaultExecutor; }
 

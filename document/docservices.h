@@ -116,6 +116,9 @@ bool LoadBitmap(const QString& strPath, FIBITMAP** ppBitmap, float* pPreviewLumi
 // ---- pixmaps ------------------------------------------------------------------
 // Builds the pixmap in the GUI thread; a caller on another thread waits.
 QPixmap MakePixmap(const QImage& image);
+// The same for an image the caller gives up: in the GUI thread its pixels
+// become the pixmap's without another copy.
+QPixmap MakePixmap(QImage&& image);
 
 // ---- kernels -------------------------------------------------------------------
 using DocKernelExecutor = int32_t (*)(const char* name, uint32_t width, uint32_t height, uint16_t* source,

@@ -2,6 +2,8 @@
 // rendered through the shared display buffer.
 #include <QImage>
 
+#include <utility>
+
 #include "document/docservices.h"
 #include "document/exposure.h"
 #include "engine/imaging/mp_histogram.h"
@@ -35,7 +37,7 @@ QPixmap RenderLocked(int w, int h, EBorder border, int borderW, int borderH, Ren
         if (w > 0 && h > 0)
             copy = QImage(IExposure::s_pDisplayBuffer, w, h, w * 4, QImage::Format_ARGB32).copy();
     }
-    return copy.isNull() ? QPixmap() : Doc::MakePixmap(copy);
+    return copy.isNull() ? QPixmap() : Doc::MakePixmap(std::move(copy));
 }
 
 QPixmap RenderBuffer(const uint16_t* buffer, int bw, int bh, int w, int h, EBorder border, int borderW,

@@ -1,5 +1,6 @@
 #include "platform/pl_desktopclasses.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -11,6 +12,7 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include <algorithm>
 #include <iostream>
 
 namespace platform {
@@ -48,6 +50,11 @@ QString StoreKey(const QString& key, const QString& valueName)
 
 bool WriteFile(const QString& path, const QByteArray& bytes, QString* error)
 {
+    // Every start registers again: a file that already holds these bytes is
+    // left alone, which keeps it older than the caches built from it.
+    QFile current(path);
+    if (current.size() == bytes.size() && current.open(QIODevice::ReadOnly) && current.readAll() == bytes) return true;
+    current.close();
     if (!QDir().mkpath(QFileInfo(path).path())) {
         *error = QStringLiteral("cannot create folder ") + QFileInfo(path).path();
         return false;
@@ -206,8 +213,11 @@ bool SetClassValue(const std::string& key, const std::string& data, const std::s
         return false;
     }
     QSettings store(StorePath(), QSettings::IniFormat);
-    store.setValue(StoreKey(k, name), v);
-    store.sync();
+    const QVariant stored = store.value(StoreKey(k, name));
+    if (!stored.isValid() || stored.toString() != v) {
+        store.setValue(StoreKey(k, name), v);
+        store.sync();
+    }
     if (store.status() != QSettings::NoError) {
         if (error) *error = "cannot write " + StorePath().toStdString();
         return false;
@@ -263,9 +273,28 @@ void RefreshDesktopDatabases()
     {
         const char* tool;
         QString folder;
-    } runs[] = {{"update-mime-database", DataHome() + QStringLiteral("/mime")},
-                {"update-desktop-database", DataHome() + QStringLiteral("/applications")}};
+        QString sources;  // what the tool reads
+        QString cache;    // what it writes last
+    } runs[] = {{"update-mime-database", DataHome() + QStringLiteral("/mime"),
+                 DataHome() + QStringLiteral("/mime/packages"), DataHome() + QStringLiteral("/mime/mime.cache")},
+                {"update-desktop-database", DataHome() + QStringLiteral("/applications"),
+                 DataHome() + QStringLiteral("/applications"),
+                 DataHome() + QStringLiteral("/applications/mimeinfo.cache")}};
     for (const auto& r : runs) {
+        // A cache newer than everything it is built from is current already.
+        const QFileInfo cache(r.cache);
+        if (cache.isFile() && QFileInfo(r.sources).isDir()) {
+            const QDateTime built = cache.lastModified();
+            QDateTime newest = QFileInfo(r.sources).lastModified();
+            QDirIterator it(r.sources, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                            QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                it.next();
+                if (it.filePath() == r.cache) continue;
+                newest = std::max(newest, it.fileInfo().lastModified());
+            }
+            if (newest <= built) continue;
+        }
         const QString exe = QStandardPaths::findExecutable(QLatin1String(r.tool));
         if (exe.isEmpty()) {
             std::cout << r.tool << " not found, skipped" << std::endl;

@@ -1,10 +1,14 @@
 // File-type registration written as the desktop's own files, in temporary
 // XDG folders.
 #include <gtest/gtest.h>
+#include <sys/time.h>
 
 #include <QByteArray>
 #include <QDir>
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include "platform/pl_desktopclasses.h"
@@ -143,6 +147,50 @@ TEST_F(DesktopClassesTest, WritesThatFailOrHaveNoCounterpartAreRefused)
     EXPECT_FALSE(Set("Kavo.Project\\shell\\Open\\command", "\"/k\" \"%1\"", &error));
     EXPECT_NE(error.find("applications"), std::string::npos) << error;
     EXPECT_TRUE(Set("Kavo.Project", "Projekt")) << "the MIME type alone still writes";
+}
+
+TEST_F(DesktopClassesTest, RegisteringAgainRewritesNothingAndRefreshesOnlyStaleCaches)
+{
+    if (QStandardPaths::findExecutable("update-mime-database").isEmpty() ||
+        QStandardPaths::findExecutable("update-desktop-database").isEmpty())
+        GTEST_SKIP() << "desktop database tools not installed";
+    auto registerAll = [this](const char* description) {
+        ASSERT_TRUE(Set("Kavo Test.Project", description));
+        ASSERT_TRUE(Set("Kavo Test.Project\\DefaultIcon", "\"/opt/kavo\",1"));
+        ASSERT_TRUE(Set("Kavo Test.Project\\shell\\Open\\command", "\"/opt/kavo\" \"%1\""));
+        ASSERT_TRUE(Set(".kavoProject", "Kavo Test.Project"));
+        platform::RefreshDesktopDatabases();
+    };
+    const QString files[] = {Data("mime/packages/kavo-test-project.xml"), Data("mime/packages/.brivex-classes.ini"),
+                             Data("applications/kavo-test-project.desktop"), MimeApps()};
+    const QString caches[] = {Data("mime/mime.cache"), Data("applications/mimeinfo.cache")};
+    registerAll("Projekt");
+    for (const QString& c : caches) ASSERT_TRUE(QFileInfo(c).isFile()) << c.toStdString();
+
+    // Marked old, so that any write or refresh below shows as a new time.
+    const QDateTime old = QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch() - 2 * 86400);
+    const QDateTime older = old.addDays(-1);
+    auto stamp = [](const QString& path, const QDateTime& t) {
+        const timeval times[2] = {{time_t(t.toSecsSinceEpoch()), 0}, {time_t(t.toSecsSinceEpoch()), 0}};
+        ASSERT_EQ(utimes(QFile::encodeName(path).constData(), times), 0) << path.toStdString();
+    };
+    for (const QString& f : files) stamp(f, older);
+    for (const QString& c : caches) stamp(c, old);
+    for (const QString& d : {Data("mime/packages"), Data("applications")}) stamp(d, older);
+
+    registerAll("Projekt");
+    for (const QString& f : files) EXPECT_EQ(QFileInfo(f).lastModified(), older) << f.toStdString();
+    for (const QString& c : caches) EXPECT_EQ(QFileInfo(c).lastModified(), old) << c.toStdString();
+
+    // A new description changes the package and the entry: both caches are built again.
+    registerAll("Projektdatei");
+    EXPECT_TRUE(Read(files[0]).contains("<comment>Projektdatei</comment>"));
+    for (const QString& c : caches) EXPECT_GT(QFileInfo(c).lastModified(), old) << c.toStdString();
+
+    // A cache that is missing is built whatever the times say.
+    ASSERT_TRUE(QFile::remove(caches[1]));
+    platform::RefreshDesktopDatabases();
+    EXPECT_TRUE(QFileInfo(caches[1]).isFile());
 }
 
 }  // namespace
