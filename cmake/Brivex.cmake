@@ -9,8 +9,11 @@ endif()
 if(BRIVEX_SANITIZE)
   # -O1 whatever the build type: at -O0 the engine's kernels run several times
   # slower under the sanitizers, and -O1 is where they still report every
-  # access with a usable stack.
-  add_compile_options(-O1 -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  # access with a usable stack. The sanitizers' checks make g++ 12 report
+  # uninitialised uses that cannot happen (in <regex>, for one); the main
+  # tree keeps that warning.
+  add_compile_options(-O1 -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined
+                      -Wno-maybe-uninitialized)
   add_link_options(-fsanitize=address,undefined)
 endif()
 if(BRIVEX_FUZZ)
