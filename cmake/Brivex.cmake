@@ -7,8 +7,8 @@ if(BRIVEX_WERROR)
 endif()
 
 if(BRIVEX_SANITIZE)
-  # -O1 whatever the build type: at -O0 the engine's kernels run several times
-  # slower under the sanitizers, and -O1 is where they still report every
+  # -O1 whatever the build type: at -O0 the engine's kernels run two to three
+  # times slower under the sanitizers, and -O1 is where they still report every
   # access with a usable stack. The sanitizers' checks make g++ 12 report
   # uninitialised uses that cannot happen (in <regex>, for one); the main
   # tree keeps that warning.
