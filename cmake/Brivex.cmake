@@ -13,7 +13,7 @@ if(BRIVEX_SANITIZE)
   # uninitialised uses that cannot happen (in <regex>, for one); the main
   # tree keeps that warning.
   add_compile_options(-O1 -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined
-                      -Wno-maybe-uninitialized)
+                      $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
   add_link_options(-fsanitize=address,undefined)
 endif()
 if(BRIVEX_FUZZ)
