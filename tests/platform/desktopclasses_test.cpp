@@ -151,9 +151,9 @@ TEST_F(DesktopClassesTest, WritesThatFailOrHaveNoCounterpartAreRefused)
 
 TEST_F(DesktopClassesTest, RegisteringAgainRewritesNothingAndRefreshesOnlyStaleCaches)
 {
-    if (QStandardPaths::findExecutable("update-mime-database").isEmpty() ||
-        QStandardPaths::findExecutable("update-desktop-database").isEmpty())
-        GTEST_SKIP() << "desktop database tools not installed";
+    // scripts/install-deps.sh installs both tools.
+    for (const char* tool : {"update-mime-database", "update-desktop-database"})
+        ASSERT_FALSE(QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty()) << tool << " is not installed";
     auto registerAll = [this](const char* description) {
         ASSERT_TRUE(Set("Kavo Test.Project", description));
         ASSERT_TRUE(Set("Kavo Test.Project\\DefaultIcon", "\"/opt/kavo\",1"));
