@@ -11,8 +11,10 @@ if(BRIVEX_SANITIZE)
   # times slower under the sanitizers, and -O1 is where they still report every
   # access with a usable stack. The sanitizers' checks make g++ 12 report
   # uninitialised uses that cannot happen (in <regex>, for one); the main
-  # tree keeps that warning.
-  add_compile_options(-O1 -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined
+  # tree keeps that warning. -g1 keeps the file and line of every frame of a
+  # report and drops the type and variable records, a large part of the
+  # compile time of a file that includes Qt Widgets.
+  add_compile_options(-O1 -g1 -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined
                       $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
   add_link_options(-fsanitize=address,undefined)
 endif()
@@ -25,6 +27,7 @@ endif()
 # files.
 option(BRIVEX_PCH "Precompile the Qt and GoogleTest headers of the Qt libraries and test programs" ON)
 option(BRIVEX_UNITY_TESTS "Compile each test program in unity chunks" ON)
+option(BRIVEX_TEST_SHARDS "Run each test program as a few ctest entries instead of one per test" ON)
 set(BRIVEX_UNITY_BATCH 8 CACHE STRING "Test files per unity chunk")
 set(BRIVEX_PCH_QTCORE <QtCore/QString> <QtCore/QStringList> <QtCore/QObject> <QtCore/QFile>
     <QtCore/QFileInfo> <QtCore/QDir> <QtCore/QSettings> <QtCore/QTimer> <QtCore/QCoreApplication>
@@ -90,6 +93,7 @@ function(brivex_library target)
     set(_src ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
   endif()
   add_library(${target} STATIC ${_src})
+  set_property(GLOBAL APPEND PROPERTY BRIVEX_LIBRARIES ${target})
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
   target_compile_options(${target} PRIVATE ${BRIVEX_WARNINGS})
   target_link_libraries(${target} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
@@ -99,20 +103,63 @@ function(brivex_library target)
   endif()
 endfunction()
 
-# brivex_test(<target> [LABELS <labels...>] [DEPS <libs...>] [MAIN <lib>] [RESOURCE_LOCK <name>])
+# brivex_add_gtests(<target> [LABELS <labels...>] [RESOURCE_LOCK <name>] [SHARDS <n>])
+# Registers the tests of a GoogleTest program with ctest. With
+# BRIVEX_TEST_SHARDS on, the program runs as <n> ctest entries
+# "<target>.<i>of<n>", each a process running every n-th test (GoogleTest's
+# own sharding); <n> defaults to a quarter of the program's files, 1 to 8.
+# A process per test cost more than most tests themselves: a second of
+# start-up and leak scan each under the sanitizers. Off, every test is its
+# own ctest entry and process.
+function(brivex_add_gtests target)
+  cmake_parse_arguments(ARG "" "RESOURCE_LOCK;SHARDS" "LABELS" ${ARGN})
+  set(_props "")
+  if(ARG_LABELS)
+    string(REPLACE ";" "\\;" _labels "${ARG_LABELS}")
+    list(APPEND _props LABELS "${_labels}")
+  endif()
+  if(ARG_RESOURCE_LOCK)
+    list(APPEND _props RESOURCE_LOCK ${ARG_RESOURCE_LOCK})
+  endif()
+  if(NOT BRIVEX_TEST_SHARDS)
+    gtest_discover_tests(${target}
+      DISCOVERY_MODE PRE_TEST
+      DISCOVERY_TIMEOUT 60
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 600 ${_props})
+    return()
+  endif()
+  set(_n ${ARG_SHARDS})
+  if(NOT _n)
+    get_target_property(_src ${target} SOURCES)
+    list(FILTER _src INCLUDE REGEX "\\.cpp$")
+    list(LENGTH _src _files)
+    math(EXPR _n "(${_files} + 3) / 4")
+    if(_n GREATER 8)
+      set(_n 8)
+    endif()
+  endif()
+  math(EXPR _last "${_n} - 1")
+  foreach(_i RANGE ${_last})
+    math(EXPR _k "${_i} + 1")
+    set(_name ${target}.${_k}of${_n})
+    # No skip pattern: a skipped test must not hide a failure beside it.
+    add_test(NAME ${_name} COMMAND ${target})
+    set_tests_properties(${_name} PROPERTIES
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=${_n};GTEST_SHARD_INDEX=${_i}"
+      TIMEOUT 1200 ${_props})
+  endforeach()
+endfunction()
+
+# brivex_test(<target> [LABELS <labels...>] [DEPS <libs...>] [MAIN <lib>] [RESOURCE_LOCK <name>] [SHARDS <n>])
 # One GoogleTest program per test folder; every .cpp in the folder is part
 # of it. Tests run with HOME in a fresh temporary folder and Qt offscreen.
 # Tests that share a RESOURCE_LOCK never run at the same time under ctest -j.
 # A folder whose files cannot be joined into unity chunks sets
 # BRIVEX_TEST_NO_UNITY before calling brivex_test().
 function(brivex_test target)
-  cmake_parse_arguments(ARG "" "MAIN;RESOURCE_LOCK" "LABELS;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "MAIN;RESOURCE_LOCK;SHARDS" "LABELS;DEPS" ${ARGN})
   if(NOT ARG_MAIN)
     set(ARG_MAIN brivex_testmain)
-  endif()
-  set(_lock "")
-  if(ARG_RESOURCE_LOCK)
-    set(_lock RESOURCE_LOCK ${ARG_RESOURCE_LOCK})
   endif()
   file(GLOB _src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT _src)
@@ -137,11 +184,5 @@ function(brivex_test target)
       target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
     endif()
   endif()
-  gtest_discover_tests(${target}
-    DISCOVERY_MODE PRE_TEST
-    DISCOVERY_TIMEOUT 60
-    PROPERTIES LABELS "${ARG_LABELS}"
-               ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
-               TIMEOUT 600
-               ${_lock})
+  brivex_add_gtests(${target} LABELS ${ARG_LABELS} RESOURCE_LOCK ${ARG_RESOURCE_LOCK} SHARDS ${ARG_SHARDS})
 endfunction()

@@ -1,15 +1,22 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, runs every test; then builds the test
-# programs of the engine, foundation, image I/O, workflow, document,
-# hostile-input core and main road once more under AddressSanitizer + UndefinedBehaviorSanitizer and runs
-# them there (skip with BRIVEX_SKIP_SANITIZE=1).
+# Installs what is missing, builds the program and runs the tests of the
+# windows, video, tools and main road; then builds the test programs of the
+# engine, foundation, image I/O, workflow, document, hostile-input core and
+# main road under AddressSanitizer + UndefinedBehaviorSanitizer and runs them
+# there. With BRIVEX_SKIP_SANITIZE=1 every test runs in the first tree instead.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 JOBS="${BRIVEX_JOBS:-$(nproc)}"
 
 "$ROOT/scripts/install-deps.sh"
 
-BRIVEX_BUILD_DIR="$ROOT/build" "$ROOT/scripts/build.sh"
+# Each test program is built and run in one tree only.
+if [ "${BRIVEX_SKIP_SANITIZE:-0}" != "1" ]; then
+  SKIP_STAGE_TESTS=ON
+else
+  SKIP_STAGE_TESTS=OFF
+fi
+BRIVEX_BUILD_DIR="$ROOT/build" "$ROOT/scripts/build.sh" -DBRIVEX_SKIP_SANITIZER_STAGE_TESTS=$SKIP_STAGE_TESTS
 "$ROOT/scripts/check-layers.sh" "$ROOT/build"
 (cd "$ROOT/build" && ctest --output-on-failure -j "$JOBS" --timeout 900)
 

@@ -134,6 +134,8 @@ void fill(Params& p, const MaskedKernel& k)
 class GeometryFailure : public ::testing::TestWithParam<MaskedKernel> {
 protected:
     static void SetUpTestSuite() { MP_UI_Init("", 4, 1920, 1080); }
+    // The next suite's start-up clears the slots without freeing them.
+    static void TearDownTestSuite() { MP_FreeAllTextureSlots(); }
     void SetUp() override { MP_InitValues(4); }
     void TearDown() override { MP_SetGeometryAllocFailure(false); }
 };
@@ -654,6 +656,7 @@ INSTANTIATE_TEST_SUITE_P(
 class KernelRowTables : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { MP_UI_Init("", 4, 1920, 1080); }
+    static void TearDownTestSuite() { MP_FreeAllTextureSlots(); }
     void SetUp() override { MP_InitValues(4); }
 };
 

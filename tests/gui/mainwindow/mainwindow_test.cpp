@@ -19,6 +19,8 @@
 #include <QTranslator>
 #include <QWheelEvent>
 
+#include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <sstream>
@@ -57,8 +59,22 @@ private:
 
 TEST(CustomCursors, ArrowUntilLoadedThenTheirOwnPictures)
 {
-    // Defined first: no window has loaded the cursors yet.
-    for (int i = 0; i < eCURSOR_COUNT; ++i) EXPECT_EQ(CustomCursor(ECustomCursor(i)).shape(), Qt::ArrowCursor);
+    // Tests before this one in the process may have opened a window, which
+    // loads the cursors: the arrows are checked in a fresh process of this
+    // program, which runs only this test.
+    const std::string style = GTEST_FLAG_GET(death_test_style);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            for (int i = 0; i < eCURSOR_COUNT; ++i)
+                if (CustomCursor(ECustomCursor(i)).shape() != Qt::ArrowCursor) {
+                    std::fprintf(stderr, "cursor %d is no arrow\n", i);
+                    std::_Exit(1);
+                }
+            std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+    GTEST_FLAG_SET(death_test_style, style);
     LoadCustomCursors();
     for (int i = 0; i < eCURSOR_COUNT; ++i) {
         const auto e = ECustomCursor(i);
