@@ -23,9 +23,11 @@ BRIVEX_BUILD_DIR="$ROOT/build" "$ROOT/scripts/build.sh" -DBRIVEX_SKIP_SANITIZER_
 if [ "${BRIVEX_SKIP_SANITIZE:-0}" != "1" ]; then
   echo "== engine, document and main-road tests under AddressSanitizer + UndefinedBehaviorSanitizer =="
   # The whole tree is configured (the road test needs the program), but only
-  # the programs of the labels below and what they need are built.
+  # the programs of the labels below and what they need are built; the
+  # libraries only the road links come unchecked from the first tree.
   cmake -S "$ROOT" -B "$ROOT/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBRIVEX_WERROR=ON \
-    -DBRIVEX_SANITIZE=ON -DBRIVEX_ENGINE_ONLY=OFF -DBRIVEX_WITH_DOCUMENT=OFF -DBRIVEX_BUILD_BENCH=OFF >/dev/null
+    -DBRIVEX_SANITIZE=ON -DBRIVEX_ENGINE_ONLY=OFF -DBRIVEX_WITH_DOCUMENT=OFF -DBRIVEX_BUILD_BENCH=OFF \
+    -DBRIVEX_ROAD_LIBRARIES_FROM="$ROOT/build" >/dev/null
   cmake --build "$ROOT/build-asan" -j "$JOBS" --target brivex_sanitizer_tests
   # Leaks are errors; tests/lsan.supp names only third-party libraries. The
   # test mains also set intercept_tls_get_addr=0 (see tests/common/test_main.cpp).
