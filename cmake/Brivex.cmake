@@ -29,6 +29,11 @@ option(BRIVEX_PCH "Precompile the Qt and GoogleTest headers of the Qt libraries 
 option(BRIVEX_UNITY_TESTS "Compile each test program in unity chunks" ON)
 option(BRIVEX_TEST_SHARDS "Run each test program as a few ctest entries instead of one per test" ON)
 set(BRIVEX_UNITY_BATCH 8 CACHE STRING "Test files per unity chunk")
+# Test programs compile at -O1 in optimised builds: the code under test is in
+# the libraries, and a test chunk compiles a quarter faster than at -O2.
+if(NOT BRIVEX_SANITIZE)
+  set(BRIVEX_TEST_OPTIMIZE $<$<CONFIG:Release,RelWithDebInfo>:-O1>)
+endif()
 set(BRIVEX_PCH_QTCORE <QtCore/QString> <QtCore/QStringList> <QtCore/QObject> <QtCore/QFile>
     <QtCore/QFileInfo> <QtCore/QDir> <QtCore/QSettings> <QtCore/QTimer> <QtCore/QCoreApplication>
     <QtCore/QVector>)
@@ -66,6 +71,7 @@ function(_brivex_pch_host host type deps)
   endif()
   if(type STREQUAL "EXECUTABLE")
     add_executable(${host} ${_src})
+    target_compile_options(${host} PRIVATE ${BRIVEX_TEST_OPTIMIZE})
   else()
     add_library(${host} STATIC ${_src})
   endif()
@@ -166,7 +172,7 @@ function(brivex_test target)
     return()
   endif()
   add_executable(${target} ${_src})
-  target_compile_options(${target} PRIVATE ${BRIVEX_WARNINGS})
+  target_compile_options(${target} PRIVATE ${BRIVEX_WARNINGS} ${BRIVEX_TEST_OPTIMIZE})
   target_link_libraries(${target} PRIVATE ${ARG_MAIN} ${ARG_DEPS} GTest::gtest)
   if(ARG_MAIN STREQUAL "brivex_testmain")
     # No Qt here: engine tests may name things "slots" or "signals", which

@@ -16,7 +16,9 @@ if [ "${BRIVEX_SKIP_SANITIZE:-0}" != "1" ]; then
 else
   SKIP_STAGE_TESTS=OFF
 fi
-BRIVEX_BUILD_DIR="$ROOT/build" "$ROOT/scripts/build.sh" -DBRIVEX_SKIP_SANITIZER_STAGE_TESTS=$SKIP_STAGE_TESTS
+# Benchmarks are not tests: they are left out here (DEVELOPERS.md, two-core budget).
+BRIVEX_BUILD_DIR="$ROOT/build" "$ROOT/scripts/build.sh" -DBRIVEX_SKIP_SANITIZER_STAGE_TESTS=$SKIP_STAGE_TESTS \
+  -DBRIVEX_BUILD_BENCH=OFF
 "$ROOT/scripts/check-layers.sh" "$ROOT/build"
 (cd "$ROOT/build" && ctest --output-on-failure -j "$JOBS" --timeout 900)
 
