@@ -114,9 +114,9 @@ endfunction()
 # BRIVEX_TEST_SHARDS on, the program runs as <n> ctest entries
 # "<target>.<i>of<n>", each a process running every n-th test (GoogleTest's
 # own sharding); <n> defaults to a quarter of the program's files, 1 to 8.
-# A process per test cost more than most tests themselves: a second of
-# start-up and leak scan each under the sanitizers. Off, every test is its
-# own ctest entry and process.
+# A process per test cost more than most tests themselves: under the
+# sanitizers about half a second of start-up and leak scan each. Off, every
+# test is its own ctest entry and process.
 function(brivex_add_gtests target)
   cmake_parse_arguments(ARG "" "RESOURCE_LOCK;SHARDS" "LABELS" ${ARGN})
   set(_props "")
