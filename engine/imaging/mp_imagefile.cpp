@@ -633,6 +633,15 @@ FIBITMAP* MP_FI_Load(FREE_IMAGE_FORMAT fif, const char* path, int flags, MP_Load
             // The header alone first: FreeImage allocates and clears the size a
             // header claims before it reads a pixel.
             if (MP_FI_CheckSize(fif, path, &r) != MP_LOAD_OK) return nullptr;
+            uint64_t need = 0, have = 0;
+            if (MP_ImageDeclaredBytes(fif, path, &need, &have) && need > have) {
+                const char* format = FreeImage_GetFormatFromFIF(fif);
+                r.status = MP_LOAD_DAMAGED;
+                r.message = std::string(format ? format : "image") + ": the picture needs " + std::to_string(need) +
+                            " bytes, the file ends after " + std::to_string(have);
+                r.messageCount = 1;
+                return nullptr;
+            }
             if (fif == FIF_TIFF) {
                 std::string why;
                 ETiffStrips strips;

@@ -1,0 +1,268 @@
+// How long an image file must be for the picture its header declares.
+// FreeImage reads the pixel data of uncompressed files without looking at
+// what a read returned: a cut file comes back whole, its missing rows black
+// or left over from the last row, and no message says so. Here the header
+// alone tells: every count the file gives is taken in 64 bits and saturates,
+// so a hostile header only ever asks for more bytes than the file holds.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <vector>
+
+#include "engine/imaging/mp_imagefile.h"
+
+namespace {
+
+uint64_t Add(uint64_t a, uint64_t b)
+{
+    uint64_t r;
+    return __builtin_add_overflow(a, b, &r) ? UINT64_MAX : r;
+}
+
+uint64_t Mul(uint64_t a, uint64_t b)
+{
+    uint64_t r;
+    return __builtin_mul_overflow(a, b, &r) ? UINT64_MAX : r;
+}
+
+uint16_t LE16(const uint8_t* p) { return uint16_t(p[0] | p[1] << 8); }
+uint32_t LE32(const uint8_t* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
+uint16_t BE16(const uint8_t* p) { return uint16_t(p[0] << 8 | p[1]); }
+uint32_t BE32(const uint8_t* p) { return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | uint32_t(p[3]); }
+uint64_t BE64(const uint8_t* p) { return uint64_t(BE32(p)) << 32 | BE32(p + 4); }
+
+// A regular file read at offsets; a read that does not get every byte fails.
+class CFile
+{
+public:
+    explicit CFile(const char* path) : m_fd(path ? ::open(path, O_RDONLY | O_CLOEXEC) : -1)
+    {
+        struct stat st;
+        if (m_fd >= 0 && (::fstat(m_fd, &st) != 0 || !S_ISREG(st.st_mode))) {
+            ::close(m_fd);
+            m_fd = -1;
+        }
+        if (m_fd >= 0) m_size = uint64_t(st.st_size);
+    }
+    ~CFile()
+    {
+        if (m_fd >= 0) ::close(m_fd);
+    }
+    CFile(const CFile&) = delete;
+    CFile& operator=(const CFile&) = delete;
+
+    bool Open() const { return m_fd >= 0; }
+    uint64_t Size() const { return m_size; }
+    bool Read(uint64_t at, void* buffer, size_t bytes) const
+    {
+        if (at > m_size || bytes > m_size - at) return false;
+        auto* p = static_cast<uint8_t*>(buffer);
+        while (bytes > 0) {
+            const ssize_t n = ::pread(m_fd, p, bytes, off_t(at));
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) return false;
+            p += n;
+            at += uint64_t(n);
+            bytes -= size_t(n);
+        }
+        return true;
+    }
+
+private:
+    int m_fd;
+    uint64_t m_size = 0;
+};
+
+struct SNeed
+{
+    bool known = false;
+    uint64_t bytes = 0;
+};
+
+SNeed Known(uint64_t bytes) { return {true, bytes}; }
+
+bool OneOf(uint32_t v, std::initializer_list<uint32_t> set) { return std::find(set.begin(), set.end(), v) != set.end(); }
+
+// BMP, uncompressed or with bit fields: the pixel rows (padded to 4 bytes,
+// bottom-up or top-down) behind the file header, the info header, the masks
+// and the palette. Windows headers place the rows at bfOffBits, where the
+// decoder seeks; the OS/2 readers may read on after the palette instead, so
+// there the nearer of both counts. RLE data ends where the decoder says so.
+SNeed BmpNeed(const CFile& f)
+{
+    uint8_t h[54] = {};
+    if (!f.Read(0, h, 18) || h[0] != 'B' || h[1] != 'M') return {};
+    const uint32_t offBits = LE32(h + 10);
+    const uint32_t infoSize = LE32(h + 14);
+    uint64_t width, rows, bpp, colours = 0, masks = 0, entry = 4;
+    bool windows = true;
+    if (infoSize == 12) {
+        if (!f.Read(0, h, 26)) return {};
+        width = LE16(h + 18);
+        rows = LE16(h + 20);
+        bpp = LE16(h + 24);
+        entry = 3;
+        windows = false;
+    } else if (OneOf(infoSize, {40, 52, 56, 64, 108, 124})) {
+        if (!f.Read(0, h, 54)) return {};
+        const int32_t w = int32_t(LE32(h + 18));
+        const int32_t ht = int32_t(LE32(h + 22));
+        const uint32_t compression = LE32(h + 30);
+        if (w <= 0 || ht == 0) return {};
+        width = uint64_t(w);
+        rows = ht < 0 ? uint64_t(-int64_t(ht)) : uint64_t(ht);
+        bpp = LE16(h + 28);
+        colours = LE32(h + 46);
+        windows = infoSize != 64;
+        if (!windows) entry = 3;
+        if (compression == 3 || compression == 6) {
+            if (!windows || bpp < 16) return {};
+            if (infoSize == 40) masks = compression == 3 ? 12 : 16;
+        } else if (compression != 0) {
+            return {};
+        }
+    } else {
+        return {};
+    }
+    if (width == 0 || rows == 0 || !OneOf(uint32_t(bpp), {1, 4, 8, 16, 24, 32})) return {};
+    const uint64_t paletteMax = uint64_t(1) << std::min<uint64_t>(bpp, 8);
+    if (bpp > 8) colours = 0;
+    else if (colours == 0 || colours > paletteMax || infoSize == 12) colours = paletteMax;
+    const uint64_t headerEnd = 14 + uint64_t(infoSize) + masks + colours * entry;
+    const uint64_t pitch = (width * bpp + 31) / 32 * 4;
+    const uint64_t start = windows ? offBits : (offBits > 0 ? std::min<uint64_t>(offBits, headerEnd) : headerEnd);
+    return Known(std::max(headerEnd, Add(start, Mul(pitch, rows))));
+}
+
+// TGA, uncompressed (colour-mapped, true colour, grey): the header, the
+// image id and the colour map, then width x height pixels. RLE data ends
+// where the decoder says so.
+SNeed TgaNeed(const CFile& f)
+{
+    uint8_t h[18];
+    if (!f.Read(0, h, sizeof h)) return {};
+    const uint32_t mapType = h[1], type = h[2], mapEntries = LE16(h + 5), mapBits = h[7];
+    const uint64_t width = LE16(h + 12), height = LE16(h + 14);
+    const uint32_t depth = h[16];
+    if (!OneOf(type, {1, 2, 3}) || mapType > 1 || (type == 1 && mapType != 1) || width == 0 || height == 0 ||
+        !OneOf(depth, {8, 15, 16, 24, 32}))
+        return {};
+    const uint64_t map = mapType == 1 ? uint64_t(mapEntries) * ((mapBits + 7) / 8) : 0;
+    return Known(18 + uint64_t(h[0]) + map + width * height * ((depth + 7) / 8));
+}
+
+// Binary PBM, PGM and PPM (P4, P5, P6): the numbers of the header read as
+// the decoder reads them (comments up to the end of their line, one
+// character after the last number), then the samples; two bytes a sample
+// above a maximum of 255. The text variants fail in the decoder when a
+// number is missing.
+SNeed PnmNeed(const CFile& f)
+{
+    std::vector<uint8_t> head(size_t(std::min<uint64_t>(f.Size(), 65536)));
+    if (head.size() < 3 || !f.Read(0, head.data(), head.size()) || head[0] != 'P' ||
+        !OneOf(head[1], {'4', '5', '6'}))
+        return {};
+    size_t pos = 2;
+    bool ok = true;
+    const auto next = [&]() -> int {
+        if (pos >= head.size()) {
+            ok = false;
+            return -1;
+        }
+        return head[pos++];
+    };
+    const auto number = [&]() -> uint64_t {
+        int c = next();
+        while (ok && !(c >= '0' && c <= '9')) {
+            if (c == '#')
+                while (ok && c != '\n') c = next();
+            c = next();
+        }
+        uint64_t v = 0;
+        while (ok && c >= '0' && c <= '9') {
+            v = std::min<uint64_t>(v * 10 + uint64_t(c - '0'), uint64_t(1) << 40);
+            c = next();
+        }
+        return v;
+    };
+    const uint64_t width = number();
+    const uint64_t height = number();
+    const uint64_t maxValue = head[1] == '4' ? 1 : number();
+    // A header longer than the part read, or cut inside: the decoder tells.
+    if (!ok || width == 0 || height == 0 || maxValue == 0 || maxValue > 65535) return {};
+    const uint64_t sampleBytes = maxValue > 255 ? 2 : 1;
+    uint64_t data;
+    if (head[1] == '4') data = Mul((width + 7) / 8, height);
+    else data = Mul(Mul(width, height), sampleBytes * (head[1] == '6' ? 3 : 1));
+    return Known(Add(pos, data));
+}
+
+// Photoshop (PSD and PSB): the header, the lengths of the colour mode data,
+// the image resources and the layer and mask information, then the merged
+// picture: raw, channels x rows x row bytes; RLE, the table of compressed row
+// lengths and the rows it counts. A file cut before the picture is cut too.
+SNeed PsdNeed(const CFile& f)
+{
+    uint8_t h[26];
+    if (!f.Read(0, h, sizeof h) || std::memcmp(h, "8BPS", 4) != 0) return {};
+    const uint32_t version = BE16(h + 4), channels = BE16(h + 12), depth = BE16(h + 22);
+    const uint64_t rows = BE32(h + 14), columns = BE32(h + 18);
+    if (!OneOf(version, {1, 2}) || channels == 0 || channels > 56 || rows == 0 || columns == 0 ||
+        !OneOf(depth, {1, 8, 16, 32}))
+        return {};
+    uint64_t pos = 26;
+    uint8_t b[8];
+    for (int section = 0; section < 3; ++section) {
+        const size_t field = section == 2 && version == 2 ? 8 : 4;
+        if (!f.Read(pos, b, field)) return Known(Add(pos, field));
+        pos = Add(Add(pos, field), field == 8 ? BE64(b) : BE32(b));
+    }
+    if (!f.Read(pos, b, 2)) return Known(Add(pos, 2));
+    pos += 2;
+    const uint32_t compression = BE16(b);
+    const uint64_t rowBytes = depth == 1 ? (columns + 7) / 8 : columns * (depth / 8);
+    const uint64_t lines = uint64_t(channels) * rows;
+    if (compression == 0) return Known(Add(pos, Mul(lines, rowBytes)));
+    if (compression != 1 || depth > 16) return {};
+    const uint64_t entry = version == 1 ? 2 : 4;
+    const uint64_t tableEnd = Add(pos, lines * entry);
+    if (tableEnd > f.Size()) return Known(tableEnd);
+    uint64_t data = 0;
+    std::vector<uint8_t> chunk(size_t(std::min<uint64_t>(lines * entry, 1 << 16)));
+    for (uint64_t at = pos; at < tableEnd;) {
+        const size_t n = size_t(std::min<uint64_t>(chunk.size(), tableEnd - at));
+        if (!f.Read(at, chunk.data(), n)) return Known(tableEnd);
+        for (size_t i = 0; i < n; i += entry) data += entry == 2 ? BE16(&chunk[i]) : BE32(&chunk[i]);
+        at += n;
+    }
+    return Known(Add(tableEnd, data));
+}
+
+}  // namespace
+
+bool MP_ImageDeclaredBytes(FREE_IMAGE_FORMAT fif, const char* path, uint64_t* needBytes, uint64_t* fileBytes)
+{
+    const CFile f(path);
+    if (!f.Open()) return false;
+    SNeed need;
+    switch (fif) {
+    case FIF_BMP: need = BmpNeed(f); break;
+    case FIF_TARGA: need = TgaNeed(f); break;
+    case FIF_PBM:
+    case FIF_PBMRAW:
+    case FIF_PGM:
+    case FIF_PGMRAW:
+    case FIF_PPM:
+    case FIF_PPMRAW: need = PnmNeed(f); break;
+    case FIF_PSD: need = PsdNeed(f); break;
+    default: break;
+    }
+    if (!need.known) return false;
+    if (needBytes) *needBytes = need.bytes;
+    if (fileBytes) *fileBytes = f.Size();
+    return true;
+}

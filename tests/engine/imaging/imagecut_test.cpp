@@ -1,0 +1,364 @@
+// Files that end before the picture their header declares: the decoders of
+// the uncompressed formats read them as whole pictures with black rows, so
+// the load refuses them from the header, before a pixel is allocated. Whole
+// files, and files with bytes after the picture, load as before.
+#include <gtest/gtest.h>
+
+#include <FreeImage.h>
+
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "engine/imaging/mp_imagefile.h"
+#include "tests/common/test_util.h"
+
+namespace imagecut_test {
+
+namespace {
+
+const char* const kPhoto = "/usr/share/matplotlib/mpl-data/sample_data/grace_hopper.jpg";
+
+using Bytes = std::vector<char>;
+
+Bytes ReadAll(const std::string& path)
+{
+    std::ifstream f(path, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+}
+
+std::string WriteFile(const std::string& dir, const std::string& name, const Bytes& bytes)
+{
+    const std::string path = dir + "/" + name;
+    std::ofstream(path, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
+    return path;
+}
+
+Bytes Head(const Bytes& b, size_t n) { return Bytes(b.begin(), b.begin() + std::streamsize(std::min(n, b.size()))); }
+
+void PutBE16(Bytes& b, size_t at, uint32_t v)
+{
+    b[at] = char(v >> 8);
+    b[at + 1] = char(v);
+}
+
+void PutBE32(Bytes& b, size_t at, uint32_t v)
+{
+    PutBE16(b, at, v >> 16);
+    PutBE16(b, at + 2, v & 0xFFFF);
+}
+
+// Sets the machine's memory for one test, and back.
+struct MachineMemory
+{
+    explicit MachineMemory(uint64_t bytes) { MP_ImageLoadSetMemory(bytes); }
+    ~MachineMemory() { MP_ImageLoadSetMemory(0); }
+};
+
+constexpr uint64_t kGB = uint64_t(1) << 30;
+
+// The same picture, sample for sample (8-bit pictures compared as RGB, so
+// a palette written in another order still counts as the same picture).
+bool SamePicture(FIBITMAP* a, FIBITMAP* b)
+{
+    if (!a || !b || FreeImage_GetWidth(a) != FreeImage_GetWidth(b) ||
+        FreeImage_GetHeight(a) != FreeImage_GetHeight(b) || FreeImage_GetImageType(a) != FreeImage_GetImageType(b))
+        return false;
+    const bool rgb = FreeImage_GetImageType(a) == FIT_BITMAP;
+    FIBITMAP* x = rgb ? FreeImage_ConvertTo24Bits(a) : a;
+    FIBITMAP* y = rgb ? FreeImage_ConvertTo24Bits(b) : b;
+    bool same = FreeImage_GetBPP(x) == FreeImage_GetBPP(y);
+    const size_t lineBytes = size_t(FreeImage_GetWidth(x)) * FreeImage_GetBPP(x) / 8;
+    for (unsigned row = 0; same && row < FreeImage_GetHeight(x); ++row)
+        same = std::memcmp(FreeImage_GetScanLine(x, int(row)), FreeImage_GetScanLine(y, int(row)), lineBytes) == 0;
+    if (rgb) {
+        FreeImage_Unload(x);
+        FreeImage_Unload(y);
+    }
+    return same;
+}
+
+// Peak resident memory since the last reset, in bytes (0 when the system
+// does not tell).
+void ResetPeakMemory() { std::ofstream("/proc/self/clear_refs") << "5"; }
+uint64_t PeakMemory()
+{
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    uint64_t kb = 0;
+    while (status >> key) {
+        if (key == "VmHWM:" && status >> kb) return kb * 1024;
+        status.ignore(1 << 12, '\n');
+    }
+    return 0;
+}
+
+// A Photoshop file of `size` bytes: the header, empty sections, raw
+// compression and no pixel data.
+Bytes RawPsdWithoutData(uint32_t width, uint32_t height, size_t size = 90)
+{
+    Bytes b(std::max<size_t>(size, 40), 0);
+    std::memcpy(b.data(), "8BPS", 4);
+    PutBE16(b, 4, 1);
+    PutBE16(b, 12, 3);
+    PutBE32(b, 14, height);
+    PutBE32(b, 18, width);
+    PutBE16(b, 22, 8);
+    PutBE16(b, 24, 3);
+    return b;
+}
+
+class ImageCut : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        FIBITMAP* photo = FreeImage_Load(FIF_JPEG, kPhoto, 0);
+        ASSERT_NE(photo, nullptr);
+        // Odd width: every format pads or packs its rows its own way.
+        m_pRgb = FreeImage_Rescale(photo, 61, 47, FILTER_BILINEAR);
+        FreeImage_Unload(photo);
+        ASSERT_NE(m_pRgb, nullptr);
+        m_strDir = testutil::MakeTempDir("imagecut");
+    }
+    void TearDown() override
+    {
+        if (m_pRgb) FreeImage_Unload(m_pRgb);
+    }
+
+    // The photo in the format, as FreeImage writes it.
+    Bytes Written(FREE_IMAGE_FORMAT fif, FIBITMAP* dib, int flags, const std::string& name)
+    {
+        const std::string path = m_strDir + "/" + name;
+        EXPECT_TRUE(FreeImage_Save(fif, dib, path.c_str(), flags)) << name;
+        return ReadAll(path);
+    }
+
+    FIBITMAP* m_pRgb = nullptr;
+    std::string m_strDir;
+};
+
+}  // namespace
+
+// Each uncompressed format, written from a real photo: whole it loads as
+// written, with bytes behind the picture too; cut anywhere in its pixels it
+// is refused as damaged, with no bitmap.
+TEST_F(ImageCut, UncompressedFilesCutShortAreRefusedAsDamaged)
+{
+    FIBITMAP* grey = FreeImage_ConvertToGreyscale(m_pRgb);
+    FIBITMAP* mono = FreeImage_Threshold(m_pRgb, 128);
+    FIBITMAP* palette = FreeImage_ColorQuantize(m_pRgb, FIQ_WUQUANT);
+    FIBITMAP* rgba = FreeImage_ConvertTo32Bits(m_pRgb);
+    FIBITMAP* rgb565 = FreeImage_ConvertTo16Bits565(m_pRgb);
+    FIBITMAP* rgb16 = FreeImage_ConvertToRGB16(m_pRgb);
+    FIBITMAP* grey16 = FreeImage_ConvertToUINT16(grey);
+    const struct Case
+    {
+        const char* name;
+        FREE_IMAGE_FORMAT fif;
+        FIBITMAP* dib;
+        int flags;
+    } cases[] = {
+        {"rgb.bmp", FIF_BMP, m_pRgb, 0},
+        {"rgba.bmp", FIF_BMP, rgba, 0},
+        {"palette.bmp", FIF_BMP, palette, 0},
+        {"mono.bmp", FIF_BMP, mono, 0},
+        {"bitfields565.bmp", FIF_BMP, rgb565, 0},
+        {"rgb.tga", FIF_TARGA, m_pRgb, 0},
+        {"rgba.tga", FIF_TARGA, rgba, 0},
+        {"palette.tga", FIF_TARGA, palette, 0},
+        {"mono.pbm", FIF_PBMRAW, mono, 0},
+        {"grey.pgm", FIF_PGMRAW, grey, 0},
+        {"grey16.pgm", FIF_PGMRAW, grey16, 0},
+        {"rgb.ppm", FIF_PPMRAW, m_pRgb, 0},
+        {"rgb16.ppm", FIF_PPMRAW, rgb16, 0},
+        {"raw.psd", FIF_PSD, m_pRgb, PSD_NONE},
+        {"raw16.psd", FIF_PSD, rgb16, PSD_NONE},
+        {"rle.psd", FIF_PSD, m_pRgb, PSD_RLE},
+        {"rle16.psd", FIF_PSD, rgb16, PSD_RLE},
+        {"raw.psb", FIF_PSD, m_pRgb, PSD_NONE | PSD_PSB},
+        {"rle.psb", FIF_PSD, m_pRgb, PSD_RLE | PSD_PSB},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(c.dib, nullptr);
+        const Bytes whole = Written(c.fif, c.dib, c.flags, c.name);
+        ASSERT_GT(whole.size(), 300u);
+        const std::string wholePath = m_strDir + "/" + c.name;
+        // The format as the loader finds it: by the file's content.
+        const FREE_IMAGE_FORMAT fif = FreeImage_GetFileType(wholePath.c_str(), 0);
+        ASSERT_NE(fif, FIF_UNKNOWN);
+        FIBITMAP* reference = FreeImage_Load(fif, wholePath.c_str(), 0);
+        ASSERT_NE(reference, nullptr);
+
+        const std::string longer = WriteFile(m_strDir, std::string("longer_") + c.name, [&] {
+            Bytes b = whole;
+            b.insert(b.end(), 1000, char(0x5A));
+            return b;
+        }());
+        for (const std::string& path : {wholePath, longer}) {
+            MP_LoadReport r;
+            FIBITMAP* dib = MP_FI_Load(fif, path.c_str(), 0, &r);
+            EXPECT_EQ(r.status, MP_LOAD_OK) << path << ": " << MP_LoadReportText(r);
+            EXPECT_TRUE(SamePicture(dib, reference)) << path;
+            if (dib) FreeImage_Unload(dib);
+        }
+        // Cut early, in the middle of the pixels, and by a few bytes of the
+        // last row (the TGA writer adds a footer of 26 bytes).
+        for (const size_t cut : {whole.size() * 2 / 5, whole.size() * 9 / 10, whole.size() - 40}) {
+            const std::string path = WriteFile(m_strDir, "cut_" + std::to_string(cut) + "_" + c.name, Head(whole, cut));
+            MP_LoadReport r;
+            FIBITMAP* dib = MP_FI_Load(fif, path.c_str(), 0, &r);
+            EXPECT_EQ(dib, nullptr) << cut;
+            EXPECT_EQ(r.status, MP_LOAD_DAMAGED) << cut << ": " << MP_LoadReportText(r);
+            EXPECT_EQ(r.messageCount, 1);
+            EXPECT_NE(r.message.find("ends after " + std::to_string(cut)), std::string::npos) << r.message;
+            EXPECT_NE(MP_LoadReportText(r).find("damaged"), std::string::npos);
+            if (dib) FreeImage_Unload(dib);
+        }
+        FreeImage_Unload(reference);
+    }
+    for (FIBITMAP* b : {grey, mono, palette, rgba, rgb565, rgb16, grey16}) FreeImage_Unload(b);
+}
+
+// A BMP whose rows run top-down, and one whose rows start later than its
+// header (an offset beyond the palette): the rows are counted where the file
+// says they are.
+TEST_F(ImageCut, BmpRowsAreCountedWhereTheHeaderPutsThem)
+{
+    const Bytes bottomUp = Written(FIF_BMP, m_pRgb, 0, "bottom_up.bmp");
+    ASSERT_EQ(bottomUp.size(), 54u + 47u * 184u);
+    // Top-down: negative height, rows in reverse order.
+    Bytes topDown = bottomUp;
+    const int32_t negative = -47;
+    std::memcpy(&topDown[22], &negative, 4);
+    for (size_t row = 0; row < 47; ++row)
+        std::memcpy(&topDown[54 + row * 184], &bottomUp[54 + (46 - row) * 184], 184);
+    // Gap: 100 bytes between the header and the rows.
+    Bytes gap(bottomUp.begin(), bottomUp.begin() + 54);
+    gap.insert(gap.end(), 100, char(0x33));
+    gap.insert(gap.end(), bottomUp.begin() + 54, bottomUp.end());
+    const uint32_t offset = 154;
+    std::memcpy(&gap[10], &offset, 4);
+
+    FIBITMAP* reference = FreeImage_Load(FIF_BMP, (m_strDir + "/bottom_up.bmp").c_str(), 0);
+    for (const auto& [name, bytes] : {std::pair<const char*, const Bytes&>{"top_down.bmp", topDown},
+                                      std::pair<const char*, const Bytes&>{"gap.bmp", gap}}) {
+        SCOPED_TRACE(name);
+        MP_LoadReport r;
+        FIBITMAP* dib = MP_FI_Load(FIF_BMP, WriteFile(m_strDir, name, bytes).c_str(), 0, &r);
+        EXPECT_EQ(r.status, MP_LOAD_OK) << MP_LoadReportText(r);
+        EXPECT_TRUE(SamePicture(dib, reference));
+        if (dib) FreeImage_Unload(dib);
+        // One byte short of the last row.
+        dib = MP_FI_Load(FIF_BMP, WriteFile(m_strDir, std::string("short_") + name, Head(bytes, bytes.size() - 1)).c_str(),
+                         0, &r);
+        EXPECT_EQ(dib, nullptr);
+        EXPECT_EQ(r.status, MP_LOAD_DAMAGED);
+        EXPECT_NE(r.message.find("needs " + std::to_string(bytes.size())), std::string::npos) << r.message;
+    }
+    FreeImage_Unload(reference);
+}
+
+// 90 bytes that declare a raw RGB picture of 2000^2 or 20000^2: refused as
+// damaged before the decoder allocates the picture it cannot fill.
+TEST_F(ImageCut, AHeaderWithoutPixelsAllocatesNothing)
+{
+    const MachineMemory machine(64 * kGB);  // the 20000^2 picture fits the budget
+    for (const uint32_t side : {2000u, 20000u}) {
+        SCOPED_TRACE(side);
+        const std::string path = WriteFile(m_strDir, "empty_" + std::to_string(side) + ".psd", RawPsdWithoutData(side, side));
+        ResetPeakMemory();
+        const uint64_t before = PeakMemory();
+        MP_LoadReport r;
+        FIBITMAP* dib = MP_FI_Load(FIF_PSD, path.c_str(), 0, &r);
+        const uint64_t after = PeakMemory();
+        EXPECT_EQ(dib, nullptr);
+        EXPECT_EQ(r.status, MP_LOAD_DAMAGED) << MP_LoadReportText(r);
+        EXPECT_EQ(r.width, side);
+        EXPECT_EQ(r.height, side);
+        EXPECT_NE(r.message.find("needs " + std::to_string(40ull + 3ull * side * side)), std::string::npos)
+            << r.message;
+        if (before > 0) { EXPECT_LT(after - before, uint64_t(8) << 20); }
+        if (dib) FreeImage_Unload(dib);
+    }
+}
+
+// Headers with hostile counts: lengths that run past 2^64, RLE tables longer
+// than the file, row counts that add up beyond it. Each is refused as
+// damaged without reading past the file.
+TEST_F(ImageCut, HostileLengthsAreRefusedAsDamaged)
+{
+    Bytes psbHugeLayers = RawPsdWithoutData(64, 64, 200);
+    PutBE16(psbHugeLayers, 4, 2);
+    PutBE32(psbHugeLayers, 34, 0xFFFFFFFF);  // layer section length 2^64 - 1
+    PutBE32(psbHugeLayers, 38, 0xFFFFFFFF);
+    Bytes rleTableBeyond = RawPsdWithoutData(64, 30000, 200);
+    PutBE16(rleTableBeyond, 38, 1);
+    Bytes rleRowsBeyond = RawPsdWithoutData(4, 4, 38 + 2 + 24 + 24);
+    PutBE16(rleRowsBeyond, 38, 1);
+    for (size_t i = 0; i < 12; ++i) PutBE16(rleRowsBeyond, 40 + 2 * i, 0xFFFF);
+    Bytes resourcesBeyond = RawPsdWithoutData(64, 64, 200);
+    PutBE32(resourcesBeyond, 30, 0xFFFFFFF0);
+    const struct
+    {
+        const char* name;
+        const Bytes& bytes;
+    } cases[] = {{"huge_layers.psb", psbHugeLayers},
+                 {"rle_table_beyond.psd", rleTableBeyond},
+                 {"rle_rows_beyond.psd", rleRowsBeyond},
+                 {"resources_beyond.psd", resourcesBeyond}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MP_LoadReport r;
+        FIBITMAP* dib = MP_FI_Load(FIF_PSD, WriteFile(m_strDir, c.name, c.bytes).c_str(), 0, &r);
+        EXPECT_EQ(dib, nullptr);
+        EXPECT_EQ(r.status, MP_LOAD_DAMAGED) << MP_LoadReportText(r);
+        if (dib) FreeImage_Unload(dib);
+    }
+}
+
+// The compressed and text variants have no length in their header: their
+// decoders notice the end. Cut short, none of them loads as a good picture.
+TEST_F(ImageCut, CompressedAndTextFilesCutShortAreNeverGood)
+{
+    FIBITMAP* grey = FreeImage_ConvertToGreyscale(m_pRgb);
+    FIBITMAP* rgbf = FreeImage_ConvertToRGBF(m_pRgb);
+    const struct
+    {
+        const char* name;
+        FREE_IMAGE_FORMAT fif;
+        FIBITMAP* dib;
+        int flags;
+    } cases[] = {
+        {"rle.tga", FIF_TARGA, m_pRgb, TARGA_SAVE_RLE},
+        {"text.ppm", FIF_PPM, m_pRgb, PNM_SAVE_ASCII},
+        {"text.pgm", FIF_PGM, grey, PNM_SAVE_ASCII},
+        {"float.pfm", FIF_PFM, rgbf, 0},
+        {"radiance.hdr", FIF_HDR, rgbf, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Bytes whole = Written(c.fif, c.dib, c.flags, c.name);
+        const FREE_IMAGE_FORMAT fif = FreeImage_GetFileType((m_strDir + "/" + c.name).c_str(), 0);
+        MP_LoadReport r;
+        FIBITMAP* dib = MP_FI_Load(fif, (m_strDir + "/" + c.name).c_str(), 0, &r);
+        EXPECT_EQ(r.status, MP_LOAD_OK);
+        if (dib) FreeImage_Unload(dib);
+        // Text files cut at the end of a line: whole numbers, too few of them.
+        size_t cut = whole.size() * 2 / 5;
+        if (c.fif == FIF_PPM || c.fif == FIF_PGM)
+            while (cut > 0 && whole[cut - 1] != '\n') --cut;
+        dib = MP_FI_Load(fif, WriteFile(m_strDir, std::string("cut_") + c.name, Head(whole, cut)).c_str(), 0, &r);
+        EXPECT_NE(r.status, MP_LOAD_OK);
+        EXPECT_GT(r.messageCount, 0);
+        if (dib) FreeImage_Unload(dib);
+    }
+    FreeImage_Unload(grey);
+    FreeImage_Unload(rgbf);
+}
+
+}  // namespace imagecut_test
