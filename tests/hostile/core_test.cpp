@@ -62,7 +62,7 @@ void ReplayImages()
         const bool bMustRefuse =
             StartsWithAny(c, {"huge_", "zero_", "max_", "negative_width", "empty", "folder", "dangling", "wrong_magic",
                               "text_named", "trunc_cut2.", "trunc_cut3.", "trunc_cut4.", "trunc_cut8.",
-                              "damaged_many_strips"});
+                              "damaged_many_strips", "damaged_short", "trunc_cut54.bmp", "trunc_cut100.bmp"});
         CImageLoader test;
         test.AddFile(path, false);
         test.Run();
@@ -80,8 +80,10 @@ void ReplayImages()
         }
         if (bMustRefuse) { EXPECT_EQ(dib, nullptr); }
         // Cut and damaged files, and sizes beyond the budget, are never
-        // taken as good: the loader names them.
-        if (StartsWithAny(c, {"damaged_cut", "huge_header_16bit.psd", "huge_header_65500", "trunc_cut2000.jpg"})) {
+        // taken as good: the loader names them. Files that end before the
+        // pixels their header declares are refused whole.
+        if (StartsWithAny(c, {"damaged_cut", "huge_header_16bit.psd", "huge_header_65500", "trunc_cut2000.jpg",
+                              "damaged_short", "trunc_cut54.bmp", "trunc_cut100.bmp"})) {
             EXPECT_EQ(loader.m_listProblems.size(), 1);
         }
         if (StartsWithAny(c, {"damaged_cut"})) { EXPECT_NE(dib, nullptr) << "what could be read is kept"; }

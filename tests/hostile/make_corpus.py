@@ -154,6 +154,23 @@ def psd_header(width, height, depth, channels=3, size=90):
     return out + bytes(max(0, size - len(out)))
 
 
+def tga(width, height, pixels=None):
+    """Uncompressed true colour, bottom-up, no footer."""
+    if pixels is None:
+        pixels = bytes(((i * 29) & 0xFF) for i in range(width * height * 3))
+    return struct.pack("<BBBHHBHHHHBB", 0, 0, 2, 0, 0, 0, 0, 0, width, height, 24, 0) + pixels
+
+
+def ppm(width, height):
+    pixels = bytes(((i * 41) & 0xFF) for i in range(width * height * 3))
+    return b"P6\n# corpus\n%d %d\n255\n" % (width, height) + pixels
+
+
+def psd_raw(width, height):
+    """8-bit RGB with raw pixel data, one plane after the other."""
+    return psd_header(width, height, 8, size=40) + bytes(((i * 23) & 0xFF) for i in range(3 * width * height))
+
+
 def images():
     r = "image"
     good_png = png(8, 8)
@@ -210,6 +227,19 @@ def images():
     tall = bytearray(tiff_strips(1, 4, 1))
     tall[8 + 2 + 12 + 8:8 + 2 + 12 + 12] = struct.pack("<I", 1 << 30)  # ImageLength
     put(r, "damaged_many_strips_tall.tif", bytes(tall) + bytes(4096))
+    # Headers that declare more pixels than the file holds; the decoders
+    # would fill the rest with black. A BMP of the photo's shape cut at 40 %,
+    # 90 bytes that declare a raw 2000 x 2000 picture, and files a few bytes
+    # short of their last row.
+    photo_bmp = bmp(80, 60)
+    put(r, "damaged_short_40pct.bmp", photo_bmp[:len(photo_bmp) * 2 // 5])
+    put(r, "damaged_short_raw_2000.psd", psd_header(2000, 2000, 8))
+    put(r, "valid_raw.psd", psd_raw(8, 8))
+    put(r, "damaged_short_raw.psd", psd_raw(8, 8)[:-10])
+    put(r, "valid.tga", tga(8, 8))
+    put(r, "damaged_short.tga", tga(8, 8)[:-10])
+    put(r, "valid.ppm", ppm(8, 8))
+    put(r, "damaged_short.ppm", ppm(8, 8)[:-10])
     put(r, "zero_width.png", png(0, 8, idat=zlib.compress(b"\0" * 8)))
     put(r, "zero_height.bmp", bmp(8, 0, pixels=b""))
     put(r, "negative_width.bmp", bmp(-8, 8, pixels=bytes(256)))
