@@ -46,14 +46,18 @@ for h in "${HARNESSES[@]}"; do
   # mean nothing as bytes).
   seeds="$SEEDS/$reader"
   [ "$reader" = mapfile ] && seeds="$SEEDS/project"
-  # (find's -size -1M rounds up to whole MiB: it would take empty files only.)
   if [ -d "$seeds" ]; then
-    find "$seeds" -type f -size -1048576c -exec cp --backup=numbered {} "$work/corpus/" \; 2>/dev/null || true
+    find "$seeds" -type f -exec cp --backup=numbered {} "$work/corpus/" \; 2>/dev/null || true
   fi
   count=$(find "$work/corpus" -type f | wc -l)
-  echo "== $h: ${SECONDS_EACH}s, $count seeds from $seeds"
+  # Every seed reaches the harness whole (the size-limit cases are only
+  # what they are at their full length): the longest input is the largest
+  # seed, at least 64 KiB.
+  largest=$(find "$work/corpus" -type f -printf '%s\n' | sort -n | tail -1)
+  max_len=$(( ${largest:-0} > 65536 ? ${largest:-0} : 65536 ))
+  echo "== $h: ${SECONDS_EACH}s, $count seeds from $seeds, inputs up to $max_len bytes"
   set +e
-  (cd "$work" && "$BUILD/fuzz/$h" -max_total_time="$SECONDS_EACH" -rss_limit_mb=4096 -max_len=65536 \
+  (cd "$work" && "$BUILD/fuzz/$h" -max_total_time="$SECONDS_EACH" -rss_limit_mb=4096 -max_len="$max_len" \
      -timeout=20 -print_final_stats=1 -artifact_prefix="$work/artifacts/" corpus >"$work/log.txt" 2>&1)
   rc=$?
   set -e
