@@ -634,7 +634,7 @@ FIBITMAP* MP_FI_Load(FREE_IMAGE_FORMAT fif, const char* path, int flags, MP_Load
             // header claims before it reads a pixel.
             if (MP_FI_CheckSize(fif, path, &r) != MP_LOAD_OK) return nullptr;
             uint64_t need = 0, have = 0;
-            if (MP_ImageDeclaredBytes(fif, path, &need, &have) && need > have) {
+            if (MP_ImageDeclaredBytes(fif, path, flags, &need, &have) && need > have) {
                 const char* format = FreeImage_GetFormatFromFIF(fif);
                 r.status = MP_LOAD_DAMAGED;
                 r.message = std::string(format ? format : "image") + ": the picture needs " + std::to_string(need) +

@@ -68,13 +68,15 @@ struct MP_LoadReport
 FIBITMAP* MP_FI_Load(FREE_IMAGE_FORMAT fif, const char* path, int flags, MP_LoadReport* report);
 // Only the header check of MP_FI_Load (MP_LOAD_OK or MP_LOAD_TOO_LARGE).
 MP_LoadStatus MP_FI_CheckSize(FREE_IMAGE_FORMAT fif, const char* path, MP_LoadReport* report);
-// For the files whose header fixes where the picture ends (uncompressed BMP
-// and TGA, binary PNM, PSD and PSB raw or RLE): the bytes the declared
-// picture needs and the bytes the file holds. False when the header fixes no
-// length (compressed data, other formats, a header that is not complete).
-// Their decoders read a file that ends early as if it were whole, so
-// MP_FI_Load refuses it as damaged before decoding.
-bool MP_ImageDeclaredBytes(FREE_IMAGE_FORMAT fif, const char* path, uint64_t* needBytes, uint64_t* fileBytes);
+// For the files whose header fixes where the picture ends (uncompressed BMP,
+// TGA and SGI, binary PNM, PSD and PSB raw or RLE, IFF, Koala, Photo CD,
+// PCX): the bytes the picture loaded with `flags` needs and the bytes the
+// file holds. False when the header fixes no length (data whose decoder
+// notices its end, other formats, a header that is not complete). Their
+// decoders read a file that ends early as if it were whole, so MP_FI_Load
+// refuses it as damaged before decoding.
+bool MP_ImageDeclaredBytes(FREE_IMAGE_FORMAT fif, const char* path, int flags, uint64_t* needBytes,
+                           uint64_t* fileBytes);
 // One line for a report that is not MP_LOAD_OK, in English, for tools and logs.
 std::string MP_LoadReportText(const MP_LoadReport& report);
 

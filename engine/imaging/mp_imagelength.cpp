@@ -242,9 +242,101 @@ SNeed PsdNeed(const CFile& f)
     return Known(Add(tableEnd, data));
 }
 
+// SGI, verbatim: the 512-byte header, then every channel's rows of one
+// byte a sample. RLE rows are found through their offset table, and the
+// decoder notices when one ends early.
+SNeed SgiNeed(const CFile& f)
+{
+    uint8_t h[108];
+    if (!f.Read(0, h, sizeof h) || BE16(h) != 474 || h[2] != 0 || h[3] != 1 || BE32(h + 104) != 0) return {};
+    const uint32_t dimension = BE16(h + 4);
+    const uint64_t width = BE16(h + 6);
+    const uint64_t height = dimension < 2 ? 1 : BE16(h + 8);
+    const uint64_t channels = dimension < 3 ? 1 : BE16(h + 10);
+    if (width == 0 || height == 0 || channels == 0 || channels > 4) return {};
+    return Known(512 + width * height * channels);
+}
+
+// IFF (ILBM and PBM): the chunks up to BODY, whose length covers the
+// picture, raw or ByteRun1.
+SNeed IffNeed(const CFile& f)
+{
+    uint8_t h[12];
+    if (!f.Read(0, h, sizeof h) || std::memcmp(h, "FORM", 4) != 0 ||
+        (std::memcmp(h + 8, "ILBM", 4) != 0 && std::memcmp(h + 8, "PBM ", 4) != 0))
+        return {};
+    for (uint64_t pos = 12; pos + 8 <= f.Size();) {
+        uint8_t chunk[8];
+        if (!f.Read(pos, chunk, sizeof chunk)) return {};
+        const uint64_t length = BE32(chunk + 4);
+        if (std::memcmp(chunk, "BODY", 4) == 0) return Known(pos + 8 + length);
+        pos += 8 + length + (length & 1);
+    }
+    return {};
+}
+
+// Koala: 10001 bytes of picture behind a load address of 0x6000 (the
+// decoder takes a file without it as the picture alone).
+SNeed KoalaNeed(const CFile& f)
+{
+    uint8_t h[2];
+    if (!f.Read(0, h, sizeof h)) return {};
+    return Known(h[0] == 0x00 && h[1] == 0x60 ? 10003 : 10001);
+}
+
+// Photo CD: the picture of the size the flags choose, at its fixed place,
+// in rows of luminance pairs and chrominance (12 bits a pixel).
+SNeed PcdNeed(int flags)
+{
+    if (flags == PCD_BASEDIV4) return Known(0x2000 + 192 * 128 * 3 / 2);
+    if (flags == PCD_BASEDIV16) return Known(0xB800 + 384 * 256 * 3 / 2);
+    return Known(0x30000 + 768 * 512 * 3 / 2);
+}
+
+// PCX: rows of bytes-per-line times planes after the 128-byte header. The
+// RLE stream carries no length, so it is walked as the decoder walks it
+// (a byte with the two top bits set repeats the next one, a count of 0
+// standing for 256) until it gives every row.
+SNeed PcxNeed(const CFile& f)
+{
+    uint8_t h[128];
+    if (!f.Read(0, h, sizeof h) || h[0] != 0x0A || h[1] > 5 || h[2] > 1 || (h[3] != 1 && h[3] != 8)) return {};
+    const uint32_t left = LE16(h + 4), top = LE16(h + 6), right = LE16(h + 8), bottom = LE16(h + 10);
+    if (left >= right || top >= bottom || !OneOf(uint32_t(h[3]) * h[65], {1, 4, 8, 24})) return {};
+    const uint64_t rowBytes = uint64_t(LE16(h + 66)) * h[65];
+    const uint64_t total = rowBytes * (bottom - top + 1);
+    if (h[2] == 0) return Known(128 + total);
+    uint64_t produced = 0, pos = 128;
+    std::vector<uint8_t> chunk(1 << 16);
+    uint64_t chunkAt = 0, chunkBytes = 0;
+    const auto byteAt = [&](uint64_t at, uint8_t& b) {
+        if (at < chunkAt || at >= chunkAt + chunkBytes) {
+            chunkAt = at;
+            chunkBytes = std::min<uint64_t>(chunk.size(), f.Size() - std::min(at, f.Size()));
+            if (chunkBytes == 0 || !f.Read(chunkAt, chunk.data(), size_t(chunkBytes))) return false;
+        }
+        b = chunk[size_t(at - chunkAt)];
+        return true;
+    };
+    while (produced < total) {
+        uint8_t b;
+        if (!byteAt(pos, b)) return Known(Add(f.Size(), 1));
+        ++pos;
+        if ((b & 0xC0) == 0xC0) {
+            const uint32_t count = b & 0x3F;
+            produced += count == 0 ? 256 : count;
+            ++pos;  // the repeated byte
+        } else {
+            ++produced;
+        }
+    }
+    return Known(pos);
+}
+
 }  // namespace
 
-bool MP_ImageDeclaredBytes(FREE_IMAGE_FORMAT fif, const char* path, uint64_t* needBytes, uint64_t* fileBytes)
+bool MP_ImageDeclaredBytes(FREE_IMAGE_FORMAT fif, const char* path, int flags, uint64_t* needBytes,
+                           uint64_t* fileBytes)
 {
     const CFile f(path);
     if (!f.Open()) return false;
@@ -259,6 +351,11 @@ bool MP_ImageDeclaredBytes(FREE_IMAGE_FORMAT fif, const char* path, uint64_t* ne
     case FIF_PPM:
     case FIF_PPMRAW: need = PnmNeed(f); break;
     case FIF_PSD: need = PsdNeed(f); break;
+    case FIF_SGI: need = SgiNeed(f); break;
+    case FIF_IFF: need = IffNeed(f); break;
+    case FIF_KOALA: need = KoalaNeed(f); break;
+    case FIF_PCD: need = PcdNeed(flags); break;
+    case FIF_PCX: need = PcxNeed(f); break;
     default: break;
     }
     if (!need.known) return false;

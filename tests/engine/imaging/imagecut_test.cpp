@@ -321,6 +321,125 @@ TEST_F(ImageCut, HostileLengthsAreRefusedAsDamaged)
     }
 }
 
+// Formats FreeImage reads but does not write, built by hand from the photo:
+// SGI (verbatim), PCX (raw and RLE), IFF (chunky PBM), Koala and Photo CD.
+// Whole they load (the ones with a plain layout as the photo itself); cut
+// short they are refused as damaged.
+TEST_F(ImageCut, HandBuiltFormatsCutShortAreRefusedAsDamaged)
+{
+    const unsigned w = FreeImage_GetWidth(m_pRgb), h = FreeImage_GetHeight(m_pRgb);
+    // Sample c (0 red, 1 green, 2 blue) of the photo at column x of bitmap row y (0 = bottom).
+    const auto sample = [&](unsigned x, unsigned y, int c) {
+        const BYTE* p = FreeImage_GetScanLine(m_pRgb, int(y)) + 3 * x;
+        return char(p[c == 0 ? FI_RGBA_RED : c == 1 ? FI_RGBA_GREEN : FI_RGBA_BLUE]);
+    };
+    // SGI: rows bottom-up, one plane per channel.
+    Bytes sgi(512, 0);
+    PutBE16(sgi, 0, 474);
+    sgi[3] = 1;
+    PutBE16(sgi, 4, 3);
+    PutBE16(sgi, 6, w);
+    PutBE16(sgi, 8, h);
+    PutBE16(sgi, 10, 3);
+    for (int c = 0; c < 3; ++c)
+        for (unsigned y = 0; y < h; ++y)
+            for (unsigned x = 0; x < w; ++x) sgi.push_back(sample(x, y, c));
+    // PCX, 24 bits in three planes, rows top-down and padded to even bytes.
+    const unsigned pcxLine = (w + 1) & ~1u;
+    const auto pcxHeader = [&](char encoding) {
+        Bytes b(128, 0);
+        b[0] = 0x0A;
+        b[1] = 5;
+        b[2] = encoding;
+        b[3] = 8;
+        b[8] = char((w - 1) & 0xFF), b[9] = char((w - 1) >> 8);
+        b[10] = char((h - 1) & 0xFF), b[11] = char((h - 1) >> 8);
+        b[65] = 3;
+        b[66] = char(pcxLine & 0xFF), b[67] = char(pcxLine >> 8);
+        return b;
+    };
+    Bytes pcxRaw = pcxHeader(0), pcxRle = pcxHeader(1);
+    for (unsigned row = 0; row < h; ++row)
+        for (int c = 0; c < 3; ++c)
+            for (unsigned x = 0; x < pcxLine; ++x) {
+                const char v = x < w ? sample(x, h - 1 - row, c) : 0;
+                pcxRaw.push_back(v);
+                // Every byte as a run of one, so the RLE stream is twice as long.
+                pcxRle.push_back(char(0xC1));
+                pcxRle.push_back(v);
+            }
+    // IFF, chunky 8 bits with a palette: the photo reduced to 256 colours.
+    FIBITMAP* palette = FreeImage_ColorQuantize(m_pRgb, FIQ_WUQUANT);
+    ASSERT_NE(palette, nullptr);
+    Bytes body;
+    const unsigned iffLine = (w + 1) & ~1u;
+    for (unsigned row = 0; row < h; ++row) {
+        const BYTE* line = FreeImage_GetScanLine(palette, int(h - 1 - row));
+        for (unsigned x = 0; x < iffLine; ++x) body.push_back(x < w ? char(line[x]) : 0);
+    }
+    Bytes bmhd(20, 0), cmap;
+    PutBE16(bmhd, 0, w);
+    PutBE16(bmhd, 2, h);
+    bmhd[8] = 8;
+    for (unsigned i = 0; i < 256; ++i) {
+        const RGBQUAD& q = FreeImage_GetPalette(palette)[i];
+        cmap.insert(cmap.end(), {char(q.rgbRed), char(q.rgbGreen), char(q.rgbBlue)});
+    }
+    Bytes iff = {'F', 'O', 'R', 'M', 0, 0, 0, 0, 'P', 'B', 'M', ' '};
+    for (const auto& [id, data] : {std::pair<const char*, const Bytes&>{"BMHD", bmhd}, {"CMAP", cmap}, {"BODY", body}}) {
+        iff.insert(iff.end(), id, id + 4);
+        iff.resize(iff.size() + 4);
+        PutBE32(iff, iff.size() - 4, uint32_t(data.size()));
+        iff.insert(iff.end(), data.begin(), data.end());
+    }
+    PutBE32(iff, 4, uint32_t(iff.size() - 8));
+    // Koala and Photo CD: fixed layouts, filled with the photo's bytes. The
+    // Photo CD goes on behind its base picture, as real ones do (a file of
+    // just that length is taken for a headerless camera file).
+    Bytes photoBytes = ReadAll(kPhoto);
+    Bytes koala = {0x00, 0x60};
+    koala.insert(koala.end(), photoBytes.begin(), photoBytes.begin() + 10001);
+    const size_t pcdBase = 0x30000 + 768 * 512 * 3 / 2;
+    Bytes pcd(0x30000, 0);
+    std::memcpy(&pcd[0x800], "PCD_IPI", 7);
+    for (size_t i = 0; pcd.size() < pcdBase + 65536; ++i) pcd.push_back(photoBytes[i % photoBytes.size()]);
+
+    const struct
+    {
+        const char* name;
+        const Bytes& bytes;
+        size_t need;     // where the picture ends
+        FIBITMAP* same;  // the picture it holds, where it is the photo's
+    } cases[] = {{"verbatim.sgi", sgi, sgi.size(), m_pRgb},      {"raw.pcx", pcxRaw, pcxRaw.size(), m_pRgb},
+                 {"rle.pcx", pcxRle, pcxRle.size(), m_pRgb},     {"chunky.iff", iff, iff.size(), palette},
+                 {"picture.koa", koala, koala.size(), nullptr}, {"picture.pcd", pcd, pcdBase, nullptr}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string whole = WriteFile(m_strDir, c.name, c.bytes);
+        FREE_IMAGE_FORMAT fif = FreeImage_GetFileType(whole.c_str(), 0);
+        if (fif == FIF_UNKNOWN) fif = FreeImage_GetFIFFromFilename(whole.c_str());
+        ASSERT_NE(fif, FIF_UNKNOWN);
+        FIBITMAP* reference = FreeImage_Load(fif, whole.c_str(), 0);
+        ASSERT_NE(reference, nullptr);
+        if (c.same) { EXPECT_TRUE(SamePicture(reference, c.same)); }
+        MP_LoadReport r;
+        FIBITMAP* dib = MP_FI_Load(fif, whole.c_str(), 0, &r);
+        EXPECT_EQ(r.status, MP_LOAD_OK) << MP_LoadReportText(r);
+        EXPECT_TRUE(SamePicture(dib, reference));
+        if (dib) FreeImage_Unload(dib);
+        for (const size_t cut : {c.need * 2 / 5, c.need - 1}) {
+            const std::string path = WriteFile(m_strDir, "cut_" + std::to_string(cut) + "_" + c.name, Head(c.bytes, cut));
+            dib = MP_FI_Load(fif, path.c_str(), 0, &r);
+            EXPECT_EQ(dib, nullptr) << cut;
+            EXPECT_EQ(r.status, MP_LOAD_DAMAGED) << cut << ": " << MP_LoadReportText(r);
+            EXPECT_NE(r.message.find("ends after " + std::to_string(cut)), std::string::npos) << r.message;
+            if (dib) FreeImage_Unload(dib);
+        }
+        FreeImage_Unload(reference);
+    }
+    FreeImage_Unload(palette);
+}
+
 // The compressed and text variants have no length in their header: their
 // decoders notice the end. Cut short, none of them loads as a good picture.
 TEST_F(ImageCut, CompressedAndTextFilesCutShortAreNeverGood)
