@@ -633,12 +633,10 @@ FIBITMAP* MP_FI_Load(FREE_IMAGE_FORMAT fif, const char* path, int flags, MP_Load
             // The header alone first: FreeImage allocates and clears the size a
             // header claims before it reads a pixel.
             if (MP_FI_CheckSize(fif, path, &r) != MP_LOAD_OK) return nullptr;
-            uint64_t need = 0, have = 0;
-            if (MP_ImageDeclaredBytes(fif, path, flags, &need, &have) && need > have) {
-                const char* format = FreeImage_GetFormatFromFIF(fif);
+            std::string why;
+            if (!MP_ImageHoldsDeclaredPicture(fif, path, flags, &why)) {
                 r.status = MP_LOAD_DAMAGED;
-                r.message = std::string(format ? format : "image") + ": the picture needs " + std::to_string(need) +
-                            " bytes, the file ends after " + std::to_string(have);
+                r.message = why;
                 r.messageCount = 1;
                 return nullptr;
             }

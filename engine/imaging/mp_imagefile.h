@@ -70,13 +70,12 @@ FIBITMAP* MP_FI_Load(FREE_IMAGE_FORMAT fif, const char* path, int flags, MP_Load
 MP_LoadStatus MP_FI_CheckSize(FREE_IMAGE_FORMAT fif, const char* path, MP_LoadReport* report);
 // For the files whose header fixes where the picture ends (uncompressed BMP,
 // TGA and SGI, binary PNM, PSD and PSB raw or RLE, IFF, Koala, Photo CD,
-// PCX): the bytes the picture loaded with `flags` needs and the bytes the
-// file holds. False when the header fixes no length (data whose decoder
-// notices its end, other formats, a header that is not complete). Their
-// decoders read a file that ends early as if it were whole, so MP_FI_Load
-// refuses it as damaged before decoding.
-bool MP_ImageDeclaredBytes(FREE_IMAGE_FORMAT fif, const char* path, int flags, uint64_t* needBytes,
-                           uint64_t* fileBytes);
+// PCX): whether the file holds the picture loaded with `flags`. Their
+// decoders read a file that ends early as if it were whole, and a PSD's RLE
+// row that gives more than its row overruns the decoder's buffer, so
+// MP_FI_Load refuses such a file as damaged before decoding: false, with
+// the reason in `why`. True for every other file.
+bool MP_ImageHoldsDeclaredPicture(FREE_IMAGE_FORMAT fif, const char* path, int flags, std::string* why);
 // One line for a report that is not MP_LOAD_OK, in English, for tools and logs.
 std::string MP_LoadReportText(const MP_LoadReport& report);
 

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "engine/imaging/mp_imagefile.h"
@@ -77,13 +78,44 @@ private:
     uint64_t m_size = 0;
 };
 
+// Reads a file from an offset on, a buffer at a time.
+class CReader
+{
+public:
+    CReader(const CFile& f, uint64_t at) : m_file(f), m_pos(at) {}
+    uint64_t Pos() const { return m_pos; }
+    // False at the end of the file.
+    bool Byte(uint8_t& b)
+    {
+        if (m_pos < m_at || m_pos >= m_at + m_bytes) {
+            if (m_pos >= m_file.Size()) return false;
+            m_at = m_pos;
+            m_bytes = std::min<uint64_t>(m_buffer.size(), m_file.Size() - m_pos);
+            if (!m_file.Read(m_at, m_buffer.data(), size_t(m_bytes))) {
+                m_bytes = 0;
+                return false;
+            }
+        }
+        b = m_buffer[size_t(m_pos++ - m_at)];
+        return true;
+    }
+    void Skip(uint64_t bytes) { m_pos = Add(m_pos, bytes); }
+
+private:
+    const CFile& m_file;
+    std::vector<uint8_t> m_buffer = std::vector<uint8_t>(size_t(1) << 16);
+    uint64_t m_pos, m_at = 0, m_bytes = 0;
+};
+
 struct SNeed
 {
     bool known = false;
     uint64_t bytes = 0;
+    // Set when the data is wrong in another way than by its length.
+    std::string why;
 };
 
-SNeed Known(uint64_t bytes) { return {true, bytes}; }
+SNeed Known(uint64_t bytes) { return {true, bytes, {}}; }
 
 bool OneOf(uint32_t v, std::initializer_list<uint32_t> set) { return std::find(set.begin(), set.end(), v) != set.end(); }
 
@@ -201,10 +233,41 @@ SNeed PnmNeed(const CFile& f)
     return Known(Add(pos, data));
 }
 
+// Whether each PackBits row of a PSD fills its row bytes exactly within its
+// length: the decoder copies on past the end of its row buffer (and reads
+// past the row's data) when a row gives more. Returns the first row that
+// does not, or `lines` when all do.
+uint64_t PsdFirstBadRow(const CFile& f, uint64_t tableAt, uint64_t lines, uint64_t entry, uint64_t rowBytes)
+{
+    CReader table(f, tableAt), data(f, tableAt + lines * entry);
+    for (uint64_t line = 0; line < lines; ++line) {
+        uint8_t b0 = 0, b1 = 0, b2 = 0, b3 = 0;
+        if (!table.Byte(b0) || !table.Byte(b1) || (entry == 4 && (!table.Byte(b2) || !table.Byte(b3)))) return line;
+        uint64_t left = entry == 2 ? uint64_t(b0) << 8 | b1 : uint64_t(b0) << 24 | uint64_t(b1) << 16 | b2 << 8 | b3;
+        uint64_t produced = 0;
+        while (left > 0) {
+            uint8_t n;
+            if (!data.Byte(n)) return line;
+            --left;
+            uint64_t length = 0, bytes = 0;
+            if (n < 128) length = bytes = uint64_t(n) + 1;
+            else if (n > 128) length = 257 - uint64_t(n), bytes = 1;
+            if (bytes > left) return line;
+            data.Skip(bytes);
+            left -= bytes;
+            produced += length;
+            if (produced > rowBytes) return line;
+        }
+        if (produced != rowBytes) return line;
+    }
+    return lines;
+}
+
 // Photoshop (PSD and PSB): the header, the lengths of the colour mode data,
 // the image resources and the layer and mask information, then the merged
 // picture: raw, channels x rows x row bytes; RLE, the table of compressed row
-// lengths and the rows it counts. A file cut before the picture is cut too.
+// lengths and the rows it counts, each of which must decode to one row. A
+// file cut before the picture is cut too.
 SNeed PsdNeed(const CFile& f)
 {
     uint8_t h[26];
@@ -239,7 +302,13 @@ SNeed PsdNeed(const CFile& f)
         for (size_t i = 0; i < n; i += entry) data += entry == 2 ? BE16(&chunk[i]) : BE32(&chunk[i]);
         at += n;
     }
-    return Known(Add(tableEnd, data));
+    if (Add(tableEnd, data) > f.Size()) return Known(Add(tableEnd, data));
+    const uint64_t bad = PsdFirstBadRow(f, pos, lines, entry, rowBytes);
+    if (bad == lines) return Known(Add(tableEnd, data));
+    SNeed wrong = Known(Add(tableEnd, data));
+    wrong.why = "PSD: compressed row " + std::to_string(bad % rows) + " of channel " + std::to_string(bad / rows) +
+                " does not give its " + std::to_string(rowBytes) + " bytes";
+    return wrong;
 }
 
 // SGI, verbatim: the 512-byte header, then every channel's rows of one
@@ -306,40 +375,27 @@ SNeed PcxNeed(const CFile& f)
     const uint64_t rowBytes = uint64_t(LE16(h + 66)) * h[65];
     const uint64_t total = rowBytes * (bottom - top + 1);
     if (h[2] == 0) return Known(128 + total);
-    uint64_t produced = 0, pos = 128;
-    std::vector<uint8_t> chunk(1 << 16);
-    uint64_t chunkAt = 0, chunkBytes = 0;
-    const auto byteAt = [&](uint64_t at, uint8_t& b) {
-        if (at < chunkAt || at >= chunkAt + chunkBytes) {
-            chunkAt = at;
-            chunkBytes = std::min<uint64_t>(chunk.size(), f.Size() - std::min(at, f.Size()));
-            if (chunkBytes == 0 || !f.Read(chunkAt, chunk.data(), size_t(chunkBytes))) return false;
-        }
-        b = chunk[size_t(at - chunkAt)];
-        return true;
-    };
-    while (produced < total) {
+    CReader data(f, 128);
+    for (uint64_t produced = 0; produced < total;) {
         uint8_t b;
-        if (!byteAt(pos, b)) return Known(Add(f.Size(), 1));
-        ++pos;
+        if (!data.Byte(b)) return Known(Add(f.Size(), 1));
         if ((b & 0xC0) == 0xC0) {
             const uint32_t count = b & 0x3F;
             produced += count == 0 ? 256 : count;
-            ++pos;  // the repeated byte
+            data.Skip(1);  // the repeated byte
         } else {
             ++produced;
         }
     }
-    return Known(pos);
+    return Known(data.Pos());
 }
 
 }  // namespace
 
-bool MP_ImageDeclaredBytes(FREE_IMAGE_FORMAT fif, const char* path, int flags, uint64_t* needBytes,
-                           uint64_t* fileBytes)
+bool MP_ImageHoldsDeclaredPicture(FREE_IMAGE_FORMAT fif, const char* path, int flags, std::string* why)
 {
     const CFile f(path);
-    if (!f.Open()) return false;
+    if (!f.Open()) return true;
     SNeed need;
     switch (fif) {
     case FIF_BMP: need = BmpNeed(f); break;
@@ -358,8 +414,13 @@ bool MP_ImageDeclaredBytes(FREE_IMAGE_FORMAT fif, const char* path, int flags, u
     case FIF_PCX: need = PcxNeed(f); break;
     default: break;
     }
-    if (!need.known) return false;
-    if (needBytes) *needBytes = need.bytes;
-    if (fileBytes) *fileBytes = f.Size();
-    return true;
+    if (!need.known || (need.bytes <= f.Size() && need.why.empty())) return true;
+    if (why) {
+        const char* format = FreeImage_GetFormatFromFIF(fif);
+        *why = !need.why.empty() ? need.why
+                                 : std::string(format ? format : "image") + ": the picture needs " +
+                                       std::to_string(need.bytes) + " bytes, the file ends after " +
+                                       std::to_string(f.Size());
+    }
+    return false;
 }

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/imaging/mp_imagefile.h"
@@ -438,6 +439,36 @@ TEST_F(ImageCut, HandBuiltFormatsCutShortAreRefusedAsDamaged)
         FreeImage_Unload(reference);
     }
     FreeImage_Unload(palette);
+}
+
+// RLE rows of a PSD that is long enough but whose rows do not give their
+// width: rows of 128-byte literals run past the decoder's row buffer (the
+// decoder crashed on them), rows of no-op packets leave it unfilled.
+TEST_F(ImageCut, PsdRleRowsThatDoNotFillTheirRowAreRefused)
+{
+    const Bytes whole = Written(FIF_PSD, m_pRgb, PSD_RLE, "rows.psd");
+    const auto be32 = [&](size_t at) {
+        return uint32_t(uint8_t(whole[at])) << 24 | uint32_t(uint8_t(whole[at + 1])) << 16 |
+               uint32_t(uint8_t(whole[at + 2])) << 8 | uint8_t(whole[at + 3]);
+    };
+    size_t pos = 26;
+    for (int section = 0; section < 3; ++section) pos += 4 + be32(pos);
+    ASSERT_EQ(whole[pos + 1], 1) << "RLE";
+    const size_t table = pos + 2, lines = 3 * FreeImage_GetHeight(m_pRgb), data = table + 2 * lines;
+    const size_t firstRow = size_t(uint8_t(whole[table])) << 8 | uint8_t(whole[table + 1]);
+    Bytes overrun = whole, unfilled = whole;
+    std::fill(overrun.begin() + std::streamsize(data), overrun.end(), char(0x7F));
+    std::fill(unfilled.begin() + std::streamsize(data), unfilled.begin() + std::streamsize(data + firstRow), char(0x80));
+    for (const auto& [name, bytes] : {std::pair<const char*, const Bytes&>{"overrun.psd", overrun},
+                                      std::pair<const char*, const Bytes&>{"unfilled.psd", unfilled}}) {
+        SCOPED_TRACE(name);
+        MP_LoadReport r;
+        FIBITMAP* dib = MP_FI_Load(FIF_PSD, WriteFile(m_strDir, name, bytes).c_str(), 0, &r);
+        EXPECT_EQ(dib, nullptr);
+        EXPECT_EQ(r.status, MP_LOAD_DAMAGED) << MP_LoadReportText(r);
+        EXPECT_NE(r.message.find("row 0 of channel 0"), std::string::npos) << r.message;
+        if (dib) FreeImage_Unload(dib);
+    }
 }
 
 // The compressed and text variants have no length in their header: their
