@@ -11,8 +11,9 @@ struct MP_LoadReport;
 namespace ImageIO {
 
 // Loading refuses (null) a file whose declared size needs more memory than a
-// load may take (MP_FI_Load), and returns what could be read of a damaged
-// file; the report, when asked for, says which.
+// load may take (MP_FI_Load) and a file that ends before the picture its
+// header declares, and returns what could be read of a file the decoder
+// found damaged; the report, when asked for, says which.
 FIBITMAP* FiLoadU(FREE_IMAGE_FORMAT fif, const QString& strPath, int iFlags);
 FIBITMAP* FiLoadU(FREE_IMAGE_FORMAT fif, const QString& strPath, int iFlags, MP_LoadReport* pReport);
 // Writes a temporary file beside the target, checks every write and renames
