@@ -2,8 +2,10 @@
 // FreeImage reads the pixel data of uncompressed files without looking at
 // what a read returned: a cut file comes back whole, its missing rows black
 // or left over from the last row, and no message says so. Here the header
-// alone tells: every count the file gives is taken in 64 bits and saturates,
-// so a hostile header only ever asks for more bytes than the file holds.
+// tells: every count the file gives is taken in 64 bits and saturates, so a
+// hostile header only ever asks for more bytes than the file holds. Where
+// a compressed stream carries no length (PCX) or its decoder runs past its
+// row (PSD), the stream is walked as the decoder would walk it.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
