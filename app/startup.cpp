@@ -35,6 +35,7 @@
 #include "gui/mainwindow/windowsregistryhelper.h"
 #include "platform/pl_family.h"
 #include "platform/pl_osinfo.h"
+#include "platform/pl_settingsfile.h"
 
 std::ofstream g_StartupLogStream;
 std::streambuf* g_SavedCoutBuffer = nullptr;
@@ -90,7 +91,7 @@ void RunInstallerMode(int argc, char** argv)
     }
     if (locale.isEmpty()) return;
     QDir().mkpath(Helper::GetUserFolder());
-    QSettings settings(UserFile("language.ini"), QSettings::IniFormat);
+    platform::CSettingsFile settings(UserFile("language.ini"));
     settings.setValue(QStringLiteral("locale"), locale);
 }
 

@@ -9,6 +9,7 @@
 
 #include "engine/mp_values.h"
 #include "imageio/helper.h"
+#include "platform/pl_settingsfile.h"
 
 namespace {
 
@@ -74,7 +75,7 @@ void CRuntimeState::SetLocale(const QString& strLocale)
 {
     if (!SupportedLocales().contains(strLocale)) return;
     {
-        QSettings settings(LanguageIniPath(), QSettings::IniFormat);
+        platform::CSettingsFile settings(LanguageIniPath());
         settings.setValue(QStringLiteral("locale"), strLocale);
     }
     m_strLocale = strLocale;
@@ -86,8 +87,8 @@ void CRuntimeState::SelectLanguage()
     m_bRealTimeMode = true;
 
     QString locale;
-    if (QFile::exists(LanguageIniPath())) {
-        QSettings settings(LanguageIniPath(), QSettings::IniFormat);
+    if (platform::SettingsFileExists(LanguageIniPath())) {
+        platform::CSettingsFile settings(LanguageIniPath());
         locale = settings.value(QStringLiteral("locale")).toString();
     } else {
         locale = MapSystemLocale(QLocale::system().name());

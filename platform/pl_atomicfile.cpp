@@ -1,6 +1,8 @@
 #include "platform/pl_atomicfile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -40,6 +42,54 @@ std::string uniqueSuffix()
     return buf;
 }
 
+// Digits of one field of a temporary name: decimal without a leading zero
+// (the pid) or lower-case hex, at most `maxDigits` of them.
+bool IsNumberField(const std::string& s, bool hex, size_t maxDigits)
+{
+    if (s.empty() || s.size() > maxDigits) return false;
+    for (char c : s)
+        if (!((c >= '0' && c <= '9') || (hex && c >= 'a' && c <= 'f'))) return false;
+    return hex || s[0] != '0';
+}
+
+// The writer's pid when `entry` is the name of a temporary file of `name`
+// exactly as uniqueSuffix() makes them (".NAME.<pid>.<hex>.<hex>"), else 0.
+pid_t TemporaryOwner(const std::string& entry, const std::string& name)
+{
+    const std::string prefix = "." + name + ".";
+    if (entry.size() <= prefix.size() || entry.compare(0, prefix.size(), prefix) != 0) return 0;
+    const std::string rest = entry.substr(prefix.size());
+    const size_t a = rest.find('.');
+    const size_t b = a == std::string::npos ? a : rest.find('.', a + 1);
+    if (b == std::string::npos || rest.find('.', b + 1) != std::string::npos) return 0;
+    const std::string pid = rest.substr(0, a);
+    if (!IsNumberField(pid, false, 10) || !IsNumberField(rest.substr(a + 1, b - a - 1), true, 10) ||
+        !IsNumberField(rest.substr(b + 1), true, 16))
+        return 0;
+    const long long value = std::stoll(pid);
+    return value > 0 && value <= 0x7fffffffLL ? pid_t(value) : 0;
+}
+
+// Temporaries that killed writers of the same target left behind: each can
+// be as large as the file. A pid that still runs keeps its file, whichever
+// process it belongs to now; only a pid that no longer exists frees it.
+void RemoveStaleTemporaries(const std::string& target)
+{
+    const std::string name = nameOf(target);
+    DIR* dir = ::opendir(folderOf(target).c_str());
+    if (!dir) return;
+    const pid_t self = getpid();
+    while (const dirent* e = ::readdir(dir)) {
+        const pid_t owner = TemporaryOwner(e->d_name, name);
+        if (owner <= 0 || owner == self) continue;
+        if (::kill(owner, 0) == 0 || errno != ESRCH) continue;
+        struct stat st {};
+        if (::fstatat(::dirfd(dir), e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) continue;
+        ::unlinkat(::dirfd(dir), e->d_name, 0);
+    }
+    ::closedir(dir);
+}
+
 }  // namespace
 
 CAtomicFile::CAtomicFile(std::string target) : m_strTarget(std::move(target)) {}
@@ -59,6 +109,7 @@ bool CAtomicFile::Open()
 {
     if (m_iFd >= 0 || m_bCommitted) return Fail(EINVAL);
     if (m_strTarget.empty() || m_strTarget.back() == '/') return Fail(EISDIR);
+    RemoveStaleTemporaries(m_strTarget);
     const std::string base = folderOf(m_strTarget) + "/." + nameOf(m_strTarget);
     for (int attempt = 0; attempt < 16; ++attempt) {
         const std::string temp = base + uniqueSuffix();

@@ -5,7 +5,8 @@
 // only then renames it over the target. Until then, and after any failure,
 // the target keeps its old contents and the temporary file is removed. A
 // process killed in the middle leaves the old target and at most a stray
-// hidden temporary file beside it.
+// hidden temporary file beside it (".NAME.<pid>.<hex>.<hex>"); the next
+// Open() of the same target removes such files whose process no longer runs.
 #include <cstddef>
 #include <cstdint>
 #include <string>

@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <iostream>
 
+#include "platform/pl_settingsfile.h"
+
 namespace platform {
 
 namespace {
@@ -212,7 +214,7 @@ bool SetClassValue(const std::string& key, const std::string& data, const std::s
         if (error) *error = "cannot create " + QFileInfo(StorePath()).path().toStdString();
         return false;
     }
-    QSettings store(StorePath(), QSettings::IniFormat);
+    CSettingsFile store(StorePath());
     const QVariant stored = store.value(StoreKey(k, name));
     if (!stored.isValid() || stored.toString() != v) {
         store.setValue(StoreKey(k, name), v);
@@ -242,7 +244,7 @@ std::string QueryExtensionOwner(const std::string& extension)
     for (const QString& d : qEnvironmentVariable("XDG_DATA_DIRS", QStringLiteral("/usr/local/share:/usr/share"))
                                 .split(QLatin1Char(':'), Qt::SkipEmptyParts))
         folders << d;
-    QSettings store(StorePath(), QSettings::IniFormat);
+    CSettingsFile store(StorePath());
     const QString stored = store.value(StoreKey(QString::fromStdString(extension), QString())).toString();
     const QString ours = stored.isEmpty() ? QString() : Slug(stored) + QStringLiteral(".xml");
     for (const QString& base : folders) {

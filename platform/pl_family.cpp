@@ -5,6 +5,8 @@
 #include <QRegularExpression>
 #include <QSettings>
 
+#include "platform/pl_settingsfile.h"
+
 namespace platform {
 
 std::string ChooseFamilyExecutable(const std::string& programDir, const std::string& ownExecutable)
@@ -34,7 +36,7 @@ bool WriteFamilyRegistration(const std::string& iniPath, const FamilyRegistratio
 {
     const QString path = QString::fromStdString(iniPath);
     QDir().mkpath(QFileInfo(path).path());
-    QSettings s(path, QSettings::IniFormat);
+    CSettingsFile s(path);
     const QString dir = QDir::fromNativeSeparators(QString::fromStdString(reg.programDir));
     s.setValue(QStringLiteral("Path"), dir);
     const QString exe = QString::fromStdString(ChooseFamilyExecutable(reg.programDir, reg.ownExecutable));

@@ -14,6 +14,7 @@
 #include "engine/mp_types.h"
 #include "engine/mp_values.h"
 #include "engine/opencl/mp_opencl.h"
+#include "platform/pl_settingsfile.h"
 
 namespace {
 
@@ -63,8 +64,8 @@ std::string MP_KernelIniPath()
 bool OpenCLManager::loadKernelIni()
 {
     const QString path = iniPath();
-    if (!QFileInfo::exists(path)) return false;
-    QSettings settings(path, QSettings::IniFormat);
+    if (!platform::SettingsFileExists(path)) return false;
+    platform::CSettingsFile settings(path);
     const uint32_t counter = settings.value(QString::fromLatin1(kCounterKey), 0u).toUInt() + 1;
     if (counter >= kRemeasureEvery) {
         MP_SetKernelIniCounter(0);
@@ -82,7 +83,7 @@ void OpenCLManager::saveKernelIni()
 {
     const QString path = iniPath();
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QSettings settings(path, QSettings::IniFormat);
+    platform::CSettingsFile settings(path);
     settings.setValue(QString::fromLatin1(kCounterKey), MP_GetKernelIniCounter());
     for (const char* kernel : MP_GetKernelPropertyTables().forceCPUFlags)
         settings.setValue(flagKey(kernel), MP_GetForceCPUFlag(kernel));

@@ -14,6 +14,7 @@
 #include "gui/foundation/icontheme.h"
 #include "gui/foundation/modalseam.h"
 #include "gui/foundation/plainsettings.h"
+#include "platform/pl_settingsfile.h"
 
 namespace {
 
@@ -24,8 +25,8 @@ QString Tr(const char* pszText) { return QCoreApplication::translate("HDRMainWin
 // Reads one key of an INI file; the default when the file or key is missing.
 QVariant ReadKey(const QString& strFile, const QString& strKey, const QVariant& def)
 {
-    if (!QFile::exists(strFile)) return def;
-    QSettings s(strFile, QSettings::IniFormat);
+    if (!platform::SettingsFileExists(strFile)) return def;
+    platform::CSettingsFile s(strFile);
     return s.contains(strKey) ? s.value(strKey) : def;
 }
 
@@ -40,7 +41,7 @@ QVariant ReadPlainKey(const QString& strFile, const QString& strKey, const QVari
 void WriteKey(const QString& strFile, const QString& strKey, const QVariant& value)
 {
     QDir().mkpath(Helper::GetUserFolder());
-    QSettings s(strFile, QSettings::IniFormat);
+    platform::CSettingsFile s(strFile);
     s.setValue(strKey, value);
 }
 
@@ -56,7 +57,7 @@ void HDRMainWindowBase::SaveStyleSettings(int iCode, int iColor, bool bRoundedCo
 {
     QDir().mkpath(Helper::GetUserFolder());
     {
-        QSettings s(UserFile("stylecode.ini"), QSettings::IniFormat);
+        platform::CSettingsFile s(UserFile("stylecode.ini"));
         s.setValue("stylecode", iCode);
         s.setValue("stylecolor", iColor);
         s.setValue("styleborder", bRoundedCorners);
@@ -74,8 +75,8 @@ SStyleSettings HDRMainWindowBase::LoadStyleSettings()
 {
     SStyleSettings style;
     const QString file = UserFile("stylecode.ini");
-    if (!QFile::exists(file)) return style;
-    QSettings s(file, QSettings::IniFormat);
+    if (!platform::SettingsFileExists(file)) return style;
+    platform::CSettingsFile s(file);
     style.m_iStyleCode = s.value("stylecode", 0).toInt();
     style.m_iStyleColor = s.value("stylecolor", 0).toInt();
     style.m_bStyleRound = s.value("styleborder", false).toBool();

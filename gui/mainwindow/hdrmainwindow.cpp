@@ -63,6 +63,7 @@
 #include "gui/views/hdrimagepreview.h"
 #include "gui/views/previewlabel.h"
 #include "gui/views/viewwindows.h"
+#include "platform/pl_settingsfile.h"
 #include "video/moviehandling.h"
 #include "video/moviehost.h"
 
@@ -698,7 +699,7 @@ HDRMainWindow::~HDRMainWindow()
 
 void HDRMainWindow::ReadStartTime()
 {
-    QSettings settings(m_strSettingsFolder + QStringLiteral("starttime.ini"), QSettings::IniFormat);
+    platform::CSettingsFile settings(m_strSettingsFolder + QStringLiteral("starttime.ini"));
     const quint32 now = m_uiStartTime;
     const quint32 last = settings.contains(QStringLiteral("StartTime"))
                              ? settings.value(QStringLiteral("StartTime")).toUInt()

@@ -20,6 +20,7 @@
 #include "gui/mainwindow/hdrmainwindow.h"
 #include "gui/mainwindow/hdrwelcomewindow.h"
 #include "platform/pl_atomicfile.h"
+#include "platform/pl_settingsfile.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ QString HDRMainWindow::ProductKey()
 
 QString HDRMainWindow::DownloadBaseUrl() const
 {
-    QSettings settings(m_strSettingsFolder + QStringLiteral("download.ini"), QSettings::IniFormat);
+    platform::CSettingsFile settings(m_strSettingsFolder + QStringLiteral("download.ini"));
     return settings.value(QStringLiteral("BaseUrl")).toString().trimmed();
 }
 
@@ -109,7 +110,7 @@ void HDRMainWindow::getDownloadedVersionText()
 
     m_strUpdateInformation.clear();
     m_strNewsText.clear();
-    QSettings versions(path, QSettings::IniFormat);
+    platform::CSettingsFile versions(path);
     const int iMajor = versions.value(key + QStringLiteral("_major"), 0).toInt();
     const int iMinor = versions.value(key + QStringLiteral("_minor"), 0).toInt();
     const int iBuild = versions.value(key + QStringLiteral("_build"), 0).toInt();
@@ -174,7 +175,7 @@ void HDRMainWindow::getDownloadedWelcomeText()
     const QString text = QString::fromLatin1(m_pWelcomeDownloader->downloadedData());
     const QString hash =
         QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Md5).toHex());
-    QSettings settings(m_strSettingsFolder + QStringLiteral("welcome.ini"), QSettings::IniFormat);
+    platform::CSettingsFile settings(m_strSettingsFolder + QStringLiteral("welcome.ini"));
     const QString stored = settings.value(QStringLiteral("Hash")).toString();
     if (!bShowAlways && hash == stored) {
         std::cout << "Welcome Window skipped (hash identical)" << std::endl;

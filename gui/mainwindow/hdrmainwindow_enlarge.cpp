@@ -33,6 +33,7 @@
 #include "gui/postprocessing/postprocessingdocks.h"
 #include "gui/superres/srcomparewindow.h"
 #include "gui/views/hdrimagepreview.h"
+#include "platform/pl_settingsfile.h"
 
 namespace {
 
@@ -277,7 +278,7 @@ bool HDRMainWindow::saveResultImage(const QString& strFileNameIn, bool bSendTo)
     }
 
     const unsigned uiFormat =
-        QSettings(LastFormatFile(), QSettings::IniFormat).value(QStringLiteral("lastSavedFormat"), 1u).toUInt();
+        platform::CSettingsFile(LastFormatFile()).value(QStringLiteral("lastSavedFormat"), 1u).toUInt();
     QString strSelectedFilter = SavedFormatFilter(int(uiFormat));
 
     bool bAskedPreview = false;
@@ -318,7 +319,7 @@ bool HDRMainWindow::saveResultImage(const QString& strFileNameIn, bool bSendTo)
             const int iIndex = SavedFormatIndexForName(strFileName);
             if (iIndex >= 0) {
                 QDir().mkpath(Helper::GetUserFolder());
-                QSettings(LastFormatFile(), QSettings::IniFormat)
+                platform::CSettingsFile(LastFormatFile())
                     .setValue(QStringLiteral("lastSavedFormat"), unsigned(iIndex));
             }
         }

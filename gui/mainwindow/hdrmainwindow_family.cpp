@@ -11,6 +11,7 @@
 
 #include "gui/foundation/gui_combobox.h"
 #include "gui/mainwindow/hdrmainwindow.h"
+#include "platform/pl_settingsfile.h"
 
 namespace {
 
@@ -72,6 +73,6 @@ void HDRMainWindow::SaveSelectedExternalProduct()
                          QStringLiteral("selectedexternal.ini");
     const int index = m_pSelectedKelvaraBox->currentIndex();
     if (m_FamilyApplicationNames.isEmpty() || index < 0 || index >= m_FamilyApplicationNames.size()) return;
-    QSettings s(file, QSettings::IniFormat);
+    platform::CSettingsFile s(file);
     s.setValue(QStringLiteral("Selected"), m_FamilyApplicationNames[index]);
 }

@@ -22,6 +22,7 @@
 #include "gui/video/videodockwidget.h"
 #include "gui/views/hdrimagepreview.h"
 #include "gui/views/viewwindows.h"
+#include "platform/pl_settingsfile.h"
 
 namespace {
 
@@ -154,7 +155,7 @@ void HDRMainWindow::resetWindowState()
 
 void HDRMainWindow::SaveRestoreWindowState(bool bSave)
 {
-    QSettings settings(m_strSettingsFolder + QStringLiteral("window.ini"), QSettings::IniFormat);
+    platform::CSettingsFile settings(m_strSettingsFolder + QStringLiteral("window.ini"));
     auto checked = [](const QAction* p) { return p && p->isChecked(); };
     if (bSave) {
         settings.setValue(QStringLiteral("window/geometry"), saveGeometry());

@@ -40,6 +40,7 @@
 #include "gui/mainwindow/hdrmainwindow.h"
 #include "gui/options/hdroptionswindow.h"
 #include "gui/raw/hdrrawdevelopmentwindow.h"
+#include "platform/pl_settingsfile.h"
 #include "workflow/stackframes.h"
 #include "workflow/stacking.h"
 
@@ -223,7 +224,7 @@ private:
 QString HDRMainWindow::StackImages()
 {
     Stacking::MakeWorkingFolder();
-    QSettings settings(Helper::GetUserFolder() + QStringLiteral("laststackingoptions.ini"), QSettings::IniFormat);
+    platform::CSettingsFile settings(Helper::GetUserFolder() + QStringLiteral("laststackingoptions.ini"));
 
     int stored[std::size(kSettingKeys)];
     int present = 0;
@@ -468,8 +469,8 @@ QString HDRMainWindow::StackFrames(int iFrameKind, QStringList frames)
                                  QT_TR_NOOP("Masterlight")};
     for (;;) {
         int format = 2;
-        if (QFile::exists(formatFile)) {
-            QSettings ini(formatFile, QSettings::IniFormat);
+        if (platform::SettingsFileExists(formatFile)) {
+            platform::CSettingsFile ini(formatFile);
             if (ini.contains(QStringLiteral("lastSavedStackFormat")))
                 format = int(ini.value(QStringLiteral("lastSavedStackFormat")).toUInt());
         }
@@ -495,7 +496,7 @@ QString HDRMainWindow::StackFrames(int iFrameKind, QStringList frames)
         }
         const int chosenFormat = Stacking::SaveFormatOfName(chosen);
         if (chosenFormat >= 0) {
-            QSettings ini(formatFile, QSettings::IniFormat);
+            platform::CSettingsFile ini(formatFile);
             ini.setValue(QStringLiteral("lastSavedStackFormat"), uint(chosenFormat));
         }
         HDRMessageBox again(this, QMessageBox::Question, tr("Erneut speichern?"),

@@ -20,6 +20,7 @@
 #include "gui/postprocessing/presetsdock.h"
 #include "gui/tools/toolwindows.h"
 #include "gui/views/hdrimagepreview.h"
+#include "platform/pl_settingsfile.h"
 
 namespace {
 
@@ -34,8 +35,8 @@ QString StyleFilePath()
 std::optional<QVariant> ReadStyleKey(const char* pszKey)
 {
     const QString path = StyleFilePath();
-    if (!QFile::exists(path)) return std::nullopt;
-    QSettings settings(path, QSettings::IniFormat);
+    if (!platform::SettingsFileExists(path)) return std::nullopt;
+    platform::CSettingsFile settings(path);
     return settings.value(QLatin1String(pszKey), QVariant());
 }
 

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "platform/pl_settingsfile.h"
+
 namespace {
 
 struct SCounter
@@ -84,8 +86,8 @@ void HDRStatistic::Load()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     const QString path = m_strSettingsFolder + QStringLiteral("statistic.ini");
-    if (!QFile::exists(path)) return;
-    QSettings settings(path, QSettings::IniFormat);
+    if (!platform::SettingsFileExists(path)) return;
+    platform::CSettingsFile settings(path);
     for (const SCounter& c : kCounters) {
         const QString key = QLatin1String(c.m_pszKey);
         if (settings.contains(key)) this->*c.m_pMember = settings.value(key).toInt();
@@ -100,7 +102,7 @@ void HDRStatistic::Save()
 
 void HDRStatistic::SaveLocked()
 {
-    QSettings settings(m_strSettingsFolder + QStringLiteral("statistic.ini"), QSettings::IniFormat);
+    platform::CSettingsFile settings(m_strSettingsFolder + QStringLiteral("statistic.ini"));
     settings.setValue(QStringLiteral("Title"), QStringLiteral("This values are generated for support and debug purposes."));
     settings.setValue(QStringLiteral("VERSION_FAMILY"), QStringLiteral("Brivex kelvara"));
     settings.setValue(QStringLiteral("VERSION"), 300);

@@ -9,6 +9,8 @@
 
 #include <iostream>
 
+#include "platform/pl_settingsfile.h"
+
 HDRWelcomeWindow::HDRWelcomeWindow(const QString& strText, const QString& strSettingsFolder, QWidget* pParent)
     : HDRInfoDialog(pParent), m_strText(strText), m_strSettingsFolder(strSettingsFolder)
 {
@@ -45,7 +47,7 @@ HDRWelcomeWindow::HDRWelcomeWindow(const QString& strText, const QString& strSet
 
 void HDRWelcomeWindow::ReadShowAlways()
 {
-    QSettings settings(IniPath(), QSettings::IniFormat);
+    platform::CSettingsFile settings(IniPath());
     if (settings.contains(QStringLiteral("ShowAlways"))) {
         const bool bShow = settings.value(QStringLiteral("ShowAlways")).toBool();
         std::cout << "WelcomeShowAlways " << (bShow ? 1 : 0) << std::endl;
@@ -57,7 +59,7 @@ void HDRWelcomeWindow::ReadShowAlways()
 
 void HDRWelcomeWindow::showAlwaysClicked()
 {
-    QSettings settings(IniPath(), QSettings::IniFormat);
+    platform::CSettingsFile settings(IniPath());
     settings.setValue(QStringLiteral("ShowAlways"), m_pShowAlwaysCheckBox->isChecked());
 }
 

@@ -29,6 +29,7 @@
 #include "gui/foundation/modalseam.h"
 #include "gui/foundation/runtimestate.h"
 #include "gui/foundation/windowhooks.h"
+#include "platform/pl_settingsfile.h"
 
 HDROptionsWindow* g_OptionsWindow = nullptr;
 
@@ -160,7 +161,7 @@ HDROptionsWindow::HDROptionsWindow(QWidget* pParent) : HDRInfoDialog(pParent)
     SetDefaultValues(false, false, true, false, false);
     SetDefaultValues(false, false, false, true, false);
     SetDefaultValues(false, false, false, false, true);
-    if (!QFile::exists(OptionsFilePath())) applyClicked();
+    if (!platform::SettingsFileExists(OptionsFilePath())) applyClicked();
     ReadOptions();
     applyClicked();
     m_pOkButton->setFocus();

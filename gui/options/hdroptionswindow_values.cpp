@@ -14,6 +14,7 @@
 #include "gui/foundation/lineedit.h"
 #include "gui/foundation/runtimestate.h"
 #include "gui/options/hdroptionswindow.h"
+#include "platform/pl_settingsfile.h"
 
 namespace {
 
@@ -97,7 +98,7 @@ void HDROptionsWindow::applyClicked()
 {
     m_bSettingsApplied = true;
     {
-        QSettings s(OptionsFilePath(), QSettings::IniFormat);
+        platform::CSettingsFile s(OptionsFilePath());
         s.clear();
         for (int i = 0; i < kPathCount; ++i) s.setValue(QLatin1String(kPathKeys[i]), m_pPathLineEdit[i]->text());
         s.setValue(QStringLiteral("external/useoriginalpath"), m_pExportOriginalPathCheckBox->isChecked());
@@ -147,7 +148,7 @@ void HDROptionsWindow::applyClicked()
 
 void HDROptionsWindow::ReadOptions()
 {
-    QSettings s(OptionsFilePath(), QSettings::IniFormat);
+    platform::CSettingsFile s(OptionsFilePath());
     auto has = [&s](const char* pKey) { return s.contains(QLatin1String(pKey)); };
     auto val = [&s](const char* pKey) { return s.value(QLatin1String(pKey)); };
 

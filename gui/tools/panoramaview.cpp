@@ -23,6 +23,7 @@
 #include "gui/foundation/gui_widgethooks.h"
 #include "gui/foundation/icontheme.h"
 #include "gui/foundation/threadsafepixmap.h"
+#include "platform/pl_settingsfile.h"
 
 namespace {
 HDRPanoramaView::CurrentImageFn& ImageSource()
@@ -255,8 +256,8 @@ void HDRPanoramaView::done(int r)
 void HDRPanoramaView::ReadSettings()
 {
     const QString path = SettingsPath();
-    if (!QFileInfo::exists(path)) return;
-    const QSettings s(path, QSettings::IniFormat);
+    if (!platform::SettingsFileExists(path)) return;
+    const platform::CSettingsFile s(path);
     m_bInvertVertical = s.value(QStringLiteral("mousevertikalinvert"), false).toBool();
     m_bInvertHorizontal = s.value(QStringLiteral("mousehorizontalinvert"), false).toBool();
     m_pVerticalInvertButton->setChecked(m_bInvertVertical);
@@ -266,7 +267,7 @@ void HDRPanoramaView::ReadSettings()
 void HDRPanoramaView::WriteSettings() const
 {
     QDir().mkpath(QFileInfo(SettingsPath()).absolutePath());
-    QSettings s(SettingsPath(), QSettings::IniFormat);
+    platform::CSettingsFile s(SettingsPath());
     s.setValue(QStringLiteral("mousevertikalinvert"), m_bInvertVertical);
     s.setValue(QStringLiteral("mousehorizontalinvert"), m_bInvertHorizontal);
 }

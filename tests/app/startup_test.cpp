@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QThread>
@@ -15,8 +16,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <iostream>
+#include <iterator>
 #include <memory>
 #include <sstream>
+#include <vector>
 
 #include "app/startup.h"
 #include "engine/dispatch/mp_startup.h"
@@ -249,6 +252,65 @@ TEST(ProgramStart, LanguageFollowsTheSystemOrTheStoredChoice)
         EXPECT_EQ(runs[i]->LanguageIniLocale(), QString(cases[i].m_pSelected));
         runs[i]->Stop();
     }
+}
+
+// The program's settings files full of random bytes (a user's file had 50 MB
+// of them and every start took seconds): the program starts from its
+// defaults, keeps each old file as NAME.damaged and writes clean ones.
+TEST(ProgramStart, DamagedSettingsFilesAreSetAsideAndWrittenClean)
+{
+    ProgramRun run({"LC_ALL=fr_FR.UTF-8", "LANG=fr_FR.UTF-8", "LANGUAGE="});
+    ASSERT_TRUE(QDir().mkpath(run.UserFolder()));
+    const char* const files[] = {"options.ini", "language.ini", "statistic.ini", "stylecode.ini", "window.ini"};
+    QRandomGenerator random(23);
+    std::vector<QByteArray> garbage;
+    for (const char* name : files) {
+        QByteArray bytes(300000, '\0');
+        for (char& c : bytes) c = char(random.bounded(256));
+        QFile f(run.UserFolder() + name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write(bytes), bytes.size());
+        garbage.push_back(bytes);
+    }
+    auto bytesOf = [&](const QString& name) {
+        QFile f(run.UserFolder() + name);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    auto sizeOf = [&](const char* name) { return QFileInfo(run.UserFolder() + name).size(); };
+
+    run.Start();
+    ASSERT_TRUE(run.WaitForLog("Starting...")) << run.Log().toStdString();
+    const QString log = run.Log();
+    // The language of the system, as without a language.ini.
+    EXPECT_TRUE(log.contains("Selected Locale: fr_FR\n")) << log.toStdString();
+    for (size_t i = 0; i < std::size(files); ++i) {
+        SCOPED_TRACE(files[i]);
+        EXPECT_TRUE(bytesOf(QString(files[i]) + ".damaged") == garbage[i]) << "the old bytes are kept";
+        EXPECT_TRUE(log.contains(QString(files[i]) + " is no settings file, moved to ")) << log.toStdString();
+    }
+    // Written anew from the values in use.
+    EXPECT_LT(sizeOf("options.ini"), 8192);
+    EXPECT_EQ(QSettings(run.UserFolder() + "options.ini", QSettings::IniFormat)
+                  .value("ProgressBar/m_pProgressBarComboBox")
+                  .toInt(),
+              3);
+    EXPECT_EQ(run.LanguageIniLocale(), "fr_FR");
+    EXPECT_LT(sizeOf("language.ini"), 100);
+    EXPECT_LT(sizeOf("statistic.ini"), 8192);
+    EXPECT_EQ(QSettings(run.UserFolder() + "statistic.ini", QSettings::IniFormat).value("m_iProgramStarted").toInt(), 1);
+    // Files only read at the start stay away until there is a value to keep.
+    EXPECT_FALSE(QFile::exists(run.UserFolder() + "stylecode.ini"));
+    run.Stop();
+
+    // The next start reads clean files and moves nothing.
+    QFile::remove(run.UserFolder() + "startup.log");
+    run.Start();
+    ASSERT_TRUE(run.WaitForLog("Starting...")) << run.Log().toStdString();
+    EXPECT_FALSE(run.Log().contains("is no settings file")) << run.Log().toStdString();
+    EXPECT_EQ(QSettings(run.UserFolder() + "statistic.ini", QSettings::IniFormat).value("m_iProgramStarted").toInt(), 2);
+    for (size_t i = 0; i < std::size(files); ++i)
+        EXPECT_TRUE(bytesOf(QString(files[i]) + ".damaged") == garbage[i]) << files[i];
+    run.Stop();
 }
 
 // Captures std::cout while alive.

@@ -262,15 +262,27 @@ void ReplayShortcuts()
 void ReplayStyle()
 {
     const QString file = Helper::GetUserFolder() + QStringLiteral("stylecode.ini");
+    const QString aside = file + QStringLiteral(".damaged");
     ForEachCase("stylecode", [&](const QString& c, const QString& path) {
+        QFile::remove(aside);
         PlaceAs(path, file);
         const SStyleSettings style = HDRMainWindowBase::LoadStyleSettings();
         if (IsValid(c)) { EXPECT_EQ(style.m_iStyleCode, 2); }
+        if (StartsWithAny(c, {"damaged_", "binary", "nul_bytes"})) {
+            // No settings text: moved aside whole, read as a missing file.
+            EXPECT_FALSE(QFileInfo::exists(file));
+            EXPECT_EQ(hostile::Snap(aside).hash, hostile::Snap(path).hash);
+            EXPECT_EQ(style.m_iStyleCode, 99);
+            EXPECT_EQ(style.m_iStyleColor, 0x63635B);
+        } else {
+            EXPECT_FALSE(QFileInfo::exists(aside));
+        }
         const QString sheet = HDRMainWindowBase::PrepareStyleSheetWith(
             style, QStringLiteral("QWidget{background:#STYLE_MAINCOLOR; border-radius:#STYLE_BORDERRADIUS;}"));
         EXPECT_FALSE(sheet.isEmpty());
     });
     QFile::remove(file);
+    QFile::remove(aside);
     QDir(file).removeRecursively();
 }
 

@@ -11,6 +11,7 @@ under regressions/<reader>/ and are copied in as they are.
 """
 import hashlib
 import os
+import random
 import shutil
 import struct
 import sys
@@ -544,6 +545,11 @@ def settings_files():
     common_text_cases(r, ".ini", STYLE)
     for name, value in [("negative", "-1"), ("huge", "99999999999"), ("nan", "nan"), ("text", "blue")]:
         put(r, f"code_{name}.ini", f"[General]\nstylecode={value}\n")
+    # No settings text at all (a user's file held 50 MB of random bytes): the
+    # reader moves it aside and starts from the defaults.
+    noise = random.Random(5).randbytes(300000)
+    put(r, "damaged_random.ini", noise)
+    put(r, "damaged_random_without_nul.ini", bytes(b or 1 for b in noise))
 
 
 # ---------------------------------------------------------------- ffprobe replies

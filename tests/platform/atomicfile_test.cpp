@@ -10,7 +10,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <iterator>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -194,6 +196,105 @@ TEST(AtomicFile, AWriterKilledAtAnyPointLeavesTheOldFile)
     // What a killed writer leaves is a hidden temporary file, never the target.
     for (const std::string& name : entries(dir))
         EXPECT_TRUE(name == "target.bin" || name.rfind(".target.bin.", 0) == 0) << name;
+}
+
+// Every kill during a write leaves a temporary as large as the file; the next
+// write of the same target clears those whose writer no longer runs.
+TEST(AtomicFile, StaleTemporariesOfEndedWritersGoWithTheNextWrite)
+{
+    const std::string dir = testutil::MakeTempDir("atomic_stale");
+    const std::string path = dir + "/target.bin";
+    const pid_t ended = fork();
+    if (ended == 0) _exit(0);
+    ASSERT_GT(ended, 0);
+    ASSERT_EQ(waitpid(ended, nullptr, 0), ended);
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t living = fork();
+    if (living == 0) {
+        close(ready[0]);
+        pause();
+        _exit(0);
+    }
+    ASSERT_GT(living, 0);
+    close(ready[1]);
+
+    const std::string dead = std::to_string(ended);
+    const std::string gone[] = {".target.bin." + dead + ".1a2b3c4d5e.1", ".target.bin." + dead + ".0.ffffffffffffffff"};
+    const std::string kept[] = {
+        ".target.bin." + std::to_string(living) + ".1a2b3c4d5e.1",  // a writer that still runs
+        ".target.bin." + std::to_string(getpid()) + ".1a2b3c4d5e.2",  // this process
+        // names that only look alike, all with the ended writer's pid
+        ".target.bin." + dead + ".1a2b3c4d5e",
+        ".target.bin." + dead + ".1a2b3c4d5e.1.x",
+        ".target.bin." + dead + ".1A2B.1",
+        ".target.bin." + dead + ".1a2b.1g",
+        ".target.bin.0" + dead + ".1a2b.1",
+        ".target.bin.-" + dead + ".1a2b.1",
+        ".target.bin.5." + dead + ".1a2b.1",  // a temporary of "target.bin.5"
+        ".other.bin." + dead + ".1a2b.1",
+        ".target.binx." + dead + ".1a2b.1",
+        "target.bin." + dead + ".1a2b.1",
+        ".target.bin.0.1a2b.1",
+        ".target.bin.99999999999.1a2b.1",
+    };
+    for (const std::string& name : gone) writePlain(dir + "/" + name, pattern(1000));
+    for (const std::string& name : kept) writePlain(dir + "/" + name, "not ours to remove");
+    // A folder of the same pattern is no temporary file either.
+    const std::string folder = ".target.bin." + dead + ".1a2b.7";
+    ASSERT_EQ(mkdir((dir + "/" + folder).c_str(), 0755), 0);
+
+    ASSERT_TRUE(platform::WriteFileAtomic(path, "new", 3));
+    EXPECT_EQ(readAll(path), "new");
+    std::vector<std::string> expected(std::begin(kept), std::end(kept));
+    expected.push_back(folder);
+    expected.push_back("target.bin");
+    std::vector<std::string> left = entries(dir);
+    std::sort(expected.begin(), expected.end());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, expected);
+
+    kill(living, SIGKILL);
+    waitpid(living, nullptr, 0);
+}
+
+TEST(AtomicFile, AWriteAfterAKilledLargeWriteLeavesNoTemporary)
+{
+    const std::string dir = testutil::MakeTempDir("atomic_killed_large");
+    const std::string path = dir + "/picture.tif";
+    writePlain(path, "old");
+    const std::string chunk = pattern(1 << 20);
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(ready[0]);
+        platform::CAtomicFile f(path);
+        if (!f.Open()) _exit(1);
+        for (int i = 0; i < 64; ++i)
+            if (!f.Write(chunk.data(), chunk.size())) _exit(1);
+        if (write(ready[1], "k", 1) != 1) _exit(1);
+        // Still writing when the kill comes.
+        for (;;) f.Write(chunk.data(), chunk.size()), f.Seek(int64_t(64) << 20, SEEK_SET);
+    }
+    close(ready[1]);
+    char c = 0;
+    ASSERT_EQ(read(ready[0], &c, 1), 1);
+    close(ready[0]);
+    kill(pid, SIGKILL);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    std::vector<std::string> left = entries(dir);
+    ASSERT_EQ(left.size(), 2u);
+    const std::string temp = left[0] == "picture.tif" ? left[1] : left[0];
+    struct stat st {};
+    ASSERT_EQ(stat((dir + "/" + temp).c_str(), &st), 0);
+    EXPECT_GE(st.st_size, 64 << 20) << temp;
+
+    ASSERT_TRUE(platform::WriteFileAtomic(path, "new picture", 11));
+    EXPECT_EQ(readAll(path), "new picture");
+    EXPECT_EQ(entries(dir), std::vector<std::string>{"picture.tif"});
 }
 
 }  // namespace atomicfile_test

@@ -8,6 +8,7 @@
 #include "gui/batch/window/batchwindow.h"
 #include "gui/foundation/gui_combobox.h"
 #include "gui/foundation/helper.h"
+#include "platform/pl_settingsfile.h"
 
 namespace {
 
@@ -55,8 +56,8 @@ int HDRBatchWindow::ReadBatchSaveFormat()
 {
     const int iDefault = m_bHDR32Mode ? 0 : 1;
     const int iCount = m_bHDR32Mode ? int(std::size(kFusionFormats)) : int(std::size(kPostProcessingFormats));
-    if (!QFileInfo::exists(BatchSaveFormatPath())) return iDefault;
-    QSettings settings(BatchSaveFormatPath(), QSettings::IniFormat);
+    if (!platform::SettingsFileExists(BatchSaveFormatPath())) return iDefault;
+    platform::CSettingsFile settings(BatchSaveFormatPath());
     const QVariant value = settings.value(QLatin1String(Key(m_bHDR32Mode)));
     if (!value.isValid()) return iDefault;
     // The file is outside input: only an index of the mode's list is taken.
@@ -67,7 +68,7 @@ int HDRBatchWindow::ReadBatchSaveFormat()
 
 void HDRBatchWindow::WriteBatchSaveFormat(int iIndex)
 {
-    QSettings settings(BatchSaveFormatPath(), QSettings::IniFormat);
+    platform::CSettingsFile settings(BatchSaveFormatPath());
     settings.setValue(QLatin1String(Key(m_bHDR32Mode)), iIndex);
     settings.sync();
     if (settings.status() != QSettings::NoError)

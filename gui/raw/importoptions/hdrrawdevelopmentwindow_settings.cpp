@@ -16,6 +16,7 @@
 #include "gui/foundation/gui_combobox.h"
 #include "gui/foundation/hdrslider.h"
 #include "gui/raw/importoptions/hdrrawdevelopmentwindow.h"
+#include "platform/pl_settingsfile.h"
 
 namespace {
 
@@ -105,7 +106,7 @@ QString HDRRAWDevelopmentWindow::SettingsPath()
 void HDRRAWDevelopmentWindow::WriteSettings()
 {
     const QString path = SettingsPath();
-    QSettings settings(path, QSettings::IniFormat);
+    platform::CSettingsFile settings(path);
     for (const SKey& k : Keys(*this)) {
         const QString key = QString::fromLatin1(k.name);
         switch (k.kind) {
@@ -135,8 +136,8 @@ void HDRRAWDevelopmentWindow::WriteSettings()
 void HDRRAWDevelopmentWindow::ReadSettings()
 {
     const QString path = SettingsPath();
-    if (QFile::exists(path)) {
-        QSettings settings(path, QSettings::IniFormat);
+    if (platform::SettingsFileExists(path)) {
+        platform::CSettingsFile settings(path);
         for (const SKey& k : Keys(*this)) {
             const QString key = QString::fromLatin1(k.name);
             if (!settings.contains(key)) continue;

@@ -7,7 +7,10 @@
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QRandomGenerator>
 #include <QSettings>
+
+#include <functional>
 
 #include "gui/foundation/helper.h"
 #include "gui/foundation/hdrmainwindowbase.h"
@@ -263,6 +266,94 @@ TEST_F(SettingsFiles, HistoryEntries)
     EXPECT_TRUE(HDRMainWindowBase::GetHistoryCameraData(missing).isEmpty());
     EXPECT_TRUE(HDRMainWindowBase::GetHistoryProjectPath(missing).isEmpty());
     EXPECT_FALSE(QFile::exists(missing));
+}
+
+// Random bytes where a settings file was (the user's file had 50 MB of them):
+// read as if the file were missing, kept beside it as NAME.damaged, and the
+// next value the program stores makes a small clean file again.
+TEST_F(SettingsFiles, DamagedFilesReadAsDefaultsAndAreWrittenClean)
+{
+    QRandomGenerator random(11);
+    QByteArray garbage(300000, '\0');
+    for (char& c : garbage) c = char(random.bounded(256));
+    auto plant = [&](const QString& path) {
+        QDir().mkpath(Helper::GetUserFolder());
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(garbage);
+    };
+    auto bytes = [](const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+
+    HDRMainWindowBase w;
+    QComboBox box;
+    box.addItems({"Alpha", "Beta"});
+    w.m_pSelectedKelvaraComboBox = &box;
+    struct Case
+    {
+        const char* file;
+        std::function<void()> readDefaults;
+        std::function<void()> store;
+        const char* key;
+        const char* stored;
+    };
+    const Case cases[] = {
+        {"lastsaveformat.ini", [&] { EXPECT_TRUE(w.LoadLastPath("lastDialogPath").isEmpty()); },
+         [&] { w.SaveLastPath("/home/me/Bilder/a.jpg", "lastDialogPath", true); }, "lastDialogPath", "/home/me/Bilder"},
+        {"lastfilefilter.ini", [&] { EXPECT_TRUE(w.LoadLastFileFilter().isEmpty()); },
+         [&] { w.SaveLastFileFilter("TIFF (*.tif)"); }, "FileFilter", "TIFF (*.tif)"},
+        {"lastvideofilefilter.ini", [&] { EXPECT_TRUE(w.LoadLastVideoFileFilter().isEmpty()); },
+         [&] { w.SaveLastVideoFileFilter("Video (*.mp4)"); }, "FileFilter", "Video (*.mp4)"},
+        {"stylecode.ini",
+         [&] {
+             // The defaults of a missing file, not the zeros of missing keys.
+             const SStyleSettings style = HDRMainWindowBase::LoadStyleSettings();
+             EXPECT_EQ(style.m_iStyleCode, 99);
+             EXPECT_EQ(style.m_iStyleColor, 0x63635B);
+         },
+         [&] { w.SaveStyleSettings(3, 0x102030, true, 1, "Serif"); }, "stylecode", "3"},
+        {"selectedexternal.ini",
+         [&] {
+             box.setCurrentIndex(1);
+             w.GetSelectedExternal();
+             EXPECT_EQ(box.currentIndex(), 1);
+         },
+         nullptr, nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const QString path = File(c.file);
+        plant(path);
+        c.readDefaults();
+        EXPECT_TRUE(bytes(path + ".damaged") == garbage) << "the old bytes are kept beside the file";
+        if (!c.store) {
+            EXPECT_FALSE(QFile::exists(path)) << "reading creates no file";
+            continue;
+        }
+        c.store();
+        const QByteArray clean = bytes(path);
+        EXPECT_LT(clean.size(), 300) << clean.left(300).toStdString();
+        EXPECT_EQ(QSettings(path, QSettings::IniFormat).value(c.key).toString(), c.stored);
+        EXPECT_TRUE(bytes(path + ".damaged") == garbage) << "the old bytes are kept beside the file";
+    }
+
+    // What the user may have written into a good file by hand is no damage.
+    const QString hand = File("lastsaveformat.ini");
+    QFile::remove(hand);
+    QFile::remove(hand + ".damaged");
+    {
+        QFile f(hand);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("; Pfad von Hand gesetzt\nhier stand etwas\n[General]\nlastDialogPath=/srv/fotos\n");
+    }
+    EXPECT_EQ(w.LoadLastPath("lastDialogPath"), "/srv/fotos");
+    w.SaveLastPath("/srv/fotos/neu", "otherKey", false);
+    EXPECT_EQ(w.LoadLastPath("lastDialogPath"), "/srv/fotos");
+    EXPECT_EQ(w.LoadLastPath("otherKey"), "/srv/fotos/neu");
+    EXPECT_FALSE(QFile::exists(hand + ".damaged"));
+    w.m_pSelectedKelvaraComboBox = nullptr;
 }
 
 }  // namespace
