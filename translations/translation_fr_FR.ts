@@ -4686,6 +4686,10 @@
         <translation>Le fichier %1 ne contient aucune vidéo lisible.</translation>
     </message>
     <message>
+        <source>Die Prüfung auf Updates war nicht möglich.</source>
+        <translation>La recherche de mises à jour n'a pas pu être effectuée.</translation>
+    </message>
+    <message>
         <source>Die Stapelverarbeitung kann im Filter-Plugin-Modus nicht gestartet werden.</source>
         <translation>Le traitement par lots ne peut pas démarrer en mode module externe.</translation>
     </message>

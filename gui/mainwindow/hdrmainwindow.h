@@ -134,6 +134,8 @@ public:
     QString m_strOrderpageURL;
     QString m_strWelcomeText;
     QString m_strVersionText;
+    // The version information evaluated came whole from the endpoint in this run.
+    bool m_bUpdateCheckDone = false;
     QString m_strUpdateText;
     QString m_strNewsText;
     QString m_strVideoFileFilter;
