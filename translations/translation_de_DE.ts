@@ -4682,6 +4682,14 @@
         <translation>Der Exportordner ist nicht privat und wird nicht verwendet:</translation>
     </message>
     <message>
+        <source>Die Datei %1 enthält kein Video, das gelesen werden kann.</source>
+        <translation>Die Datei %1 enthält kein Video, das gelesen werden kann.</translation>
+    </message>
+    <message>
+        <source>Die Prüfung auf Updates war nicht möglich.</source>
+        <translation>Die Prüfung auf Updates war nicht möglich.</translation>
+    </message>
+    <message>
         <source>Die Stapelverarbeitung kann im Filter-Plugin-Modus nicht gestartet werden.</source>
         <translation>Die Stapelverarbeitung kann im Filter-Plugin-Modus nicht gestartet werden.</translation>
     </message>

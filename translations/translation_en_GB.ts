@@ -4682,6 +4682,14 @@
         <translation>The export folder is not private and is not used:</translation>
     </message>
     <message>
+        <source>Die Datei %1 enthält kein Video, das gelesen werden kann.</source>
+        <translation>The file %1 contains no video that can be read.</translation>
+    </message>
+    <message>
+        <source>Die Prüfung auf Updates war nicht möglich.</source>
+        <translation>It was not possible to check for updates.</translation>
+    </message>
+    <message>
         <source>Die Stapelverarbeitung kann im Filter-Plugin-Modus nicht gestartet werden.</source>
         <translation>Batch processing cannot be started in filter plug-in mode.</translation>
     </message>

@@ -4682,6 +4682,14 @@
         <translation>Le dossier d'exportation n'est pas privé et n'est pas utilisé :</translation>
     </message>
     <message>
+        <source>Die Datei %1 enthält kein Video, das gelesen werden kann.</source>
+        <translation>Le fichier %1 ne contient aucune vidéo lisible.</translation>
+    </message>
+    <message>
+        <source>Die Prüfung auf Updates war nicht möglich.</source>
+        <translation>La recherche de mises à jour n'a pas pu être effectuée.</translation>
+    </message>
+    <message>
         <source>Die Stapelverarbeitung kann im Filter-Plugin-Modus nicht gestartet werden.</source>
         <translation>Le traitement par lots ne peut pas démarrer en mode module externe.</translation>
     </message>

@@ -134,6 +134,8 @@ public:
     QString m_strOrderpageURL;
     QString m_strWelcomeText;
     QString m_strVersionText;
+    // The version information evaluated came whole from the endpoint in this run.
+    bool m_bUpdateCheckDone = false;
     QString m_strUpdateText;
     QString m_strNewsText;
     QString m_strVideoFileFilter;
@@ -584,6 +586,8 @@ public:
     static QString VideoFrameFolder(const QString& strVideoPath, const QString& strFormat);
     // Every step-th name from the first, later frames first.
     static QStringList PickVideoFrames(const QStringList& sortedPaths, int iStep);
+    // Tells the user that the file holds no video the program can read.
+    void ShowUnreadableVideo(const QString& strPath);
     // ---- single video frames into the document -------------------------------
     // One frame file into the master exposure at the series' full size, then
     // artefact reduction, mirroring, the master's exposure and a recalculation.

@@ -94,6 +94,7 @@ void HDRMainWindow::getDownloadedVersionText()
 {
     const QString key = ProductKey();
     const QString path = m_strSettingsFolder + QStringLiteral("versiondownload.ini");
+    bool bFresh = false;
     if (DownloadTimeOver()) {
         std::cout << "VersionText skipped (2000ms elapsed)" << std::endl;
     } else if (m_pVersionDownloader && m_pVersionDownloader->downloadSucceeded()) {
@@ -103,9 +104,9 @@ void HDRMainWindow::getDownloadedVersionText()
         // Replaced whole or kept: a torn file would hide the stored versions.
         const QByteArray bytes = (m_strVersionText + QLatin1Char('\n')).toUtf8();
         std::string why;
-        if (!platform::WriteFileAtomic(QFile::encodeName(path).toStdString(), bytes.constData(), size_t(bytes.size()),
-                                       &why))
-            std::cout << "Writing File failed: " << why << std::endl;
+        bFresh = platform::WriteFileAtomic(QFile::encodeName(path).toStdString(), bytes.constData(),
+                                           size_t(bytes.size()), &why);
+        if (!bFresh) std::cout << "Writing File failed: " << why << std::endl;
     }
 
     m_strUpdateInformation.clear();
@@ -115,6 +116,9 @@ void HDRMainWindow::getDownloadedVersionText()
     const int iMinor = versions.value(key + QStringLiteral("_minor"), 0).toInt();
     const int iBuild = versions.value(key + QStringLiteral("_build"), 0).toInt();
     const QString address = versions.value(key + QStringLiteral("_win_url")).toString();
+    // A reply that names no version of this product (an error page sent as a
+    // success, an empty body) says nothing about updates.
+    m_bUpdateCheckDone = bFresh && versions.contains(key + QStringLiteral("_major"));
     const QString locale = CRuntimeState::instance()->m_strLocale;
     const QString newsKey = key + (locale == QLatin1String("de_DE")   ? QStringLiteral("_de_DE")
                                    : locale == QLatin1String("fr_FR") ? QStringLiteral("_fr_FR")

@@ -64,6 +64,12 @@ void CloseIfVisible(QWidget* pWindow)
     if (pWindow && pWindow->isVisible()) pWindow->close();
 }
 
+// Acts only on a visible dialog.
+void CloseControlled(GUI::CDialog* pDialog)
+{
+    if (pDialog) pDialog->CloseControlled();
+}
+
 }  // namespace
 
 bool HDRMainWindow::resetProject()
@@ -81,11 +87,13 @@ bool HDRMainWindow::resetProject()
     RejectIfVisible(m_pGradientWindow);
     CloseIfVisible(m_pOptionsWindow);
     if (m_pAlgorithmBrowser && m_pAlgorithmBrowser->isVisible()) m_pAlgorithmBrowser->CancelSelection();
-    CloseIfVisible(m_pRawModule);
-    if (m_pSequencePlayer && m_pSequencePlayer->isVisible()) m_pSequencePlayer->CloseControlled();
-    CloseIfVisible(m_pCropWindow);
-    CloseIfVisible(m_pStencilPainter);
-    CloseIfVisible(m_pGeometryPainter);
+    // Closed under control, their Show() tells the caller that the program
+    // ended them; a plain close counts as the user's normal end.
+    CloseControlled(m_pRawModule);
+    CloseControlled(m_pSequencePlayer);
+    CloseControlled(m_pCropWindow);
+    CloseControlled(m_pStencilPainter);
+    CloseControlled(m_pGeometryPainter);
     if (showFullscreenAct && showFullscreenAct->isChecked()) showFullscreenAct->trigger();
     log.Stage("CloseControlled()");
 
@@ -176,7 +184,7 @@ bool HDRMainWindow::resetProject()
     // 22, 23.
     for (QAction* pAction : {saveProjectAct, saveProjectAsAct}) if (pAction) pAction->setEnabled(false);
     m_strProjectPath.clear();
-    m_iUndoLevel = -1;
+    SetUndoLevel(-1);
     m_iPostProcessingRuns = 0;
     for (QAction* pAction : {setUndoAct, getUndoAct, timelineAct}) if (pAction) pAction->setEnabled(false);
     RebuildToolBar(false);

@@ -252,7 +252,8 @@ void HDRMainWindow::LoadUndoLevel(int iLevel)
     // 6, 7.
     openProject(snapshot);
     if (m_pTimelineDock) m_pTimelineDock->m_iCurrentLevel = iKeptPoint;
-    m_iUndoLevel = iKeptLevel;
+    // The reset showed "no level"; the icon follows the level kept.
+    SetUndoLevel(iKeptLevel);
 
     // 8 - 10.
     MP_UI_SetCompression(iCompression);

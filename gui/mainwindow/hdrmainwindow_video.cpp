@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -14,7 +15,9 @@
 #include <iostream>
 
 #include "document/exposureseries.h"
+#include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
+#include "gui/foundation/basedialogs.h"
 #include "gui/foundation/modalseam.h"
 #include "gui/foundation/progressthread.h"
 #include "gui/mainwindow/hdrmainwindow.h"
@@ -77,7 +80,27 @@ private:
     HDRMainWindow* m_pMain;
 };
 
+// What ExtractFrame needs of a source: a video stream and a length.
+bool HasReadableVideo(CMovieHandling& movies, const QString& strPath)
+{
+    return movies.MainVideoStream(strPath) >= 0 && movies.GetProbeDuration(strPath) > 0.0f;
+}
+
 }  // namespace
+
+void HDRMainWindow::ShowUnreadableVideo(const QString& strPath)
+{
+    std::cout << "Video not readable: " << strPath.toStdString() << std::endl;
+    HDRMessageBox box(this, QMessageBox::Warning, tr("Warnung"),
+                      tr("Die Datei %1 enthält kein Video, das gelesen werden kann.")
+                          .arg(QFileInfo(strPath).fileName()),
+                      QString(), tr("Ok"));
+    // A file name is no markup.
+    box.setTextFormat(Qt::PlainText);
+    box.setStyleSheet(MP_UI_GetScreenWidth() < 3840 ? QStringLiteral("QPushButton{min-width:50px; min-height: 20px}")
+                                                    : QStringLiteral("QPushButton{min-width:80px; min-height: 30px}"));
+    GUI::ExecDialog(&box);
+}
 
 QString HDRMainWindow::VideoFrameFolder(const QString& strVideoPath, const QString& strFormat)
 {
@@ -104,7 +127,8 @@ void HDRMainWindow::loadVideo(QString strPath, bool bAsk)
         ShowPluginModeMessage(1);
         return;
     }
-    if (bAsk && m_pExposureSeries && !newProject()) return;
+    // The file is chosen and probed before the open work is given up: a file
+    // without a video the program can read costs nothing.
     if (strPath.isEmpty()) {
         const QString single = m_pOptionsWindow ? m_pOptionsWindow->GetSinglePath() : QString();
         QString folder = single.isEmpty() ? LoadLastPath(QStringLiteral("lastDialogPath")) : single;
@@ -115,6 +139,11 @@ void HDRMainWindow::loadVideo(QString strPath, bool bAsk)
         if (!strPath.isEmpty() && single.isEmpty()) SaveLastPath(strPath, QStringLiteral("lastDialogPath"), true);
     }
     if (strPath.isEmpty()) return;
+    if (!HasReadableVideo(*m_pMovieHandling, strPath)) {
+        ShowUnreadableVideo(strPath);
+        return;
+    }
+    if (bAsk && m_pExposureSeries && !newProject()) return;
 
     const bool bResetSettings = m_pOptionsWindow && m_pOptionsWindow->IsVideoSettingsReset();
     if (m_pVideoDock) m_pVideoDock->Reset(bResetSettings);
@@ -156,6 +185,8 @@ void HDRMainWindow::loadVideo(QString strPath, bool bAsk)
         // Nothing was opened: no video either, also when there was no series to reset.
         m_bVideoLoaded = false;
         m_strVideoFilePath.clear();
+        // The probe found a video, but not even its first frame could be read.
+        if (frame.isEmpty()) ShowUnreadableVideo(strPath);
         return;
     }
     if (m_bVideoLoaded && m_pVideoDock) {

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStringList>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -41,11 +42,17 @@ HDRAboutWindow::HDRAboutWindow(QWidget* pParent) : HDRInfoDialog(pParent)
     const int iBoxWidth = 680 + ScreenStep(sw) + (bLarge ? 200 : 0);
     const int iBrowserHeight = bLarge ? 200 : 150;
 
-    // The heading element stays open: the legal text that follows closes it.
-    const QString strNameLine = QStringLiteral("<H4>%1 %2 -%3 %4%5 - ")
-                                    .arg(QCoreApplication::translate("Program", "VERSION_NAME_NEUTRAL BRIVEX"),
-                                         QCoreApplication::translate("Program", "BRIVEX VERSION_KAVO"), QString(),
-                                         QStringLiteral("V1.16.03734"), QString());
+    // Name, edition and version; a part that is empty leaves no separator
+    // behind. The heading element stays open: the legal text that follows
+    // closes it.
+    QStringList nameParts;
+    for (const QString& part : {QCoreApplication::translate("Program", "VERSION_NAME_NEUTRAL BRIVEX"),
+                                QCoreApplication::translate("Program", "BRIVEX VERSION_KAVO")})
+        if (!part.trimmed().isEmpty()) nameParts << part.trimmed();
+    QStringList lineParts;
+    if (!nameParts.isEmpty()) lineParts << nameParts.join(QLatin1Char(' '));
+    lineParts << QStringLiteral("V1.16.03734");
+    const QString strNameLine = QStringLiteral("<H4>") + lineParts.join(QStringLiteral(" - "));
     QString strLegal = tr("NEUTRAL About copyright text & links");
     strLegal.replace(QStringLiteral("CODE_HOMEPAGEURL"), g_homepageSource ? g_homepageSource() : QString(),
                      Qt::CaseInsensitive);

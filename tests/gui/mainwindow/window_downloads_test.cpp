@@ -7,7 +7,10 @@
 #include <QDir>
 #include <QFile>
 #include <QHostAddress>
+#include <QLabel>
 #include <QMap>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
@@ -28,6 +31,7 @@
 #include "gui/foundation/runtimestate.h"
 #include "gui/mainwindow/hdrmainwindow.h"
 #include "gui/mainwindow/hdrwelcomewindow.h"
+#include "tests/common/gui_test_util.h"
 
 namespace window_downloads_test {
 
@@ -154,6 +158,45 @@ protected:
         if (pLog) *pLog = log.Text();
         return notice;
     }
+    // Information > "Updateprüfung" by mouse; returns the text of the box shown.
+    QString CheckFromMenu(const QString& screenshot = QString())
+    {
+        HDRMainWindow* w = m_pWindow.get();
+        w->resize(1200, 800);
+        w->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
+        QString text;
+        GUI::PushModalAnswer([&text, screenshot](GUI::SModalRequest& q) {
+            auto* pBox = qobject_cast<QMessageBox*>(q.m_pDialog);
+            ASSERT_NE(pBox, nullptr);
+            EXPECT_EQ(pBox->windowTitle(), QString("Update-Information"));
+            text = pBox->text();
+            if (!screenshot.isEmpty()) {
+                QTest::qWait(50);
+                EXPECT_FALSE(testutil::SaveScreen(pBox, screenshot).isEmpty());
+                // The sentence is on screen, in a label the user sees.
+                bool bShown = false;
+                for (QLabel* l : pBox->findChildren<QLabel*>())
+                    if (l->isVisible() && l->text() == text && !l->visibleRegion().isEmpty()) bShown = true;
+                EXPECT_TRUE(bShown);
+            }
+            QAbstractButton* ok = testutil::FindButton(pBox, "Ok");
+            ASSERT_NE(ok, nullptr);
+            QTest::mouseClick(ok, Qt::LeftButton);
+        });
+        QMenuBar* bar = w->menuBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(w->infoMenu->menuAction()).center());
+        EXPECT_TRUE(QTest::qWaitFor([w] { return w->infoMenu->isVisible(); }));
+        const QRect r = w->infoMenu->actionGeometry(w->updateCheckAct);
+        EXPECT_FALSE(r.isEmpty());
+        QTest::mouseMove(w->infoMenu, r.center());
+        {
+            LogCapture quiet;
+            QTest::mouseClick(w->infoMenu, Qt::LeftButton, {}, r.center());
+        }
+        EXPECT_EQ(GUI::PendingModalAnswers(), 0);
+        return text;
+    }
     QByteArray StoredFile() const
     {
         QFile f(Helper::GetUserFolder() + "versiondownload.ini");
@@ -278,6 +321,76 @@ TEST_F(DownloadsTest, LateOrFailedResultsKeepTheStoredFile)
     notice = RunVersionDownload();
     EXPECT_EQ(StoredFile(), stored);
     EXPECT_TRUE(notice.contains("V1.17.00000"));
+}
+
+// The menu's update check says "current version" only after version
+// information of this run said so; otherwise that no check could be made.
+TEST_F(DownloadsTest, UpdateCheckFromTheMenuSaysWhetherItCouldCheck)
+{
+    const QString current = "Sie benutze die aktuelle Version";
+    const QString notPossible = "Die Prüfung auf Updates war nicht möglich.";
+
+    // No address: nothing is fetched, nothing known.
+    SetBase("");
+    {
+        LogCapture quiet;
+        m_pWindow = std::make_unique<HDRMainWindow>(-1, QString(), QStringLiteral("Linux (x64 Client)"));
+    }
+    ASSERT_EQ(m_pWindow->m_pVersionDownloader, nullptr);
+    QString text = CheckFromMenu("update_check_not_possible");
+    EXPECT_TRUE(text.contains(notPossible)) << text.toStdString();
+    EXPECT_FALSE(text.contains(current));
+    m_pWindow.reset();
+    SetBase(m_server.Base());
+
+    const struct
+    {
+        const char* m_pName;
+        QByteArray m_Reply;
+        double m_dElapsed;
+        QString m_Expected;
+    } cases[] = {
+        {"answer without a newer version", LocalServer::Reply("200 OK", VersionsIni(1, 16, 3734)), 0.0, current},
+        {"answer with a newer version", LocalServer::Reply("200 OK", VersionsIni(1, 17, 0)), 0.0, "V1.17.00000"},
+        {"not found", LocalServer::Reply("404 Not Found", "<html>gone</html>"), 0.0, notPossible},
+        {"a page that names no version", LocalServer::Reply("200 OK", "<html>Anmeldung</html>"), 0.0, notPossible},
+        {"answer too late", LocalServer::Reply("200 OK", VersionsIni(1, 16, 3734)), 2500.0, notPossible},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.m_pName);
+        // An earlier run left the answer "current version" behind.
+        {
+            QFile f(Helper::GetUserFolder() + "versiondownload.ini");
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(VersionsIni(1, 16, 3734) + "\n");
+        }
+        const double elapsed = c.m_dElapsed;
+        HDRMainWindow::SetDownloadClock([elapsed](double) { return elapsed; });
+        ServeVersions(c.m_Reply);
+        RunVersionDownload();
+        text = CheckFromMenu();
+        EXPECT_TRUE(text.contains(c.m_Expected)) << text.toStdString();
+        if (c.m_Expected != current) {
+            EXPECT_FALSE(text.contains(current)) << text.toStdString();
+        }
+        m_pWindow.reset();
+    }
+
+    // A refused connection in another run: a newer version stored earlier is still announced.
+    ServeVersions(LocalServer::Reply("200 OK", VersionsIni(1, 17, 0)));
+    HDRMainWindow::SetDownloadClock([](double) { return 0.0; });
+    RunVersionDownload();
+    m_pWindow.reset();
+    quint16 port = 0;
+    {
+        QTcpServer closed;
+        ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
+        port = closed.serverPort();
+    }
+    SetBase(QString("http://127.0.0.1:%1/").arg(port));
+    RunVersionDownload();
+    text = CheckFromMenu();
+    EXPECT_TRUE(text.contains("V1.17.00000")) << text.toStdString();
 }
 
 TEST_F(DownloadsTest, NewsFollowTheLocaleAndSwitchTheLogo)

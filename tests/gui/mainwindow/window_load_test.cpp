@@ -12,9 +12,13 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QImage>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -116,6 +120,52 @@ QString MakeVideo(const QString& path, double seconds, int rate)
                        "yuv420p", path});
     if (!p.waitForFinished(60000) || p.exitCode() != 0) return QString();
     return path;
+}
+
+// A video whose index comes first, cut a little way into its frames: ffprobe
+// reads the whole header, ffmpeg decodes no frame.
+QString MakeVideoCutInItsFrames(const QString& path)
+{
+    const QString whole = path + ".whole.mp4";
+    QProcess p;
+    p.start("ffmpeg", {"-nostdin", "-y", "-loglevel", "error", "-f", "lavfi", "-i",
+                       "testsrc=size=64x48:rate=10:duration=2", "-pix_fmt", "yuv420p", "-movflags", "+faststart",
+                       whole});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0) return QString();
+    QFile in(whole);
+    if (!in.open(QIODevice::ReadOnly)) return QString();
+    const QByteArray bytes = in.readAll();
+    const qsizetype mdat = bytes.indexOf("mdat");
+    if (mdat < 0) return QString();
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) return QString();
+    out.write(bytes.left(mdat + 4 + 100));
+    return path;
+}
+
+QString WriteBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return QString();
+    f.write(bytes);
+    return path;
+}
+
+// Opens the File menu by a click on its title and clicks one of its entries.
+void ChooseFromFileMenu(HDRMainWindow* w, QAction* action)
+{
+    QMenuBar* bar = w->menuBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(w->fileMenu->menuAction()).center());
+    ASSERT_TRUE(QTest::qWaitFor([w] { return w->fileMenu->isVisible(); }));
+    const QRect r = w->fileMenu->actionGeometry(action);
+    ASSERT_FALSE(r.isEmpty());
+    QTest::mouseMove(w->fileMenu, r.center());
+    QTest::mouseClick(w->fileMenu, Qt::LeftButton, {}, r.center());
+}
+
+QString UnreadableText(const QString& name)
+{
+    return QStringLiteral("Die Datei %1 enthält kein Video, das gelesen werden kann.").arg(name);
 }
 
 QString SeriesFile(const HDRMainWindow* w)
@@ -671,25 +721,164 @@ TEST_F(LoadTest, VideoOpensAsItsFirstFrame)
     // The extracted frame file is gone.
     EXPECT_FALSE(QFile::exists(SeriesFile(W())));
 
-    // A second video while the work is kept: the refused reset opens nothing.
+    // A second video while the work is kept: the file is chosen first, the
+    // refused reset then opens nothing.
     MP_UI_SetAskDiscardWork(1);
     W()->m_pOptionsWindow->m_pAutoSafeBoxCheckBox->setChecked(true);
     W()->saveProjectAct->setEnabled(true);
+    const QString other = MakeVideo(Path("other.mp4"), 1.0, 10);
+    ASSERT_FALSE(other.isEmpty());
+    GUI::PushModalAnswer(ChooseFile(other));
     GUI::PushModalAnswer(testutil::ClickButton("Nein"));
     Quiet([&] { W()->loadVideo(QString(), true); });
+    EXPECT_EQ(GUI::PendingModalAnswers(), 0);
     EXPECT_TRUE(W()->m_bVideoLoaded);
     EXPECT_EQ(W()->m_strVideoFilePath, video);
     MP_UI_SetAskDiscardWork(0);
 }
 
-TEST_F(LoadTest, BrokenVideoResetsTheProject)
+TEST_F(LoadTest, BrokenVideoIsRefusedWithAMessage)
 {
     const QString broken = WriteText(Path("broken.mp4"), "this is no video");
+    QString shown;
+    GUI::PushModalAnswer(ClickAndKeepText("Ok", &shown));
     Quiet([&] { W()->loadVideo(broken, true); });
+    EXPECT_EQ(shown, UnreadableText("broken.mp4"));
     EXPECT_EQ(W()->m_pExposureSeries, nullptr);
     EXPECT_FALSE(W()->m_bVideoLoaded);
     EXPECT_TRUE(W()->m_strVideoFilePath.isEmpty());
     EXPECT_TRUE(W()->isEnabled());
+}
+
+// File > "Video einladen..." with a photo open and unsaved work: a file
+// without a readable video is named in a message; when the probe can tell,
+// before the work is given up.
+TEST_F(LoadTest, LoadVideoTellsWhichFileHoldsNoReadableVideo)
+{
+    const QString photo = WritePhoto(Path("photo.jpg"), 320, 240);
+    ASSERT_FALSE(photo.isEmpty());
+    Quiet([&] { W()->loadImage(photo, true); });
+    ASSERT_EQ(SeriesFile(W()), photo);
+    MP_UI_SetAskDiscardWork(1);
+    W()->m_pOptionsWindow->m_pAutoSafeBoxCheckBox->setChecked(true);
+    W()->saveProjectAct->setEnabled(true);
+
+    QFile jpeg("/usr/share/matplotlib/mpl-data/sample_data/grace_hopper.jpg");
+    ASSERT_TRUE(jpeg.open(QIODevice::ReadOnly));
+    QByteArray noise(200000, '\0');
+    QRandomGenerator rng(7);
+    for (char& c : noise) c = char(rng.bounded(256));
+    const QString good = MakeVideo(Path("good.mp4"), 1.0, 10);
+    ASSERT_FALSE(good.isEmpty()) << "ffmpeg could not make the test video";
+    // Its index is written last: the first half holds frames only.
+    const QString longer = MakeVideo(Path("longer.mp4"), 4.0, 25);
+    ASSERT_FALSE(longer.isEmpty());
+    QFile longerFile(longer);
+    ASSERT_TRUE(longerFile.open(QIODevice::ReadOnly));
+    const struct
+    {
+        const char* m_pName;
+        QByteArray m_Bytes;
+    } refused[] = {
+        {"holiday.mp4", jpeg.readAll()},                // a photo renamed
+        {"noise clip.mp4", noise},                      // random bytes
+        {"no index.mp4", longerFile.read(longerFile.size() / 2)},  // cut before its index
+    };
+    bool bSeen = false;
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.m_pName);
+        const QString file = WriteBytes(Path(c.m_pName), c.m_Bytes);
+        ASSERT_FALSE(file.isEmpty());
+        QString shown;
+        GUI::PushModalAnswer(ChooseFile(file));
+        // No discard question comes between: it has no "Ok".
+        GUI::PushModalAnswer([&](GUI::SModalRequest& r) {
+            auto* box = qobject_cast<QMessageBox*>(r.m_pDialog);
+            ASSERT_NE(box, nullptr);
+            shown = box->text();
+            EXPECT_EQ(box->windowTitle(), QString("Warnung"));
+            if (!bSeen) {
+                bSeen = true;
+                // What the user reads: the label shows the whole sentence.
+                QTest::qWait(50);
+                const QString screen = testutil::SaveScreen(box, "video_unreadable_message");
+                EXPECT_FALSE(screen.isEmpty());
+                bool bLabel = false;
+                for (QLabel* l : box->findChildren<QLabel*>())
+                    if (l->isVisible() && l->text() == shown && !l->visibleRegion().isEmpty()) bLabel = true;
+                EXPECT_TRUE(bLabel);
+            }
+            testutil::ClickButton("Ok")(r);
+        });
+        Quiet([&] { ChooseFromFileMenu(W(), W()->loadVideoAct); });
+        EXPECT_EQ(GUI::PendingModalAnswers(), 0);
+        EXPECT_EQ(shown, UnreadableText(c.m_pName));
+        // The photo and its unsaved work are still there.
+        EXPECT_EQ(SeriesFile(W()), photo);
+        EXPECT_TRUE(W()->saveProjectAct->isEnabled());
+        EXPECT_FALSE(W()->m_bVideoLoaded);
+        EXPECT_TRUE(W()->isEnabled());
+    }
+
+    // The probe reads this header; only the missing frame tells. The user
+    // gives up the photo, then learns why nothing opened.
+    const QString cut = MakeVideoCutInItsFrames(Path("cut short.mp4"));
+    ASSERT_FALSE(cut.isEmpty());
+    QString question, shown;
+    GUI::PushModalAnswer(ChooseFile(cut));
+    GUI::PushModalAnswer([&question](GUI::SModalRequest& r) {
+        auto* box = qobject_cast<QMessageBox*>(r.m_pDialog);
+        ASSERT_NE(box, nullptr);
+        question = box->informativeText();
+        testutil::ClickButton("Ja")(r);
+    });
+    GUI::PushModalAnswer(ClickAndKeepText("Ok", &shown));
+    Quiet([&] { ChooseFromFileMenu(W(), W()->loadVideoAct); });
+    EXPECT_EQ(GUI::PendingModalAnswers(), 0);
+    EXPECT_EQ(question, QString("Wollen Sie Ihre aktuellen Bearbeitungsstand verwerfen?"));
+    EXPECT_EQ(shown, UnreadableText("cut short.mp4"));
+    EXPECT_EQ(W()->m_pExposureSeries, nullptr);
+    EXPECT_FALSE(W()->m_bVideoLoaded);
+    EXPECT_TRUE(W()->m_pInfoDockWidgetStart->isVisible());
+    EXPECT_TRUE(W()->isEnabled());
+
+    // A good video still opens the same way.
+    GUI::PushModalAnswer(ChooseFile(good));
+    Quiet([&] { ChooseFromFileMenu(W(), W()->loadVideoAct); });
+    EXPECT_EQ(GUI::PendingModalAnswers(), 0);
+    ASSERT_NE(W()->m_pExposureSeries, nullptr);
+    EXPECT_EQ(W()->m_pExposureSeries->m_iWidth, 64);
+    EXPECT_TRUE(W()->m_bVideoLoaded);
+    EXPECT_EQ(W()->m_strVideoFilePath, good);
+    MP_UI_SetAskDiscardWork(0);
+}
+
+// A dropped file is probed before the reset as well.
+TEST_F(LoadTest, DroppedFileWithoutAVideoKeepsThePhoto)
+{
+    const QString photo = WritePhoto(Path("photo.jpg"), 320, 240);
+    ASSERT_FALSE(photo.isEmpty());
+    Quiet([&] { W()->loadImage(photo, true); });
+    ASSERT_EQ(SeriesFile(W()), photo);
+    MP_UI_SetAskDiscardWork(1);
+    W()->m_pOptionsWindow->m_pAutoSafeBoxCheckBox->setChecked(true);
+    W()->saveProjectAct->setEnabled(true);
+    const QString renamed = WritePhoto(Path("still.mov"), 64, 48);
+    ASSERT_FALSE(renamed.isEmpty());
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(renamed)});
+    QDragEnterEvent enter(QPoint(200, 200), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(W(), &enter);
+    ASSERT_TRUE(enter.isAccepted());
+    QString shown;
+    GUI::PushModalAnswer(ClickAndKeepText("Ok", &shown));
+    QDropEvent drop(QPointF(200, 200), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    Quiet([&] { QApplication::sendEvent(W(), &drop); });
+    EXPECT_EQ(GUI::PendingModalAnswers(), 0);
+    EXPECT_EQ(shown, UnreadableText("still.mov"));
+    EXPECT_EQ(SeriesFile(W()), photo);
+    EXPECT_FALSE(W()->m_bVideoLoaded);
+    MP_UI_SetAskDiscardWork(0);
 }
 
 TEST_F(LoadTest, VideoConvertsIntoAFrameFolder)

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -17,6 +18,7 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QTranslator>
 
 #include <iostream>
 #include <memory>
@@ -325,6 +327,50 @@ TEST_F(ViewHelpTest, WelcomeEntryOfTheInformationMenuOpensTheWindowEveryTime)
         EXPECT_FALSE(pWelcome->isVisible());
     }
     EXPECT_TRUE(w->m_bWelcomeShown);
+}
+
+// Information > "Über dieses Programm...": the name line shows name,
+// edition and version, and nothing dangles after them.
+TEST_F(ViewHelpTest, AboutWindowShowsTheVersionLineWithoutLooseSeparators)
+{
+    // The window is built with the program's own English texts, as a user sees it.
+    QTranslator translator;
+    ASSERT_TRUE(translator.load("translation_en_GB", QStringLiteral(BRIVEX_BIN_DIR "/translations")));
+    QCoreApplication::installTranslator(&translator);
+    struct SRemove
+    {
+        QTranslator* p;
+        ~SRemove() { QCoreApplication::removeTranslator(p); }
+    } remove{&translator};
+    HDRMainWindow* w = Make(true);
+    QString line, html;
+    GUI::PushModalAnswer([&](GUI::SModalRequest& q) {
+        ASSERT_EQ(q.m_pDialog, w->m_pAboutWindow);
+        QTextBrowser* version = nullptr;
+        for (QGroupBox* b : q.m_pDialog->findChildren<QGroupBox*>())
+            if (b->title() == HDRAboutWindow::tr("About Groupbox Version")) version = b->findChild<QTextBrowser*>();
+        ASSERT_NE(version, nullptr);
+        line = version->toPlainText().split(QLatin1Char('\n')).first();
+        html = version->toHtml();
+        QTest::qWait(50);
+        EXPECT_FALSE(testutil::SaveScreen(q.m_pDialog, "about_window_from_menu").isEmpty());
+        QTest::mouseClick(static_cast<HDRAboutWindow*>(q.m_pDialog)->m_pOkButton, Qt::LeftButton);
+    });
+    QMenuBar* bar = w->menuBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(w->infoMenu->menuAction()).center());
+    ASSERT_TRUE(QTest::qWaitFor([w] { return w->infoMenu->isVisible(); }));
+    const QRect r = w->infoMenu->actionGeometry(w->aboutAct);
+    ASSERT_FALSE(r.isEmpty());
+    QTest::mouseMove(w->infoMenu, r.center());
+    QTest::mouseClick(w->infoMenu, Qt::LeftButton, {}, r.center());
+    EXPECT_EQ(GUI::PendingModalAnswers(), 0);
+    const QString name = QCoreApplication::translate("Program", "VERSION_NAME_NEUTRAL BRIVEX") + " " +
+                         QCoreApplication::translate("Program", "BRIVEX VERSION_KAVO");
+    EXPECT_EQ(name, QString("Brivex Kavo"));
+    EXPECT_EQ(line.trimmed(), name + " - V1.16.03734") << html.toStdString();
+    EXPECT_FALSE(line.trimmed().endsWith("-")) << line.toStdString();
+    EXPECT_FALSE(w->m_pAboutWindow->isVisible());
+    EXPECT_EQ(Counter("m_iAboutOpened"), 1);
 }
 
 TEST_F(ViewHelpTest, HistogramActionsStayEqualWithTheDock)
