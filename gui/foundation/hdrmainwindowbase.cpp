@@ -121,12 +121,6 @@ double RelativeLuminance(QRgb c)
     return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
 }
 
-double ContrastRatio(QRgb a, QRgb b)
-{
-    const double la = RelativeLuminance(a), lb = RelativeLuminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 // The colours the two tick images are drawn in
 // (resources/styles/make_check_marks.py).
 constexpr QRgb kLightTick = 0xffffffu;
@@ -173,6 +167,12 @@ QString HDRMainWindowBase::ColorToRgbTriple(int r, int g, int b, float fFactor)
 {
     return QString::asprintf("%d,%d,%d", ScaleComponent(r, fFactor), ScaleComponent(g, fFactor),
                              ScaleComponent(b, fFactor));
+}
+
+double HDRMainWindowBase::ContrastRatio(QRgb a, QRgb b)
+{
+    const double la = RelativeLuminance(a), lb = RelativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 QString HDRMainWindowBase::CheckMarkImage(QRgb box)

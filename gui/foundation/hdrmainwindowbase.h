@@ -96,6 +96,8 @@ public:
     // this colour: the light one on dark boxes, the dark one on light boxes.
     // The sheets' "STYLE_CHECKMARK" is the one for "STYLE_MAINCOLOR+5".
     static QString CheckMarkImage(QRgb box);
+    // WCAG contrast ratio of two colours (1 to 21).
+    static double ContrastRatio(QRgb a, QRgb b);
 
     // Preparation from explicit style values (what PrepareStyleSheet uses).
     static QString PrepareStyleSheetWith(const SStyleSettings& style, QString strSheet, int iGroups = eSTYLE_ALL);
