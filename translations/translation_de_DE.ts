@@ -9908,10 +9908,6 @@
 <context>
     <name>HDRShortcutWindow</name>
     <message>
-        <source>Alt</source>
-        <translation>Alt</translation>
-    </message>
-    <message>
         <source>Category [CropWindow]</source>
         <translation>Bild zuschneiden</translation>
     </message>
@@ -9940,32 +9936,12 @@
         <translation>Bild zuschneiden</translation>
     </message>
     <message>
-        <source>Ctrl</source>
-        <translation>Strg</translation>
-    </message>
-    <message>
-        <source>Del</source>
-        <translation>Entf</translation>
-    </message>
-    <message>
-        <source>Down</source>
-        <translation>Unten</translation>
-    </message>
-    <message>
-        <source>End</source>
-        <translation>Ende</translation>
-    </message>
-    <message>
-        <source>Enter</source>
-        <translation>Eingabe</translation>
-    </message>
-    <message>
-        <source>Home</source>
-        <translation>Pos1</translation>
-    </message>
-    <message>
         <source>KEY_Alt</source>
         <translation>Alt</translation>
+    </message>
+    <message>
+        <source>KEY_Backspace</source>
+        <translation>Rücktaste</translation>
     </message>
     <message>
         <source>KEY_Ctrl</source>
@@ -9988,12 +9964,32 @@
         <translation>Eingabe</translation>
     </message>
     <message>
+        <source>KEY_Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
         <source>KEY_Home</source>
         <translation>Pos1</translation>
     </message>
     <message>
+        <source>KEY_Ins</source>
+        <translation>Einfg</translation>
+    </message>
+    <message>
         <source>KEY_Left</source>
         <translation>Pfeil links</translation>
+    </message>
+    <message>
+        <source>KEY_Meta</source>
+        <translation>Meta</translation>
+    </message>
+    <message>
+        <source>KEY_Num</source>
+        <translation>Ziffernblock</translation>
+    </message>
+    <message>
+        <source>KEY_Pause</source>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>KEY_PgD</source>
@@ -10002,6 +9998,14 @@
     <message>
         <source>KEY_PgU</source>
         <translation>Bild auf</translation>
+    </message>
+    <message>
+        <source>KEY_Print</source>
+        <translation>Druck</translation>
+    </message>
+    <message>
+        <source>KEY_Return</source>
+        <translation>Eingabe</translation>
     </message>
     <message>
         <source>KEY_Right</source>
@@ -10016,12 +10020,12 @@
         <translation>Leertaste</translation>
     </message>
     <message>
-        <source>KEY_Up</source>
-        <translation>Pfeil oben</translation>
+        <source>KEY_Tab</source>
+        <translation>Tab</translation>
     </message>
     <message>
-        <source>Left</source>
-        <translation>Links</translation>
+        <source>KEY_Up</source>
+        <translation>Pfeil oben</translation>
     </message>
     <message>
         <source>Menu</source>
@@ -10032,20 +10036,8 @@
         <translation>Sonstiges</translation>
     </message>
     <message>
-        <source>PgDown</source>
-        <translation>Bild ab</translation>
-    </message>
-    <message>
-        <source>PgUp</source>
-        <translation>Bild auf</translation>
-    </message>
-    <message>
         <source>RawModule</source>
         <translation>RAW-Entwicklung</translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation>Rechts</translation>
     </message>
     <message>
         <source>SRCompareWindow</source>
@@ -10054,10 +10046,6 @@
     <message>
         <source>Schließen</source>
         <translation>Schließen</translation>
-    </message>
-    <message>
-        <source>Shift</source>
-        <translation>Umschalt</translation>
     </message>
     <message>
         <source>Shortcut Title</source>
@@ -10072,16 +10060,8 @@
         <translation>Schließt die Übersicht.</translation>
     </message>
     <message>
-        <source>Space</source>
-        <translation>Leertaste</translation>
-    </message>
-    <message>
         <source>Tooltip im Browser öffnen</source>
         <translation>Zeigt die Übersicht im Webbrowser, bereit zum Drucken.</translation>
-    </message>
-    <message>
-        <source>Up</source>
-        <translation>Oben</translation>
     </message>
     <message>
         <source>[CropWindow]moveDown</source>

@@ -9908,10 +9908,6 @@
 <context>
     <name>HDRShortcutWindow</name>
     <message>
-        <source>Alt</source>
-        <translation>Alt</translation>
-    </message>
-    <message>
         <source>Category [CropWindow]</source>
         <translation>Crop image</translation>
     </message>
@@ -9940,32 +9936,12 @@
         <translation>Crop image</translation>
     </message>
     <message>
-        <source>Ctrl</source>
-        <translation>Ctrl</translation>
-    </message>
-    <message>
-        <source>Del</source>
-        <translation>Del</translation>
-    </message>
-    <message>
-        <source>Down</source>
-        <translation>Down</translation>
-    </message>
-    <message>
-        <source>End</source>
-        <translation>End</translation>
-    </message>
-    <message>
-        <source>Enter</source>
-        <translation>Enter</translation>
-    </message>
-    <message>
-        <source>Home</source>
-        <translation>Home</translation>
-    </message>
-    <message>
         <source>KEY_Alt</source>
         <translation>Alt</translation>
+    </message>
+    <message>
+        <source>KEY_Backspace</source>
+        <translation>Backspace</translation>
     </message>
     <message>
         <source>KEY_Ctrl</source>
@@ -9988,12 +9964,32 @@
         <translation>Enter</translation>
     </message>
     <message>
+        <source>KEY_Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
         <source>KEY_Home</source>
         <translation>Home</translation>
     </message>
     <message>
+        <source>KEY_Ins</source>
+        <translation>Ins</translation>
+    </message>
+    <message>
         <source>KEY_Left</source>
         <translation>Left</translation>
+    </message>
+    <message>
+        <source>KEY_Meta</source>
+        <translation>Meta</translation>
+    </message>
+    <message>
+        <source>KEY_Num</source>
+        <translation>Keypad</translation>
+    </message>
+    <message>
+        <source>KEY_Pause</source>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>KEY_PgD</source>
@@ -10002,6 +9998,14 @@
     <message>
         <source>KEY_PgU</source>
         <translation>Page Up</translation>
+    </message>
+    <message>
+        <source>KEY_Print</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>KEY_Return</source>
+        <translation>Return</translation>
     </message>
     <message>
         <source>KEY_Right</source>
@@ -10016,12 +10020,12 @@
         <translation>Space</translation>
     </message>
     <message>
-        <source>KEY_Up</source>
-        <translation>Up</translation>
+        <source>KEY_Tab</source>
+        <translation>Tab</translation>
     </message>
     <message>
-        <source>Left</source>
-        <translation>Left</translation>
+        <source>KEY_Up</source>
+        <translation>Up</translation>
     </message>
     <message>
         <source>Menu</source>
@@ -10032,20 +10036,8 @@
         <translation>Other</translation>
     </message>
     <message>
-        <source>PgDown</source>
-        <translation>Page Down</translation>
-    </message>
-    <message>
-        <source>PgUp</source>
-        <translation>Page Up</translation>
-    </message>
-    <message>
         <source>RawModule</source>
         <translation>RAW development</translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation>Right</translation>
     </message>
     <message>
         <source>SRCompareWindow</source>
@@ -10054,10 +10046,6 @@
     <message>
         <source>Schließen</source>
         <translation>Close</translation>
-    </message>
-    <message>
-        <source>Shift</source>
-        <translation>Shift</translation>
     </message>
     <message>
         <source>Shortcut Title</source>
@@ -10072,16 +10060,8 @@
         <translation>Closes the overview.</translation>
     </message>
     <message>
-        <source>Space</source>
-        <translation>Space</translation>
-    </message>
-    <message>
         <source>Tooltip im Browser öffnen</source>
         <translation>Shows the overview in the web browser, ready to print.</translation>
-    </message>
-    <message>
-        <source>Up</source>
-        <translation>Up</translation>
     </message>
     <message>
         <source>[CropWindow]moveDown</source>

@@ -9908,10 +9908,6 @@
 <context>
     <name>HDRShortcutWindow</name>
     <message>
-        <source>Alt</source>
-        <translation>Alt</translation>
-    </message>
-    <message>
         <source>Category [CropWindow]</source>
         <translation>Recadrer l'image</translation>
     </message>
@@ -9940,32 +9936,12 @@
         <translation>Recadrer l'image</translation>
     </message>
     <message>
-        <source>Ctrl</source>
-        <translation>Ctrl</translation>
-    </message>
-    <message>
-        <source>Del</source>
-        <translation>Suppr</translation>
-    </message>
-    <message>
-        <source>Down</source>
-        <translation>Bas</translation>
-    </message>
-    <message>
-        <source>End</source>
-        <translation>Fin</translation>
-    </message>
-    <message>
-        <source>Enter</source>
-        <translation>Entrée</translation>
-    </message>
-    <message>
-        <source>Home</source>
-        <translation>Début</translation>
-    </message>
-    <message>
         <source>KEY_Alt</source>
         <translation>Alt</translation>
+    </message>
+    <message>
+        <source>KEY_Backspace</source>
+        <translation>Retour arrière</translation>
     </message>
     <message>
         <source>KEY_Ctrl</source>
@@ -9988,12 +9964,32 @@
         <translation>Entrée</translation>
     </message>
     <message>
+        <source>KEY_Esc</source>
+        <translation>Échap</translation>
+    </message>
+    <message>
         <source>KEY_Home</source>
         <translation>Début</translation>
     </message>
     <message>
+        <source>KEY_Ins</source>
+        <translation>Inser</translation>
+    </message>
+    <message>
         <source>KEY_Left</source>
         <translation>Flèche gauche</translation>
+    </message>
+    <message>
+        <source>KEY_Meta</source>
+        <translation>Méta</translation>
+    </message>
+    <message>
+        <source>KEY_Num</source>
+        <translation>Pavé num.</translation>
+    </message>
+    <message>
+        <source>KEY_Pause</source>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>KEY_PgD</source>
@@ -10002,6 +9998,14 @@
     <message>
         <source>KEY_PgU</source>
         <translation>Page précédente</translation>
+    </message>
+    <message>
+        <source>KEY_Print</source>
+        <translation>Impr. écran</translation>
+    </message>
+    <message>
+        <source>KEY_Return</source>
+        <translation>Entrée</translation>
     </message>
     <message>
         <source>KEY_Right</source>
@@ -10016,12 +10020,12 @@
         <translation>Espace</translation>
     </message>
     <message>
-        <source>KEY_Up</source>
-        <translation>Flèche haut</translation>
+        <source>KEY_Tab</source>
+        <translation>Tab</translation>
     </message>
     <message>
-        <source>Left</source>
-        <translation>Gauche</translation>
+        <source>KEY_Up</source>
+        <translation>Flèche haut</translation>
     </message>
     <message>
         <source>Menu</source>
@@ -10032,20 +10036,8 @@
         <translation>Autres</translation>
     </message>
     <message>
-        <source>PgDown</source>
-        <translation>Page suivante</translation>
-    </message>
-    <message>
-        <source>PgUp</source>
-        <translation>Page précédente</translation>
-    </message>
-    <message>
         <source>RawModule</source>
         <translation>Développement RAW</translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation>Droite</translation>
     </message>
     <message>
         <source>SRCompareWindow</source>
@@ -10054,10 +10046,6 @@
     <message>
         <source>Schließen</source>
         <translation>Fermer</translation>
-    </message>
-    <message>
-        <source>Shift</source>
-        <translation>Maj</translation>
     </message>
     <message>
         <source>Shortcut Title</source>
@@ -10072,16 +10060,8 @@
         <translation>Ferme la vue d'ensemble.</translation>
     </message>
     <message>
-        <source>Space</source>
-        <translation>Espace</translation>
-    </message>
-    <message>
         <source>Tooltip im Browser öffnen</source>
         <translation>Affiche la vue d'ensemble dans le navigateur web, prête à imprimer.</translation>
-    </message>
-    <message>
-        <source>Up</source>
-        <translation>Haut</translation>
     </message>
     <message>
         <source>[CropWindow]moveDown</source>

@@ -96,9 +96,12 @@ void CCheckBox::UpdateStyle()
 {
     QString strSheet = m_strStyle;
     if (m_bHasDefault && isChecked() != m_bDefaultState) {
+        // The tick of the interface sheet may vanish on the marker colour:
+        // the marked box brings the one that stands out from it.
         QString strMarker =
-            "QCheckBox::indicator:checked { background: COLOR_TAG; }"
+            "QCheckBox::indicator:checked { background: COLOR_TAG; image: url(CHECK_TAG); }"
             "QCheckBox::indicator:unchecked { background: COLOR_TAG; }";
+        strMarker.replace("CHECK_TAG", HDRMainWindowBase::CheckMarkImage(m_MarkerColor.rgb()));
         strSheet += strMarker.replace("COLOR_TAG", m_MarkerColor.name());
     }
     if (strSheet != styleSheet()) setStyleSheet(strSheet);

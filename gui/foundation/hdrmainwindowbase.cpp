@@ -1,6 +1,7 @@
 #include "gui/foundation/hdrmainwindowbase.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "engine/dispatch/mp_startup.h"
@@ -44,6 +45,8 @@ const SToken kMain[] = {
     {"STYLE_MAINCOLOR+3", 0.83f, 1.03f}, {"STYLE_MAINCOLOR+5", 0.93f, 1.15f},
     {"STYLE_MAINCOLOR", 0.8f, 1.0f},
 };
+// "STYLE_MAINCOLOR+5", the fill of checked boxes.
+constexpr size_t kCheckedBoxToken = 5;
 
 struct SRadius
 {
@@ -108,6 +111,21 @@ QString SanitizeFontFamily(const QString& s)
     return out;
 }
 
+// WCAG relative luminance of an sRGB colour.
+double RelativeLuminance(QRgb c)
+{
+    const auto channel = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
+}
+
+// The colours the two tick images are drawn in
+// (resources/styles/make_check_marks.py).
+constexpr QRgb kLightTick = 0xffffffu;
+constexpr QRgb kDarkTick = 0x181818u;
+
 }  // namespace
 
 HDRMainWindowBase::HDRMainWindowBase(QWidget* parent, Qt::WindowFlags flags)
@@ -151,6 +169,19 @@ QString HDRMainWindowBase::ColorToRgbTriple(int r, int g, int b, float fFactor)
                              ScaleComponent(b, fFactor));
 }
 
+double HDRMainWindowBase::ContrastRatio(QRgb a, QRgb b)
+{
+    const double la = RelativeLuminance(a), lb = RelativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QString HDRMainWindowBase::CheckMarkImage(QRgb box)
+{
+    return ContrastRatio(box, kLightTick) >= ContrastRatio(box, kDarkTick)
+               ? QStringLiteral(":/styles/checkmark_light.png")
+               : QStringLiteral(":/styles/checkmark_dark.png");
+}
+
 QString HDRMainWindowBase::ReplaceStyleColorTokens(QString strSheet, int r, int g, int b, bool bRoundedCorners,
                                                    int iGroups)
 {
@@ -178,7 +209,14 @@ QString HDRMainWindowBase::ReplaceStyleColorTokens(QString strSheet, int r, int 
     }
     if (iGroups & eSTYLE_SELECTCOLOR)
         strSheet.replace(QLatin1String("STYLE_SELECTCOLOR"), QLatin1String(bDark ? "59b02f" : "81ff44"));
-    if (iGroups & eSTYLE_MAINCOLOR) ReplaceTokens(strSheet, kMain, std::size(kMain), r, g, b, bDark);
+    if (iGroups & eSTYLE_MAINCOLOR) {
+        // Checked boxes are filled with "STYLE_MAINCOLOR+5"; the tick on them follows that fill.
+        const SToken& box = kMain[kCheckedBoxToken];
+        const float fBox = bDark ? box.fDark : box.fLight;
+        strSheet.replace(QLatin1String("STYLE_CHECKMARK"),
+                         CheckMarkImage(qRgb(ScaleComponent(r, fBox), ScaleComponent(g, fBox), ScaleComponent(b, fBox))));
+        ReplaceTokens(strSheet, kMain, std::size(kMain), r, g, b, bDark);
+    }
     if (iGroups & eSTYLE_BORDERRADIUS)
         for (const SRadius& t : kRadius)
             strSheet.replace(QLatin1String(t.pszToken), QLatin1String(bRoundedCorners ? t.pszRound : t.pszSquare));

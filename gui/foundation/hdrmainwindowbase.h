@@ -4,6 +4,7 @@
 // folder. The main window derives from this class; foundation code reaches
 // the one instance through Instance() and works with neutral defaults while
 // there is none.
+#include <QColor>
 #include <QMainWindow>
 #include <QString>
 #include <QStringList>
@@ -91,6 +92,12 @@ public:
     static QString ColorToHex(int r, int g, int b, float fFactor);
     // Scaled colour as "r,g,b".
     static QString ColorToRgbTriple(int r, int g, int b, float fFactor);
+    // The tick image (a resource path) that stands out more from a box of
+    // this colour: the light one on dark boxes, the dark one on light boxes.
+    // The sheets' "STYLE_CHECKMARK" is the one for "STYLE_MAINCOLOR+5".
+    static QString CheckMarkImage(QRgb box);
+    // WCAG contrast ratio of two colours (1 to 21).
+    static double ContrastRatio(QRgb a, QRgb b);
 
     // Preparation from explicit style values (what PrepareStyleSheet uses).
     static QString PrepareStyleSheetWith(const SStyleSettings& style, QString strSheet, int iGroups = eSTYLE_ALL);

@@ -16,6 +16,7 @@
 #include "gui/foundation/modalseam.h"
 #include "gui/hdr/hdroperatordockwidget.h"
 #include "gui/mainwindow/hdrmainwindow.h"
+#include "gui/mainwindow/hdrwelcomewindow.h"
 #include "gui/postprocessing/postprocessingdocks.h"
 #include "gui/postprocessing/presetsdock.h"
 #include "gui/tools/toolwindows.h"
@@ -242,6 +243,7 @@ void HDRMainWindow::RefreshAfterStyleChange()
         if (m_pPostProcessingDockWidget->isVisible()) m_pPostProcessingDockWidget->update();
     }
     RefreshCompareDock();
+    if (m_pWelcomeWindow && m_pWelcomeWindow->isVisible()) m_pWelcomeWindow->ApplyStyle();
     ShowStartPage();
     if (m_pInfoDockWidgetStart) m_pInfoDockWidgetStart->SetInfoText(m_strStartPageText);
     if (m_pExposureSeries && m_pImagePreview) m_pImagePreview->OnSwapImage(false);

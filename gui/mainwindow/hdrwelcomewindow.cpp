@@ -5,11 +5,25 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
 #include <iostream>
 
+#include "gui/foundation/hdrmainwindowbase.h"
 #include "platform/pl_settingsfile.h"
+
+namespace {
+
+constexpr int kPageWidth = 640;
+// Taller pages scroll.
+constexpr int kPageMaxHeight = 670;
+// Links are text: the contrast asked of normal text.
+constexpr double kLinkContrast = 4.5;
+
+}  // namespace
 
 HDRWelcomeWindow::HDRWelcomeWindow(const QString& strText, const QString& strSettingsFolder, QWidget* pParent)
     : HDRInfoDialog(pParent), m_strText(strText), m_strSettingsFolder(strSettingsFolder)
@@ -24,8 +38,7 @@ HDRWelcomeWindow::HDRWelcomeWindow(const QString& strText, const QString& strSet
     pColumn->addWidget(m_pTextBrowser);
     m_pTextBrowser->setReadOnly(true);
     m_pTextBrowser->setContextMenuPolicy(Qt::NoContextMenu);
-    m_pTextBrowser->setHtml(m_strText);
-    m_pTextBrowser->setFixedSize(640, 670);
+    m_pTextBrowser->setFixedSize(kPageWidth, kPageMaxHeight);
     m_pTextBrowser->setOpenExternalLinks(true);
 
     auto* pRow = new QHBoxLayout();
@@ -40,6 +53,7 @@ HDRWelcomeWindow::HDRWelcomeWindow(const QString& strText, const QString& strSet
                                QStringLiteral("</p></H4><p></p>"));
     pRow->addWidget(m_pCloseButton, 0, Qt::AlignRight | Qt::AlignBottom);
 
+    ApplyStyle();
     ReadShowAlways();
     connect(m_pShowAlwaysCheckBox, &QCheckBox::clicked, this, &HDRWelcomeWindow::showAlwaysClicked);
     connect(m_pCloseButton, &QPushButton::clicked, this, &HDRWelcomeWindow::confirmClicked);
@@ -70,3 +84,52 @@ void HDRWelcomeWindow::ResetShowAlways()
 }
 
 void HDRWelcomeWindow::confirmClicked() { close(); }
+
+QColor HDRWelcomeWindow::ReadableOn(const QColor& colour, const QColor& background, double fMinContrast)
+{
+    const auto contrast = [&](const QColor& c) { return HDRMainWindowBase::ContrastRatio(c.rgb(), background.rgb()); };
+    if (contrast(colour) >= fMinContrast) return colour;
+    // Away from the background: lighter on a dark one, darker on a light one.
+    const bool bLighter = contrast(QColor(Qt::white)) >= contrast(QColor(Qt::black));
+    const QColor hsl = colour.toHsl();
+    const float fHue = hsl.hslHueF(), fSaturation = hsl.hslSaturationF();
+    float fLightness = hsl.lightnessF();
+    QColor c = colour;
+    while (contrast(c) < fMinContrast && fLightness > 0.0f && fLightness < 1.0f) {
+        fLightness = std::clamp(fLightness + (bLighter ? 0.02f : -0.02f), 0.0f, 1.0f);
+        c = QColor::fromHslF(fHue, fSaturation, fLightness).toRgb();
+    }
+    return c;
+}
+
+void HDRWelcomeWindow::ApplyStyle()
+{
+    // The page's background and, for its links, the program's accent colour
+    // made readable on it (the document's default blue is not on dark styles).
+    const QColor background(QLatin1Char('#') +
+                            GUI::PrepareStyleSheet(QStringLiteral("STYLE_BACKGROUND+1"), eSTYLE_BACKGROUND));
+    const QColor accent(QLatin1Char('#') + GUI::PrepareStyleSheet(QStringLiteral("STYLE_SELECTCOLOR"), eSTYLE_SELECTCOLOR));
+    const QColor link = ReadableOn(accent, background, kLinkContrast);
+    m_pTextBrowser->setStyleSheet(GUI::PrepareStyleSheet(
+        QStringLiteral("QTextBrowser { background-color: #STYLE_BACKGROUND+1; color: #STYLE_TEXTCOLOR; border: none; }"),
+        eSTYLE_BACKGROUND | eSTYLE_TEXTCOLOR));
+    // The default sheet counts when the text is read in.
+    m_pTextBrowser->document()->setDefaultStyleSheet(QStringLiteral("a { color: %1; }").arg(link.name()));
+    m_pTextBrowser->setHtml(m_strText);
+
+    // As high as the page, so the window holds no empty panel.
+    m_pTextBrowser->ensurePolished();
+    const int iFrame = 2 * m_pTextBrowser->frameWidth();
+    QTextDocument* pDocument = m_pTextBrowser->document();
+    pDocument->setTextWidth(kPageWidth - iFrame);
+    // A little room below the last line.
+    const int iHeight = int(std::ceil(pDocument->size().height())) + iFrame + 8;
+    m_pTextBrowser->setFixedSize(kPageWidth, std::min(kPageMaxHeight, iHeight));
+}
+
+void HDRWelcomeWindow::showEvent(QShowEvent* e)
+{
+    // The style or the page's fonts may have changed while it was hidden.
+    ApplyStyle();
+    HDRInfoDialog::showEvent(e);
+}

@@ -1,12 +1,14 @@
 #pragma once
 // Small dialog with the welcome page and the choice to show it at every
 // start; the choice lives in "welcome.ini" of the per-user folder.
+#include <QColor>
 #include <QString>
 
 #include "gui/foundation/basedialogs.h"
 
 class QCheckBox;
 class QPushButton;
+class QShowEvent;
 class QTextBrowser;
 
 class HDRWelcomeWindow : public HDRInfoDialog
@@ -19,6 +21,12 @@ public:
     QString IniPath() const { return m_strSettingsFolder + QStringLiteral("welcome.ini"); }
     void ReadShowAlways();
     void ResetShowAlways();
+    // Colours the page from the interface style (its links readable on its
+    // background) and fits the page's height to its content.
+    void ApplyStyle();
+    // A colour of the hue of `colour`, lightened or darkened until it stands
+    // out from the background by `fMinContrast` (as far as black or white can).
+    static QColor ReadableOn(const QColor& colour, const QColor& background, double fMinContrast);
 
     QString m_strText;
     QString m_strSettingsFolder;
@@ -29,4 +37,7 @@ public:
 public slots:
     void showAlwaysClicked();
     void confirmClicked();
+
+protected:
+    void showEvent(QShowEvent* e) override;
 };

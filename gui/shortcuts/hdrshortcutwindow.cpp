@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStringList>
 #include <QTextBrowser>
 #include <QTextStream>
 #include <QUrl>
@@ -140,19 +141,41 @@ void HDRShortcutWindow::done(int r) { QDialog::done(r); }
 
 QString HDRShortcutWindow::KeySequenceText(const QKeySequence& sequence)
 {
-    QString text = sequence.toString(QKeySequence::PortableText);
-    for (const char* mod : {"Ctrl", "Shift", "Alt", "Cmd"})
-        text.replace(QLatin1String(mod) + QLatin1Char('+'), QLatin1String(mod) + QLatin1Char(' '));
-    // The page-key markers keep the later "Up" and "Down" steps off them.
-    static const char* const kMarkers[][2] = {{"PgUp", "KEY_PgU"},    {"PgDown", "KEY_PgD"}, {"Up", "KEY_Up"},
-                                              {"Down", "KEY_Down"},   {"Left", "KEY_Left"},  {"Right", "KEY_Right"}};
-    for (const auto& m : kMarkers) text.replace(QLatin1String(m[0]), QLatin1String(m[1]));
-    for (const auto& m : kMarkers) text.replace(QLatin1String(m[1]), tr(m[1]));
-    static const char* const kNames[][2] = {{"Shift", "KEY_Shift"}, {"Alt", "KEY_Alt"},     {"Ctrl", "KEY_Ctrl"},
-                                            {"Del", "KEY_Del"},     {"Space", "KEY_Space"}, {"Enter", "KEY_Enter"},
-                                            {"Home", "KEY_Home"},   {"End", "KEY_End"}};
-    for (const auto& n : kNames) text.replace(QLatin1String(n[0]), tr(n[1]));
-    return text;
+    // Each key by its own translated name: a key the table lacks (letters,
+    // digits, F-keys, signs) keeps Qt's portable name, which reads the same in
+    // every language.
+    static const struct
+    {
+        Qt::KeyboardModifier m_eModifier;
+        const char* m_pName;
+    } kModifiers[] = {{Qt::ControlModifier, "KEY_Ctrl"}, {Qt::AltModifier, "KEY_Alt"}, {Qt::ShiftModifier, "KEY_Shift"},
+                      {Qt::MetaModifier, "KEY_Meta"},    {Qt::KeypadModifier, "KEY_Num"}};
+    static const struct
+    {
+        Qt::Key m_eKey;
+        const char* m_pName;
+    } kKeys[] = {
+        {Qt::Key_PageUp, "KEY_PgU"},  {Qt::Key_PageDown, "KEY_PgD"},     {Qt::Key_Up, "KEY_Up"},
+        {Qt::Key_Down, "KEY_Down"},   {Qt::Key_Left, "KEY_Left"},        {Qt::Key_Right, "KEY_Right"},
+        {Qt::Key_Delete, "KEY_Del"},  {Qt::Key_Insert, "KEY_Ins"},       {Qt::Key_Space, "KEY_Space"},
+        {Qt::Key_Return, "KEY_Return"}, {Qt::Key_Enter, "KEY_Enter"},    {Qt::Key_Home, "KEY_Home"},
+        {Qt::Key_End, "KEY_End"},     {Qt::Key_Escape, "KEY_Esc"},       {Qt::Key_Tab, "KEY_Tab"},
+        {Qt::Key_Backtab, "KEY_Tab"}, {Qt::Key_Backspace, "KEY_Backspace"}, {Qt::Key_Print, "KEY_Print"},
+        {Qt::Key_Pause, "KEY_Pause"},
+    };
+    QStringList combinations;
+    for (int i = 0; i < sequence.count(); ++i) {
+        const QKeyCombination combination = sequence[i];
+        QStringList parts;
+        for (const auto& m : kModifiers)
+            if (combination.keyboardModifiers() & m.m_eModifier) parts << tr(m.m_pName);
+        QString key = QKeySequence(combination.key()).toString(QKeySequence::PortableText);
+        for (const auto& k : kKeys)
+            if (combination.key() == k.m_eKey) key = tr(k.m_pName);
+        parts << key;
+        combinations << parts.join(QLatin1Char(' '));
+    }
+    return combinations.join(QStringLiteral(", "));
 }
 
 void HDRShortcutWindow::FormatKeyText(const QString& strGroup, const QString& strAction,

@@ -21,7 +21,8 @@ public:
     void BuildShortcutHtml(const CShortcutSettings* pSettings);
     void FormatKeyText(const QString& strGroup, const QString& strAction, const QString& strDescription,
                        const CShortcutSettings* pSettings);
-    // The readable text of a key sequence ("Ctrl+PgUp" -> "KEY_Ctrl KEY_PgU" before translation).
+    // The readable text of a key sequence, every key by its translated name
+    // ("Ctrl+PgUp" -> "KEY_Ctrl KEY_PgU" before translation).
     static QString KeySequenceText(const QKeySequence& sequence);
     // View size for a screen: 0.7 of its width (and half that high), less
     // while the height does not fit the screen.

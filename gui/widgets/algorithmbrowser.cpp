@@ -28,6 +28,36 @@
 #include "gui/foundation/threadsafepixmap.h"
 
 namespace {
+using BrowserSlot = void (HDRAlgorithmBrowser::*)();
+// The browser's keys in "shortcuts.ini" and what they do.
+const struct
+{
+    const char* m_pKey;
+    BrowserSlot m_pSlot;
+} kKeys[12] = {{"zoomIn", &HDRAlgorithmBrowser::shortcutZoomIn},   {"zoomOut", &HDRAlgorithmBrowser::shortcutZoomOut},
+               {"moveLeft", &HDRAlgorithmBrowser::shortcutMoveLeft}, {"moveRight", &HDRAlgorithmBrowser::shortcutMoveRight},
+               {"moveUp", &HDRAlgorithmBrowser::shortcutMoveUp},     {"moveDown", &HDRAlgorithmBrowser::shortcutMoveDown},
+               {"toStart", &HDRAlgorithmBrowser::shortcutToStart},   {"toCenter", &HDRAlgorithmBrowser::shortcutToCenter},
+               {"select", &HDRAlgorithmBrowser::shortcutSelect},     {"delete", &HDRAlgorithmBrowser::shortcutDelete},
+               {"compress", &HDRAlgorithmBrowser::compressClicked},  {"reset", &HDRAlgorithmBrowser::resetClicked}};
+
+// The sequences the program read for the browser: a browser made later (the
+// preset browser a dock makes for itself) takes the same keys.
+QKeySequence g_aProgramKeys[12];
+
+// Return and keypad Enter are one key to the user: a sequence of one of them
+// also answers to the other, with the same modifiers.
+QList<QKeySequence> WithEnterTwin(const QKeySequence& sequence)
+{
+    QList<QKeySequence> keys{sequence};
+    if (sequence.count() != 1) return keys;
+    const QKeyCombination c = sequence[0];
+    if (c.key() == Qt::Key_Return) keys << QKeySequence(QKeyCombination(c.keyboardModifiers(), Qt::Key_Enter));
+    if (c.key() == Qt::Key_Enter)
+        keys << QKeySequence(QKeyCombination(c.keyboardModifiers() & ~Qt::KeypadModifier, Qt::Key_Return));
+    return keys;
+}
+
 // Columns x rows; the first entry whose capacity holds the tiles wins.
 constexpr int kLandscape[][2] = {
     {1, 1},   {2, 1},   {2, 2},   {3, 2},   {4, 2},   {4, 3},   {5, 3},   {6, 3},   {5, 4},   {6, 4},   {6, 5},
@@ -221,6 +251,7 @@ HDRAlgorithmBrowser::HDRAlgorithmBrowser(QWidget* pParent) : HDRInfoDialog(pPare
     connect(m_pCompressButton, &QPushButton::clicked, this, &HDRAlgorithmBrowser::compressClicked);
     connect(m_pResetButton, &QPushButton::clicked, this, &HDRAlgorithmBrowser::resetClicked);
     connect(m_pCloseButton, &QPushButton::clicked, this, &HDRAlgorithmBrowser::exitClicked);
+    ApplyShortcuts();
 }
 
 HDRAlgorithmBrowser::~HDRAlgorithmBrowser() = default;
@@ -247,21 +278,21 @@ void HDRAlgorithmBrowser::CreateShortcuts(CShortcutSettings* pSettings)
 {
     if (!pSettings) return;
     pSettings->SetGroup(QStringLiteral("HDRAlgorithmBrowser"));
-    using Slot = void (HDRAlgorithmBrowser::*)();
-    static const struct
-    {
-        const char* m_pKey;
-        Slot m_pSlot;
-    } kKeys[12] = {{"zoomIn", &HDRAlgorithmBrowser::shortcutZoomIn},   {"zoomOut", &HDRAlgorithmBrowser::shortcutZoomOut},
-                   {"moveLeft", &HDRAlgorithmBrowser::shortcutMoveLeft}, {"moveRight", &HDRAlgorithmBrowser::shortcutMoveRight},
-                   {"moveUp", &HDRAlgorithmBrowser::shortcutMoveUp},     {"moveDown", &HDRAlgorithmBrowser::shortcutMoveDown},
-                   {"toStart", &HDRAlgorithmBrowser::shortcutToStart},   {"toCenter", &HDRAlgorithmBrowser::shortcutToCenter},
-                   {"select", &HDRAlgorithmBrowser::shortcutSelect},     {"delete", &HDRAlgorithmBrowser::shortcutDelete},
-                   {"compress", &HDRAlgorithmBrowser::compressClicked},  {"reset", &HDRAlgorithmBrowser::resetClicked}};
+    // Read (and so listed in the shortcut overview) as every window's keys are.
+    for (int k = 0; k < 12; ++k) g_aProgramKeys[k] = pSettings->GetKeySequence(QLatin1String(kKeys[k].m_pKey), 0);
+    ApplyShortcuts();
+}
+
+void HDRAlgorithmBrowser::ApplyShortcuts()
+{
     for (int k = 0; k < 12; ++k) {
         delete m_pShortcuts[k];
-        m_pShortcuts[k] = pSettings->CreateShortcut(this, QLatin1String(kKeys[k].m_pKey), 0);
-        if (m_pShortcuts[k]) connect(m_pShortcuts[k], &QShortcut::activated, this, kKeys[k].m_pSlot);
+        m_pShortcuts[k] = nullptr;
+        if (g_aProgramKeys[k].isEmpty()) continue;
+        m_pShortcuts[k] = new QShortcut(this);
+        m_pShortcuts[k]->setKeys(WithEnterTwin(g_aProgramKeys[k]));
+        m_pShortcuts[k]->setContext(Qt::WindowShortcut);
+        connect(m_pShortcuts[k], &QShortcut::activated, this, kKeys[k].m_pSlot);
     }
 }
 
@@ -492,7 +523,18 @@ void HDRAlgorithmBrowser::doubleClick()
     if (m_iSelectedVariant >= 0) accept();
 }
 
-void HDRAlgorithmBrowser::shortcutSelect() { doubleClick(); }
+void HDRAlgorithmBrowser::shortcutSelect()
+{
+    // The key chooses as a double click on the tile under the mouse; with the
+    // mouse off the tiles it chooses the current (framed) tile, which the
+    // keyboard alone can reach.
+    if (m_iHovered < 0 && m_iCurrent >= 0 && m_iCurrent < m_iNumVariants && m_fState[m_iCurrent] > 0.5f) {
+        m_iSelectedVariant = m_iCurrent;
+        accept();
+        return;
+    }
+    doubleClick();
+}
 
 void HDRAlgorithmBrowser::wheelZoom(qint32 iDelta)
 {

@@ -71,6 +71,10 @@ public:
     void SetVariantImage(const unsigned char* pPicture, int i, int iWidth, int iHeight);
     void SetNumberOfVariants(int n);
     void SetVariantNames(const QStringList& names);
+    // Reads the browser's keys from the settings and makes their shortcuts.
+    // The keys stay the program's: every browser made afterwards has them too.
+    // A key given as Return also answers to Enter on the keypad, and the
+    // other way round.
     void CreateShortcuts(CShortcutSettings* pSettings);
     // Sets the selected variant to "cancelled" (-2) and rejects the dialog.
     void CancelSelection();
@@ -150,5 +154,8 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    // Shortcuts of the program's keys of the browser.
+    void ApplyShortcuts();
+
     QRect m_TileRects[kMaxVariants];
 };

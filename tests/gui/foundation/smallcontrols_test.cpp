@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QToolTip>
 #include <cmath>
@@ -17,6 +19,7 @@
 #include "gui/foundation/gui_pushbutton.h"
 #include "gui/foundation/gui_widgethooks.h"
 #include "gui/foundation/hdrmainwindowbase.h"
+#include "tests/common/gui_test_util.h"
 #include "tests/gui/foundation/widgets_test_util.h"
 
 namespace smallcontrols_test {
@@ -80,6 +83,55 @@ TEST_F(SmallControls, CheckBoxMarksDeviationFromDefaultUntilTheUserRestoresIt)
     box.SetMarkerColor(QColor(0, 128, 255));
     box.SetDefaultValue(false);
     EXPECT_TRUE(box.styleSheet().contains("#0080ff"));
+}
+
+// A marked box (deviating from its default) is filled with the marker
+// colour; while checked it still shows a tick that stands out from that fill.
+TEST_F(SmallControls, MarkedCheckBoxKeepsAPlainTickOnItsMarkerColour)
+{
+    const auto luminance = [](QRgb c) {
+        const auto channel = [](int v) {
+            const double s = v / 255.0;
+            return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
+    };
+    const auto contrast = [&](QRgb a, QRgb b) {
+        const double la = luminance(a), lb = luminance(b);
+        return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    };
+    // Pixels inside the indicator that stand out 3:1 from the marker fill.
+    const auto markPixels = [&](GUI::CCheckBox& box, QColor fill) {
+        QStyleOptionButton option;
+        option.initFrom(&box);
+        const QRect inner =
+            box.style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, &box).adjusted(2, 2, -2, -2);
+        const QImage shot = box.grab().toImage();
+        int n = 0;
+        for (int y = inner.top(); y <= inner.bottom(); ++y)
+            for (int x = inner.left(); x <= inner.right(); ++x)
+                if (contrast(shot.pixel(x, y), fill.rgb()) >= 3.0) ++n;
+        return n;
+    };
+    // Red, the accent of the RAW window on a dark style, a pale and a dark marker.
+    for (const QColor marker : {QColor(255, 0, 0), QColor(0x5d, 0x8c, 0x4a), QColor(240, 224, 96), QColor(32, 48, 128)}) {
+        SCOPED_TRACE(marker.name().toStdString());
+        GUI::CCheckBox box(nullptr);
+        box.setText("Automatische Drehung");
+        box.SetDefaultEnabled(true);
+        box.SetMarkerColor(marker);
+        box.SetDefaultValue(false);
+        box.SetChecked(true, true);
+        ASSERT_FALSE(box.IsDefault());
+        box.resize(box.sizeHint());
+        EXPECT_GE(markPixels(box, marker), 8);
+        testutil::SaveScreen(&box, "marked_checkbox_" + marker.name().mid(1));
+        // Marked while unchecked: the fill alone.
+        box.SetDefaultValue(true);
+        box.SetChecked(false, true);
+        ASSERT_FALSE(box.IsDefault());
+        EXPECT_EQ(markPixels(box, marker), 0);
+    }
 }
 
 TEST_F(SmallControls, CheckBoxSilentSetterThenClickReportsOnce)

@@ -7,6 +7,9 @@
 #include <QString>
 #include <QVBoxLayout>
 
+#include <cmath>
+#include <vector>
+
 #include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
 #include "gui/foundation/hdrmainwindowbase.h"
@@ -95,6 +98,42 @@ TEST_F(StyleTest, TokenReplacementRules)
     };
     for (const Case& c : cases)
         EXPECT_EQ(HDRMainWindowBase::PrepareStyleSheetWith(s, c.in), c.out) << c.in;
+}
+
+// The tick of checked boxes is drawn on "STYLE_MAINCOLOR+5": the image the
+// sheet names stands out from that fill, whatever the base colour (a bright
+// base of the dark scheme, white, black, the grey at the scheme border).
+TEST_F(StyleTest, CheckMarkStandsOutFromTheCheckedBoxFill)
+{
+    const auto luminance = [](QRgb c) {
+        const auto channel = [](int v) {
+            const double s = v / 255.0;
+            return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
+    };
+    std::vector<SStyleSettings> styles;
+    for (int code = 0; code <= 6; ++code) styles.push_back(Style(code));
+    for (int color : {0x63635B, 0x00ff00, 0xffff00, 0xffffff, 0x000000, 0x7f7f7f, 0x808080, 0x0000ff, 0xff0000})
+        styles.push_back(Style(99, color));
+    for (const SStyleSettings& s : styles) {
+        SCOPED_TRACE(QString::asprintf("code %d colour %06x", s.m_iStyleCode, s.m_iStyleColor).toStdString());
+        const QString fill = HDRMainWindowBase::PrepareStyleSheetWith(s, "STYLE_MAINCOLOR+5");
+        const QString path = HDRMainWindowBase::PrepareStyleSheetWith(s, "STYLE_CHECKMARK");
+        ASSERT_TRUE(path.startsWith(":/styles/checkmark_")) << path.toStdString();
+        const QImage tick(path);
+        ASSERT_FALSE(tick.isNull()) << path.toStdString();
+        // The solid pixels of the tick against the fill.
+        QRgb ink = 0;
+        for (int y = 0; y < tick.height(); ++y)
+            for (int x = 0; x < tick.width(); ++x)
+                if (qAlpha(tick.pixel(x, y)) == 255) ink = tick.pixel(x, y);
+        ASSERT_NE(qAlpha(ink), 0);
+        const double la = luminance(ink), lb = luminance(QRgb(fill.toUInt(nullptr, 16)));
+        EXPECT_GE((std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05), 4.0) << fill.toStdString();
+    }
+    // The tick belongs to the main-colour group.
+    EXPECT_EQ(HDRMainWindowBase::PrepareStyleSheetWith(Style(0), "STYLE_CHECKMARK", eSTYLE_BACKGROUND), "STYLE_CHECKMARK");
 }
 
 TEST_F(StyleTest, FontSizesAndFamily)

@@ -275,7 +275,9 @@ TEST_F(ViewHelpTest, WelcomeWindowShowsOnceAndKeepsTheChoice)
     w->showWelcomeWindow();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(pWelcome));
     EXPECT_FALSE(pWelcome->isModal());
-    EXPECT_EQ(pWelcome->m_pTextBrowser->size(), QSize(640, 670));
+    // 640 wide; as high as the page, at most 670.
+    EXPECT_EQ(pWelcome->m_pTextBrowser->width(), 640);
+    EXPECT_LE(pWelcome->m_pTextBrowser->height(), 670);
     testutil::SaveScreen(pWelcome, "welcome-window");
     QTest::mouseClick(pWelcome->m_pShowAlwaysCheckBox, Qt::LeftButton);
     EXPECT_FALSE(pWelcome->m_pShowAlwaysCheckBox->isChecked());

@@ -8,7 +8,11 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QRegularExpression>
 #include <QTextBrowser>
+#include <QTranslator>
+
+#include <iterator>
 
 #include "gui/foundation/helper.h"
 #include "gui/foundation/shortcutsettings.h"
@@ -35,6 +39,10 @@ TEST(ShortcutWindow, KeyTexts)
         {"End", "KEY_End"},
         {"Down", "KEY_Down"},
         {"F5", "F5"},
+        {"Return", "KEY_Return"},
+        {"Backspace", "KEY_Backspace"},
+        {"Ctrl++", "KEY_Ctrl +"},
+        {"Ctrl+K, Ctrl+R", "KEY_Ctrl K, KEY_Ctrl R"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(HDRShortcutWindow::KeySequenceText(QKeySequence(c[0])), QString(c[1])) << c[0];
@@ -144,6 +152,111 @@ TEST_F(ShortcutOverviewTest, BrowserButtonWritesThePageAndOpensIt)
 
     QTest::mouseClick(window.m_pCloseButton, Qt::LeftButton);
     EXPECT_FALSE(window.isVisible());
+}
+
+// Every key the shortcuts file can name reads in the chosen language, with
+// the program's own translation files.
+TEST(ShortcutOverviewLanguages, EveryKeyNameIsInTheChosenLanguage)
+{
+    struct Row {
+        const char* m_pValue;  // as written in "shortcuts.ini"
+        const char* m_pGerman;
+        const char* m_pFrench;
+    } rows[] = {
+        {"Return", "Eingabe", "Entrée"},
+        {"Qt::Key_Enter", "Eingabe", "Entrée"},
+        {"Num+Enter", "Ziffernblock Eingabe", "Pavé num. Entrée"},
+        {"Qt::Key_Space", "Leertaste", "Espace"},
+        {"Del", "Entf", "Suppr"},
+        {"Ins", "Einfg", "Inser"},
+        {"Home", "Pos1", "Début"},
+        {"End", "Ende", "Fin"},
+        {"PgUp", "Bild auf", "Page précédente"},
+        {"PgDown", "Bild ab", "Page suivante"},
+        {"Qt::Key_Up", "Pfeil oben", "Flèche haut"},
+        {"Qt::Key_Down", "Pfeil unten", "Flèche bas"},
+        {"Qt::Key_Left", "Pfeil links", "Flèche gauche"},
+        {"Qt::Key_Right", "Pfeil rechts", "Flèche droite"},
+        {"Esc", "Esc", "Échap"},
+        {"Tab", "Tab", "Tab"},
+        {"Backspace", "Rücktaste", "Retour arrière"},
+        {"Print", "Druck", "Impr. écran"},
+        {"Ctrl+Alt+Shift+F5", "Strg Alt Umschalt F5", "Ctrl Alt Maj F5"},
+        {"Meta+M", "Meta M", "Méta M"},
+        {"Qt::Key_Plus", "+", "+"},
+        {"Ctrl+-", "Strg -", "Ctrl -"},
+        {"Shift+Tab", "Umschalt Tab", "Maj Tab"},
+        {"Ctrl+K, Ctrl+R", "Strg K, Strg R", "Ctrl K, Ctrl R"},
+    };
+    // Actions of the overview, in its order, to carry the keys.
+    const char* const actions[][2] = {
+        {"Menu", "helpAct"}, {"Menu", "htmlhelpAct"}, {"Menu", "newProjectAct"}, {"Menu", "openProjectAct"},
+        {"Menu", "saveProjectAct"}, {"Menu", "saveProjectAsAct"}, {"Menu", "loadVideoAct"},
+        {"Menu", "saveResultVideoAct"}, {"Menu", "sendResultImageToAct"}, {"Menu", "exportExposureSeriesAct"},
+        {"Menu", "exitAct"}, {"Menu", "postProcessingAct"}, {"Menu", "rawDevelopmentAct"},
+        {"Menu", "restoreDefaultWindowStateAct"}, {"Menu", "propertiesAct"}, {"Menu", "homepageAct"},
+        {"Menu", "aboutAct"}, {"Menu", "showHistogramMenuAct"}, {"Menu", "showFullscreenAct"},
+        {"Menu", "frameColorAct"}, {"Menu", "welcomeAct"}, {"Menu", "showExifAct"},
+        {"HDRAlgorithmBrowser", "zoomIn"}, {"HDRAlgorithmBrowser", "zoomOut"},
+    };
+    static_assert(std::size(actions) == std::size(rows));
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString file = dir.filePath("shortcuts.ini");
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        QByteArray text;
+        QByteArray group;
+        for (size_t i = 0; i < std::size(rows); ++i) {
+            if (group != actions[i][0]) {
+                group = actions[i][0];
+                text += "[" + group + "]\n";
+            }
+            // Quoted: a comma would make a list of the value.
+            text += QByteArray(actions[i][1]) + "=\"" + rows[i].m_pValue + "\"\n";
+        }
+        f.write(text);
+    }
+    // English names that neither language uses for a key.
+    const QRegularExpression english(
+        "\\b(Return|Enter|Space|Del|Ins|Home|End|PgUp|PgDown|Up|Down|Left|Right|Backspace|Shift|Print|Num)\\b");
+
+    for (const char* locale : {"de_DE", "fr_FR"}) {
+        SCOPED_TRACE(locale);
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(QString("translation_") + locale, QStringLiteral(BRIVEX_BIN_DIR "/translations")));
+        QCoreApplication::installTranslator(&translator);
+
+        CShortcutSettings settings(file);
+        for (const auto& a : actions) {
+            settings.SetGroup(a[0]);
+            settings.GetKeySequence(a[1], 0);
+        }
+        HDRShortcutWindow window(nullptr);
+        window.BuildShortcutHtml(&settings);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        const bool bGerman = QByteArray(locale) == "de_DE";
+        // Some of the key lines in view.
+        window.m_pTextBrowser->find(QString::fromUtf8(bGerman ? rows[18].m_pGerman : rows[18].m_pFrench));
+        testutil::SaveScreen(&window, QString("shortcut_window_") + locale);
+
+        // The key lines of the overview, in order.
+        QStringList shown;
+        const QRegularExpression keyLine("<font size=4><b>(.*?)</b>");
+        for (auto it = keyLine.globalMatch(window.m_strHtml); it.hasNext();) shown << it.next().captured(1);
+        ASSERT_EQ(shown.size(), int(std::size(rows)));
+        for (size_t i = 0; i < std::size(rows); ++i) {
+            const QString expected = QString::fromUtf8(bGerman ? rows[i].m_pGerman : rows[i].m_pFrench);
+            EXPECT_EQ(shown[int(i)], expected) << rows[i].m_pValue;
+            EXPECT_FALSE(english.match(shown[int(i)]).hasMatch()) << shown[int(i)].toStdString();
+            // What the user reads, not only the page's source.
+            EXPECT_TRUE(window.m_pTextBrowser->toPlainText().contains(expected)) << rows[i].m_pValue;
+        }
+        QCoreApplication::removeTranslator(&translator);
+    }
 }
 
 }  // namespace

@@ -157,6 +157,10 @@ protected:
     {
         GUI::ClearModalAnswers();
         GUI::SetModalAnswerMode(std::move(m_previous));
+        // The keys a test read stay the program's for later browsers: none again.
+        QTemporaryDir empty;
+        CShortcutSettings none(empty.filePath(QStringLiteral("shortcuts.ini")));
+        HDRAlgorithmBrowser(nullptr).CreateShortcuts(&none);
     }
     // Runs the browser; the body sees it shown and active.
     void Run(HDRAlgorithmBrowser& b, const std::function<void()>& body)

@@ -2,13 +2,16 @@
 // closing picks none, a project reset cancels.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDialog>
-
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <vector>
 
+#include "gui/foundation/shortcutsettings.h"
 #include "gui/widgets/algorithmbrowser.h"
 #include "tests/common/gui_test_util.h"
 #include "tests/common/modal_test_util.h"
@@ -36,8 +39,22 @@ protected:
     }
     GUI::UnansweredHandler m_previous;
 };
+// Reads a settings file without the browser's keys: later browsers have none.
+void ForgetProgramKeys()
+{
+    QTemporaryDir empty;
+    CShortcutSettings none(empty.filePath(QStringLiteral("shortcuts.ini")));
+    HDRAlgorithmBrowser(nullptr).CreateShortcuts(&none);
+}
+
 class AlgorithmBrowser : public ModalAnswers
 {
+protected:
+    void TearDown() override
+    {
+        ForgetProgramKeys();
+        ModalAnswers::TearDown();
+    }
 };
 
 struct Tiles
@@ -120,6 +137,103 @@ TEST_F(AlgorithmBrowser, CloseButtonShowsItsWholeTextAndClosesWithoutAChoice)
     EXPECT_EQ(GUI::ExecDialog(&b), int(QDialog::Rejected));
     EXPECT_EQ(b.m_iSelectedVariant, -1);
     EXPECT_GT(buttonWidth, textWidth);
+}
+
+// The program's keys of the browser, as its settings file gives them.
+class ProgramKeys
+{
+public:
+    ProgramKeys()
+    {
+        QFile f(m_dir.filePath(QStringLiteral("shortcuts.ini")));
+        if (f.open(QIODevice::WriteOnly)) f.write("[HDRAlgorithmBrowser]\nselect=Return\ndelete=Del\n");
+    }
+    QString File() const { return m_dir.filePath(QStringLiteral("shortcuts.ini")); }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// Return, and Enter on the keypad, choose as a double click does: the tile
+// under the mouse, or with the mouse off the tiles the current one (the
+// framed tile); the dialog closes with that choice.
+TEST_F(AlgorithmBrowser, ReturnAndKeypadEnterChooseAsADoubleClick)
+{
+    ProgramKeys keys;
+    const struct
+    {
+        Qt::Key m_eKey;
+        Qt::KeyboardModifiers m_Modifiers;
+        int m_iHover;  // -1: the mouse off the tiles
+        int m_iChosen;
+    } cases[] = {
+        {Qt::Key_Return, Qt::NoModifier, 9, 9},
+        {Qt::Key_Enter, Qt::KeypadModifier, 9, 9},
+        {Qt::Key_Return, Qt::NoModifier, -1, 5},
+        {Qt::Key_Enter, Qt::KeypadModifier, -1, 5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "key " << c.m_eKey << " hover " << c.m_iHover);
+        CShortcutSettings settings(keys.File());
+        HDRAlgorithmBrowser b(nullptr);
+        b.CreateShortcuts(&settings);
+        Tiles t(b, 12);
+        b.m_iCurrent = 5;
+        GUI::PushModalAnswer([&](GUI::SModalRequest&) {
+            b.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&b));
+            for (int i = 0; i < 200; ++i) b.calcView();
+            const QPoint at = c.m_iHover >= 0 ? b.TileRect(c.m_iHover).center() : QPoint(2, 2);
+            QTest::mouseMove(b.m_pViewLabel, at + QPoint(1, 1));
+            QTest::mouseMove(b.m_pViewLabel, at);
+            b.calcView();
+            ASSERT_EQ(b.m_iHovered, c.m_iHover);
+            // Where the keyboard is, as a user types.
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &b, c.m_eKey, c.m_Modifiers);
+            if (b.isVisible()) b.reject();
+        });
+        EXPECT_EQ(GUI::ExecDialog(&b), int(QDialog::Accepted));
+        EXPECT_EQ(b.m_iSelectedVariant, c.m_iChosen);
+    }
+}
+
+// A browser a dock makes for itself after the program read its keys (the
+// preset browser) has the same keys: Return chooses there too.
+TEST_F(AlgorithmBrowser, ABrowserMadeLaterHasTheProgramsKeys)
+{
+    ProgramKeys keys;
+    {
+        CShortcutSettings settings(keys.File());
+        HDRAlgorithmBrowser programs(nullptr);
+        programs.CreateShortcuts(&settings);
+        // The overview lists what was read.
+        EXPECT_EQ(settings.GetKeySequenceCount(QStringLiteral("HDRAlgorithmBrowser"), QStringLiteral("select")), 1);
+    }
+    HDRAlgorithmBrowser own(nullptr);
+    Tiles t(own, 6);
+    own.m_iCurrent = 3;
+    GUI::PushModalAnswer([&](GUI::SModalRequest&) {
+        own.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&own));
+        own.calcView();
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &own, Qt::Key_Return);
+        if (own.isVisible()) own.reject();
+    });
+    EXPECT_EQ(GUI::ExecDialog(&own), int(QDialog::Accepted));
+    EXPECT_EQ(own.m_iSelectedVariant, 3);
+
+    // A settings file without the browser's keys takes them away again.
+    ForgetProgramKeys();
+    HDRAlgorithmBrowser after(nullptr);
+    Tiles t2(after, 6);
+    GUI::PushModalAnswer([&](GUI::SModalRequest&) {
+        after.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&after));
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &after, Qt::Key_Return);
+        EXPECT_EQ(after.m_iSelectedVariant, -1);
+        after.reject();
+    });
+    GUI::ExecDialog(&after);
 }
 
 }  // namespace
