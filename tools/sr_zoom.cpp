@@ -2,9 +2,11 @@
 // Enlarges a picture with the super-resolution engine and the panel's default
 // arguments and writes the result as a 16-bit TIFF (LZW with predictor). The
 // file is replaced only by a complete new one: nothing is written, and the
-// exit code is 1, when the picture cannot be read whole (damaged, too large
-// for the machine's memory) or the zoom fails, and a failed write keeps the
-// old file. --threads N caps the cores the engine uses.
+// exit code is 1, when the picture cannot be read whole (missing, damaged,
+// too large for the memory) or the zoom fails, and a failed write keeps the
+// old file. The cause goes to standard error, standard output gets only the
+// success line, standard input is never read. --threads N caps the cores the
+// engine uses.
 #include <FreeImage.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -26,6 +28,7 @@
 #include "engine/superres/sr_zoom.h"
 #include "platform/pl_memory.h"
 #include "tools/sr_defaults.h"
+#include "tools/tool_run.h"
 
 namespace {
 
@@ -80,7 +83,7 @@ Samples load(const char* path, int32_t& w, int32_t& h, std::string& why)
         if (status == MP_LOAD_OK) return img;
         if (status == MP_LOAD_OUT_OF_MEMORY) throw std::bad_alloc();
         if (status == MP_LOAD_TOO_LARGE) {
-            why = MP_LoadReportText(report);
+            why = "too large for the memory: " + MP_LoadReportText(report);
             return {};
         }
     }
@@ -88,10 +91,15 @@ Samples load(const char* path, int32_t& w, int32_t& h, std::string& why)
     FIBITMAP* bmp = MP_FI_Load(fif, path, 0, &report);
     if (report.status != MP_LOAD_OK) {
         why = MP_LoadReportText(report);
+        if (report.status == MP_LOAD_TOO_LARGE) why = "too large for the memory: " + why;
         if (bmp) FreeImage_Unload(bmp);
+        if (report.status == MP_LOAD_OUT_OF_MEMORY) throw std::bad_alloc();
         return {};
     }
-    if (!bmp) return {};
+    if (!bmp) {
+        why = "the file cannot be read";
+        return {};
+    }
     w = int32_t(FreeImage_GetWidth(bmp));
     h = int32_t(FreeImage_GetHeight(bmp));
     Samples img(allocateSamples(size_t(w) * size_t(h) * 3 * sizeof(uint16_t), nullptr));
@@ -112,34 +120,28 @@ Samples load(const char* path, int32_t& w, int32_t& h, std::string& why)
     default: break;
     }
     FreeImage_Unload(bmp);
-    if (r != MP_SUCCESS) img.reset();
+    if (r == MP_OUTOFMEMORY) throw std::bad_alloc();
+    if (r != MP_SUCCESS) {
+        why = "a kind of picture the tool does not convert";
+        img.reset();
+    }
     return img;
 }
 
-}  // namespace
-
-int main(int argc, char** argv)
+// Why the zoom gave no picture, for its message.
+const char* ZoomFailure(MP_Result r)
 {
-    if (argc < 3) return usage();
-    const char* in = argv[1];
-    const char* out = argv[2];
-    double zoom = 2.0, threads = double(std::max(1u, std::thread::hardware_concurrency())), quality = 4.0;
-    bool log = false, threadsGiven = false;
-    for (int i = 3; i < argc; ++i) {
-        const std::string opt = argv[i];
-        if (opt == "--log") {
-            log = true;
-            continue;
-        }
-        if (i + 1 >= argc) return usage();
-        double* target = opt == "--zoom" ? &zoom : opt == "--threads" ? &threads : opt == "--quality" ? &quality : nullptr;
-        if (!target || !parseNumber(argv[++i], *target)) return usage();
-        threadsGiven = threadsGiven || target == &threads;
+    switch (r) {
+    case MP_OUTOFMEMORY: return "not enough memory";
+    case MP_INVALIDPARAMETER: return "the zoom factor gives no picture of this size";
+    case MP_ABORTED: return "stopped";
+    default: return "the engine gave no result";
     }
-    if (!(zoom > 0.0) || threads < 1.0 || threads > 64.0 || double(int32_t(threads)) != threads) return usage();
-    // The thread setting holds for the cores, not only for the band count.
-    if (threadsGiven) MP_SetTaskThreadLimit(int32_t(threads));
+}
 
+// Everything after the arguments: 0, or 1 with the cause on standard error.
+int run(const char* in, const char* out, double zoom, double threads, double quality, bool log)
+{
     FreeImage_Initialise(FALSE);
     // The engine start-up writes some lines whatever the log switch says:
     // without --log they go to /dev/null.
@@ -192,6 +194,7 @@ int main(int argc, char** argv)
         const uint16_t* result = MP_SR_GetResultImage(&ow, &oh);
         std::string writeWhy;
         bool saved = false;
+        const bool existed = toolrun::Exists(out);
         if (r == MP_SUCCESS && result) {
             try {
                 saved = MP_WriteTIFFRGB48(out, result, ow, oh, MP_TIFF_LZW, nullptr, &writeWhy) == MP_SUCCESS;
@@ -201,11 +204,11 @@ int main(int argc, char** argv)
             }
         }
         if (r != MP_SUCCESS || !result) {
-            std::fprintf(stderr, "sr_zoom: zoom failed (%d), nothing written\n", int(r));
+            std::fprintf(stderr, "sr_zoom: zoom failed: %s (%d), nothing written\n", ZoomFailure(r), int(r));
             rc = 1;
         } else if (!saved) {
-            std::fprintf(stderr, "sr_zoom: cannot write %s (%s); an existing file is left as it was\n", out,
-                         writeWhy.c_str());
+            std::fprintf(stderr, "sr_zoom: cannot write %s: %s; %s\n", out,
+                         toolrun::WithoutPath(writeWhy, out).c_str(), toolrun::WhatIsLeft(existed));
             rc = 1;
         } else {
             std::printf("%s: %d x %d -> %s: %d x %d\n", in, w, h, out, ow, oh);
@@ -215,4 +218,51 @@ int main(int argc, char** argv)
     MP_UI_Exit();
     FreeImage_DeInitialise();
     return rc;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 3) return usage();
+    const char* in = argv[1];
+    const char* out = argv[2];
+    double zoom = 2.0, threads = double(std::max(1u, std::thread::hardware_concurrency())), quality = 4.0;
+    bool log = false, threadsGiven = false;
+    for (int i = 3; i < argc; ++i) {
+        const std::string opt = argv[i];
+        if (opt == "--log") {
+            log = true;
+            continue;
+        }
+        if (i + 1 >= argc) return usage();
+        double* target = opt == "--zoom" ? &zoom : opt == "--threads" ? &threads : opt == "--quality" ? &quality : nullptr;
+        if (!target || !parseNumber(argv[++i], *target)) return usage();
+        threadsGiven = threadsGiven || target == &threads;
+    }
+    if (!(zoom > 0.0) || threads < 1.0 || threads > 64.0 || double(int32_t(threads)) != threads) return usage();
+    // The thread setting holds for the cores, not only for the band count.
+    if (threadsGiven) MP_SetTaskThreadLimit(int32_t(threads));
+
+    toolrun::DetachInput();
+    toolrun::EndWithMessageOnEscape("sr_zoom");
+    // Refused before any work: an input that cannot be read, an output with
+    // no place to go.
+    const std::string inProblem = toolrun::InputProblem(in);
+    if (!inProblem.empty()) {
+        std::fprintf(stderr, "sr_zoom: cannot read %s: %s, nothing written\n", in, inProblem.c_str());
+        return 1;
+    }
+    const std::string outProblem = toolrun::OutputProblem(out);
+    if (!outProblem.empty()) {
+        std::fprintf(stderr, "sr_zoom: cannot write %s: %s, nothing written\n", out, outProblem.c_str());
+        return 1;
+    }
+    try {
+        return run(in, out, zoom, threads, quality, log);
+    } catch (const std::bad_alloc&) {
+        // The writer's temporary file went with its owner on the way out.
+        std::fprintf(stderr, "sr_zoom: not enough memory, nothing written\n");
+        return 1;
+    }
 }

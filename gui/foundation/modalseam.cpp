@@ -5,7 +5,10 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
+#include <QMessageBox>
 #include <QPointer>
+#include <QTextDocumentFragment>
 #include <deque>
 #include <utility>
 
@@ -14,6 +17,7 @@ namespace GUI {
 namespace {
 struct SSeam
 {
+    RefusedHandler m_Refused;
     UnansweredHandler m_Unanswered;
     std::deque<ModalAnswer> m_Answers;
 };
@@ -64,6 +68,23 @@ int Answer(SModalRequest& request)
     return request.m_strResult.isEmpty() ? 0 : 1;
 }
 
+// Non-interactive: nothing is shown, every request ends as cancelled.
+int Refuse(SModalRequest& request)
+{
+    Seam().m_Refused(request);
+    request.m_strResult.clear();
+    request.m_Results.clear();
+    request.m_bOpened = false;
+    if (request.m_eKind == SModalRequest::eDIALOG && request.m_pDialog)
+        request.m_pDialog->setResult(QDialog::Rejected);
+    return 0;
+}
+
+QString Plain(const QString& text)
+{
+    return Qt::mightBeRichText(text) ? QTextDocumentFragment::fromHtml(text).toPlainText() : text;
+}
+
 // An open dialog started in a folder that does not exist (the system's movie
 // folder in a fresh home) shows the folder's name as the file name; it starts
 // in the nearest folder that exists instead.
@@ -82,6 +103,7 @@ QString ExistingStart(const QString& strDirectory)
 
 int RunModal(SModalRequest& request)
 {
+    if (Seam().m_Refused) return Refuse(request);
     if (Seam().m_Unanswered) return Answer(request);
 
     switch (request.m_eKind) {
@@ -198,5 +220,36 @@ bool IsModalAnswerMode() { return bool(Seam().m_Unanswered); }
 void PushModalAnswer(ModalAnswer answer) { Seam().m_Answers.push_back(std::move(answer)); }
 int PendingModalAnswers() { return int(Seam().m_Answers.size()); }
 void ClearModalAnswers() { Seam().m_Answers.clear(); }
+
+RefusedHandler SetNonInteractive(RefusedHandler onRefused)
+{
+    return std::exchange(Seam().m_Refused, std::move(onRefused));
+}
+bool IsNonInteractive() { return bool(Seam().m_Refused); }
+
+QString DescribeModalRequest(const SModalRequest& request)
+{
+    QStringList parts;
+    auto add = [&parts](const QString& text) {
+        const QString plain = Plain(text).simplified();
+        if (!plain.isEmpty()) parts << plain;
+    };
+    switch (request.m_eKind) {
+    case SModalRequest::eDIALOG:
+        if (const QDialog* dialog = request.m_pDialog) {
+            add(dialog->windowTitle());
+            if (const auto* box = qobject_cast<const QMessageBox*>(dialog)) {
+                add(box->text());
+                add(box->informativeText());
+            } else if (const auto* input = qobject_cast<const QInputDialog*>(dialog)) {
+                add(input->labelText());
+            }
+        }
+        break;
+    case SModalRequest::eOPEN_URL: add(request.m_Url.toString()); break;
+    default: add(request.m_strCaption); break;
+    }
+    return parts.join(QStringLiteral(": "));
+}
 
 }  // namespace GUI

@@ -5,6 +5,8 @@
 // then takes the next queued answer, which works on the real widget (clicks,
 // keys) or returns a path; a request without an answer is reported to the
 // installed failure handler and ends as cancelled at once, never blocking.
+// A process without a user (a command-line tool) declares itself
+// non-interactive: every request is then refused at once, nothing is shown.
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -72,5 +74,19 @@ void PushModalAnswer(ModalAnswer answer);
 // Answers still queued (a test that expected a request checks it is 0).
 int PendingModalAnswers();
 void ClearModalAnswers();
+
+// ---- non-interactive processes (command-line tools) -------------------------
+using RefusedHandler = std::function<void(const SModalRequest&)>;
+
+// With a handler, every request is refused without being shown or run: a
+// dialog ends rejected, a file dialog without a path, a link unopened, and
+// the handler learns what was asked. This holds before answering mode, so
+// nothing in such a process can wait for a person. An empty handler turns
+// it off; returns the handler it replaces.
+RefusedHandler SetNonInteractive(RefusedHandler onRefused);
+bool IsNonInteractive();
+// What the request would have shown, as plain text: a box's title, text and
+// details, a dialog's title and label, a file dialog's caption, the link.
+QString DescribeModalRequest(const SModalRequest& request);
 
 }  // namespace GUI

@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QRegularExpression>
 
 #include <FreeImage.h>
 
@@ -119,14 +118,45 @@ TEST(OpenSeriesTool, AFailedWriteKeepsTheOldFile)
     tool.start(BRIVEX_OPEN_SERIES, {in, out});
     ASSERT_TRUE(tool.waitForFinished(300000));
     EXPECT_EQ(tool.exitCode(), 1);
-    EXPECT_TRUE(tool.readAllStandardError().contains("could not be written"));
-    // No success line ("OUT: W x H") among the log lines.
-    const QString log = QString::fromUtf8(tool.readAllStandardOutput());
-    EXPECT_FALSE(log.contains(QRegularExpression(QRegularExpression::escape(out) + ": \\d+ x \\d+"))) << log.toStdString();
+    // The cause from the system, on standard error; no success line.
+    const QString err = QString::fromLocal8Bit(tool.readAllStandardError());
+    EXPECT_TRUE(err.contains("cannot write " + out + ": File too large; the existing file is left as it was"))
+        << err.toStdString();
+    EXPECT_EQ(tool.readAllStandardOutput(), QByteArray());
     QFile kept(out);
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), QByteArray("old good file"));
     EXPECT_EQ(QDir(QFileInfo(out).path()).entryList(QDir::Files | QDir::Hidden), QStringList({"result.tiff"}));
+}
+
+// The options window of a user whose options name this tool as an external
+// editor warns in a box while it is built. The tool shows no box and waits
+// for no one: it prints the box's text, declines it and ends without a result.
+TEST(OpenSeriesTool, ABoxIsPrintedAndDeclinedNotShown)
+{
+    const QString home = doctest::TempDir("open_series_box_home");
+    ASSERT_TRUE(QDir().mkpath(home + "/Brivex Kavo"));
+    {
+        QFile ini(home + "/Brivex Kavo/options.ini");
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write("[external]\neditor=" + QFile::encodeName(BRIVEX_OPEN_SERIES) + "\n");
+    }
+    const QString out = doctest::TempDir("open_series_box") + "/result.tiff";
+    QProcess tool;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", home);
+    tool.setProcessEnvironment(env);
+    // Standard input stays an open pipe nobody writes to.
+    tool.start(BRIVEX_OPEN_SERIES, {doctest::PhotoPath(), out});
+    const bool ended = tool.waitForFinished(120000);
+    if (!ended) tool.kill();
+    ASSERT_TRUE(ended) << "the tool waits for an answer";
+    const QString err = QString::fromLocal8Bit(tool.readAllStandardError());
+    EXPECT_EQ(tool.exitCode(), 1) << err.toStdString();
+    EXPECT_TRUE(err.contains("declined: Unzulässiger Export exe Pfad gefunden")) << err.toStdString();
+    EXPECT_TRUE(err.contains("nothing written")) << err.toStdString();
+    EXPECT_EQ(tool.readAllStandardOutput(), QByteArray());
+    EXPECT_FALSE(QFile::exists(out));
 }
 
 #endif

@@ -1,0 +1,112 @@
+#pragma once
+// Runs a command-line tool as a child process the way a script does: standard
+// input from /dev/null, standard output and error kept apart, optional limits
+// on file size (a nearly full disk) and address space (a memory limit), set in
+// the child before exec. A child that does not end within the guard is killed
+// and reported as such: a test never waits for ever.
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/common/test_util.h"
+
+namespace toolchild {
+
+struct SLimits
+{
+    rlim_t m_FileBytes = RLIM_INFINITY;
+    rlim_t m_AddressBytes = RLIM_INFINITY;
+    // Extra "NAME=value" entries of the child's environment.
+    std::vector<std::string> m_Env;
+    int m_iGuardSeconds = 180;
+};
+
+struct SRun
+{
+    bool m_bTimedOut = false;
+    bool m_bExited = false;
+    int m_iCode = -1;
+    int m_iSignal = 0;
+    std::string m_strOut;
+    std::string m_strErr;
+};
+
+inline std::string ReadAll(const std::string& path)
+{
+    std::ifstream f(path, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+inline SRun Run(const std::string& program, const std::vector<std::string>& args, const SLimits& limits = {})
+{
+    const std::string dir = testutil::MakeTempDir("tool_child");
+    const std::string outPath = dir + "/stdout.txt", errPath = dir + "/stderr.txt";
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    std::vector<std::string> envStrings;
+    for (char** e = environ; *e; ++e) envStrings.emplace_back(*e);
+    for (const std::string& e : limits.m_Env) envStrings.push_back(e);
+    std::vector<char*> envp;
+    for (std::string& e : envStrings) envp.push_back(e.data());
+    envp.push_back(nullptr);
+
+    const pid_t pid = fork();
+    if (pid == 0) {
+        // Only async-signal-safe calls between fork and exec.
+        const int in = open("/dev/null", O_RDONLY);
+        const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (in < 0 || out < 0 || err < 0) _exit(126);
+        dup2(in, STDIN_FILENO);
+        dup2(out, STDOUT_FILENO);
+        dup2(err, STDERR_FILENO);
+        if (limits.m_FileBytes != RLIM_INFINITY) {
+            // Writes past the limit then fail with EFBIG instead of a signal.
+            signal(SIGXFSZ, SIG_IGN);
+            const rlimit r{limits.m_FileBytes, limits.m_FileBytes};
+            setrlimit(RLIMIT_FSIZE, &r);
+        }
+        if (limits.m_AddressBytes != RLIM_INFINITY) {
+            const rlimit r{limits.m_AddressBytes, limits.m_AddressBytes};
+            setrlimit(RLIMIT_AS, &r);
+        }
+        execve(program.c_str(), argv.data(), envp.data());
+        _exit(127);
+    }
+    SRun r;
+    if (pid < 0) return r;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(limits.m_iGuardSeconds);
+    int status = 0;
+    for (;;) {
+        const pid_t done = waitpid(pid, &status, WNOHANG);
+        if (done == pid) break;
+        if (done < 0) return r;
+        if (std::chrono::steady_clock::now() > deadline) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            r.m_bTimedOut = true;
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    r.m_bExited = !r.m_bTimedOut && WIFEXITED(status);
+    r.m_iCode = r.m_bExited ? WEXITSTATUS(status) : -1;
+    r.m_iSignal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+    r.m_strOut = ReadAll(outPath);
+    r.m_strErr = ReadAll(errPath);
+    return r;
+}
+
+}  // namespace toolchild

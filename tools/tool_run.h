@@ -1,0 +1,154 @@
+#pragma once
+// What the command-line tools do alike: they never read standard input, check
+// the input and the place of the output before any work, and name the cause
+// of a refusal on standard error.
+#include <QMessageLogContext>
+#include <QString>
+#include <QtGlobal>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <new>
+#include <string>
+
+namespace toolrun {
+
+// Standard input becomes /dev/null: nothing in the process (a library, a
+// child) can wait on a terminal.
+inline void DetachInput()
+{
+    const int null = open("/dev/null", O_RDONLY | O_CLOEXEC);
+    if (null < 0) return;
+    if (null != STDIN_FILENO) {
+        dup2(null, STDIN_FILENO);
+        close(null);
+    }
+}
+
+inline std::string FolderOf(const std::string& path)
+{
+    const size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// Why `path` cannot be read as a picture file; empty when it can be opened.
+inline std::string InputProblem(const char* path)
+{
+    struct stat st {};
+    if (stat(path, &st) != 0)
+        return errno == ENOENT ? "no such file" : errno == EACCES ? "no permission to reach it" : std::strerror(errno);
+    if (S_ISDIR(st.st_mode)) return "it is a folder, not a picture file";
+    // A pipe or a device would be read until someone writes to it.
+    if (!S_ISREG(st.st_mode)) return "it is not a plain file";
+    const int fd = open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return errno == EACCES ? "no permission to read it" : std::strerror(errno);
+    close(fd);
+    if (st.st_size == 0) return "the file is empty";
+    return {};
+}
+
+inline bool Exists(const char* path)
+{
+    struct stat st {};
+    return lstat(path, &st) == 0;
+}
+
+// Why nothing can be written to `path`; empty when its folder takes a new
+// file (the write itself may still fail, and says why).
+inline std::string OutputProblem(const char* path)
+{
+    struct stat st {};
+    if (stat(path, &st) == 0) {
+        if (S_ISDIR(st.st_mode)) return "it is a folder";
+        // Replacing a device or a pipe by a new file would be no output at all.
+        if (!S_ISREG(st.st_mode)) return "it is not a plain file";
+    }
+    const std::string folder = FolderOf(path);
+    if (stat(folder.c_str(), &st) != 0)
+        return errno == ENOENT ? "the folder " + folder + " does not exist"
+                               : "the folder " + folder + ": " + std::strerror(errno);
+    if (!S_ISDIR(st.st_mode)) return folder + " is not a folder";
+    if (access(folder.c_str(), W_OK | X_OK) != 0)
+        return errno == EACCES ? "no permission to write in the folder " + folder
+                               : "the folder " + folder + ": " + std::strerror(errno);
+    return {};
+}
+
+// The writers' reasons begin with the target's name; the messages name it
+// once.
+inline std::string WithoutPath(const std::string& why, const char* path)
+{
+    const std::string prefix = std::string(path) + ": ";
+    return why.compare(0, prefix.size(), prefix) == 0 ? why.substr(prefix.size()) : why;
+}
+
+// What a failed write leaves, for its message.
+inline const char* WhatIsLeft(bool existed)
+{
+    return existed ? "the existing file is left as it was" : "no file written";
+}
+
+namespace detail {
+inline const char*& ToolName()
+{
+    static const char* name = "tool";
+    return name;
+}
+[[noreturn]] inline void EndOnEscape()
+{
+    const char* what = "an unexpected error";
+    std::string text;
+    if (const std::exception_ptr e = std::current_exception()) {
+        try {
+            std::rethrow_exception(e);
+        } catch (const std::bad_alloc&) {
+            what = "not enough memory";
+        } catch (const std::exception& x) {
+            text = x.what();
+            what = text.c_str();
+        } catch (...) {
+        }
+    }
+    std::fprintf(stderr, "%s: stopped: %s\n", ToolName(), what);
+    std::fflush(stderr);
+    _exit(1);
+}
+
+inline QtMessageHandler& PreviousHandler()
+{
+    static QtMessageHandler handler = nullptr;
+    return handler;
+}
+// A thread that cannot be started (no memory for its stack) never runs what
+// was handed to it: Qt's pool keeps the task on that thread and a caller
+// waiting for it, or for the thread, would wait for ever.
+inline void EndOnLostThread(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message.contains(QLatin1String("Thread creation error"))) {
+        std::fprintf(stderr, "%s: stopped: not enough memory to start a thread (%s)\n", ToolName(),
+                     qPrintable(message));
+        std::fflush(stderr);
+        _exit(1);
+    }
+    if (QtMessageHandler previous = PreviousHandler()) previous(type, context, message);
+}
+}  // namespace detail
+
+// An exception that leaves a thread of the tool (a decoder out of memory in a
+// worker), or a thread that cannot be started, ends the tool with a message
+// and exit code 1 instead of an abort or a wait for ever.
+inline void EndWithMessageOnEscape(const char* tool)
+{
+    detail::ToolName() = tool;
+    std::set_terminate(detail::EndOnEscape);
+    detail::PreviousHandler() = qInstallMessageHandler(detail::EndOnLostThread);
+}
+
+}  // namespace toolrun
