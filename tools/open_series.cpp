@@ -14,6 +14,7 @@
 #include <QMutexLocker>
 #include <QStringList>
 #include <QThread>
+#include <QTranslator>
 
 #include <FreeImage.h>
 
@@ -138,6 +139,11 @@ SOutcome Run(int& argc, char** argv)
     SOutcome outcome;
     std::set_new_handler(EndWhileBuilding);
     auto* app = new QApplication(argc, argv);
+    // The document's texts are translation keys; the tool's own are English.
+    auto* english = new QTranslator(app);
+    if (english->load(QStringLiteral("translation_en_GB"),
+                      QCoreApplication::applicationDirPath() + QStringLiteral("/translations")))
+        QCoreApplication::installTranslator(english);
     MP_UI_Init("", int32_t(QThread::idealThreadCount()), 1920, 1080);
     // The document reads the options window as in the program; what it asks
     // or reports goes to the tool.
@@ -180,6 +186,7 @@ SOutcome Run(int& argc, char** argv)
                 std::fprintf(stderr, "open_series: cannot write %s: %s; %s\n", out, why.c_str(),
                              toolrun::WhatIsLeft(existed));
             } else {
+                toolrun::MarkWritten();
                 outcome = {0, series.m_iWidth, series.m_iHeight};
             }
         }
@@ -207,6 +214,7 @@ int main(int argc, char** argv)
     }
     toolrun::DetachInput();
     toolrun::EndWithMessageOnEscape("open_series");
+    toolrun::EndWithMessageOnFault("open_series", out);
     const std::string inProblem = toolrun::InputProblem(in);
     if (!inProblem.empty()) {
         std::fprintf(stderr, "open_series: cannot read %s: %s; nothing written\n", in, inProblem.c_str());

@@ -211,6 +211,7 @@ int run(const char* in, const char* out, double zoom, double threads, double qua
                          toolrun::WithoutPath(writeWhy, out).c_str(), toolrun::WhatIsLeft(existed));
             rc = 1;
         } else {
+            toolrun::MarkWritten();
             std::printf("%s: %d x %d -> %s: %d x %d\n", in, w, h, out, ow, oh);
         }
     }
@@ -246,6 +247,7 @@ int main(int argc, char** argv)
 
     toolrun::DetachInput();
     toolrun::EndWithMessageOnEscape("sr_zoom");
+    toolrun::EndWithMessageOnFault("sr_zoom", out);
     // Refused before any work: an input that cannot be read, an output with
     // no place to go.
     const std::string inProblem = toolrun::InputProblem(in);

@@ -7,9 +7,11 @@
 #include <QtGlobal>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -150,5 +152,56 @@ inline void EndWithMessageOnEscape(const char* tool)
     std::set_terminate(detail::EndOnEscape);
     detail::PreviousHandler() = qInstallMessageHandler(detail::EndOnLostThread);
 }
+
+namespace detail {
+inline char g_FaultText[2][640];
+inline size_t g_FaultLength[2] = {0, 0};
+inline volatile sig_atomic_t g_bWritten = 0;
+inline void EndOnFault(int)
+{
+    const int i = g_bWritten ? 1 : 0;
+    [[maybe_unused]] const ssize_t n = write(STDERR_FILENO, g_FaultText[i], g_FaultLength[i]);
+    _exit(1);
+}
+}  // namespace detail
+
+// Under a tight memory limit a library may use memory it could not get (Qt's
+// icon loader does while a window is built) and fault. The tool then still
+// ends with a message and exit code 1 rather than a bare crash. The sanitizer
+// builds keep their own fault reports.
+inline void EndWithMessageOnFault(const char* tool, const char* out)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    (void)tool;
+    (void)out;
+#else
+    using namespace detail;
+    // Until the tool writes it, the output stays as it is now.
+    const std::string before = Exists(out) ? std::string(out) + " is left as it was" : "nothing written";
+    for (int i = 0; i < 2; ++i) {
+        const int n = i == 0 ? std::snprintf(g_FaultText[i], sizeof g_FaultText[i],
+                                             "%s: stopped: the process faulted, most likely for lack of memory; %s\n",
+                                             tool, before.c_str())
+                             : std::snprintf(g_FaultText[i], sizeof g_FaultText[i],
+                                             "%s: the process faulted after %s was written\n", tool, out);
+        g_FaultLength[i] = n < 0 ? 0 : std::min(size_t(n), sizeof g_FaultText[i] - 1);
+    }
+    // Its own stack: the fault may be a stack that could not grow.
+    static char stack[64 * 1024];
+    stack_t ss{};
+    ss.ss_sp = stack;
+    ss.ss_size = sizeof stack;
+    sigaltstack(&ss, nullptr);
+    struct sigaction sa {};
+    sa.sa_handler = EndOnFault;
+    sa.sa_flags = SA_ONSTACK | SA_RESETHAND;
+    sigemptyset(&sa.sa_mask);
+    sigaction(SIGSEGV, &sa, nullptr);
+    sigaction(SIGBUS, &sa, nullptr);
+#endif
+}
+
+// The output is whole on disk: a later fault no longer leaves it as it was.
+inline void MarkWritten() { detail::g_bWritten = 1; }
 
 }  // namespace toolrun

@@ -144,14 +144,14 @@ const std::vector<SCase>& cases()
              writeFile(d + "/notes.txt", "Shopping list: bread, milk\n");
              return SPaths{d + "/notes.txt", out(d)};
          },
-         "not an image file", "Datei ist kein Bild"},
+         "not an image file", "File is not an image"},
         {"cut-short JPEG",
          [](const std::string& d, const std::string&) {
              const std::string bytes = toolchild::ReadAll(kPhoto);
              writeFile(d + "/cut.jpg", bytes.substr(0, bytes.size() / 2));
              return SPaths{d + "/cut.jpg", out(d)};
          },
-         "the file is damaged", "Datei ist besch"},
+         "the file is damaged", "damaged"},
         {"output into a missing folder",
          [](const std::string& d, const std::string& photo) { return SPaths{photo, d + "/gone/result.tiff"}; },
          "does not exist", "does not exist"},
@@ -255,25 +255,33 @@ TEST(ToolRefusals, AHugePictureUnderAMemoryLimitEndsWithAMessage)
         const toolchild::SRun r = toolchild::Run(zoom ? kZoom : kSeries, {huge, out(dir)}, limits);
         ASSERT_FALSE(r.m_bTimedOut) << "still running after the guard: " << r.m_strErr;
         EXPECT_EQ(r.m_iCode, 1) << r.m_strErr;
-        const bool memory = r.m_strErr.find(zoom ? "memory" : "Arbeitsspeicher") != std::string::npos;
-        EXPECT_TRUE(memory) << r.m_strErr;
+        EXPECT_NE(r.m_strErr.find("memory"), std::string::npos) << r.m_strErr;
         EXPECT_EQ(r.m_strOut, "");
         EXPECT_EQ(entries(dir), (std::vector<std::string>{"huge.jpg"}));
     }
 }
 
-// Tighter limits end the zoom at other places (no thread, no working memory):
-// a message about memory and nothing written, or a whole result, never a wait
-// or a crash.
-TEST(ToolRefusals, TightMemoryLimitsEndTheZoomWithAMessage)
+// Tighter limits end the tools at other places (no thread, no working
+// memory, a window that cannot be built, a library that faults on memory it
+// could not get): a message about memory and nothing written, or a whole
+// result, never a wait or a bare crash.
+TEST(ToolRefusals, TightMemoryLimitsEndWithAMessage)
 {
+    struct SCase
+    {
+        const std::string& m_strTool;
+        rlim_t m_Megabytes;
+    };
+    const SCase cases[] = {{kZoom, 250}, {kZoom, 400},   {kSeries, 240}, {kSeries, 300},
+                           {kSeries, 500}, {kSeries, 700}, {kSeries, 900}};
     int refused = 0;
-    for (const rlim_t megabytes : {250, 400}) {
-        SCOPED_TRACE(megabytes);
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.m_strTool + " " + std::to_string(c.m_Megabytes) + " MB");
         const std::string dir = testutil::MakeTempDir("tool_tight");
         toolchild::SLimits limits;
-        limits.m_AddressBytes = megabytes << 20;
-        const toolchild::SRun r = toolchild::Run(kZoom, {kPhoto, out(dir)}, limits);
+        limits.m_AddressBytes = c.m_Megabytes << 20;
+        limits.m_Env = {"HOME=" + testutil::MakeTempDir("tool_tight_home")};
+        const toolchild::SRun r = toolchild::Run(c.m_strTool, {kPhoto, out(dir)}, limits);
         ASSERT_FALSE(r.m_bTimedOut) << "still running after the guard: " << r.m_strErr;
         ASSERT_TRUE(r.m_bExited) << "signal " << r.m_iSignal << ": " << r.m_strErr;
         if (r.m_iCode == 0) {
