@@ -174,10 +174,6 @@ function(brivex_test target)
   add_executable(${target} ${_src})
   target_compile_options(${target} PRIVATE ${BRIVEX_WARNINGS} ${BRIVEX_TEST_OPTIMIZE})
   target_link_libraries(${target} PRIVATE ${ARG_MAIN} ${ARG_DEPS} GTest::gtest)
-  # The window mains read the English catalogue (tests/CMakeLists.txt).
-  if(NOT ARG_MAIN STREQUAL "brivex_testmain" AND BRIVEX_TRANSLATIONS_TARGET)
-    add_dependencies(${target} ${BRIVEX_TRANSLATIONS_TARGET})
-  endif()
   if(ARG_MAIN STREQUAL "brivex_testmain")
     # No Qt here: engine tests may name things "slots" or "signals", which
     # Qt's keyword macros would swallow.

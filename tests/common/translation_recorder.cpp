@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QTranslator>
 #include <QXmlStreamReader>
 #include <QtEndian>
@@ -61,7 +62,8 @@ bool IsException(const QByteArray& context, const char* pText)
 // names are no keys; a miss there counts only for a text of the program's file.
 bool IsDataContext(const QByteArray& context)
 {
-    return context == "PPOperators.xml" || context == "HDROperators.xml" || context == "PPPreset";
+    return context == "PPOperators.xml" || context == "HDROperators.xml" || context == "PPPreset" ||
+           context == "PPPresetCategory";
 }
 
 // The texts of the program's own file for a data context.
@@ -78,13 +80,18 @@ QSet<QString> ProgramDataTexts(const QByteArray& context)
                 for (const QXmlStreamAttribute& a : xml.attributes()) texts.insert(a.value().toString());
         return texts;
     }
-    // The system presets' display names.
+    // The system presets' display names, or their categories and search tags.
+    const QStringList keys = context == "PPPreset"
+                                 ? QStringList{QStringLiteral("DisplayName")}
+                                 : QStringList{QStringLiteral("Category"), QStringLiteral("SearchTag")};
     const QDir settings(root + QStringLiteral("settings"));
     for (const QString& name : settings.entryList({QStringLiteral("brivexpp_*.ini")}, QDir::Files)) {
         QFile f(settings.filePath(name));
         if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) continue;
-        for (const QString& line : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n')))
-            if (line.startsWith(QLatin1String("DisplayName="))) texts.insert(line.mid(12).trimmed());
+        for (const QString& line : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'))) {
+            const qsizetype eq = line.indexOf(QLatin1Char('='));
+            if (eq > 0 && keys.contains(line.left(eq).trimmed())) texts.insert(line.mid(eq + 1).trimmed());
+        }
     }
     return texts;
 }

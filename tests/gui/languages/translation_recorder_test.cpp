@@ -32,6 +32,8 @@ TEST(TranslationRecorder, NotesOnlyTheProgramsTextsWithoutEnglish)
         {"PPPreset", "Eine Voreinstellung eines Tests", false, "a preset name from a file of a test"},
         {"PPOperators.xml", "tooltip Ein Filter eines Tests", false, "an operator from a file of a test"},
         {"PPOperators.xml", "tooltip Farbtemperatur", false, "an operator of the program, translated"},
+        {"PPPresetCategory", "Ein Suchbegriff eines Tests", false, "a search tag from a file of a test"},
+        {"PPPresetCategory", "natural", false, "a category of the program, translated"},
     };
     for (const SLookup& l : lookups) {
         SCOPED_TRACE(std::string(l.m_pContext) + ": " + l.m_pText + " (" + l.m_pWhy + ")");
