@@ -88,9 +88,15 @@ void CLoadThread::run()
     }
     const char* key = nullptr;
     switch (report.status) {
-    case MP_LOAD_DAMAGED: key = "Datei ist beschädigt, nur ein Teil des Bildes konnte gelesen werden"; break;
-    case MP_LOAD_TOO_LARGE: key = "Bild ist zu groß für den Arbeitsspeicher dieses Rechners"; break;
-    case MP_LOAD_OUT_OF_MEMORY: key = "Es steht nicht genügend Arbeitsspeicher zur Verfügung."; break;
+    case MP_LOAD_DAMAGED:
+        key = QT_TRANSLATE_NOOP("CLoadThread", "Datei ist beschädigt, nur ein Teil des Bildes konnte gelesen werden");
+        break;
+    case MP_LOAD_TOO_LARGE:
+        key = QT_TRANSLATE_NOOP("CLoadThread", "Bild ist zu groß für den Arbeitsspeicher dieses Rechners");
+        break;
+    case MP_LOAD_OUT_OF_MEMORY:
+        key = QT_TRANSLATE_NOOP("CLoadThread", "Es steht nicht genügend Arbeitsspeicher zur Verfügung.");
+        break;
     // A load that gives no bitmap at all stays quiet: the caller counts it.
     case MP_LOAD_FAILED:
     case MP_LOAD_OK: break;

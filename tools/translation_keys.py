@@ -24,7 +24,7 @@ import xml.etree.ElementTree as ET
 from xml.sax.saxutils import escape
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-SOURCE_DIRS = ["app", "gui", "document", "engine", "platform", "video"]
+SOURCE_DIRS = ["app", "gui", "document", "engine", "imageio", "platform", "video", "workflow"]
 LOCALES = ["de_DE", "en_GB", "fr_FR"]
 LUPDATE_CANDIDATES = ["/usr/lib/qt6/bin/lupdate", "/usr/lib/x86_64-linux-gnu/qt6/bin/lupdate"]
 
@@ -100,14 +100,15 @@ def lupdate_keys(scratch):
     return keys, file_contexts
 
 
+# A wrapper may frame the text it translates: return "<H4><p>" + tr(key) + ...
 WRAPPER = re.compile(
     r"(?:QString\s+|auto\s+)(\w+)\s*(?:=\s*\[\]\s*)?\(\s*const\s+(?:char\s*\*|QString\s*&)\s*(\w+)\s*\)\s*\{\s*return\s+"
-    r"QCoreApplication::translate\(\s*(?:\"([^\"]+)\"|(\w+))\s*,\s*(?:\2|\2\.toUtf8\(\)\.constData\(\))\s*\)")
+    r"[^;{}]*?QCoreApplication::translate\(\s*(?:\"([^\"]+)\"|(\w+))\s*,\s*(?:\2|\2\.toUtf8\(\)\.constData\(\))\s*\)")
 WRAPPER2 = re.compile(r"QString\s+(\w+)\s*\(\s*const\s+char\s*\*\s*(\w+)\s*,\s*const\s+char\s*\*\s*(\w+)\s*\)\s*"
                       r"\{\s*return\s+[^;{}]*?QCoreApplication::translate\(\s*\2\s*,\s*\3\s*\)")
 PASS_ON = re.compile(r"auto\s+(\w+)\s*=\s*\[[^\]]*\]\s*\(\s*const\s+char\s*\*\s*(\w+)[^)]*\)\s*\{(.*?)\};", re.S)
 WRAPPER_TR = re.compile(r"QString\s+(\w+)\s*\(\s*const\s+char\s*\*\s*(\w+)\s*\)\s*(?:const\s*)?\{\s*return\s+"
-                        r"(\w+)::tr\(\s*\2\s*\)")
+                        r"[^;{}]*?\b(\w+)::tr\(\s*\2\s*\)")
 CONST_CTX = re.compile(r"const\s+char\s*\*\s*const\s+(\w+)\s*=\s*\"([^\"]+)\"")
 TR_INDIRECT = re.compile(r"\btr\(\s*(?!\")[A-Za-z_]")
 TABLE_LITERAL = re.compile(r"(?<![\w>(])(?:[{,]\s*)" + STRING + r"(?=\s*[,}])")
@@ -144,10 +145,13 @@ def code_keys(file_contexts):
         # (name, argument index) -> context, or None for the class around the call
         funcs = {(name, 0): ctx for name, ctx in wrappers.items()}
         funcs.update(SHARED_WRAPPERS)
-        funcs[("tr", 0)] = None
+        # tr() is the class's own unless the file defines a tr of its own.
+        funcs.setdefault(("tr", 0), None)
+        # Helpers found through their parameter may be members of a builder.
+        followed = set()
         for _ in range(3):
             for (name, index), ctx in list(funcs.items()):
-                for pos, args in calls(text, name):
+                for pos, args in calls(text, name, (name, index) in followed):
                     if index >= len(args):
                         continue
                     c = ctx or enclosing_class(text, pos, file_contexts.get(rel, set()), aliases)
@@ -162,10 +166,13 @@ def code_keys(file_contexts):
                     if not var:
                         continue
                     if (var.group(1), pos) not in resolved:
-                        resolved[(var.group(1), pos)] = resolve(text, var.group(1), pos, nearby)
+                        column = column_literals(text, arg, pos, nearby)
+                        resolved[(var.group(1), pos)] = ([(lit, None) for lit in column] if column is not None
+                                                         else resolve(text, var.group(1), pos, nearby))
                     for lit, via in resolved[(var.group(1), pos)]:
                         if via:
                             funcs.setdefault(via, c)
+                            followed.add(via)
                         elif re.search(r"[A-Za-zÄÖÜäöü]", lit) and not SKIP_LITERAL.search(lit):
                             found.add((c, lit))
         # Helpers that take the context as their first argument, and
@@ -193,7 +200,7 @@ def code_keys(file_contexts):
                     if not helper and re.search(r"[A-Za-zÄÖÜäöü]", value) and not SKIP_LITERAL.search(value):
                         found.add((ctx, value))
         for (name, index), ctx in passed:
-            for _, args in calls(text, name):
+            for _, args in calls(text, name, True):
                 lit = re.fullmatch(STRING, args[index].strip()) if index < len(args) else None
                 if lit:
                     found.add((ctx, unescape_c(lit.group(1))))
@@ -222,10 +229,87 @@ def table_literals(text, name):
     return [unescape_c(x) for x in re.findall(STRING, braced(text, m.end() - 1))]
 
 
-def calls(text, name):
-    """(position, [argument texts]) of every call of name."""
+def split_top(body):
+    """The comma-separated parts of a brace or parenthesis body, nested ones kept whole."""
+    parts, depth, cur, quoted, escaped = [], 0, "", False, False
+    for ch in body:
+        if quoted:
+            cur += ch
+            if escaped:
+                escaped = False
+            elif ch == "\\":
+                escaped = True
+            elif ch == '"':
+                quoted = False
+            continue
+        if ch == '"':
+            quoted = True
+        elif ch in "([{":
+            depth += 1
+        elif ch in ")]}":
+            depth -= 1
+        elif ch == "," and depth == 0:
+            parts.append(cur.strip())
+            cur = ""
+            continue
+        cur += ch
+    if cur.strip():
+        parts.append(cur.strip())
+    return parts
+
+
+def table_column(text, name, column):
+    """The literals in one column of the rows of table name, None when the
+    table is not found."""
+    m = re.search(r"\b%s\s*(?:\[[^\]]*\]\s*)+=\s*\{" % re.escape(name), text)
+    if not m:
+        return None
     out = []
-    for m in re.finditer(r"(?<![\w:.>])%s\(" % re.escape(name), text):
+    for row in split_top(braced(text, m.end() - 1)[1:-1]):
+        cells = split_top(row[1:-1]) if row.startswith("{") else []
+        lit = re.fullmatch(STRING, cells[column]) if column < len(cells) else None
+        if lit:
+            out.append(unescape_c(lit.group(1)))
+    return out
+
+
+def column_literals(text, arg, pos, nearby):
+    """For an argument that names one column of a table, t[i][1] or e.field
+    of a loop over the table, the literals of that column; else None."""
+    m = re.fullmatch(r"(\w+)\s*\[[^\]]*\]\s*\[\s*(\d+)\s*\]", arg)
+    if m:
+        return table_column(nearby, m.group(1), int(m.group(2)))
+    m = re.fullmatch(r"(\w+)\s*(?:\.|->)\s*(\w+)", arg)
+    if not m:
+        return None
+    local = text[function_start(text, pos):pos]
+    # A loop over the table, or a reference to one of its rows.
+    rows = re.findall(r"for\s*\([^:;()]*\b%s\s*:\s*(?:\w+::)*(\w+)\s*\)" % re.escape(m.group(1)), local)
+    rows += re.findall(r"[&*\s]%s\s*=\s*&?(?:\w+::)*(\w+)\s*\[" % re.escape(m.group(1)), local)
+    if not rows:
+        return None
+    table = rows[-1]
+    # The row type: declared with the table, or a struct named before it.
+    decl = re.search(r"struct\s*(?:\w+\s*)?\{([^{}]*)\}\s*(?:const\s+)?%s\s*\[" % re.escape(table), nearby)
+    if not decl:
+        kind = re.search(r"(\w+)\s+(?:const\s+)?%s\s*\[" % re.escape(table), nearby)
+        decl = kind and re.search(r"struct\s+%s\s*\{([^{}]*)\}" % re.escape(kind.group(1)), nearby)
+    if not decl:
+        return None
+    fields = [re.findall(r"(\w+)\s*(?:=[^;]*)?$", f.strip()) for f in decl.group(1).split(";") if f.strip()]
+    names = [f[-1] if f else "" for f in fields]
+    if m.group(2) not in names:
+        return None
+    return table_column(nearby, table, names.index(m.group(2)))
+
+
+def calls(text, name, members=False):
+    """(position, [argument texts]) of every call of name; with members also
+    calls through an object (b.Name(...), p->Name(...))."""
+    out = []
+    # A class's constructor is also called by declaring an object: CQuestion q(...).
+    declared = r"(?:\s+\w+\s*)?" if name[:1].isupper() else ""
+    for m in re.finditer(r"(?<![\w:%s])%s%s\(" % ("" if members else ".>", re.escape(name), declared), text):
         depth, args, cur, quoted, escaped = 0, [], "", False, False
         for ch in text[m.end():m.end() + 2000]:
             if quoted:
@@ -397,23 +481,43 @@ def data_keys():
                 v = el.get(attr)
                 if v and re.search(r"[A-Za-zÄÖÜäöü]", v):
                     keys.add((name, v))
+            # The operator lists' tooltips: "tooltip " and the kernel (HDR
+            # merge) or the untranslated name of each operator the dock offers.
+            if el.tag == "operator":
+                if name == "HDROperators.xml" and el.get("kernel"):
+                    keys.add((name, "tooltip " + el.get("kernel")))
+                elif name == "PPOperators.xml" and el.get("name") and el.get("visible") == "1" \
+                        and int(el.get("version", "0")) <= 3:
+                    keys.add((name, "tooltip " + el.get("name")))
     return keys | settings_keys() | panel_table_keys() | counted_keys()
 
 
 def counted_keys():
-    # Keys numbered by a counting loop: tr(QStringLiteral("Text %1").arg(i)).
+    # Keys numbered by a counting loop: tr(QStringLiteral("Text %1").arg(i)),
+    # also with an offset (.arg(i + 1)) or through a variable handed to tr().
     keys = set()
-    loop = re.compile(r"for\s*\(int\s+(\w+)\s*=\s*(\d+);\s*\1\s*<\s*(\d+);[^)]*\)\s*[^;]*?"
-                      r"\btr\(QStringLiteral\(" + STRING + r"\)\.arg\(\1\)", re.S)
+    loop = re.compile(r"for\s*\(int\s+(\w+)\s*=\s*(\d+);\s*\1\s*<\s*(\d+);[^)]*\)\s*")
     for path in source_files():
         with open(path, encoding="utf-8") as f:
             text = f.read()
         for m in loop.finditer(text):
+            var = re.escape(m.group(1))
+            body = braced(text, m.end()) if text[m.end():m.end() + 1] == "{" else text[m.end():text.find(";", m.end())]
+            numbered = r"QStringLiteral\(" + STRING + r"\)\.arg\(\s*%s\s*(?:\+\s*(\d+)\s*)?\)" % var
+            found = [(lit, offset) for lit, offset in re.findall(r"\btr\(" + numbered, body)]
+            for name, lit, offset in re.findall(r"(\w+)\s*=\s*" + numbered, body):
+                if re.search(r"\btr\(\s*%s\b" % re.escape(name), body):
+                    found.append((lit, offset))
+            if not found:
+                continue
             owners = re.findall(r"^(?=\w)[\w\s\*&:<>]*?\b(\w+)::~?\w+\(", text[:m.start()], re.M)
             if not owners:
                 continue
-            for i in range(int(m.group(2)), int(m.group(3))):
-                keys.add((owners[-1], unescape_c(m.group(4)).replace("%1", str(i))))
+            aliases = dict(re.findall(r"^using\s+(\w+)\s*=\s*(\w+)\s*;", text, re.M))
+            owner = aliases.get(owners[-1], owners[-1])
+            for lit, offset in found:
+                for i in range(int(m.group(2)), int(m.group(3))):
+                    keys.add((owner, unescape_c(lit).replace("%1", str(i + int(offset or 0)))))
     return keys
 
 

@@ -191,12 +191,32 @@
         <translation>(-6 .. 0 EV .. +6)</translation>
     </message>
     <message>
+        <source>10%</source>
+        <translation>10 %</translation>
+    </message>
+    <message>
+        <source>50%</source>
+        <translation>50 %</translation>
+    </message>
+    <message>
+        <source>90%</source>
+        <translation>90 %</translation>
+    </message>
+    <message>
         <source>Abbrechen</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
+        <source>Akzeptieren</source>
+        <translation>Akzeptieren</translation>
+    </message>
+    <message>
         <source>Automatischer Kantenangleich</source>
         <translation>Automatischer Kantenangleich</translation>
+    </message>
+    <message>
+        <source>BMP</source>
+        <translation>BMP</translation>
     </message>
     <message>
         <source>Belichtung (EV)</source>
@@ -271,12 +291,36 @@
         <translation>Berechne Zoom-Bildausrichtung</translation>
     </message>
     <message>
+        <source>Biasframes</source>
+        <translation>Biasframes</translation>
+    </message>
+    <message>
         <source>Bild wird vorbereitet</source>
         <translation>Bild wird vorbereitet</translation>
     </message>
     <message>
+        <source>Bildformat wählen</source>
+        <translation>Bildformat wählen</translation>
+    </message>
+    <message>
+        <source>Bildsequenz aus Video direkt einladen?</source>
+        <translation>Bildsequenz aus Video direkt einladen?</translation>
+    </message>
+    <message>
+        <source>Bildsequenz stapeln</source>
+        <translation>Bildsequenz stapeln</translation>
+    </message>
+    <message>
+        <source>Bildvorbereitung anzeigen</source>
+        <translation>Bildvorbereitung anzeigen</translation>
+    </message>
+    <message>
         <source>Bitte Geduld</source>
         <translation>Bitte Geduld</translation>
+    </message>
+    <message>
+        <source>Darkframes</source>
+        <translation>Darkframes</translation>
     </message>
     <message>
         <source>Dateifehler:</source>
@@ -343,6 +387,10 @@
         <translation>Es konnten nicht alle Bilder geladen werden.</translation>
     </message>
     <message>
+        <source>Flatframes</source>
+        <translation>Flatframes</translation>
+    </message>
+    <message>
         <source>Fusioniere Belichtungsreihe</source>
         <translation>Fusioniere Belichtungsreihe</translation>
     </message>
@@ -403,6 +451,26 @@
         <translation>Inhaltsbasiert</translation>
     </message>
     <message>
+        <source>JPG</source>
+        <translation>JPG</translation>
+    </message>
+    <message>
+        <source>Jedes 10-te Bild</source>
+        <translation>Jedes 10. Bild</translation>
+    </message>
+    <message>
+        <source>Jedes 2-te Bild</source>
+        <translation>Jedes 2. Bild</translation>
+    </message>
+    <message>
+        <source>Jedes 5-te Bild</source>
+        <translation>Jedes 5. Bild</translation>
+    </message>
+    <message>
+        <source>Jedes Bild</source>
+        <translation>Jedes Bild</translation>
+    </message>
+    <message>
         <source>Kantenngleich Kein</source>
         <translation>Kein Kantenangleich</translation>
     </message>
@@ -429,6 +497,18 @@
     <message>
         <source>Lade Projektdatei.</source>
         <translation>Lade Projektdatei.</translation>
+    </message>
+    <message>
+        <source>Letzte Einstellungen</source>
+        <translation>Letzte Einstellungen</translation>
+    </message>
+    <message>
+        <source>Letzte Einstellungen verwenden</source>
+        <translation>Letzte Einstellungen verwenden</translation>
+    </message>
+    <message>
+        <source>Lightframes</source>
+        <translation>Lightframes</translation>
     </message>
     <message>
         <source>Masterbild wird temporär umbelichtet</source>
@@ -459,6 +539,10 @@
         <translation>Neu Laden</translation>
     </message>
     <message>
+        <source>Neue Einstellungen</source>
+        <translation>Neue Einstellungen</translation>
+    </message>
+    <message>
         <source>Neun</source>
         <translation>Neun</translation>
     </message>
@@ -469,6 +553,10 @@
     <message>
         <source>Ok</source>
         <translation>Ok</translation>
+    </message>
+    <message>
+        <source>PNG</source>
+        <translation>PNG</translation>
     </message>
     <message>
         <source>Projekt could not be loaded</source>
@@ -491,8 +579,24 @@
         <translation>Reduzierte Bildsequenz laden?</translation>
     </message>
     <message>
+        <source>Schärfe prüfen</source>
+        <translation>Schärfe prüfen</translation>
+    </message>
+    <message>
+        <source>Schärfe-Prüfung berechnen?</source>
+        <translation>Schärfeprüfung berechnen?</translation>
+    </message>
+    <message>
+        <source>Schärfegrenze festlegen</source>
+        <translation>Schärfegrenze festlegen</translation>
+    </message>
+    <message>
         <source>Sieben</source>
         <translation>Sieben</translation>
+    </message>
+    <message>
+        <source>Sigma</source>
+        <translation>Sigma</translation>
     </message>
     <message>
         <source>Soll ein automatischer Helligkeitsangleich durchgeführt werden?</source>
@@ -541,6 +645,10 @@
     <message>
         <source>Video als Sequenz einladen Warnungen</source>
         <translation>Einige Bilder des Videos konnten nicht umgewandelt werden. Die Sequenz ist womöglich unvollständig.</translation>
+    </message>
+    <message>
+        <source>Video in Bildsequenz umwandeln</source>
+        <translation>Video in Bildsequenz umwandeln</translation>
     </message>
     <message>
         <source>Video konnte nicht umgewandelt werden</source>
@@ -619,12 +727,28 @@
         <translation>grobe Strukturen</translation>
     </message>
     <message>
+        <source>keine Prüfung</source>
+        <translation>keine Prüfung</translation>
+    </message>
+    <message>
+        <source>mit Bildvorbereitung</source>
+        <translation>mit Bildvorbereitung</translation>
+    </message>
+    <message>
         <source>nicht angleichen</source>
         <translation>nicht angleichen</translation>
     </message>
     <message>
+        <source>nicht entfernen</source>
+        <translation>nicht entfernen</translation>
+    </message>
+    <message>
         <source>nicht genug freier Speicher verfügbar</source>
         <translation>nicht genug freier Speicher verfügbar</translation>
+    </message>
+    <message>
+        <source>ohne Bildvorbereitung</source>
+        <translation>ohne Bildvorbereitung</translation>
     </message>
     <message>
         <source>sehr feine Strukturen</source>
@@ -644,18 +768,6 @@
     <message>
         <source>Beenden</source>
         <translation>Beenden</translation>
-    </message>
-    <message>
-        <source>GeometryShowAll</source>
-        <translation>Alle zeigen</translation>
-    </message>
-    <message>
-        <source>GeometryShowNone</source>
-        <translation>Keine zeigen</translation>
-    </message>
-    <message>
-        <source>GeometryShowSingle</source>
-        <translation>Ausgewählte zeigen</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -817,8 +929,20 @@
 <context>
     <name>CLoadThread</name>
     <message>
+        <source>Bild ist zu groß für den Arbeitsspeicher dieses Rechners</source>
+        <translation>Bild ist zu groß für den Arbeitsspeicher dieses Rechners</translation>
+    </message>
+    <message>
+        <source>Datei ist beschädigt, nur ein Teil des Bildes konnte gelesen werden</source>
+        <translation>Datei ist beschädigt, nur ein Teil des Bildes konnte gelesen werden</translation>
+    </message>
+    <message>
         <source>Datei ist kein Bild</source>
         <translation>Datei ist kein Bild</translation>
+    </message>
+    <message>
+        <source>Es steht nicht genügend Arbeitsspeicher zur Verfügung.</source>
+        <translation>Es steht nicht genügend Arbeitsspeicher zur Verfügung.</translation>
     </message>
 </context>
 <context>
@@ -2829,6 +2953,30 @@
         <translation>Player schließen</translation>
     </message>
     <message>
+        <source>tooltip Sequence Player Window Defaults</source>
+        <translation>Einstellungen des Players zurücksetzen</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Enable Image Blend</source>
+        <translation>Aufeinanderfolgende Bilder überblenden</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Mode Backward</source>
+        <translation>Rückwärts abspielen</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Mode Forward</source>
+        <translation>Vorwärts abspielen</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Mode PingPong</source>
+        <translation>Abwechselnd vorwärts und rückwärts abspielen</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Play Pause</source>
+        <translation>Abspielen oder anhalten</translation>
+    </message>
+    <message>
         <source>tooltip Sequence Player Window Speed</source>
         <translation>Abspielgeschwindigkeit</translation>
     </message>
@@ -2955,6 +3103,70 @@
         <source>Zoom</source>
         <translation>Zoom</translation>
     </message>
+    <message>
+        <source>tooltip Stencil Window Best Match</source>
+        <translation>Beste Quelle für die ausgewählte Korrektur suchen</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Delete</source>
+        <translation>Ausgewählte Korrektur löschen</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Delete All</source>
+        <translation>Alle Korrekturen löschen</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Export</source>
+        <translation>Korrekturen in einer Datei speichern</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Finish</source>
+        <translation>Schablonen-Zeichner schließen</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Import</source>
+        <translation>Korrekturen aus einer Datei laden</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window New Stencil</source>
+        <translation>Mit dem nächsten Klick ins Bild eine neue Korrektur anlegen</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window New Stencil Size</source>
+        <translation>Größe neuer Korrekturen</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Qualities</source>
+        <translation>Qualität der automatischen Quellensuche</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Recalc All</source>
+        <translation>Quellen aller Korrekturen neu suchen</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Show Sources</source>
+        <translation>Quellen aller Korrekturen zeigen</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Show Variation</source>
+        <translation>Kantenansicht des korrigierten Bildes zeigen</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Stencil Active</source>
+        <translation>Bild mit den Korrekturen zeigen</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Stencil Size</source>
+        <translation>Größe der ausgewählten Korrektur</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Variation Intensity</source>
+        <translation>Stärke der Kantenansicht</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Zoom</source>
+        <translation>Zoom der Bildansicht</translation>
+    </message>
 </context>
 <context>
     <name>CSuRe_InfoAera</name>
@@ -2988,22 +3200,6 @@
 </context>
 <context>
     <name>CSuRe_TopControls</name>
-    <message>
-        <source>SRCompare_DisplayType_0</source>
-        <translation>Nebeneinander</translation>
-    </message>
-    <message>
-        <source>SRCompare_DisplayType_1</source>
-        <translation>Geteilte Ansicht</translation>
-    </message>
-    <message>
-        <source>SRCompare_DisplayType_2</source>
-        <translation>Nur Original</translation>
-    </message>
-    <message>
-        <source>SRCompare_DisplayType_3</source>
-        <translation>Nur Ergebnis</translation>
-    </message>
     <message>
         <source>Zoom Strength 0</source>
         <translation>Zoomstärke 0</translation>
@@ -3042,19 +3238,19 @@
     </message>
     <message>
         <source>tooltip Super Resolution Compare Window Display Mode0</source>
-        <translation>Beide Bilder nebeneinander zeigen</translation>
+        <translation>Geteiltes Bild: links das vergrößerte Bild, rechts das Originalbild</translation>
     </message>
     <message>
         <source>tooltip Super Resolution Compare Window Display Mode1</source>
-        <translation>Ein Bild, geteilt durch eine verschiebbare Linie</translation>
+        <translation>Geteiltes Bild: links das Originalbild, rechts das vergrößerte Bild</translation>
     </message>
     <message>
         <source>tooltip Super Resolution Compare Window Display Mode2</source>
-        <translation>Nur das Originalbild zeigen</translation>
+        <translation>Nebeneinander: links das vergrößerte Bild, rechts das Originalbild</translation>
     </message>
     <message>
         <source>tooltip Super Resolution Compare Window Display Mode3</source>
-        <translation>Nur das vergrößerte Bild zeigen</translation>
+        <translation>Nebeneinander: links das Originalbild, rechts das vergrößerte Bild</translation>
     </message>
     <message>
         <source>tooltip Super Resolution Compare Window Quality Mode</source>
@@ -3070,11 +3266,11 @@
     </message>
     <message>
         <source>tooltip Super Resolution Compare Window Zoom Mode0</source>
-        <translation>In 100 % zeigen</translation>
+        <translation>Lupe mittig über der Maus</translation>
     </message>
     <message>
         <source>tooltip Super Resolution Compare Window Zoom Mode1</source>
-        <translation>An das Fenster anpassen</translation>
+        <translation>Lupe neben der Maus</translation>
     </message>
     <message>
         <source>tooltip Super Resolution Compare Window Zoom Strength</source>
@@ -3154,6 +3350,46 @@
         <translation>Nein</translation>
     </message>
     <message>
+        <source>Range Max End</source>
+        <translation>Bereichsende an das Videoende setzen</translation>
+    </message>
+    <message>
+        <source>Range Max Left</source>
+        <translation>Bereichsende eine Sekunde zurück</translation>
+    </message>
+    <message>
+        <source>Range Max Right</source>
+        <translation>Bereichsende eine Sekunde vor</translation>
+    </message>
+    <message>
+        <source>Range Max Step Left</source>
+        <translation>Bereichsende ein Bild zurück</translation>
+    </message>
+    <message>
+        <source>Range Max Step Right</source>
+        <translation>Bereichsende ein Bild vor</translation>
+    </message>
+    <message>
+        <source>Range Min Left</source>
+        <translation>Bereichsanfang eine Sekunde zurück</translation>
+    </message>
+    <message>
+        <source>Range Min Right</source>
+        <translation>Bereichsanfang eine Sekunde vor</translation>
+    </message>
+    <message>
+        <source>Range Min Start</source>
+        <translation>Bereichsanfang an den Videoanfang setzen</translation>
+    </message>
+    <message>
+        <source>Range Min Step Left</source>
+        <translation>Bereichsanfang ein Bild zurück</translation>
+    </message>
+    <message>
+        <source>Range Min Step Right</source>
+        <translation>Bereichsanfang ein Bild vor</translation>
+    </message>
+    <message>
         <source>Sollen die Ziel Einstellungen wirklich zurückgesetzt werden?</source>
         <translation>Sollen die Zieleinstellungen wirklich zurückgesetzt werden?</translation>
     </message>
@@ -3202,6 +3438,34 @@
         <translation>H.265</translation>
     </message>
     <message>
+        <source>Video Position Center</source>
+        <translation>Zur Videomitte</translation>
+    </message>
+    <message>
+        <source>Video Position End</source>
+        <translation>Zum Videoende</translation>
+    </message>
+    <message>
+        <source>Video Position Left</source>
+        <translation>Eine Sekunde zurück</translation>
+    </message>
+    <message>
+        <source>Video Position Right</source>
+        <translation>Eine Sekunde vor</translation>
+    </message>
+    <message>
+        <source>Video Position Start</source>
+        <translation>Zum Videoanfang</translation>
+    </message>
+    <message>
+        <source>Video Position Step Left</source>
+        <translation>Ein Bild zurück</translation>
+    </message>
+    <message>
+        <source>Video Position Step Right</source>
+        <translation>Ein Bild vor</translation>
+    </message>
+    <message>
         <source>Video Quality Best</source>
         <translation>Beste</translation>
     </message>
@@ -3234,16 +3498,115 @@
         <translation>Zieleinstellungen zurücksetzen</translation>
     </message>
     <message>
+        <source>tooltip Expand Timeline</source>
+        <translation>Mehr Bilder in der Zeitleiste zeigen</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Artefact</source>
+        <translation>Verringerung von Kompressionsartefakten im Ergebnisvideo</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Codec</source>
+        <translation>Codec des Ergebnisvideos</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Copy Audio</source>
+        <translation>Ton des Quellvideos übernehmen</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Copy Metadata</source>
+        <translation>Metadaten des Quellvideos übernehmen</translation>
+    </message>
+    <message>
         <source>tooltip Video Window FPS</source>
         <translation>Bilder pro Sekunde des Ergebnisvideos</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window FlipX</source>
+        <translation>Ergebnisvideo horizontal spiegeln</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window FlipY</source>
+        <translation>Ergebnisvideo vertikal spiegeln</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Quality</source>
+        <translation>Kodierqualität des Ergebnisvideos</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Quellvideo Abspielen</source>
+        <translation>Quellvideo abspielen</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Reset Destination Settings</source>
+        <translation>Einstellungen des Ergebnisvideos zurücksetzen</translation>
     </message>
     <message>
         <source>tooltip Video Window Speichern</source>
         <translation>Ergebnisvideo berechnen und speichern</translation>
     </message>
+    <message>
+        <source>tooltip Video Window Zielvideo Abspielen</source>
+        <translation>Ergebnisvideo abspielen</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CColorBaseControls</name>
+    <message>
+        <source>Quell Belichtung</source>
+        <translation>Quellhelligkeit</translation>
+    </message>
+    <message>
+        <source>Quell Farbton</source>
+        <translation>Quellfarbton</translation>
+    </message>
+    <message>
+        <source>Quell Sättigung</source>
+        <translation>Quellsättigung</translation>
+    </message>
+    <message>
+        <source>Ziel Belichtung</source>
+        <translation>Zielhelligkeit</translation>
+    </message>
+    <message>
+        <source>Ziel Farbton</source>
+        <translation>Zielfarbton</translation>
+    </message>
+    <message>
+        <source>Ziel Sättigung</source>
+        <translation>Zielsättigung</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Quell Belichtung</source>
+        <translation>Helligkeit der Quellfarbe</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Quell Farbton</source>
+        <translation>Farbton der Quellfarbe</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Quell Sättigung</source>
+        <translation>Sättigung der Quellfarbe</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Ziel Belichtung</source>
+        <translation>Helligkeit der Zielfarbe</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Ziel Farbton</source>
+        <translation>Farbton der Zielfarbe</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Ziel Sättigung</source>
+        <translation>Sättigung der Zielfarbe</translation>
+    </message>
 </context>
 <context>
     <name>ColorModule::CColorControls</name>
+    <message>
+        <source>Ja</source>
+        <translation>Ja</translation>
+    </message>
     <message>
         <source>Layer (*.%1)</source>
         <translation>Ebene (*.%1)</translation>
@@ -3269,6 +3632,10 @@
         <translation>Meine Ebenen</translation>
     </message>
     <message>
+        <source>Nein</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
         <source>Soll dieser Layer wirklich gelöscht werden?</source>
         <translation>Soll diese Ebene wirklich gelöscht werden?</translation>
     </message>
@@ -3284,8 +3651,16 @@
         <translation>Farbeinstellungen zurücksetzen</translation>
     </message>
     <message>
+        <source>Ja</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
         <source>Layer kopieren</source>
         <translation>Ebene kopieren</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>Parameterbereich</source>
@@ -5362,12 +5737,40 @@
         <translation>veränderte Dateien wurden festgestellt.</translation>
     </message>
     <message>
+        <source>wird als 16-Bit .jp2 gespeichert.</source>
+        <translation>wird als 16-Bit-.jp2 gespeichert.</translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .png gespeichert.</source>
+        <translation>wird als 16-Bit-.png gespeichert.</translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .ppm gespeichert.</source>
+        <translation>wird als 16-Bit-.ppm gespeichert.</translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .tiff gespeichert.</source>
+        <translation>wird als 16-Bit-.tiff gespeichert.</translation>
+    </message>
+    <message>
         <source>wird als 32-Bit .pfm gespeichert.</source>
         <translation>wird als 32-Bit-.pfm gespeichert.</translation>
     </message>
     <message>
         <source>wird als 32-Bit .tif32 gespeichert.</source>
         <translation>wird als 32-Bit-.tif32 gespeichert.</translation>
+    </message>
+    <message>
+        <source>wird als 8-Bit .jpg gespeichert.</source>
+        <translation>wird als 8-Bit-.jpg gespeichert.</translation>
+    </message>
+    <message>
+        <source>wird als 8-Bit .png gespeichert.</source>
+        <translation>wird als 8-Bit-.png gespeichert.</translation>
+    </message>
+    <message>
+        <source>wird als 8-Bit .tif gespeichert.</source>
+        <translation>wird als 8-Bit-.tif gespeichert.</translation>
     </message>
     <message>
         <source>wird als HDR .hdr gespeichert.</source>
@@ -6126,6 +6529,10 @@
     <message>
         <source>tooltip Halo Anpassung</source>
         <translation>Verringert Halos an hellen Kanten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDRaverage</source>
+        <translation>Verschmilzt die Belichtungsreihe durch Mittelung der Belichtungen</translation>
     </message>
     <message>
         <source>tooltip Nacht-Tag</source>
@@ -7700,26 +8107,6 @@
         <translation>Optimierungstyp: weich</translation>
     </message>
     <message>
-        <source>OptimizerColor</source>
-        <translation>Farbe</translation>
-    </message>
-    <message>
-        <source>OptimizerEntrauschen</source>
-        <translation>Entrauschen</translation>
-    </message>
-    <message>
-        <source>OptimizerKlarheity</source>
-        <translation>Klarheit</translation>
-    </message>
-    <message>
-        <source>OptimizerScharf</source>
-        <translation>Schärfe</translation>
-    </message>
-    <message>
-        <source>OptimizerTonwert</source>
-        <translation>Tonwert</translation>
-    </message>
-    <message>
         <source>Post-Processing Filter</source>
         <translation>Filter</translation>
     </message>
@@ -7758,6 +8145,38 @@
     <message>
         <source>SR Konturen</source>
         <translation>Konturen</translation>
+    </message>
+    <message>
+        <source>SR Mat_Architektur</source>
+        <translation>Architektur</translation>
+    </message>
+    <message>
+        <source>SR Mat_Dokument</source>
+        <translation>Dokument</translation>
+    </message>
+    <message>
+        <source>SR Mat_Flower</source>
+        <translation>Blumen</translation>
+    </message>
+    <message>
+        <source>SR Mat_Landscape</source>
+        <translation>Landschaft</translation>
+    </message>
+    <message>
+        <source>SR Mat_Mountain</source>
+        <translation>Berge</translation>
+    </message>
+    <message>
+        <source>SR Mat_Portrait</source>
+        <translation>Porträt</translation>
+    </message>
+    <message>
+        <source>SR Mat_Technik</source>
+        <translation>Technik</translation>
+    </message>
+    <message>
+        <source>SR Mat_Tiere</source>
+        <translation>Tiere</translation>
     </message>
     <message>
         <source>SR Materialien</source>
@@ -8072,34 +8491,6 @@
         <translation>Sollen alle Trends gelöscht werden?</translation>
     </message>
     <message>
-        <source>Space_HSL</source>
-        <translation>HSL</translation>
-    </message>
-    <message>
-        <source>Space_HSV</source>
-        <translation>HSV</translation>
-    </message>
-    <message>
-        <source>Space_RGB</source>
-        <translation>RGB</translation>
-    </message>
-    <message>
-        <source>StacklistAllActive</source>
-        <translation>Alle Filter aktivieren</translation>
-    </message>
-    <message>
-        <source>StacklistAllInActive</source>
-        <translation>Alle Filter deaktivieren</translation>
-    </message>
-    <message>
-        <source>StacklistOnlythis</source>
-        <translation>Nur diesen Filter</translation>
-    </message>
-    <message>
-        <source>StacklistUptothis</source>
-        <translation>Bis zu diesem Filter</translation>
-    </message>
-    <message>
         <source>Struktur-Assistent</source>
         <translation>Struktur-Assistent</translation>
     </message>
@@ -8170,6 +8561,38 @@
     <message>
         <source>Tooltip ColorTones Reset</source>
         <translation>Farbtonungen zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 1</source>
+        <translation>Orangefarbene Tonung</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 2</source>
+        <translation>Blaue Tonung</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 3</source>
+        <translation>Gelbgrüne Tonung</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 4</source>
+        <translation>Cyanfarbene Tonung</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 5</source>
+        <translation>Grüne Tonung</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 6</source>
+        <translation>Violette Tonung</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 7</source>
+        <translation>Gelbe Tonung</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 8</source>
+        <translation>Rote Tonung</translation>
     </message>
     <message>
         <source>Tooltip Farbfilter Reset</source>
@@ -8268,6 +8691,46 @@
         <translation>Radiusanzeige ein- oder ausblenden</translation>
     </message>
     <message>
+        <source>Tooltip SR Advanced ComboBox</source>
+        <translation>Vorgabe für die erweiterten Qualitätseinstellungen</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Artifacts Slider</source>
+        <translation>Verringert Kompressionsartefakte der Vorlage</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Brightness Slider</source>
+        <translation>Helligkeit des vergrößerten Bildes</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Color Slider</source>
+        <translation>Farbsättigung des vergrößerten Bildes</translation>
+    </message>
+    <message>
+        <source>Tooltip SR ColorNorm scharf Button</source>
+        <translation>Scharfe Farbnormalisierung</translation>
+    </message>
+    <message>
+        <source>Tooltip SR ColorNorm weich Button</source>
+        <translation>Weiche Farbnormalisierung</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Contour Slider</source>
+        <translation>Von natürlichen bis zu scharfen Konturen</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Contrast Slider</source>
+        <translation>Verstärkt Mikrodetails</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Default Button</source>
+        <translation>Zurück zur Standardqualität</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Denoise Slider</source>
+        <translation>Glättung der Vergrößerung</translation>
+    </message>
+    <message>
         <source>Tooltip SR DestHeight Label</source>
         <translation>Höhe des vergrößerten Bildes in Pixeln</translation>
     </message>
@@ -8278,6 +8741,10 @@
     <message>
         <source>Tooltip SR GammAlias Button</source>
         <translation>Verringert Treppenstufen in weichen Verläufen</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Grain Slider</source>
+        <translation>Fügt fraktales Korn hinzu</translation>
     </message>
     <message>
         <source>Tooltip SR GrainSpace HSL</source>
@@ -8296,6 +8763,10 @@
         <translation>Art des Materials im Foto</translation>
     </message>
     <message>
+        <source>Tooltip SR MaterialDefault Button</source>
+        <translation>Materialauswahl zurücksetzen</translation>
+    </message>
+    <message>
         <source>Tooltip SR ModeColor Button</source>
         <translation>In Farbe vergrößern</translation>
     </message>
@@ -8304,8 +8775,48 @@
         <translation>Monochrom vergrößern</translation>
     </message>
     <message>
+        <source>Tooltip SR PatchCache Reset Button</source>
+        <translation>Einstellungen des Patch-Zwischenspeichers zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Tooltip SR PatchMedthod Dokument Button</source>
+        <translation>Verfahren für Dokumente und Text</translation>
+    </message>
+    <message>
+        <source>Tooltip SR PatchMedthod Foto Button</source>
+        <translation>Verfahren für Fotografien</translation>
+    </message>
+    <message>
+        <source>Tooltip SR PatchSoftness Slider</source>
+        <translation>Weichheit der Patches</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Precision Slider</source>
+        <translation>Präzision der Patch-Suche</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Presets Combobox</source>
+        <translation>Qualität der Vergrößerung</translation>
+    </message>
+    <message>
         <source>Tooltip SR Save Button</source>
         <translation>Vergrößertes Bild speichern</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Sharpen LocalKernel Inaktiv</source>
+        <translation>Keine lokale Schärfung</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Sharpen LocalKernel Size1</source>
+        <translation>Lokale Schärfung mit kleinem Radius</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Sharpen LocalKernel Size2</source>
+        <translation>Lokale Schärfung mit mittlerem Radius</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Sharpen LocalKernel Size3</source>
+        <translation>Lokale Schärfung mit großem Radius</translation>
     </message>
     <message>
         <source>Tooltip SR Sharpen Overdrive Fein</source>
@@ -8320,12 +8831,76 @@
         <translation>Keine zusätzliche Schärfung</translation>
     </message>
     <message>
+        <source>Tooltip SR Sharpen Slider</source>
+        <translation>Schärfe des vergrößerten Bildes</translation>
+    </message>
+    <message>
         <source>Tooltip SR SuperSampling Button</source>
         <translation>In höherer Auflösung rechnen und danach verkleinern</translation>
     </message>
     <message>
+        <source>Tooltip SR Zoom Fotosettings ComboBox</source>
+        <translation>Fotografische Vorgabe für die Vergrößerung</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Zoom Preset ComboBox</source>
+        <translation>Vorgegebene Vergrößerungen</translation>
+    </message>
+    <message>
         <source>Tooltip SR Zoom Slider</source>
         <translation>Vergrößerungsfaktor</translation>
+    </message>
+    <message>
+        <source>Tooltip SR ZoomDefault Button</source>
+        <translation>Vergrößerungsfaktor zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Tooltip SR ZoomSizeHD Button</source>
+        <translation>Auf Full HD vergrößern (1920 x 1080)</translation>
+    </message>
+    <message>
+        <source>Tooltip SR ZoomSizeUHD Button</source>
+        <translation>Auf 4K UHD vergrößern (3840 x 2160)</translation>
+    </message>
+    <message>
+        <source>Tooltip SR ZoomSizeUHD2 Button</source>
+        <translation>Auf 8K UHD vergrößern (7680 x 4320)</translation>
+    </message>
+    <message>
+        <source>Tooltip SR ZoomSizeUHD3 Button</source>
+        <translation>Auf 16K vergrößern (15360 x 8640)</translation>
+    </message>
+    <message>
+        <source>Tooltip SRPatchCacheLengthComboBox Video Combobox</source>
+        <translation>Wie lange der Patch-Zwischenspeicher bei Videos erhalten bleibt</translation>
+    </message>
+    <message>
+        <source>Tooltip SRPatchCacheMemorySize 6Bit Button</source>
+        <translation>Kleiner Patch-Zwischenspeicher</translation>
+    </message>
+    <message>
+        <source>Tooltip SRPatchCacheMemorySize 7Bit Button</source>
+        <translation>Großer Patch-Zwischenspeicher</translation>
+    </message>
+    <message>
+        <source>Tooltip SRPatchCachePrecision 1.00 Button</source>
+        <translation>Genauigkeit des Patch-Zwischenspeichers: 1,00</translation>
+    </message>
+    <message>
+        <source>Tooltip SRPatchCachePrecision 1.25 Button</source>
+        <translation>Genauigkeit des Patch-Zwischenspeichers: 1,25</translation>
+    </message>
+    <message>
+        <source>Tooltip SRPatchCachePrecision 1.50 Button</source>
+        <translation>Genauigkeit des Patch-Zwischenspeichers: 1,50</translation>
+    </message>
+    <message>
+        <source>Tooltip SRPatchCachePrecision 2.00 Button</source>
+        <translation>Genauigkeit des Patch-Zwischenspeichers: 2,00</translation>
+    </message>
+    <message>
+        <source>Tooltip SRPatchCachePrecision 3.00 Button</source>
+        <translation>Genauigkeit des Patch-Zwischenspeichers: 3,00</translation>
     </message>
     <message>
         <source>Tooltip SliderButton Texture Select</source>
@@ -9350,42 +9925,6 @@
         <translation>Bildtyp</translation>
     </message>
     <message>
-        <source>ImageType_01_Landschaft</source>
-        <translation>Landschaft</translation>
-    </message>
-    <message>
-        <source>ImageType_02_Architektur</source>
-        <translation>Architektur</translation>
-    </message>
-    <message>
-        <source>ImageType_03_Nachtaufnahme</source>
-        <translation>Nachtaufnahme</translation>
-    </message>
-    <message>
-        <source>ImageType_04_Portrait</source>
-        <translation>Porträt</translation>
-    </message>
-    <message>
-        <source>ImageType_05_Gewoelbe</source>
-        <translation>Gewölbe</translation>
-    </message>
-    <message>
-        <source>ImageType_06_Innenraum</source>
-        <translation>Innenraum</translation>
-    </message>
-    <message>
-        <source>ImageType_07_Botanik</source>
-        <translation>Botanik</translation>
-    </message>
-    <message>
-        <source>ImageType_08_Gewaesser</source>
-        <translation>Gewässer</translation>
-    </message>
-    <message>
-        <source>ImageType_09_Makroaufnahme</source>
-        <translation>Makroaufnahme</translation>
-    </message>
-    <message>
         <source>Intensität</source>
         <translation>Intensität</translation>
     </message>
@@ -9932,10 +10471,6 @@
         <translation>Vergleichsfenster</translation>
     </message>
     <message>
-        <source>CropWindow</source>
-        <translation>Bild zuschneiden</translation>
-    </message>
-    <message>
         <source>KEY_Alt</source>
         <translation>Alt</translation>
     </message>
@@ -10026,22 +10561,6 @@
     <message>
         <source>KEY_Up</source>
         <translation>Pfeil oben</translation>
-    </message>
-    <message>
-        <source>Menu</source>
-        <translation>Menü</translation>
-    </message>
-    <message>
-        <source>Other</source>
-        <translation>Sonstiges</translation>
-    </message>
-    <message>
-        <source>RawModule</source>
-        <translation>RAW-Entwicklung</translation>
-    </message>
-    <message>
-        <source>SRCompareWindow</source>
-        <translation>Vergleichsfenster</translation>
     </message>
     <message>
         <source>Schließen</source>
@@ -10258,132 +10777,8 @@
 <context>
     <name>HDRStatistic</name>
     <message>
-        <source>About Fenster angezeigt</source>
-        <translation>About Fenster angezeigt</translation>
-    </message>
-    <message>
-        <source>An Externe Programme übertragene Bilddateien</source>
-        <translation>An Externe Programme übertragene Bilddateien</translation>
-    </message>
-    <message>
-        <source>Aufwendigste Berechnung (in Sekunden)</source>
-        <translation>Aufwendigste Berechnung (in Sekunden)</translation>
-    </message>
-    <message>
-        <source>Belichtungsreihe horizontal gespiegelt</source>
-        <translation>Belichtungsreihe horizontal gespiegelt</translation>
-    </message>
-    <message>
-        <source>Belichtungsreihe nach links rotiert</source>
-        <translation>Belichtungsreihe nach links rotiert</translation>
-    </message>
-    <message>
-        <source>Belichtungsreihe nach rechts rotiert</source>
-        <translation>Belichtungsreihe nach rechts rotiert</translation>
-    </message>
-    <message>
-        <source>Belichtungsreihe vertikal gespiegelt</source>
-        <translation>Belichtungsreihe vertikal gespiegelt</translation>
-    </message>
-    <message>
-        <source>Bestehende Projekte eingeladen</source>
-        <translation>Bestehende Projekte eingeladen</translation>
-    </message>
-    <message>
-        <source>EXIF-Informationen geöffnet</source>
-        <translation>EXIF-Informationen geöffnet</translation>
-    </message>
-    <message>
-        <source>Einstellungen geöffnet</source>
-        <translation>Einstellungen geöffnet</translation>
-    </message>
-    <message>
-        <source>Einzelbilder per Drag &amp; Drop geladen</source>
-        <translation>Einzelbilder per Drag &amp; Drop geladen</translation>
-    </message>
-    <message>
-        <source>Ergebnisbilder gespeichert</source>
-        <translation>Ergebnisbilder gespeichert</translation>
-    </message>
-    <message>
-        <source>Fenster zurückgesetzt</source>
-        <translation>Fenster zurückgesetzt</translation>
-    </message>
-    <message>
-        <source>Grenzpixelanzeige angesehen</source>
-        <translation>Grenzpixelanzeige angesehen</translation>
-    </message>
-    <message>
-        <source>Größte geladene Bilddatei (in Megapixel)</source>
-        <translation>Größte geladene Bilddatei (in Megapixel)</translation>
-    </message>
-    <message>
-        <source>Hilfe geöffnet</source>
-        <translation>Hilfe geöffnet</translation>
-    </message>
-    <message>
-        <source>Histogramm geöffnet</source>
-        <translation>Histogramm geöffnet</translation>
-    </message>
-    <message>
-        <source>Homepage aufgerufen</source>
-        <translation>Homepage aufgerufen</translation>
-    </message>
-    <message>
-        <source>Laden &amp; Speichern</source>
-        <translation>Laden &amp; Speichern</translation>
-    </message>
-    <message>
-        <source>Modulnutzung</source>
-        <translation>Modulnutzung</translation>
-    </message>
-    <message>
-        <source>Neue Projekte angelegt</source>
-        <translation>Neue Projekte angelegt</translation>
-    </message>
-    <message>
-        <source>Ordner per Drag &amp; Drop geladen</source>
-        <translation>Ordner per Drag &amp; Drop geladen</translation>
-    </message>
-    <message>
-        <source>Post-Processing &amp; Voreinstellungen</source>
-        <translation>Nachbearbeitung &amp; Voreinstellungen</translation>
-    </message>
-    <message>
-        <source>Programmstarts</source>
-        <translation>Programmstarts</translation>
-    </message>
-    <message>
-        <source>Projekte per Drag &amp; Drop geladen</source>
-        <translation>Projekte per Drag &amp; Drop geladen</translation>
-    </message>
-    <message>
         <source>Statistik</source>
         <translation>Statistik</translation>
-    </message>
-    <message>
-        <source>Videos eingeladen</source>
-        <translation>Videos eingeladen</translation>
-    </message>
-    <message>
-        <source>Videos per Drag &amp; Drop geladen</source>
-        <translation>Videos per Drag &amp; Drop geladen</translation>
-    </message>
-    <message>
-        <source>Voreinstellungen erzeugt</source>
-        <translation>Voreinstellungen erzeugt</translation>
-    </message>
-    <message>
-        <source>Voreinstellungen gelöscht</source>
-        <translation>Voreinstellungen gelöscht</translation>
-    </message>
-    <message>
-        <source>Voreinstellungen umbenannt</source>
-        <translation>Voreinstellungen umbenannt</translation>
-    </message>
-    <message>
-        <source>Zusatzfunktionen</source>
-        <translation>Zusatzfunktionen</translation>
     </message>
 </context>
 <context>
@@ -10457,6 +10852,26 @@
     <message>
         <source>Select a TMStyle Preset</source>
         <translation>HDR-Stil auswählen</translation>
+    </message>
+    <message>
+        <source>TMStyle 1 Name</source>
+        <translation>Natürlich</translation>
+    </message>
+    <message>
+        <source>TMStyle 2 Name</source>
+        <translation>Lebendig</translation>
+    </message>
+    <message>
+        <source>TMStyle 3 Name</source>
+        <translation>Hell</translation>
+    </message>
+    <message>
+        <source>TMStyle 4 Name</source>
+        <translation>Schwarzweiß</translation>
+    </message>
+    <message>
+        <source>TMStyle 5 Name</source>
+        <translation>Warm</translation>
     </message>
     <message>
         <source>Tooltip TMStyleButtonPreset auswählen</source>
@@ -11562,6 +11977,210 @@
         <translation>niedrig</translation>
     </message>
     <message>
+        <source>tooltip Aufloesen</source>
+        <translation>Löst das Bild in zufällig verschobene Bildpunkte auf</translation>
+    </message>
+    <message>
+        <source>tooltip Belichtung einstellen</source>
+        <translation>Ändert die Belichtung des Bildes in Blendenstufen</translation>
+    </message>
+    <message>
+        <source>tooltip Drehung</source>
+        <translation>Dreht, verwirbelt und zoomt das Bild um ein Zentrum</translation>
+    </message>
+    <message>
+        <source>tooltip Dynamische Helligkeit</source>
+        <translation>Hellt dunkle Bereiche auf und dunkelt helle ab</translation>
+    </message>
+    <message>
+        <source>tooltip Entrauschen (Banding)</source>
+        <translation>Glättet Streifen und Stufen in Farbverläufen</translation>
+    </message>
+    <message>
+        <source>tooltip Entrauschen Farbwolken</source>
+        <translation>Entfernt großflächiges Farbrauschen</translation>
+    </message>
+    <message>
+        <source>tooltip Entrauschen Luminance (HD)</source>
+        <translation>Entfernt Helligkeitsrauschen und erhält feine Details</translation>
+    </message>
+    <message>
+        <source>tooltip Farbdynamik</source>
+        <translation>Verstärkt schwache Farben mehr als kräftige</translation>
+    </message>
+    <message>
+        <source>tooltip Farbkanal Gradation</source>
+        <translation>Formt die Tonwerte jedes Farbkanals mit einer eigenen Kurve</translation>
+    </message>
+    <message>
+        <source>tooltip Farbleuchtkraft</source>
+        <translation>Lässt die Farben stärker leuchten</translation>
+    </message>
+    <message>
+        <source>tooltip Farbtemperatur</source>
+        <translation>Macht das Bild wärmer oder kälter</translation>
+    </message>
+    <message>
+        <source>tooltip Gradationskurve</source>
+        <translation>Formt die Tonwerte des Bildes mit einer Kurve</translation>
+    </message>
+    <message>
+        <source>tooltip Graustufenumwandlung</source>
+        <translation>Wandelt das Bild mit einstellbaren Farbanteilen in Graustufen um</translation>
+    </message>
+    <message>
+        <source>tooltip Helligkeit Kontrast Gamma</source>
+        <translation>Stellt Helligkeit, Kontrast und Gamma des Bildes ein</translation>
+    </message>
+    <message>
+        <source>tooltip Iter Tonemapping Brillanz</source>
+        <translation>Schrittweises Tonemapping mit Betonung der Brillanz</translation>
+    </message>
+    <message>
+        <source>tooltip Iter Tonemapping Kontrast</source>
+        <translation>Schrittweises Tonemapping mit Betonung des Kontrasts</translation>
+    </message>
+    <message>
+        <source>tooltip Licht/Schatten anpassen</source>
+        <translation>Beschneidet und hebt Lichter und Schatten getrennt an</translation>
+    </message>
+    <message>
+        <source>tooltip Linsenkorrektur</source>
+        <translation>Korrigiert die Verzeichnung des Objektivs</translation>
+    </message>
+    <message>
+        <source>tooltip Local Contrast</source>
+        <translation>Verstärkt den Kontrast in der Umgebung jedes Bildpunkts</translation>
+    </message>
+    <message>
+        <source>tooltip Luminanz Kontrast</source>
+        <translation>Erhöht den Kontrast der Helligkeit, ohne die Farben zu ändern</translation>
+    </message>
+    <message>
+        <source>tooltip Maske - Details</source>
+        <translation>Begrenzt die folgenden Filter auf detailreiche Bereiche</translation>
+    </message>
+    <message>
+        <source>tooltip Maske - Farbanteil Blau</source>
+        <translation>Begrenzt die folgenden Filter nach dem Blauanteil</translation>
+    </message>
+    <message>
+        <source>tooltip Maske - Farbanteil Grün</source>
+        <translation>Begrenzt die folgenden Filter nach dem Grünanteil</translation>
+    </message>
+    <message>
+        <source>tooltip Maske - Farbanteil Rot</source>
+        <translation>Begrenzt die folgenden Filter nach dem Rotanteil</translation>
+    </message>
+    <message>
+        <source>tooltip Maske - Farbton</source>
+        <translation>Begrenzt die folgenden Filter auf einen Farbton</translation>
+    </message>
+    <message>
+        <source>tooltip Maske - Gradation</source>
+        <translation>Begrenzt die folgenden Filter nach einer Gradationskurve der Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip Maske - Hauttöne</source>
+        <translation>Begrenzt die folgenden Filter auf Hauttöne</translation>
+    </message>
+    <message>
+        <source>tooltip Maske - Lichter</source>
+        <translation>Begrenzt die folgenden Filter auf die hellen Bereiche</translation>
+    </message>
+    <message>
+        <source>tooltip Maske - Luminanz</source>
+        <translation>Begrenzt die folgenden Filter nach der Helligkeit des Bildes</translation>
+    </message>
+    <message>
+        <source>tooltip Maske - MinMax</source>
+        <translation>Begrenzt die folgenden Filter auf einen Helligkeitsbereich zwischen Schwarz- und Weißpunkt</translation>
+    </message>
+    <message>
+        <source>tooltip Maske - Mitteltöne</source>
+        <translation>Begrenzt die folgenden Filter auf die mittleren Helligkeiten</translation>
+    </message>
+    <message>
+        <source>tooltip Maske - NonDetails</source>
+        <translation>Begrenzt die folgenden Filter auf ruhige Flächen ohne Details</translation>
+    </message>
+    <message>
+        <source>tooltip Maske - Schatten</source>
+        <translation>Begrenzt die folgenden Filter auf die dunklen Bereiche</translation>
+    </message>
+    <message>
+        <source>tooltip Maske - Sättigung</source>
+        <translation>Begrenzt die folgenden Filter auf kräftig gefärbte Bereiche</translation>
+    </message>
+    <message>
+        <source>tooltip Maske entfernen</source>
+        <translation>Hebt die Maske der vorangehenden Filter auf, die folgenden wirken auf das ganze Bild</translation>
+    </message>
+    <message>
+        <source>tooltip Nebel reduzieren</source>
+        <translation>Verringert Dunst und Nebel und gibt dem Bild Klarheit</translation>
+    </message>
+    <message>
+        <source>tooltip Normalisieren</source>
+        <translation>Gleicht Schatten und Lichter aus und nutzt den ganzen Tonwertumfang</translation>
+    </message>
+    <message>
+        <source>tooltip RGB Transformation</source>
+        <translation>Stellt Schwarzpunkt, Gamma und Weißpunkt jedes Farbkanals ein</translation>
+    </message>
+    <message>
+        <source>tooltip RGB Transformation (autom.)</source>
+        <translation>Gleicht die drei Farbkanäle automatisch aneinander an</translation>
+    </message>
+    <message>
+        <source>tooltip Schärfen Chrominance (HD)</source>
+        <translation>Schärft die Farbinformation des Bildes</translation>
+    </message>
+    <message>
+        <source>tooltip Schärfen Luminance (HD)</source>
+        <translation>Schärft die Helligkeitsinformation des Bildes</translation>
+    </message>
+    <message>
+        <source>tooltip Spitzlichter wiederherstellen</source>
+        <translation>Holt Zeichnung in ausgefressene Lichter zurück</translation>
+    </message>
+    <message>
+        <source>tooltip Tonemapping Color Constancy</source>
+        <translation>Gleicht Helligkeit und Farben ortsabhängig aus, sodass Farben unter jeder Beleuchtung gleich wirken</translation>
+    </message>
+    <message>
+        <source>tooltip Tonemapping Retinex</source>
+        <translation>Komprimiert große Helligkeitsunterschiede und hebt Details in Lichtern und Schatten hervor</translation>
+    </message>
+    <message>
+        <source>tooltip Verwacklungen reduzieren</source>
+        <translation>Verringert Unschärfe durch Verwacklung der Kamera</translation>
+    </message>
+    <message>
+        <source>tooltip Verwacklungen reduzieren (Farbe)</source>
+        <translation>Verringert Unschärfe durch Verwacklung der Kamera in jedem Farbkanal</translation>
+    </message>
+    <message>
+        <source>tooltip Weiche Details</source>
+        <translation>Betont Details und glättet zugleich die Flächen</translation>
+    </message>
+    <message>
+        <source>tooltip Weicher Kontrast</source>
+        <translation>Erhöht den Kontrast mit weichen Übergängen</translation>
+    </message>
+    <message>
+        <source>tooltip chromatische Aberrationen korrigieren</source>
+        <translation>Entfernt farbige Säume an Kanten</translation>
+    </message>
+    <message>
+        <source>tooltip gewogener Schwarz/Weißpunkt</source>
+        <translation>Setzt Schwarz- und Weißpunkt nach der Verteilung der Helligkeiten</translation>
+    </message>
+    <message>
+        <source>tooltip manueller Schwarz/Weißpunkt</source>
+        <translation>Legt Schwarz- und Weißpunkt des Bildes von Hand fest</translation>
+    </message>
+    <message>
         <source>weniger</source>
         <translation>weniger</translation>
     </message>
@@ -11788,14 +12407,6 @@
         <source>Die Datei %1 konnte nicht geschrieben werden.</source>
         <translation>Die Datei %1 konnte nicht geschrieben werden.</translation>
     </message>
-    <message>
-        <source>Ja</source>
-        <translation>Ja</translation>
-    </message>
-    <message>
-        <source>Nein</source>
-        <translation>Nein</translation>
-    </message>
 </context>
 <context>
     <name>SplashScreen</name>
@@ -11807,12 +12418,136 @@
 <context>
     <name>Statistic</name>
     <message>
+        <source>About Fenster angezeigt</source>
+        <translation>About Fenster angezeigt</translation>
+    </message>
+    <message>
+        <source>An Externe Programme übertragene Bilddateien</source>
+        <translation>An Externe Programme übertragene Bilddateien</translation>
+    </message>
+    <message>
+        <source>Aufwendigste Berechnung (in Sekunden)</source>
+        <translation>Aufwendigste Berechnung (in Sekunden)</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe horizontal gespiegelt</source>
+        <translation>Belichtungsreihe horizontal gespiegelt</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe nach links rotiert</source>
+        <translation>Belichtungsreihe nach links rotiert</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe nach rechts rotiert</source>
+        <translation>Belichtungsreihe nach rechts rotiert</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe vertikal gespiegelt</source>
+        <translation>Belichtungsreihe vertikal gespiegelt</translation>
+    </message>
+    <message>
+        <source>Bestehende Projekte eingeladen</source>
+        <translation>Bestehende Projekte eingeladen</translation>
+    </message>
+    <message>
+        <source>EXIF-Informationen geöffnet</source>
+        <translation>EXIF-Informationen geöffnet</translation>
+    </message>
+    <message>
+        <source>Einstellungen geöffnet</source>
+        <translation>Einstellungen geöffnet</translation>
+    </message>
+    <message>
+        <source>Einzelbilder per Drag &amp; Drop geladen</source>
+        <translation>Einzelbilder per Drag &amp; Drop geladen</translation>
+    </message>
+    <message>
+        <source>Ergebnisbilder gespeichert</source>
+        <translation>Ergebnisbilder gespeichert</translation>
+    </message>
+    <message>
+        <source>Fenster zurückgesetzt</source>
+        <translation>Fenster zurückgesetzt</translation>
+    </message>
+    <message>
+        <source>Grenzpixelanzeige angesehen</source>
+        <translation>Grenzpixelanzeige angesehen</translation>
+    </message>
+    <message>
+        <source>Größte geladene Bilddatei (in Megapixel)</source>
+        <translation>Größte geladene Bilddatei (in Megapixel)</translation>
+    </message>
+    <message>
+        <source>Hilfe geöffnet</source>
+        <translation>Hilfe geöffnet</translation>
+    </message>
+    <message>
+        <source>Histogramm geöffnet</source>
+        <translation>Histogramm geöffnet</translation>
+    </message>
+    <message>
+        <source>Homepage aufgerufen</source>
+        <translation>Homepage aufgerufen</translation>
+    </message>
+    <message>
+        <source>Laden &amp; Speichern</source>
+        <translation>Laden &amp; Speichern</translation>
+    </message>
+    <message>
         <source>Megapixel/Sekunde</source>
         <translation>Megapixel/Sekunde</translation>
     </message>
     <message>
+        <source>Modulnutzung</source>
+        <translation>Modulnutzung</translation>
+    </message>
+    <message>
+        <source>Neue Projekte angelegt</source>
+        <translation>Neue Projekte angelegt</translation>
+    </message>
+    <message>
+        <source>Ordner per Drag &amp; Drop geladen</source>
+        <translation>Ordner per Drag &amp; Drop geladen</translation>
+    </message>
+    <message>
+        <source>Post-Processing &amp; Voreinstellungen</source>
+        <translation>Nachbearbeitung &amp; Voreinstellungen</translation>
+    </message>
+    <message>
+        <source>Programmstarts</source>
+        <translation>Programmstarts</translation>
+    </message>
+    <message>
+        <source>Projekte per Drag &amp; Drop geladen</source>
+        <translation>Projekte per Drag &amp; Drop geladen</translation>
+    </message>
+    <message>
         <source>Statistik</source>
         <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Videos eingeladen</source>
+        <translation>Videos eingeladen</translation>
+    </message>
+    <message>
+        <source>Videos per Drag &amp; Drop geladen</source>
+        <translation>Videos per Drag &amp; Drop geladen</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen erzeugt</source>
+        <translation>Voreinstellungen erzeugt</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen gelöscht</source>
+        <translation>Voreinstellungen gelöscht</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen umbenannt</source>
+        <translation>Voreinstellungen umbenannt</translation>
+    </message>
+    <message>
+        <source>Zusatzfunktionen</source>
+        <translation>Zusatzfunktionen</translation>
     </message>
 </context>
 <context>

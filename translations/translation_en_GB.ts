@@ -191,12 +191,32 @@
         <translation>(-6 .. 0 EV .. +6)</translation>
     </message>
     <message>
+        <source>10%</source>
+        <translation>10%</translation>
+    </message>
+    <message>
+        <source>50%</source>
+        <translation>50%</translation>
+    </message>
+    <message>
+        <source>90%</source>
+        <translation>90%</translation>
+    </message>
+    <message>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
     </message>
     <message>
+        <source>Akzeptieren</source>
+        <translation>Accept</translation>
+    </message>
+    <message>
         <source>Automatischer Kantenangleich</source>
         <translation>Automatic edge matching</translation>
+    </message>
+    <message>
+        <source>BMP</source>
+        <translation>BMP</translation>
     </message>
     <message>
         <source>Belichtung (EV)</source>
@@ -271,12 +291,36 @@
         <translation>Aligning zoom</translation>
     </message>
     <message>
+        <source>Biasframes</source>
+        <translation>Bias frames</translation>
+    </message>
+    <message>
         <source>Bild wird vorbereitet</source>
         <translation>Preparing image</translation>
     </message>
     <message>
+        <source>Bildformat wählen</source>
+        <translation>Choose the image format</translation>
+    </message>
+    <message>
+        <source>Bildsequenz aus Video direkt einladen?</source>
+        <translation>Load the image sequence from the video right away?</translation>
+    </message>
+    <message>
+        <source>Bildsequenz stapeln</source>
+        <translation>Stack image sequence</translation>
+    </message>
+    <message>
+        <source>Bildvorbereitung anzeigen</source>
+        <translation>Show image preparation</translation>
+    </message>
+    <message>
         <source>Bitte Geduld</source>
         <translation>Please wait</translation>
+    </message>
+    <message>
+        <source>Darkframes</source>
+        <translation>Dark frames</translation>
     </message>
     <message>
         <source>Dateifehler:</source>
@@ -343,6 +387,10 @@
         <translation>Not all images could be loaded.</translation>
     </message>
     <message>
+        <source>Flatframes</source>
+        <translation>Flat frames</translation>
+    </message>
+    <message>
         <source>Fusioniere Belichtungsreihe</source>
         <translation>Merging exposure series</translation>
     </message>
@@ -403,6 +451,26 @@
         <translation>Content based</translation>
     </message>
     <message>
+        <source>JPG</source>
+        <translation>JPG</translation>
+    </message>
+    <message>
+        <source>Jedes 10-te Bild</source>
+        <translation>Every 10th image</translation>
+    </message>
+    <message>
+        <source>Jedes 2-te Bild</source>
+        <translation>Every 2nd image</translation>
+    </message>
+    <message>
+        <source>Jedes 5-te Bild</source>
+        <translation>Every 5th image</translation>
+    </message>
+    <message>
+        <source>Jedes Bild</source>
+        <translation>Every image</translation>
+    </message>
+    <message>
         <source>Kantenngleich Kein</source>
         <translation>No edge matching</translation>
     </message>
@@ -429,6 +497,18 @@
     <message>
         <source>Lade Projektdatei.</source>
         <translation>Loading project file.</translation>
+    </message>
+    <message>
+        <source>Letzte Einstellungen</source>
+        <translation>Last settings</translation>
+    </message>
+    <message>
+        <source>Letzte Einstellungen verwenden</source>
+        <translation>Use the last settings</translation>
+    </message>
+    <message>
+        <source>Lightframes</source>
+        <translation>Light frames</translation>
     </message>
     <message>
         <source>Masterbild wird temporär umbelichtet</source>
@@ -459,6 +539,10 @@
         <translation>Reload</translation>
     </message>
     <message>
+        <source>Neue Einstellungen</source>
+        <translation>New settings</translation>
+    </message>
+    <message>
         <source>Neun</source>
         <translation>Nine</translation>
     </message>
@@ -469,6 +553,10 @@
     <message>
         <source>Ok</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>PNG</source>
+        <translation>PNG</translation>
     </message>
     <message>
         <source>Projekt could not be loaded</source>
@@ -491,8 +579,24 @@
         <translation>Load reduced image sequence?</translation>
     </message>
     <message>
+        <source>Schärfe prüfen</source>
+        <translation>Check sharpness</translation>
+    </message>
+    <message>
+        <source>Schärfe-Prüfung berechnen?</source>
+        <translation>Calculate a sharpness check?</translation>
+    </message>
+    <message>
+        <source>Schärfegrenze festlegen</source>
+        <translation>Set the sharpness limit</translation>
+    </message>
+    <message>
         <source>Sieben</source>
         <translation>Seven</translation>
+    </message>
+    <message>
+        <source>Sigma</source>
+        <translation>Sigma</translation>
     </message>
     <message>
         <source>Soll ein automatischer Helligkeitsangleich durchgeführt werden?</source>
@@ -541,6 +645,10 @@
     <message>
         <source>Video als Sequenz einladen Warnungen</source>
         <translation>Some frames of the video could not be converted. The sequence may be incomplete.</translation>
+    </message>
+    <message>
+        <source>Video in Bildsequenz umwandeln</source>
+        <translation>Convert video to image sequence</translation>
     </message>
     <message>
         <source>Video konnte nicht umgewandelt werden</source>
@@ -619,12 +727,28 @@
         <translation>coarse structures</translation>
     </message>
     <message>
+        <source>keine Prüfung</source>
+        <translation>No check</translation>
+    </message>
+    <message>
+        <source>mit Bildvorbereitung</source>
+        <translation>With image preparation</translation>
+    </message>
+    <message>
         <source>nicht angleichen</source>
         <translation>do not match</translation>
     </message>
     <message>
+        <source>nicht entfernen</source>
+        <translation>Do not remove</translation>
+    </message>
+    <message>
         <source>nicht genug freier Speicher verfügbar</source>
         <translation>not enough free memory available</translation>
+    </message>
+    <message>
+        <source>ohne Bildvorbereitung</source>
+        <translation>Without image preparation</translation>
     </message>
     <message>
         <source>sehr feine Strukturen</source>
@@ -644,18 +768,6 @@
     <message>
         <source>Beenden</source>
         <translation>Close</translation>
-    </message>
-    <message>
-        <source>GeometryShowAll</source>
-        <translation>Show all</translation>
-    </message>
-    <message>
-        <source>GeometryShowNone</source>
-        <translation>Show none</translation>
-    </message>
-    <message>
-        <source>GeometryShowSingle</source>
-        <translation>Show selected</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -817,8 +929,20 @@
 <context>
     <name>CLoadThread</name>
     <message>
+        <source>Bild ist zu groß für den Arbeitsspeicher dieses Rechners</source>
+        <translation>The image is too large for the memory of this computer</translation>
+    </message>
+    <message>
+        <source>Datei ist beschädigt, nur ein Teil des Bildes konnte gelesen werden</source>
+        <translation>The file is damaged, only part of the image could be read</translation>
+    </message>
+    <message>
         <source>Datei ist kein Bild</source>
         <translation>File is not an image</translation>
+    </message>
+    <message>
+        <source>Es steht nicht genügend Arbeitsspeicher zur Verfügung.</source>
+        <translation>Not enough memory is available.</translation>
     </message>
 </context>
 <context>
@@ -2829,6 +2953,30 @@
         <translation>Close the player</translation>
     </message>
     <message>
+        <source>tooltip Sequence Player Window Defaults</source>
+        <translation>Reset the player settings</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Enable Image Blend</source>
+        <translation>Blend successive images</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Mode Backward</source>
+        <translation>Play backwards</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Mode Forward</source>
+        <translation>Play forwards</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Mode PingPong</source>
+        <translation>Play forwards and backwards in turn</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Play Pause</source>
+        <translation>Play or pause</translation>
+    </message>
+    <message>
         <source>tooltip Sequence Player Window Speed</source>
         <translation>Playback speed</translation>
     </message>
@@ -2955,6 +3103,70 @@
         <source>Zoom</source>
         <translation>Zoom</translation>
     </message>
+    <message>
+        <source>tooltip Stencil Window Best Match</source>
+        <translation>Search the best source for the selected correction</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Delete</source>
+        <translation>Delete the selected correction</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Delete All</source>
+        <translation>Delete all corrections</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Export</source>
+        <translation>Save the corrections to a file</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Finish</source>
+        <translation>Close the stencil painter</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Import</source>
+        <translation>Load corrections from a file</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window New Stencil</source>
+        <translation>Create a new correction with the next click into the picture</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window New Stencil Size</source>
+        <translation>Size of new corrections</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Qualities</source>
+        <translation>Quality of the automatic source search</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Recalc All</source>
+        <translation>Search the sources of all corrections again</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Show Sources</source>
+        <translation>Show the sources of all corrections</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Show Variation</source>
+        <translation>Show the edge view of the corrected picture</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Stencil Active</source>
+        <translation>Show the picture with the corrections</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Stencil Size</source>
+        <translation>Size of the selected correction</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Variation Intensity</source>
+        <translation>Strength of the edge view</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Zoom</source>
+        <translation>Zoom of the picture view</translation>
+    </message>
 </context>
 <context>
     <name>CSuRe_InfoAera</name>
@@ -2988,22 +3200,6 @@
 </context>
 <context>
     <name>CSuRe_TopControls</name>
-    <message>
-        <source>SRCompare_DisplayType_0</source>
-        <translation>Side by side</translation>
-    </message>
-    <message>
-        <source>SRCompare_DisplayType_1</source>
-        <translation>Split view</translation>
-    </message>
-    <message>
-        <source>SRCompare_DisplayType_2</source>
-        <translation>Original only</translation>
-    </message>
-    <message>
-        <source>SRCompare_DisplayType_3</source>
-        <translation>Result only</translation>
-    </message>
     <message>
         <source>Zoom Strength 0</source>
         <translation>Zoom strength 0</translation>
@@ -3042,19 +3238,19 @@
     </message>
     <message>
         <source>tooltip Super Resolution Compare Window Display Mode0</source>
-        <translation>Show the two images side by side</translation>
+        <translation>Split picture: enlarged image on the left, original image on the right</translation>
     </message>
     <message>
         <source>tooltip Super Resolution Compare Window Display Mode1</source>
-        <translation>Show one image split by a movable line</translation>
+        <translation>Split picture: original image on the left, enlarged image on the right</translation>
     </message>
     <message>
         <source>tooltip Super Resolution Compare Window Display Mode2</source>
-        <translation>Show only the original image</translation>
+        <translation>Side by side: enlarged image on the left, original image on the right</translation>
     </message>
     <message>
         <source>tooltip Super Resolution Compare Window Display Mode3</source>
-        <translation>Show only the enlarged image</translation>
+        <translation>Side by side: original image on the left, enlarged image on the right</translation>
     </message>
     <message>
         <source>tooltip Super Resolution Compare Window Quality Mode</source>
@@ -3070,11 +3266,11 @@
     </message>
     <message>
         <source>tooltip Super Resolution Compare Window Zoom Mode0</source>
-        <translation>Show at 100 %</translation>
+        <translation>Magnifier centred on the mouse</translation>
     </message>
     <message>
         <source>tooltip Super Resolution Compare Window Zoom Mode1</source>
-        <translation>Fit to the window</translation>
+        <translation>Magnifier beside the mouse</translation>
     </message>
     <message>
         <source>tooltip Super Resolution Compare Window Zoom Strength</source>
@@ -3154,6 +3350,46 @@
         <translation>No</translation>
     </message>
     <message>
+        <source>Range Max End</source>
+        <translation>Move the end of the range to the end of the video</translation>
+    </message>
+    <message>
+        <source>Range Max Left</source>
+        <translation>Move the end of the range one second back</translation>
+    </message>
+    <message>
+        <source>Range Max Right</source>
+        <translation>Move the end of the range one second on</translation>
+    </message>
+    <message>
+        <source>Range Max Step Left</source>
+        <translation>Move the end of the range one frame back</translation>
+    </message>
+    <message>
+        <source>Range Max Step Right</source>
+        <translation>Move the end of the range one frame on</translation>
+    </message>
+    <message>
+        <source>Range Min Left</source>
+        <translation>Move the start of the range one second back</translation>
+    </message>
+    <message>
+        <source>Range Min Right</source>
+        <translation>Move the start of the range one second on</translation>
+    </message>
+    <message>
+        <source>Range Min Start</source>
+        <translation>Move the start of the range to the start of the video</translation>
+    </message>
+    <message>
+        <source>Range Min Step Left</source>
+        <translation>Move the start of the range one frame back</translation>
+    </message>
+    <message>
+        <source>Range Min Step Right</source>
+        <translation>Move the start of the range one frame on</translation>
+    </message>
+    <message>
         <source>Sollen die Ziel Einstellungen wirklich zurückgesetzt werden?</source>
         <translation>Do you really want to reset the target settings?</translation>
     </message>
@@ -3202,6 +3438,34 @@
         <translation>H.265</translation>
     </message>
     <message>
+        <source>Video Position Center</source>
+        <translation>Go to the middle of the video</translation>
+    </message>
+    <message>
+        <source>Video Position End</source>
+        <translation>Go to the end of the video</translation>
+    </message>
+    <message>
+        <source>Video Position Left</source>
+        <translation>One second back</translation>
+    </message>
+    <message>
+        <source>Video Position Right</source>
+        <translation>One second on</translation>
+    </message>
+    <message>
+        <source>Video Position Start</source>
+        <translation>Go to the start of the video</translation>
+    </message>
+    <message>
+        <source>Video Position Step Left</source>
+        <translation>One frame back</translation>
+    </message>
+    <message>
+        <source>Video Position Step Right</source>
+        <translation>One frame on</translation>
+    </message>
+    <message>
         <source>Video Quality Best</source>
         <translation>Best</translation>
     </message>
@@ -3234,16 +3498,115 @@
         <translation>Reset target settings</translation>
     </message>
     <message>
+        <source>tooltip Expand Timeline</source>
+        <translation>Show more frames in the timeline</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Artefact</source>
+        <translation>Reduction of compression artefacts in the result video</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Codec</source>
+        <translation>Codec of the result video</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Copy Audio</source>
+        <translation>Take over the sound of the source video</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Copy Metadata</source>
+        <translation>Take over the metadata of the source video</translation>
+    </message>
+    <message>
         <source>tooltip Video Window FPS</source>
         <translation>Frames per second of the result video</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window FlipX</source>
+        <translation>Mirror the result video horizontally</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window FlipY</source>
+        <translation>Flip the result video vertically</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Quality</source>
+        <translation>Encoding quality of the result video</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Quellvideo Abspielen</source>
+        <translation>Play the source video</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Reset Destination Settings</source>
+        <translation>Reset the settings of the result video</translation>
     </message>
     <message>
         <source>tooltip Video Window Speichern</source>
         <translation>Calculate and save the result video</translation>
     </message>
+    <message>
+        <source>tooltip Video Window Zielvideo Abspielen</source>
+        <translation>Play the result video</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CColorBaseControls</name>
+    <message>
+        <source>Quell Belichtung</source>
+        <translation>Source brightness</translation>
+    </message>
+    <message>
+        <source>Quell Farbton</source>
+        <translation>Source hue</translation>
+    </message>
+    <message>
+        <source>Quell Sättigung</source>
+        <translation>Source saturation</translation>
+    </message>
+    <message>
+        <source>Ziel Belichtung</source>
+        <translation>Target brightness</translation>
+    </message>
+    <message>
+        <source>Ziel Farbton</source>
+        <translation>Target hue</translation>
+    </message>
+    <message>
+        <source>Ziel Sättigung</source>
+        <translation>Target saturation</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Quell Belichtung</source>
+        <translation>Brightness of the source colour</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Quell Farbton</source>
+        <translation>Hue of the source colour</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Quell Sättigung</source>
+        <translation>Saturation of the source colour</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Ziel Belichtung</source>
+        <translation>Brightness of the target colour</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Ziel Farbton</source>
+        <translation>Hue of the target colour</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Ziel Sättigung</source>
+        <translation>Saturation of the target colour</translation>
+    </message>
 </context>
 <context>
     <name>ColorModule::CColorControls</name>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
     <message>
         <source>Layer (*.%1)</source>
         <translation>Layer (*.%1)</translation>
@@ -3269,6 +3632,10 @@
         <translation>My layers</translation>
     </message>
     <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
         <source>Soll dieser Layer wirklich gelöscht werden?</source>
         <translation>Do you really want to delete this layer?</translation>
     </message>
@@ -3284,8 +3651,16 @@
         <translation>Reset colour settings</translation>
     </message>
     <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
         <source>Layer kopieren</source>
         <translation>Copy layer</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
     </message>
     <message>
         <source>Parameterbereich</source>
@@ -5362,12 +5737,40 @@
         <translation>changed files were detected.</translation>
     </message>
     <message>
+        <source>wird als 16-Bit .jp2 gespeichert.</source>
+        <translation>is saved as 16-bit .jp2.</translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .png gespeichert.</source>
+        <translation>is saved as 16-bit .png.</translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .ppm gespeichert.</source>
+        <translation>is saved as 16-bit .ppm.</translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .tiff gespeichert.</source>
+        <translation>is saved as 16-bit .tiff.</translation>
+    </message>
+    <message>
         <source>wird als 32-Bit .pfm gespeichert.</source>
         <translation>is saved as 32-bit .pfm.</translation>
     </message>
     <message>
         <source>wird als 32-Bit .tif32 gespeichert.</source>
         <translation>is saved as 32-bit .tif32.</translation>
+    </message>
+    <message>
+        <source>wird als 8-Bit .jpg gespeichert.</source>
+        <translation>is saved as 8-bit .jpg.</translation>
+    </message>
+    <message>
+        <source>wird als 8-Bit .png gespeichert.</source>
+        <translation>is saved as 8-bit .png.</translation>
+    </message>
+    <message>
+        <source>wird als 8-Bit .tif gespeichert.</source>
+        <translation>is saved as 8-bit .tif.</translation>
     </message>
     <message>
         <source>wird als HDR .hdr gespeichert.</source>
@@ -6126,6 +6529,10 @@
     <message>
         <source>tooltip Halo Anpassung</source>
         <translation>Reduces halos at bright edges</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDRaverage</source>
+        <translation>Merges the exposure series by averaging the exposures</translation>
     </message>
     <message>
         <source>tooltip Nacht-Tag</source>
@@ -7700,26 +8107,6 @@
         <translation>Optimisation type: soft</translation>
     </message>
     <message>
-        <source>OptimizerColor</source>
-        <translation>Colour</translation>
-    </message>
-    <message>
-        <source>OptimizerEntrauschen</source>
-        <translation>Denoise</translation>
-    </message>
-    <message>
-        <source>OptimizerKlarheity</source>
-        <translation>Clarity</translation>
-    </message>
-    <message>
-        <source>OptimizerScharf</source>
-        <translation>Sharpness</translation>
-    </message>
-    <message>
-        <source>OptimizerTonwert</source>
-        <translation>Tone</translation>
-    </message>
-    <message>
         <source>Post-Processing Filter</source>
         <translation>Filters</translation>
     </message>
@@ -7758,6 +8145,38 @@
     <message>
         <source>SR Konturen</source>
         <translation>Contours</translation>
+    </message>
+    <message>
+        <source>SR Mat_Architektur</source>
+        <translation>Architecture</translation>
+    </message>
+    <message>
+        <source>SR Mat_Dokument</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <source>SR Mat_Flower</source>
+        <translation>Flowers</translation>
+    </message>
+    <message>
+        <source>SR Mat_Landscape</source>
+        <translation>Landscape</translation>
+    </message>
+    <message>
+        <source>SR Mat_Mountain</source>
+        <translation>Mountains</translation>
+    </message>
+    <message>
+        <source>SR Mat_Portrait</source>
+        <translation>Portrait</translation>
+    </message>
+    <message>
+        <source>SR Mat_Technik</source>
+        <translation>Technology</translation>
+    </message>
+    <message>
+        <source>SR Mat_Tiere</source>
+        <translation>Animals</translation>
     </message>
     <message>
         <source>SR Materialien</source>
@@ -8072,34 +8491,6 @@
         <translation>Should all trends be deleted?</translation>
     </message>
     <message>
-        <source>Space_HSL</source>
-        <translation>HSL</translation>
-    </message>
-    <message>
-        <source>Space_HSV</source>
-        <translation>HSV</translation>
-    </message>
-    <message>
-        <source>Space_RGB</source>
-        <translation>RGB</translation>
-    </message>
-    <message>
-        <source>StacklistAllActive</source>
-        <translation>Activate all filters</translation>
-    </message>
-    <message>
-        <source>StacklistAllInActive</source>
-        <translation>Deactivate all filters</translation>
-    </message>
-    <message>
-        <source>StacklistOnlythis</source>
-        <translation>Only this filter</translation>
-    </message>
-    <message>
-        <source>StacklistUptothis</source>
-        <translation>Up to this filter</translation>
-    </message>
-    <message>
         <source>Struktur-Assistent</source>
         <translation>Structure assistant</translation>
     </message>
@@ -8170,6 +8561,38 @@
     <message>
         <source>Tooltip ColorTones Reset</source>
         <translation>Reset the colour tones</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 1</source>
+        <translation>Orange toning</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 2</source>
+        <translation>Blue toning</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 3</source>
+        <translation>Yellow-green toning</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 4</source>
+        <translation>Cyan toning</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 5</source>
+        <translation>Green toning</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 6</source>
+        <translation>Violet toning</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 7</source>
+        <translation>Yellow toning</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 8</source>
+        <translation>Red toning</translation>
     </message>
     <message>
         <source>Tooltip Farbfilter Reset</source>
@@ -8268,6 +8691,46 @@
         <translation>Show or hide the radius</translation>
     </message>
     <message>
+        <source>Tooltip SR Advanced ComboBox</source>
+        <translation>Preset for the advanced quality settings</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Artifacts Slider</source>
+        <translation>Reduces compression artefacts of the source</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Brightness Slider</source>
+        <translation>Brightness of the enlarged image</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Color Slider</source>
+        <translation>Colour saturation of the enlarged image</translation>
+    </message>
+    <message>
+        <source>Tooltip SR ColorNorm scharf Button</source>
+        <translation>Sharp colour normalisation</translation>
+    </message>
+    <message>
+        <source>Tooltip SR ColorNorm weich Button</source>
+        <translation>Soft colour normalisation</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Contour Slider</source>
+        <translation>From natural to sharp contours</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Contrast Slider</source>
+        <translation>Strengthens micro details</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Default Button</source>
+        <translation>Back to the default quality</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Denoise Slider</source>
+        <translation>Smoothing of the enlargement</translation>
+    </message>
+    <message>
         <source>Tooltip SR DestHeight Label</source>
         <translation>Height of the enlarged image in pixels</translation>
     </message>
@@ -8278,6 +8741,10 @@
     <message>
         <source>Tooltip SR GammAlias Button</source>
         <translation>Reduces stair steps in smooth gradients</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Grain Slider</source>
+        <translation>Adds fractal grain</translation>
     </message>
     <message>
         <source>Tooltip SR GrainSpace HSL</source>
@@ -8296,6 +8763,10 @@
         <translation>Kind of material in the photo</translation>
     </message>
     <message>
+        <source>Tooltip SR MaterialDefault Button</source>
+        <translation>Reset the material selection</translation>
+    </message>
+    <message>
         <source>Tooltip SR ModeColor Button</source>
         <translation>Enlarge in colour</translation>
     </message>
@@ -8304,8 +8775,48 @@
         <translation>Enlarge in monochrome</translation>
     </message>
     <message>
+        <source>Tooltip SR PatchCache Reset Button</source>
+        <translation>Reset the patch cache settings</translation>
+    </message>
+    <message>
+        <source>Tooltip SR PatchMedthod Dokument Button</source>
+        <translation>Method for documents and text</translation>
+    </message>
+    <message>
+        <source>Tooltip SR PatchMedthod Foto Button</source>
+        <translation>Method for photographs</translation>
+    </message>
+    <message>
+        <source>Tooltip SR PatchSoftness Slider</source>
+        <translation>Softness of the patches</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Precision Slider</source>
+        <translation>Precision of the patch search</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Presets Combobox</source>
+        <translation>Quality of the enlargement</translation>
+    </message>
+    <message>
         <source>Tooltip SR Save Button</source>
         <translation>Save the enlarged image</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Sharpen LocalKernel Inaktiv</source>
+        <translation>No local sharpening</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Sharpen LocalKernel Size1</source>
+        <translation>Local sharpening with a small radius</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Sharpen LocalKernel Size2</source>
+        <translation>Local sharpening with a medium radius</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Sharpen LocalKernel Size3</source>
+        <translation>Local sharpening with a large radius</translation>
     </message>
     <message>
         <source>Tooltip SR Sharpen Overdrive Fein</source>
@@ -8320,12 +8831,76 @@
         <translation>No extra sharpening</translation>
     </message>
     <message>
+        <source>Tooltip SR Sharpen Slider</source>
+        <translation>Sharpness of the enlarged image</translation>
+    </message>
+    <message>
         <source>Tooltip SR SuperSampling Button</source>
         <translation>Calculate at a higher resolution and reduce afterwards</translation>
     </message>
     <message>
+        <source>Tooltip SR Zoom Fotosettings ComboBox</source>
+        <translation>Photographic preset for the enlargement</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Zoom Preset ComboBox</source>
+        <translation>Preset enlargements</translation>
+    </message>
+    <message>
         <source>Tooltip SR Zoom Slider</source>
         <translation>Enlargement factor</translation>
+    </message>
+    <message>
+        <source>Tooltip SR ZoomDefault Button</source>
+        <translation>Reset the enlargement factor</translation>
+    </message>
+    <message>
+        <source>Tooltip SR ZoomSizeHD Button</source>
+        <translation>Enlarge to Full HD (1920 x 1080)</translation>
+    </message>
+    <message>
+        <source>Tooltip SR ZoomSizeUHD Button</source>
+        <translation>Enlarge to 4K UHD (3840 x 2160)</translation>
+    </message>
+    <message>
+        <source>Tooltip SR ZoomSizeUHD2 Button</source>
+        <translation>Enlarge to 8K UHD (7680 x 4320)</translation>
+    </message>
+    <message>
+        <source>Tooltip SR ZoomSizeUHD3 Button</source>
+        <translation>Enlarge to 16K (15360 x 8640)</translation>
+    </message>
+    <message>
+        <source>Tooltip SRPatchCacheLengthComboBox Video Combobox</source>
+        <translation>How long the patch cache is kept during a video</translation>
+    </message>
+    <message>
+        <source>Tooltip SRPatchCacheMemorySize 6Bit Button</source>
+        <translation>Small patch cache</translation>
+    </message>
+    <message>
+        <source>Tooltip SRPatchCacheMemorySize 7Bit Button</source>
+        <translation>Large patch cache</translation>
+    </message>
+    <message>
+        <source>Tooltip SRPatchCachePrecision 1.00 Button</source>
+        <translation>Patch cache precision: 1.00</translation>
+    </message>
+    <message>
+        <source>Tooltip SRPatchCachePrecision 1.25 Button</source>
+        <translation>Patch cache precision: 1.25</translation>
+    </message>
+    <message>
+        <source>Tooltip SRPatchCachePrecision 1.50 Button</source>
+        <translation>Patch cache precision: 1.50</translation>
+    </message>
+    <message>
+        <source>Tooltip SRPatchCachePrecision 2.00 Button</source>
+        <translation>Patch cache precision: 2.00</translation>
+    </message>
+    <message>
+        <source>Tooltip SRPatchCachePrecision 3.00 Button</source>
+        <translation>Patch cache precision: 3.00</translation>
     </message>
     <message>
         <source>Tooltip SliderButton Texture Select</source>
@@ -9350,42 +9925,6 @@
         <translation>Image type</translation>
     </message>
     <message>
-        <source>ImageType_01_Landschaft</source>
-        <translation>Landscape</translation>
-    </message>
-    <message>
-        <source>ImageType_02_Architektur</source>
-        <translation>Architecture</translation>
-    </message>
-    <message>
-        <source>ImageType_03_Nachtaufnahme</source>
-        <translation>Night shot</translation>
-    </message>
-    <message>
-        <source>ImageType_04_Portrait</source>
-        <translation>Portrait</translation>
-    </message>
-    <message>
-        <source>ImageType_05_Gewoelbe</source>
-        <translation>Vaults</translation>
-    </message>
-    <message>
-        <source>ImageType_06_Innenraum</source>
-        <translation>Interior</translation>
-    </message>
-    <message>
-        <source>ImageType_07_Botanik</source>
-        <translation>Botany</translation>
-    </message>
-    <message>
-        <source>ImageType_08_Gewaesser</source>
-        <translation>Water</translation>
-    </message>
-    <message>
-        <source>ImageType_09_Makroaufnahme</source>
-        <translation>Macro</translation>
-    </message>
-    <message>
         <source>Intensität</source>
         <translation>Intensity</translation>
     </message>
@@ -9932,10 +10471,6 @@
         <translation>Compare window</translation>
     </message>
     <message>
-        <source>CropWindow</source>
-        <translation>Crop image</translation>
-    </message>
-    <message>
         <source>KEY_Alt</source>
         <translation>Alt</translation>
     </message>
@@ -10026,22 +10561,6 @@
     <message>
         <source>KEY_Up</source>
         <translation>Up</translation>
-    </message>
-    <message>
-        <source>Menu</source>
-        <translation>Menu</translation>
-    </message>
-    <message>
-        <source>Other</source>
-        <translation>Other</translation>
-    </message>
-    <message>
-        <source>RawModule</source>
-        <translation>RAW development</translation>
-    </message>
-    <message>
-        <source>SRCompareWindow</source>
-        <translation>Compare window</translation>
     </message>
     <message>
         <source>Schließen</source>
@@ -10258,132 +10777,8 @@
 <context>
     <name>HDRStatistic</name>
     <message>
-        <source>About Fenster angezeigt</source>
-        <translation>About window shown</translation>
-    </message>
-    <message>
-        <source>An Externe Programme übertragene Bilddateien</source>
-        <translation>Image files sent to external programs</translation>
-    </message>
-    <message>
-        <source>Aufwendigste Berechnung (in Sekunden)</source>
-        <translation>Longest calculation (in seconds)</translation>
-    </message>
-    <message>
-        <source>Belichtungsreihe horizontal gespiegelt</source>
-        <translation>Exposure series flipped horizontally</translation>
-    </message>
-    <message>
-        <source>Belichtungsreihe nach links rotiert</source>
-        <translation>Exposure series rotated left</translation>
-    </message>
-    <message>
-        <source>Belichtungsreihe nach rechts rotiert</source>
-        <translation>Exposure series rotated right</translation>
-    </message>
-    <message>
-        <source>Belichtungsreihe vertikal gespiegelt</source>
-        <translation>Exposure series flipped vertically</translation>
-    </message>
-    <message>
-        <source>Bestehende Projekte eingeladen</source>
-        <translation>Existing projects loaded</translation>
-    </message>
-    <message>
-        <source>EXIF-Informationen geöffnet</source>
-        <translation>EXIF information opened</translation>
-    </message>
-    <message>
-        <source>Einstellungen geöffnet</source>
-        <translation>Settings opened</translation>
-    </message>
-    <message>
-        <source>Einzelbilder per Drag &amp; Drop geladen</source>
-        <translation>Single images loaded by drag &amp; drop</translation>
-    </message>
-    <message>
-        <source>Ergebnisbilder gespeichert</source>
-        <translation>Result images saved</translation>
-    </message>
-    <message>
-        <source>Fenster zurückgesetzt</source>
-        <translation>Windows reset</translation>
-    </message>
-    <message>
-        <source>Grenzpixelanzeige angesehen</source>
-        <translation>Clipped pixel display viewed</translation>
-    </message>
-    <message>
-        <source>Größte geladene Bilddatei (in Megapixel)</source>
-        <translation>Largest image file loaded (in megapixels)</translation>
-    </message>
-    <message>
-        <source>Hilfe geöffnet</source>
-        <translation>Help opened</translation>
-    </message>
-    <message>
-        <source>Histogramm geöffnet</source>
-        <translation>Histogram opened</translation>
-    </message>
-    <message>
-        <source>Homepage aufgerufen</source>
-        <translation>Homepage visited</translation>
-    </message>
-    <message>
-        <source>Laden &amp; Speichern</source>
-        <translation>Loading &amp; saving</translation>
-    </message>
-    <message>
-        <source>Modulnutzung</source>
-        <translation>Module use</translation>
-    </message>
-    <message>
-        <source>Neue Projekte angelegt</source>
-        <translation>New projects created</translation>
-    </message>
-    <message>
-        <source>Ordner per Drag &amp; Drop geladen</source>
-        <translation>Folders loaded by drag &amp; drop</translation>
-    </message>
-    <message>
-        <source>Post-Processing &amp; Voreinstellungen</source>
-        <translation>Post-processing &amp; presets</translation>
-    </message>
-    <message>
-        <source>Programmstarts</source>
-        <translation>Program starts</translation>
-    </message>
-    <message>
-        <source>Projekte per Drag &amp; Drop geladen</source>
-        <translation>Projects loaded by drag &amp; drop</translation>
-    </message>
-    <message>
         <source>Statistik</source>
         <translation>Statistics</translation>
-    </message>
-    <message>
-        <source>Videos eingeladen</source>
-        <translation>Videos loaded</translation>
-    </message>
-    <message>
-        <source>Videos per Drag &amp; Drop geladen</source>
-        <translation>Videos loaded by drag &amp; drop</translation>
-    </message>
-    <message>
-        <source>Voreinstellungen erzeugt</source>
-        <translation>Presets created</translation>
-    </message>
-    <message>
-        <source>Voreinstellungen gelöscht</source>
-        <translation>Presets deleted</translation>
-    </message>
-    <message>
-        <source>Voreinstellungen umbenannt</source>
-        <translation>Presets renamed</translation>
-    </message>
-    <message>
-        <source>Zusatzfunktionen</source>
-        <translation>Additional functions</translation>
     </message>
 </context>
 <context>
@@ -10457,6 +10852,26 @@
     <message>
         <source>Select a TMStyle Preset</source>
         <translation>Choose an HDR style</translation>
+    </message>
+    <message>
+        <source>TMStyle 1 Name</source>
+        <translation>Natural</translation>
+    </message>
+    <message>
+        <source>TMStyle 2 Name</source>
+        <translation>Vivid</translation>
+    </message>
+    <message>
+        <source>TMStyle 3 Name</source>
+        <translation>Bright</translation>
+    </message>
+    <message>
+        <source>TMStyle 4 Name</source>
+        <translation>Black and white</translation>
+    </message>
+    <message>
+        <source>TMStyle 5 Name</source>
+        <translation>Warm</translation>
     </message>
     <message>
         <source>Tooltip TMStyleButtonPreset auswählen</source>
@@ -11562,6 +11977,210 @@
         <translation>low</translation>
     </message>
     <message>
+        <source>tooltip Aufloesen</source>
+        <translation>Dissolves the image into randomly shifted pixels</translation>
+    </message>
+    <message>
+        <source>tooltip Belichtung einstellen</source>
+        <translation>Changes the exposure of the image in stops</translation>
+    </message>
+    <message>
+        <source>tooltip Drehung</source>
+        <translation>Rotates, twists and zooms the image around a centre</translation>
+    </message>
+    <message>
+        <source>tooltip Dynamische Helligkeit</source>
+        <translation>Brightens dark areas and darkens bright ones</translation>
+    </message>
+    <message>
+        <source>tooltip Entrauschen (Banding)</source>
+        <translation>Smooths bands and steps in colour gradients</translation>
+    </message>
+    <message>
+        <source>tooltip Entrauschen Farbwolken</source>
+        <translation>Removes large-scale colour noise</translation>
+    </message>
+    <message>
+        <source>tooltip Entrauschen Luminance (HD)</source>
+        <translation>Removes brightness noise while keeping fine details</translation>
+    </message>
+    <message>
+        <source>tooltip Farbdynamik</source>
+        <translation>Strengthens weak colours more than strong ones</translation>
+    </message>
+    <message>
+        <source>tooltip Farbkanal Gradation</source>
+        <translation>Shapes the tones of each colour channel with a curve of its own</translation>
+    </message>
+    <message>
+        <source>tooltip Farbleuchtkraft</source>
+        <translation>Makes the colours glow more strongly</translation>
+    </message>
+    <message>
+        <source>tooltip Farbtemperatur</source>
+        <translation>Makes the image warmer or colder</translation>
+    </message>
+    <message>
+        <source>tooltip Gradationskurve</source>
+        <translation>Shapes the tones of the image with a curve</translation>
+    </message>
+    <message>
+        <source>tooltip Graustufenumwandlung</source>
+        <translation>Converts the image to greyscale with adjustable colour shares</translation>
+    </message>
+    <message>
+        <source>tooltip Helligkeit Kontrast Gamma</source>
+        <translation>Adjusts the brightness, contrast and gamma of the image</translation>
+    </message>
+    <message>
+        <source>tooltip Iter Tonemapping Brillanz</source>
+        <translation>Step-by-step tone mapping that stresses brilliance</translation>
+    </message>
+    <message>
+        <source>tooltip Iter Tonemapping Kontrast</source>
+        <translation>Step-by-step tone mapping that stresses contrast</translation>
+    </message>
+    <message>
+        <source>tooltip Licht/Schatten anpassen</source>
+        <translation>Clips and lifts highlights and shadows separately</translation>
+    </message>
+    <message>
+        <source>tooltip Linsenkorrektur</source>
+        <translation>Corrects the distortion of the lens</translation>
+    </message>
+    <message>
+        <source>tooltip Local Contrast</source>
+        <translation>Strengthens the contrast around each pixel</translation>
+    </message>
+    <message>
+        <source>tooltip Luminanz Kontrast</source>
+        <translation>Raises the contrast of the brightness without changing the colours</translation>
+    </message>
+    <message>
+        <source>tooltip Maske - Details</source>
+        <translation>Limits the following filters to areas rich in detail</translation>
+    </message>
+    <message>
+        <source>tooltip Maske - Farbanteil Blau</source>
+        <translation>Limits the following filters by the share of blue</translation>
+    </message>
+    <message>
+        <source>tooltip Maske - Farbanteil Grün</source>
+        <translation>Limits the following filters by the share of green</translation>
+    </message>
+    <message>
+        <source>tooltip Maske - Farbanteil Rot</source>
+        <translation>Limits the following filters by the share of red</translation>
+    </message>
+    <message>
+        <source>tooltip Maske - Farbton</source>
+        <translation>Limits the following filters to one hue</translation>
+    </message>
+    <message>
+        <source>tooltip Maske - Gradation</source>
+        <translation>Limits the following filters by a gradation curve of the brightness</translation>
+    </message>
+    <message>
+        <source>tooltip Maske - Hauttöne</source>
+        <translation>Limits the following filters to skin tones</translation>
+    </message>
+    <message>
+        <source>tooltip Maske - Lichter</source>
+        <translation>Limits the following filters to the bright areas</translation>
+    </message>
+    <message>
+        <source>tooltip Maske - Luminanz</source>
+        <translation>Limits the following filters by the brightness of the image</translation>
+    </message>
+    <message>
+        <source>tooltip Maske - MinMax</source>
+        <translation>Limits the following filters to a brightness range between black and white point</translation>
+    </message>
+    <message>
+        <source>tooltip Maske - Mitteltöne</source>
+        <translation>Limits the following filters to the midtones</translation>
+    </message>
+    <message>
+        <source>tooltip Maske - NonDetails</source>
+        <translation>Limits the following filters to calm areas without details</translation>
+    </message>
+    <message>
+        <source>tooltip Maske - Schatten</source>
+        <translation>Limits the following filters to the dark areas</translation>
+    </message>
+    <message>
+        <source>tooltip Maske - Sättigung</source>
+        <translation>Limits the following filters to strongly coloured areas</translation>
+    </message>
+    <message>
+        <source>tooltip Maske entfernen</source>
+        <translation>Removes the mask of the filters above; the following filters act on the whole image</translation>
+    </message>
+    <message>
+        <source>tooltip Nebel reduzieren</source>
+        <translation>Reduces haze and fog and gives the image clarity</translation>
+    </message>
+    <message>
+        <source>tooltip Normalisieren</source>
+        <translation>Balances shadows and highlights and uses the full tonal range</translation>
+    </message>
+    <message>
+        <source>tooltip RGB Transformation</source>
+        <translation>Sets the black point, gamma and white point of each colour channel</translation>
+    </message>
+    <message>
+        <source>tooltip RGB Transformation (autom.)</source>
+        <translation>Matches the three colour channels to each other automatically</translation>
+    </message>
+    <message>
+        <source>tooltip Schärfen Chrominance (HD)</source>
+        <translation>Sharpens the colour information of the image</translation>
+    </message>
+    <message>
+        <source>tooltip Schärfen Luminance (HD)</source>
+        <translation>Sharpens the brightness information of the image</translation>
+    </message>
+    <message>
+        <source>tooltip Spitzlichter wiederherstellen</source>
+        <translation>Recovers detail in blown-out highlights</translation>
+    </message>
+    <message>
+        <source>tooltip Tonemapping Color Constancy</source>
+        <translation>Balances brightness and colours locally so that colours look the same under any lighting</translation>
+    </message>
+    <message>
+        <source>tooltip Tonemapping Retinex</source>
+        <translation>Compresses large differences in brightness and brings out details in highlights and shadows</translation>
+    </message>
+    <message>
+        <source>tooltip Verwacklungen reduzieren</source>
+        <translation>Reduces blur caused by camera shake</translation>
+    </message>
+    <message>
+        <source>tooltip Verwacklungen reduzieren (Farbe)</source>
+        <translation>Reduces blur caused by camera shake in each colour channel</translation>
+    </message>
+    <message>
+        <source>tooltip Weiche Details</source>
+        <translation>Stresses details while smoothing the surfaces</translation>
+    </message>
+    <message>
+        <source>tooltip Weicher Kontrast</source>
+        <translation>Raises the contrast with soft transitions</translation>
+    </message>
+    <message>
+        <source>tooltip chromatische Aberrationen korrigieren</source>
+        <translation>Removes coloured fringes at edges</translation>
+    </message>
+    <message>
+        <source>tooltip gewogener Schwarz/Weißpunkt</source>
+        <translation>Sets the black and white point by the distribution of the brightness</translation>
+    </message>
+    <message>
+        <source>tooltip manueller Schwarz/Weißpunkt</source>
+        <translation>Sets the black and white point of the image by hand</translation>
+    </message>
+    <message>
         <source>weniger</source>
         <translation>less</translation>
     </message>
@@ -11788,14 +12407,6 @@
         <source>Die Datei %1 konnte nicht geschrieben werden.</source>
         <translation>The file %1 could not be written.</translation>
     </message>
-    <message>
-        <source>Ja</source>
-        <translation>Yes</translation>
-    </message>
-    <message>
-        <source>Nein</source>
-        <translation>No</translation>
-    </message>
 </context>
 <context>
     <name>SplashScreen</name>
@@ -11807,12 +12418,136 @@
 <context>
     <name>Statistic</name>
     <message>
+        <source>About Fenster angezeigt</source>
+        <translation>About window shown</translation>
+    </message>
+    <message>
+        <source>An Externe Programme übertragene Bilddateien</source>
+        <translation>Image files sent to external programs</translation>
+    </message>
+    <message>
+        <source>Aufwendigste Berechnung (in Sekunden)</source>
+        <translation>Longest calculation (in seconds)</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe horizontal gespiegelt</source>
+        <translation>Exposure series flipped horizontally</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe nach links rotiert</source>
+        <translation>Exposure series rotated left</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe nach rechts rotiert</source>
+        <translation>Exposure series rotated right</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe vertikal gespiegelt</source>
+        <translation>Exposure series flipped vertically</translation>
+    </message>
+    <message>
+        <source>Bestehende Projekte eingeladen</source>
+        <translation>Existing projects loaded</translation>
+    </message>
+    <message>
+        <source>EXIF-Informationen geöffnet</source>
+        <translation>EXIF information opened</translation>
+    </message>
+    <message>
+        <source>Einstellungen geöffnet</source>
+        <translation>Settings opened</translation>
+    </message>
+    <message>
+        <source>Einzelbilder per Drag &amp; Drop geladen</source>
+        <translation>Single images loaded by drag &amp; drop</translation>
+    </message>
+    <message>
+        <source>Ergebnisbilder gespeichert</source>
+        <translation>Result images saved</translation>
+    </message>
+    <message>
+        <source>Fenster zurückgesetzt</source>
+        <translation>Windows reset</translation>
+    </message>
+    <message>
+        <source>Grenzpixelanzeige angesehen</source>
+        <translation>Clipped pixel display viewed</translation>
+    </message>
+    <message>
+        <source>Größte geladene Bilddatei (in Megapixel)</source>
+        <translation>Largest image file loaded (in megapixels)</translation>
+    </message>
+    <message>
+        <source>Hilfe geöffnet</source>
+        <translation>Help opened</translation>
+    </message>
+    <message>
+        <source>Histogramm geöffnet</source>
+        <translation>Histogram opened</translation>
+    </message>
+    <message>
+        <source>Homepage aufgerufen</source>
+        <translation>Homepage visited</translation>
+    </message>
+    <message>
+        <source>Laden &amp; Speichern</source>
+        <translation>Loading &amp; saving</translation>
+    </message>
+    <message>
         <source>Megapixel/Sekunde</source>
         <translation>megapixels/second</translation>
     </message>
     <message>
+        <source>Modulnutzung</source>
+        <translation>Module use</translation>
+    </message>
+    <message>
+        <source>Neue Projekte angelegt</source>
+        <translation>New projects created</translation>
+    </message>
+    <message>
+        <source>Ordner per Drag &amp; Drop geladen</source>
+        <translation>Folders loaded by drag &amp; drop</translation>
+    </message>
+    <message>
+        <source>Post-Processing &amp; Voreinstellungen</source>
+        <translation>Post-processing &amp; presets</translation>
+    </message>
+    <message>
+        <source>Programmstarts</source>
+        <translation>Program starts</translation>
+    </message>
+    <message>
+        <source>Projekte per Drag &amp; Drop geladen</source>
+        <translation>Projects loaded by drag &amp; drop</translation>
+    </message>
+    <message>
         <source>Statistik</source>
         <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>Videos eingeladen</source>
+        <translation>Videos loaded</translation>
+    </message>
+    <message>
+        <source>Videos per Drag &amp; Drop geladen</source>
+        <translation>Videos loaded by drag &amp; drop</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen erzeugt</source>
+        <translation>Presets created</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen gelöscht</source>
+        <translation>Presets deleted</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen umbenannt</source>
+        <translation>Presets renamed</translation>
+    </message>
+    <message>
+        <source>Zusatzfunktionen</source>
+        <translation>Additional functions</translation>
     </message>
 </context>
 <context>

@@ -191,12 +191,32 @@
         <translation>(-6 .. 0 IL .. +6)</translation>
     </message>
     <message>
+        <source>10%</source>
+        <translation>10 %</translation>
+    </message>
+    <message>
+        <source>50%</source>
+        <translation>50 %</translation>
+    </message>
+    <message>
+        <source>90%</source>
+        <translation>90 %</translation>
+    </message>
+    <message>
         <source>Abbrechen</source>
         <translation>Annuler</translation>
     </message>
     <message>
+        <source>Akzeptieren</source>
+        <translation>Accepter</translation>
+    </message>
+    <message>
         <source>Automatischer Kantenangleich</source>
         <translation>Raccord automatique des bords</translation>
+    </message>
+    <message>
+        <source>BMP</source>
+        <translation>BMP</translation>
     </message>
     <message>
         <source>Belichtung (EV)</source>
@@ -271,12 +291,36 @@
         <translation>Alignement du zoom</translation>
     </message>
     <message>
+        <source>Biasframes</source>
+        <translation>Offsets</translation>
+    </message>
+    <message>
         <source>Bild wird vorbereitet</source>
         <translation>Préparation de l'image</translation>
     </message>
     <message>
+        <source>Bildformat wählen</source>
+        <translation>Choisir le format d'image</translation>
+    </message>
+    <message>
+        <source>Bildsequenz aus Video direkt einladen?</source>
+        <translation>Charger directement la séquence d'images de la vidéo ?</translation>
+    </message>
+    <message>
+        <source>Bildsequenz stapeln</source>
+        <translation>Empiler une séquence d'images</translation>
+    </message>
+    <message>
+        <source>Bildvorbereitung anzeigen</source>
+        <translation>Afficher la préparation des images</translation>
+    </message>
+    <message>
         <source>Bitte Geduld</source>
         <translation>Veuillez patienter</translation>
+    </message>
+    <message>
+        <source>Darkframes</source>
+        <translation>Darks</translation>
     </message>
     <message>
         <source>Dateifehler:</source>
@@ -343,6 +387,10 @@
         <translation>Toutes les images n'ont pas pu être chargées.</translation>
     </message>
     <message>
+        <source>Flatframes</source>
+        <translation>Flats</translation>
+    </message>
+    <message>
         <source>Fusioniere Belichtungsreihe</source>
         <translation>Fusion de la série d'expositions</translation>
     </message>
@@ -403,6 +451,26 @@
         <translation>Selon le contenu</translation>
     </message>
     <message>
+        <source>JPG</source>
+        <translation>JPG</translation>
+    </message>
+    <message>
+        <source>Jedes 10-te Bild</source>
+        <translation>Une image sur 10</translation>
+    </message>
+    <message>
+        <source>Jedes 2-te Bild</source>
+        <translation>Une image sur 2</translation>
+    </message>
+    <message>
+        <source>Jedes 5-te Bild</source>
+        <translation>Une image sur 5</translation>
+    </message>
+    <message>
+        <source>Jedes Bild</source>
+        <translation>Toutes les images</translation>
+    </message>
+    <message>
         <source>Kantenngleich Kein</source>
         <translation>Aucun raccord des bords</translation>
     </message>
@@ -429,6 +497,18 @@
     <message>
         <source>Lade Projektdatei.</source>
         <translation>Chargement du fichier de projet.</translation>
+    </message>
+    <message>
+        <source>Letzte Einstellungen</source>
+        <translation>Derniers réglages</translation>
+    </message>
+    <message>
+        <source>Letzte Einstellungen verwenden</source>
+        <translation>Utiliser les derniers réglages</translation>
+    </message>
+    <message>
+        <source>Lightframes</source>
+        <translation>Images brutes</translation>
     </message>
     <message>
         <source>Masterbild wird temporär umbelichtet</source>
@@ -459,6 +539,10 @@
         <translation>Recharger</translation>
     </message>
     <message>
+        <source>Neue Einstellungen</source>
+        <translation>Nouveaux réglages</translation>
+    </message>
+    <message>
         <source>Neun</source>
         <translation>Neuf</translation>
     </message>
@@ -469,6 +553,10 @@
     <message>
         <source>Ok</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>PNG</source>
+        <translation>PNG</translation>
     </message>
     <message>
         <source>Projekt could not be loaded</source>
@@ -491,8 +579,24 @@
         <translation>Charger la séquence d'images réduite ?</translation>
     </message>
     <message>
+        <source>Schärfe prüfen</source>
+        <translation>Contrôler la netteté</translation>
+    </message>
+    <message>
+        <source>Schärfe-Prüfung berechnen?</source>
+        <translation>Calculer un contrôle de netteté ?</translation>
+    </message>
+    <message>
+        <source>Schärfegrenze festlegen</source>
+        <translation>Fixer la limite de netteté</translation>
+    </message>
+    <message>
         <source>Sieben</source>
         <translation>Sept</translation>
+    </message>
+    <message>
+        <source>Sigma</source>
+        <translation>Sigma</translation>
     </message>
     <message>
         <source>Soll ein automatischer Helligkeitsangleich durchgeführt werden?</source>
@@ -541,6 +645,10 @@
     <message>
         <source>Video als Sequenz einladen Warnungen</source>
         <translation>Certaines images de la vidéo n'ont pas pu être converties. La séquence peut être incomplète.</translation>
+    </message>
+    <message>
+        <source>Video in Bildsequenz umwandeln</source>
+        <translation>Convertir la vidéo en séquence d'images</translation>
     </message>
     <message>
         <source>Video konnte nicht umgewandelt werden</source>
@@ -619,12 +727,28 @@
         <translation>structures grossières</translation>
     </message>
     <message>
+        <source>keine Prüfung</source>
+        <translation>Aucun contrôle</translation>
+    </message>
+    <message>
+        <source>mit Bildvorbereitung</source>
+        <translation>Avec préparation des images</translation>
+    </message>
+    <message>
         <source>nicht angleichen</source>
         <translation>ne pas harmoniser</translation>
     </message>
     <message>
+        <source>nicht entfernen</source>
+        <translation>Ne rien retirer</translation>
+    </message>
+    <message>
         <source>nicht genug freier Speicher verfügbar</source>
         <translation>mémoire libre insuffisante</translation>
+    </message>
+    <message>
+        <source>ohne Bildvorbereitung</source>
+        <translation>Sans préparation des images</translation>
     </message>
     <message>
         <source>sehr feine Strukturen</source>
@@ -644,18 +768,6 @@
     <message>
         <source>Beenden</source>
         <translation>Fermer</translation>
-    </message>
-    <message>
-        <source>GeometryShowAll</source>
-        <translation>Tout afficher</translation>
-    </message>
-    <message>
-        <source>GeometryShowNone</source>
-        <translation>Ne rien afficher</translation>
-    </message>
-    <message>
-        <source>GeometryShowSingle</source>
-        <translation>Afficher la sélection</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -817,8 +929,20 @@
 <context>
     <name>CLoadThread</name>
     <message>
+        <source>Bild ist zu groß für den Arbeitsspeicher dieses Rechners</source>
+        <translation>L'image est trop grande pour la mémoire de cet ordinateur</translation>
+    </message>
+    <message>
+        <source>Datei ist beschädigt, nur ein Teil des Bildes konnte gelesen werden</source>
+        <translation>Le fichier est endommagé, seule une partie de l'image a pu être lue</translation>
+    </message>
+    <message>
         <source>Datei ist kein Bild</source>
         <translation>Le fichier n'est pas une image</translation>
+    </message>
+    <message>
+        <source>Es steht nicht genügend Arbeitsspeicher zur Verfügung.</source>
+        <translation>Mémoire disponible insuffisante.</translation>
     </message>
 </context>
 <context>
@@ -2829,6 +2953,30 @@
         <translation>Fermer le lecteur</translation>
     </message>
     <message>
+        <source>tooltip Sequence Player Window Defaults</source>
+        <translation>Réinitialiser les réglages du lecteur</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Enable Image Blend</source>
+        <translation>Fondu entre les images successives</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Mode Backward</source>
+        <translation>Lecture à rebours</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Mode Forward</source>
+        <translation>Lecture en avant</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Mode PingPong</source>
+        <translation>Lecture alternée en avant et en arrière</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Play Pause</source>
+        <translation>Lecture ou pause</translation>
+    </message>
+    <message>
         <source>tooltip Sequence Player Window Speed</source>
         <translation>Vitesse de lecture</translation>
     </message>
@@ -2955,6 +3103,70 @@
         <source>Zoom</source>
         <translation>Zoom</translation>
     </message>
+    <message>
+        <source>tooltip Stencil Window Best Match</source>
+        <translation>Chercher la meilleure source pour la correction sélectionnée</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Delete</source>
+        <translation>Supprimer la correction sélectionnée</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Delete All</source>
+        <translation>Supprimer toutes les corrections</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Export</source>
+        <translation>Enregistrer les corrections dans un fichier</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Finish</source>
+        <translation>Fermer la peinture au pochoir</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Import</source>
+        <translation>Charger des corrections depuis un fichier</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window New Stencil</source>
+        <translation>Créer une nouvelle correction au prochain clic dans l'image</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window New Stencil Size</source>
+        <translation>Taille des nouvelles corrections</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Qualities</source>
+        <translation>Qualité de la recherche automatique de la source</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Recalc All</source>
+        <translation>Rechercher à nouveau les sources de toutes les corrections</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Show Sources</source>
+        <translation>Afficher les sources de toutes les corrections</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Show Variation</source>
+        <translation>Afficher la vue des contours de l'image corrigée</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Stencil Active</source>
+        <translation>Afficher l'image avec les corrections</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Stencil Size</source>
+        <translation>Taille de la correction sélectionnée</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Variation Intensity</source>
+        <translation>Intensité de la vue des contours</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Zoom</source>
+        <translation>Zoom de la vue de l'image</translation>
+    </message>
 </context>
 <context>
     <name>CSuRe_InfoAera</name>
@@ -2988,22 +3200,6 @@
 </context>
 <context>
     <name>CSuRe_TopControls</name>
-    <message>
-        <source>SRCompare_DisplayType_0</source>
-        <translation>Côte à côte</translation>
-    </message>
-    <message>
-        <source>SRCompare_DisplayType_1</source>
-        <translation>Vue partagée</translation>
-    </message>
-    <message>
-        <source>SRCompare_DisplayType_2</source>
-        <translation>Original seul</translation>
-    </message>
-    <message>
-        <source>SRCompare_DisplayType_3</source>
-        <translation>Résultat seul</translation>
-    </message>
     <message>
         <source>Zoom Strength 0</source>
         <translation>Force du zoom 0</translation>
@@ -3042,19 +3238,19 @@
     </message>
     <message>
         <source>tooltip Super Resolution Compare Window Display Mode0</source>
-        <translation>Afficher les deux images côte à côte</translation>
+        <translation>Image partagée : image agrandie à gauche, image originale à droite</translation>
     </message>
     <message>
         <source>tooltip Super Resolution Compare Window Display Mode1</source>
-        <translation>Afficher une image partagée par une ligne mobile</translation>
+        <translation>Image partagée : image originale à gauche, image agrandie à droite</translation>
     </message>
     <message>
         <source>tooltip Super Resolution Compare Window Display Mode2</source>
-        <translation>N'afficher que l'image originale</translation>
+        <translation>Côte à côte : image agrandie à gauche, image originale à droite</translation>
     </message>
     <message>
         <source>tooltip Super Resolution Compare Window Display Mode3</source>
-        <translation>N'afficher que l'image agrandie</translation>
+        <translation>Côte à côte : image originale à gauche, image agrandie à droite</translation>
     </message>
     <message>
         <source>tooltip Super Resolution Compare Window Quality Mode</source>
@@ -3070,11 +3266,11 @@
     </message>
     <message>
         <source>tooltip Super Resolution Compare Window Zoom Mode0</source>
-        <translation>Afficher à 100 %</translation>
+        <translation>Loupe centrée sur la souris</translation>
     </message>
     <message>
         <source>tooltip Super Resolution Compare Window Zoom Mode1</source>
-        <translation>Ajuster à la fenêtre</translation>
+        <translation>Loupe à côté de la souris</translation>
     </message>
     <message>
         <source>tooltip Super Resolution Compare Window Zoom Strength</source>
@@ -3154,6 +3350,46 @@
         <translation>Non</translation>
     </message>
     <message>
+        <source>Range Max End</source>
+        <translation>Placer la fin de la plage à la fin de la vidéo</translation>
+    </message>
+    <message>
+        <source>Range Max Left</source>
+        <translation>Reculer la fin de la plage d'une seconde</translation>
+    </message>
+    <message>
+        <source>Range Max Right</source>
+        <translation>Avancer la fin de la plage d'une seconde</translation>
+    </message>
+    <message>
+        <source>Range Max Step Left</source>
+        <translation>Reculer la fin de la plage d'une image</translation>
+    </message>
+    <message>
+        <source>Range Max Step Right</source>
+        <translation>Avancer la fin de la plage d'une image</translation>
+    </message>
+    <message>
+        <source>Range Min Left</source>
+        <translation>Reculer le début de la plage d'une seconde</translation>
+    </message>
+    <message>
+        <source>Range Min Right</source>
+        <translation>Avancer le début de la plage d'une seconde</translation>
+    </message>
+    <message>
+        <source>Range Min Start</source>
+        <translation>Placer le début de la plage au début de la vidéo</translation>
+    </message>
+    <message>
+        <source>Range Min Step Left</source>
+        <translation>Reculer le début de la plage d'une image</translation>
+    </message>
+    <message>
+        <source>Range Min Step Right</source>
+        <translation>Avancer le début de la plage d'une image</translation>
+    </message>
+    <message>
         <source>Sollen die Ziel Einstellungen wirklich zurückgesetzt werden?</source>
         <translation>Voulez-vous vraiment réinitialiser les réglages de sortie ?</translation>
     </message>
@@ -3202,6 +3438,34 @@
         <translation>H.265</translation>
     </message>
     <message>
+        <source>Video Position Center</source>
+        <translation>Aller au milieu de la vidéo</translation>
+    </message>
+    <message>
+        <source>Video Position End</source>
+        <translation>Aller à la fin de la vidéo</translation>
+    </message>
+    <message>
+        <source>Video Position Left</source>
+        <translation>Reculer d'une seconde</translation>
+    </message>
+    <message>
+        <source>Video Position Right</source>
+        <translation>Avancer d'une seconde</translation>
+    </message>
+    <message>
+        <source>Video Position Start</source>
+        <translation>Aller au début de la vidéo</translation>
+    </message>
+    <message>
+        <source>Video Position Step Left</source>
+        <translation>Reculer d'une image</translation>
+    </message>
+    <message>
+        <source>Video Position Step Right</source>
+        <translation>Avancer d'une image</translation>
+    </message>
+    <message>
         <source>Video Quality Best</source>
         <translation>Maximale</translation>
     </message>
@@ -3234,16 +3498,115 @@
         <translation>Réinitialiser les réglages de sortie</translation>
     </message>
     <message>
+        <source>tooltip Expand Timeline</source>
+        <translation>Afficher plus d'images dans la ligne de temps</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Artefact</source>
+        <translation>Réduction des artefacts de compression dans la vidéo résultat</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Codec</source>
+        <translation>Codec de la vidéo résultat</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Copy Audio</source>
+        <translation>Reprendre le son de la vidéo source</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Copy Metadata</source>
+        <translation>Reprendre les métadonnées de la vidéo source</translation>
+    </message>
+    <message>
         <source>tooltip Video Window FPS</source>
         <translation>Images par seconde de la vidéo résultat</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window FlipX</source>
+        <translation>Retourner la vidéo résultat horizontalement</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window FlipY</source>
+        <translation>Retourner la vidéo résultat verticalement</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Quality</source>
+        <translation>Qualité d'encodage de la vidéo résultat</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Quellvideo Abspielen</source>
+        <translation>Lire la vidéo source</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Reset Destination Settings</source>
+        <translation>Réinitialiser les réglages de la vidéo résultat</translation>
     </message>
     <message>
         <source>tooltip Video Window Speichern</source>
         <translation>Calculer et enregistrer la vidéo résultat</translation>
     </message>
+    <message>
+        <source>tooltip Video Window Zielvideo Abspielen</source>
+        <translation>Lire la vidéo résultat</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CColorBaseControls</name>
+    <message>
+        <source>Quell Belichtung</source>
+        <translation>Luminosité source</translation>
+    </message>
+    <message>
+        <source>Quell Farbton</source>
+        <translation>Teinte source</translation>
+    </message>
+    <message>
+        <source>Quell Sättigung</source>
+        <translation>Saturation source</translation>
+    </message>
+    <message>
+        <source>Ziel Belichtung</source>
+        <translation>Luminosité cible</translation>
+    </message>
+    <message>
+        <source>Ziel Farbton</source>
+        <translation>Teinte cible</translation>
+    </message>
+    <message>
+        <source>Ziel Sättigung</source>
+        <translation>Saturation cible</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Quell Belichtung</source>
+        <translation>Luminosité de la couleur source</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Quell Farbton</source>
+        <translation>Teinte de la couleur source</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Quell Sättigung</source>
+        <translation>Saturation de la couleur source</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Ziel Belichtung</source>
+        <translation>Luminosité de la couleur cible</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Ziel Farbton</source>
+        <translation>Teinte de la couleur cible</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Ziel Sättigung</source>
+        <translation>Saturation de la couleur cible</translation>
+    </message>
 </context>
 <context>
     <name>ColorModule::CColorControls</name>
+    <message>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
     <message>
         <source>Layer (*.%1)</source>
         <translation>Calque (*.%1)</translation>
@@ -3269,6 +3632,10 @@
         <translation>Mes calques</translation>
     </message>
     <message>
+        <source>Nein</source>
+        <translation>Non</translation>
+    </message>
+    <message>
         <source>Soll dieser Layer wirklich gelöscht werden?</source>
         <translation>Voulez-vous vraiment supprimer ce calque ?</translation>
     </message>
@@ -3284,8 +3651,16 @@
         <translation>Réinitialiser les réglages de couleur</translation>
     </message>
     <message>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
         <source>Layer kopieren</source>
         <translation>Copier le calque</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Non</translation>
     </message>
     <message>
         <source>Parameterbereich</source>
@@ -5362,12 +5737,40 @@
         <translation>des fichiers modifiés ont été détectés.</translation>
     </message>
     <message>
+        <source>wird als 16-Bit .jp2 gespeichert.</source>
+        <translation>est enregistré en .jp2 16 bits.</translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .png gespeichert.</source>
+        <translation>est enregistré en .png 16 bits.</translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .ppm gespeichert.</source>
+        <translation>est enregistré en .ppm 16 bits.</translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .tiff gespeichert.</source>
+        <translation>est enregistré en .tiff 16 bits.</translation>
+    </message>
+    <message>
         <source>wird als 32-Bit .pfm gespeichert.</source>
         <translation>est enregistré en .pfm 32 bits.</translation>
     </message>
     <message>
         <source>wird als 32-Bit .tif32 gespeichert.</source>
         <translation>est enregistré en .tif32 32 bits.</translation>
+    </message>
+    <message>
+        <source>wird als 8-Bit .jpg gespeichert.</source>
+        <translation>est enregistré en .jpg 8 bits.</translation>
+    </message>
+    <message>
+        <source>wird als 8-Bit .png gespeichert.</source>
+        <translation>est enregistré en .png 8 bits.</translation>
+    </message>
+    <message>
+        <source>wird als 8-Bit .tif gespeichert.</source>
+        <translation>est enregistré en .tif 8 bits.</translation>
     </message>
     <message>
         <source>wird als HDR .hdr gespeichert.</source>
@@ -6126,6 +6529,10 @@
     <message>
         <source>tooltip Halo Anpassung</source>
         <translation>Réduit les halos sur les bords clairs</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDRaverage</source>
+        <translation>Fusionne la série d'expositions en faisant la moyenne des expositions</translation>
     </message>
     <message>
         <source>tooltip Nacht-Tag</source>
@@ -7700,26 +8107,6 @@
         <translation>Type d'optimisation : doux</translation>
     </message>
     <message>
-        <source>OptimizerColor</source>
-        <translation>Couleur</translation>
-    </message>
-    <message>
-        <source>OptimizerEntrauschen</source>
-        <translation>Débruitage</translation>
-    </message>
-    <message>
-        <source>OptimizerKlarheity</source>
-        <translation>Clarté</translation>
-    </message>
-    <message>
-        <source>OptimizerScharf</source>
-        <translation>Netteté</translation>
-    </message>
-    <message>
-        <source>OptimizerTonwert</source>
-        <translation>Tons</translation>
-    </message>
-    <message>
         <source>Post-Processing Filter</source>
         <translation>Filtres</translation>
     </message>
@@ -7758,6 +8145,38 @@
     <message>
         <source>SR Konturen</source>
         <translation>Contours</translation>
+    </message>
+    <message>
+        <source>SR Mat_Architektur</source>
+        <translation>Architecture</translation>
+    </message>
+    <message>
+        <source>SR Mat_Dokument</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <source>SR Mat_Flower</source>
+        <translation>Fleurs</translation>
+    </message>
+    <message>
+        <source>SR Mat_Landscape</source>
+        <translation>Paysage</translation>
+    </message>
+    <message>
+        <source>SR Mat_Mountain</source>
+        <translation>Montagnes</translation>
+    </message>
+    <message>
+        <source>SR Mat_Portrait</source>
+        <translation>Portrait</translation>
+    </message>
+    <message>
+        <source>SR Mat_Technik</source>
+        <translation>Technique</translation>
+    </message>
+    <message>
+        <source>SR Mat_Tiere</source>
+        <translation>Animaux</translation>
     </message>
     <message>
         <source>SR Materialien</source>
@@ -8072,34 +8491,6 @@
         <translation>Faut-il supprimer toutes les tendances ?</translation>
     </message>
     <message>
-        <source>Space_HSL</source>
-        <translation>TSL</translation>
-    </message>
-    <message>
-        <source>Space_HSV</source>
-        <translation>TSV</translation>
-    </message>
-    <message>
-        <source>Space_RGB</source>
-        <translation>RVB</translation>
-    </message>
-    <message>
-        <source>StacklistAllActive</source>
-        <translation>Activer tous les filtres</translation>
-    </message>
-    <message>
-        <source>StacklistAllInActive</source>
-        <translation>Désactiver tous les filtres</translation>
-    </message>
-    <message>
-        <source>StacklistOnlythis</source>
-        <translation>Ce filtre seulement</translation>
-    </message>
-    <message>
-        <source>StacklistUptothis</source>
-        <translation>Jusqu'à ce filtre</translation>
-    </message>
-    <message>
         <source>Struktur-Assistent</source>
         <translation>Assistant de structure</translation>
     </message>
@@ -8170,6 +8561,38 @@
     <message>
         <source>Tooltip ColorTones Reset</source>
         <translation>Réinitialiser les tonalités</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 1</source>
+        <translation>Tonalité orange</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 2</source>
+        <translation>Tonalité bleue</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 3</source>
+        <translation>Tonalité jaune-vert</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 4</source>
+        <translation>Tonalité cyan</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 5</source>
+        <translation>Tonalité verte</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 6</source>
+        <translation>Tonalité violette</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 7</source>
+        <translation>Tonalité jaune</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 8</source>
+        <translation>Tonalité rouge</translation>
     </message>
     <message>
         <source>Tooltip Farbfilter Reset</source>
@@ -8268,6 +8691,46 @@
         <translation>Afficher ou masquer le rayon</translation>
     </message>
     <message>
+        <source>Tooltip SR Advanced ComboBox</source>
+        <translation>Préréglage des réglages de qualité avancés</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Artifacts Slider</source>
+        <translation>Réduit les artefacts de compression de l'original</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Brightness Slider</source>
+        <translation>Luminosité de l'image agrandie</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Color Slider</source>
+        <translation>Saturation des couleurs de l'image agrandie</translation>
+    </message>
+    <message>
+        <source>Tooltip SR ColorNorm scharf Button</source>
+        <translation>Normalisation des couleurs nette</translation>
+    </message>
+    <message>
+        <source>Tooltip SR ColorNorm weich Button</source>
+        <translation>Normalisation des couleurs douce</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Contour Slider</source>
+        <translation>Des contours naturels aux contours nets</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Contrast Slider</source>
+        <translation>Renforce les micro-détails</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Default Button</source>
+        <translation>Revenir à la qualité par défaut</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Denoise Slider</source>
+        <translation>Lissage de l'agrandissement</translation>
+    </message>
+    <message>
         <source>Tooltip SR DestHeight Label</source>
         <translation>Hauteur de l'image agrandie en pixels</translation>
     </message>
@@ -8278,6 +8741,10 @@
     <message>
         <source>Tooltip SR GammAlias Button</source>
         <translation>Réduit les escaliers dans les dégradés doux</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Grain Slider</source>
+        <translation>Ajoute un grain fractal</translation>
     </message>
     <message>
         <source>Tooltip SR GrainSpace HSL</source>
@@ -8296,6 +8763,10 @@
         <translation>Type de matière dans la photo</translation>
     </message>
     <message>
+        <source>Tooltip SR MaterialDefault Button</source>
+        <translation>Réinitialiser la sélection des matières</translation>
+    </message>
+    <message>
         <source>Tooltip SR ModeColor Button</source>
         <translation>Agrandir en couleur</translation>
     </message>
@@ -8304,8 +8775,48 @@
         <translation>Agrandir en monochrome</translation>
     </message>
     <message>
+        <source>Tooltip SR PatchCache Reset Button</source>
+        <translation>Réinitialiser les réglages du cache des patchs</translation>
+    </message>
+    <message>
+        <source>Tooltip SR PatchMedthod Dokument Button</source>
+        <translation>Méthode pour les documents et le texte</translation>
+    </message>
+    <message>
+        <source>Tooltip SR PatchMedthod Foto Button</source>
+        <translation>Méthode pour les photographies</translation>
+    </message>
+    <message>
+        <source>Tooltip SR PatchSoftness Slider</source>
+        <translation>Douceur des patchs</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Precision Slider</source>
+        <translation>Précision de la recherche des patchs</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Presets Combobox</source>
+        <translation>Qualité de l'agrandissement</translation>
+    </message>
+    <message>
         <source>Tooltip SR Save Button</source>
         <translation>Enregistrer l'image agrandie</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Sharpen LocalKernel Inaktiv</source>
+        <translation>Aucune accentuation locale</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Sharpen LocalKernel Size1</source>
+        <translation>Accentuation locale de petit rayon</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Sharpen LocalKernel Size2</source>
+        <translation>Accentuation locale de rayon moyen</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Sharpen LocalKernel Size3</source>
+        <translation>Accentuation locale de grand rayon</translation>
     </message>
     <message>
         <source>Tooltip SR Sharpen Overdrive Fein</source>
@@ -8320,12 +8831,76 @@
         <translation>Aucune accentuation supplémentaire</translation>
     </message>
     <message>
+        <source>Tooltip SR Sharpen Slider</source>
+        <translation>Netteté de l'image agrandie</translation>
+    </message>
+    <message>
         <source>Tooltip SR SuperSampling Button</source>
         <translation>Calculer à une résolution plus élevée puis réduire</translation>
     </message>
     <message>
+        <source>Tooltip SR Zoom Fotosettings ComboBox</source>
+        <translation>Préréglage photographique de l'agrandissement</translation>
+    </message>
+    <message>
+        <source>Tooltip SR Zoom Preset ComboBox</source>
+        <translation>Agrandissements prédéfinis</translation>
+    </message>
+    <message>
         <source>Tooltip SR Zoom Slider</source>
         <translation>Facteur d'agrandissement</translation>
+    </message>
+    <message>
+        <source>Tooltip SR ZoomDefault Button</source>
+        <translation>Réinitialiser le facteur d'agrandissement</translation>
+    </message>
+    <message>
+        <source>Tooltip SR ZoomSizeHD Button</source>
+        <translation>Agrandir en Full HD (1920 x 1080)</translation>
+    </message>
+    <message>
+        <source>Tooltip SR ZoomSizeUHD Button</source>
+        <translation>Agrandir en 4K UHD (3840 x 2160)</translation>
+    </message>
+    <message>
+        <source>Tooltip SR ZoomSizeUHD2 Button</source>
+        <translation>Agrandir en 8K UHD (7680 x 4320)</translation>
+    </message>
+    <message>
+        <source>Tooltip SR ZoomSizeUHD3 Button</source>
+        <translation>Agrandir en 16K (15360 x 8640)</translation>
+    </message>
+    <message>
+        <source>Tooltip SRPatchCacheLengthComboBox Video Combobox</source>
+        <translation>Durée de conservation du cache des patchs pendant une vidéo</translation>
+    </message>
+    <message>
+        <source>Tooltip SRPatchCacheMemorySize 6Bit Button</source>
+        <translation>Petit cache des patchs</translation>
+    </message>
+    <message>
+        <source>Tooltip SRPatchCacheMemorySize 7Bit Button</source>
+        <translation>Grand cache des patchs</translation>
+    </message>
+    <message>
+        <source>Tooltip SRPatchCachePrecision 1.00 Button</source>
+        <translation>Précision du cache des patchs : 1,00</translation>
+    </message>
+    <message>
+        <source>Tooltip SRPatchCachePrecision 1.25 Button</source>
+        <translation>Précision du cache des patchs : 1,25</translation>
+    </message>
+    <message>
+        <source>Tooltip SRPatchCachePrecision 1.50 Button</source>
+        <translation>Précision du cache des patchs : 1,50</translation>
+    </message>
+    <message>
+        <source>Tooltip SRPatchCachePrecision 2.00 Button</source>
+        <translation>Précision du cache des patchs : 2,00</translation>
+    </message>
+    <message>
+        <source>Tooltip SRPatchCachePrecision 3.00 Button</source>
+        <translation>Précision du cache des patchs : 3,00</translation>
     </message>
     <message>
         <source>Tooltip SliderButton Texture Select</source>
@@ -9350,42 +9925,6 @@
         <translation>Type d'image</translation>
     </message>
     <message>
-        <source>ImageType_01_Landschaft</source>
-        <translation>Paysage</translation>
-    </message>
-    <message>
-        <source>ImageType_02_Architektur</source>
-        <translation>Architecture</translation>
-    </message>
-    <message>
-        <source>ImageType_03_Nachtaufnahme</source>
-        <translation>Photo de nuit</translation>
-    </message>
-    <message>
-        <source>ImageType_04_Portrait</source>
-        <translation>Portrait</translation>
-    </message>
-    <message>
-        <source>ImageType_05_Gewoelbe</source>
-        <translation>Voûtes</translation>
-    </message>
-    <message>
-        <source>ImageType_06_Innenraum</source>
-        <translation>Intérieur</translation>
-    </message>
-    <message>
-        <source>ImageType_07_Botanik</source>
-        <translation>Botanique</translation>
-    </message>
-    <message>
-        <source>ImageType_08_Gewaesser</source>
-        <translation>Eau</translation>
-    </message>
-    <message>
-        <source>ImageType_09_Makroaufnahme</source>
-        <translation>Macro</translation>
-    </message>
-    <message>
         <source>Intensität</source>
         <translation>Intensité</translation>
     </message>
@@ -9932,10 +10471,6 @@
         <translation>Fenêtre de comparaison</translation>
     </message>
     <message>
-        <source>CropWindow</source>
-        <translation>Recadrer l'image</translation>
-    </message>
-    <message>
         <source>KEY_Alt</source>
         <translation>Alt</translation>
     </message>
@@ -10026,22 +10561,6 @@
     <message>
         <source>KEY_Up</source>
         <translation>Flèche haut</translation>
-    </message>
-    <message>
-        <source>Menu</source>
-        <translation>Menu</translation>
-    </message>
-    <message>
-        <source>Other</source>
-        <translation>Autres</translation>
-    </message>
-    <message>
-        <source>RawModule</source>
-        <translation>Développement RAW</translation>
-    </message>
-    <message>
-        <source>SRCompareWindow</source>
-        <translation>Fenêtre de comparaison</translation>
     </message>
     <message>
         <source>Schließen</source>
@@ -10258,132 +10777,8 @@
 <context>
     <name>HDRStatistic</name>
     <message>
-        <source>About Fenster angezeigt</source>
-        <translation>Fenêtre À propos affichée</translation>
-    </message>
-    <message>
-        <source>An Externe Programme übertragene Bilddateien</source>
-        <translation>Fichiers image envoyés à des programmes externes</translation>
-    </message>
-    <message>
-        <source>Aufwendigste Berechnung (in Sekunden)</source>
-        <translation>Calcul le plus long (en secondes)</translation>
-    </message>
-    <message>
-        <source>Belichtungsreihe horizontal gespiegelt</source>
-        <translation>Série retournée horizontalement</translation>
-    </message>
-    <message>
-        <source>Belichtungsreihe nach links rotiert</source>
-        <translation>Série pivotée à gauche</translation>
-    </message>
-    <message>
-        <source>Belichtungsreihe nach rechts rotiert</source>
-        <translation>Série pivotée à droite</translation>
-    </message>
-    <message>
-        <source>Belichtungsreihe vertikal gespiegelt</source>
-        <translation>Série retournée verticalement</translation>
-    </message>
-    <message>
-        <source>Bestehende Projekte eingeladen</source>
-        <translation>Projets existants chargés</translation>
-    </message>
-    <message>
-        <source>EXIF-Informationen geöffnet</source>
-        <translation>Informations EXIF ouvertes</translation>
-    </message>
-    <message>
-        <source>Einstellungen geöffnet</source>
-        <translation>Réglages ouverts</translation>
-    </message>
-    <message>
-        <source>Einzelbilder per Drag &amp; Drop geladen</source>
-        <translation>Images chargées par glisser-déposer</translation>
-    </message>
-    <message>
-        <source>Ergebnisbilder gespeichert</source>
-        <translation>Images résultats enregistrées</translation>
-    </message>
-    <message>
-        <source>Fenster zurückgesetzt</source>
-        <translation>Fenêtres réinitialisées</translation>
-    </message>
-    <message>
-        <source>Grenzpixelanzeige angesehen</source>
-        <translation>Affichage des pixels écrêtés consulté</translation>
-    </message>
-    <message>
-        <source>Größte geladene Bilddatei (in Megapixel)</source>
-        <translation>Plus grand fichier image chargé (en mégapixels)</translation>
-    </message>
-    <message>
-        <source>Hilfe geöffnet</source>
-        <translation>Aide ouverte</translation>
-    </message>
-    <message>
-        <source>Histogramm geöffnet</source>
-        <translation>Histogramme ouvert</translation>
-    </message>
-    <message>
-        <source>Homepage aufgerufen</source>
-        <translation>Site web consulté</translation>
-    </message>
-    <message>
-        <source>Laden &amp; Speichern</source>
-        <translation>Chargement et enregistrement</translation>
-    </message>
-    <message>
-        <source>Modulnutzung</source>
-        <translation>Utilisation des modules</translation>
-    </message>
-    <message>
-        <source>Neue Projekte angelegt</source>
-        <translation>Nouveaux projets créés</translation>
-    </message>
-    <message>
-        <source>Ordner per Drag &amp; Drop geladen</source>
-        <translation>Dossiers chargés par glisser-déposer</translation>
-    </message>
-    <message>
-        <source>Post-Processing &amp; Voreinstellungen</source>
-        <translation>Post-traitement et préréglages</translation>
-    </message>
-    <message>
-        <source>Programmstarts</source>
-        <translation>Démarrages du programme</translation>
-    </message>
-    <message>
-        <source>Projekte per Drag &amp; Drop geladen</source>
-        <translation>Projets chargés par glisser-déposer</translation>
-    </message>
-    <message>
         <source>Statistik</source>
         <translation>Statistiques</translation>
-    </message>
-    <message>
-        <source>Videos eingeladen</source>
-        <translation>Vidéos chargées</translation>
-    </message>
-    <message>
-        <source>Videos per Drag &amp; Drop geladen</source>
-        <translation>Vidéos chargées par glisser-déposer</translation>
-    </message>
-    <message>
-        <source>Voreinstellungen erzeugt</source>
-        <translation>Préréglages créés</translation>
-    </message>
-    <message>
-        <source>Voreinstellungen gelöscht</source>
-        <translation>Préréglages supprimés</translation>
-    </message>
-    <message>
-        <source>Voreinstellungen umbenannt</source>
-        <translation>Préréglages renommés</translation>
-    </message>
-    <message>
-        <source>Zusatzfunktionen</source>
-        <translation>Fonctions supplémentaires</translation>
     </message>
 </context>
 <context>
@@ -10457,6 +10852,26 @@
     <message>
         <source>Select a TMStyle Preset</source>
         <translation>Choisir un style HDR</translation>
+    </message>
+    <message>
+        <source>TMStyle 1 Name</source>
+        <translation>Naturel</translation>
+    </message>
+    <message>
+        <source>TMStyle 2 Name</source>
+        <translation>Éclatant</translation>
+    </message>
+    <message>
+        <source>TMStyle 3 Name</source>
+        <translation>Lumineux</translation>
+    </message>
+    <message>
+        <source>TMStyle 4 Name</source>
+        <translation>Noir et blanc</translation>
+    </message>
+    <message>
+        <source>TMStyle 5 Name</source>
+        <translation>Chaud</translation>
     </message>
     <message>
         <source>Tooltip TMStyleButtonPreset auswählen</source>
@@ -11562,6 +11977,210 @@
         <translation>faible</translation>
     </message>
     <message>
+        <source>tooltip Aufloesen</source>
+        <translation>Dissout l'image en pixels déplacés au hasard</translation>
+    </message>
+    <message>
+        <source>tooltip Belichtung einstellen</source>
+        <translation>Modifie l'exposition de l'image par diaphragmes</translation>
+    </message>
+    <message>
+        <source>tooltip Drehung</source>
+        <translation>Fait pivoter, tourbillonner et zoomer l'image autour d'un centre</translation>
+    </message>
+    <message>
+        <source>tooltip Dynamische Helligkeit</source>
+        <translation>Éclaircit les zones sombres et assombrit les zones claires</translation>
+    </message>
+    <message>
+        <source>tooltip Entrauschen (Banding)</source>
+        <translation>Lisse les bandes et les paliers dans les dégradés</translation>
+    </message>
+    <message>
+        <source>tooltip Entrauschen Farbwolken</source>
+        <translation>Supprime le bruit de couleur à grande échelle</translation>
+    </message>
+    <message>
+        <source>tooltip Entrauschen Luminance (HD)</source>
+        <translation>Supprime le bruit de luminosité en préservant les détails fins</translation>
+    </message>
+    <message>
+        <source>tooltip Farbdynamik</source>
+        <translation>Renforce davantage les couleurs faibles que les couleurs vives</translation>
+    </message>
+    <message>
+        <source>tooltip Farbkanal Gradation</source>
+        <translation>Façonne les tons de chaque canal de couleur avec sa propre courbe</translation>
+    </message>
+    <message>
+        <source>tooltip Farbleuchtkraft</source>
+        <translation>Rend les couleurs plus éclatantes</translation>
+    </message>
+    <message>
+        <source>tooltip Farbtemperatur</source>
+        <translation>Rend l'image plus chaude ou plus froide</translation>
+    </message>
+    <message>
+        <source>tooltip Gradationskurve</source>
+        <translation>Façonne les tons de l'image avec une courbe</translation>
+    </message>
+    <message>
+        <source>tooltip Graustufenumwandlung</source>
+        <translation>Convertit l'image en niveaux de gris avec des parts de couleur réglables</translation>
+    </message>
+    <message>
+        <source>tooltip Helligkeit Kontrast Gamma</source>
+        <translation>Règle la luminosité, le contraste et le gamma de l'image</translation>
+    </message>
+    <message>
+        <source>tooltip Iter Tonemapping Brillanz</source>
+        <translation>Mappage des tons par étapes qui accentue la brillance</translation>
+    </message>
+    <message>
+        <source>tooltip Iter Tonemapping Kontrast</source>
+        <translation>Mappage des tons par étapes qui accentue le contraste</translation>
+    </message>
+    <message>
+        <source>tooltip Licht/Schatten anpassen</source>
+        <translation>Écrête et relève séparément les hautes lumières et les ombres</translation>
+    </message>
+    <message>
+        <source>tooltip Linsenkorrektur</source>
+        <translation>Corrige la distorsion de l'objectif</translation>
+    </message>
+    <message>
+        <source>tooltip Local Contrast</source>
+        <translation>Renforce le contraste autour de chaque pixel</translation>
+    </message>
+    <message>
+        <source>tooltip Luminanz Kontrast</source>
+        <translation>Augmente le contraste de la luminosité sans modifier les couleurs</translation>
+    </message>
+    <message>
+        <source>tooltip Maske - Details</source>
+        <translation>Limite les filtres suivants aux zones riches en détails</translation>
+    </message>
+    <message>
+        <source>tooltip Maske - Farbanteil Blau</source>
+        <translation>Limite les filtres suivants selon la part de bleu</translation>
+    </message>
+    <message>
+        <source>tooltip Maske - Farbanteil Grün</source>
+        <translation>Limite les filtres suivants selon la part de vert</translation>
+    </message>
+    <message>
+        <source>tooltip Maske - Farbanteil Rot</source>
+        <translation>Limite les filtres suivants selon la part de rouge</translation>
+    </message>
+    <message>
+        <source>tooltip Maske - Farbton</source>
+        <translation>Limite les filtres suivants à une teinte</translation>
+    </message>
+    <message>
+        <source>tooltip Maske - Gradation</source>
+        <translation>Limite les filtres suivants selon une courbe de gradation de la luminosité</translation>
+    </message>
+    <message>
+        <source>tooltip Maske - Hauttöne</source>
+        <translation>Limite les filtres suivants aux tons chair</translation>
+    </message>
+    <message>
+        <source>tooltip Maske - Lichter</source>
+        <translation>Limite les filtres suivants aux zones claires</translation>
+    </message>
+    <message>
+        <source>tooltip Maske - Luminanz</source>
+        <translation>Limite les filtres suivants selon la luminosité de l'image</translation>
+    </message>
+    <message>
+        <source>tooltip Maske - MinMax</source>
+        <translation>Limite les filtres suivants à une plage de luminosité entre point noir et point blanc</translation>
+    </message>
+    <message>
+        <source>tooltip Maske - Mitteltöne</source>
+        <translation>Limite les filtres suivants aux tons moyens</translation>
+    </message>
+    <message>
+        <source>tooltip Maske - NonDetails</source>
+        <translation>Limite les filtres suivants aux zones calmes sans détails</translation>
+    </message>
+    <message>
+        <source>tooltip Maske - Schatten</source>
+        <translation>Limite les filtres suivants aux zones sombres</translation>
+    </message>
+    <message>
+        <source>tooltip Maske - Sättigung</source>
+        <translation>Limite les filtres suivants aux zones aux couleurs vives</translation>
+    </message>
+    <message>
+        <source>tooltip Maske entfernen</source>
+        <translation>Supprime le masque des filtres précédents ; les filtres suivants agissent sur toute l'image</translation>
+    </message>
+    <message>
+        <source>tooltip Nebel reduzieren</source>
+        <translation>Réduit le voile et le brouillard et donne de la clarté à l'image</translation>
+    </message>
+    <message>
+        <source>tooltip Normalisieren</source>
+        <translation>Équilibre ombres et hautes lumières et utilise toute la plage tonale</translation>
+    </message>
+    <message>
+        <source>tooltip RGB Transformation</source>
+        <translation>Règle le point noir, le gamma et le point blanc de chaque canal de couleur</translation>
+    </message>
+    <message>
+        <source>tooltip RGB Transformation (autom.)</source>
+        <translation>Harmonise automatiquement les trois canaux de couleur</translation>
+    </message>
+    <message>
+        <source>tooltip Schärfen Chrominance (HD)</source>
+        <translation>Accentue l'information de couleur de l'image</translation>
+    </message>
+    <message>
+        <source>tooltip Schärfen Luminance (HD)</source>
+        <translation>Accentue l'information de luminosité de l'image</translation>
+    </message>
+    <message>
+        <source>tooltip Spitzlichter wiederherstellen</source>
+        <translation>Récupère les détails dans les hautes lumières brûlées</translation>
+    </message>
+    <message>
+        <source>tooltip Tonemapping Color Constancy</source>
+        <translation>Équilibre localement la luminosité et les couleurs pour qu'elles paraissent identiques sous tout éclairage</translation>
+    </message>
+    <message>
+        <source>tooltip Tonemapping Retinex</source>
+        <translation>Comprime les grands écarts de luminosité et fait ressortir les détails dans les hautes lumières et les ombres</translation>
+    </message>
+    <message>
+        <source>tooltip Verwacklungen reduzieren</source>
+        <translation>Réduit le flou dû au bougé de l'appareil</translation>
+    </message>
+    <message>
+        <source>tooltip Verwacklungen reduzieren (Farbe)</source>
+        <translation>Réduit le flou dû au bougé de l'appareil dans chaque canal de couleur</translation>
+    </message>
+    <message>
+        <source>tooltip Weiche Details</source>
+        <translation>Accentue les détails tout en lissant les surfaces</translation>
+    </message>
+    <message>
+        <source>tooltip Weicher Kontrast</source>
+        <translation>Augmente le contraste avec des transitions douces</translation>
+    </message>
+    <message>
+        <source>tooltip chromatische Aberrationen korrigieren</source>
+        <translation>Supprime les franges colorées sur les bords</translation>
+    </message>
+    <message>
+        <source>tooltip gewogener Schwarz/Weißpunkt</source>
+        <translation>Fixe le point noir et le point blanc selon la répartition de la luminosité</translation>
+    </message>
+    <message>
+        <source>tooltip manueller Schwarz/Weißpunkt</source>
+        <translation>Fixe à la main le point noir et le point blanc de l'image</translation>
+    </message>
+    <message>
         <source>weniger</source>
         <translation>moins</translation>
     </message>
@@ -11788,14 +12407,6 @@
         <source>Die Datei %1 konnte nicht geschrieben werden.</source>
         <translation>Le fichier %1 n'a pas pu être écrit.</translation>
     </message>
-    <message>
-        <source>Ja</source>
-        <translation>Oui</translation>
-    </message>
-    <message>
-        <source>Nein</source>
-        <translation>Non</translation>
-    </message>
 </context>
 <context>
     <name>SplashScreen</name>
@@ -11807,12 +12418,136 @@
 <context>
     <name>Statistic</name>
     <message>
+        <source>About Fenster angezeigt</source>
+        <translation>Fenêtre À propos affichée</translation>
+    </message>
+    <message>
+        <source>An Externe Programme übertragene Bilddateien</source>
+        <translation>Fichiers image envoyés à des programmes externes</translation>
+    </message>
+    <message>
+        <source>Aufwendigste Berechnung (in Sekunden)</source>
+        <translation>Calcul le plus long (en secondes)</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe horizontal gespiegelt</source>
+        <translation>Série retournée horizontalement</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe nach links rotiert</source>
+        <translation>Série pivotée à gauche</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe nach rechts rotiert</source>
+        <translation>Série pivotée à droite</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe vertikal gespiegelt</source>
+        <translation>Série retournée verticalement</translation>
+    </message>
+    <message>
+        <source>Bestehende Projekte eingeladen</source>
+        <translation>Projets existants chargés</translation>
+    </message>
+    <message>
+        <source>EXIF-Informationen geöffnet</source>
+        <translation>Informations EXIF ouvertes</translation>
+    </message>
+    <message>
+        <source>Einstellungen geöffnet</source>
+        <translation>Réglages ouverts</translation>
+    </message>
+    <message>
+        <source>Einzelbilder per Drag &amp; Drop geladen</source>
+        <translation>Images chargées par glisser-déposer</translation>
+    </message>
+    <message>
+        <source>Ergebnisbilder gespeichert</source>
+        <translation>Images résultats enregistrées</translation>
+    </message>
+    <message>
+        <source>Fenster zurückgesetzt</source>
+        <translation>Fenêtres réinitialisées</translation>
+    </message>
+    <message>
+        <source>Grenzpixelanzeige angesehen</source>
+        <translation>Affichage des pixels écrêtés consulté</translation>
+    </message>
+    <message>
+        <source>Größte geladene Bilddatei (in Megapixel)</source>
+        <translation>Plus grand fichier image chargé (en mégapixels)</translation>
+    </message>
+    <message>
+        <source>Hilfe geöffnet</source>
+        <translation>Aide ouverte</translation>
+    </message>
+    <message>
+        <source>Histogramm geöffnet</source>
+        <translation>Histogramme ouvert</translation>
+    </message>
+    <message>
+        <source>Homepage aufgerufen</source>
+        <translation>Site web consulté</translation>
+    </message>
+    <message>
+        <source>Laden &amp; Speichern</source>
+        <translation>Chargement et enregistrement</translation>
+    </message>
+    <message>
         <source>Megapixel/Sekunde</source>
         <translation>mégapixels/seconde</translation>
     </message>
     <message>
+        <source>Modulnutzung</source>
+        <translation>Utilisation des modules</translation>
+    </message>
+    <message>
+        <source>Neue Projekte angelegt</source>
+        <translation>Nouveaux projets créés</translation>
+    </message>
+    <message>
+        <source>Ordner per Drag &amp; Drop geladen</source>
+        <translation>Dossiers chargés par glisser-déposer</translation>
+    </message>
+    <message>
+        <source>Post-Processing &amp; Voreinstellungen</source>
+        <translation>Post-traitement et préréglages</translation>
+    </message>
+    <message>
+        <source>Programmstarts</source>
+        <translation>Démarrages du programme</translation>
+    </message>
+    <message>
+        <source>Projekte per Drag &amp; Drop geladen</source>
+        <translation>Projets chargés par glisser-déposer</translation>
+    </message>
+    <message>
         <source>Statistik</source>
         <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>Videos eingeladen</source>
+        <translation>Vidéos chargées</translation>
+    </message>
+    <message>
+        <source>Videos per Drag &amp; Drop geladen</source>
+        <translation>Vidéos chargées par glisser-déposer</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen erzeugt</source>
+        <translation>Préréglages créés</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen gelöscht</source>
+        <translation>Préréglages supprimés</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen umbenannt</source>
+        <translation>Préréglages renommés</translation>
+    </message>
+    <message>
+        <source>Zusatzfunktionen</source>
+        <translation>Fonctions supplémentaires</translation>
     </message>
 </context>
 <context>

@@ -26,7 +26,8 @@ namespace {
 
 bool Ask(QWidget* pParent, const QString& strTitle, const QString& strText)
 {
-    return GUI::SecurityQuery(pParent, strTitle, strText, QObject::tr("Ja"), QObject::tr("Nein"), true, true);
+    return GUI::SecurityQuery(pParent, strTitle, strText, CColorControls::tr("Ja"), CColorControls::tr("Nein"), true,
+                              true);
 }
 
 void RememberFolder(const QString& strFile)

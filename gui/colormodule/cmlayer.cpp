@@ -44,7 +44,8 @@ GUI::CPushButton* SquareButton(QWidget* pParent, int iSide, const char* icon, co
 
 bool Ask(QWidget* pParent, const QString& strTitle, const QString& strText)
 {
-    return GUI::SecurityQuery(pParent, strTitle, strText, QObject::tr("Ja"), QObject::tr("Nein"), true, true);
+    return GUI::SecurityQuery(pParent, strTitle, strText, CColorLayer::tr("Ja"), CColorLayer::tr("Nein"), true,
+                              true);
 }
 
 }  // namespace
@@ -86,6 +87,15 @@ CColorBaseControls::CColorBaseControls(int iMode, QWidget* pParent) : QWidget(pP
     CreateControls();
 }
 
+// The slider tooltips below are these keys: "tooltip Color Adjust Window " and the title key.
+[[maybe_unused]] constexpr const char* kSliderTipKeys[] = {
+    QT_TRANSLATE_NOOP("ColorModule::CColorBaseControls", "tooltip Color Adjust Window Quell Farbton"),
+    QT_TRANSLATE_NOOP("ColorModule::CColorBaseControls", "tooltip Color Adjust Window Ziel Farbton"),
+    QT_TRANSLATE_NOOP("ColorModule::CColorBaseControls", "tooltip Color Adjust Window Quell Sättigung"),
+    QT_TRANSLATE_NOOP("ColorModule::CColorBaseControls", "tooltip Color Adjust Window Ziel Sättigung"),
+    QT_TRANSLATE_NOOP("ColorModule::CColorBaseControls", "tooltip Color Adjust Window Quell Belichtung"),
+    QT_TRANSLATE_NOOP("ColorModule::CColorBaseControls", "tooltip Color Adjust Window Ziel Belichtung")};
+
 void CColorBaseControls::CreateControls()
 {
     if (m_iMode != 0 && m_iMode != 1) return;
@@ -101,9 +111,15 @@ void CColorBaseControls::CreateControls()
         s->SetTracking(false);
         return s;
     };
-    const QString hueKey = bSrc ? QStringLiteral("Quell Farbton") : QStringLiteral("Ziel Farbton");
-    const QString satKey = bSrc ? QStringLiteral("Quell Sättigung") : QStringLiteral("Ziel Sättigung");
-    const QString valKey = bSrc ? QStringLiteral("Quell Belichtung") : QStringLiteral("Ziel Belichtung");
+    const QString hueKey =
+        bSrc ? QStringLiteral(QT_TRANSLATE_NOOP("ColorModule::CColorBaseControls", "Quell Farbton"))
+             : QStringLiteral(QT_TRANSLATE_NOOP("ColorModule::CColorBaseControls", "Ziel Farbton"));
+    const QString satKey =
+        bSrc ? QStringLiteral(QT_TRANSLATE_NOOP("ColorModule::CColorBaseControls", "Quell Sättigung"))
+             : QStringLiteral(QT_TRANSLATE_NOOP("ColorModule::CColorBaseControls", "Ziel Sättigung"));
+    const QString valKey =
+        bSrc ? QStringLiteral(QT_TRANSLATE_NOOP("ColorModule::CColorBaseControls", "Quell Belichtung"))
+             : QStringLiteral(QT_TRANSLATE_NOOP("ColorModule::CColorBaseControls", "Ziel Belichtung"));
     const int iLow = bSrc ? 10 : 0;
     m_pHue = make(hueKey, tr(hueKey.toUtf8().constData()), QStringLiteral("°"), 0, 359,
                   "stop:0.0 #ff0000, stop:0.16 #ffff00, stop:0.33 #00ff00, stop:0.5 #00ffff, stop:0.66 #0000ff, "

@@ -52,17 +52,20 @@ struct SFormat
 
 // Compared in this order on the lower-cased name; the first match decides.
 const SFormat kFormats[] = {
-    {".tif", e8BIT, FIF_TIFF, nullptr, true, "wird als 8-Bit .tif gespeichert."},
-    {".pn8", e8BIT, FIF_PNG, ".png", false, "wird als 8-Bit .png gespeichert."},
-    {".jpg", e8BIT, FIF_JPEG, nullptr, true, "wird als 8-Bit .jpg gespeichert."},
-    {".tiff", e16BIT, FIF_TIFF, nullptr, true, "wird als 16-Bit .tiff gespeichert."},
-    {".png", e16BIT, FIF_PNG, nullptr, false, "wird als 16-Bit .png gespeichert."},
-    {".jp2", e16BIT, FIF_JP2, nullptr, false, "wird als 16-Bit .jp2 gespeichert."},
-    {".ppm", e16BIT, FIF_PPMRAW, nullptr, false, "wird als 16-Bit .ppm gespeichert."},
-    {".hdr", e32BIT, FIF_HDR, nullptr, false, "wird als HDR .hdr gespeichert."},
-    {".exr", e32BIT, FIF_EXR, nullptr, false, "wird als OpenEXR .exr gespeichert."},
-    {".tif32", e32BIT, FIF_TIFF, ".tif", false, "wird als 32-Bit .tif32 gespeichert."},
-    {".pfm", e32BIT, FIF_PFM, nullptr, false, "wird als 32-Bit .pfm gespeichert."},
+    {".tif", e8BIT, FIF_TIFF, nullptr, true, QT_TRANSLATE_NOOP("HDRMainWindow", "wird als 8-Bit .tif gespeichert.")},
+    {".pn8", e8BIT, FIF_PNG, ".png", false, QT_TRANSLATE_NOOP("HDRMainWindow", "wird als 8-Bit .png gespeichert.")},
+    {".jpg", e8BIT, FIF_JPEG, nullptr, true, QT_TRANSLATE_NOOP("HDRMainWindow", "wird als 8-Bit .jpg gespeichert.")},
+    {".tiff", e16BIT, FIF_TIFF, nullptr, true,
+     QT_TRANSLATE_NOOP("HDRMainWindow", "wird als 16-Bit .tiff gespeichert.")},
+    {".png", e16BIT, FIF_PNG, nullptr, false, QT_TRANSLATE_NOOP("HDRMainWindow", "wird als 16-Bit .png gespeichert.")},
+    {".jp2", e16BIT, FIF_JP2, nullptr, false, QT_TRANSLATE_NOOP("HDRMainWindow", "wird als 16-Bit .jp2 gespeichert.")},
+    {".ppm", e16BIT, FIF_PPMRAW, nullptr, false,
+     QT_TRANSLATE_NOOP("HDRMainWindow", "wird als 16-Bit .ppm gespeichert.")},
+    {".hdr", e32BIT, FIF_HDR, nullptr, false, QT_TRANSLATE_NOOP("HDRMainWindow", "wird als HDR .hdr gespeichert.")},
+    {".exr", e32BIT, FIF_EXR, nullptr, false, QT_TRANSLATE_NOOP("HDRMainWindow", "wird als OpenEXR .exr gespeichert.")},
+    {".tif32", e32BIT, FIF_TIFF, ".tif", false,
+     QT_TRANSLATE_NOOP("HDRMainWindow", "wird als 32-Bit .tif32 gespeichert.")},
+    {".pfm", e32BIT, FIF_PFM, nullptr, false, QT_TRANSLATE_NOOP("HDRMainWindow", "wird als 32-Bit .pfm gespeichert.")},
 };
 
 const SFormat* FindFormat(const QString& strPath)

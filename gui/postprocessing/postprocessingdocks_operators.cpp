@@ -169,6 +169,8 @@ void HDRPostProcessingDockWidget::AddEffectsToStackedWidget(const SOperatorDocum
         ++t.count[eBase];
         auto* pItem = new QListWidgetItem(strName);
         pItem->setData(Qt::UserRole, uiHash);
+        // The untranslated name: the operator's tooltip key is built from it.
+        pItem->setData(Qt::UserRole + 2, a.Text("name"));
         pItem->setBackground(OperatorCategoryColor(iCategory));
         m_vecOperatorItems.append(pItem);
         if (!m_lstTypes.contains(strType)) {

@@ -266,7 +266,8 @@ void Dock::SetStackItemLayerIcon(QListWidgetItem* pItem, int iChannel)
     pItem->setIcon(GUI::ThemeIcon(strIcon));
     pItem->setData(Qt::UserRole + 1, strIcon);
     const int iOp = FindOperatorIndex(pItem->data(Qt::UserRole).toUInt());
-    const QString strName = iOp >= 0 ? m_vecOperators[size_t(iOp)].Label : pItem->text();
+    // The key holds the untranslated name, the same in every language.
+    const QString strName = iOp >= 0 ? m_vecOperatorItems[iOp]->data(Qt::UserRole + 2).toString() : pItem->text();
     const QByteArray key = (QStringLiteral("tooltip ") + strName).toUtf8();
     pItem->setToolTip(QStringLiteral("<H4><p>") + tr("Layer Effekt: ") + strStatus + QStringLiteral("<br/><br/>") +
                       QCoreApplication::translate("PPOperators.xml", key.constData()) +

@@ -600,7 +600,8 @@ void HDRPostProcessingDockWidget::InitializeSRArea()
         CSRAreaBuilder::Hide(apRow);
     };
     groupRow(m_pSRPatchMethodButtons, {tr("SR Fotografie"), tr("SR Dokument")}, 0, &Dock::SRPatchMethodButtonClicked,
-             {QStringLiteral("Tooltip SR PatchMedthod Foto Button"), QStringLiteral("Tooltip SR PatchMedthod Dokument Button")});
+             {QStringLiteral(QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip SR PatchMedthod Foto Button")),
+              QStringLiteral(QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip SR PatchMedthod Dokument Button"))});
     m_pSRPatchMaskLabel = b.Label(QStringLiteral("Rechengenauigkeit"));
     L->addWidget(m_pSRPatchMaskLabel);
     m_pSRPatchMaskLabel->setVisible(false);
@@ -621,7 +622,8 @@ void HDRPostProcessingDockWidget::InitializeSRArea()
     L->addWidget(m_pSRColorNormLabel);
     m_pSRColorNormLabel->setVisible(false);
     groupRow(m_pSRColorNormButtons, {tr("SR scharf"), tr("SR weich")}, 1, &Dock::SRColorNormButtonClicked,
-             {QStringLiteral("Tooltip SR ColorNorm scharf Button"), QStringLiteral("Tooltip SR ColorNorm weich Button")});
+             {QStringLiteral(QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip SR ColorNorm scharf Button")),
+              QStringLiteral(QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip SR ColorNorm weich Button"))});
 
     // ---- Photographic settings ----
     pRow = new QHBoxLayout;

@@ -325,7 +325,8 @@ void Dock::listItemEntered(QListWidgetItem* pItem)
     auto* pList = qobject_cast<QListWidget*>(sender());
     if (!pItem || !pList) return;
     const int iOp = FindOperatorIndex(pItem->data(Qt::UserRole).toUInt());
-    const QString strName = iOp >= 0 ? m_vecOperators[size_t(iOp)].Label : pItem->text();
+    // The key holds the untranslated name, the same in every language.
+    const QString strName = iOp >= 0 ? m_vecOperatorItems[iOp]->data(Qt::UserRole + 2).toString() : pItem->text();
     const QByteArray key = (QStringLiteral("tooltip ") + strName).toUtf8();
     pList->setToolTip(QStringLiteral("<H4><p>") + QCoreApplication::translate("PPOperators.xml", key.constData()) +
                       QStringLiteral("</p></H4><p></p>"));

@@ -2,7 +2,8 @@
 // and the program's own application object for the whole run. Started with
 // "--instance-child" it acts as a plain program start instead: it hands its
 // arguments to a running instance, or reports "FIRST" and prints every
-// message it receives as "MSG:<text>".
+// message it receives as "MSG:<text>". Texts shown without an English
+// translation fail the run (tests/common/translation_recorder.h).
 #include <gtest/gtest.h>
 
 #include <QTimer>
@@ -16,6 +17,7 @@
 #include "app/hdrapplication.h"
 #include "tests/common/modal_test_util.h"
 #include "tests/common/test_util.h"
+#include "tests/common/translation_recorder.h"
 
 #ifdef __SANITIZE_ADDRESS__
 // The leak checker's tracer crashes on dynamic TLS with g++ 12: see
@@ -64,8 +66,11 @@ int main(int argc, char** argv)
     int rc = 0;
     {
         HDRApplication app(argc, argv, InstanceKeyForVersion(1, 3));
+        testutil::InstallTranslationRecorder();
         rc = RUN_ALL_TESTS();
     }
+    // A text without an English translation fails the run, even when every test passed.
+    if (testutil::ReportUntranslatedTexts() != 0 && rc == 0) rc = 1;
     std::error_code ec;
     std::filesystem::remove_all(testutil::TestHome(), ec);
     return rc;

@@ -1,5 +1,6 @@
 // Main of the widget test programs: a fresh temporary HOME, Qt offscreen and
-// one QApplication for the whole run.
+// one QApplication for the whole run; texts shown without an English
+// translation fail the run (tests/common/translation_recorder.h).
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "tests/common/test_util.h"
+#include "tests/common/translation_recorder.h"
 
 #ifdef __SANITIZE_ADDRESS__
 // The leak checker's tracer crashes on dynamic TLS with g++ 12: see
@@ -33,8 +35,11 @@ int main(int argc, char** argv)
     int rc = 0;
     {
         QApplication app(argc, argv);
+        testutil::InstallTranslationRecorder();
         rc = RUN_ALL_TESTS();
     }
+    // A text without an English translation fails the run, even when every test passed.
+    if (testutil::ReportUntranslatedTexts() != 0 && rc == 0) rc = 1;
     std::error_code ec;
     std::filesystem::remove_all(testutil::TestHome(), ec);
     return rc;

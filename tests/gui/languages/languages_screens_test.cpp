@@ -1,10 +1,13 @@
 // The windows in each language: the language is stored the way the
 // installer does it and installed the way start-up does; every text a user
 // sees is checked for untranslated keys, German left in other languages and
-// texts cut off by their control.
+// texts cut off by their control; the compare window's display-mode tooltips
+// must say what each mode shows.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QDir>
 #include <QAbstractItemView>
@@ -15,6 +18,8 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
@@ -25,6 +30,8 @@
 #include <QTextDocument>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/startup.h"
 #include "document/exposureseries.h"
@@ -66,6 +73,17 @@ struct SLanguage
     const char* m_pOpen;
     const char* m_pLookIn;
     const char* m_pCancel;
+    // What the compare window's display-mode tooltips say: the layout (one
+    // split picture, the two side by side) and the side of the enlarged picture.
+    const char* m_pSplit;
+    const char* m_pSideBySide;
+    const char* m_pEnlargedLeft;
+    const char* m_pEnlargedRight;
+    // ... and the zoom-mode tooltips: where the magnifier appears.
+    const char* m_pMagnifierCentred;
+    const char* m_pMagnifierBeside;
+    // The tooltip of the colour-temperature operator in the operator lists.
+    const char* m_pTemperatureTip;
 };
 
 // Stores the language with the program's installer mode and installs the
@@ -211,6 +229,19 @@ TEST_P(LanguageScreens, WindowsShowTranslatedTextsThatFit)
     QCoreApplication::processEvents();
     Check(m_pWindow.get(), "main");
     Check(dock, "enlargement");
+
+    // An operator list describes the operator under the mouse in the chosen language.
+    {
+        QListWidgetItem* item = nullptr;
+        for (size_t i = 0; i < dock->m_vecOperators.size(); ++i)
+            if (dock->m_vecOperators[i].Kernel == QLatin1String("MP_calcPixelColorTemperature"))
+                item = dock->m_vecOperatorItems[qsizetype(i)];
+        ASSERT_NE(item, nullptr);
+        QListWidget* list = item->listWidget();
+        ASSERT_NE(list, nullptr);
+        emit list->itemEntered(item);
+        EXPECT_EQ(PlainText(list->toolTip()).trimmed().toStdString(), std::string(GetParam().m_pTemperatureTip));
+    }
 
     // The film types: their group lies below what the dock shows, so it is
     // brought into view and its list opened, as a user scrolls and clicks.
@@ -359,13 +390,114 @@ TEST_P(LanguageScreens, QtOwnDialogsAndButtonsAreTranslated)
     EXPECT_EQ(box.button(QDialogButtonBox::Cancel)->text().remove('&'), QString::fromUtf8(lang.m_pCancel));
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, LanguageScreens,
-                         ::testing::Values(SLanguage{"-Lang_EN", "en_GB", "Defaults", "Open", "Look in:", "Cancel"},
-                                           SLanguage{"-Lang_DE", "de_DE", "Standard", "Öffnen", "Suchen in:",
-                                                     "Abbrechen"},
-                                           SLanguage{"-Lang_FR", "fr_FR", "Par défaut", "Ouvrir", "Voir dans :",
-                                                     "Annuler"}),
-                         [](const auto& info) { return std::string(info.param.m_pLocale); });
+// The display-mode buttons of the compare window: each mode is shown with a
+// white enlarged picture and a black original, and the tooltip of its button
+// must name the layout and the side where the white picture appears. The
+// zoom-mode tooltips must say where the magnifier opens at the mouse.
+TEST_P(LanguageScreens, CompareModeTooltipsSayWhatTheModesShow)
+{
+    const SLanguage& lang = GetParam();
+    const int ow = 120, oh = 60, pw = 240, ph = 120;
+    const std::vector<uint16_t> original(size_t(ow) * oh * 3, 0);
+    const std::vector<uint16_t> processed(size_t(pw) * ph * 3, 65535);
+    SCompareData d;
+    d.m_pOriginal = original.data();
+    d.m_iOriginalWidth = ow;
+    d.m_iOriginalHeight = oh;
+    d.m_pProcessed = processed.data();
+    d.m_iProcessedWidth = pw;
+    d.m_iProcessedHeight = ph;
+
+    CSRCompareWindow window(nullptr);
+    bool shown = false;
+    GUI::PushModalAnswer([&](GUI::SModalRequest& r) {
+        auto* w = qobject_cast<CSRCompareWindow*>(r.m_pDialog);
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+        shown = true;
+        for (int mode = 0; mode < 4; ++mode) {
+            SCOPED_TRACE("display mode " + std::to_string(mode));
+            QAbstractButton* button = w->m_pTopControls->m_pDisplayModeGroup->button(mode);
+            ASSERT_NE(button, nullptr);
+            QTest::mouseClick(button, Qt::LeftButton);
+            ASSERT_EQ(w->m_pTopControls->m_iDisplayMode, mode);
+            const QImage view = w->m_pImage->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            testutil::SaveScreen(view, QStringLiteral("lang_%1_compare_mode%2").arg(m_locale).arg(mode));
+            // Where the pure white and pure black columns lie on the middle row.
+            const int y = view.height() / 2;
+            int white = 0, black = 0;
+            double whiteX = 0, blackX = 0;
+            for (int x = 0; x < view.width(); ++x) {
+                const QRgb c = view.pixel(x, y) & 0xFFFFFF;
+                if (c == 0xFFFFFF) {
+                    ++white;
+                    whiteX += x;
+                } else if (c == 0) {
+                    ++black;
+                    blackX += x;
+                }
+            }
+            ASSERT_GT(white, pw / 4);
+            ASSERT_GT(black, pw / 4);
+            // Split, each picture fills half the enlarged width; side by side, all of it.
+            const bool sideBySide = white > pw * 3 / 4;
+            EXPECT_EQ(sideBySide, black > pw * 3 / 4) << white << " white, " << black << " black columns";
+            const bool enlargedLeft = whiteX / white < blackX / black;
+
+            const QString tip = PlainText(button->toolTip());
+            const QString layout = QString::fromUtf8(sideBySide ? lang.m_pSideBySide : lang.m_pSplit);
+            const QString otherLayout = QString::fromUtf8(sideBySide ? lang.m_pSplit : lang.m_pSideBySide);
+            const QString side = QString::fromUtf8(enlargedLeft ? lang.m_pEnlargedLeft : lang.m_pEnlargedRight);
+            const QString otherSide = QString::fromUtf8(enlargedLeft ? lang.m_pEnlargedRight : lang.m_pEnlargedLeft);
+            EXPECT_TRUE(tip.contains(layout) && !tip.contains(otherLayout))
+                << tip.toStdString() << " (shows " << (sideBySide ? "side by side" : "split") << ")";
+            EXPECT_TRUE(tip.contains(side) && !tip.contains(otherSide))
+                << tip.toStdString() << " (enlarged picture " << (enlargedLeft ? "left" : "right") << ")";
+        }
+
+        QTest::mouseClick(w->m_pTopControls->m_pZoomButton, Qt::LeftButton);
+        ASSERT_TRUE(w->m_pTopControls->m_bZoom);
+        CSuRe_Image* image = w->m_pImage;
+        const QPoint mouse = image->rect().center();
+        for (int mode = 0; mode < 2; ++mode) {
+            SCOPED_TRACE("zoom mode " + std::to_string(mode));
+            QAbstractButton* button = w->m_pTopControls->m_pZoomModeGroup->button(mode);
+            ASSERT_NE(button, nullptr);
+            QTest::mouseClick(button, Qt::LeftButton);
+            ASSERT_EQ(w->m_pTopControls->m_iZoomMode, mode);
+            QMouseEvent move(QEvent::MouseMove, QPointF(mouse), QPointF(image->mapToGlobal(mouse)), Qt::NoButton,
+                             Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(image, &move);
+            ASSERT_TRUE(image->m_bMagnifierVisible);
+            const QRect frame = image->m_rcMagnifierFrame;
+            const bool centred = frame.contains(mouse) && (frame.center() - mouse).manhattanLength() <= 2;
+            EXPECT_TRUE(centred || !frame.contains(mouse)) << "magnifier neither centred on nor beside the mouse";
+            const QString tip = PlainText(button->toolTip());
+            const QString where = QString::fromUtf8(centred ? lang.m_pMagnifierCentred : lang.m_pMagnifierBeside);
+            const QString other = QString::fromUtf8(centred ? lang.m_pMagnifierBeside : lang.m_pMagnifierCentred);
+            EXPECT_TRUE(tip.contains(where) && !tip.contains(other))
+                << tip.toStdString() << " (magnifier " << (centred ? "centred" : "beside") << ")";
+        }
+        w->close();
+    });
+    window.Show(d);
+    EXPECT_TRUE(shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, LanguageScreens,
+    ::testing::Values(SLanguage{"-Lang_EN", "en_GB", "Defaults", "Open", "Look in:", "Cancel", "Split picture",
+                                "Side by side", "enlarged image on the left", "enlarged image on the right",
+                                "centred on the mouse", "beside the mouse", "Makes the image warmer or colder"},
+                      SLanguage{"-Lang_DE", "de_DE", "Standard", "Öffnen", "Suchen in:", "Abbrechen",
+                                "Geteiltes Bild", "Nebeneinander", "links das vergrößerte Bild",
+                                "rechts das vergrößerte Bild", "mittig über der Maus", "neben der Maus",
+                                "Macht das Bild wärmer oder kälter"},
+                      SLanguage{"-Lang_FR", "fr_FR", "Par défaut", "Ouvrir", "Voir dans :", "Annuler",
+                                "Image partagée", "Côte à côte", "image agrandie à gauche",
+                                "image agrandie à droite", "centrée sur la souris", "à côté de la souris",
+                                "Rend l'image plus chaude ou plus froide"}),
+    [](const auto& info) { return std::string(info.param.m_pLocale); });
 
 }  // namespace
 

@@ -2,7 +2,8 @@
 // 1920 x 1080, and the program's own start-up (BrivexMain) with the photo on
 // its command line. Once the main window shows, the tests run inside the
 // program's event loop; then the loop ends and the program shuts down as
-// usual.
+// usual. Texts shown without an English translation fail the run
+// (tests/common/translation_recorder.h).
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -21,6 +22,7 @@
 #include "gui/foundation/modalseam.h"
 #include "tests/common/modal_test_util.h"
 #include "tests/common/test_util.h"
+#include "tests/common/translation_recorder.h"
 #include "tests/gui/road/runner/road_main.h"
 
 #ifdef __SANITIZE_ADDRESS__
@@ -83,6 +85,8 @@ StartWatcher* g_pStartWatcher = nullptr;
 void OnApplicationCreated()
 {
     if (!g_bStartProgram) return;
+    // Before start-up installs the program's translator, which is then asked first.
+    testutil::InstallTranslationRecorder();
     g_pStartWatcher = new StartWatcher(qApp);
     qApp->installEventFilter(g_pStartWatcher);
     QMetaObject::invokeMethod(qApp, &RunTestsWhenWindowShows, Qt::QueuedConnection);
@@ -135,8 +139,10 @@ int main(int argc, char** argv)
     argp.push_back(nullptr);
     g_bStartProgram = true;
     const int rc = BrivexMain(int(args.size()), argp.data());
+    const int untranslated = testutil::ReportUntranslatedTexts();
 
     std::error_code ec;
     std::filesystem::remove_all(testutil::TestHome(), ec);
-    return rc != 0 ? rc : g_iTestResult;
+    if (rc != 0) return rc;
+    return g_iTestResult != 0 ? g_iTestResult : (untranslated != 0 ? 1 : 0);
 }
