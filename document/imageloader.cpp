@@ -89,7 +89,10 @@ void CLoadThread::run()
     const char* key = nullptr;
     switch (report.status) {
     case MP_LOAD_DAMAGED:
-        key = QT_TRANSLATE_NOOP("CLoadThread", "Datei ist beschädigt, nur ein Teil des Bildes konnte gelesen werden");
+        // A file that ends before its declared picture is refused whole.
+        key = m_pBitmap ? QT_TRANSLATE_NOOP("CLoadThread",
+                                            "Datei ist beschädigt, nur ein Teil des Bildes konnte gelesen werden")
+                        : QT_TRANSLATE_NOOP("CLoadThread", "Datei ist beschädigt und kann nicht gelesen werden");
         break;
     case MP_LOAD_TOO_LARGE:
         key = QT_TRANSLATE_NOOP("CLoadThread", "Bild ist zu groß für den Arbeitsspeicher dieses Rechners");

@@ -933,6 +933,10 @@
         <translation>Bild ist zu groß für den Arbeitsspeicher dieses Rechners</translation>
     </message>
     <message>
+        <source>Datei ist beschädigt und kann nicht gelesen werden</source>
+        <translation>Datei ist beschädigt und kann nicht gelesen werden</translation>
+    </message>
+    <message>
         <source>Datei ist beschädigt, nur ein Teil des Bildes konnte gelesen werden</source>
         <translation>Datei ist beschädigt, nur ein Teil des Bildes konnte gelesen werden</translation>
     </message>

@@ -933,6 +933,10 @@
         <translation>The image is too large for the memory of this computer</translation>
     </message>
     <message>
+        <source>Datei ist beschädigt und kann nicht gelesen werden</source>
+        <translation>The file is damaged and cannot be read</translation>
+    </message>
+    <message>
         <source>Datei ist beschädigt, nur ein Teil des Bildes konnte gelesen werden</source>
         <translation>The file is damaged, only part of the image could be read</translation>
     </message>

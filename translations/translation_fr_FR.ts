@@ -933,6 +933,10 @@
         <translation>L'image est trop grande pour la mémoire de cet ordinateur</translation>
     </message>
     <message>
+        <source>Datei ist beschädigt und kann nicht gelesen werden</source>
+        <translation>Le fichier est endommagé et ne peut pas être lu</translation>
+    </message>
+    <message>
         <source>Datei ist beschädigt, nur ein Teil des Bildes konnte gelesen werden</source>
         <translation>Le fichier est endommagé, seule une partie de l'image a pu être lue</translation>
     </message>

@@ -333,6 +333,28 @@ TEST_F(LoadTest, DamagedPhotoOpensWithWhatCouldBeReadAndAWarning)
     EXPECT_EQ(W()->m_pExposureSeries->m_iWidth, 640);
 }
 
+// A BMP that ends before the picture its header declares is refused whole:
+// the warning must not claim that part of it was read, and nothing opens.
+TEST_F(LoadTest, CutShortBmpIsRefusedWithAWarningThatNothingWasRead)
+{
+    QImage photo("/usr/share/matplotlib/mpl-data/sample_data/grace_hopper.jpg");
+    ASSERT_FALSE(photo.isNull());
+    const QString whole = Path("whole.bmp");
+    ASSERT_TRUE(photo.scaled(200, 150).convertToFormat(QImage::Format_RGB888).save(whole, "BMP"));
+    QFile in(whole);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    const QByteArray bytes = in.readAll();
+    const QString cut = WriteText(Path("cut.bmp"), bytes.left(bytes.size() * 2 / 5));
+
+    QString seen;
+    GUI::PushModalAnswer(ClickAndKeepText("Ok", &seen));
+    Quiet([&] { W()->loadImage(cut, true); });
+    EXPECT_EQ(GUI::PendingModalAnswers(), 0);
+    EXPECT_TRUE(seen.contains("cut.bmp: Datei ist beschädigt und kann nicht gelesen werden")) << seen.toStdString();
+    EXPECT_FALSE(seen.contains("nur ein Teil")) << seen.toStdString();
+    EXPECT_EQ(W()->m_pExposureSeries, nullptr);
+}
+
 TEST_F(LoadTest, ListsAreFilteredTestedAndReducedToOneImage)
 {
     const QString a = WritePhoto(Path("a.jpg"));
