@@ -79,7 +79,7 @@ TEST(OpenSeriesTool, RefusesDamagedAndTooLargeFiles)
         const char* name;
         QByteArray bytes;
         const char* says;
-    } cases[] = {{"cut.jpg", jpeg.left(jpeg.size() / 2), "Datei ist besch"}, {"huge.psd", psd, "Bild ist zu gro"}};
+    } cases[] = {{"cut.jpg", jpeg.left(jpeg.size() / 2), "damaged"}, {"huge.psd", psd, "too large"}};
     for (const auto& c : cases) {
         const QString in = dir + "/" + c.name;
         QFile f(in);
@@ -153,7 +153,7 @@ TEST(OpenSeriesTool, ABoxIsPrintedAndDeclinedNotShown)
     ASSERT_TRUE(ended) << "the tool waits for an answer";
     const QString err = QString::fromLocal8Bit(tool.readAllStandardError());
     EXPECT_EQ(tool.exitCode(), 1) << err.toStdString();
-    EXPECT_TRUE(err.contains("declined: Unzulässiger Export exe Pfad gefunden")) << err.toStdString();
+    EXPECT_TRUE(err.contains("declined: Invalid export program path found")) << err.toStdString();
     EXPECT_TRUE(err.contains("nothing written")) << err.toStdString();
     EXPECT_EQ(tool.readAllStandardOutput(), QByteArray());
     EXPECT_FALSE(QFile::exists(out));

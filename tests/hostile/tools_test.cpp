@@ -62,7 +62,7 @@ TEST(HostileTools, FilesThatEndBeforeTheirPixelsGiveNoResult)
         EXPECT_FALSE(QFile::exists(result));
         const SRun open = RunTool(QStringLiteral(BRIVEX_OPEN_SERIES), {in, result});
         EXPECT_EQ(open.iExit, 1) << open.strErrors.toStdString();
-        EXPECT_TRUE(open.strErrors.contains(QLatin1String("Datei ist besch"))) << open.strErrors.toStdString();
+        EXPECT_TRUE(open.strErrors.contains(QLatin1String("damaged"))) << open.strErrors.toStdString();
         EXPECT_FALSE(QFile::exists(result));
     }
     EXPECT_GE(cases, 2);
