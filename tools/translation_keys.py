@@ -229,10 +229,12 @@ def table_literals(text, name):
     return [unescape_c(x) for x in re.findall(STRING, braced(text, m.end() - 1))]
 
 
-def split_top(body):
-    """The comma-separated parts of a brace or parenthesis body, nested ones kept whole."""
+def top_level(chars, stop_at_close=False):
+    """Splits at the commas outside strings and brackets: (parts, rest, closed).
+    With stop_at_close the scan ends at the first unmatched closing bracket,
+    whose part then joins parts and closed is True."""
     parts, depth, cur, quoted, escaped = [], 0, "", False, False
-    for ch in body:
+    for ch in chars:
         if quoted:
             cur += ch
             if escaped:
@@ -247,15 +249,22 @@ def split_top(body):
         elif ch in "([{":
             depth += 1
         elif ch in ")]}":
+            if stop_at_close and depth == 0:
+                parts.append(cur)
+                return parts, "", True
             depth -= 1
         elif ch == "," and depth == 0:
-            parts.append(cur.strip())
+            parts.append(cur)
             cur = ""
             continue
         cur += ch
-    if cur.strip():
-        parts.append(cur.strip())
-    return parts
+    return parts, cur, False
+
+
+def split_top(body):
+    """The comma-separated parts of a brace or parenthesis body, nested ones kept whole."""
+    parts, rest, _ = top_level(body)
+    return [p.strip() for p in parts] + ([rest.strip()] if rest.strip() else [])
 
 
 def table_column(text, name, column):
@@ -310,31 +319,7 @@ def calls(text, name, members=False):
     # A class's constructor is also called by declaring an object: CQuestion q(...).
     declared = r"(?:\s+\w+\s*)?" if name[:1].isupper() else ""
     for m in re.finditer(r"(?<![\w:%s])%s%s\(" % ("" if members else ".>", re.escape(name), declared), text):
-        depth, args, cur, quoted, escaped = 0, [], "", False, False
-        for ch in text[m.end():m.end() + 2000]:
-            if quoted:
-                cur += ch
-                if escaped:
-                    escaped = False
-                elif ch == "\\":
-                    escaped = True
-                elif ch == '"':
-                    quoted = False
-                continue
-            if ch == '"':
-                quoted = True
-            elif ch in "([{":
-                depth += 1
-            elif ch in ")]}":
-                if depth == 0:
-                    args.append(cur)
-                    break
-                depth -= 1
-            elif ch == "," and depth == 0:
-                args.append(cur)
-                cur = ""
-                continue
-            cur += ch
+        args, _, _ = top_level(text[m.end():m.end() + 2000], stop_at_close=True)
         out.append((m.start(), args))
     return out
 
