@@ -5657,6 +5657,10 @@
         <translation>Videoframe speichern...</translation>
     </message>
     <message>
+        <source>Videos können nicht geöffnet werden: ffmpeg und ffprobe wurden weder im Ordner FFmpeg beim Programm noch im Suchpfad (PATH) gefunden.</source>
+        <translation>Videos können nicht geöffnet werden: ffmpeg und ffprobe wurden weder im Ordner FFmpeg beim Programm noch im Suchpfad (PATH) gefunden.</translation>
+    </message>
+    <message>
         <source>Voreinstellungen</source>
         <translation>Voreinstellungen</translation>
     </message>

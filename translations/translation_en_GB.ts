@@ -5657,6 +5657,10 @@
         <translation>Save video frame...</translation>
     </message>
     <message>
+        <source>Videos können nicht geöffnet werden: ffmpeg und ffprobe wurden weder im Ordner FFmpeg beim Programm noch im Suchpfad (PATH) gefunden.</source>
+        <translation>Videos cannot be opened: ffmpeg and ffprobe were found neither in the FFmpeg folder beside the program nor on the search path (PATH).</translation>
+    </message>
+    <message>
         <source>Voreinstellungen</source>
         <translation>Presets</translation>
     </message>

@@ -5657,6 +5657,10 @@
         <translation>Enregistrer l'image vidéo...</translation>
     </message>
     <message>
+        <source>Videos können nicht geöffnet werden: ffmpeg und ffprobe wurden weder im Ordner FFmpeg beim Programm noch im Suchpfad (PATH) gefunden.</source>
+        <translation>Impossible d'ouvrir des vidéos : ffmpeg et ffprobe sont introuvables, ni dans le dossier FFmpeg du programme ni dans le chemin de recherche (PATH).</translation>
+    </message>
+    <message>
         <source>Voreinstellungen</source>
         <translation>Préréglages</translation>
     </message>

@@ -91,10 +91,13 @@ bool HasReadableVideo(CMovieHandling& movies, const QString& strPath)
 void HDRMainWindow::ShowUnreadableVideo(const QString& strPath)
 {
     std::cout << "Video not readable: " << strPath.toStdString() << std::endl;
-    HDRMessageBox box(this, QMessageBox::Warning, tr("Warnung"),
-                      tr("Die Datei %1 enthält kein Video, das gelesen werden kann.")
-                          .arg(QFileInfo(strPath).fileName()),
-                      QString(), tr("Ok"));
+    // Without the tools no file can be read: that, not the file, is the cause.
+    const bool bTools = CFFprobeBin(nullptr).ExecutableExists() && CFFmpegBin(nullptr).ExecutableExists();
+    const QString text =
+        bTools ? tr("Die Datei %1 enthält kein Video, das gelesen werden kann.").arg(QFileInfo(strPath).fileName())
+               : tr("Videos können nicht geöffnet werden: ffmpeg und ffprobe wurden weder im Ordner FFmpeg beim "
+                    "Programm noch im Suchpfad (PATH) gefunden.");
+    HDRMessageBox box(this, QMessageBox::Warning, tr("Warnung"), text, QString(), tr("Ok"));
     // A file name is no markup.
     box.setTextFormat(Qt::PlainText);
     box.setStyleSheet(MP_UI_GetScreenWidth() < 3840 ? QStringLiteral("QPushButton{min-width:50px; min-height: 20px}")

@@ -49,6 +49,7 @@
 #include "gui/raw/hdrrawdevelopmentwindow.h"
 #include "gui/video/videodockwidget.h"
 #include "gui/views/hdrimagepreview.h"
+#include "video/bin.h"
 #include "tests/common/gui_test_util.h"
 #include "tests/common/modal_test_util.h"
 #include "tests/gui/mainwindow/window_flow_test_util.h"
@@ -770,6 +771,33 @@ TEST_F(LoadTest, BrokenVideoIsRefusedWithAMessage)
     EXPECT_FALSE(W()->m_bVideoLoaded);
     EXPECT_TRUE(W()->m_strVideoFilePath.isEmpty());
     EXPECT_TRUE(W()->isEnabled());
+}
+
+// Without ffmpeg and ffprobe no video can be opened: the message names the
+// missing tools, not the file, and the open photo stays.
+TEST_F(LoadTest, LoadVideoWithoutTheToolsNamesThem)
+{
+    const QString good = MakeVideo(Path("good.mp4"), 1.0, 10);
+    ASSERT_FALSE(good.isEmpty()) << "ffmpeg could not make the test video";
+    const QString photo = WritePhoto(Path("photo.jpg"), 320, 240);
+    ASSERT_FALSE(photo.isEmpty());
+    Quiet([&] { W()->loadImage(photo, true); });
+    ASSERT_EQ(SeriesFile(W()), photo);
+
+    const QByteArray path = qgetenv("PATH");
+    const QString folder = CBin::ProgramFolder();
+    QDir().mkpath(Path("no tools"));
+    qputenv("PATH", Path("no tools").toUtf8());
+    CBin::SetProgramFolder(Path("no tools"));
+    QString shown;
+    GUI::PushModalAnswer(ClickAndKeepText("Ok", &shown));
+    Quiet([&] { W()->loadVideo(good, true); });
+    qputenv("PATH", path);
+    CBin::SetProgramFolder(folder);
+    EXPECT_EQ(GUI::PendingModalAnswers(), 0);
+    EXPECT_TRUE(shown.startsWith("Videos können nicht geöffnet werden: ffmpeg und ffprobe")) << shown.toStdString();
+    EXPECT_EQ(SeriesFile(W()), photo);
+    EXPECT_FALSE(W()->m_bVideoLoaded);
 }
 
 // File > "Video einladen..." with a photo open and unsaved work: a file
