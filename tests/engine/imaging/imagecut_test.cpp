@@ -112,6 +112,76 @@ Bytes RawPsdWithoutData(uint32_t width, uint32_t height, size_t size = 90)
     return b;
 }
 
+// PackBits as Photoshop writes its RLE rows: runs of three or more equal
+// bytes as repeat packets, the rest as literals of at most 128 bytes.
+void PackBits(const uint8_t* p, size_t n, Bytes& out)
+{
+    for (size_t i = 0; i < n;) {
+        size_t run = 1;
+        while (i + run < n && run < 128 && p[i + run] == p[i]) ++run;
+        if (run >= 3) {
+            out.push_back(char(1 - int(run)));
+            out.push_back(char(p[i]));
+            i += run;
+            continue;
+        }
+        size_t literal = 0;
+        while (i + literal < n && literal < 128 &&
+               !(i + literal + 2 < n && p[i + literal] == p[i + literal + 1] && p[i + literal] == p[i + literal + 2]))
+            ++literal;
+        out.push_back(char(literal - 1));
+        out.insert(out.end(), p + i, p + i + literal);
+        i += literal;
+    }
+}
+
+// An RGB picture (8 or 16 bits) as an RLE Photoshop file (PSB with `psb`).
+// Written here: FreeImage's own RLE writer leaks a buffer with every file.
+Bytes RlePsd(FIBITMAP* dib, bool psb)
+{
+    const uint32_t w = FreeImage_GetWidth(dib), h = FreeImage_GetHeight(dib);
+    const bool deep = FreeImage_GetImageType(dib) == FIT_RGB16;
+    const size_t sample = deep ? 2 : 1, rowBytes = size_t(w) * sample, countBytes = psb ? 4 : 2;
+    Bytes b(26, 0);
+    std::memcpy(b.data(), "8BPS", 4);
+    PutBE16(b, 4, psb ? 2 : 1);
+    PutBE16(b, 12, 3);
+    PutBE32(b, 14, h);
+    PutBE32(b, 18, w);
+    PutBE16(b, 22, deep ? 16 : 8);
+    PutBE16(b, 24, 3);
+    // Empty colour-mode data, image resources and layer section.
+    b.insert(b.end(), 4 + 4 + (psb ? 8 : 4), 0);
+    b.push_back(0);
+    b.push_back(1);
+    const size_t table = b.size();
+    b.insert(b.end(), size_t(3) * h * countBytes, 0);
+    std::vector<uint8_t> row(rowBytes);
+    for (int channel = 0; channel < 3; ++channel) {
+        for (uint32_t y = 0; y < h; ++y) {
+            const BYTE* line = FreeImage_GetScanLine(dib, int(h - 1 - y));
+            for (uint32_t x = 0; x < w; ++x) {
+                if (deep) {
+                    const FIRGB16& px = reinterpret_cast<const FIRGB16*>(line)[x];
+                    const uint16_t v = channel == 0 ? px.red : channel == 1 ? px.green : px.blue;
+                    row[2 * x] = uint8_t(v >> 8);
+                    row[2 * x + 1] = uint8_t(v);
+                } else {
+                    const int at = channel == 0 ? FI_RGBA_RED : channel == 1 ? FI_RGBA_GREEN : FI_RGBA_BLUE;
+                    row[x] = line[3 * x + size_t(at)];
+                }
+            }
+            const size_t before = b.size();
+            PackBits(row.data(), row.size(), b);
+            const uint32_t length = uint32_t(b.size() - before);
+            const size_t at = table + (size_t(channel) * h + y) * countBytes;
+            if (psb) PutBE32(b, at, length);
+            else PutBE16(b, at, length);
+        }
+    }
+    return b;
+}
+
 class ImageCut : public ::testing::Test
 {
 protected:
@@ -130,12 +200,17 @@ protected:
         if (m_pRgb) FreeImage_Unload(m_pRgb);
     }
 
-    // The photo in the format, as FreeImage writes it.
+    // The photo in the format, as FreeImage writes it (RLE Photoshop files
+    // as Photoshop writes them).
     Bytes Written(FREE_IMAGE_FORMAT fif, FIBITMAP* dib, int flags, const std::string& name)
     {
-        const std::string path = m_strDir + "/" + name;
-        EXPECT_TRUE(FreeImage_Save(fif, dib, path.c_str(), flags)) << name;
-        return ReadAll(path);
+        if (fif == FIF_PSD && (flags & PSD_RLE)) {
+            WriteFile(m_strDir, name, RlePsd(dib, (flags & PSD_PSB) != 0));
+        } else {
+            const std::string path = m_strDir + "/" + name;
+            EXPECT_TRUE(FreeImage_Save(fif, dib, path.c_str(), flags)) << name;
+        }
+        return ReadAll(m_strDir + "/" + name);
     }
 
     FIBITMAP* m_pRgb = nullptr;
