@@ -376,20 +376,31 @@ SNeed PcxNeed(const CFile& f)
     if (left >= right || top >= bottom || !OneOf(uint32_t(h[3]) * h[65], {1, 4, 8, 24})) return {};
     const uint64_t rowBytes = uint64_t(LE16(h + 66)) * h[65];
     const uint64_t total = rowBytes * (bottom - top + 1);
-    if (h[2] == 0) return Known(128 + total);
-    CReader data(f, 128);
-    for (uint64_t produced = 0; produced < total;) {
-        uint8_t b;
-        if (!data.Byte(b)) return Known(Add(f.Size(), 1));
-        if ((b & 0xC0) == 0xC0) {
-            const uint32_t count = b & 0x3F;
-            produced += count == 0 ? 256 : count;
-            data.Skip(1);  // the repeated byte
-        } else {
-            ++produced;
+    uint64_t end = 128 + total;
+    if (h[2] != 0) {
+        CReader data(f, 128);
+        for (uint64_t produced = 0; produced < total;) {
+            uint8_t b;
+            if (!data.Byte(b)) return Known(Add(f.Size(), 1));
+            if ((b & 0xC0) == 0xC0) {
+                const uint32_t count = b & 0x3F;
+                produced += count == 0 ? 256 : count;
+                data.Skip(1);  // the repeated byte
+            } else {
+                ++produced;
+            }
         }
+        end = data.Pos();
     }
-    return Known(data.Pos());
+    // 256 colours: the palette is a marker byte and 768 bytes at the very end.
+    // The reader looks for it 769 bytes before the end, so a cut palette gives
+    // a black picture. A missing one only counts where no grey scale is declared.
+    if (h[3] == 8 && h[65] == 1 && end <= f.Size() && f.Size() - end < 769) {
+        uint8_t marker = 0;
+        const bool cut = f.Size() > end ? f.Read(end, &marker, 1) && marker == 0x0C : LE16(h + 68) != 2;
+        if (cut) return Known(end + 769);
+    }
+    return Known(end);
 }
 
 }  // namespace

@@ -453,6 +453,24 @@ TEST_F(ImageCut, HandBuiltFormatsCutShortAreRefusedAsDamaged)
         const BYTE* line = FreeImage_GetScanLine(palette, int(h - 1 - row));
         for (unsigned x = 0; x < iffLine; ++x) body.push_back(x < w ? char(line[x]) : 0);
     }
+    // PCX, 256 colours: the same picture, its palette behind the pixels.
+    Bytes pcxPalette = pcxHeader(1), pcxGrey = pcxHeader(1);
+    pcxPalette[65] = pcxGrey[65] = 1;
+    pcxGrey[68] = 2;  // grey scale: needs no palette
+    for (unsigned row = 0; row < h; ++row) {
+        const BYTE* line = FreeImage_GetScanLine(palette, int(h - 1 - row));
+        for (unsigned x = 0; x < pcxLine; ++x) {
+            for (Bytes* b : {&pcxPalette, &pcxGrey}) {
+                b->push_back(char(0xC1));
+                b->push_back(x < w ? char(line[x]) : 0);
+            }
+        }
+    }
+    pcxPalette.push_back(0x0C);
+    for (unsigned i = 0; i < 256; ++i) {
+        const RGBQUAD& q = FreeImage_GetPalette(palette)[i];
+        pcxPalette.insert(pcxPalette.end(), {char(q.rgbRed), char(q.rgbGreen), char(q.rgbBlue)});
+    }
     Bytes bmhd(20, 0), cmap;
     PutBE16(bmhd, 0, w);
     PutBE16(bmhd, 2, h);
@@ -488,6 +506,7 @@ TEST_F(ImageCut, HandBuiltFormatsCutShortAreRefusedAsDamaged)
         FIBITMAP* same;  // the picture it holds, where it is the photo's
     } cases[] = {{"verbatim.sgi", sgi, sgi.size(), m_pRgb},      {"raw.pcx", pcxRaw, pcxRaw.size(), m_pRgb},
                  {"rle.pcx", pcxRle, pcxRle.size(), m_pRgb},     {"chunky.iff", iff, iff.size(), palette},
+                 {"palette.pcx", pcxPalette, pcxPalette.size(), palette},
                  {"picture.koa", koala, koala.size(), nullptr}, {"picture.pcd", pcd, pcdBase, nullptr}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -512,6 +531,26 @@ TEST_F(ImageCut, HandBuiltFormatsCutShortAreRefusedAsDamaged)
             if (dib) FreeImage_Unload(dib);
         }
         FreeImage_Unload(reference);
+    }
+    // Without its palette a 256-colour PCX would come back black; one that
+    // declares grey scale needs none and still loads.
+    {
+        const std::string path = WriteFile(m_strDir, "no_palette.pcx", Head(pcxPalette, pcxPalette.size() - 769));
+        MP_LoadReport r;
+        FIBITMAP* dib = MP_FI_Load(FIF_PCX, path.c_str(), 0, &r);
+        EXPECT_EQ(dib, nullptr);
+        EXPECT_EQ(r.status, MP_LOAD_DAMAGED) << MP_LoadReportText(r);
+        if (dib) FreeImage_Unload(dib);
+        const std::string grey = WriteFile(m_strDir, "grey.pcx", pcxGrey);
+        dib = MP_FI_Load(FIF_PCX, grey.c_str(), 0, &r);
+        EXPECT_EQ(r.status, MP_LOAD_OK) << MP_LoadReportText(r);
+        ASSERT_NE(dib, nullptr);
+        ASSERT_EQ(FreeImage_GetBPP(dib), 8u);
+        ASSERT_EQ(FreeImage_GetHeight(dib), h);
+        for (unsigned row = 0; row < h; ++row)
+            ASSERT_EQ(std::memcmp(FreeImage_GetScanLine(dib, int(row)), FreeImage_GetScanLine(palette, int(row)), w), 0)
+                << row;
+        FreeImage_Unload(dib);
     }
     FreeImage_Unload(palette);
 }
