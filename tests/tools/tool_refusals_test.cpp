@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -239,9 +240,10 @@ TEST(ToolRefusals, StandardOutputHoldsOnlyTheSuccessLine)
     }
 }
 
-// A 20000 x 20000 photo under an 8 GB address-space limit: whether the loader
-// refuses it as too large or the result buffers cannot be had, the tool says
-// so and ends; it never shows the memory box and waits.
+// A 20000 x 20000 photo under an 8 GB address-space limit (`ulimit -v
+// 8000000`) needs more than the limit allows: the loader refuses it from its
+// header, before anything is allocated, and the tool says so and ends; it
+// never shows the memory box and waits.
 TEST(ToolRefusals, AHugePictureUnderAMemoryLimitEndsWithAMessage)
 {
     const std::string dir = testutil::MakeTempDir("tool_huge");
@@ -255,7 +257,15 @@ TEST(ToolRefusals, AHugePictureUnderAMemoryLimitEndsWithAMessage)
         const toolchild::SRun r = toolchild::Run(zoom ? kZoom : kSeries, {huge, out(dir)}, limits);
         ASSERT_FALSE(r.m_bTimedOut) << "still running after the guard: " << r.m_strErr;
         EXPECT_EQ(r.m_iCode, 1) << r.m_strErr;
-        EXPECT_NE(r.m_strErr.find("memory"), std::string::npos) << r.m_strErr;
+        EXPECT_NE(r.m_strErr.find(zoom ? "too large for the memory" : "too large for the memory of this computer"),
+                  std::string::npos)
+            << r.m_strErr;
+        if (zoom) {
+            // The budget is half of what the limit allows, not of the machine's memory.
+            std::smatch m;
+            ASSERT_TRUE(std::regex_search(r.m_strErr, m, std::regex("more than the ([0-9.]+) GB allowed"))) << r.m_strErr;
+            EXPECT_LE(std::stod(m[1].str()), 4.1) << r.m_strErr;
+        }
         EXPECT_EQ(r.m_strOut, "");
         EXPECT_EQ(entries(dir), (std::vector<std::string>{"huge.jpg"}));
     }
