@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 
 #include <cstdio>
 #include <cstring>
@@ -16,29 +17,11 @@ constexpr qsizetype kOddLinesTolerated = 2;
 
 bool IsUtf8(const char* p, qsizetype n)
 {
-    for (qsizetype i = 0; i < n;) {
-        const uchar c = uchar(p[i]);
-        if (c < 0x80) {
-            ++i;
-            continue;
-        }
-        int len = 0;
-        char32_t least = 0;
-        if ((c & 0xE0) == 0xC0) len = 2, least = 0x80;
-        else if ((c & 0xF0) == 0xE0) len = 3, least = 0x800;
-        else if ((c & 0xF8) == 0xF0) len = 4, least = 0x10000;
-        else return false;
-        if (i + len > n) return false;
-        char32_t cp = c & (0x7F >> len);
-        for (int k = 1; k < len; ++k) {
-            const uchar d = uchar(p[i + k]);
-            if ((d & 0xC0) != 0x80) return false;
-            cp = (cp << 6) | (d & 0x3F);
-        }
-        if (cp < least || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
-        i += len;
-    }
-    return true;
+    // Stateless: a sequence cut at the end of the line is an error, not kept
+    // for more input. The decoder only decodes when its result is taken.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8.decode(QByteArrayView(p, n));
+    return !utf8.hasError();
 }
 
 bool HasControlCharacter(const char* p, qsizetype n)
