@@ -174,6 +174,9 @@ public:
 
     void ShowStartPage();
     void ShowUpdateInformation(bool bAskedByUser);
+    // The update box with a short line of its own (`bNotice` false) or the
+    // notice of a newer version.
+    void ShowUpdateBox(const QString& strText, bool bNotice);
     static QString GetProgramID();
 
     QMenu* m_pFontMenu = nullptr;

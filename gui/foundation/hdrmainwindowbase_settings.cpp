@@ -267,20 +267,23 @@ void HDRMainWindowBase::ShowUpdateInformation(bool bAskedByUser)
 {
     const bool bEmpty = m_strUpdateInformation.isEmpty();
     if (bEmpty && !bAskedByUser) return;
-    const QString text = bEmpty ? QStringLiteral("<center><p><font size=\"5\" color=\"#001f00\">") +
-                                      Tr("Sie benutze die aktuelle Version") + QStringLiteral("</font></center>")
-                                : m_strUpdateInformation;
-    auto* pBox = new HDRMessageBox(this, QMessageBox::Information, Tr("Update-Information"), text, QString(),
-                                   Tr("Ok"));
+    ShowUpdateBox(bEmpty ? QStringLiteral("<center><p><font size=\"5\" color=\"#001f00\">") +
+                               Tr("Sie benutze die aktuelle Version") + QStringLiteral("</font></center>")
+                         : m_strUpdateInformation,
+                  !bEmpty);
+}
+
+void HDRMainWindowBase::ShowUpdateBox(const QString& strText, bool bNotice)
+{
+    HDRMessageBox box(this, QMessageBox::Information, Tr("Update-Information"), strText, QString(), Tr("Ok"));
     const bool bWide = MP_UI_GetScreenWidth() >= 3840;
     const char* pszSheet =
-        bEmpty ? (bWide ? "QMessageBox { background-color: #5f5f5f; } QPushButton {min-width:110px; min-height: 30px}"
-                        : "QMessageBox { background-color: #5f5f5f; } QPushButton {min-width:80px; min-height: 20px}")
-               : (bWide ? "QMessageBox { background-color: #5f5f5f; } QPushButton {min-width:80px; min-height: 30px}"
-                        : "QMessageBox { background-color: #5f5f5f; } QPushButton {min-width:50px; min-height: 20px}");
-    pBox->setStyleSheet(QString::fromLatin1(pszSheet));
-    GUI::ExecDialog(pBox);
-    delete pBox;
+        !bNotice ? (bWide ? "QMessageBox { background-color: #5f5f5f; } QPushButton {min-width:110px; min-height: 30px}"
+                          : "QMessageBox { background-color: #5f5f5f; } QPushButton {min-width:80px; min-height: 20px}")
+                 : (bWide ? "QMessageBox { background-color: #5f5f5f; } QPushButton {min-width:80px; min-height: 30px}"
+                          : "QMessageBox { background-color: #5f5f5f; } QPushButton {min-width:50px; min-height: 20px}");
+    box.setStyleSheet(QString::fromLatin1(pszSheet));
+    GUI::ExecDialog(&box);
 }
 
 QString HDRMainWindowBase::GetProgramID() { return QString::asprintf("%03d%02d%04d", 16, 1, 300); }

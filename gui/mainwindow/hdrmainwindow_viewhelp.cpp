@@ -177,15 +177,9 @@ void HDRMainWindow::updateCheckOnMenu()
     // "Current version" only on information that really arrived; a notice of
     // a newer version stays true whenever it was fetched.
     if (m_strUpdateInformation.isEmpty() && !m_bUpdateCheckDone) {
-        HDRMessageBox box(this, QMessageBox::Information, tr("Update-Information"),
-                          QStringLiteral("<center><p><font size=\"5\">") +
-                              tr("Die Prüfung auf Updates war nicht möglich.") + QStringLiteral("</font></center>"),
-                          QString(), tr("Ok"));
-        box.setStyleSheet(QString::fromLatin1(
-            MP_UI_GetScreenWidth() >= 3840
-                ? "QMessageBox { background-color: #5f5f5f; } QPushButton {min-width:110px; min-height: 30px}"
-                : "QMessageBox { background-color: #5f5f5f; } QPushButton {min-width:80px; min-height: 20px}"));
-        GUI::ExecDialog(&box);
+        ShowUpdateBox(QStringLiteral("<center><p><font size=\"5\">") + tr("Die Prüfung auf Updates war nicht möglich.") +
+                          QStringLiteral("</font></center>"),
+                      false);
         return;
     }
     ShowUpdateInformation(true);
