@@ -72,7 +72,7 @@ FIBITMAP* FiLoadU(FREE_IMAGE_FORMAT fif, const QString& strPath, int iFlags, MP_
 
 // FreeImage reports success on a failed write and writes onto the target:
 // the checked save keeps the old file until the new one is complete.
-int FiSaveU(FREE_IMAGE_FORMAT fif, FIBITMAP* pBitmap, const QString& strPath, int iFlags)
+int FiSaveU(FREE_IMAGE_FORMAT fif, FIBITMAP* pBitmap, const QString& strPath, int iFlags, std::string* pWhy)
 {
     const QByteArray name = QFile::encodeName(strPath);
     std::string why;
@@ -83,6 +83,7 @@ int FiSaveU(FREE_IMAGE_FORMAT fif, FIBITMAP* pBitmap, const QString& strPath, in
         why = "not enough memory";
     }
     MP_Log("HDRMainWindow::FiSaveU() -> %s\n", why.c_str());
+    if (pWhy) *pWhy = why;
     return 0;
 }
 
@@ -148,7 +149,8 @@ bool SaveJpeg(const QString& strPath, const uint16_t* pRGB48, int iFlags, uint u
 }
 
 bool SaveTiff(const QString& strPath, const uint16_t* pRGB48, const uint16_t* pAlphaU16,
-                                 const int16_t* pAlphaS16, uint uiWidth, uint uiHeight, bool bWithAlpha)
+                                 const int16_t* pAlphaS16, uint uiWidth, uint uiHeight, bool bWithAlpha,
+                                 std::string* pWhy)
 {
     MP_ClearBuffer();
     const bool b8 = EndsWithNoCase(strPath, ".tif");
@@ -156,6 +158,7 @@ bool SaveTiff(const QString& strPath, const uint16_t* pRGB48, const uint16_t* pA
     const QString strFileError = Tr("Dateifehler:") + " " + strPath + " " + Tr("konnte nicht erstellt werden");
     if ((!b8 && !b16) || !pRGB48 || uiWidth == 0 || uiHeight == 0) {
         ReportSaveError(strFileError);
+        if (pWhy) *pWhy = "no picture, or a name that does not end in .tif or .tiff";
         return false;
     }
     auto alphaAt = [&](size_t i) -> uint16_t {
@@ -168,6 +171,7 @@ bool SaveTiff(const QString& strPath, const uint16_t* pRGB48, const uint16_t* pA
                        : FreeImage_AllocateT(FIT_RGBA16, int(uiWidth), int(uiHeight));
     if (!dib) {
         ReportSaveError(Tr("Nicht genug Arbeitsspeicher zum Speichern verfügbar."));
+        if (pWhy) *pWhy = "not enough memory to write it";
         return false;
     }
     for (uint y = 0; y < uiHeight; ++y) {
@@ -191,7 +195,7 @@ bool SaveTiff(const QString& strPath, const uint16_t* pRGB48, const uint16_t* pA
             }
         }
     }
-    const int ok = FiSaveU(FIF_TIFF, dib, strPath, TIFF_NONE);
+    const int ok = FiSaveU(FIF_TIFF, dib, strPath, TIFF_NONE, pWhy);
     FreeImage_Unload(dib);
     if (!ok) ReportSaveError(strFileError);
     return ok != 0;

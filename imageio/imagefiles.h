@@ -3,6 +3,7 @@
 // state and run on any thread.
 #include <QString>
 #include <cstdint>
+#include <string>
 
 #include <FreeImage.h>
 
@@ -18,8 +19,9 @@ FIBITMAP* FiLoadU(FREE_IMAGE_FORMAT fif, const QString& strPath, int iFlags);
 FIBITMAP* FiLoadU(FREE_IMAGE_FORMAT fif, const QString& strPath, int iFlags, MP_LoadReport* pReport);
 // Writes a temporary file beside the target, checks every write and renames
 // it over the target only when complete; non-zero on success, and on failure
-// the old file stays.
-int FiSaveU(FREE_IMAGE_FORMAT fif, FIBITMAP* pBitmap, const QString& strPath, int iFlags);
+// the old file stays and `pWhy`, when given, gets the cause.
+int FiSaveU(FREE_IMAGE_FORMAT fif, FIBITMAP* pBitmap, const QString& strPath, int iFlags,
+            std::string* pWhy = nullptr);
 FREE_IMAGE_FORMAT FiGetFileTypeU(const QString& strPath, int iSize);
 FREE_IMAGE_FORMAT FiGetFIFFromFilenameU(const QString& strPath);
 
@@ -36,8 +38,9 @@ FIBITMAP* ApplyExifOrientation(FIBITMAP* pBitmap);
 bool SaveJpeg(const QString& strPath, const uint16_t* pRGB48, int iFlags, uint uiWidth, uint uiHeight);
 // RGB48 plus alpha (unsigned + signed plane, clamped) as uncompressed RGBA
 // TIFF: ".tif" 8 bits, ".tiff" 16 bits per channel. Errors go to the progress
-// log. Returns whether the file was written.
+// log, and the cause to `pWhy` when given. Returns whether the file was
+// written.
 bool SaveTiff(const QString& strPath, const uint16_t* pRGB48, const uint16_t* pAlphaU16, const int16_t* pAlphaS16,
-              uint uiWidth, uint uiHeight, bool bWithAlpha);
+              uint uiWidth, uint uiHeight, bool bWithAlpha, std::string* pWhy = nullptr);
 
 }  // namespace ImageIO

@@ -29,9 +29,8 @@
 #include "document/docservices.h"
 #include "document/exposureseries.h"
 #include "engine/dispatch/mp_startup.h"
-#include "engine/imaging/mp_imagefile.h"
-#include "engine/mp_buffers.h"
 #include "gui/foundation/modalseam.h"
+#include "imageio/imagefiles.h"
 #include "gui/options/hdroptionswindow.h"
 #include "gui/raw/hdrrawdevelopmentwindow.h"
 #include "gui/seams/docseams.h"
@@ -78,38 +77,6 @@ private:
     QStringList m_Errors;
 };
 CToolDocument g_Document;
-
-// The result as the main window's 16-bit TIFF writer makes it (RGBA, opaque),
-// through the checked save, which keeps an existing file on failure and says
-// why.
-bool WriteTiff(const char* out, const uint16_t* pRGB48, int w, int h, std::string& why)
-{
-    MP_ClearBuffer();
-    FIBITMAP* dib = FreeImage_AllocateT(FIT_RGBA16, w, h);
-    if (!dib) {
-        why = "not enough memory to write it";
-        return false;
-    }
-    for (int y = 0; y < h; ++y) {
-        auto* px = reinterpret_cast<FIRGBA16*>(FreeImage_GetScanLine(dib, h - 1 - y));
-        const uint16_t* src = pRGB48 + size_t(y) * size_t(w) * 3;
-        for (int x = 0; x < w; ++x, src += 3, ++px) {
-            px->red = src[0];
-            px->green = src[1];
-            px->blue = src[2];
-            px->alpha = 65535;
-        }
-    }
-    bool ok = false;
-    try {
-        ok = MP_SaveFreeImageChecked(FIF_TIFF, dib, out, TIFF_NONE, &why);
-    } catch (const std::bad_alloc&) {
-        why = "not enough memory to write it";
-    }
-    FreeImage_Unload(dib);
-    if (!ok) why = toolrun::WithoutPath(why, out);
-    return ok;
-}
 
 struct SOutcome
 {
@@ -182,9 +149,12 @@ SOutcome Run(int& argc, char** argv)
         } else {
             const bool existed = toolrun::Exists(out);
             std::string why;
-            if (!WriteTiff(out, series.m_pBuffer, series.m_iWidth, series.m_iHeight, why)) {
-                std::fprintf(stderr, "open_series: cannot write %s: %s; %s\n", out, why.c_str(),
-                             toolrun::WhatIsLeft(existed));
+            // The main window's 16-bit TIFF writer, which keeps an existing
+            // file on failure and says why.
+            if (!ImageIO::SaveTiff(QString::fromLocal8Bit(out), series.m_pBuffer, nullptr, nullptr,
+                                   uint(series.m_iWidth), uint(series.m_iHeight), false, &why)) {
+                std::fprintf(stderr, "open_series: cannot write %s: %s; %s\n", out,
+                             toolrun::WithoutPath(why, out).c_str(), toolrun::WhatIsLeft(existed));
             } else {
                 toolrun::MarkWritten();
                 outcome = {0, series.m_iWidth, series.m_iHeight};
