@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QPixmap>
 #include <QWidget>
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace testutil {
@@ -26,6 +28,19 @@ QString SaveScreen(QWidget* widget, const QString& name)
     if (!widget) return QString();
     if (!widget->testAttribute(Qt::WA_WState_Polished)) widget->ensurePolished();
     return SaveScreen(widget->grab().toImage(), name);
+}
+
+double ContrastRatio(QRgb a, QRgb b)
+{
+    const auto luminance = [](QRgb c) {
+        const auto channel = [](int v) {
+            const double s = v / 255.0;
+            return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 }  // namespace testutil

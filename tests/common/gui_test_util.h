@@ -1,6 +1,7 @@
 #pragma once
 // Screenshots of widget tests: <build>/screens/NAME.png.
 #include <QImage>
+#include <QRgb>
 #include <QString>
 
 class QWidget;
@@ -13,5 +14,9 @@ QString ScreensDir();
 QString SaveScreen(const QImage& image, const QString& name);
 // Grabs the widget (shown or not) and writes it as above.
 QString SaveScreen(QWidget* widget, const QString& name);
+
+// WCAG contrast ratio of two colours (1 to 21), worked out here and not by
+// the program, whose choices the tests check with it.
+double ContrastRatio(QRgb a, QRgb b);
 
 }  // namespace testutil

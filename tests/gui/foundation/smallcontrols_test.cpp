@@ -89,17 +89,6 @@ TEST_F(SmallControls, CheckBoxMarksDeviationFromDefaultUntilTheUserRestoresIt)
 // colour; while checked it still shows a tick that stands out from that fill.
 TEST_F(SmallControls, MarkedCheckBoxKeepsAPlainTickOnItsMarkerColour)
 {
-    const auto luminance = [](QRgb c) {
-        const auto channel = [](int v) {
-            const double s = v / 255.0;
-            return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
-    };
-    const auto contrast = [&](QRgb a, QRgb b) {
-        const double la = luminance(a), lb = luminance(b);
-        return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-    };
     // Pixels inside the indicator that stand out 3:1 from the marker fill.
     const auto markPixels = [&](GUI::CCheckBox& box, QColor fill) {
         QStyleOptionButton option;
@@ -110,7 +99,7 @@ TEST_F(SmallControls, MarkedCheckBoxKeepsAPlainTickOnItsMarkerColour)
         int n = 0;
         for (int y = inner.top(); y <= inner.bottom(); ++y)
             for (int x = inner.left(); x <= inner.right(); ++x)
-                if (contrast(shot.pixel(x, y), fill.rgb()) >= 3.0) ++n;
+                if (testutil::ContrastRatio(shot.pixel(x, y), fill.rgb()) >= 3.0) ++n;
         return n;
     };
     // Red, the accent of the RAW window on a dark style, a pale and a dark marker.

@@ -105,13 +105,6 @@ TEST_F(StyleTest, TokenReplacementRules)
 // base of the dark scheme, white, black, the grey at the scheme border).
 TEST_F(StyleTest, CheckMarkStandsOutFromTheCheckedBoxFill)
 {
-    const auto luminance = [](QRgb c) {
-        const auto channel = [](int v) {
-            const double s = v / 255.0;
-            return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
-    };
     std::vector<SStyleSettings> styles;
     for (int code = 0; code <= 6; ++code) styles.push_back(Style(code));
     for (int color : {0x63635B, 0x00ff00, 0xffff00, 0xffffff, 0x000000, 0x7f7f7f, 0x808080, 0x0000ff, 0xff0000})
@@ -129,8 +122,7 @@ TEST_F(StyleTest, CheckMarkStandsOutFromTheCheckedBoxFill)
             for (int x = 0; x < tick.width(); ++x)
                 if (qAlpha(tick.pixel(x, y)) == 255) ink = tick.pixel(x, y);
         ASSERT_NE(qAlpha(ink), 0);
-        const double la = luminance(ink), lb = luminance(QRgb(fill.toUInt(nullptr, 16)));
-        EXPECT_GE((std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05), 4.0) << fill.toStdString();
+        EXPECT_GE(testutil::ContrastRatio(ink, QRgb(fill.toUInt(nullptr, 16))), 4.0) << fill.toStdString();
     }
     // The tick belongs to the main-colour group.
     EXPECT_EQ(HDRMainWindowBase::PrepareStyleSheetWith(Style(0), "STYLE_CHECKMARK", eSTYLE_BACKGROUND), "STYLE_CHECKMARK");

@@ -33,21 +33,6 @@ namespace window_style_test {
 
 namespace {
 
-double Luminance(QRgb c)
-{
-    const auto channel = [](int v) {
-        const double s = v / 255.0;
-        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
-}
-
-double Contrast(QRgb a, QRgb b)
-{
-    const double la = Luminance(a), lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 // What the inside of a box shows: its fill (the most frequent colour), how
 // many pixels stand out from the fill by 3:1 or more, and the best contrast.
 struct SBoxLook
@@ -73,7 +58,7 @@ SBoxLook LookInside(const QImage& image, const QRect& box)
         }
     for (int y = inner.top(); y <= inner.bottom(); ++y)
         for (int x = inner.left(); x <= inner.right(); ++x) {
-            const double c = Contrast(image.pixel(x, y), look.m_Fill);
+            const double c = testutil::ContrastRatio(image.pixel(x, y), look.m_Fill);
             look.m_dBestContrast = std::max(look.m_dBestContrast, c);
             if (c >= 3.0) ++look.m_iMarkPixels;
         }

@@ -100,7 +100,7 @@ SPageLook LookAtPage(QTextBrowser* browser)
     for (int y = link.top(); y <= link.bottom(); ++y)
         for (int x = link.left(); x <= link.right(); ++x)
             look.m_dLinkContrast =
-                std::max(look.m_dLinkContrast, HDRMainWindowBase::ContrastRatio(page.pixel(x, y), background));
+                std::max(look.m_dLinkContrast, testutil::ContrastRatio(page.pixel(x, y), background));
     int lastUsedRow = -1;
     for (int y = 0; y < page.height(); ++y)
         for (int x = 0; x < page.width(); ++x)
@@ -147,7 +147,7 @@ TEST(WelcomeLinkColour, StandsOutFromAnyBackground)
     for (const QColor background : {QColor(0x2c2c29), QColor(0x9a9a9a), QColor(0x767676), QColor(Qt::white), QColor(Qt::black)})
         for (const QColor accent : {QColor(0x59b02f), QColor(0x81ff44), QColor(Qt::blue)}) {
             const QColor link = HDRWelcomeWindow::ReadableOn(accent, background, 4.5);
-            EXPECT_GE(HDRMainWindowBase::ContrastRatio(link.rgb(), background.rgb()), 4.5)
+            EXPECT_GE(testutil::ContrastRatio(link.rgb(), background.rgb()), 4.5)
                 << background.name().toStdString() << " " << accent.name().toStdString();
         }
 }
