@@ -269,7 +269,7 @@ void CRawModule::OnUpdate(quint32 uiFlags)
     UpdateButtonStates();
     m_pOptionsAera->Update();
     m_pControls->UpdateControls((uiFlags & 4) != 0);
-    m_pImage->UpdateImage((uiFlags & 1) != 0, m_pExposureSeries->CurrentIndex(), m_sCurrentData);
+    m_pImage->UpdateImage((uiFlags & 1) != 0, m_pExposureSeries->CurrentExposureIndex(), m_sCurrentData);
     m_pExposureSeries->UpdateThumbnails((uiFlags & 2) != 0, m_sCurrentData);
     m_pInformationAera->UpdateInfoField();
     m_pSelector->UpdateMarks(m_pControls);

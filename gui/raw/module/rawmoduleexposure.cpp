@@ -217,6 +217,12 @@ int CRawModuleExposureSeries::CurrentIndex() const
     return -1;
 }
 
+int CRawModuleExposureSeries::CurrentExposureIndex() const
+{
+    const int k = CurrentIndex();
+    return k < 0 ? -1 : m_Entries[k]->m_iExposureIndex;
+}
+
 void CRawModuleExposureSeries::UpdateThumbnails(bool bRecalc, const SRawModuleData& values)
 {
     if (!isVisible() || m_Entries.isEmpty()) return;

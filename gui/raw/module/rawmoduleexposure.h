@@ -70,7 +70,11 @@ public:
 
     void Fill();
     void Clear();
+    // Strip position of the selected entry, or -1.
     int CurrentIndex() const;
+    // Series index of the selected entry's exposure, or -1. Positions and
+    // series indices part as soon as an exposure is left out of the strip.
+    int CurrentExposureIndex() const;
     void UpdateThumbnails(bool bRecalc, const SRawModuleData& values);
     void ScrollToCurrent();
 

@@ -10,7 +10,9 @@
 #include "gui/raw/crawmodule.h"
 #include "gui/raw/module/rawmoduleexposure.h"
 #include "gui/raw/module/rawmoduleimage.h"
+#include "tests/common/gui_test_util.h"
 #include "tests/gui/raw/raw_label_util.h"
+#include "tests/gui/raw/raw_window_util.h"
 
 namespace rawstrip_test {
 
@@ -126,58 +128,162 @@ TEST(RawExposureStrip, ThumbnailSizeFollowsTheScreen)
     MP_UI_Init("", 4, 1920, 1080);
 }
 
-// The window's order: view first, then the strip; every finish refreshes.
-TEST(RawExposureStrip, VisibleThumbnailsDevelopAfterTheViewOneByOne)
+// ---------------------------------------------------------------- in the window
+
+struct Kind
 {
-    CRawModule module(nullptr);
-    module.Clear();  // current values = defaults, as when the window opens
-    CExposureSeries series;
-    Build(series, {{false, true}, {}, {}, {}}, true);
-    QWidget top;
-    top.resize(600, 440);
-    CRawModuleImage view(&top);
-    view.setGeometry(0, 0, 300, 300);
-    CRawModuleExposureSeries strip(&top);
-    strip.setGeometry(320, 0, 260, 430);  // about two entries visible
-    strip.Fill();
-    top.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&top));
+    bool synthetic = false, master = false, dark = false, flat = false;
+};
+const Kind kPlain{}, kMaster{false, true}, kSynthetic{true}, kDark{false, false, true}, kFlat{false, false, false, true};
 
-    std::vector<CRawModuleLabel*> started;
-    auto record = [&](CRawModuleLabel* l) {
-        if (l->m_bCalculating && (started.empty() || started.back() != l)) started.push_back(l);
+class RawStripInWindow : public rawtest::RawWindow
+{
+protected:
+    // A series of real photos, each of its own size, so the picture the view
+    // shows tells which exposure it developed.
+    void UseSeries(std::initializer_list<Kind> kinds)
+    {
+        auto series = std::make_unique<CExposureSeries>();
+        int i = 0;
+        for (const Kind& k : kinds) {
+            CExposure* e = rawtest::PhotoExposure(SizeOf(i).width(), SizeOf(i).height());
+            e->m_bSynthetic = k.synthetic;
+            e->m_bMaster = k.master;
+            e->m_bDark = k.dark;
+            e->m_bFlat = k.flat;
+            e->m_strFileName = QString("exposure_%1.jpg").arg(i++);
+            e->m_strMake = "Kavo";
+            e->m_strModel = "K1";
+            rawtest::AddExposure(*series, e);
+            if (k.master || !series->m_pMaster) series->m_pMaster = e;
+        }
+        m_pSeries = std::move(series);
+        g_pCurrentExposureSeries = m_pSeries.get();
+    }
+    static QSize SizeOf(int i) { return QSize(160 + 32 * i, 120 + 24 * i); }
+
+    // The exposure whose pixels the view developed and shows, or -1.
+    int Developed()
+    {
+        CRawModuleImage* view = W().m_pImage;
+        if (view->m_iShownImage != 2 || !view->m_Source.pPixels) return -1;
+        for (int i = 0; i < m_pSeries->m_vecExposures.size(); ++i) {
+            const CExposure* e = m_pSeries->m_vecExposures[i];
+            if (view->m_Source.pPixels == e->m_pBuffer) {
+                EXPECT_EQ(view->pixmap().size(), SizeOf(i));
+                return i;
+            }
+        }
+        ADD_FAILURE() << "the view developed no exposure of the series";
+        return -1;
+    }
+
+    CRawModuleExposure* Entry(int position) { return W().m_pExposureSeries->m_Entries[position]; }
+};
+
+TEST_F(RawStripInWindow, TheViewDevelopsTheSelectedEntrysExposure)
+{
+    const struct
+    {
+        const char* name;
+        std::initializer_list<Kind> kinds;
+        int developed;
+    } rows[] = {
+        {"synthetic, master, synthetic", {kSynthetic, kMaster, kSynthetic}, 1},
+        {"dark and flat before the master", {kDark, kFlat, kPlain, kMaster}, 3},
+        {"two synthetic, master, plain", {kSynthetic, kSynthetic, kMaster, kPlain}, 2},
+        {"the later of two masters", {kPlain, kSynthetic, kMaster, kMaster}, 3},
+        {"one photo, strip hidden", {kMaster}, 0},
+        {"master first", {kMaster, kSynthetic, kPlain}, 0},
+        {"no master: nothing selected", {kSynthetic, kPlain, kPlain}, -1},
     };
-    auto update = [&](bool recalc) {
-        view.UpdateImage(recalc, strip.m_Entries[strip.CurrentIndex()]->m_iExposureIndex, module.m_sCurrentData);
-        record(&view);
-        strip.UpdateThumbnails(recalc, module.m_sCurrentData);
-        for (CRawModuleExposure* e : strip.m_Entries) record(e->m_pThumbnail);
-    };
-    auto onUpdate = [&](quint32) { update(false); };
-    QObject::connect(&view, &CRawModuleLabel::SigUpdate, &top, onUpdate);
-    for (CRawModuleExposure* e : strip.m_Entries)
-        QObject::connect(e->m_pThumbnail, &CRawModuleLabel::SigUpdate, &top, onUpdate);
-    QObject::connect(&strip, &CRawModuleExposureSeries::SigUpdate, &top, onUpdate);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        UseSeries(row.kinds);
+        int developed = -2;
+        RunWindow([&] {
+            WaitIdle();
+            developed = Developed();
+            Click(W().m_pLowerControls->m_pCloseButton);
+        });
+        EXPECT_EQ(developed, row.developed);
+    }
+}
 
-    update(true);
-    ASSERT_EQ(started.size(), 1u);
-    EXPECT_EQ(started[0], &view);
-    QTRY_VERIFY_WITH_TIMEOUT(g_RawModuleCalcThread == nullptr && !strip.m_Entries[1]->m_pThumbnail->m_bBusy, 60000);
-    EXPECT_FALSE(view.m_bBusy);
-    // The scrolled-out entries still wait.
-    EXPECT_TRUE(strip.m_Entries[3]->m_pThumbnail->m_bBusy);
-    EXPECT_EQ(strip.m_Entries[3]->m_pThumbnail->m_iShownImage, 0);
-    const std::vector<CRawModuleLabel*> firstRound(started);
-    ASSERT_GE(firstRound.size(), 3u);
-    EXPECT_EQ(firstRound[1], strip.m_Entries[0]->m_pThumbnail);
-    EXPECT_EQ(firstRound[2], strip.m_Entries[1]->m_pThumbnail);
+TEST_F(RawStripInWindow, AClickedThumbnailAfterASkippedExposureIsDevelopedInTheView)
+{
+    UseSeries({kMaster, kSynthetic, kPlain, kDark, kPlain});
+    RunWindow([&] {
+        WaitIdle();
+        CRawModuleExposureSeries* strip = W().m_pExposureSeries;
+        ASSERT_EQ(strip->m_Entries.size(), 3);
+        EXPECT_EQ(Developed(), 0);
+        const struct
+        {
+            int position, developed;
+        } clicks[] = {{1, 2}, {2, 4}, {0, 0}};
+        for (const auto& c : clicks) {
+            SCOPED_TRACE(c.position);
+            strip->ensureWidgetVisible(Entry(c.position));
+            WaitIdle();
+            QTest::mouseClick(Entry(c.position)->m_pThumbnail, Qt::LeftButton);
+            WaitIdle();
+            EXPECT_EQ(strip->CurrentIndex(), c.position);
+            EXPECT_EQ(Developed(), c.developed);
+        }
+        testutil::SaveScreen(&W(), "raw_strip_clicked");
+        Click(W().m_pLowerControls->m_pCloseButton);
+    });
+}
 
-    strip.verticalScrollBar()->setValue(strip.verticalScrollBar()->maximum());
-    QTRY_VERIFY_WITH_TIMEOUT(g_RawModuleCalcThread == nullptr && !strip.m_Entries[3]->m_pThumbnail->m_bBusy, 60000);
-    EXPECT_EQ(strip.m_Entries[3]->m_pThumbnail->m_iShownImage, 2);
-    EXPECT_FALSE(module.m_bInputLocked);
-    strip.verticalScrollBar()->setValue(0);
-    EXPECT_TRUE(strip.grab().save(QString::fromStdString(rawtest::ScreensDir() + "/raw-strip.png")));
+// The window's order: view first, then the strip from the top, one at a
+// time; thumbnails scrolled out of view wait until they are scrolled in.
+TEST_F(RawStripInWindow, VisibleThumbnailsDevelopAfterTheViewOneByOne)
+{
+    UseSeries({kSynthetic, kMaster, kPlain, kPlain, kPlain, kPlain, kPlain, kPlain, kPlain});
+    RunWindow([&] {
+        CRawModuleExposureSeries* strip = W().m_pExposureSeries;
+        std::vector<CRawModuleLabel*> finished;
+        std::vector<QMetaObject::Connection> connections;
+        auto record = [&](CRawModuleLabel* l) {
+            connections.push_back(
+                QObject::connect(l, &CRawModuleLabel::SigUpdate, &W(), [&finished, l] { finished.push_back(l); }));
+        };
+        record(W().m_pImage);
+        for (CRawModuleExposure* e : strip->m_Entries) record(e->m_pThumbnail);
+        // Done once nothing runs and no thumbnail in view is waiting.
+        auto settled = [&] {
+            if (g_RawModuleCalcThread || W().m_bInputLocked || W().m_pImage->m_bBusy) return false;
+            for (CRawModuleExposure* e : strip->m_Entries)
+                if (e->m_pThumbnail->m_bBusy && !e->m_pThumbnail->visibleRegion().isEmpty()) return false;
+            return true;
+        };
+        ASSERT_TRUE(QTest::qWaitFor(settled, 60000));
+        ASSERT_EQ(strip->m_Entries.size(), 8);
+        ASSERT_FALSE(finished.empty());
+        EXPECT_EQ(finished[0], W().m_pImage);
+        EXPECT_EQ(Developed(), 1);
+        // Visible thumbnails follow from the top; the last one is out of view.
+        CRawModuleExposureLabel* last = Entry(7)->m_pThumbnail;
+        EXPECT_TRUE(last->visibleRegion().isEmpty());
+        EXPECT_TRUE(last->m_bBusy);
+        EXPECT_EQ(last->m_iShownImage, 0);
+        ASSERT_GE(finished.size(), 3u);
+        EXPECT_EQ(finished[1], Entry(0)->m_pThumbnail);
+        EXPECT_EQ(finished[2], Entry(1)->m_pThumbnail);
+        for (size_t k = 1; k < finished.size(); ++k) EXPECT_EQ(finished[k], Entry(int(k) - 1)->m_pThumbnail) << k;
+
+        strip->verticalScrollBar()->setValue(strip->verticalScrollBar()->maximum());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !last->m_bBusy && g_RawModuleCalcThread == nullptr; }, 60000));
+        EXPECT_EQ(last->m_iShownImage, 2);
+        EXPECT_FALSE(W().m_bInputLocked);
+        // The view kept the exposure it showed.
+        EXPECT_EQ(Developed(), 1);
+        strip->verticalScrollBar()->setValue(0);
+        EXPECT_TRUE(strip->grab().save(QString::fromStdString(rawtest::ScreensDir() + "/raw-strip.png")));
+        for (const QMetaObject::Connection& c : connections) QObject::disconnect(c);
+        Click(W().m_pLowerControls->m_pCloseButton);
+    });
 }
 
 }  // namespace
