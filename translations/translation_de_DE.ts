@@ -2394,12 +2394,20 @@
         <translation>Bild %1</translation>
     </message>
     <message>
+        <source>Bild einladen</source>
+        <translation>Bild einladen</translation>
+    </message>
+    <message>
         <source>Bildmontage</source>
         <translation>Bildmontage</translation>
     </message>
     <message>
         <source>Bildstruktur</source>
         <translation>Bildstruktur</translation>
+    </message>
+    <message>
+        <source>Das Bild %1 konnte nicht eingeladen werden.</source>
+        <translation>Das Bild %1 konnte nicht eingeladen werden.</translation>
     </message>
     <message>
         <source>Details verringern</source>

@@ -2394,12 +2394,20 @@
         <translation>Image %1</translation>
     </message>
     <message>
+        <source>Bild einladen</source>
+        <translation>Load image</translation>
+    </message>
+    <message>
         <source>Bildmontage</source>
         <translation>Photo montage</translation>
     </message>
     <message>
         <source>Bildstruktur</source>
         <translation>Image structure</translation>
+    </message>
+    <message>
+        <source>Das Bild %1 konnte nicht eingeladen werden.</source>
+        <translation>The image %1 could not be loaded.</translation>
     </message>
     <message>
         <source>Details verringern</source>

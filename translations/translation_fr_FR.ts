@@ -2394,12 +2394,20 @@
         <translation>Image %1</translation>
     </message>
     <message>
+        <source>Bild einladen</source>
+        <translation>Charger une image</translation>
+    </message>
+    <message>
         <source>Bildmontage</source>
         <translation>Photomontage</translation>
     </message>
     <message>
         <source>Bildstruktur</source>
         <translation>Structure de l'image</translation>
+    </message>
+    <message>
+        <source>Das Bild %1 konnte nicht eingeladen werden.</source>
+        <translation>L'image %1 n'a pas pu être chargée.</translation>
     </message>
     <message>
         <source>Details verringern</source>

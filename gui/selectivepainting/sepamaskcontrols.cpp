@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -399,6 +400,8 @@ void CSePa_MaskControls::InitSubTypeSelector()
     if (IsValidType(m_iTypeIndex)) {
         const int type = m_iTypeIndex;
         const int n = CSePa_MaskDescription::SubTypeCount(type);
+        // Every slot of the type in the open list, without scrolling.
+        m_pSubTypeSelector->setMaxVisibleItems(n);
         for (int p = 0; p < n; ++p) {
             const int slot = GetOrderedSlot(m_iTypeIndex, p);
             const int id = CSePa_MaskDescription::IndexToId(type, slot);
@@ -780,6 +783,9 @@ bool CSePa_MaskControls::LoadImage()
     const QString file = m_pHost->GetOpenImageFileName();
     if (file.isEmpty()) return false;
     CSePa_MaskParam& param = c->GetParam(c->GetSelected());
+    // A failed load leaves the slot's picture as it was, so the record keeps
+    // naming that one; the controls are enabled by the name.
+    const QString previousFile = param.m_strImageFile;
     param.m_strImageFile = file;
     CSePa_ImageContainer* ic = m_pOwner->GetImageContainer();
     const int index = CSePa_MaskDescription::IdToIndex(1, int(c->GetSelected().m_uiSubType));
@@ -819,6 +825,11 @@ bool CSePa_MaskControls::LoadImage()
         break;
     }
     std::cout << "CSePa_MaskControls::LoadImage() -> " << text.toStdString() << std::endl;
+    if (result != 0) {
+        param.m_strImageFile = previousFile;
+        GUI::Information(this, tr("Bild einladen"),
+                         tr("Das Bild %1 konnte nicht eingeladen werden.").arg(QFileInfo(file).fileName()), tr("OK"));
+    }
     return result == 0;
 }
 

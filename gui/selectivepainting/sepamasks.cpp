@@ -172,14 +172,18 @@ bool CSePa_MaskParam::DiffersFromDefaults() const
 
 // ------------------------------------------------------------ composites
 
-void CSePa_ImageContainer::Init(const QSize& placeholderSize)
+void CSePa_ImageContainer::Init(const QSize& size)
 {
-    m_bInitialised = true;
+    m_bInitialised = false;
+    m_Size = QSize(0, 0);
     for (auto& s : m_States) s.Reset();
-    if (placeholderSize.width() >= 1 && placeholderSize.height() >= 1) {
-        m_Placeholder.Create(placeholderSize, Helper::eCP_NO_CLEAR);
-        m_Placeholder.SetCheckerboard();
-    }
+    if (size.width() < 1 || size.height() < 1) return;
+    m_Placeholder.Create(size, Helper::eCP_NO_CLEAR);
+    m_Placeholder.SetCheckerboard();
+    // Cleared on first use: a slot costs memory only once a picture goes in.
+    for (Helper::CRGB48Buffer& image : m_Images) image.Create(size, Helper::eCP_ON_FIRST_USE);
+    m_Size = size;
+    m_bInitialised = true;
 }
 
 Helper::CRGB48Buffer& CSePa_ImageContainer::GetImage(int iIndex)

@@ -185,9 +185,12 @@ class CSePa_ImageContainer
 public:
     static constexpr int kImageCount = 8;
 
-    // Makes the eight slots and the placeholder (size of the painted picture).
-    void Init(const QSize& placeholderSize);
+    // Makes the eight slots and the placeholder at the mask resolution, which
+    // is where the composite blend reads them; every slot starts without a
+    // picture. An empty size leaves the container uninitialised.
+    void Init(const QSize& size);
     bool IsInitialised() const { return m_bInitialised; }
+    QSize GetSize() const { return m_bInitialised ? m_Size : QSize(0, 0); }
     // Image index 0..7 when initialised, else the fallback emptied to 0 x 0.
     Helper::CRGB48Buffer& GetImage(int iIndex);
     CSePa_MaskState& GetState(int iIndex);
@@ -199,6 +202,7 @@ public:
 
 private:
     bool m_bInitialised = false;
+    QSize m_Size{0, 0};
     std::array<Helper::CRGB48Buffer, kImageCount> m_Images;
     std::array<CSePa_MaskState, kImageCount> m_States;
     Helper::CRGB48Buffer m_Placeholder;

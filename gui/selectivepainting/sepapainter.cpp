@@ -74,7 +74,7 @@ bool CSePa_Painter::Start()
     CSePa_MaskContainer* c = m_pOwner->GetMaskContainer();
     if (c && (!c->IsInitialised() || c->GetResolution() != size)) c->Init(w, h);
     CSePa_ImageContainer* ic = m_pOwner->GetImageContainer();
-    if (ic && (!ic->IsInitialised() || ic->GetPlaceholder().m_Size != size)) ic->Init(size);
+    if (ic && c && ic->GetSize() != c->GetResolution()) ic->Init(c->GetResolution());
     BeginStroke();
     m_iMouseState = 0;
     return true;

@@ -103,13 +103,24 @@ TEST(SePaModel, ImageContainerAndBrushArea)
     CSePa_ImageContainer c;
     EXPECT_EQ(c.GetImage(0).m_pData, nullptr);
     EXPECT_TRUE(c.GetPlaceholder().m_Size.isEmpty());
-    c.Init(QSize(8, 6));
-    EXPECT_EQ(c.GetPlaceholder().m_Size, QSize(8, 6));
+    // An empty size leaves it without pictures.
+    c.Init(QSize(0, 6));
+    EXPECT_FALSE(c.IsInitialised());
+    EXPECT_EQ(c.GetImage(0).m_pData, nullptr);
+
+    // Initialised, every composite slot is a picture of the container's size.
+    c.Init(QSize(3, 2));
+    EXPECT_EQ(c.GetPlaceholder().m_Size, QSize(3, 2));
+    for (int i = 0; i < CSePa_ImageContainer::kImageCount; ++i) {
+        EXPECT_EQ(c.GetImage(i).m_Size, QSize(3, 2)) << i;
+        EXPECT_NE(c.GetImage(i).GetData(), nullptr) << i;
+        EXPECT_FALSE(c.GetState(i).m_bHasContent) << i;
+    }
     EXPECT_EQ(c.GetImage(8).m_pData, nullptr);
-    EXPECT_FALSE(c.FlipHorizontal(1));
+    EXPECT_EQ(c.GetImage(-1).m_pData, nullptr);
+    EXPECT_FALSE(c.FlipHorizontal(8));
 
     Helper::CRGB48Buffer& img = c.GetImage(1);
-    img.Create(QSize(3, 2), Helper::eCP_ON_CREATE);
     uint16_t* p = img.GetData();
     for (int i = 0; i < 18; ++i) p[i] = uint16_t(i);
     const std::vector<uint16_t> before(p, p + 18);
@@ -121,6 +132,12 @@ TEST(SePaModel, ImageContainerAndBrushArea)
     c.FlipVertical(1);
     c.FlipHorizontal(1);
     EXPECT_EQ(std::vector<uint16_t>(p, p + 18), before);
+
+    // A new size empties the slots' contents.
+    c.GetState(1).m_bHasContent = true;
+    c.Init(QSize(4, 4));
+    EXPECT_EQ(c.GetImage(1).m_Size, QSize(4, 4));
+    EXPECT_FALSE(c.GetState(1).m_bHasContent);
 
     SBrushArea b;
     b.m_iDiameter = 10;

@@ -4,13 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
@@ -350,6 +356,218 @@ TEST_F(SePaWindow, AnImportedTextureChangesOnlyThePixelsOfItsMask)
 }  // namespace
 
 namespace {
+
+const QString kComposite = QStringLiteral("/usr/share/backgrounds/mate/nature/GreenMeadow.jpg");
+
+// The composite page over the first composite mask, switched on.
+class SePaComposite : public SePaWindow
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(SePaWindow::SetUp());
+        Choose(1, 0);
+        ASSERT_EQ(Box()->GetSelected().m_uiType, 1u);
+        m_iSlot = CSePa_MaskDescription::IdToIndex(1, int(Box()->GetSelected().m_uiSubType));
+        QTest::mouseClick(C()->GetCommandButton(CSePa_MaskControls::eACTIVATE), Qt::LeftButton);
+        ASSERT_EQ(C()->GetPageStack()->currentIndex(), 2);
+    }
+    Helper::CRGB48Buffer& Slot() { return m_pPainter->GetImageContainer()->GetImage(m_iSlot); }
+    std::vector<quint16> SlotPixels()
+    {
+        Helper::CRGB48Buffer& b = Slot();
+        const size_t n = size_t(b.m_Size.width()) * size_t(b.m_Size.height()) * 3;
+        return b.m_pData ? std::vector<quint16>(b.GetData(), b.GetData() + n) : std::vector<quint16>();
+    }
+    CSePa_MaskParam& Param() { return Box()->GetParam(Box()->GetSelected()); }
+    // The user picks a picture for the slot; a refused one is answered at its message.
+    void LoadPicture(const QString& path, QString* message = nullptr)
+    {
+        GUI::PushModalAnswer(testutil::ChooseFile(GUI::SModalRequest::eOPEN_FILE_NAME, path));
+        if (message)
+            GUI::PushModalAnswer([message](GUI::SModalRequest& r) {
+                auto* box = qobject_cast<QMessageBox*>(r.m_pDialog);
+                ASSERT_NE(box, nullptr);
+                *message = box->windowTitle() + " | " + box->text();
+                QTest::mouseClick(testutil::FindButton(r.m_pDialog, QStringLiteral("OK")), Qt::LeftButton);
+            });
+        QTest::mouseClick(C()->GetImageButton(), Qt::LeftButton);
+    }
+    // Whether the picture's controls can be used.
+    bool ControlsEnabled()
+    {
+        bool all = true, none = true;
+        for (int i = 0; i < CSePa_MaskControls::kComSliderCount - 1; ++i) {
+            const bool on = C()->GetComSlider(i)->GetSlider()->isEnabled();
+            all = all && on;
+            none = none && !on;
+        }
+        for (int i = 0; i < 2; ++i) {
+            all = all && C()->GetFlipButton(i)->isEnabled();
+            none = none && !C()->GetFlipButton(i)->isEnabled();
+        }
+        EXPECT_TRUE(all || none) << "some controls on, some off";
+        return all;
+    }
+    // Largest difference per sample between the result and the picture.
+    int DistanceToResult(const std::vector<quint16>& picture)
+    {
+        const std::vector<quint16> r = Result();
+        if (r.size() != picture.size()) return 65535;
+        int d = 0;
+        for (size_t i = 0; i < r.size(); ++i) d = std::max(d, std::abs(int(r[i]) - int(picture[i])));
+        return d;
+    }
+    int m_iSlot = -1;
+};
+
+// The picture as the user expects it in the slot: the file at the mask's size.
+std::vector<quint16> Scaled(const QString& path, QSize size)
+{
+    const QImage img = QImage(path).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                           .convertToFormat(QImage::Format_RGB888);
+    std::vector<quint16> out;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width() * 3; ++x) out.push_back(quint16(img.constScanLine(y)[x] * 257));
+    return out;
+}
+
+double MeanDistance(const std::vector<quint16>& a, const std::vector<quint16>& b)
+{
+    if (a.size() != b.size() || a.empty()) return 65535.0;
+    double sum = 0;
+    for (size_t i = 0; i < a.size(); ++i) sum += std::abs(int(a[i]) - int(b[i]));
+    return sum / double(a.size()) / 257.0;
+}
+
+std::vector<quint16> Mirrored(const std::vector<quint16>& p, QSize s, bool horizontal)
+{
+    std::vector<quint16> out(p.size());
+    const int w = s.width(), h = s.height();
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const int sx = horizontal ? w - 1 - x : x, sy = horizontal ? y : h - 1 - y;
+            for (int c = 0; c < 3; ++c) out[(size_t(y) * w + x) * 3 + c] = p[(size_t(sy) * w + sx) * 3 + c];
+        }
+    return out;
+}
+
+TEST_F(SePaComposite, ALoadedPictureIsBlendedFlippedAndRemoved)
+{
+    EXPECT_FALSE(ControlsEnabled());
+    LoadPicture(kComposite);
+    // The slot holds the picture at the mask's size; the record keeps the file's own.
+    const QSize mask = Box()->GetResolution();
+    ASSERT_EQ(mask, QSize(240, 180));
+    ASSERT_EQ(Slot().m_Size, mask);
+    EXPECT_TRUE(m_pPainter->GetImageContainer()->GetState(m_iSlot).m_bHasContent);
+    EXPECT_EQ(Param().m_strImageFile, kComposite);
+    const QSize own = QImage(kComposite).size();
+    EXPECT_EQ(QSize(Param().m_iImageWidth, Param().m_iImageHeight), own);
+    const std::vector<quint16> picture = SlotPixels();
+    EXPECT_LT(MeanDistance(picture, Scaled(kComposite, mask)), 3.0);
+    EXPECT_EQ(C()->GetImageButton()->GetShownIcon(), CSePa_Thumbnail::eICON_PICTURE);
+    EXPECT_TRUE(ControlsEnabled());
+
+    // The whole mask filled: the result is the picture, not the checkerboard.
+    QTest::mouseClick(m_pPainter->GetPaintControls()->GetEditButton(6), Qt::LeftButton);
+    QTest::mouseClick(View(), Qt::LeftButton, {}, View()->GetPictureRect().center());
+    const std::vector<quint16> mk = Mask();
+    ASSERT_EQ(*std::min_element(mk.begin(), mk.end()), 65535);
+    EXPECT_LE(DistanceToResult(picture), 16);
+    // Seen with the mask overlay switched off.
+    QTest::mouseClick(m_pPainter->GetDisplayControls()->GetMinButton(), Qt::LeftButton);
+    m_pPainter->OnUpdate(1 | 2);
+    testutil::SaveScreen(m_pPainter.get(), "selective_painter_composite");
+
+    // Each flip mirrors the slot's picture, and the result with it.
+    const struct
+    {
+        int button;
+        bool horizontal;
+    } flips[] = {{0, true}, {1, false}};
+    std::vector<quint16> expected = picture;
+    for (const auto& f : flips) {
+        SCOPED_TRACE(f.horizontal ? "horizontal" : "vertical");
+        expected = Mirrored(expected, mask, f.horizontal);
+        QTest::mouseClick(C()->GetFlipButton(f.button), Qt::LeftButton);
+        EXPECT_EQ(SlotPixels(), expected);
+        EXPECT_LE(DistanceToResult(expected), 16);
+    }
+
+    // Removing the mask puts the checkerboard into the slot and gives back the photo.
+    GUI::PushModalAnswer(Click(QStringLiteral("Ja")));
+    QTest::mouseClick(C()->GetCommandButton(CSePa_MaskControls::eREMOVE), Qt::LeftButton);
+    Helper::CRGB48Buffer board;
+    board.Create(mask, Helper::eCP_ON_CREATE);
+    ASSERT_TRUE(board.SetCheckerboard());
+    EXPECT_EQ(SlotPixels(), std::vector<quint16>(board.GetData(), board.GetData() + mask.width() * mask.height() * 3));
+    EXPECT_TRUE(Param().m_strImageFile.isEmpty());
+    EXPECT_EQ(C()->GetImageButton()->GetShownIcon(), CSePa_Thumbnail::eICON_CHECKERBOARD);
+    EXPECT_FALSE(ControlsEnabled());
+    EXPECT_EQ(Result(), Source());
+}
+
+TEST_F(SePaComposite, AFailedLoadIsToldAndKeepsWhatWasThere)
+{
+    QTemporaryDir dir;
+    const QString broken = dir.filePath("kaputt.jpg");
+    QFile f(broken);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("\xFF\xD8\xFF\xE0 this is no picture");
+    f.close();
+
+    // First picture refused: nothing there, nothing to adjust.
+    QString message;
+    LoadPicture(broken, &message);
+    EXPECT_EQ(message, QStringLiteral("Bild einladen | Das Bild kaputt.jpg konnte nicht eingeladen werden."));
+    EXPECT_FALSE(m_pPainter->GetImageContainer()->GetState(m_iSlot).m_bHasContent);
+    EXPECT_TRUE(Param().m_strImageFile.isEmpty());
+    EXPECT_FALSE(ControlsEnabled());
+    EXPECT_NE(C()->GetImageButton()->GetShownIcon(), CSePa_Thumbnail::eICON_PICTURE);
+
+    // A refused second picture keeps the first one, its name and its controls.
+    LoadPicture(kComposite);
+    const std::vector<quint16> picture = SlotPixels();
+    const int width = Param().m_iImageWidth;
+    message.clear();
+    LoadPicture(broken, &message);
+    EXPECT_FALSE(message.isEmpty());
+    EXPECT_EQ(Param().m_strImageFile, kComposite);
+    EXPECT_EQ(Param().m_iImageWidth, width);
+    EXPECT_EQ(SlotPixels(), picture);
+    EXPECT_TRUE(ControlsEnabled());
+    EXPECT_EQ(C()->GetImageButton()->GetShownIcon(), CSePa_Thumbnail::eICON_PICTURE);
+}
+
+TEST_F(SePaWindow, TheSubTypeListShowsEverySlotOfItsType)
+{
+    // A style whose open list keeps to the list's visible count (the
+    // program's own style opens a menu as long as the list).
+    std::unique_ptr<QStyle> style(QStyleFactory::create(QStringLiteral("Windows")));
+    ASSERT_NE(style, nullptr);
+    GUI::CComboBox* list = C()->GetSubTypeSelector();
+    list->setStyle(style.get());
+    ASSERT_FALSE(list->style()->styleHint(QStyle::SH_ComboBox_Popup, nullptr, list));
+    for (int type = 0; type < CSePa_MaskControls::kTypeCount; ++type) {
+        SCOPED_TRACE(type);
+        C()->OnTypeSelected(type, true);
+        EXPECT_EQ(list->maxVisibleItems(), CSePa_MaskDescription::SubTypeCount(type));
+        if (list->count() == 0) continue;
+        // Opened, every entry is in view without scrolling.
+        list->showPopup();
+        QAbstractItemView* view = list->view();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(view->window()));
+        const int height = view->viewport()->height();
+        for (int i = 0; i < list->count(); ++i) {
+            const QRect r = view->visualRect(list->model()->index(i, 0));
+            EXPECT_TRUE(r.top() >= 0 && r.bottom() < height) << i << ": " << r.top() << ".." << r.bottom() << " of " << height;
+        }
+        if (type == 2) testutil::SaveScreen(view->window(), "selective_painter_texture_list");
+        list->hidePopup();
+    }
+    list->setStyle(nullptr);
+}
 
 TEST_F(SePaWindow, FillAndPickClicksEnableUndoAtOnce)
 {
