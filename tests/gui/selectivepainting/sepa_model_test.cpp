@@ -122,6 +122,7 @@ TEST(SePaModel, ImageContainerAndBrushArea)
 
     Helper::CRGB48Buffer& img = c.GetImage(1);
     uint16_t* p = img.GetData();
+    ASSERT_NE(p, nullptr);
     for (int i = 0; i < 18; ++i) p[i] = uint16_t(i);
     const std::vector<uint16_t> before(p, p + 18);
     ASSERT_TRUE(c.FlipHorizontal(1));
