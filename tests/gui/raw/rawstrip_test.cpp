@@ -243,6 +243,16 @@ TEST_F(RawStripInWindow, VisibleThumbnailsDevelopAfterTheViewOneByOne)
     UseSeries({kSynthetic, kMaster, kPlain, kPlain, kPlain, kPlain, kPlain, kPlain, kPlain});
     RunWindow([&] {
         CRawModuleExposureSeries* strip = W().m_pExposureSeries;
+        // Done once nothing runs and no thumbnail in view is waiting.
+        auto settled = [&] {
+            if (g_RawModuleCalcThread || W().m_bInputLocked || W().m_pImage->m_bBusy) return false;
+            for (CRawModuleExposure* e : strip->m_Entries)
+                if (e->m_pThumbnail->m_bBusy && !e->m_pThumbnail->visibleRegion().isEmpty()) return false;
+            return true;
+        };
+        // The opening round has begun before the window is handed over.
+        ASSERT_TRUE(QTest::qWaitFor(settled, 60000));
+        ASSERT_EQ(strip->m_Entries.size(), 8);
         std::vector<CRawModuleLabel*> finished;
         std::vector<QMetaObject::Connection> connections;
         auto record = [&](CRawModuleLabel* l) {
@@ -251,15 +261,9 @@ TEST_F(RawStripInWindow, VisibleThumbnailsDevelopAfterTheViewOneByOne)
         };
         record(W().m_pImage);
         for (CRawModuleExposure* e : strip->m_Entries) record(e->m_pThumbnail);
-        // Done once nothing runs and no thumbnail in view is waiting.
-        auto settled = [&] {
-            if (g_RawModuleCalcThread || W().m_bInputLocked || W().m_pImage->m_bBusy) return false;
-            for (CRawModuleExposure* e : strip->m_Entries)
-                if (e->m_pThumbnail->m_bBusy && !e->m_pThumbnail->visibleRegion().isEmpty()) return false;
-            return true;
-        };
+        // What a changed value asks for: the view and the thumbnails again.
+        W().OnUpdate(1 | 2);
         ASSERT_TRUE(QTest::qWaitFor(settled, 60000));
-        ASSERT_EQ(strip->m_Entries.size(), 8);
         ASSERT_FALSE(finished.empty());
         EXPECT_EQ(finished[0], W().m_pImage);
         EXPECT_EQ(Developed(), 1);
