@@ -34,7 +34,7 @@ void auraBand(const TaskFuncParams& task, bool full)
         if (full) {
             a = MaskOpacity(p, x, y, job.width, job.height, kGeometryRow);
             if (a <= 0.0f) {
-                d[0] = src[0], d[1] = src[1], d[2] = src[2];
+                mp_filterunit::StoreSourceThroughUnit(src, d);
                 return;
             }
         }
