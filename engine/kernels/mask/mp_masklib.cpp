@@ -549,7 +549,8 @@ void MP_SmoothMask16Ex(uint16_t* plane, int32_t width, int32_t height, float rad
     smoothMask(plane, width, height, radius, work, true);
 }
 
-static void normalizeMask(uint16_t* plane, int32_t width, int32_t height, const Params* params, bool keepConstant)
+static void normalizeMask(uint16_t* plane, int32_t width, int32_t height, const Params* params,
+                          bool keepConstant)
 {
     if (!plane || width <= 0 || height <= 0) return;
     g_job.width = width;
@@ -572,7 +573,8 @@ void MP_MT_NormalizeMask16(uint16_t* plane, int32_t width, int32_t height, const
     normalizeMask(plane, width, height, params, false);
 }
 
-void MP_MT_NormalizeMask16KeepConstant(uint16_t* plane, int32_t width, int32_t height, const Params* params)
+void MP_MT_NormalizeMask16KeepConstant(uint16_t* plane, int32_t width, int32_t height,
+                                       const Params* params)
 {
     normalizeMask(plane, width, height, params, true);
 }

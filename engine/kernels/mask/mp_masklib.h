@@ -40,9 +40,10 @@ void MP_SmoothMask16Ex(uint16_t* plane, int32_t width, int32_t height, float rad
 // the remap table.
 void MP_MT_NormalizeMask16(uint16_t* plane, int32_t width, int32_t height, const Params* params);
 // The same stretch, but a constant plane stays as it is (the table is still
-// all 65535). The mask operators and the watercolour brush (AquaPaintbrush) keep the level of
-// a mask without contrast: a flat picture keeps the selection its criterion
-// gives, and the brush passes paint by that level.
+// all 65535). The mask operators and AquaPaintbrush keep the level of a mask
+// without contrast: a flat picture keeps the selection its criterion gives
+// (black above white still selects nothing), and the brush passes paint by
+// that level.
 void MP_MT_NormalizeMask16KeepConstant(uint16_t* plane, int32_t width, int32_t height,
                                        const Params* params);
 

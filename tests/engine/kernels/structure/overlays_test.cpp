@@ -472,8 +472,8 @@ TEST_F(Overlays, MicroStructureActsOnValueByHueWindow)
 }
 
 // Hues a few hundredths of a degree inside a window's edge, where its weight
-// is below 0.001: the six hue windows each still add their detail there,
-// except red, which skips such small weights.
+// is below 0.001: the yellow to purple windows still add their detail there,
+// red skips such small weights.
 TEST_F(Overlays, MicroStructureHueWindowsReachTheirEdgesExceptRed)
 {
     constexpr int W = 40, H = 40;
