@@ -442,7 +442,8 @@ constexpr MP_KernelRadiusEntry kRadius[] = {
 };
 
 // ---------------------------------------------------------------------------
-// Parameter row holding the kernel's spline.
+// Parameter row holding the kernel's spline. A commented row is the one the
+// kernel itself reads, apart from the group it is listed in.
 // ---------------------------------------------------------------------------
 constexpr MP_KernelRowEntry kSplineRows[] = {
     {"MP_calcPixelGradationLagrange", 0},
@@ -475,7 +476,7 @@ constexpr MP_KernelRowEntry kSplineRows[] = {
     {"MP_calcPixelU2HDLumSharpen", 2},
     {"MP_calcPixelBleachBypass", 2},
     {"MP_calcPixelLocalContrast", 2},
-    {"MP_calcPixelMaskLocalContrast", 7},
+    {"MP_calcPixelMaskLocalContrast", 7},  // its tables are built from the curve in row 7
     {"MP_calcPixelLocalContour", 2},
     {"MP_calcPixelColorContrast", 2},
     {"MP_calcPixelColorClouds", 2},
@@ -489,7 +490,7 @@ constexpr MP_KernelRowEntry kSplineRows[] = {
     {"MP_calcPixelSoftDetail", 2},
     {"MP_calcPixelSoftContour", 2},
     {"MP_calcPixelSoftRGBContrast", 2},
-    {"MP_calcPixelSoftBorderlight", 6},
+    {"MP_calcPixelSoftBorderlight", 6},  // its brightness curve is row 6 (rows 2..5 are the borders)
     {"MP_calcPixelErode", 2},
     {"MP_calcPixelDilate", 2},
     {"MP_calcPixelDoppler", 2},
@@ -541,14 +542,15 @@ constexpr MP_KernelRowEntry kSplineRows[] = {
 
 // ---------------------------------------------------------------------------
 // Parameter row holding the kernel's geometry sets; the row before it is the
-// layer row.
+// layer row. A commented row is the one the kernel itself reads, apart from
+// the group it is listed in.
 // ---------------------------------------------------------------------------
 constexpr MP_KernelRowEntry kGeometryRows[] = {
     {"MP_calcPixelMaskRemove", 1},
     {"MP_calcPixelautomaticbwpoint", 1},
     {"MP_calcPixelNegative", 1},
     {"MP_calcPixelDitherFS", 2},
-    {"MP_calcPixelSubSharpen", 2},
+    {"MP_calcPixelSubSharpen", 2},  // masked by the geometry sets of row 2, which the chain fills
     {"MP_calcPixelHistogramEqualize", 2},
     {"MP_calcPixelGradationLagrange", 2},
     {"MP_calcPixelLogGradationLagrange", 2},
@@ -582,7 +584,7 @@ constexpr MP_KernelRowEntry kGeometryRows[] = {
     {"MP_calcPixelDynamicLuminance", 3},
     {"MP_calcPixelDoubleDynamicLuminance", 3},
     {"MP_calcPixelStructureFilmframe", 3},
-    {"MP_calcPixelAging", 4},
+    {"MP_calcPixelAging", 4},  // its recipe finishes with the geometry sets of row 4
     {"MP_calcPixelFlags", 3},
     {"MP_calcPixelMotiv", 3},
     {"MP_calcPixelHWMotiv", 3},
@@ -638,7 +640,7 @@ constexpr MP_KernelRowEntry kGeometryRows[] = {
     {"MP_calcPixelLocalContrast", 4},
     {"MP_calcPixelLocalContour", 4},
     {"MP_calcPixelBlackWhite", 4},
-    {"MP_calcPixelSoftAstroDetail", 3},
+    {"MP_calcPixelSoftAstroDetail", 3},  // the kernel reads its geometry from row 3
     {"MP_calcPixelSoftContrast", 4},
     {"MP_calcPixelSoftDetail", 4},
     {"MP_calcPixelSoftContour", 4},
@@ -756,12 +758,12 @@ constexpr MP_KernelRowEntry kGeometryRows[] = {
     {"MP_calcPixelKaleidoskop", 6},
     {"MP_calcPixelChromaticMove", 6},
     {"MP_calcPixelVignette", 6},
-    {"MP_calcPixelStructureStone", 7},
+    {"MP_calcPixelStructureStone", 7},  // the kernel reads its geometry from row 7
     {"MP_calcPixelStructureMetal", 6},
     {"MP_calcPixelAdjustHSL", 6},
     {"MP_calcPixelStyleIndianSummer", 6},
     {"MP_calcPixelStyleHighKey", 6},
-    {"MP_calcPixelBokehBlur", 7},
+    {"MP_calcPixelBokehBlur", 7},   // both bokeh kernels read their geometry from row 7
     {"MP_calcPixelBokehLight", 7},
     {"MP_calcPixelLightPaint", 6},
     {"MP_calcPixelComicPaint", 6},

@@ -136,7 +136,9 @@ public:
                             int32_t width, int32_t height);
 
     // ---- preset files
-    // False when an operator was skipped (effect not offered or unknown).
+    // False when the post-processing dock does not offer one of the file's
+    // operators, which is then left out. Without the dock every operator is
+    // kept; Process passes over one whose kernel this program lacks.
     bool Load();
     void AppendOperators(const QString& path);
     // False (and logged) when the file could not be written.

@@ -14,7 +14,6 @@
 #include <cmath>
 
 #include "engine/chain/mp_postprocessing.h"
-#include "engine/chain/mp_pp_internal.h"
 #include "engine/chain/pp_host.h"
 #include "engine/mp_log.h"
 #include "engine/mp_math.h"
@@ -115,14 +114,12 @@ bool CPostProcessing::Load()
         SPPOperator op;
         op.Kernel = settings.value("Kernel").toString();
         const QByteArray kernel = op.Kernel.toUtf8();
+        // Only the dock decides which operators a preset may hold. Without it
+        // every operator is kept, also one this program cannot run (a preset
+        // of a newer version), so that saving the preset again loses nothing;
+        // Process passes over such an operator.
         if (dock && !host.IsOperatorAvailable(op.Kernel)) {
             MP_Log("%s - Missing Effect: %s\n", m_sFileName.toUtf8().constData(), kernel.constData());
-            result = false;
-            settings.endGroup();
-            continue;
-        }
-        if (!PP_IsKnownKernel(kernel.constData())) {
-            MP_Log("%s - Unknown Effect: %s\n", m_sFileName.toUtf8().constData(), kernel.constData());
             result = false;
             settings.endGroup();
             continue;

@@ -38,26 +38,33 @@ int32_t MP_calcPixelByNameInTable(std::span<const MP_KernelEntry> table, const c
 
     if (!src || !dst || !params) return MP_ZEROPOINTER;
 
-    const MP_KernelEntry* entry = nullptr;
-    if (name) {
-        for (const MP_KernelEntry& e : table) {
-            if (std::strcmp(e.name, name) == 0) {
-                entry = &e;
-                break;
-            }
-        }
+    // A key matches when it begins with the name, as in the property tables.
+    // No key begins another, so a whole kernel name runs its own entry only;
+    // a shortened one runs every entry it begins, in table order, on the same
+    // buffers. An empty name (a preset without its kernel key) runs nothing.
+    const size_t length = name ? std::strlen(name) : 0;
+    bool matched = false;
+    int32_t result = MP_SUCCESS;
+    for (const MP_KernelEntry& e : table) {
+        if (length == 0 || std::strncmp(e.name, name, length) != 0) continue;
+        matched = true;
+        int32_t r = MP_NOTIMPLEMENTED;
+        if (e.runWithPasses)
+            r = e.runWithPasses(e.passes, width, height, src, dst, srcBpp, dstBpp, params);
+        else if (e.run)
+            r = e.run(width, height, src, dst, srcBpp, dstBpp, params);
+        else
+            logSafeName("kernel not implemented", e.name);
+        // A later entry's success must not hide an earlier failure.
+        if (result == MP_SUCCESS) result = r;
     }
-    if (!entry) {
+    if (!matched) {
         // The three-dimensional effects have no CPU twin: nothing to do.
         if (MP_is3dKernelName(name)) return MP_SUCCESS;
         logSafeName("unknown kernel", name);
         return MP_UNKNOWNKERNEL;
     }
-    if (entry->runWithPasses)
-        return entry->runWithPasses(entry->passes, width, height, src, dst, srcBpp, dstBpp, params);
-    if (entry->run) return entry->run(width, height, src, dst, srcBpp, dstBpp, params);
-    logSafeName("kernel not implemented", entry->name);
-    return MP_NOTIMPLEMENTED;
+    return result;
 }
 
 int32_t MP_calcPixelByName(const char* name, int32_t width, int32_t height, uint16_t* src,

@@ -84,11 +84,24 @@ int32_t kernelSize(float size)
     return size < 1.0e6f ? int32_t(size) : 1000000;
 }
 
+// The caller's progress slot, taken when the kernel starts. The kernel's own
+// marks are fractions of it; restore() hands it whole to the next callee, and
+// the caller finds it unchanged when the kernel returns.
 struct ProgressSlot {
     int32_t step = g_kernelProgressStep;
     float offset = g_kernelProgressOffset;
     float scale = g_kernelProgressScale;
+    ProgressSlot() = default;
+    ProgressSlot(const ProgressSlot&) = delete;
+    ProgressSlot& operator=(const ProgressSlot&) = delete;
+    ~ProgressSlot() { restore(); }
     void at(float done) const { ReportProgress(step, offset + done * scale); }
+    void restore() const
+    {
+        g_kernelProgressStep = step;
+        g_kernelProgressOffset = offset;
+        g_kernelProgressScale = scale;
+    }
 };
 
 }  // namespace
@@ -344,9 +357,8 @@ int32_t MP_calcPixelBWcorrection(int32_t width, int32_t height, uint16_t* src, u
     const float bcr = balance(p[5][0]), bmg = balance(p[6][0]), byb = balance(p[7][0]);
     const bool highColour = moved(wcr) || moved(wmg) || moved(wyb);
     const bool shadowColour = moved(bcr) || moved(bmg) || moved(byb);
-    const int32_t passes = int32_t(highColour) + int32_t(moved(wl)) + int32_t(shadowColour) + int32_t(moved(bl));
 
-    MP_CompositeRun run(MP_FilterJob, width, height, src, dst, srcBpp, dstBpp, params, std::max(1, passes));
+    MP_CompositeRun run(MP_FilterJob, width, height, src, dst, srcBpp, dstBpp, params, 1);
     auto copy = MP_CalleeParams(*params, -1, -1);
     if (!run.ok() || !copy) {
         progress.at(1.0f);
@@ -355,25 +367,34 @@ int32_t MP_calcPixelBWcorrection(int32_t width, int32_t height, uint16_t* src, u
     Params& c = *copy;
     const float m = medianOffset(width, height, src, *params);
 
+    // Each curve pass runs over the whole progress range; its fixed mark
+    // follows it, also when the pass is skipped.
     auto colourPass = [&](bool highlight, float cr, float mg, float yb) {
         clearRows(c);
         balanceCurve(c.p[0], highlight, m, (mg + yb) * 0.5f);
         balanceCurve(c.p[1], highlight, m, (cr + yb) * 0.5f);
         balanceCurve(c.p[2], highlight, m, (cr + mg) * 0.5f);
         setLayer(c, 3);
+        progress.restore();
         return run.step("MP_calcPixelColorGradation", MP_calcPixelColorGradation, c);
     };
     auto levelPass = [&](bool highlight, float k) {
         clearRows(c);
         balanceCurve(c.p[0], highlight, m, k);
         setLayer(c, 1);
+        progress.restore();
         return run.step("MP_calcPixelGradationLagrange", MP_calcPixelGradationLagrange, c);
     };
     int32_t r = MP_SUCCESS;
-    if (r == MP_SUCCESS && highColour) r = colourPass(true, wcr, wmg, wyb);
-    if (r == MP_SUCCESS && moved(wl)) r = levelPass(true, wl);
-    if (r == MP_SUCCESS && shadowColour) r = colourPass(false, bcr, bmg, byb);
-    if (r == MP_SUCCESS && moved(bl)) r = levelPass(false, bl);
+    auto pass = [&](bool wanted, auto&& body, float mark) {
+        if (r != MP_SUCCESS) return;
+        if (wanted) r = body();
+        if (r == MP_SUCCESS) progress.at(mark);
+    };
+    pass(highColour, [&] { return colourPass(true, wcr, wmg, wyb); }, 0.3f);
+    pass(moved(wl), [&] { return levelPass(true, wl); }, 0.5f);
+    pass(shadowColour, [&] { return colourPass(false, bcr, bmg, byb); }, 0.8f);
+    pass(moved(bl), [&] { return levelPass(false, bl); }, 0.9f);
     if (r == MP_SUCCESS) r = run.finish(9);
     progress.at(1.0f);
     return r;
@@ -480,17 +501,23 @@ int32_t MP_calcPixelPolfilter(int32_t width, int32_t height, uint16_t* src, uint
     if (badArgs(src, dst, params)) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
     const float p0 = params->p[0][0], p1 = params->p[1][0], p2 = params->p[2][0];
-    MP_CompositeRun run(MP_FilterJob, width, height, src, dst, srcBpp, dstBpp, params, 6);
+    // No marks of its own: each step reports over the whole range.
+    const ProgressSlot progress;
+    MP_CompositeRun run(MP_FilterJob, width, height, src, dst, srcBpp, dstBpp, params, 1);
     auto copy = MP_CalleeParams(*params, 3, 4);
     if (!run.ok() || !copy) return MP_OUTOFMEMORY;
     Params& c = *copy;
+    auto step = [&](const char* name, MP_KernelFunc callee) {
+        progress.restore();
+        return run.step(name, callee, c);
+    };
 
     c.p[0][0] = 1.0f;
     c.p[1][0] = 0.25f + 0.75f * p0;
     setPoints(c.p[2], kCurveX, kBell);
     // The executor sized the widths for this kernel's radius, not the step's.
     MP_calcKernelWidths(kernelSize(c.previewscalingfactor * 500.0f * c.unit_kernel_multiplier), &c);
-    int32_t r = run.step("MP_calcPixelLocalContrast", MP_calcPixelLocalContrast, c);
+    int32_t r = step("MP_calcPixelLocalContrast", MP_calcPixelLocalContrast);
     if (r != MP_SUCCESS) return r;
 
     c.p[0][0] = 1.0f;
@@ -498,7 +525,7 @@ int32_t MP_calcPixelPolfilter(int32_t width, int32_t height, uint16_t* src, uint
     setPoints(c.p[2], kCurveX, kBell);
     setLayer(c, 3);
     clearRow(c, 4);
-    r = run.step("MP_calcPixelSoftContrast", MP_calcPixelSoftContrast, c);
+    r = step("MP_calcPixelSoftContrast", MP_calcPixelSoftContrast);
     if (r != MP_SUCCESS) return r;
 
     c.p[0][0] = 1.0f;
@@ -507,14 +534,14 @@ int32_t MP_calcPixelPolfilter(int32_t width, int32_t height, uint16_t* src, uint
     c.p[3][0] = 0.5f;
     setLayer(c, 4);
     clearRow(c, 5);
-    r = run.step("MP_calcPixelLightShadow", MP_calcPixelLightShadow, c);
+    r = step("MP_calcPixelLightShadow", MP_calcPixelLightShadow);
     if (r != MP_SUCCESS) return r;
 
     c.p[0][0] = p2;
     c.p[1][0] = 0.5f;
     setLayer(c, 2);
     clearRow(c, 3);
-    r = run.step("MP_calcPixelColorLightShadow", MP_calcPixelColorLightShadow, c);
+    r = step("MP_calcPixelColorLightShadow", MP_calcPixelColorLightShadow);
     if (r != MP_SUCCESS) return r;
 
     const float k = 1.0f - 0.4f * p1;
@@ -522,14 +549,14 @@ int32_t MP_calcPixelPolfilter(int32_t width, int32_t height, uint16_t* src, uint
     setPoints(c.p[0], kCurveX, darker);
     setLayer(c, 1);
     clearRow(c, 2);
-    r = run.step("MP_calcPixelGradationLagrange", MP_calcPixelGradationLagrange, c);
+    r = step("MP_calcPixelGradationLagrange", MP_calcPixelGradationLagrange);
     if (r != MP_SUCCESS) return r;
 
     setLayer(c, 0);
     clearRow(c, 1);
     c.geometry_needed = 0;
     MP_MT_GetLuminanceMinMax(float(width), float(height), run.work(), &c.lummin, &c.lummax);
-    r = run.step("MP_calcPixelautomaticbwpoint", MP_calcPixelautomaticbwpoint, c);
+    r = step("MP_calcPixelautomaticbwpoint", MP_calcPixelautomaticbwpoint);
     if (r != MP_SUCCESS) return r;
     return run.finish(4);
 }
@@ -554,13 +581,18 @@ int32_t MP_calcPixelPastell(int32_t width, int32_t height, uint16_t* src, uint16
     job.destination = run.work();
     job.strength = p0;
     RowPasses(MP_MT_CalcPastellHSV, MakeTemplate(params), height, Progress::Never);
+    progress.at(0.4f);
 
     Params& c = *copy;
     c.p[0][0] = 0.05f + 0.95f * p2 * p2;
     c.p[1][0] = 0.5f - (1.4f * p1 + 0.1f) * 0.25f * p0;
     setPoints(c.p[2], kCurveX, kOnes);
+    progress.restore();  // the soft contrast reports over the whole range
     int32_t r = run.step("MP_calcPixelSoftContrast", MP_calcPixelSoftContrast, c);
-    if (r == MP_SUCCESS) r = run.finish(4);
+    if (r == MP_SUCCESS) {
+        progress.at(0.9f);
+        r = run.finish(4);
+    }
     progress.at(1.0f);
     return r;
 }

@@ -52,6 +52,14 @@ using mp_colorunit::Progress;
 
 constexpr float kUnit = 1.5259022e-5f;  // nearest float to 1 / 65535
 
+// The full worker's store for a pixel outside the geometry shapes: the source
+// through the 0..1 scale and back like every other pixel it writes, so some
+// samples come out one count lower (257 becomes 256).
+inline void StoreSourceThroughUnit(const uint16_t* s, uint16_t* d)
+{
+    for (int c = 0; c < 3; ++c) d[c] = mp_colorunit::ToSample(float(s[c]) * kUnit);
+}
+
 // Tasks of a table step: min(16, threads) or one per thread.
 enum class TableTasks { UpTo16, PerThread };
 int32_t TableTaskCount(TableTasks tasks);

@@ -34,7 +34,7 @@ void auraBand(const TaskFuncParams& task, bool full)
         if (full) {
             a = MaskOpacity(p, x, y, job.width, job.height, kGeometryRow);
             if (a <= 0.0f) {
-                d[0] = src[0], d[1] = src[1], d[2] = src[2];
+                mp_filterunit::StoreSourceThroughUnit(src, d);
                 return;
             }
         }
@@ -114,7 +114,10 @@ int32_t runAura(int32_t passes, int32_t width, int32_t height, uint16_t* src, ui
     params->p[0][1] = 100.0f;
     std::memcpy(params->p[1], geometry, sizeof(geometry));
     MP_MT_GetLuminanceMinMax(float(width), float(height), dst, &params->lummin, &params->lummax);
-    return MP_calcPixelautomaticbwpoint(width, height, dst, dst, srcBpp, dstBpp, params);
+    // The aura is in dst by now: a stretch that cannot run leaves it there
+    // unstretched, which is still the kernel's result.
+    MP_calcPixelautomaticbwpoint(width, height, dst, dst, srcBpp, dstBpp, params);
+    return MP_SUCCESS;
 }
 
 }  // namespace

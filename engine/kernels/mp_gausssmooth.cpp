@@ -44,7 +44,7 @@ void smoothBand(const TaskFuncParams& task, bool full, SmoothFn fn)
         if (full) {
             a = MaskOpacity(p, x, y, job.width, job.height, kGeometryRow);
             if (a <= 0.0f) {
-                d[0] = s[0], d[1] = s[1], d[2] = s[2];
+                mp_filterunit::StoreSourceThroughUnit(s, d);
                 return;
             }
         }

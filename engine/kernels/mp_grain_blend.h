@@ -44,7 +44,7 @@ void RGBGrainBand(const TaskFuncParams& task, bool full, int32_t geometryRow, De
         if (full) {
             a = MaskOpacity(p, x, y, job.width, job.height, geometryRow);
             if (a <= 0.0f) {
-                d[0] = uint16_t(c[0]), d[1] = uint16_t(c[1]), d[2] = uint16_t(c[2]);
+                mp_filterunit::StoreSourceThroughUnit(s, d);
                 return;
             }
         }
@@ -82,7 +82,7 @@ void SpaceGrainBand(const TaskFuncParams& task, bool full, bool hsl, int32_t geo
         if (full) {
             a = MaskOpacity(p, x, y, job.width, job.height, geometryRow);
             if (a <= 0.0f) {
-                d[0] = s[0], d[1] = s[1], d[2] = s[2];
+                mp_filterunit::StoreSourceThroughUnit(s, d);
                 return;
             }
         }

@@ -62,7 +62,7 @@ void MP_MT_ReduceVignetteFull(TaskFuncParams task)
     ForEachBandPixel(task, job, [&](const uint16_t* s, uint16_t* d, int32_t x, int32_t y) {
         const float a = MaskOpacity(p, x, y, job.width, job.height, kGeometryRow);
         if (a <= 0.0f) {
-            d[0] = s[0], d[1] = s[1], d[2] = s[2];
+            mp_filterunit::StoreSourceThroughUnit(s, d);
             return;
         }
         const uint16_t* e = job.effect + (int64_t(y) * job.width + x) * 3;

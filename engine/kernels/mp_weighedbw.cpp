@@ -82,6 +82,28 @@ void setCurve(Params& p, const float y[4])
     r[11] = 1.0f;
 }
 
+// The caller's progress slot, taken when the kernel starts: each callee of
+// the dynamic pair reports over the whole of it, and the caller finds it
+// unchanged when the kernel returns.
+class WholeRange {
+public:
+    WholeRange() = default;
+    WholeRange(const WholeRange&) = delete;
+    WholeRange& operator=(const WholeRange&) = delete;
+    ~WholeRange() { restore(); }
+    void restore() const
+    {
+        g_kernelProgressStep = step_;
+        g_kernelProgressOffset = offset_;
+        g_kernelProgressScale = scale_;
+    }
+
+private:
+    int32_t step_ = g_kernelProgressStep;
+    float offset_ = g_kernelProgressOffset;
+    float scale_ = g_kernelProgressScale;
+};
+
 int32_t dynamicLuminance(int32_t width, int32_t height, uint16_t* src, uint16_t* dst, int32_t srcBpp,
                          int32_t dstBpp, Params* params, int32_t curvePasses)
 {
@@ -89,18 +111,21 @@ int32_t dynamicLuminance(int32_t width, int32_t height, uint16_t* src, uint16_t*
     if (width <= 0 || height <= 0) return MP_SUCCESS;
     float y[4];
     MP_DynamicLuminanceCurve(params->p[0][0], params->p[1][0], y);
-    MP_CompositeRun run(MP_FilterJob, width, height, src, dst, srcBpp, dstBpp, params, curvePasses + 1);
+    const WholeRange range;
+    MP_CompositeRun run(MP_FilterJob, width, height, src, dst, srcBpp, dstBpp, params, 1);
     if (!run.ok()) return MP_OUTOFMEMORY;
     for (int32_t i = 0; i < curvePasses; ++i) {
         auto copy = MP_CalleeParams(*params, 1, 2);
         if (!copy) return MP_OUTOFMEMORY;
         setCurve(*copy, y);
+        range.restore();
         const int32_t r = run.step("MP_calcPixelGradationLagrange", MP_calcPixelGradationLagrange, *copy);
         if (r != MP_SUCCESS) return r;
     }
     auto copy = MP_CalleeParams(*params, 1, 2);
     if (!copy) return MP_OUTOFMEMORY;
     copy->p[0][0] = 0.0f;
+    range.restore();
     const int32_t r = run.step("MP_calcPixelWeighedBW", MP_calcPixelWeighedBW, *copy);
     if (r != MP_SUCCESS) return r;
     return run.finish(3);

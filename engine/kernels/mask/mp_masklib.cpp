@@ -549,7 +549,8 @@ void MP_SmoothMask16Ex(uint16_t* plane, int32_t width, int32_t height, float rad
     smoothMask(plane, width, height, radius, work, true);
 }
 
-void MP_MT_NormalizeMask16(uint16_t* plane, int32_t width, int32_t height, const Params* params)
+static void normalizeMask(uint16_t* plane, int32_t width, int32_t height, const Params* params,
+                          bool keepConstant)
 {
     if (!plane || width <= 0 || height <= 0) return;
     g_job.width = width;
@@ -562,7 +563,20 @@ void MP_MT_NormalizeMask16(uint16_t* plane, int32_t width, int32_t height, const
     int32_t mn, mx;
     overallMinMax(mn, mx);
     fillRemapTable(mn, mx);
-    if (mx > mn) runBands(remapWorker, bands, params);
+    if (mx > mn || !keepConstant) runBands(remapWorker, bands, params);
+}
+
+void MP_MT_NormalizeMask16(uint16_t* plane, int32_t width, int32_t height, const Params* params)
+{
+    // A mask without contrast meets the all-65535 table: it selects everything
+    // instead of keeping whatever level it had.
+    normalizeMask(plane, width, height, params, false);
+}
+
+void MP_MT_NormalizeMask16KeepConstant(uint16_t* plane, int32_t width, int32_t height,
+                                       const Params* params)
+{
+    normalizeMask(plane, width, height, params, true);
 }
 
 void MP_MT_InvertMask16(uint16_t* plane, int32_t width, int32_t height, int32_t flag,

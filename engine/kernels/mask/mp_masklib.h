@@ -36,8 +36,16 @@ void MP_SmoothMask16(uint16_t* plane, int32_t width, int32_t height, float radiu
 void MP_SmoothMask16Ex(uint16_t* plane, int32_t width, int32_t height, float radius, uint16_t* work);
 
 // Stretches the plane in place so that its minimum becomes 0 and its maximum
-// 65532; a constant plane stays as it is. Leaves the curve in the remap table.
+// 65532; every value of a constant plane becomes 65535. Leaves the curve in
+// the remap table.
 void MP_MT_NormalizeMask16(uint16_t* plane, int32_t width, int32_t height, const Params* params);
+// The same stretch, but a constant plane stays as it is (the table is still
+// all 65535). The mask operators and AquaPaintbrush keep the level of a mask
+// without contrast: a flat picture keeps the selection its criterion gives
+// (black above white still selects nothing), and the brush passes paint by
+// that level.
+void MP_MT_NormalizeMask16KeepConstant(uint16_t* plane, int32_t width, int32_t height,
+                                       const Params* params);
 
 // v = 65535 - v when flag is not 0.
 void MP_MT_InvertMask16(uint16_t* plane, int32_t width, int32_t height, int32_t flag,

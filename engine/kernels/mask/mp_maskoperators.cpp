@@ -326,17 +326,17 @@ int32_t runLuminanceGroup(int32_t width, int32_t height, uint16_t* src, uint16_t
         MP_MT_CalcDetailMask16(detail, s.lumAdd, 1.0f, 1, tasks, width, height, lum, work, params);
     }
 
-    MP_MT_NormalizeMask16(work, width, height, params);
+    MP_MT_NormalizeMask16KeepConstant(work, width, height, params);
     if (kind != Kind::Artifacts) {
         MP_SmoothMask16Ex(work, width, height, s.smooth, lum);
-        MP_MT_NormalizeMask16(work, width, height, params);
+        MP_MT_NormalizeMask16KeepConstant(work, width, height, params);
     }
     // NonDetail inverts when the slider is off: its mask is the detail mask
     // of 1 - c turned round.
     const int32_t invert = kind == Kind::NonDetail ? (s.invert == 0 ? 1 : 0) : s.invert;
     MP_MT_InvertMask16(work, width, height, invert, params);
     MP_MT_IntersectMask16(blend, work, width, height, params);
-    MP_MT_NormalizeMask16(blend, width, height, params);
+    MP_MT_NormalizeMask16KeepConstant(blend, width, height, params);
     if (kind == Kind::NonDetail) MP_MT_ErodeSmoothGrey16(1, width, height, blend);
     MP_MT_ShowMask16(dst, blend, width, height, s.show, params);
 

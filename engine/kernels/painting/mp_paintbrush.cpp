@@ -263,7 +263,7 @@ int32_t MP_calcPixelAquaPaintbrush(int32_t width, int32_t height, uint16_t* src,
     mp_colorunit::SingleRowPass(MP_MT_CalcDetailLuminance16, lt, height, mp_effectframe::TaskCount());
     MP_MT_CalcDetailMask16(p.p[3][0], 0.0f, 1.0f, 1, mp_effectframe::TaskCount(), width, height, grey.get(),
                            mask.get(), params);
-    MP_MT_NormalizeMask16(mask.get(), width, height, params);
+    MP_MT_NormalizeMask16KeepConstant(mask.get(), width, height, params);
     std::memset(canvas.get(), 255, bytes);
     warmUp(p.p[6][0]);
 

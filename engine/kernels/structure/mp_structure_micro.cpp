@@ -112,7 +112,9 @@ MP_Color microPixel(const MicroJob& j, const Frame& f, const uint16_t* s, int32_
         const float rootSat = std::sqrt(sat);
         for (int32_t ch = 1; ch < kChannels; ++ch) {
             const float a = windowWeight(ch, H);
-            if (a < 0.001f || j.weights[ch] == 0.0f) continue;
+            // Red alone drops the faint ends of its window; the other hues
+            // act up to their window edges.
+            if (a <= 0.0f || (ch == 1 && a < 0.001f) || j.weights[ch] == 0.0f) continue;
             sum += signal(j, f, ch, x, y) * a * j.str * j.weights[ch] * rootSat;
         }
     }

@@ -204,5 +204,8 @@ int32_t MP_calcPixelStructureLight(int32_t width, int32_t height, uint16_t* src,
     std::memcpy(q.p[1], savedGeometry, sizeof(savedGeometry));
     q.geometry_needed = 0;
     MP_MT_GetLuminanceMinMax(float(width), float(height), dst, &q.lummin, &q.lummax);
-    return MP_calcPixelautomaticbwpoint(width, height, dst, dst, srcBpp, dstBpp, &q);
+    // The light is in dst by now: a stretch that cannot run leaves it there
+    // unstretched, which is still the kernel's result.
+    MP_calcPixelautomaticbwpoint(width, height, dst, dst, srcBpp, dstBpp, &q);
+    return MP_SUCCESS;
 }

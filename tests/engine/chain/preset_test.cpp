@@ -270,18 +270,16 @@ TEST_F(Preset, SkippedOperatorsAndWriteErrorsAreReported)
                       MakeOperator("MP_calcPixelPlastics", {0.5f})};
     ASSERT_TRUE(pp.SaveTo(q(path), false));
 
+    // The dock leaves out what it does not offer, and only that.
     CPostProcessing back;
     back.setFileName(q(path));
-    EXPECT_FALSE(back.Load());  // unknown effect
-    ASSERT_EQ(back.Operators().size(), 2u);
-    EXPECT_EQ(back.Operators()[1].Kernel, QString("MP_calcPixelPlastics"));
-
     {
         TestHost host;
         host.unavailable = {"MP_calcPixelPlastics"};
         EXPECT_FALSE(back.Load());
-        ASSERT_EQ(back.Operators().size(), 1u);
+        ASSERT_EQ(back.Operators().size(), 2u);
         EXPECT_EQ(back.Operators()[0].Kernel, QString("MP_calcPixelHDSharpen"));
+        EXPECT_EQ(back.Operators()[1].Kernel, QString("MP_calcPixelNoSuchEffect"));
     }
 
     // No folder to write into: failure, and the old preset is untouched.
@@ -293,6 +291,81 @@ TEST_F(Preset, SkippedOperatorsAndWriteErrorsAreReported)
     ASSERT_TRUE(pp.SaveTo(q(path), false));
     EXPECT_NE(readText(path), before);
     EXPECT_FALSE(QFile::exists(q(path + ".lock")));
+}
+
+// A preset of a newer version, read and written back where no dock runs (a
+// tool, the chain before the windows exist), keeps the operator this program
+// cannot run; the chain passes over it and runs the others.
+TEST_F(Preset, WithoutTheDockAnOperatorThisProgramLacksIsKept)
+{
+    const std::string newer = dir + "/newer.ini";
+    writeText(newer,
+              "[General]\nDisplayName=Newer\nCategory=natural\nVersionMajor=1\nVersionMinor=17\n"
+              "VersionFamily=16\n\n"
+              "[Operator_000000]\nKernel=MP_calcPixelHDSharpen\neType=1\nbActive=true\n"
+              "Parameter_0\\eType=0\nParameter_0\\pfValues\\1\\uiValue=600\nParameter_0\\pfValues\\size=1\n"
+              "Parameter_1\\eType=6\nParameter_1\\pfValues\\size=0\n\n"
+              "[Operator_000001]\nKernel=MP_calcPixelFutureGlow\neType=6\nbActive=true\niprecalcSmooth=1\n"
+              "bCalcBW=true\n"
+              "Parameter_0\\eType=0\nParameter_0\\pfValues\\1\\uiValue=420\nParameter_0\\pfValues\\size=1\n"
+              "Parameter_1\\eType=5\nParameter_1\\pfValues\\1\\uiValue=3000\n"
+              "Parameter_1\\pfValues\\2\\uiValue=80000\nParameter_1\\pfValues\\size=2\n"
+              "Parameter_2\\eType=6\nParameter_2\\pfValues\\size=0\n\n"
+              "[Operator_000002]\nKernel=MP_calcPixelPlastics\neType=6\nbActive=true\n"
+              "Parameter_0\\eType=0\nParameter_0\\pfValues\\1\\uiValue=500\nParameter_0\\pfValues\\size=1\n"
+              "Parameter_1\\eType=6\nParameter_1\\pfValues\\size=0\n");
+    CPostProcessing pp;
+    pp.setFileName(q(newer));
+    EXPECT_TRUE(pp.Load());
+    ASSERT_EQ(pp.Operators().size(), 3u);
+    const SPPOperator& future = pp.Operators()[1];
+    EXPECT_EQ(future.Kernel, QString("MP_calcPixelFutureGlow"));
+    EXPECT_EQ(future.iprecalcSmooth, 1);
+    EXPECT_TRUE(future.bCalcBW);
+    ASSERT_EQ(future.Parameters.size(), 3u);
+    EXPECT_EQ(future.Parameters[0].pfValues[0], 420.0f * 0.001f);
+    EXPECT_EQ(future.Parameters[1].pfValues[0], 3000.0f * 0.001f);
+    EXPECT_EQ(future.Parameters[1].pfValues[1], 80000.0f * 0.001f);
+
+    // Written back and read again: the same three operators.
+    const std::string resaved = dir + "/resaved.ini";
+    ASSERT_TRUE(pp.SaveTo(q(resaved), false));
+    EXPECT_NE(readText(resaved).find("Kernel=MP_calcPixelFutureGlow"), std::string::npos);
+    CPostProcessing back;
+    back.setFileName(q(resaved));
+    EXPECT_TRUE(back.Load());
+    ASSERT_EQ(back.Operators().size(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+        const SPPOperator& a = pp.Operators()[i];
+        const SPPOperator& b = back.Operators()[i];
+        EXPECT_EQ(b.Kernel, a.Kernel);
+        EXPECT_EQ(b.eType, a.eType);
+        EXPECT_EQ(b.iprecalcSmooth, a.iprecalcSmooth);
+        EXPECT_EQ(b.bCalcBW, a.bCalcBW);
+        ASSERT_EQ(b.Parameters.size(), a.Parameters.size()) << i;
+        for (size_t j = 0; j < a.Parameters.size(); ++j) {
+            EXPECT_EQ(b.Parameters[j].eType, a.Parameters[j].eType);
+            for (int k = 0; k < PP_PARAMETER_VALUES; ++k)
+                ASSERT_EQ(b.Parameters[j].pfValues[k], a.Parameters[j].pfValues[k]) << i << "/" << j << "/" << k;
+        }
+    }
+
+    // On the real kernels the stack gives what the two others give alone,
+    // and the run reports success.
+    constexpr int W = 24, H = 18;
+    const std::vector<uint16_t> pic = testutil::MakeRGB48(W, H, 4);
+    ASSERT_EQ(CPostProcessing::SetImage(pic.data(), W, H, W, H, false), MP_SUCCESS);
+    ASSERT_EQ(pp.Process(W, H, false), MP_SUCCESS);
+    const uint16_t* out = CPostProcessing::GetImage();
+    const std::vector<uint16_t> withFuture(out, out + pic.size());
+    CPostProcessing known;
+    known.Operators() = {pp.Operators()[0], pp.Operators()[2]};
+    ASSERT_EQ(CPostProcessing::SetImage(pic.data(), W, H, W, H, false), MP_SUCCESS);
+    ASSERT_EQ(known.Process(W, H, false), MP_SUCCESS);
+    out = CPostProcessing::GetImage();
+    EXPECT_EQ(withFuture, std::vector<uint16_t>(out, out + pic.size()));
+    EXPECT_NE(withFuture, pic);
+    CPostProcessing::FreeImages();
 }
 
 TEST(PresetNames, ParameterGroupNames)

@@ -2,6 +2,12 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -9,6 +15,7 @@
 #include "engine/mp_progress.h"
 #include "engine/mp_types.h"
 #include "engine/mp_values.h"
+#include "tests/common/test_util.h"
 
 namespace dispatch_test {
 
@@ -27,33 +34,31 @@ struct ProbeCall {
 };
 std::vector<ProbeCall> g_calls;
 int32_t g_probeResult = MP_SUCCESS;
+std::map<std::string, int32_t> g_resultOf;  // per probe, else g_probeResult
 
-void record(const char* kernel, int32_t passes, int32_t w, int32_t h, uint16_t* s, uint16_t* d,
-            int32_t sb, int32_t db, Params* p)
+int32_t record(const char* kernel, int32_t passes, int32_t w, int32_t h, uint16_t* s, uint16_t* d,
+               int32_t sb, int32_t db, Params* p)
 {
     g_calls.push_back({kernel, passes, w, h, sb, db, s, d, p, g_kernelProgressStep,
                        g_kernelProgressOffset, g_kernelProgressScale});
+    const auto it = g_resultOf.find(kernel);
+    return it == g_resultOf.end() ? g_probeResult : it->second;
 }
-int32_t probeSharpen(int32_t w, int32_t h, uint16_t* s, uint16_t* d, int32_t sb, int32_t db, Params* p)
-{
-    record("Sharpen", 0, w, h, s, d, sb, db, p);
-    return g_probeResult;
-}
-int32_t probeSubSharpen(int32_t w, int32_t h, uint16_t* s, uint16_t* d, int32_t sb, int32_t db, Params* p)
-{
-    record("SubSharpen", 0, w, h, s, d, sb, db, p);
-    return g_probeResult;
-}
-int32_t probeHDSharpen(int32_t w, int32_t h, uint16_t* s, uint16_t* d, int32_t sb, int32_t db, Params* p)
-{
-    record("HDSharpen", 0, w, h, s, d, sb, db, p);
-    return g_probeResult;
-}
+#define PROBE(Name)                                                                                    \
+    int32_t probe##Name(int32_t w, int32_t h, uint16_t* s, uint16_t* d, int32_t sb, int32_t db, Params* p) \
+    {                                                                                                  \
+        return record(#Name, 0, w, h, s, d, sb, db, p);                                                \
+    }
+PROBE(Sharpen)
+PROBE(SubSharpen)
+PROBE(HDSharpen)
+PROBE(StructureDust)
+PROBE(StructureSpot)
+#undef PROBE
 int32_t probeAura(int32_t passes, int32_t w, int32_t h, uint16_t* s, uint16_t* d, int32_t sb,
                   int32_t db, Params* p)
 {
-    record("GaussAura", passes, w, h, s, d, sb, db, p);
-    return g_probeResult;
+    return record("GaussAura", passes, w, h, s, d, sb, db, p);
 }
 
 const MP_KernelEntry kProbeTable[] = {
@@ -61,7 +66,9 @@ const MP_KernelEntry kProbeTable[] = {
     {"MP_calcPixelSubSharpen", probeSubSharpen},
     {"MP_calcPixelHDSharpen", probeHDSharpen},
     {"MP_calcPixelGaussAura", nullptr, probeAura, 4},
+    {"MP_calcPixelStructureDust", probeStructureDust},
     {"MP_calcPixelStructureTone", nullptr},
+    {"MP_calcPixelStructureSpot", probeStructureSpot},
 };
 
 class Dispatch : public ::testing::Test {
@@ -73,6 +80,7 @@ protected:
         MP_UI_SetLogOutput(1);
         g_calls.clear();
         g_probeResult = MP_SUCCESS;
+        g_resultOf.clear();
         std::memset(&params, 0, sizeof(params));
         src.assign(4 * 3 * 3, 1000);
         dst.assign(4 * 3 * 3, 7);
@@ -162,16 +170,87 @@ TEST_F(Dispatch, MissingBufferRunsNothingButStoresProgress)
               MP_ZEROPOINTER);
 }
 
+TEST_F(Dispatch, AShortenedNameRunsEveryEntryItBegins)
+{
+    struct Case {
+        const char* name;
+        std::map<std::string, int32_t> results;
+        std::vector<std::string> ran;
+        int32_t result;
+    };
+    const Case cases[] = {
+        {"MP_calcPixelSharp", {}, {"Sharpen"}, MP_SUCCESS},
+        {"MP_calcPixelStructureS", {}, {"StructureSpot"}, MP_SUCCESS},
+        // Table order; the key without a kernel is reported, the rest still run.
+        {"MP_calcPixelStructure", {}, {"StructureDust", "StructureSpot"}, MP_NOTIMPLEMENTED},
+        {"MP_calcPixel",
+         {},
+         {"Sharpen", "SubSharpen", "HDSharpen", "GaussAura", "StructureDust", "StructureSpot"},
+         MP_NOTIMPLEMENTED},
+        // A later success does not hide an earlier failure.
+        {"MP_calcPixelS", {{"Sharpen", MP_OUTOFMEMORY}}, {"Sharpen", "SubSharpen", "StructureDust", "StructureSpot"},
+         MP_OUTOFMEMORY},
+        {"MP_calcPixelStructureSpot", {{"StructureSpot", MP_OUTOFMEMORY}}, {"StructureSpot"}, MP_OUTOFMEMORY},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        g_calls.clear();
+        g_resultOf = c.results;
+        EXPECT_EQ(runProbe(c.name, 6, 0.125f, 0.5f), c.result);
+        std::vector<std::string> ran;
+        for (const ProbeCall& call : g_calls) {
+            ran.push_back(call.kernel);
+            // Each on the same buffers and record with the caller's progress range.
+            EXPECT_EQ(call.src, src.data());
+            EXPECT_EQ(call.dst, dst.data());
+            EXPECT_EQ(call.params, &params);
+            EXPECT_EQ(call.step, 6);
+            EXPECT_EQ(call.offset, 0.125f);
+            EXPECT_EQ(call.scale, 0.5f);
+            if (call.kernel == "GaussAura") {
+                EXPECT_EQ(call.passes, 4);
+            }
+        }
+        EXPECT_EQ(ran, c.ran);
+    }
+}
+
+// The program's own operator definitions and system presets name whole keys
+// (or 3-D effects), so each of their operators runs exactly one entry.
+TEST(DispatchNames, StoredDefinitionsAndPresetsNameWholeKeys)
+{
+    std::set<std::string> known;
+    for (const MP_KernelEntry& e : MP_GetKernelTables().kernels) known.insert(e.name);
+    for (const char* n : MP_GetKernelTables().names3d) known.insert(n);
+    const std::string root = testutil::SourceDir() + "/resources";
+    const std::regex kernel("MP_calcPixel[A-Za-z0-9_]*");
+    int files = 0, names = 0;
+    for (const char* folder : {"/operators", "/settings"}) {
+        for (const auto& entry : std::filesystem::directory_iterator(root + folder)) {
+            const std::string ext = entry.path().extension().string();
+            if (ext != ".xml" && ext != ".ini") continue;
+            std::ifstream in(entry.path());
+            const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            bool any = false;
+            for (auto it = std::sregex_iterator(text.begin(), text.end(), kernel); it != std::sregex_iterator(); ++it) {
+                any = true;
+                ++names;
+                EXPECT_TRUE(known.count(it->str())) << entry.path().filename() << ": " << it->str();
+            }
+            files += any ? 1 : 0;
+        }
+    }
+    EXPECT_GE(files, 5);  // both definition files and the system presets
+    EXPECT_GT(names, 50);
+}
+
 TEST_F(Dispatch, UnknownNamesFailAndLog)
 {
-    // Shortened, lengthened, wrong-case and foreign names never reach a kernel.
+    // Lengthened, wrong-case, foreign and empty names never reach a kernel.
     const char* names[] = {"",
-                           "MP_calcPixel",
-                           "MP_calcPixelSharp",
                            "MP_calcPixelSharpenX",
                            "MP_calcPixelsharpen",
                            "Sharpen",
-                           "MP_calcPixelStructure",
                            "MP_calcPixel3d",
                            nullptr};
     for (const char* name : names) {

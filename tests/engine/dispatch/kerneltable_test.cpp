@@ -121,6 +121,33 @@ TEST(KernelTable, PropertyTablesHaveTheirSizesAndNameOnlyKeys)
         }
 }
 
+// Rows that the kernels read where the grouped lists would put them
+// elsewhere. The executor takes geometry_needed and the spline coefficients,
+// the chain's smoothing pre-pass the geometry sets from them, so another row
+// would lose a mask or read a slider as a curve.
+TEST(KernelTable, RowsTheKernelsThemselvesRead)
+{
+    struct Row {
+        const char* kernel;
+        int32_t geometry;
+        int32_t spline;
+    };
+    const Row rows[] = {
+        {"MP_calcPixelAging", 4, -1},
+        {"MP_calcPixelBokehBlur", 7, -1},
+        {"MP_calcPixelBokehLight", 7, -1},
+        {"MP_calcPixelSoftAstroDetail", 3, -1},
+        {"MP_calcPixelStructureStone", 7, -1},
+        {"MP_calcPixelSubSharpen", 2, -1},
+        {"MP_calcPixelMaskLocalContrast", 9, 7},
+        {"MP_calcPixelSoftBorderlight", 8, 6},
+    };
+    for (const Row& r : rows) {
+        EXPECT_EQ(MP_getGeometryParamRow(r.kernel), r.geometry) << r.kernel;
+        EXPECT_EQ(MP_getSplineParamRow(r.kernel), r.spline) << r.kernel;
+    }
+}
+
 TEST(KernelTable, RowsAndRadiiGroupIntoTheTableCounts)
 {
     std::map<int, int> spline, geometry;

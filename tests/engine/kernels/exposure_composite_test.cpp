@@ -8,9 +8,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <iomanip>
 #include <filesystem>
 #include <memory>
+#include <mutex>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/kernels/mp_artisticunit.h"
@@ -774,6 +779,121 @@ TEST_F(ExposureComposite, PhotoThroughEveryKey)
         std::string file = k.name;
         std::transform(file.begin(), file.end(), file.begin(), [](unsigned char c) { return char(std::tolower(c)); });
         EXPECT_TRUE(kerneltest::savePNG(dir + "/exposure_" + file + ".png", out, w, h));
+    }
+}
+
+// ---- Progress of the composites ------------------------------------------------
+
+// What one call sends to the progress display: the composite's own marks, as
+// fractions of the caller's range, and each step it hands over, named by its
+// kernel and followed by the range it starts with when that is not the
+// caller's whole range. The step hook moves each callee to a step id of its
+// own, so the callees' reports are told apart from the composite's marks.
+struct ProgressTrace {
+    static constexpr int32_t kStep = 7;
+    static constexpr float kOffset = 0.25f;
+    static constexpr float kScale = 0.5f;
+    static inline ProgressTrace* current = nullptr;
+    std::mutex lock;
+    std::vector<std::string> events;
+    std::vector<std::string> strays;  // callee reports outside the caller's range
+    int32_t steps = 0;
+
+    static std::string number(float v)
+    {
+        std::ostringstream s;
+        s << std::setprecision(3) << v;
+        return s.str();
+    }
+    static void value(int32_t step, float fraction)
+    {
+        ProgressTrace& t = *current;
+        std::lock_guard<std::mutex> hold(t.lock);
+        if (step == kStep)
+            t.events.push_back(number((fraction - kOffset) / kScale));
+        else if (!(fraction >= kOffset - 1e-6f && fraction <= kOffset + kScale + 1e-6f))
+            t.strays.push_back(number(fraction));
+    }
+    static int32_t hook(const char* callee, const Params&, void*)
+    {
+        ProgressTrace& t = *current;
+        std::string e = std::string(callee).substr(std::strlen("MP_calcPixel"));
+        if (g_kernelProgressStep != kStep || g_kernelProgressOffset != kOffset || g_kernelProgressScale != kScale)
+            e += " over " + number(g_kernelProgressOffset) + "+" + number(g_kernelProgressScale);
+        {
+            std::lock_guard<std::mutex> hold(t.lock);
+            t.events.push_back(e);
+        }
+        g_kernelProgressStep = 100 + t.steps++;
+        return MP_SUCCESS;
+    }
+};
+
+TEST_F(ExposureComposite, ProgressMarksAndStepRanges)
+{
+    struct Case {
+        const char* what;
+        Kernel run;
+        int layerRow;
+        std::vector<std::pair<int, float>> sliders;
+        float previewScale;
+        std::vector<std::string> expected;
+    };
+    const std::vector<std::pair<int, float>> neutral = {{0, 0.5f}, {1, 0.5f}, {2, 0.5f}, {3, 0.5f},
+                                                        {4, 0.5f}, {5, 0.5f}, {6, 0.5f}, {7, 0.5f}};
+    auto balanced = [&](std::vector<std::pair<int, float>> moved) {
+        auto v = neutral;
+        for (auto [row, value] : moved) v[size_t(row)].second = value;
+        return v;
+    };
+    const Case cases[] = {
+        // Each mark also when its pass is skipped.
+        {"BWcorrection neutral", MP_calcPixelBWcorrection, 8, neutral, 1.0f, {"0.3", "0.5", "0.8", "0.9", "1"}},
+        {"BWcorrection all passes", MP_calcPixelBWcorrection, 8, balanced({{0, 0.8f}, {1, 0.3f}, {4, 0.3f}, {5, 0.7f}}),
+         1.0f,
+         {"ColorGradation", "0.3", "GradationLagrange", "0.5", "ColorGradation", "0.8", "GradationLagrange", "0.9",
+          "1"}},
+        {"BWcorrection shadow level", MP_calcPixelBWcorrection, 8, balanced({{4, 0.2f}}), 1.0f,
+         {"0.3", "0.5", "0.8", "GradationLagrange", "0.9", "1"}},
+        {"Pastell", MP_calcPixelPastell, 3, {{0, 0.7f}, {1, 0.3f}, {2, 0.6f}}, 1.0f,
+         {"0.4", "SoftContrast", "0.9", "1"}},
+        {"Polfilter", MP_calcPixelPolfilter, 3, {{0, 0.7f}, {1, 0.3f}, {2, 0.6f}}, 0.02f,
+         {"LocalContrast", "SoftContrast", "LightShadow", "ColorLightShadow", "GradationLagrange",
+          "automaticbwpoint"}},
+        {"DynamicLuminance", MP_calcPixelDynamicLuminance, 2, {{0, 0.7f}, {1, 0.3f}}, 1.0f,
+         {"GradationLagrange", "WeighedBW"}},
+        {"DoubleDynamicLuminance", MP_calcPixelDoubleDynamicLuminance, 2, {{0, 0.7f}, {1, 0.3f}}, 1.0f,
+         {"GradationLagrange", "GradationLagrange", "WeighedBW"}},
+    };
+    constexpr int W = 24, H = 16;
+    const auto src = testutil::MakeRGB48(W, H, 9);
+    const MP_ProgressSink sink{ProgressTrace::value, nullptr};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ProgressTrace trace;
+        ProgressTrace::current = &trace;
+        MP_SetProgressSink(&sink);
+        MP_SetCompositeStepRecorder(ProgressTrace::hook, nullptr);
+        auto p = exposure_composite_test::record(c.layerRow);
+        for (auto [row, value] : c.sliders) p->p[row][0] = value;
+        p->previewscalingfactor = c.previewScale;
+        g_kernelProgressStep = ProgressTrace::kStep;
+        g_kernelProgressOffset = ProgressTrace::kOffset;
+        g_kernelProgressScale = ProgressTrace::kScale;
+        std::vector<uint16_t> dst(src.size());
+        const int32_t r = c.run(W, H, const_cast<uint16_t*>(src.data()), dst.data(), 6, 6, p.get());
+        // The caller finds its range as it stored it.
+        const int32_t stepAfter = g_kernelProgressStep;
+        const float offsetAfter = g_kernelProgressOffset, scaleAfter = g_kernelProgressScale;
+        MP_SetCompositeStepRecorder(nullptr, nullptr);
+        MP_SetProgressSink(nullptr);
+        ProgressTrace::current = nullptr;
+        EXPECT_EQ(r, MP_SUCCESS);
+        EXPECT_EQ(trace.events, c.expected);
+        EXPECT_TRUE(trace.strays.empty()) << trace.strays.front();
+        EXPECT_EQ(stepAfter, ProgressTrace::kStep);
+        EXPECT_EQ(offsetAfter, ProgressTrace::kOffset);
+        EXPECT_EQ(scaleAfter, ProgressTrace::kScale);
     }
 }
 

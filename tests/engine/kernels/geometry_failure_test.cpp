@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <ostream>
 #include <memory>
 #include <vector>
@@ -558,6 +559,55 @@ INSTANTIATE_TEST_SUITE_P(
                       MaskedKernel{"Motiv", MP_calcPixelMotiv, 2, 3, overlayTexture<MP_MOTIV_FIRST_SLOT>},
                       MaskedKernel{"HWMotiv", MP_calcPixelHWMotiv, 2, 3, overlayTexture<MP_HWMOTIV_FIRST_SLOT>}),
     [](const ::testing::TestParamInfo<MaskedKernel>& info) { return std::string(info.param.name); });
+
+class OutsideTheShapes : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { MP_UI_Init("", 4, 1920, 1080); }
+    static void TearDownTestSuite() { MP_FreeAllTextureSlots(); }
+    void SetUp() override { MP_InitValues(4); }
+};
+
+// A pixel the shapes leave out (here one shape of opacity 0 leaves out every
+// pixel) is written like every other pixel of the blend: the source on the
+// 0..1 scale and back, truncated. 257 comes out as 256; 513 and 65535 stay.
+TEST_F(OutsideTheShapes, PixelsOfGeometryOpacityZeroTakeTheUnitRoundTrip)
+{
+    const MaskedKernel kernels[] = {
+        {"GaussSmooth", MP_calcPixelGaussSmooth, 1, 2, nullptr},
+        {"GaussSaturationSmooth", MP_calcPixelGaussSaturationSmooth, 1, 2, nullptr},
+        // The closing black/white point runs under the same shape and
+        // round-trips every pixel once more.
+        {"GaussAura", gaussAura4, 3, 4, nullptr},
+        {"ReduceVignette", MP_calcPixelReduceVignette, 2, 3, nullptr},
+        {"NeonLight", MP_calcPixelNeonLight, 4, 5, nullptr},
+        {"AddGrain", MP_calcPixelAddGrain, 3, 4, nullptr},
+        {"FractalGrain", MP_calcPixelFractalGrain, 4, 5, nullptr},
+        {"FractalHSVGrain", MP_calcPixelFractalHSVGrain, 4, 5, nullptr},
+        {"FractalHSLGrain", MP_calcPixelFractalHSLGrain, 4, 5, nullptr},
+        {"AnalogGrain", MP_calcPixelAnalogGrain, 6, 7, grainTexture},
+        {"AnalogHSVGrain", MP_calcPixelAnalogHSVGrain, 6, 7, grainTexture},
+        {"AnalogHSLGrain", MP_calcPixelAnalogHSLGrain, 6, 7, grainTexture},
+    };
+    constexpr int w = 6, h = 1;
+    std::vector<uint16_t> src;
+    for (int x = 0; x < w; ++x) src.insert(src.end(), {257, 513, 65535});
+    std::vector<uint16_t> expected;
+    for (int x = 0; x < w; ++x) expected.insert(expected.end(), {256, 513, 65535});
+    for (const MaskedKernel& k : kernels) {
+        auto params = std::make_unique<Params>();
+        fill(*params, k);
+        const float none[MP_GEOMETRY_VALUES] = {1.0f, 1.0f, 1.0f, 0.5f, 0.5f, 0.0f, 0.5f, 0.5f};
+        std::copy(std::begin(none), std::end(none), params->p[k.geometryRow]);
+        std::vector<uint16_t> in = src, dst(src.size(), 7);
+        ASSERT_EQ(k.run(w, h, in.data(), dst.data(), 6, 6, params.get()), MP_SUCCESS) << k.name;
+        EXPECT_EQ(dst, expected) << k.name;
+        // In place the same.
+        fill(*params, k);
+        std::copy(std::begin(none), std::end(none), params->p[k.geometryRow]);
+        ASSERT_EQ(k.run(w, h, in.data(), in.data(), 6, 6, params.get()), MP_SUCCESS) << k.name;
+        EXPECT_EQ(in, expected) << k.name << " in place";
+    }
+}
 
 // A full-size snow texture and a fog texture in the slots the sliders choose.
 void snowTexture(Params& p)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <random>
@@ -117,6 +118,57 @@ TEST_F(NLMLumMask, InvertedMaskSwapsTheRoles)
     for (int y = 0; y < H; ++y)
         for (int x = W / 2 + 1; x < W; ++x) kept += dst[(size_t(y) * W + x) * 3] == src[(size_t(y) * W + x) * 3];
     EXPECT_GT(kept, 0);
+}
+
+// Colour noise at one luminance: red and blue trade places around a grey, so
+// the 14-bit luminance (equal red and blue weights) is the same everywhere.
+Picture evenLuminance(int w, int h)
+{
+    std::mt19937 rng(31);
+    std::uniform_int_distribution<int> d(-4000, 4000);
+    Picture pic(size_t(w) * h * 3);
+    for (size_t i = 0; i < pic.size(); i += 3) {
+        const int t = d(rng);
+        pic[i] = uint16_t(30000 + t);
+        pic[i + 1] = 30000;
+        pic[i + 2] = uint16_t(30000 - t);
+    }
+    return pic;
+}
+
+// A picture without any luminance contrast has a constant detail mask, which
+// the stretch turns into a full mask: the whole picture gets the kernel's
+// effect at its gain (1 + 0.75 x strength), and with the mask inverted none.
+TEST_F(NLMLumMask, EvenLuminanceGetsTheFullEffectOrWithInvertNone)
+{
+    const int W = 24, H = 20;
+    const Picture src = evenLuminance(W, H);
+    using Kernel = int32_t (*)(int32_t, int32_t, uint16_t*, uint16_t*, int32_t, int32_t, Params*);
+    const struct {
+        const char* name;
+        Kernel masked, twin;
+    } kernels[] = {{"de-noise", MP_calcPixelMaskDeNoiseLumHD, MP_calcPixelDeNoiseLumHD},
+                   {"sharpen", MP_calcPixelMaskHDLumSharpen, MP_calcPixelHDLumSharpen}};
+    for (const auto& k : kernels) {
+        SCOPED_TRACE(k.name);
+        auto p = maskParams(1.0f, 0.5f);
+        Picture result(src.size()), dst(src.size());
+        ASSERT_EQ(k.twin(W, H, const_cast<uint16_t*>(src.data()), result.data(), 6, 6, twinParams(*p).get()),
+                  MP_SUCCESS);
+        ASSERT_EQ(k.masked(W, H, const_cast<uint16_t*>(src.data()), dst.data(), 6, 6, p.get()), MP_SUCCESS);
+        int moved = 0;
+        for (size_t i = 0; i < src.size(); ++i) {
+            const double full = std::clamp(src[i] + 1.75 * (int(result[i]) - int(src[i])), 0.0, 65535.0);
+            ASSERT_LE(std::abs(dst[i] - full), 2.0) << i;  // 14-bit fixed point
+            moved += std::abs(int(result[i]) - int(src[i])) > 100;
+        }
+        EXPECT_GT(moved, W * H);
+
+        p = maskParams(1.0f, 0.5f);
+        p->p[5][0] = 1.0f;  // inverted: mask 0 everywhere
+        ASSERT_EQ(k.masked(W, H, const_cast<uint16_t*>(src.data()), dst.data(), 6, 6, p.get()), MP_SUCCESS);
+        EXPECT_EQ(dst, src);
+    }
 }
 
 TEST_F(NLMLumMask, BlockArtifactMaskFollowsTheEightByEightGrid)

@@ -16,6 +16,7 @@
 #include "engine/kernels/mp_bwpoint.h"
 #include "engine/kernels/mp_smoothglow.h"
 #include "engine/dispatch/mp_dispatch.h"
+#include "engine/mp_geometry.h"
 #include "engine/mp_params.h"
 #include "engine/mp_progress.h"
 #include "engine/dispatch/mp_startup.h"
@@ -168,6 +169,32 @@ TEST_F(SmoothGlow, AuraLeavesTheBlackWhitePointRecordAndSkipsUniformPictures)
     ASSERT_EQ(aura4(w, h, in.data(), dst.data(), 6, 6, p.get()), MP_SUCCESS);
     EXPECT_LT(p->lummin, p->lummax);
     EXPECT_GT(p->lummin, 0.0f);
+}
+
+// From the first progress report of the aura pass on, no geometry memory can
+// be had: the aura is written, the closing stretch cannot prepare its shapes.
+TEST_F(SmoothGlow, AuraIsTheResultWhenTheClosingStretchCannotRun)
+{
+    static const MP_ProgressSink sink{[](int32_t, float) { MP_SetGeometryAllocFailure(true); }, nullptr};
+    const int w = 32, h = 24;
+    Image src = testutil::MakeRGB48(w, h, 9);
+    for (uint16_t& v : src) v = uint16_t(10000 + v / 3);  // a range the stretch would widen
+    auto p = auraParams(0.3f, 0.7f, 0.2f);
+    const Image stretched = run(aura4, src, w, h, p.get());
+
+    p = auraParams(0.3f, 0.7f, 0.2f);
+    MP_SetProgressSink(&sink);
+    g_kernelProgressStep = 0;
+    g_kernelProgressOffset = 0.0f;
+    g_kernelProgressScale = 1.0f;
+    Image in = src, out(src.size(), 3);
+    const int32_t r = aura4(w, h, in.data(), out.data(), 6, 6, p.get());
+    MP_SetProgressSink(nullptr);
+    MP_SetGeometryAllocFailure(false);
+    g_kernelProgressStep = -1;
+    EXPECT_EQ(r, MP_SUCCESS);
+    EXPECT_EQ(std::count(out.begin(), out.end(), uint16_t(3)), 0) << "rows left unwritten";
+    EXPECT_NE(out, stretched) << "the stretch ran after all";
 }
 
 TEST_F(SmoothGlow, ReduceVignetteAtZeroKeepsBrightPixelsAndGreysDarkOnes)

@@ -2,6 +2,7 @@
 // planted into the slots of their sets.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -14,7 +15,9 @@
 #include "engine/kernels/structure/mp_textureframe.h"
 #include "engine/mp_buffers.h"
 #include "engine/dispatch/mp_dispatch.h"
+#include "engine/mp_geometry.h"
 #include "engine/mp_params.h"
+#include "engine/mp_progress.h"
 #include "engine/dispatch/mp_startup.h"
 #include "engine/mp_types.h"
 #include "engine/mp_values.h"
@@ -238,6 +241,34 @@ TEST_F(StructureKernels, LightShowsItsWindowAndKeepsTheCallersSliders)
     EXPECT_EQ(before->lummin, p->lummin);
     EXPECT_EQ(before->lummax, p->lummax);
     texturetest::plantSet(k.key, 0, 96, 80);
+}
+
+// From the first progress report of the light pass on, no geometry memory
+// can be had: the light is written, the closing stretch cannot prepare its
+// shapes. The written light is the result.
+TEST_F(StructureKernels, LightIsTheResultWhenTheClosingStretchCannotRun)
+{
+    static const MP_ProgressSink sink{[](int32_t, float) { MP_SetGeometryAllocFailure(true); }, nullptr};
+    const TextureKernel& k = kKernels[1];
+    constexpr int W = 32, H = 24;
+    std::vector<uint16_t> src = testutil::MakeRGB48(W, H, 6);
+    for (uint16_t& v : src) v = uint16_t(5000 + v / 4);  // a range the stretch would widen
+    auto p = params(k);
+    const std::vector<uint16_t> stretched = run(k, src, W, H, *p);
+
+    p = params(k);
+    MP_SetProgressSink(&sink);
+    g_kernelProgressStep = 0;
+    g_kernelProgressOffset = 0.0f;
+    g_kernelProgressScale = 1.0f;
+    int32_t r = -99;
+    const std::vector<uint16_t> out = run(k, src, W, H, *p, &r);
+    MP_SetProgressSink(nullptr);
+    MP_SetGeometryAllocFailure(false);
+    g_kernelProgressStep = -1;
+    EXPECT_EQ(r, MP_SUCCESS);
+    EXPECT_EQ(std::count(out.begin(), out.end(), uint16_t(7)), 0) << "rows left unwritten";
+    EXPECT_NE(out, stretched) << "the stretch ran after all";
 }
 
 TEST_F(StructureKernels, BorderMapsTheTextureOntoThePicture)

@@ -163,11 +163,22 @@ TEST_F(MaskLib, NormalizeStretchesToRange)
     EXPECT_EQ(MP_SharedRemapTable[65535], 65535u);  // clamped
     EXPECT_EQ(&g_SharedMaskLUT[0], &MP_SharedRemapTable[0]);
 
-    // A constant plane stays as it is; the table is all 65535.
-    std::vector<uint16_t> flat(50 * 40, 1234);
-    MP_MT_NormalizeMask16(flat.data(), 50, 40, params);
-    for (uint16_t v : flat) ASSERT_EQ(v, 1234);
-    for (int i = 0; i < 65536; i += 4099) EXPECT_EQ(MP_SharedRemapTable[i], 65535u);
+    // A constant plane (no contrast at all) becomes a full mask through the
+    // all-65535 table; the mask operators' variant keeps its level.
+    for (const uint16_t level : {uint16_t(0), uint16_t(1234), uint16_t(65535)}) {
+        std::vector<uint16_t> flat(50 * 40, level);
+        MP_MT_NormalizeMask16(flat.data(), 50, 40, params);
+        for (uint16_t v : flat) ASSERT_EQ(v, 65535) << level;
+        for (int i = 0; i < 65536; i += 4099) EXPECT_EQ(MP_SharedRemapTable[i], 65535u);
+        std::fill(flat.begin(), flat.end(), level);
+        MP_MT_NormalizeMask16KeepConstant(flat.data(), 50, 40, params);
+        for (uint16_t v : flat) ASSERT_EQ(v, level);
+        for (int i = 0; i < 65536; i += 4099) EXPECT_EQ(MP_SharedRemapTable[i], 65535u);
+    }
+    // With contrast the variant stretches like the plain stretch.
+    std::vector<uint16_t> again = {100, 200, 300, 400, 250, 100};
+    MP_MT_NormalizeMask16KeepConstant(again.data(), 3, 2, params);
+    EXPECT_EQ(again, expected);
 
     // A bigger random plane: extremes 0 and 65532, order kept.
     auto img = testutil::MakeRGB48(123, 77, 5);

@@ -18,6 +18,7 @@
 #include "engine/mp_buffers.h"
 #include "engine/dispatch/mp_dispatch.h"
 #include "engine/mp_geometry.h"
+#include "engine/mp_math.h"
 #include "engine/mp_params.h"
 #include "engine/dispatch/mp_startup.h"
 #include "engine/mp_types.h"
@@ -467,6 +468,41 @@ TEST_F(Overlays, MicroStructureActsOnValueByHueWindow)
         // Yellow is channel 2; grey acts not on saturated pixels.
         if (live == 2) EXPECT_GT(kerneltest::maxDiff(out, yellow), 200) << "yellow channel";
         else EXPECT_LE(kerneltest::maxDiff(out, yellow), 2) << "channel " << live;
+    }
+}
+
+// Hues a few hundredths of a degree inside a window's edge, where its weight
+// is below 0.001: the yellow to purple windows still add their detail there,
+// red skips such small weights.
+TEST_F(Overlays, MicroStructureHueWindowsReachTheirEdgesExceptRed)
+{
+    constexpr int W = 40, H = 40;
+    const struct {
+        float hue;
+        int channel;  // 1 red .. 6 purple
+        bool acts;
+    } cases[] = {
+        {5.03f, 2, true},    {114.97f, 2, true}, {65.03f, 3, true},   {174.97f, 3, true},
+        {125.03f, 4, true},  {234.97f, 4, true}, {185.03f, 5, true},  {294.97f, 5, true},
+        {245.03f, 6, true},  {354.97f, 6, true}, {54.97f, 1, false},  {305.03f, 1, false},
+    };
+    for (const auto& c : cases) {
+        float rgb[3];
+        MP_HSVtoRGB(c.hue / 360.0f, 1.0f, 1.0f, &rgb[0], &rgb[1], &rgb[2]);
+        // One hue at two brightnesses in a checkerboard: local contrast.
+        std::vector<uint16_t> src(size_t(W) * H * 3);
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) {
+                const float k = ((x + y) & 1) ? 0.9f : 0.3f;
+                for (int ch = 0; ch < 3; ++ch) src[(size_t(y) * W + x) * 3 + ch] = uint16_t(rgb[ch] * k * 65535.0f);
+            }
+        auto p = params(kMicro);
+        for (int ch = 0; ch < 7; ++ch) p->p[ch + 2][0] = ch == c.channel ? 1.0f : 0.0f;
+        const int diff = kerneltest::maxDiff(run(kMicro, src, W, H, *p), src);
+        if (c.acts)
+            EXPECT_GT(diff, 20) << "hue " << c.hue << ", channel " << c.channel;
+        else
+            EXPECT_LE(diff, 2) << "hue " << c.hue << ", channel " << c.channel;
     }
 }
 
