@@ -18,6 +18,7 @@
 #include "engine/dispatch/mp_startup.h"
 #include "gui/widgets/exposurelabel.h"
 #include "gui/foundation/helper.h"
+#include "gui/postprocessing/postprocessingdocks.h"
 #include "gui/postprocessing/presetsdock.h"
 #include "tests/common/gui_test_util.h"
 #include "tests/gui/postprocessing/presets_test_util.h"
@@ -48,6 +49,7 @@ protected:
     void TearDown() override
     {
         m_pHost.reset();
+        m_pPostProcessing.reset();
         m_pFolders.reset();
         MP_UI_Exit();
     }
@@ -58,6 +60,10 @@ protected:
         g_bPresetsFirstVisibilityPass = true;
         m_pHost = std::make_unique<CApplyHost>();
         m_pHost->resize(900, 900);
+        // As in the program, the post-processing dock comes first: presets
+        // are checked against the operators it offers.
+        if (!m_pPostProcessing)
+            m_pPostProcessing = std::make_unique<HDRPostProcessingDockWidget>(QStringLiteral("Expertenmodus"), nullptr);
         m_pDock = new HDRPresetsDockWidget(QStringLiteral("Voreinstellungen"), m_pHost.get());
         m_pHost->addDockWidget(Qt::RightDockWidgetArea, m_pDock);
         m_pHost->show();
@@ -96,6 +102,7 @@ protected:
     }
 
     std::unique_ptr<CPresetFolders> m_pFolders;
+    std::unique_ptr<HDRPostProcessingDockWidget> m_pPostProcessing;
     std::unique_ptr<CApplyHost> m_pHost;
     HDRPresetsDockWidget* m_pDock = nullptr;
 };

@@ -16,6 +16,7 @@
 #include "gui/widgets/exposurelabel.h"
 #include "gui/foundation/hdrmainwindowbase.h"
 #include "gui/foundation/helper.h"
+#include "gui/postprocessing/postprocessingdocks.h"
 #include "gui/postprocessing/presetsdock.h"
 #include "tests/gui/postprocessing/presets_test_util.h"
 
@@ -70,14 +71,24 @@ protected:
     void TearDown() override
     {
         m_pDock.reset();
+        m_pPostProcessing.reset();
         m_pFolders.reset();
         MP_UI_Exit();
     }
+    // As in the program, the post-processing dock comes first: presets are
+    // checked against the operators it offers.
+    void MakePostProcessingDock()
+    {
+        if (!m_pPostProcessing)
+            m_pPostProcessing = std::make_unique<HDRPostProcessingDockWidget>(QStringLiteral("Expertenmodus"), nullptr);
+    }
     void MakeDock()
     {
+        MakePostProcessingDock();
         m_pDock = std::make_unique<HDRPresetsDockWidget>(QStringLiteral("Voreinstellungen"), nullptr);
     }
     std::unique_ptr<CPresetFolders> m_pFolders;
+    std::unique_ptr<HDRPostProcessingDockWidget> m_pPostProcessing;
     std::unique_ptr<HDRPresetsDockWidget> m_pDock;
 };
 
@@ -295,6 +306,7 @@ TEST_F(PresetFilesTest, TilePictureSizeFollowsTheScreenWidth)
 
 TEST_F(PresetFilesTest, TileMarksUserPresetsAndInvalidOnes)
 {
+    MakePostProcessingDock();
     const QString dir = QDir::tempPath() + "/presets_tile_" + QString::number(::getpid());
     struct SCase
     {
