@@ -333,10 +333,11 @@ SNeed PsdNeed(const CFile& f)
     uint8_t b[8];
     for (int section = 0; section < 3; ++section) {
         const size_t field = section == 2 && version == 2 ? 8 : 4;
-        if (!f.Read(pos, b, field)) return Known(Add(pos, field));
+        // The header reader parses the sections (image resources and all).
+        if (!f.Read(pos, b, field)) return HeaderCut(Add(pos, field));
         pos = Add(Add(pos, field), field == 8 ? BE64(b) : BE32(b));
     }
-    if (!f.Read(pos, b, 2)) return Known(Add(pos, 2));
+    if (!f.Read(pos, b, 2)) return HeaderCut(Add(pos, 2));
     pos += 2;
     const uint32_t compression = BE16(b);
     const uint64_t rowBytes = depth == 1 ? (columns + 7) / 8 : columns * (depth / 8);
@@ -804,6 +805,47 @@ SNeed ExrNeed(const CFile& f)
     return Known(need, header);
 }
 
+// X11 pixmap: C text of quoted strings behind the opening brace: the size,
+// number of colours and characters a pixel, the colours, then a string per
+// row. The reader's search for a quote takes its first character without
+// looking at what the read returned, so every string must be there.
+SNeed XpmNeed(const CFile& f)
+{
+    std::vector<uint8_t> text(size_t(std::min<uint64_t>(f.Size(), uint64_t(256) << 20)));
+    if (!f.Read(0, text.data(), text.size())) return {};
+    size_t pos = 0;
+    const auto find = [&](uint8_t c) {
+        while (pos < text.size())
+            if (text[pos++] == c) return true;
+        return false;
+    };
+    const auto cutAt = [&](uint64_t header) { return Known(Add(f.Size(), 1), header); };
+    if (!find('{')) return HeaderCut(Add(f.Size(), 1));
+    std::string info;
+    if (!find('"')) return HeaderCut(Add(f.Size(), 1));
+    while (pos < text.size() && text[pos] != '"') info.push_back(char(text[pos++]));
+    if (pos++ >= text.size()) return HeaderCut(Add(f.Size(), 1));
+    int width = 0, height = 0, colours = 0, cpp = 0;
+    if (std::sscanf(info.c_str(), "%d %d %d %d", &width, &height, &colours, &cpp) != 4 || width <= 0 ||
+        height <= 0 || colours <= 0 || cpp <= 0)
+        return {};
+    uint64_t header = 0;
+    for (uint64_t i = 0; i < uint64_t(colours) + uint64_t(height); ++i) {
+        if (i == uint64_t(colours)) header = pos;
+        if (f.HeaderOnly() && i >= uint64_t(colours)) break;
+        if (!find('"') || !find('"')) return i < uint64_t(colours) ? HeaderCut(Add(f.Size(), 1)) : cutAt(header);
+    }
+    return Known(pos, header);
+}
+
+// PNG, JNG, MNG: the reader compares the eight-byte signature without
+// looking at what its read returned; libpng tells the rest.
+SNeed SignatureNeed(const CFile& f)
+{
+    uint8_t h[8];
+    return f.Read(0, h, sizeof h) ? SNeed{} : HeaderCut(sizeof h);
+}
+
 }  // namespace
 
 MP_ImageLength MP_CheckImageLength(FREE_IMAGE_FORMAT fif, const char* path, int flags, bool headerOnly)
@@ -834,6 +876,10 @@ MP_ImageLength MP_CheckImageLength(FREE_IMAGE_FORMAT fif, const char* path, int 
     case FIF_WBMP: need = WbmpNeed(f); break;
     case FIF_XBM: need = XbmNeed(f); break;
     case FIF_EXR: need = ExrNeed(f); break;
+    case FIF_XPM: need = XpmNeed(f); break;
+    case FIF_PNG:
+    case FIF_JNG:
+    case FIF_MNG: need = SignatureNeed(f); break;
     default: break;
     }
     if (!need.known) return out;

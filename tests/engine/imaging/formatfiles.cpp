@@ -757,7 +757,15 @@ std::vector<SFile> AllFormats(FIBITMAP* rgb, const std::string& dir)
         add("rgb.tif", FIF_TIFF, b, 8);
     }
     add("mono.wbmp", FIF_WBMP, Saved(dir, FIF_WBMP, mono, 0), 4);
-    add("rgb.psd", FIF_PSD, Saved(dir, FIF_PSD, rgb, 0), 26 + 4 + 4 + 4 + 2);
+    {
+        // The header, then the sections of colour data, resources and layers.
+        Bytes b = Saved(dir, FIF_PSD, rgb, 0);
+        size_t header = 26;
+        for (int section = 0; section < 3 && header + 4 <= b.size(); ++section)
+            header += 4 + (size_t(uint8_t(b[header])) << 24 | size_t(uint8_t(b[header + 1])) << 16 |
+                           size_t(uint8_t(b[header + 2])) << 8 | uint8_t(b[header + 3]));
+        add("rgb.psd", FIF_PSD, std::move(b), header + 2);
+    }
     add("grey.cut", FIF_CUT, Halo(s), 6);
     {
         Bytes b = X11Bitmap(s);
