@@ -226,7 +226,7 @@ SNeed TgaRleNeed(const CFile& f, const uint8_t* h)
 SNeed TgaNeed(const CFile& f)
 {
     uint8_t h[18];
-    if (!f.Read(0, h, sizeof h)) return f.Size() > 0 ? HeaderCut(sizeof h) : SNeed{};
+    if (!f.Read(0, h, sizeof h)) return HeaderCut(sizeof h);
     const uint32_t mapType = h[1], type = h[2], mapEntries = LE16(h + 5), mapBits = h[7];
     const uint64_t width = LE16(h + 12), height = LE16(h + 14);
     const uint32_t depth = h[16];
