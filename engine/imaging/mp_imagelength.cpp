@@ -205,7 +205,7 @@ SNeed TgaRleNeed(const CFile& f, const uint8_t* h)
     CReader data(f, start);
     for (uint64_t produced = 0; produced < total;) {
         uint8_t b;
-        if (!data.Byte(b)) return Known(Add(f.Size(), 1), start);
+        if (!data.Byte(b)) return Known(std::max(data.Pos(), Add(f.Size(), 1)), start);
         const uint64_t count = uint64_t(b & 0x7F) + 1;
         if (count > total - produced)
             return Wrong("TGA: an RLE packet of " + std::to_string(count) + " pixels runs past the end of the picture");
@@ -579,12 +579,12 @@ SNeed RasNeed(const CFile& f)
     uint64_t produced = 0;
     while (produced < total) {
         uint8_t b, n;
-        if (!data.Byte(b)) return Known(Add(f.Size(), 1), header);
+        if (!data.Byte(b)) return Known(std::max(data.Pos(), Add(f.Size(), 1)), header);
         if (b != 0x80) {
             ++produced;
             continue;
         }
-        if (!data.Byte(n)) return Known(Add(f.Size(), 1), header);
+        if (!data.Byte(n)) return Known(std::max(data.Pos(), Add(f.Size(), 1)), header);
         if (n != 0) data.Skip(1);
         produced += uint64_t(n) + 1;
     }
