@@ -4,8 +4,11 @@
 // or left over from the last row, and no message says so. Here the header
 // tells: every count the file gives is taken in 64 bits and saturates, so a
 // hostile header only ever asks for more bytes than the file holds. Where
-// a compressed stream carries no length (PCX) or its decoder runs past its
-// row (PSD), the stream is walked as the decoder would walk it.
+// a compressed stream carries no length (PCX, TGA, Sun raster, IFF), its
+// decoder runs past its row (PSD, TGA) or reads text for ever (XBM, XPM),
+// the stream is walked as the decoder would walk it. Several readers also
+// read their header without looking at what the read returned: a file that
+// ends inside it is told apart, so that not even a header-only load sees it.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>

@@ -210,9 +210,9 @@ TEST_F(ImageFormats, EveryFormatCutShortIsNeverTakenForWholeAndEndsAlikeEachTime
 TEST_F(ImageFormats, EveryFormatLoadsTheRightWayUp)
 {
     FIBITMAP* top = BrightTop(64, 48);
+    // The same table as the cut-short test, which checks it covers every format.
     const std::vector<formatfiles::SFile> files = formatfiles::AllFormats(top, m_strDir);
     FreeImage_Unload(top);
-    int checked = 0;
     for (const auto& f : files) {
         SCOPED_TRACE(f.name);
         const std::string path = WriteFile(m_strDir, f.name, f.bytes);
@@ -225,9 +225,7 @@ TEST_F(ImageFormats, EveryFormatLoadsTheRightWayUp)
         EXPECT_GT(upper, 0.6) << "top half " << upper << ", bottom half " << lower;
         EXPECT_LT(lower, 0.4) << "top half " << upper << ", bottom half " << lower;
         FreeImage_Unload(dib);
-        ++checked;
     }
-    EXPECT_GE(checked, 40);
 }
 
 // A float map saved by the program starts with its bottom row, as the
