@@ -68,8 +68,9 @@ for h in "${HARNESSES[@]}"; do
   rc=$?
   set -e
   grep -E "INITED|stat::number_of_executed_units|stat::slowest_unit_time_sec|Done [0-9]+ runs" "$work/log.txt" | tail -4 || true
+  limit=$(grep -o "lim: [0-9]*" "$work/log.txt" | awk '{print $2}' | sort -n | tail -1 || true)
   longest=$(grep -o " L: [0-9]*" "$work/log.txt" | awk '{print $2}' | sort -n | tail -1 || true)
-  echo "   input length limit reached: ${longest:-?} bytes"
+  echo "   length limit of the mutations: ${limit:-?} bytes, longest new input: ${longest:-?} bytes"
   found=0
   for a in "$work"/artifacts/*; do
     [ -e "$a" ] || continue
