@@ -52,6 +52,7 @@
 #include "video/bin.h"
 #include "tests/common/gui_test_util.h"
 #include "tests/common/modal_test_util.h"
+#include "tests/common/mouse_test_util.h"
 #include "tests/gui/mainwindow/window_flow_test_util.h"
 
 namespace window_load_test {
@@ -160,7 +161,7 @@ void ChooseFromFileMenu(HDRMainWindow* w, QAction* action)
     ASSERT_TRUE(QTest::qWaitFor([w] { return w->fileMenu->isVisible(); }));
     const QRect r = w->fileMenu->actionGeometry(action);
     ASSERT_FALSE(r.isEmpty());
-    QTest::mouseMove(w->fileMenu, r.center());
+    testutil::HoverTo(w->fileMenu, r.center());
     QTest::mouseClick(w->fileMenu, Qt::LeftButton, {}, r.center());
 }
 

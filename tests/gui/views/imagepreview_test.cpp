@@ -25,6 +25,7 @@
 #include "gui/views/previewscrollarea.h"
 #include "gui/views/previewzoom.h"
 #include "tests/common/gui_test_util.h"
+#include "tests/common/mouse_test_util.h"
 
 namespace imagepreview_test {
 
@@ -197,7 +198,7 @@ TEST_F(PreviewFixture, DragMovesThePictureWithTheMouse)
     EXPECT_FALSE(View()->m_bPressed);
 
     // Moves without a pressed button do not drag.
-    QTest::mouseMove(Label(), Label()->mapFrom(View()->viewport(), QPoint(100, 100)));
+    testutil::HoverTo(Label(), Label()->mapFrom(View()->viewport(), QPoint(100, 100)));
     EXPECT_EQ(HBar()->value(), 1100);
 }
 
@@ -355,7 +356,7 @@ TEST_F(PreviewFixture, StatusRowDescribesFileSizeCameraPositionAndColour)
     QPixmap pm(100, 100);
     pm.fill(QColor(200, 100, 50));
     m_pPreview->SetImage(pm);
-    QTest::mouseMove(Label(), QPoint(30, 30));
+    testutil::HoverTo(Label(), QPoint(30, 30));
     EXPECT_EQ(L[4]->text(), QStringLiteral("200"));
     EXPECT_EQ(L[5]->text(), QStringLiteral("100"));
     EXPECT_EQ(L[6]->text(), QStringLiteral("50"));
@@ -412,7 +413,7 @@ TEST_F(PreviewFixture, MagnifierShowsAFullAreaAtThePictureEdges)
     // (0, 0) would mean the widget's centre to QTest.
     const Case cases[] = {{QPoint(0, 1), 0, 0}, {QPoint(2, 15), 0, 12}, {QPoint(39, 29), 33, 23}, {QPoint(20, 10), 17, 7}};
     for (const Case& c : cases) {
-        QTest::mouseMove(Label(), c.m_At);
+        testutil::HoverTo(Label(), c.m_At);
         const QImage m = Label()->Magnifier()->pixmap().toImage();
         ASSERT_EQ(m.size(), QSize(105, 105));
         for (int cy = 0; cy < 7; ++cy)
@@ -423,7 +424,7 @@ TEST_F(PreviewFixture, MagnifierShowsAFullAreaAtThePictureEdges)
     testutil::SaveScreen(Label()->Magnifier(), QStringLiteral("image_preview_magnifier"));
 
     QApplication::restoreOverrideCursor();
-    QTest::mouseMove(Label(), QPoint(5, 5));
+    testutil::HoverTo(Label(), QPoint(5, 5));
     EXPECT_FALSE(Label()->Magnifier()->isVisible());
     _QPreviewLabel::s_iPickKind = 0;
 }
