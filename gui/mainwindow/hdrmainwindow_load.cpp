@@ -106,10 +106,7 @@ void HDRMainWindow::loadExposureLatitude(QStringList files, bool bAsk)
         QString folder = series.isEmpty() ? LoadLastPath(QStringLiteral("lastDialogPath")) : series;
         if (folder.isEmpty()) folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
         QString filter = LoadLastFileFilter();
-        const QString chosen =
-            GUI::GetOpenFileName(this, tr("Bildsequenz laden"), folder, m_strImageFileFilter, &filter, 0);
-        // The seam hands several names back separated by line ends.
-        if (!chosen.isEmpty()) files = chosen.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        files = GUI::GetOpenFileNames(this, tr("Bildsequenz laden"), folder, m_strImageFileFilter, &filter, 0);
         SaveLastFileFilter(filter);
         if (!files.isEmpty()) {
             if (series.isEmpty()) SaveLastPath(files.first(), QStringLiteral("lastDialogPath"), true);

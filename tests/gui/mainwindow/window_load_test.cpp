@@ -402,14 +402,53 @@ TEST_F(LoadTest, ListsAreFilteredTestedAndReducedToOneImage)
 TEST_F(LoadTest, SeriesDialogCountsAndRemembersItsFolder)
 {
     const QString a = WritePhoto(Path("pick/a.jpg"));
-    QString caption;
-    GUI::PushModalAnswer(ChooseFile(a, &caption));
-    Quiet([&] { W()->loadExposureLatitude(QStringList(), true); });
-    EXPECT_EQ(caption, "Bildsequenz laden");
-    EXPECT_EQ(SeriesFile(W()), a);
-    EXPECT_EQ(Counter(W(), "m_iExposureSeriesLoaded"), 1);
-    EXPECT_EQ(Counter(W(), "m_iExposureSeriesImagesLoaded"), 1);
-    EXPECT_EQ(W()->LoadLastPath("lastDialogPath"), Path("pick"));
+    const QString xmp = WriteText(Path("pick/a.xmp"), "<x:xmpmeta/>");
+    const QString b = WritePhoto(Path("more/b.JPG"));
+    const QString c = WritePhoto(Path("more/c.jpg"));
+    ASSERT_FALSE(a.isEmpty());
+    ASSERT_FALSE(b.isEmpty());
+    struct Case
+    {
+        const char* m_pName;
+        QStringList m_Chosen;
+        QString m_strLoaded;
+        bool m_bMaxMessage;                    // pictures were left over
+        int m_iSeries, m_iImages, m_iHighest;  // counters after the case
+        QString m_strFolder;                   // "lastDialogPath" after the case
+    } cases[] = {
+        // The side file is chosen and counted, but only the picture loads.
+        {"picture with its side file", {a, xmp}, a, false, 1, 2, 2, Path("pick")},
+        {"three pictures", {b, c, a}, b, true, 2, 5, 3, Path("more")},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.m_pName);
+        GUI::SModalRequest seen;
+        GUI::PushModalAnswer(testutil::ChooseFiles(k.m_Chosen, &seen));
+        QVector<SMessage> messages;
+        Quiet([&] {
+            flowtest::ProgressCapture capture({ePS_GENERAL, ePS_LOAD_IMAGES, ePS_PREPARE_IMAGES});
+            W()->loadExposureLatitude(QStringList(), true);
+            messages = capture.Messages();
+        });
+        EXPECT_EQ(GUI::PendingModalAnswers(), 0);
+        EXPECT_EQ(seen.m_strCaption, "Bildsequenz laden");
+        EXPECT_EQ(SeriesFile(W()), k.m_strLoaded);
+        // The series reports "full" once its one image is in, so only the
+        // message for the pictures left over is the dialog's matter.
+        if (k.m_bMaxMessage) {
+            EXPECT_TRUE(HasMessage(messages, kMaxMessage));
+        }
+        EXPECT_FALSE(HasMessage(messages, "a.xmp"));  // side files are never tested
+        EXPECT_EQ(Counter(W(), "m_iExposureSeriesLoaded"), k.m_iSeries);
+        EXPECT_EQ(Counter(W(), "m_iExposureSeriesImagesLoaded"), k.m_iImages);
+        EXPECT_EQ(Counter(W(), "m_iSeriesHighestImageAmount"), k.m_iHighest);
+        EXPECT_EQ(W()->LoadLastPath("lastDialogPath"), k.m_strFolder);
+    }
+    // A cancelled dialog counts nothing and keeps the document.
+    GUI::PushModalAnswer(testutil::ChooseFiles(QStringList()));
+    Quiet([&] { W()->loadExposureLatitude(QStringList(), false); });
+    EXPECT_EQ(SeriesFile(W()), b);
+    EXPECT_EQ(Counter(W(), "m_iExposureSeriesLoaded"), 2);
 }
 
 TEST_F(LoadTest, ExifTurnedJpegAndUnusualNames)
