@@ -43,9 +43,14 @@ const char* const kIgnoredSuffixes[] = {".ini",  ".txt", ".log",  ".xmp",  ".tmp
 bool Checked(const QAbstractButton* p) { return p && p->isChecked(); }
 bool Checked(const QGroupBox* p) { return p && p->isChecked(); }
 
+void Count(HDRStatistic* pStatistic, const QString& strKey, int iValue)
+{
+    if (pStatistic) pStatistic->Update(strKey, iValue);
+}
+
 void Count(HDRStatistic* pStatistic, const char* szKey, int iValue)
 {
-    if (pStatistic) pStatistic->Update(QString::fromLatin1(szKey), iValue);
+    Count(pStatistic, QString::fromLatin1(szKey), iValue);
 }
 
 }  // namespace
@@ -176,8 +181,8 @@ void HDRMainWindow::loadExposureLatitudeVecSExp(VecSExp& files, bool bAsk)
                              m_pExposureSeries->m_listLoadProblems.join(QLatin1Char('\n')),
                          tr("Ok"));
     if (!m_pExposureSeries->m_vecExposures.isEmpty()) {
-        // The RAW window offers no image-type choice yet: type 0.
-        Count(m_pHDRStatistic, "m_iRawDevMotiv0", 1);
+        const int iType = m_pRAWDevelopmentWindow ? m_pRAWDevelopmentWindow->GetImageType() : 0;
+        Count(m_pHDRStatistic, QStringLiteral("m_iRawDevMotiv%1").arg(iType), 1);
         SetupAfterLoad(false, false, bAsk);
     } else {
         delete m_pExposureSeries;

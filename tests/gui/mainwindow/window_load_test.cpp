@@ -19,6 +19,7 @@
 #include <QMimeData>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -49,10 +50,10 @@
 #include "gui/raw/hdrrawdevelopmentwindow.h"
 #include "gui/video/videodockwidget.h"
 #include "gui/views/hdrimagepreview.h"
+#include "tests/common/mouse_test_util.h"
 #include "video/bin.h"
 #include "tests/common/gui_test_util.h"
 #include "tests/common/modal_test_util.h"
-#include "tests/common/mouse_test_util.h"
 #include "tests/gui/mainwindow/window_flow_test_util.h"
 
 namespace window_load_test {
@@ -227,19 +228,7 @@ protected:
         Doc::SetPreviewSizeMode(false);
         MP_UI_SetAskDiscardWork(0);
         MP_UI_SetRAWDevelopmentActive(0);
-        {
-            CoutCapture quiet;
-            m_pWindow = std::make_unique<HDRMainWindow>(-1, QString(), QStringLiteral("Linux (x64 Client)"));
-        }
-        m_pWindow->resize(1400, 800);
-        m_pWindow->show();
-        QApplication::setActiveWindow(m_pWindow.get());
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pWindow.get()));
-        // "Fenster immer anzeigen" comes with the RAW window's own work; the
-        // check box stands in its place here.
-        HDRRAWDevelopmentWindow* raw = m_pWindow->m_pRAWDevelopmentWindow;
-        if (!raw->m_pAlwaysShowCheckBox) raw->m_pAlwaysShowCheckBox = new QCheckBox(raw);
-        raw->m_pAlwaysShowCheckBox->setChecked(false);
+        OpenWindow();
         // The user's "continue" after an error line of the progress display.
         QObject::connect(&m_continue, &QTimer::timeout, [] {
             if (g_pCurrentProgressThread) g_pCurrentProgressThread->continueClicked();
@@ -259,6 +248,31 @@ protected:
         CPostProcessing::FreeImages();
         QDir::setCurrent(m_oldCurrent);
         MP_UI_Exit();
+    }
+    void OpenWindow()
+    {
+        {
+            CoutCapture quiet;
+            m_pWindow = std::make_unique<HDRMainWindow>(-1, QString(), QStringLiteral("Linux (x64 Client)"));
+        }
+        m_pWindow->resize(1400, 800);
+        m_pWindow->show();
+        QApplication::setActiveWindow(m_pWindow.get());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pWindow.get()));
+        // "Fenster immer anzeigen" comes with the RAW window's own work; the
+        // check box stands in its place here.
+        HDRRAWDevelopmentWindow* raw = m_pWindow->m_pRAWDevelopmentWindow;
+        if (!raw->m_pAlwaysShowCheckBox) raw->m_pAlwaysShowCheckBox = new QCheckBox(raw);
+        raw->m_pAlwaysShowCheckBox->setChecked(false);
+    }
+    // The program ends and starts again with the settings files as they are.
+    void RestartWindow()
+    {
+        {
+            CoutCapture quiet;
+            m_pWindow.reset();
+        }
+        OpenWindow();
     }
     HDRMainWindow* W() { return m_pWindow.get(); }
     // Runs the call quietly and returns its standard output.
@@ -491,6 +505,30 @@ TEST_F(LoadTest, DeclinedRawStepLeavesNoDocument)
     W()->m_pRAWDevelopmentWindow->m_bConfirmed = true;
     Quiet([&] { W()->loadImage(a, true); });
     EXPECT_EQ(SeriesFile(W()), a);
+}
+
+// The image type kept in the RAW window's settings is the one each load counts.
+TEST_F(LoadTest, LoadCountsTheStoredRawImageType)
+{
+    const QString settings = HDRRAWDevelopmentWindow::SettingsPath();
+    // What the window writes when it goes must not reach later tests.
+    const auto forget = qScopeGuard([&] {
+        if (W()) W()->m_pRAWDevelopmentWindow->Typ2Button->setChecked(false);
+        QFile::remove(settings);
+    });
+    {
+        QSettings ini(settings, QSettings::IniFormat);
+        ini.setValue("Typ2Button", true);
+    }
+    RestartWindow();
+    ASSERT_TRUE(W()->m_pRAWDevelopmentWindow->Typ2Button->isChecked());
+    const QString a = WritePhoto(Path("a.jpg"));
+    Quiet([&] { W()->loadImage(a, true); });
+    ASSERT_EQ(SeriesFile(W()), a);
+    EXPECT_EQ(Counter(W(), "m_iRawDevMotiv2"), 1);
+    EXPECT_EQ(Counter(W(), "m_iRawDevMotiv0"), 0);
+    Quiet([&] { W()->loadExposureLatitude(QStringList{a}, true); });
+    EXPECT_EQ(Counter(W(), "m_iRawDevMotiv2"), 2);
 }
 
 TEST_F(LoadTest, BrowserClosedWithoutAChoiceLeavesAnEmptyProject)
