@@ -412,14 +412,28 @@ TEST_F(PreviewFixture, MagnifierShowsAFullAreaAtThePictureEdges)
     struct Case { QPoint m_At; int m_iLeft, m_iTop; };
     // (0, 0) would mean the widget's centre to QTest.
     const Case cases[] = {{QPoint(0, 1), 0, 0}, {QPoint(2, 15), 0, 12}, {QPoint(39, 29), 33, 23}, {QPoint(20, 10), 17, 7}};
+    // One 15 x 15 cell per pixel in a grid of grey lines; white lines round
+    // the centre cell and round the whole loupe.
+    const QColor grey(46, 46, 46), white(Qt::white);
+    struct Line { int m_iX, m_iY; QColor m_Colour; };
+    const Line lines[] = {
+        {0, 52, white},  {104, 52, white}, {52, 0, white},  {52, 104, white},  // the loupe's edge
+        {14, 20, grey},  {15, 20, grey},   {20, 29, grey},  {20, 30, grey},    // between two cells
+        {45, 50, white}, {59, 50, white},  {50, 45, white}, {50, 59, white},   // round the centre
+        {44, 50, grey},  {60, 50, grey},   {50, 44, grey},  {50, 60, grey},    // its neighbours' lines
+    };
     for (const Case& c : cases) {
         testutil::HoverTo(Label(), c.m_At);
-        const QImage m = Label()->Magnifier()->pixmap().toImage();
+        // What the loupe window shows.
+        const QImage m = Label()->Magnifier()->grab().toImage();
         ASSERT_EQ(m.size(), QSize(105, 105));
         for (int cy = 0; cy < 7; ++cy)
             for (int cx = 0; cx < 7; ++cx)
                 EXPECT_EQ(QColor(m.pixel(cx * 15 + 2, cy * 15 + 2)), QColor(image.pixel(c.m_iLeft + cx, c.m_iTop + cy)))
                     << c.m_At.x() << "," << c.m_At.y() << " cell " << cx << "," << cy;
+        for (const Line& l : lines)
+            EXPECT_EQ(QColor(m.pixel(l.m_iX, l.m_iY)), l.m_Colour) << c.m_At.x() << "," << c.m_At.y() << " at "
+                                                                    << l.m_iX << "," << l.m_iY;
     }
     testutil::SaveScreen(Label()->Magnifier(), QStringLiteral("image_preview_magnifier"));
 
