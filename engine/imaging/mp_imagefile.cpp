@@ -58,6 +58,29 @@ std::string Format(const char* module, const char* fmt, va_list ap)
     return module && *module ? std::string(module) + ": " + buffer : std::string(buffer);
 }
 
+// A complaint becomes one line of a tool's message or a log: line ends and
+// other control characters are blanks, runs of blanks one, none at the ends.
+// The image library reads some formats through a stream without a name, and
+// their decoders then name the file as "" ('Cannot read image file "".'):
+// that empty name goes.
+std::string OneLine(const std::string& text)
+{
+    std::string line;
+    line.reserve(text.size());
+    for (const char c : text) {
+        const bool blank = static_cast<unsigned char>(c) < 0x20 || c == 0x7f || c == ' ';
+        if (!blank) {
+            line += c;
+        } else if (!line.empty() && line.back() != ' ') {
+            line += ' ';
+        }
+    }
+    for (size_t at = line.find("file \"\""); at != std::string::npos; at = line.find("file \"\"", at))
+        line.erase(at + 4, 3);
+    while (!line.empty() && line.back() == ' ') line.pop_back();
+    return line;
+}
+
 void OnFreeImageMessage(FREE_IMAGE_FORMAT fif, const char* msg)
 {
     const char* format = fif != FIF_UNKNOWN ? FreeImage_GetFormatFromFIF(fif) : nullptr;
@@ -553,7 +576,7 @@ bool writeThumbnail(TIFF* tif, const MP_TiffThumbnail& th)
 
 void MP_DecoderMessagesAdd(const char* text)
 {
-    const std::string s = text ? text : "";
+    const std::string s = OneLine(text ? text : "");
     MP_DecoderMessages* c = t_pCatcher;
     if (!c) {
         LogOnce(s);
