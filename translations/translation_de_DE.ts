@@ -945,6 +945,10 @@
         <translation>Datei ist kein Bild</translation>
     </message>
     <message>
+        <source>Datei kann nicht gelesen werden</source>
+        <translation>Datei kann nicht gelesen werden</translation>
+    </message>
+    <message>
         <source>Es steht nicht genügend Arbeitsspeicher zur Verfügung.</source>
         <translation>Es steht nicht genügend Arbeitsspeicher zur Verfügung.</translation>
     </message>

@@ -945,6 +945,10 @@
         <translation>File is not an image</translation>
     </message>
     <message>
+        <source>Datei kann nicht gelesen werden</source>
+        <translation>The file cannot be read</translation>
+    </message>
+    <message>
         <source>Es steht nicht genügend Arbeitsspeicher zur Verfügung.</source>
         <translation>Not enough memory is available.</translation>
     </message>

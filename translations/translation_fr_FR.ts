@@ -945,6 +945,10 @@
         <translation>Le fichier n'est pas une image</translation>
     </message>
     <message>
+        <source>Datei kann nicht gelesen werden</source>
+        <translation>Le fichier ne peut pas être lu</translation>
+    </message>
+    <message>
         <source>Es steht nicht genügend Arbeitsspeicher zur Verfügung.</source>
         <translation>Mémoire disponible insuffisante.</translation>
     </message>
