@@ -5069,6 +5069,10 @@
         <translation>Die Datei %1 enthält kein Video, das gelesen werden kann.</translation>
     </message>
     <message>
+        <source>Die Datei %1 wird nicht geöffnet: Dateien dieses Formats öffnet das Programm beim Start nicht.</source>
+        <translation>Die Datei %1 wird nicht geöffnet: Dateien dieses Formats öffnet das Programm beim Start nicht.</translation>
+    </message>
+    <message>
         <source>Die Prüfung auf Updates war nicht möglich.</source>
         <translation>Die Prüfung auf Updates war nicht möglich.</translation>
     </message>

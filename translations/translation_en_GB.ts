@@ -5069,6 +5069,10 @@
         <translation>The file %1 contains no video that can be read.</translation>
     </message>
     <message>
+        <source>Die Datei %1 wird nicht geöffnet: Dateien dieses Formats öffnet das Programm beim Start nicht.</source>
+        <translation>The file %1 is not opened: the program does not open files of this format at start-up.</translation>
+    </message>
+    <message>
         <source>Die Prüfung auf Updates war nicht möglich.</source>
         <translation>It was not possible to check for updates.</translation>
     </message>

@@ -5069,6 +5069,10 @@
         <translation>Le fichier %1 ne contient aucune vidéo lisible.</translation>
     </message>
     <message>
+        <source>Die Datei %1 wird nicht geöffnet: Dateien dieses Formats öffnet das Programm beim Start nicht.</source>
+        <translation>Le fichier %1 n'est pas ouvert : le programme n'ouvre pas les fichiers de ce format au démarrage.</translation>
+    </message>
+    <message>
         <source>Die Prüfung auf Updates war nicht möglich.</source>
         <translation>La recherche de mises à jour n'a pas pu être effectuée.</translation>
     </message>

@@ -495,12 +495,18 @@ TEST_F(LoadTest, MessagesNameImagesBySuffix)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.m_pName);
         QString text = c.m_strMessage;
+        // What is not opened is named in a warning.
+        QString warned;
+        if (c.m_strLoaded.isEmpty()) GUI::PushModalAnswer(ClickAndKeepText("Ok", &warned));
         const QString out = Quiet([&] { W()->InterpretReceivedMessage(text, false); });
+        EXPECT_EQ(GUI::PendingModalAnswers(), 0);
         EXPECT_EQ(SeriesFile(W()), c.m_strLoaded);
         EXPECT_FALSE(out.contains("Open .lif File")) << out.toStdString();
         EXPECT_FALSE(out.contains("OpenProject:"));
         if (!c.m_strLoaded.isEmpty()) {
             EXPECT_TRUE(text.isEmpty());
+        } else {
+            EXPECT_TRUE(warned.contains(c.m_strMessage + " wird nicht geöffnet")) << warned.toStdString();
         }
         Quiet([&] { W()->newProject(); });
     }
