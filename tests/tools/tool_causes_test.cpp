@@ -123,22 +123,23 @@ struct SFormat
     const char* m_pName;
     const char* m_pFile;
     std::function<bool(const std::string&)> m_Write;
-    // Share of the file that is kept.
-    double m_fKeep;
 };
+
+// Share of the whole file that the cut keeps.
+constexpr double kKeep = 0.4;
 
 const std::vector<SFormat>& formats()
 {
     static const std::vector<SFormat> kFormats = {
-        {"PNG", "cut.png", [](const std::string& p) { return saveAs(FIF_PNG, false, p); }, 0.4},
-        {"OpenEXR", "cut.exr", [](const std::string& p) { return saveAs(FIF_EXR, true, p, EXR_NONE); }, 0.4},
-        {"Radiance HDR", "cut.hdr", [](const std::string& p) { return saveAs(FIF_HDR, true, p); }, 0.4},
-        {"PFM", "cut.pfm", [](const std::string& p) { return saveAs(FIF_PFM, true, p); }, 0.4},
-        {"JPEG 2000", "cut.jp2", [](const std::string& p) { return saveAs(FIF_JP2, false, p); }, 0.4},
-        {"WebP", "cut.webp", [](const std::string& p) { return saveAs(FIF_WEBP, false, p); }, 0.4},
-        {"SGI with RLE", "cut.sgi", writeSgi, 0.4},
+        {"PNG", "cut.png", [](const std::string& p) { return saveAs(FIF_PNG, false, p); }},
+        {"OpenEXR", "cut.exr", [](const std::string& p) { return saveAs(FIF_EXR, true, p, EXR_NONE); }},
+        {"Radiance HDR", "cut.hdr", [](const std::string& p) { return saveAs(FIF_HDR, true, p); }},
+        {"PFM", "cut.pfm", [](const std::string& p) { return saveAs(FIF_PFM, true, p); }},
+        {"JPEG 2000", "cut.jp2", [](const std::string& p) { return saveAs(FIF_JP2, false, p); }},
+        {"WebP", "cut.webp", [](const std::string& p) { return saveAs(FIF_WEBP, false, p); }},
+        {"SGI with RLE", "cut.sgi", writeSgi},
         // libtiff writes the directory after the picture: the cut takes it.
-        {"TIFF", "cut.tiff", [](const std::string& p) { return saveAs(FIF_TIFF, false, p, TIFF_LZW); }, 0.4},
+        {"TIFF", "cut.tiff", [](const std::string& p) { return saveAs(FIF_TIFF, false, p, TIFF_LZW); }},
     };
     return kFormats;
 }
@@ -202,7 +203,7 @@ TEST(ToolCauses, ACutPictureIsRefusedByBothToolsWithTheDecodersCauseOnOneLine)
         }
         const std::string bytes = toolchild::ReadAll(whole);
         const std::string in = dir + "/" + f.m_pFile;
-        writeFile(in, bytes.substr(0, size_t(double(bytes.size()) * f.m_fKeep)));
+        writeFile(in, bytes.substr(0, size_t(double(bytes.size()) * kKeep)));
 
         std::string causes[2];
         for (const bool zoom : {true, false}) {
