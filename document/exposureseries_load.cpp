@@ -1,6 +1,7 @@
 // Filling a series with exposures and taking them out again.
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cmath>
 
 #include "document/docprogress.h"
@@ -81,7 +82,14 @@ void CExposureSeries::LoadImages(VecSExp& vecFiles)
         }
         file.m_pBitmap = nullptr;
         if (nowFull) {
-            Doc::SendProgressText(ePS_PREPARE_IMAGES, tr("Die maximale Anzahl ladbarer Bilddateien ist erreicht."), 1);
+            // The series is full once its one image is in; the limit is news
+            // only to a file it turns away, this one or a later one.
+            const bool bTurnedAway =
+                wasFull || std::any_of(vecFiles.begin() + i, vecFiles.end(),
+                                       [](const SExp& later) { return !later.m_strFilePath.isEmpty(); });
+            if (bTurnedAway)
+                Doc::SendProgressText(ePS_PREPARE_IMAGES, tr("Die maximale Anzahl ladbarer Bilddateien ist erreicht."),
+                                      1);
             full = true;
             break;
         }

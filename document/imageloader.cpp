@@ -100,12 +100,18 @@ void CLoadThread::run()
     case MP_LOAD_OUT_OF_MEMORY:
         key = QT_TRANSLATE_NOOP("CLoadThread", "Es steht nicht genügend Arbeitsspeicher zur Verfügung.");
         break;
-    // A load that gives no bitmap at all stays quiet: the caller counts it.
     case MP_LOAD_FAILED:
+        // A decoder that gave up says why; without a word the caller counts
+        // the file as not loaded.
+        if (!report.message.empty()) key = QT_TRANSLATE_NOOP("CLoadThread", "Datei kann nicht gelesen werden");
+        break;
     case MP_LOAD_OK: break;
     }
     if (!key) return;
     m_strProblem = ExtractFileName(m_strFilePath) + ": " + QCoreApplication::translate("CLoadThread", key);
+    // The decoder's own words, as the tools print them.
+    if ((report.status == MP_LOAD_DAMAGED || report.status == MP_LOAD_FAILED) && !report.message.empty())
+        m_strProblem += " (" + QString::fromStdString(report.message) + ")";
     Doc::SendProgressText(ePS_LOAD_IMAGES, m_strProblem, 2);
 }
 

@@ -27,7 +27,8 @@ public:
     // Testing mode: FreeImage can read the file.
     bool m_bReadable = false;
     // Why the load did not give the whole picture (file name, ": ", the
-    // reason); empty for a good load. The same line went to the progress log.
+    // reason, and the decoder's own words in brackets when it gave any);
+    // empty for a good load. The same line went to the progress log.
     QString m_strProblem;
 
 protected:

@@ -4,6 +4,9 @@
 # build-fuzz/ and runs each for SECONDS (default 60), seeded from the
 # hostile corpus. A crashing input is copied to
 # tests/hostile/regressions/<reader>/ so the corpus replays it from then on.
+# An input that is only slow (libFuzzer's "slow-unit-" files: over 10 s,
+# under the sanitizers, but within the timeout) is listed apart and fails
+# nothing.
 #   scripts/fuzz.sh [SECONDS] [HARNESS...]
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -57,14 +60,26 @@ for h in "${HARNESSES[@]}"; do
   max_len=$(( ${largest:-0} > 65536 ? ${largest:-0} : 65536 ))
   echo "== $h: ${SECONDS_EACH}s, $count seeds from $seeds, inputs up to $max_len bytes"
   set +e
+  # -len_control=0: mutations may reach the longest input at once; with
+  # libFuzzer's default they start short and grow slowly (a short run never
+  # left a few kilobytes).
   (cd "$work" && "$BUILD/fuzz/$h" -max_total_time="$SECONDS_EACH" -rss_limit_mb=4096 -max_len="$max_len" \
-     -timeout=20 -print_final_stats=1 -artifact_prefix="$work/artifacts/" corpus >"$work/log.txt" 2>&1)
+     -len_control=0 -timeout=20 -print_final_stats=1 -artifact_prefix="$work/artifacts/" corpus >"$work/log.txt" 2>&1)
   rc=$?
   set -e
-  grep -E "INITED|stat::number_of_executed_units|Done [0-9]+ runs" "$work/log.txt" | tail -3 || true
+  grep -E "INITED|stat::number_of_executed_units|stat::slowest_unit_time_sec|Done [0-9]+ runs" "$work/log.txt" | tail -4 || true
+  limit=$(grep -o "lim: [0-9]*" "$work/log.txt" | awk '{print $2}' | sort -n | tail -1 || true)
+  longest=$(grep -o " L: [0-9]*" "$work/log.txt" | awk '{print $2}' | sort -n | tail -1 || true)
+  echo "   length limit of the mutations: ${limit:-?} bytes, longest new input: ${longest:-?} bytes"
   found=0
   for a in "$work"/artifacts/*; do
     [ -e "$a" ] || continue
+    case "$(basename "$a")" in
+      slow-unit-*)
+        secs=$(grep -m1 -o "Slowest unit: [0-9]* s" "$work/log.txt" | grep -o "[0-9]*" || true)
+        echo "   $h: slow input (${secs:-?} s, not a crash): $a"
+        continue ;;
+    esac
     found=1
     mkdir -p "$ROOT/tests/hostile/regressions/$reader"
     cp "$a" "$ROOT/tests/hostile/regressions/$reader/$h-$(basename "$a")"

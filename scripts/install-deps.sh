@@ -20,6 +20,7 @@ PACKAGES=(
   shared-mime-info desktop-file-utils
   poppler-utils
   qt6-translations-l10n
+  valgrind
 )
 
 # scripts/fuzz.sh builds with clang.

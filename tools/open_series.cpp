@@ -18,6 +18,7 @@
 
 #include <FreeImage.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -135,8 +136,18 @@ SOutcome Run(int& argc, char** argv)
         } catch (const std::bad_alloc&) {
             problems << QStringLiteral("not enough memory");
         }
+        // The series adds that a file it got no picture from was not loaded;
+        // the loader's line for that file already says why.
+        const QString notLoaded =
+            QStringLiteral(": ") + QCoreApplication::translate("IExposure", "Datei konnte nicht geladen werden.");
+        auto toldWhy = [&problems, &notLoaded](const QString& e) {
+            if (!e.endsWith(notLoaded)) return false;
+            const QString prefix = e.left(e.size() - notLoaded.size()) + QStringLiteral(": ");
+            return std::any_of(problems.begin(), problems.end(),
+                               [&prefix](const QString& p) { return p.startsWith(prefix); });
+        };
         for (const QString& e : g_Document.Errors())
-            if (!problems.contains(e)) problems << e;
+            if (!problems.contains(e) && !toldWhy(e)) problems << e;
         const bool bResult = !series.m_vecExposures.isEmpty() && series.m_pBuffer;
         if (problems.isEmpty() && !bResult) problems << QStringLiteral("not a picture of a kind that can be read");
         if (!problems.isEmpty()) {

@@ -131,8 +131,12 @@ inline QtMessageHandler& PreviousHandler()
 // A thread that cannot be started (no memory for its stack) never runs what
 // was handed to it: Qt's pool keeps the task on that thread and a caller
 // waiting for it, or for the thread, would wait for ever.
-inline void EndOnLostThread(QtMsgType type, const QMessageLogContext& context, const QString& message)
+// Without XDG_RUNTIME_DIR Qt warns once and takes a private folder of its own
+// under the temporary folder; a tool's standard error holds the tool's
+// messages, and every other Qt message still goes there.
+inline void OnQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
+    if (message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set"))) return;
     if (message.contains(QLatin1String("Thread creation error"))) {
         std::fprintf(stderr, "%s: stopped: not enough memory to start a thread (%s)\n", ToolName(),
                      qPrintable(message));
@@ -145,12 +149,13 @@ inline void EndOnLostThread(QtMsgType type, const QMessageLogContext& context, c
 
 // An exception that leaves a thread of the tool (a decoder out of memory in a
 // worker), or a thread that cannot be started, ends the tool with a message
-// and exit code 1 instead of an abort or a wait for ever.
+// and exit code 1 instead of an abort or a wait for ever. Qt's note on a
+// missing XDG_RUNTIME_DIR stays off standard error.
 inline void EndWithMessageOnEscape(const char* tool)
 {
     detail::ToolName() = tool;
     std::set_terminate(detail::EndOnEscape);
-    detail::PreviousHandler() = qInstallMessageHandler(detail::EndOnLostThread);
+    detail::PreviousHandler() = qInstallMessageHandler(detail::OnQtMessage);
 }
 
 namespace detail {

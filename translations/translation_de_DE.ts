@@ -945,6 +945,10 @@
         <translation>Datei ist kein Bild</translation>
     </message>
     <message>
+        <source>Datei kann nicht gelesen werden</source>
+        <translation>Datei kann nicht gelesen werden</translation>
+    </message>
+    <message>
         <source>Es steht nicht genügend Arbeitsspeicher zur Verfügung.</source>
         <translation>Es steht nicht genügend Arbeitsspeicher zur Verfügung.</translation>
     </message>
@@ -5071,6 +5075,10 @@
     <message>
         <source>Die Datei %1 enthält kein Video, das gelesen werden kann.</source>
         <translation>Die Datei %1 enthält kein Video, das gelesen werden kann.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 wird nicht geöffnet: Dateien dieses Formats öffnet das Programm beim Start nicht.</source>
+        <translation>Die Datei %1 wird nicht geöffnet: Dateien dieses Formats öffnet das Programm beim Start nicht.</translation>
     </message>
     <message>
         <source>Die Prüfung auf Updates war nicht möglich.</source>

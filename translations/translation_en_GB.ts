@@ -945,6 +945,10 @@
         <translation>File is not an image</translation>
     </message>
     <message>
+        <source>Datei kann nicht gelesen werden</source>
+        <translation>The file cannot be read</translation>
+    </message>
+    <message>
         <source>Es steht nicht genügend Arbeitsspeicher zur Verfügung.</source>
         <translation>Not enough memory is available.</translation>
     </message>
@@ -5071,6 +5075,10 @@
     <message>
         <source>Die Datei %1 enthält kein Video, das gelesen werden kann.</source>
         <translation>The file %1 contains no video that can be read.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 wird nicht geöffnet: Dateien dieses Formats öffnet das Programm beim Start nicht.</source>
+        <translation>The file %1 is not opened: the program does not open files of this format at start-up.</translation>
     </message>
     <message>
         <source>Die Prüfung auf Updates war nicht möglich.</source>

@@ -945,6 +945,10 @@
         <translation>Le fichier n'est pas une image</translation>
     </message>
     <message>
+        <source>Datei kann nicht gelesen werden</source>
+        <translation>Le fichier ne peut pas être lu</translation>
+    </message>
+    <message>
         <source>Es steht nicht genügend Arbeitsspeicher zur Verfügung.</source>
         <translation>Mémoire disponible insuffisante.</translation>
     </message>
@@ -5071,6 +5075,10 @@
     <message>
         <source>Die Datei %1 enthält kein Video, das gelesen werden kann.</source>
         <translation>Le fichier %1 ne contient aucune vidéo lisible.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 wird nicht geöffnet: Dateien dieses Formats öffnet das Programm beim Start nicht.</source>
+        <translation>Le fichier %1 n'est pas ouvert : le programme n'ouvre pas les fichiers de ce format au démarrage.</translation>
     </message>
     <message>
         <source>Die Prüfung auf Updates war nicht möglich.</source>

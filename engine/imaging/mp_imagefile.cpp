@@ -20,6 +20,7 @@
 #include <set>
 #include <vector>
 
+#include "engine/imaging/mp_imagelength.h"
 #include "engine/mp_log.h"
 #include "engine/mp_taskpool.h"
 #include "engine/mp_types.h"
@@ -56,6 +57,29 @@ std::string Format(const char* module, const char* fmt, va_list ap)
     char buffer[512];
     std::vsnprintf(buffer, sizeof buffer, fmt ? fmt : "", ap);
     return module && *module ? std::string(module) + ": " + buffer : std::string(buffer);
+}
+
+// A complaint becomes one line of a tool's message or a log: line ends and
+// other control characters are blanks, runs of blanks one, none at the ends.
+// The image library reads some formats through a stream without a name, and
+// their decoders then name the file as "" ('Cannot read image file "".'):
+// that empty name goes.
+std::string OneLine(const std::string& text)
+{
+    std::string line;
+    line.reserve(text.size());
+    for (const char c : text) {
+        const bool blank = static_cast<unsigned char>(c) < 0x20 || c == 0x7f || c == ' ';
+        if (!blank) {
+            line += c;
+        } else if (!line.empty() && line.back() != ' ') {
+            line += ' ';
+        }
+    }
+    for (size_t at = line.find("file \"\""); at != std::string::npos; at = line.find("file \"\"", at))
+        line.erase(at + 4, 3);
+    while (!line.empty() && line.back() == ' ') line.pop_back();
+    return line;
 }
 
 void OnFreeImageMessage(FREE_IMAGE_FORMAT fif, const char* msg)
@@ -126,6 +150,8 @@ SHeader ReadHeader(FREE_IMAGE_FORMAT fif, const char* path)
 {
     SHeader h;
     if (fif == FIF_UNKNOWN || !FreeImage_FIFSupportsNoPixels(fif)) return h;
+    // Some header readers do not look at what their read returned.
+    if (MP_CheckImageLength(fif, path, 0, true).result == MP_ImageLength::eHeaderCut) return h;
     if (FIBITMAP* head = FreeImage_Load(fif, path, FIF_LOAD_NOPIXELS)) {
         h.known = true;
         h.width = FreeImage_GetWidth(head);
@@ -553,7 +579,7 @@ bool writeThumbnail(TIFF* tif, const MP_TiffThumbnail& th)
 
 void MP_DecoderMessagesAdd(const char* text)
 {
-    const std::string s = text ? text : "";
+    const std::string s = OneLine(text ? text : "");
     MP_DecoderMessages* c = t_pCatcher;
     if (!c) {
         LogOnce(s);
@@ -620,6 +646,97 @@ MP_LoadStatus MP_FI_CheckSize(FREE_IMAGE_FORMAT fif, const char* path, MP_LoadRe
     return r.status;
 }
 
+namespace {
+
+// Reads through stdio and notes a read that got fewer bytes than it asked
+// for: a decoder that reads its file byte by byte and takes the end of the
+// file for zeros.
+struct SStrictFile
+{
+    std::FILE* file;
+    bool bShort = false;
+};
+
+unsigned DLL_CALLCONV strictRead(void* buffer, unsigned size, unsigned count, fi_handle handle)
+{
+    auto* s = static_cast<SStrictFile*>(handle);
+    const size_t n = std::fread(buffer, size, count, s->file);
+    if (n < count) s->bShort = true;
+    return unsigned(n);
+}
+
+unsigned DLL_CALLCONV strictWrite(void*, unsigned, unsigned, fi_handle) { return 0; }
+
+int DLL_CALLCONV strictSeek(fi_handle handle, long offset, int origin)
+{
+    return std::fseek(static_cast<SStrictFile*>(handle)->file, offset, origin);
+}
+
+long DLL_CALLCONV strictTell(fi_handle handle) { return std::ftell(static_cast<SStrictFile*>(handle)->file); }
+
+// A whole RLE TGA with `padding` bytes more in front of its footer (or at
+// its end): FreeImage sizes its read cache from what lies behind the
+// header, and a cache smaller than one pixel it reads past. The decoder
+// stops at the end of the picture and never reads the padding.
+FIBITMAP* LoadPaddedTarga(const char* path, int flags, uint64_t padding)
+{
+    std::FILE* f = std::fopen(path, "rb");
+    if (!f) return nullptr;
+    std::vector<BYTE> bytes;
+    BYTE chunk[1 << 16];
+    for (size_t n; (n = std::fread(chunk, 1, sizeof chunk, f)) > 0;) bytes.insert(bytes.end(), chunk, chunk + n);
+    std::fclose(f);
+    static const char kSignature[] = "TRUEVISION-XFILE.";
+    const bool footer = bytes.size() >= 26 && std::memcmp(&bytes[bytes.size() - 18], kSignature, 18) == 0;
+    bytes.insert(bytes.end() - (footer ? 26 : 0), size_t(padding), BYTE(0));
+    FIMEMORY* memory = FreeImage_OpenMemory(bytes.data(), DWORD(bytes.size()));
+    if (!memory) return nullptr;
+    FIBITMAP* dib = FreeImage_LoadFromMemory(FIF_TARGA, memory, flags);
+    FreeImage_CloseMemory(memory);
+    return dib;
+}
+
+// The decode itself, once the header check let the file through.
+FIBITMAP* Decode(FREE_IMAGE_FORMAT fif, const char* path, int flags, uint64_t padding, bool& bEndedEarly)
+{
+    bEndedEarly = false;
+    if (padding > 0 && fif == FIF_TARGA) return LoadPaddedTarga(path, flags, padding);
+    if (fif == FIF_RAS) {
+        // The Sun raster decoder keeps its RLE run in static variables: two
+        // loads at once would share it.
+        static std::mutex rasLock;
+        const std::lock_guard<std::mutex> guard(rasLock);
+        return FreeImage_Load(fif, path, flags);
+    }
+    if (fif == FIF_PICT) {
+        // The PICT decoder reads opcodes and rows byte by byte and takes
+        // the end of the file for zeros: a read short of the file's end
+        // means the picture was not all there.
+        SStrictFile strict{std::fopen(path, "rb")};
+        if (!strict.file) return nullptr;
+        FreeImageIO io{strictRead, strictWrite, strictSeek, strictTell};
+        FIBITMAP* dib = FreeImage_LoadFromHandle(fif, &io, &strict, flags);
+        std::fclose(strict.file);
+        bEndedEarly = strict.bShort && !(flags & FIF_LOAD_NOPIXELS);
+        return dib;
+    }
+    FIBITMAP* dib = FreeImage_Load(fif, path, flags);
+    // FreeImage reads a portable float map as if its first row were the top
+    // one; the format begins with the bottom row.
+    if (dib && fif == FIF_PFM && !(flags & FIF_LOAD_NOPIXELS)) FreeImage_FlipVertical(dib);
+    return dib;
+}
+
+MP_LoadStatus Refuse(MP_LoadReport& r, MP_LoadStatus status, const std::string& why)
+{
+    r.status = status;
+    r.message = why;
+    r.messageCount = 1;
+    return status;
+}
+
+}  // namespace
+
 FIBITMAP* MP_FI_Load(FREE_IMAGE_FORMAT fif, const char* path, int flags, MP_LoadReport* report)
 {
     MP_LoadReport local;
@@ -628,16 +745,22 @@ FIBITMAP* MP_FI_Load(FREE_IMAGE_FORMAT fif, const char* path, int flags, MP_Load
     if (fif == FIF_UNKNOWN || !path) return nullptr;
     MP_DecoderMessages messages;
     FIBITMAP* dib = nullptr;
+    bool bEndedEarly = false;
     try {
-        if (!(flags & FIF_LOAD_NOPIXELS)) {
+        const bool bHeaderOnly = (flags & FIF_LOAD_NOPIXELS) != 0;
+        // A file that ends inside its header reaches no decoder: several
+        // read their header without looking at what the read returned.
+        const MP_ImageLength length = MP_CheckImageLength(fif, path, flags, bHeaderOnly);
+        if (length.result == MP_ImageLength::eHeaderCut) {
+            Refuse(r, MP_LOAD_DAMAGED, length.why);
+            return nullptr;
+        }
+        if (!bHeaderOnly) {
             // The header alone first: FreeImage allocates and clears the size a
             // header claims before it reads a pixel.
             if (MP_FI_CheckSize(fif, path, &r) != MP_LOAD_OK) return nullptr;
-            std::string why;
-            if (!MP_ImageHoldsDeclaredPicture(fif, path, flags, &why)) {
-                r.status = MP_LOAD_DAMAGED;
-                r.message = why;
-                r.messageCount = 1;
+            if (length.result != MP_ImageLength::eFits) {
+                Refuse(r, MP_LOAD_DAMAGED, length.why);
                 return nullptr;
             }
             if (fif == FIF_TIFF) {
@@ -648,19 +771,24 @@ FIBITMAP* MP_FI_Load(FREE_IMAGE_FORMAT fif, const char* path, int flags, MP_Load
                     strips = CheckTiffStrips(path, why);
                 }
                 if (strips == ETiffStrips::eRefused) {
-                    r.status = MP_LOAD_FAILED;
-                    r.message = why;
-                    r.messageCount = 1;
+                    Refuse(r, MP_LOAD_FAILED, why);
                     return nullptr;
                 }
                 // A cut file is decoded for what it still holds.
                 if (strips == ETiffStrips::eCut) MP_DecoderMessagesAdd(why.c_str());
             }
         }
-        dib = FreeImage_Load(fif, path, flags);
+        dib = Decode(fif, path, flags, length.padding, bEndedEarly);
     } catch (const std::bad_alloc&) {
         r.status = MP_LOAD_OUT_OF_MEMORY;
         r.message = "out of memory";
+        return nullptr;
+    }
+    if (bEndedEarly) {
+        if (dib) FreeImage_Unload(dib);
+        const char* format = FreeImage_GetFormatFromFIF(fif);
+        Refuse(r, MP_LOAD_DAMAGED,
+               std::string(format ? format : "image") + ": the file ends before the picture does");
         return nullptr;
     }
     r.messageCount = messages.Count();
@@ -907,9 +1035,22 @@ bool MP_SaveFreeImageChecked(FREE_IMAGE_FORMAT fif, FIBITMAP* bitmap, const char
         if (error) *error = file.ErrorText();
         return false;
     }
+    // FreeImage writes a portable float map's top row first; the format
+    // begins with the bottom row (its reader then turns it the right way up).
+    FIBITMAP* flipped = nullptr;
+    if (fif == FIF_PFM) {
+        flipped = FreeImage_Clone(bitmap);
+        if (!flipped || !FreeImage_FlipVertical(flipped)) {
+            if (flipped) FreeImage_Unload(flipped);
+            if (error) *error = "not enough memory";
+            file.Discard();
+            return false;
+        }
+    }
     FreeImageIO io{fiRead, fiWrite, fiSeek, fiTell};
     SFreeImageSink sink{&file};
-    const bool saved = FreeImage_SaveToHandle(fif, bitmap, &io, &sink, flags) != 0;
+    const bool saved = FreeImage_SaveToHandle(fif, flipped ? flipped : bitmap, &io, &sink, flags) != 0;
+    if (flipped) FreeImage_Unload(flipped);
     if (saved && !sink.m_bLost && file.Commit()) return true;
     if (error) *error = file.Failed() ? file.ErrorText() : std::string(path) + ": the encoder refused the picture";
     file.Discard();

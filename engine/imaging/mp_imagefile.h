@@ -70,11 +70,13 @@ FIBITMAP* MP_FI_Load(FREE_IMAGE_FORMAT fif, const char* path, int flags, MP_Load
 MP_LoadStatus MP_FI_CheckSize(FREE_IMAGE_FORMAT fif, const char* path, MP_LoadReport* report);
 // For the files whose header fixes where the picture ends (uncompressed BMP,
 // TGA and SGI, binary PNM, PSD and PSB raw or RLE, IFF, Koala, Photo CD,
-// PCX): whether the file holds the picture loaded with `flags`. Their
-// decoders read a file that ends early as if it were whole, and a PSD's RLE
-// row that gives more than its row overruns the decoder's buffer, so
-// MP_FI_Load refuses such a file as damaged before decoding: false, with
-// the reason in `why`. True for every other file.
+// PCX, ICO, Sun raster, DDS, WBMP, XBM, OpenEXR, RLE TGA): whether the file
+// holds the picture loaded with `flags`, its RLE streams walked as their
+// decoders walk them. Their decoders read a file that ends early as if it
+// were whole (from memory they never wrote, or for ever), and some overrun
+// their buffers on data that runs past the picture, so MP_FI_Load refuses
+// such a file as damaged before decoding: false, with the reason in `why`.
+// True for every other file.
 bool MP_ImageHoldsDeclaredPicture(FREE_IMAGE_FORMAT fif, const char* path, int flags, std::string* why);
 // One line for a report that is not MP_LOAD_OK, in English, for tools and logs.
 std::string MP_LoadReportText(const MP_LoadReport& report);

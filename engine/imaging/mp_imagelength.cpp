@@ -4,19 +4,24 @@
 // or left over from the last row, and no message says so. Here the header
 // tells: every count the file gives is taken in 64 bits and saturates, so a
 // hostile header only ever asks for more bytes than the file holds. Where
-// a compressed stream carries no length (PCX) or its decoder runs past its
-// row (PSD), the stream is walked as the decoder would walk it.
+// a compressed stream carries no length (PCX, TGA, Sun raster, IFF), its
+// decoder runs past its row (PSD, TGA) or reads text for ever (XBM, XPM),
+// the stream is walked as the decoder would walk it. Several readers also
+// read their header without looking at what the read returned: a file that
+// ends inside it is told apart, so that not even a header-only load sees it.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "engine/imaging/mp_imagefile.h"
+#include "engine/imaging/mp_imagelength.h"
 
 namespace {
 
@@ -60,6 +65,9 @@ public:
 
     bool Open() const { return m_fd >= 0; }
     uint64_t Size() const { return m_size; }
+    // Only the header is asked for: the walks through the data are left out.
+    void SetHeaderOnly() { m_bHeaderOnly = true; }
+    bool HeaderOnly() const { return m_bHeaderOnly; }
     bool Read(uint64_t at, void* buffer, size_t bytes) const
     {
         if (at > m_size || bytes > m_size - at) return false;
@@ -78,6 +86,7 @@ public:
 private:
     int m_fd;
     uint64_t m_size = 0;
+    bool m_bHeaderOnly = false;
 };
 
 // Reads a file from an offset on, a buffer at a time.
@@ -115,9 +124,17 @@ struct SNeed
     uint64_t bytes = 0;
     // Set when the data is wrong in another way than by its length.
     std::string why;
+    // How far the decoder reads before it knows the picture's size (a
+    // header-only load reads this far).
+    uint64_t header = 0;
+    // See MP_ImageLength::padding.
+    uint64_t padding = 0;
 };
 
-SNeed Known(uint64_t bytes) { return {true, bytes, {}}; }
+SNeed Known(uint64_t bytes, uint64_t header = 0) { return {true, bytes, {}, header, 0}; }
+// The file ends inside the header at `bytes`.
+SNeed HeaderCut(uint64_t bytes) { return Known(bytes, bytes); }
+SNeed Wrong(std::string why) { return {true, 0, std::move(why), 0, 0}; }
 
 bool OneOf(uint32_t v, std::initializer_list<uint32_t> set) { return std::find(set.begin(), set.end(), v) != set.end(); }
 
@@ -172,21 +189,57 @@ SNeed BmpNeed(const CFile& f)
     return Known(std::max(headerEnd, Add(start, Mul(pitch, rows))));
 }
 
+// TGA RLE: packets of up to 128 pixels, a run (one pixel repeated) or
+// literal pixels, which the decoder lets run on from one row into the next.
+// It starts behind the colour map for 8 and 16 bits, behind the image id
+// for 24 and 32 (where it skips no map). A packet that gives more pixels
+// than the picture has left writes past the decoder's bitmap.
+SNeed TgaRleNeed(const CFile& f, const uint8_t* h)
+{
+    const uint32_t mapType = h[1], mapEntries = LE16(h + 5), mapBits = h[7], depth = h[16];
+    const uint64_t width = LE16(h + 12), height = LE16(h + 14);
+    uint64_t start = 18 + uint64_t(h[0]);
+    if (depth == 8 && mapType > 0) start += uint64_t(mapEntries) * mapBits / 8;
+    if ((depth == 15 || depth == 16) && mapType != 0) start += uint64_t(mapEntries) * ((mapBits + 7) / 8);
+    if (start > f.Size()) return HeaderCut(start);
+    if (f.HeaderOnly()) return Known(start, start);
+    const uint64_t pixelBytes = depth == 15 ? 2 : depth / 8;
+    const uint64_t total = width * height;
+    CReader data(f, start);
+    for (uint64_t produced = 0; produced < total;) {
+        uint8_t b;
+        if (!data.Byte(b)) return Known(std::max(data.Pos(), Add(f.Size(), 1)), start);
+        const uint64_t count = uint64_t(b & 0x7F) + 1;
+        if (count > total - produced)
+            return Wrong("TGA: an RLE packet of " + std::to_string(count) + " pixels runs past the end of the picture");
+        data.Skip((b & 0x80) ? pixelBytes : count * pixelBytes);
+        produced += count;
+    }
+    SNeed need = Known(data.Pos(), start);
+    // FreeImage reads the data through a cache of (file size - start) /
+    // height bytes, which must hold at least one pixel.
+    const uint64_t available = f.Size() > start ? f.Size() - start : 0;
+    if (available / height < pixelBytes) need.padding = height * pixelBytes - available;
+    return need;
+}
+
 // TGA, uncompressed (colour-mapped, true colour, grey): the header, the
-// image id and the colour map, then width x height pixels. RLE data ends
-// where the decoder says so.
+// image id and the colour map, then width x height pixels. RLE (types 9 to
+// 11): the stream walked as the decoder walks it.
 SNeed TgaNeed(const CFile& f)
 {
     uint8_t h[18];
-    if (!f.Read(0, h, sizeof h)) return {};
+    if (!f.Read(0, h, sizeof h)) return HeaderCut(sizeof h);
     const uint32_t mapType = h[1], type = h[2], mapEntries = LE16(h + 5), mapBits = h[7];
     const uint64_t width = LE16(h + 12), height = LE16(h + 14);
     const uint32_t depth = h[16];
-    if (!OneOf(type, {1, 2, 3}) || mapType > 1 || (type == 1 && mapType != 1) || width == 0 || height == 0 ||
+    if (!OneOf(type, {1, 2, 3, 9, 10, 11}) || mapType > 1 || width == 0 || height == 0 ||
         !OneOf(depth, {8, 15, 16, 24, 32}))
         return {};
+    if (type >= 9) return TgaRleNeed(f, h);
+    if (type == 1 && mapType != 1) return {};
     const uint64_t map = mapType == 1 ? uint64_t(mapEntries) * ((mapBits + 7) / 8) : 0;
-    return Known(18 + uint64_t(h[0]) + map + width * height * ((depth + 7) / 8));
+    return Known(18 + uint64_t(h[0]) + map + width * height * ((depth + 7) / 8), 18 + uint64_t(h[0]) + map);
 }
 
 // Binary PBM, PGM and PPM (P4, P5, P6): the numbers of the header read as
@@ -283,10 +336,11 @@ SNeed PsdNeed(const CFile& f)
     uint8_t b[8];
     for (int section = 0; section < 3; ++section) {
         const size_t field = section == 2 && version == 2 ? 8 : 4;
-        if (!f.Read(pos, b, field)) return Known(Add(pos, field));
+        // The header reader parses the sections (image resources and all).
+        if (!f.Read(pos, b, field)) return HeaderCut(Add(pos, field));
         pos = Add(Add(pos, field), field == 8 ? BE64(b) : BE32(b));
     }
-    if (!f.Read(pos, b, 2)) return Known(Add(pos, 2));
+    if (!f.Read(pos, b, 2)) return HeaderCut(Add(pos, 2));
     pos += 2;
     const uint32_t compression = BE16(b);
     const uint64_t rowBytes = depth == 1 ? (columns + 7) / 8 : columns * (depth / 8);
@@ -296,6 +350,7 @@ SNeed PsdNeed(const CFile& f)
     const uint64_t entry = version == 1 ? 2 : 4;
     const uint64_t tableEnd = Add(pos, lines * entry);
     if (tableEnd > f.Size()) return Known(tableEnd);
+    if (f.HeaderOnly()) return Known(tableEnd);
     uint64_t data = 0;
     std::vector<uint8_t> chunk(size_t(std::min<uint64_t>(lines * entry, 1 << 16)));
     for (uint64_t at = pos; at < tableEnd;) {
@@ -328,20 +383,84 @@ SNeed SgiNeed(const CFile& f)
     return Known(512 + width * height * channels);
 }
 
-// IFF (ILBM and PBM): the chunks up to BODY, whose length covers the
-// picture, raw or ByteRun1.
+// Where the rows of an IFF BODY end as the decoder reads them: PBM rows of
+// the bitmap's line rounded up to even bytes, ILBM rows of every plane's
+// words; compressed, as ByteRun1 packets, which the decoder cuts off at the
+// end of its row. 0 when the file ends first.
+uint64_t IffBodyEnd(const CFile& f, uint64_t at, bool pbm, uint64_t width, uint64_t height, uint64_t planes,
+                    uint32_t compression)
+{
+    const uint64_t depth = planes > 8 ? 24 : 8;
+    const uint64_t rowBytes = pbm ? ((width * depth + 7) / 8 + 1) & ~uint64_t(1) : (width + 15) / 16 * 2 * planes;
+    if (pbm ? compression != 1 : compression == 0) {
+        const uint64_t end = Add(at, Mul(rowBytes, height));
+        return end <= f.Size() ? end : 0;
+    }
+    CReader data(f, at);
+    for (uint64_t row = 0; row < height; ++row) {
+        for (uint64_t x = 0; x < rowBytes;) {
+            uint8_t b;
+            if (!data.Byte(b)) return 0;
+            if (b < 128) {
+                // A literal run: the PBM reader stops at the end of its row.
+                const uint64_t n = uint64_t(b) + 1;
+                data.Skip(std::min(n, rowBytes - x));
+                x += pbm ? std::min(n, rowBytes - x) : n;
+            } else if (b > 128) {
+                data.Skip(1);
+                x += pbm ? std::min<uint64_t>(257 - b, rowBytes - x) : 257 - uint64_t(b);
+            }
+        }
+    }
+    return data.Pos() <= f.Size() ? data.Pos() : 0;
+}
+
+// IFF (ILBM and PBM): the chunks as the decoder walks them (it counts down
+// the FORM's length and seeks from chunk to chunk; past the end of the file
+// it never stops), the bitmap header, the colours, then the BODY: its
+// length and the rows read from it.
 SNeed IffNeed(const CFile& f)
 {
     uint8_t h[12];
-    if (!f.Read(0, h, sizeof h) || std::memcmp(h, "FORM", 4) != 0 ||
-        (std::memcmp(h + 8, "ILBM", 4) != 0 && std::memcmp(h + 8, "PBM ", 4) != 0))
+    if (!f.Read(0, h, sizeof h))
+        return f.Size() >= 4 && std::memcmp(h, "FORM", 4) == 0 ? HeaderCut(sizeof h) : SNeed{};
+    if (std::memcmp(h, "FORM", 4) != 0 || (std::memcmp(h + 8, "ILBM", 4) != 0 && std::memcmp(h + 8, "PBM ", 4) != 0))
         return {};
-    for (uint64_t pos = 12; pos + 8 <= f.Size();) {
-        uint8_t chunk[8];
-        if (!f.Read(pos, chunk, sizeof chunk)) return {};
-        const uint64_t length = BE32(chunk + 4);
-        if (std::memcmp(chunk, "BODY", 4) == 0) return Known(pos + 8 + length);
-        pos += 8 + length + (length & 1);
+    const bool pbm = std::memcmp(h + 8, "PBM ", 4) == 0;
+    uint32_t left = BE32(h + 4) - 4;
+    uint64_t width = 0, height = 0, planes = 0;
+    uint32_t compression = 0;
+    bool header = false;
+    for (uint64_t pos = 12; left != 0;) {
+        uint8_t c[20];
+        if (!f.Read(pos, c, 8)) return HeaderCut(pos + 8);
+        const uint32_t length = BE32(c + 4);
+        const uint64_t data = pos + 8;
+        if (std::memcmp(c, "BMHD", 4) == 0) {
+            if (!f.Read(data, c, 20)) return HeaderCut(data + 20);
+            width = BE16(c);
+            height = BE16(c + 2);
+            planes = c[8] + (c[9] & 1);
+            compression = c[10];
+            if (planes > 8 && planes != 24) return {};
+            header = true;
+        } else if (std::memcmp(c, "CMAP", 4) == 0) {
+            if (!header) return {};
+            const uint64_t colours = planes > 8 ? 0 : 256;
+            const uint64_t end = data + 3 * std::min<uint64_t>(length / 3, colours);
+            if (end > f.Size()) return HeaderCut(end);
+        } else if (std::memcmp(c, "BODY", 4) == 0) {
+            if (!header || width == 0 || height == 0) return {};
+            if (f.HeaderOnly()) return Known(data, data);
+            const uint64_t rows = IffBodyEnd(f, data, pbm, width, height, planes, compression);
+            return Known(rows == 0 ? std::max(Add(f.Size(), 1), data + length) : std::max(rows, data + length), data);
+        }
+        // The decoder's end of the chunk, in 32 bits like its own.
+        const uint32_t padded = length + (length & 1);
+        const uint64_t next = uint32_t(data + padded);
+        if (next <= pos) return Wrong("IFF: the chunk at " + std::to_string(pos) + " leads back into the file");
+        pos = next;
+        left -= padded + 8;
     }
     return {};
 }
@@ -377,7 +496,7 @@ SNeed PcxNeed(const CFile& f)
     const uint64_t rowBytes = uint64_t(LE16(h + 66)) * h[65];
     const uint64_t total = rowBytes * (bottom - top + 1);
     uint64_t end = 128 + total;
-    if (h[2] != 0) {
+    if (h[2] != 0 && !f.HeaderOnly()) {
         CReader data(f, 128);
         for (uint64_t produced = 0; produced < total;) {
             uint8_t b;
@@ -403,12 +522,341 @@ SNeed PcxNeed(const CFile& f)
     return Known(end);
 }
 
+// ICO: the directory, then the first icon (the one FreeImage loads): a PNG
+// (its decoder tells a cut stream) or a bitmap info header, the palette of
+// 2^bits colours up to 8 bits, the rows of the picture (its height is half
+// the header's) and the rows of its transparency mask.
+SNeed IcoNeed(const CFile& f)
+{
+    uint8_t h[40];
+    if (!f.Read(0, h, 6)) return HeaderCut(6);
+    if (LE16(h) != 0 || LE16(h + 2) != 1 || LE16(h + 4) == 0) return {};
+    const uint64_t directory = 6 + 16 * uint64_t(LE16(h + 4));
+    if (!f.Read(6, h, 16) || directory > f.Size()) return HeaderCut(directory);
+    const uint64_t at = LE32(h + 12);
+    static const uint8_t png[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (!f.Read(at, h, 8)) return HeaderCut(at + 8);
+    if (std::memcmp(h, png, 8) == 0) return Known(at + 8, at + 8);
+    if (!f.Read(at, h, 40)) return HeaderCut(at + 40);
+    const int32_t width = int32_t(LE32(h + 4)), height = int32_t(LE32(h + 8)) / 2;
+    const uint64_t bits = LE16(h + 14);
+    if (width <= 0 || height <= 0) return {};
+    const uint64_t palette = bits >= 1 && bits <= 8 ? uint64_t(4) << bits : 0;
+    const uint64_t header = at + 40 + palette;
+    const uint64_t pitch = ((uint64_t(width) * bits + 7) / 8 + 3) & ~uint64_t(3);
+    const uint64_t mask = (uint64_t(width) + 31) / 32 * 4;
+    return Known(Add(header, Mul(uint64_t(height), pitch + mask)), header);
+}
+
+// Sun raster: the 32-byte header, the colour map as the decoder reads it,
+// then the rows, each padded to 16 bits (the decoder pads by the width's
+// oddness, whatever the depth); RLE: the stream walked as the decoder walks
+// it. The decoder counts rows and columns in 16 bits: beyond 65535 it never
+// ends. It also keeps an unfinished run for the next file, so a run may not
+// go past the end of the picture.
+SNeed RasNeed(const CFile& f)
+{
+    uint8_t h[32];
+    if (!f.Read(0, h, sizeof h)) return HeaderCut(sizeof h);
+    if (BE32(h) != 0x59A66A95) return {};
+    const uint64_t width = BE32(h + 4), height = BE32(h + 8), depth = BE32(h + 12);
+    const uint32_t type = BE32(h + 20), mapType = BE32(h + 24), mapLength = BE32(h + 28);
+    if (!OneOf(uint32_t(depth), {1, 8, 24, 32}) || type > 5 || width == 0 || height == 0) return {};
+    if (width > 65535 || height > 65535)
+        return Wrong("RAS: " + std::to_string(width) + " x " + std::to_string(height) +
+                     " pixels, more rows or columns than the decoder counts");
+    uint64_t map = 0;
+    if (mapType == 1) {
+        // The decoder refuses a map with all 2^depth colours or of a true-colour picture.
+        if (depth > 8 || uint64_t(mapLength) >= 3 * (uint64_t(1) << depth)) return {};
+        map = mapLength / 3 * 3;
+    } else if (mapType == 2) {
+        map = mapLength;
+    }
+    const uint64_t header = 32 + map;
+    const uint64_t bytes = depth == 1 ? (width + 7) / 8 : width * (depth / 8);
+    const uint64_t fill = (depth == 1 ? (width + 7) / 8 : width) & 1;
+    const uint64_t total = height * (bytes + fill);
+    if (type != 2 || f.HeaderOnly()) return Known(Add(header, total), header);
+    CReader data(f, header);
+    uint64_t produced = 0;
+    while (produced < total) {
+        uint8_t b, n;
+        if (!data.Byte(b)) return Known(std::max(data.Pos(), Add(f.Size(), 1)), header);
+        if (b != 0x80) {
+            ++produced;
+            continue;
+        }
+        if (!data.Byte(n)) return Known(std::max(data.Pos(), Add(f.Size(), 1)), header);
+        if (n != 0) data.Skip(1);
+        produced += uint64_t(n) + 1;
+    }
+    if (data.Pos() > f.Size()) return Known(data.Pos(), header);
+    if (produced > total) return Wrong("RAS: the last run goes past the end of the picture");
+    return Known(data.Pos(), header);
+}
+
+// DirectDraw surface: the 128-byte header, then the first surface: rows of
+// the declared pitch (or packed) for RGB, 4 x 4 blocks of 8 bytes (DXT1) or
+// 16 (DXT3, DXT5) for the compressed ones. The decoder reads the picture cut
+// to a multiple of 4 pixels; the file holds it whole.
+SNeed DdsNeed(const CFile& f)
+{
+    uint8_t h[128];
+    if (!f.Read(0, h, sizeof h)) return HeaderCut(sizeof h);
+    if (std::memcmp(h, "DDS ", 4) != 0) return {};
+    const uint32_t flags = LE32(h + 8), formatFlags = LE32(h + 80);
+    const uint64_t height = LE32(h + 12), width = LE32(h + 16), bits = LE32(h + 88);
+    if ((width & ~uint64_t(3)) == 0 || (height & ~uint64_t(3)) == 0) return {};
+    if (formatFlags & 0x40) {
+        if (bits == 0) return {};
+        const uint64_t line = (width * bits + 7) / 8;
+        // The decoder's row, of the cut width.
+        const uint64_t read = ((width & ~uint64_t(3)) * bits + 7) / 8;
+        const uint64_t pitch = (flags & 0x8) ? LE32(h + 20) : line;
+        if (pitch < line)
+            return Wrong("DDS: rows of " + std::to_string(pitch) + " bytes are shorter than their " +
+                         std::to_string(line) + " bytes of pixels");
+        return Known(Add(128, Add(Mul(height - 1, pitch), std::max(line, read))), 128);
+    }
+    if (!(formatFlags & 0x4)) return {};
+    uint64_t block;
+    if (std::memcmp(h + 84, "DXT1", 4) == 0) block = 8;
+    else if (std::memcmp(h + 84, "DXT3", 4) == 0 || std::memcmp(h + 84, "DXT5", 4) == 0) block = 16;
+    else return {};
+    return Known(Add(128, Mul(Mul((width + 3) / 4, (height + 3) / 4), block)), 128);
+}
+
+// WBMP: multi-byte numbers (seven bits a byte, the top bit for "more"),
+// type 0, the header byte and its extension fields, width and height (the
+// decoder keeps 16 bits of each), then rows of whole bytes.
+SNeed WbmpNeed(const CFile& f)
+{
+    CReader head(f, 0);
+    bool cut = false;
+    const auto byte = [&]() -> uint8_t {
+        uint8_t b = 0;
+        if (!head.Byte(b)) cut = true;
+        return b;
+    };
+    const auto number = [&]() -> uint64_t {
+        uint64_t v = 0;
+        for (;;) {
+            const uint8_t b = byte();
+            if (cut) return v;
+            v = (v + (b & 0x7F)) & 0xFFFFFFFF;
+            if (!(b & 0x80)) return v;
+            v = (v << 7) & 0xFFFFFFFF;
+        }
+    };
+    if (number() != 0 || cut) return cut ? HeaderCut(Add(f.Size(), 1)) : SNeed{};
+    if (byte() & 0x80) {
+        for (uint8_t field = 0x80; !cut && (field & 0x80);) {
+            field = byte();
+            if ((field & 0x60) == 0x00) number();
+            else if ((field & 0x60) == 0x60) head.Skip(((field & 0x70) >> 4) + (field & 0x0F));
+        }
+    }
+    const uint64_t width = number() & 0xFFFF;
+    const uint64_t height = number() & 0xFFFF;
+    if (cut || head.Pos() > f.Size()) return HeaderCut(Add(f.Size(), 1));
+    if (width == 0 || height == 0) return {};
+    return Known(head.Pos() + (width + 7) / 8 * height, head.Pos());
+}
+
+// X11 bitmap: C text. The decoder reads lines up to the array's
+// declaration (taking the sizes from "#define ..._width" and "_height"),
+// then the values one character at a time; at the end of the file it
+// goes on reading, so every value (and the character after it) must be
+// there.
+SNeed XbmNeed(const CFile& f)
+{
+    std::vector<uint8_t> text(size_t(std::min<uint64_t>(f.Size(), uint64_t(64) << 20)));
+    if (!f.Read(0, text.data(), text.size())) return {};
+    size_t pos = 0;
+    int width = -1, height = -1, version = 0;
+    char line[512], name[512];
+    while (version == 0) {
+        // The decoder's line holds 511 characters and its end; a longer line,
+        // or one the file ends in, it writes past.
+        size_t n = 0;
+        while (pos < text.size() && n < sizeof line - 1) {
+            line[n++] = char(text[pos++]);
+            if (line[n - 1] == '\n') break;
+        }
+        line[n] = '\0';
+        if (n == 0 || line[n - 1] != '\n') {
+            if (n == sizeof line - 1) return Wrong("XBM: a line of more than 510 characters");
+            return HeaderCut(Add(f.Size(), 1));
+        }
+        int v = 0;
+        if (std::sscanf(line, "#define %511s %d", name, &v) == 2) {
+            const char* suffix = std::strrchr(name, '_');
+            suffix = suffix ? suffix + 1 : name;
+            if (std::strcmp(suffix, "width") == 0) width = v;
+            else if (std::strcmp(suffix, "height") == 0) height = v;
+        } else if (std::sscanf(line, "static short %511s = {", name) == 1) {
+            version = 10;
+        } else if (std::sscanf(line, "static char %511s = {", name) == 1 ||
+                   std::sscanf(line, "static unsigned char %511s = {", name) == 1) {
+            version = 11;
+        }
+    }
+    if (width <= 0 || height <= 0) return {};
+    const uint64_t header = pos;
+    if (f.HeaderOnly()) return Known(header, header);
+    const uint64_t rowBytes = uint64_t(width + 7) / 8 + (version == 10 && width % 16 >= 1 && width % 16 <= 8 ? 1 : 0);
+    const uint64_t bytes = rowBytes * uint64_t(height);
+    const auto hex = [](uint8_t c) { return (c >= '0' && c <= '9') || ((c | 0x20) >= 'a' && (c | 0x20) <= 'f'); };
+    const auto cutAt = [&]() { return Known(Add(f.Size(), 1), header); };
+    if (version == 10) {
+        // "0x" then four digits per pair of bytes.
+        for (uint64_t done = 0; done < bytes; done += 2) {
+            while (pos < text.size() && text[pos] != 'x') ++pos;
+            if (pos + 5 > text.size()) return cutAt();
+            pos += 5;
+        }
+        return Known(pos, header);
+    }
+    for (uint64_t done = 0; done < bytes; ++done) {
+        while (pos < text.size() && !hex(text[pos])) ++pos;
+        if (pos >= text.size()) return cutAt();
+        // Digits, an "x" after a leading zero; the first other character ends the value.
+        unsigned value = 0;
+        for (;;) {
+            const uint8_t c = text[pos++];
+            if (hex(c)) {
+                value = value << 4 | unsigned((c <= '9') ? c - '0' : (c | 0x20) - 'a' + 10);
+                if (value >= 256) return {};  // the decoder stops with an error
+            } else if (c == 'x' || c == 'X') {
+                if (value != 0) return {};
+            } else {
+                break;
+            }
+            if (pos >= text.size()) return cutAt();
+        }
+    }
+    return Known(pos, header);
+}
+
+// OpenEXR, one part of scan lines or single-level tiles: the header
+// attributes, the table of chunk offsets, and each chunk (its line or tile
+// numbers, its byte count and its bytes) within the file. OpenEXR reads
+// the chunks a cut file no longer holds without a word.
+SNeed ExrNeed(const CFile& f)
+{
+    uint8_t h[8];
+    if (!f.Read(0, h, sizeof h)) return HeaderCut(sizeof h);
+    if (LE32(h) != 20000630) return {};
+    const uint32_t version = LE32(h + 4);
+    // Deep or multi-part files: OpenEXR alone.
+    if (version & 0x1800) return {};
+    const bool tiled = (version & 0x200) != 0;
+    CReader r(f, 8);
+    const auto text = [&](std::string& out) {
+        out.clear();
+        for (uint8_t c; r.Byte(c);) {
+            if (c == 0) return true;
+            if (out.size() >= 255) return false;
+            out.push_back(char(c));
+        }
+        return false;
+    };
+    int32_t box[4] = {0, 0, -1, -1};
+    int32_t compression = -1;
+    uint32_t tileX = 0, tileY = 0, levelMode = 0;
+    for (std::string name, type;;) {
+        if (!text(name)) return HeaderCut(Add(f.Size(), 1));
+        if (name.empty()) break;
+        uint8_t size[4];
+        if (!text(type) || !r.Byte(size[0]) || !r.Byte(size[1]) || !r.Byte(size[2]) || !r.Byte(size[3]))
+            return HeaderCut(Add(f.Size(), 1));
+        const uint64_t length = LE32(size), at = r.Pos();
+        uint8_t v[16] = {};
+        if (!f.Read(at, v, size_t(std::min<uint64_t>(length, sizeof v))) || at + length > f.Size())
+            return HeaderCut(at + length);
+        if (name == "dataWindow" && type == "box2i" && length == 16)
+            for (int i = 0; i < 4; ++i) box[i] = int32_t(LE32(v + 4 * i));
+        else if (name == "compression" && length == 1)
+            compression = v[0];
+        else if (name == "tiles" && type == "tiledesc" && length == 9)
+            tileX = LE32(v), tileY = LE32(v + 4), levelMode = v[8] & 0x0F;
+        r.Skip(length);
+    }
+    static const uint64_t kLines[] = {1, 1, 1, 16, 32, 16, 32, 32, 32, 256};
+    if (box[2] < box[0] || box[3] < box[1] || compression < 0 || compression > 9) return {};
+    const uint64_t w = uint64_t(int64_t(box[2]) - box[0] + 1), ht = uint64_t(int64_t(box[3]) - box[1] + 1);
+    uint64_t chunks;
+    if (!tiled) chunks = (ht + kLines[compression] - 1) / kLines[compression];
+    else if (levelMode == 0 && tileX > 0 && tileY > 0) chunks = Mul((w + tileX - 1) / tileX, (ht + tileY - 1) / tileY);
+    else return {};
+    const uint64_t table = r.Pos();
+    const uint64_t header = Add(table, Mul(chunks, 8));
+    if (header > f.Size()) return HeaderCut(header);
+    if (f.HeaderOnly()) return Known(header, header);
+    const uint64_t chunkHead = tiled ? 20 : 8;
+    uint64_t need = header;
+    CReader offsets(f, table);
+    for (uint64_t i = 0; i < chunks; ++i) {
+        uint8_t o[8];
+        for (uint8_t& b : o) offsets.Byte(b);
+        const uint64_t at = LE32(o) | uint64_t(LE32(o + 4)) << 32;
+        uint8_t c[20];
+        if (!f.Read(at, c, size_t(chunkHead))) return Known(std::max(need, Add(at, chunkHead)), header);
+        need = std::max(need, Add(Add(at, chunkHead), LE32(c + chunkHead - 4)));
+    }
+    return Known(need, header);
+}
+
+// X11 pixmap: C text of quoted strings behind the opening brace: the size,
+// number of colours and characters a pixel, the colours, then a string per
+// row. The reader's search for a quote takes its first character without
+// looking at what the read returned, so every string must be there.
+SNeed XpmNeed(const CFile& f)
+{
+    std::vector<uint8_t> text(size_t(std::min<uint64_t>(f.Size(), uint64_t(256) << 20)));
+    if (!f.Read(0, text.data(), text.size())) return {};
+    size_t pos = 0;
+    const auto find = [&](uint8_t c) {
+        while (pos < text.size())
+            if (text[pos++] == c) return true;
+        return false;
+    };
+    const auto cutAt = [&](uint64_t header) { return Known(Add(f.Size(), 1), header); };
+    if (!find('{')) return HeaderCut(Add(f.Size(), 1));
+    std::string info;
+    if (!find('"')) return HeaderCut(Add(f.Size(), 1));
+    while (pos < text.size() && text[pos] != '"') info.push_back(char(text[pos++]));
+    if (pos++ >= text.size()) return HeaderCut(Add(f.Size(), 1));
+    int width = 0, height = 0, colours = 0, cpp = 0;
+    if (std::sscanf(info.c_str(), "%d %d %d %d", &width, &height, &colours, &cpp) != 4 || width <= 0 ||
+        height <= 0 || colours <= 0 || cpp <= 0)
+        return {};
+    uint64_t header = 0;
+    for (uint64_t i = 0; i < uint64_t(colours) + uint64_t(height); ++i) {
+        if (i == uint64_t(colours)) header = pos;
+        if (f.HeaderOnly() && i >= uint64_t(colours)) break;
+        if (!find('"') || !find('"')) return i < uint64_t(colours) ? HeaderCut(Add(f.Size(), 1)) : cutAt(header);
+    }
+    return Known(pos, header);
+}
+
+// PNG, JNG, MNG: the reader compares the eight-byte signature without
+// looking at what its read returned; libpng tells the rest.
+SNeed SignatureNeed(const CFile& f)
+{
+    uint8_t h[8];
+    return f.Read(0, h, sizeof h) ? SNeed{} : HeaderCut(sizeof h);
+}
+
 }  // namespace
 
-bool MP_ImageHoldsDeclaredPicture(FREE_IMAGE_FORMAT fif, const char* path, int flags, std::string* why)
+MP_ImageLength MP_CheckImageLength(FREE_IMAGE_FORMAT fif, const char* path, int flags, bool headerOnly)
 {
-    const CFile f(path);
-    if (!f.Open()) return true;
+    MP_ImageLength out;
+    CFile f(path);
+    if (!f.Open()) return out;
+    if (headerOnly) f.SetHeaderOnly();
     SNeed need;
     switch (fif) {
     case FIF_BMP: need = BmpNeed(f); break;
@@ -425,15 +873,44 @@ bool MP_ImageHoldsDeclaredPicture(FREE_IMAGE_FORMAT fif, const char* path, int f
     case FIF_KOALA: need = KoalaNeed(f); break;
     case FIF_PCD: need = PcdNeed(flags); break;
     case FIF_PCX: need = PcxNeed(f); break;
+    case FIF_ICO: need = IcoNeed(f); break;
+    case FIF_RAS: need = RasNeed(f); break;
+    case FIF_DDS: need = DdsNeed(f); break;
+    case FIF_WBMP: need = WbmpNeed(f); break;
+    case FIF_XBM: need = XbmNeed(f); break;
+    case FIF_EXR: need = ExrNeed(f); break;
+    case FIF_XPM: need = XpmNeed(f); break;
+    case FIF_PNG:
+    case FIF_JNG:
+    case FIF_MNG: need = SignatureNeed(f); break;
     default: break;
     }
-    if (!need.known || (need.bytes <= f.Size() && need.why.empty())) return true;
-    if (why) {
-        const char* format = FreeImage_GetFormatFromFIF(fif);
-        *why = !need.why.empty() ? need.why
-                                 : std::string(format ? format : "image") + ": the picture needs " +
-                                       std::to_string(need.bytes) + " bytes, the file ends after " +
-                                       std::to_string(f.Size());
+    if (!need.known) return out;
+    const char* format = FreeImage_GetFormatFromFIF(fif);
+    const std::string cut = std::string(format ? format : "image") + ": the picture needs " +
+                            std::to_string(need.bytes) + " bytes, the file ends after " + std::to_string(f.Size());
+    if (need.header > f.Size()) {
+        out.result = MP_ImageLength::eHeaderCut;
+        out.why = std::string(format ? format : "image") + ": the header needs " + std::to_string(need.header) +
+                  " bytes, the file ends after " + std::to_string(f.Size());
+    } else if (headerOnly) {
+        return out;
+    } else if (!need.why.empty()) {
+        out.result = MP_ImageLength::eWrong;
+        out.why = need.why;
+    } else if (need.bytes > f.Size()) {
+        out.result = MP_ImageLength::eShort;
+        out.why = cut;
+    } else {
+        out.padding = need.padding;
     }
+    return out;
+}
+
+bool MP_ImageHoldsDeclaredPicture(FREE_IMAGE_FORMAT fif, const char* path, int flags, std::string* why)
+{
+    const MP_ImageLength length = MP_CheckImageLength(fif, path, flags);
+    if (length.result == MP_ImageLength::eFits) return true;
+    if (why) *why = length.why;
     return false;
 }

@@ -43,9 +43,14 @@ const char* const kIgnoredSuffixes[] = {".ini",  ".txt", ".log",  ".xmp",  ".tmp
 bool Checked(const QAbstractButton* p) { return p && p->isChecked(); }
 bool Checked(const QGroupBox* p) { return p && p->isChecked(); }
 
+void Count(HDRStatistic* pStatistic, const QString& strKey, int iValue)
+{
+    if (pStatistic) pStatistic->Update(strKey, iValue);
+}
+
 void Count(HDRStatistic* pStatistic, const char* szKey, int iValue)
 {
-    if (pStatistic) pStatistic->Update(QString::fromLatin1(szKey), iValue);
+    Count(pStatistic, QString::fromLatin1(szKey), iValue);
 }
 
 }  // namespace
@@ -106,10 +111,7 @@ void HDRMainWindow::loadExposureLatitude(QStringList files, bool bAsk)
         QString folder = series.isEmpty() ? LoadLastPath(QStringLiteral("lastDialogPath")) : series;
         if (folder.isEmpty()) folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
         QString filter = LoadLastFileFilter();
-        const QString chosen =
-            GUI::GetOpenFileName(this, tr("Bildsequenz laden"), folder, m_strImageFileFilter, &filter, 0);
-        // The seam hands several names back separated by line ends.
-        if (!chosen.isEmpty()) files = chosen.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        files = GUI::GetOpenFileNames(this, tr("Bildsequenz laden"), folder, m_strImageFileFilter, &filter, 0);
         SaveLastFileFilter(filter);
         if (!files.isEmpty()) {
             if (series.isEmpty()) SaveLastPath(files.first(), QStringLiteral("lastDialogPath"), true);
@@ -179,8 +181,8 @@ void HDRMainWindow::loadExposureLatitudeVecSExp(VecSExp& files, bool bAsk)
                              m_pExposureSeries->m_listLoadProblems.join(QLatin1Char('\n')),
                          tr("Ok"));
     if (!m_pExposureSeries->m_vecExposures.isEmpty()) {
-        // The RAW window offers no image-type choice yet: type 0.
-        Count(m_pHDRStatistic, "m_iRawDevMotiv0", 1);
+        const int iType = m_pRAWDevelopmentWindow ? m_pRAWDevelopmentWindow->GetImageType() : 0;
+        Count(m_pHDRStatistic, QStringLiteral("m_iRawDevMotiv%1").arg(iType), 1);
         SetupAfterLoad(false, false, bAsk);
     } else {
         delete m_pExposureSeries;

@@ -217,8 +217,11 @@ void HDRMainWindow::InterpretReceivedMessage(QString& strMessage, bool bStartup)
             m_bWelcomeShown = true;
         };
 
+        // Whether one of the kinds below took the text, even to refuse it.
+        bool bHandled = false;
         if (strMessage.endsWith(QLatin1String(".brivexProject")) ||
             strMessage.endsWith(QLatin1String("UNUSED_STRING"))) {
+            bHandled = true;
             MP_UI_SetAskDiscardWork(1);
             strMessage.replace(QLatin1Char('\\'), QLatin1Char('/'));
             std::cout << "OpenProject: " << strMessage.toStdString() << std::endl;
@@ -232,6 +235,7 @@ void HDRMainWindow::InterpretReceivedMessage(QString& strMessage, bool bStartup)
         std::cout << "Command Line Lower:" << lower.toStdString() << std::endl;
 
         if (strMessage.endsWith(QLatin1String(".lif"))) {
+            bHandled = true;
             std::cout << kDashes63 << std::endl;
             std::cout << "Open .lif File: " << strMessage.toStdString() << std::endl;
             if (!bAutoRaw) RestoreGroupStates(m_pRAWDevelopmentWindow);
@@ -274,6 +278,7 @@ void HDRMainWindow::InterpretReceivedMessage(QString& strMessage, bool bStartup)
             const QString& suffix = suffixes[s];
             const int n = int(lower.count(suffix));
             if (n == 1 && lower.endsWith(suffix)) {
+                bHandled = true;
                 strMessage.replace(QLatin1Char('\\'), QLatin1Char('/'));
                 bringUp();
                 loadImage(strMessage, true);
@@ -281,6 +286,7 @@ void HDRMainWindow::InterpretReceivedMessage(QString& strMessage, bool bStartup)
                 lower.clear();
                 if (s < 2) Count(m_pHDRStatistic, "m_iImagesFromPlugin", 1);
             } else if (n >= 2) {
+                bHandled = true;
                 strMessage.replace(QLatin1Char('\\'), QLatin1Char('/'));
                 if (!bAutoRaw) RestoreGroupStates(m_pRAWDevelopmentWindow);
                 QStringList files;
@@ -299,6 +305,19 @@ void HDRMainWindow::InterpretReceivedMessage(QString& strMessage, bool bStartup)
             }
         }
         if (!bAutoRaw && bGroupsTouched) RestoreGroupStates(m_pRAWDevelopmentWindow);
+        // A name whose ending is in none of the lists would otherwise pass
+        // without a word.
+        if (!bHandled && !strMessage.trimmed().isEmpty()) {
+            std::cout << "Not opened: " << strMessage.toStdString() << std::endl;
+            activateWindow();
+            raise();
+            const QString text = tr("Die Datei %1 wird nicht geöffnet: Dateien dieses Formats öffnet das Programm "
+                                    "beim Start nicht.")
+                                     .arg(strMessage.trimmed());
+            HDRMessageBox box(this, QMessageBox::Warning, tr("Warnung"), text, QString(), tr("Ok"));
+            box.setStyleSheet(ButtonSheet(MP_UI_GetScreenWidth() >= 3840));
+            GUI::ExecDialog(&box);
+        }
     }
 
     MP_UI_SetAskDiscardWork(iAskDiscard);

@@ -152,19 +152,13 @@ void HDRMainWindow::RemoveUnusedImages()
     {
         QMessageBox box;
         box.setIcon(QMessageBox::Question);
-        if (found == 1) {
-            box.setText(CS("Ungenutztes Bild entfernen?"));
-            QString info = CS("Wollen Sie das ermittelte ungenutzte Bild aus dem Speicher entfernen?");
-            if (info.contains(QLatin1String("%1"))) info = info.arg(found);
-            if (info.contains(QLatin1String("%1"))) info = info.arg(count);
-            box.setInformativeText(info);
-        } else {
-            box.setText(CS("Ungenutzte Bilder entfernen?"));
-            QString info = CS("Wollen Sie die ermittelten ungenutzten Bilder aus dem Speicher entfernen?");
-            if (info.contains(QLatin1String("%1"))) info = info.arg(found);
-            if (info.contains(QLatin1String("%1"))) info = info.arg(count);
-            box.setInformativeText(info);
-        }
+        box.setText(found == 1 ? CS("Ungenutztes Bild entfernen?") : CS("Ungenutzte Bilder entfernen?"));
+        // The German texts name no numbers; a translation may place both.
+        QString info = found == 1 ? CS("Wollen Sie das ermittelte ungenutzte Bild aus dem Speicher entfernen?")
+                                  : CS("Wollen Sie die ermittelten ungenutzten Bilder aus dem Speicher entfernen?");
+        if (info.contains(QLatin1String("%1"))) info = info.arg(found);
+        if (info.contains(QLatin1String("%2"))) info = info.arg(count);
+        box.setInformativeText(info);
         QPushButton* pRemove = box.addButton(CS("Entfernen"), QMessageBox::ActionRole);
         QPushButton* pCancel = box.addButton(CS("Abbrechen"), QMessageBox::RejectRole);
         SetGreenButtonStyle(pRemove);
@@ -188,7 +182,7 @@ void HDRMainWindow::RemoveUnusedImages()
                 ++removed;
                 SendProgressValue(ePS_REMOVE_UNUSED, float(removed) / float(found));
             } else {
-                kept.prepend(e->GetFilePath());
+                kept.append(e->GetFilePath());
             }
         }
     }

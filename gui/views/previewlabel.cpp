@@ -11,10 +11,12 @@
 
 #include "document/exposure.h"
 #include "document/exposureseries.h"
+#include "engine/imaging/mp_preview.h"
 #include "engine/kernels/mp_hdr_weightmaps.h"
 #include "engine/kernels/mp_selpaint_brush.h"
 #include "engine/mp_values.h"
 #include "gui/foundation/runtimestate.h"
+#include "gui/foundation/threadsafepixmap.h"
 #include "gui/views/previewscrollarea.h"
 
 int _QPreviewLabel::s_iPickKind = 0;
@@ -109,21 +111,8 @@ QString _QPreviewLabel::RemainingTimeText(float fTimeMs, float fProgress)
 QImage _QPreviewLabel::RenderMagnifier(const QRgb* pPixels49)
 {
     QImage image(kMagnifierSize, kMagnifierSize, QImage::Format_ARGB32);
-    if (image.isNull()) return image;
-    for (int cy = 0; cy < 7; ++cy)
-        for (int cx = 0; cx < 7; ++cx) {
-            const QRgb c = pPixels49[cy * 7 + cx] | 0xff000000u;
-            for (int y = 0; y < kMagnifierCell; ++y) {
-                auto* line = reinterpret_cast<QRgb*>(image.scanLine(cy * kMagnifierCell + y));
-                std::fill(line + cx * kMagnifierCell, line + (cx + 1) * kMagnifierCell, c);
-            }
-        }
-    // The centre cell gets a frame that stands out on light and dark pixels.
-    QPainter p(&image);
-    p.setPen(QPen(Qt::black, 1));
-    p.drawRect(3 * kMagnifierCell, 3 * kMagnifierCell, kMagnifierCell - 1, kMagnifierCell - 1);
-    p.setPen(QPen(Qt::white, 1));
-    p.drawRect(3 * kMagnifierCell + 1, 3 * kMagnifierCell + 1, kMagnifierCell - 3, kMagnifierCell - 3);
+    if (image.isNull() || image.bytesPerLine() != kMagnifierSize * 4) return QImage();
+    MP_RenderMagnifierARGB32(kMagnifierSize, kMagnifierSize, 7, 7, pPixels49, reinterpret_cast<uint32_t*>(image.bits()));
     return image;
 }
 
@@ -179,7 +168,7 @@ void _QPreviewLabel::mouseMoveEvent(QMouseEvent* e)
             for (int y = 0; y < 7; ++y)
                 for (int x = 0; x < 7; ++x) pixels[y * 7 + x] = area.pixel(x, y);
             const QImage magnified = RenderMagnifier(pixels);
-            if (!magnified.isNull()) m_pMagnifier->setPixmap(QPixmap::fromImage(magnified));
+            if (!magnified.isNull()) m_pMagnifier->setPixmap(CThreadSafePixmap(&magnified).m_Pixmap);
         }
         m_pMagnifier->move(QCursor::pos() + QPoint(10, 10));
     } else {

@@ -571,7 +571,16 @@ TEST_F(HandOffTest, SecondStartsLoadTheirPhotosIntoTheRunningWindow)
     EXPECT_EQ(Loaded() - before, 6) << "every photo handed over was loaded";
     EXPECT_TRUE(m_pWindow->isVisible());
 
-    // A missing file is reported and later hand-offs still load.
+    // A missing file is reported, with the reason, and later hand-offs still
+    // load.
+    QString told;
+    GUI::PushModalAnswer([&told](GUI::SModalRequest& r) {
+        ASSERT_NE(r.m_pDialog, nullptr);
+        if (auto* box = qobject_cast<QMessageBox*>(r.m_pDialog)) told = box->text();
+        QAbstractButton* ok = testutil::FindButton(r.m_pDialog, "Ok");
+        ASSERT_NE(ok, nullptr);
+        QTest::mouseClick(ok, Qt::LeftButton);
+    });
     {
         ChildStart missing({m_photos + "/missing.jpg"});
         int rc = -1;
@@ -582,6 +591,7 @@ TEST_F(HandOffTest, SecondStartsLoadTheirPhotosIntoTheRunningWindow)
     ASSERT_TRUE(WaitForHandled(spy, 8));
     EXPECT_EQ(OpenFile(), first);
     EXPECT_EQ(m_iContinued, 1) << "only the missing file ends in an error";
+    EXPECT_TRUE(told.contains("missing.jpg: Datei kann nicht gelesen werden (JPEG: ")) << told.toStdString();
     testutil::SaveScreen(m_pWindow.get(), "handoff_after_eight_messages");
 }
 

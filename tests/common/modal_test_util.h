@@ -96,4 +96,14 @@ inline GUI::ModalAnswer ChooseFile(GUI::SModalRequest::EKind kind, const QString
     };
 }
 
+// Answer: the multi-file picker returns these paths (empty: cancelled).
+inline GUI::ModalAnswer ChooseFiles(const QStringList& paths, GUI::SModalRequest* seen = nullptr)
+{
+    return [paths, seen](GUI::SModalRequest& r) {
+        ASSERT_EQ(r.m_eKind, GUI::SModalRequest::eOPEN_FILE_NAMES);
+        if (seen) *seen = r;
+        r.m_Results = paths;
+    };
+}
+
 }  // namespace testutil

@@ -130,7 +130,8 @@ TEST_F(SeriesLoad, OnePhotoBecomesTheCalculatedSeries)
     ASSERT_NE(s.m_pBuffer, nullptr);
     EXPECT_EQ(std::memcmp(s.m_pBuffer, e->m_pBuffer, size_t(160) * 120 * 6), 0);
     const QVector<SMessage> messages = progress.Messages();
-    EXPECT_EQ(CountTexts(messages, kFull, 1), 1);
+    // The photo fills the series but turns no file away.
+    EXPECT_EQ(CountTexts(messages, kFull, 1), 0);
     EXPECT_EQ(Errors(messages), 0);
     EXPECT_EQ(CountTexts(messages, "HDR-Berechnung abgeschlossen", 0), 1);
     // Nothing is held or pointed at afterwards.
@@ -164,7 +165,8 @@ TEST_F(SeriesLoad, FilesBeyondTheSeriesAreReportedAndTheEmptyPathCounts)
         ASSERT_EQ(s.m_vecExposures.size(), 1);
         EXPECT_EQ(s.m_vecExposures[0]->m_strFileName, QFileInfo(photos[0]).fileName());
         const QVector<SMessage> messages = progress.Messages();
-        EXPECT_EQ(CountTexts(messages, kFull, 1), 1);
+        // The limit is named when a file after the first is turned away.
+        EXPECT_EQ(CountTexts(messages, kFull, 1), k.notAll);
         EXPECT_EQ(CountTexts(messages, kNotAll, 2), k.notAll);
         EXPECT_EQ(Errors(messages), k.notAll);
         int lines = 0;

@@ -163,12 +163,16 @@ TEST_F(Loading, TestModeReportsReadabilityWithoutBitmaps)
     EXPECT_EQ(loader.m_vecBitmaps[0], nullptr);
     EXPECT_EQ(loader.m_vecReadable, (QVector<bool>{true, false, false, false}));
     EXPECT_EQ(loader.m_vecBitmaps[2], nullptr);
-    // Known by its name only: the load fails quietly.
+    // Known by its name only: the load fails, in the decoder's words.
     EXPECT_EQ(loader.m_vecBitmaps[3], nullptr);
     const QStringList texts = progress.Texts();
     EXPECT_TRUE(texts.contains("Prüfe Datei: gut.png"));
     EXPECT_EQ(texts.count("kaputt.txt: Datei ist kein Bild"), 2);
-    EXPECT_EQ(texts.filter("falsch.jpg").size(), 1);  // only its "Lade Bild" line
+    const QStringList fake = texts.filter("falsch.jpg");
+    ASSERT_EQ(fake.size(), 2) << fake.join('\n').toStdString();
+    EXPECT_EQ(fake[0], "Lade Bild: falsch.jpg");
+    EXPECT_TRUE(fake[1].startsWith("falsch.jpg: Datei kann nicht gelesen werden (JPEG: ")) << fake[1].toStdString();
+    EXPECT_EQ(loader.m_listProblems, QStringList{fake[1]});
     bool errorType = false;
     for (const SMessage& m : progress.Messages())
         if (m.m_strText.endsWith("Datei ist kein Bild")) errorType = m.m_uiType == 2 && m.m_uiStepID == 1;

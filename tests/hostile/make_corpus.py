@@ -172,6 +172,63 @@ def psd_raw(width, height):
     return psd_header(width, height, 8, size=40) + bytes(((i * 23) & 0xFF) for i in range(3 * width * height))
 
 
+def ico(width, height):
+    """One 24-bit icon: directory, info header of twice the height, rows
+    bottom-up padded to 4 bytes, an opaque mask."""
+    pitch = (width * 3 + 3) & ~3
+    mask = (width + 31) // 32 * 4
+    pixels = bytes(((i * 37) & 0xFF) for i in range(pitch * height)) + bytes(mask * height)
+    entry = struct.pack("<BBBBHHII", width, height, 0, 0, 1, 24, 40 + len(pixels), 22)
+    info = struct.pack("<IiiHHIIiiII", 40, width, 2 * height, 1, 24, 0, 0, 0, 0, 0, 0)
+    return struct.pack("<HHH", 0, 1, 1) + entry + info + pixels
+
+
+def sun_raster(width, height, rle=False):
+    """24 bits, rows padded to 16 bits; RLE with 0x80 as the escape byte."""
+    row = width * 3 + (width * 3) % 2
+    data = bytes(((i * 59) & 0x7F) for i in range(row * height))
+    if rle:
+        data = b"".join(b"\x80\x03" + bytes([v]) for v in data[::4])[:len(data)]
+    return struct.pack(">8I", 0x59A66A95, width, height, 24, len(data), 2 if rle else 1, 0, 0) + data
+
+
+def dds_dxt1(width, height):
+    """DXT1 blocks of two colours each behind the 128-byte header."""
+    header = bytearray(128)
+    header[0:4] = b"DDS "
+    struct.pack_into("<IIIIII", header, 4, 124, 0x81007, height, width, width * height // 2, 0)
+    struct.pack_into("<II4s", header, 76, 32, 0x4, b"DXT1")
+    struct.pack_into("<I", header, 108, 0x1000)
+    blocks = b"".join(struct.pack("<HHI", 0xF800 ^ i, 0x001F, 0x1B1B1B1B * (i & 3)) for i in range(width * height // 16))
+    return bytes(header) + blocks
+
+
+def tga_rle(width, height):
+    """24-bit RLE, each row one literal packet."""
+    header = struct.pack("<BBBHHBHHHHBB", 0, 0, 10, 0, 0, 0, 0, 0, width, height, 24, 0)
+    rows = b"".join(bytes([width - 1]) + bytes(((x * 41 + y * 7) & 0xFF) for x in range(width * 3))
+                    for y in range(height))
+    return header + rows
+
+
+def iff_pbm(width, height):
+    """Chunky 8 bits with a grey palette, rows padded to even bytes."""
+    def chunk(kind, body):
+        return kind + struct.pack(">I", len(body)) + body + (b"\0" if len(body) % 2 else b"")
+    line = (width + 1) & ~1
+    bmhd = struct.pack(">HHhhBBBBHBBhh", width, height, 0, 0, 8, 0, 0, 0, 0, 1, 1, width, height)
+    body = bytes(((i * 13) & 0xFF) for i in range(line * height))
+    form = b"PBM " + chunk(b"BMHD", bmhd) + chunk(b"CMAP", bytes(c for i in range(256) for c in (i, i, i))) + \
+        chunk(b"BODY", body)
+    return b"FORM" + struct.pack(">I", len(form)) + form
+
+
+def xbm(width, height):
+    values = ", ".join("0x%02x" % ((i * 29) & 0xFF) for i in range((width + 7) // 8 * height))
+    return ("#define corpus_width %d\n#define corpus_height %d\nstatic char corpus_bits[] = {\n%s};\n"
+            % (width, height, values)).encode()
+
+
 def images():
     r = "image"
     good_png = png(8, 8)
@@ -241,6 +298,25 @@ def images():
     put(r, "damaged_short.tga", tga(8, 8)[:-10])
     put(r, "valid.ppm", ppm(8, 8))
     put(r, "damaged_short.ppm", ppm(8, 8)[:-10])
+    # Formats the loader reads though the program's list does not name
+    # them, and RLE streams: cut, their decoders fill the rest from memory
+    # nobody wrote (a row buffer, a block buffer, a read cache of 0 bytes
+    # behind a tiny RLE TGA) or never stop (IFF, XBM).
+    put(r, "valid.ico", ico(16, 16))
+    put(r, "damaged_short.ico", ico(16, 16)[:400])
+    put(r, "valid.ras", sun_raster(16, 16))
+    put(r, "damaged_short.ras", sun_raster(16, 16)[:32 + 20])
+    put(r, "valid_rle.ras", sun_raster(16, 16, rle=True))
+    put(r, "damaged_short_rle.ras", sun_raster(16, 16, rle=True)[:60])
+    put(r, "valid.dds", dds_dxt1(16, 16))
+    put(r, "damaged_short.dds", dds_dxt1(16, 16)[:128 + 10])
+    put(r, "valid_rle.tga", tga_rle(8, 8))
+    put(r, "damaged_short_rle_tiny.tga", tga_rle(8, 8)[:19])
+    put(r, "damaged_short_rle_1k.tga", tga_rle(40, 40)[:1000])
+    put(r, "valid.iff", iff_pbm(16, 16))
+    put(r, "damaged_short.iff", iff_pbm(16, 16)[:40])
+    put(r, "valid.xbm", xbm(16, 16))
+    put(r, "damaged_short.xbm", xbm(16, 16)[:100])
     put(r, "zero_width.png", png(0, 8, idat=zlib.compress(b"\0" * 8)))
     put(r, "zero_height.bmp", bmp(8, 0, pixels=b""))
     put(r, "negative_width.bmp", bmp(-8, 8, pixels=bytes(256)))

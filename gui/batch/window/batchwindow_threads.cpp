@@ -274,6 +274,7 @@ void HDRBatchWindow::batchProcessFinished()
 void HDRBatchWindow::stopClicked()
 {
     CancelLoadThreads();
-    StopPreviewsThread();
     for (HDRBatchExposureWidget* pRow : m_Rows) ConnectRowSignals(pRow);
+    // The rows loaded so far get their previews, and the window gets ready.
+    StartPreviews(-1, -1, true);
 }

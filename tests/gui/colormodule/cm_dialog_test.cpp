@@ -26,6 +26,7 @@
 #include "gui/foundation/gui_slider.h"
 #include "tests/common/gui_test_util.h"
 #include "tests/common/modal_test_util.h"
+#include "tests/common/mouse_test_util.h"
 #include "tests/common/test_util.h"
 #include "tests/gui/colormodule/cm_test_util.h"
 
@@ -90,7 +91,7 @@ protected:
         List()->OnSCPickSourceColor();
         const QRectF t = View()->GetTargetRect();
         const QPoint p = (t.topLeft() + QPointF(rel.x() * t.width(), rel.y() * t.height())).toPoint();
-        QTest::mouseMove(View(), p);
+        testutil::HoverTo(View(), p);
         QTest::mouseClick(View(), Qt::LeftButton, {}, p);
     }
     void EnsureVisible(QWidget* w) { List()->ensureWidgetVisible(w, 0, 0); QApplication::processEvents(); }
@@ -256,7 +257,7 @@ protected:
     // Press at `from`, move in steps along the hues, release at the end.
     void DragHue(float fromHue, float toHue, float radius, int steps)
     {
-        QTest::mouseMove(wheel, At(fromHue, radius));
+        testutil::HoverTo(wheel, At(fromHue, radius));
         QTest::mousePress(wheel, Qt::LeftButton, {}, At(fromHue, radius));
         for (int i = 1; i <= steps; ++i) {
             const float h = fromHue + (toHue - fromHue) * float(i) / float(steps);
@@ -296,7 +297,7 @@ TEST_F(CmWheel, DoubleClickOnTheInnerCircleResetsItOnce)
     std::vector<uint> codes;
     QObject::connect(wheel, &CColorImage::SigUpdate, wheel, [&codes](uint c) { codes.push_back(c); });
     const QPoint p = At(0.0f, wheel->SatToRadius(s.m_fSrcSatMin));
-    QTest::mouseMove(wheel, p);
+    testutil::HoverTo(wheel, p);
     ASSERT_EQ(wheel->GetHover(), int(CColorImage::eSAT_MIN));
     // A double click arrives after a press and release and before a release.
     QTest::mousePress(wheel, Qt::LeftButton, {}, p);
@@ -308,7 +309,7 @@ TEST_F(CmWheel, DoubleClickOnTheInnerCircleResetsItOnce)
     QTest::mouseRelease(wheel, Qt::LeftButton, {}, p);
 
     const QPoint q = At(0.0f, wheel->SatToRadius(0.1f) + 2.0f);
-    QTest::mouseMove(wheel, q);
+    testutil::HoverTo(wheel, q);
     ASSERT_EQ(wheel->GetHover(), int(CColorImage::eSAT_MIN));
     QTest::mousePress(wheel, Qt::LeftButton, {}, q);
     QTest::mouseRelease(wheel, Qt::LeftButton, {}, q);
@@ -402,14 +403,14 @@ TEST_F(CmView, OneToOneAndDoubleClicksToggleTheZoom)
     const QRectF t = View()->GetTargetRect();
     const QPoint p = (t.topLeft() + QPointF(t.width() * 0.3, t.height() * 0.4)).toPoint();
     QTest::mouseDClick(View(), Qt::LeftButton, {}, p);
-    QTest::mouseMove(View(), p + QPoint(1, 0));
+    testutil::HoverTo(View(), p + QPoint(1, 0));
     EXPECT_FLOAT_EQ(View()->GetZoom(), 2.0f);
     EXPECT_NEAR(View()->GetZoomCenter().x(), 0.3, 0.01);
     EXPECT_NEAR(View()->GetZoomCenter().y(), 0.4, 0.01);
     EXPECT_NEAR(View()->GetDisplayScale(), 1.0f, 1e-4);
     EXPECT_FALSE(dlg->GetRadarControls()->m_p1To1Button->isEnabled());
     QTest::mouseDClick(View(), Qt::LeftButton, {}, p);
-    QTest::mouseMove(View(), p);
+    testutil::HoverTo(View(), p);
     EXPECT_FLOAT_EQ(View()->GetZoom(), 1.0f);
     EXPECT_TRUE(dlg->GetRadarControls()->m_p1To1Button->isEnabled());
 
@@ -424,18 +425,18 @@ TEST_F(CmView, LoupeOnlyWhilePickingASourceAtLowMagnification)
     OpenDouble();
     AddLayers(1);
     const QPoint p = View()->GetTargetRect().center().toPoint();
-    QTest::mouseMove(View(), p);
+    testutil::HoverTo(View(), p);
     EXPECT_FALSE(View()->IsLoupeVisible());
     List()->OnSCPickSourceColor();
-    QTest::mouseMove(View(), p + QPoint(1, 0));
+    testutil::HoverTo(View(), p + QPoint(1, 0));
     EXPECT_TRUE(View()->IsLoupeVisible());
     EXPECT_EQ(QApplication::overrideCursor() != nullptr, true);
     View()->SetZoom(QPointF(0.5, 0.5), 12.0f);
-    QTest::mouseMove(View(), p);
+    testutil::HoverTo(View(), p);
     EXPECT_GT(View()->GetDisplayScale(), 5.0f);
     EXPECT_FALSE(View()->IsLoupeVisible());
     View()->SetZoom(QPointF(0.5, 0.5), 1.0f);
-    QTest::mouseMove(View(), p + QPoint(1, 1));
+    testutil::HoverTo(View(), p + QPoint(1, 1));
     EXPECT_TRUE(View()->IsLoupeVisible());
     QTest::keyClick(dlg.get(), Qt::Key_Escape);
     EXPECT_FALSE(View()->IsLoupeVisible());
@@ -634,7 +635,7 @@ TEST_F(CmDialog, Screenshots)
     EXPECT_FALSE(View()->IsPickable(QPointF(0.01, 0.01)));
     EXPECT_FALSE(testutil::SaveScreen(dlg.get(), "colour_module_pick").isEmpty());
     const QPoint p = (t.topLeft() + QPointF(t.width() * 0.5, t.height() * 0.2)).toPoint();
-    QTest::mouseMove(View(), p);
+    testutil::HoverTo(View(), p);
     QTest::mouseClick(View(), Qt::LeftButton, {}, p);
     EXPECT_FALSE(List()->IsPicking());
     const float h = Layer(1)->Settings().m_fDstHue;
@@ -765,8 +766,7 @@ TEST_F(CmDialog, RealtimeRecalculatesWhileDragging)
         EnsureVisible(wheel);
         const float r = wheel->SatToRadius((s.m_fSrcSatMin + s.m_fSrcSatMax) * 0.5f);
         const QPoint from = wheel->PointAt(s.m_fSrcHue, r).toPoint();
-        QTest::mouseMove(wheel, from + QPoint(2, 2));
-        QTest::mouseMove(wheel, from);
+        testutil::HoverTo(wheel, from);
         QTest::mousePress(wheel, Qt::LeftButton, {}, from);
         QTest::mouseMove(wheel, wheel->PointAt(toHue, r).toPoint());
     };
@@ -834,8 +834,7 @@ TEST_F(CmView, OverviewCentresTheViewAndTheFieldsShowTheMouseColour)
     View()->SetZoom(QPointF(0.5, 0.5), 1.0f);
     const QRectF t = View()->GetTargetRect();
     const QPoint p = (t.topLeft() + QPointF(t.width() * 0.6, t.height() * 0.5)).toPoint();
-    QCursor::setPos(View()->mapToGlobal(p));
-    QTest::mouseMove(View(), p);
+    testutil::HoverTo(View(), p);
     QColor want;
     ASSERT_TRUE(CImage::GetPixelColor(want, View()->GetDisplayedPicture(), false, View()->GetRelativePosition(p)));
     GUI::CColorElement* field = dlg->GetHistogramControls()->m_apFields[2];

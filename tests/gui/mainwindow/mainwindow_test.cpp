@@ -288,7 +288,8 @@ TEST_F(MainWindowTest, RecoveryProjectIsAskedForOnlyWithoutArguments)
                 r.m_pDialog->close();
             });
         // The argument is loaded; the missing file's error line waits for
-        // the user's "continue".
+        // the user's "continue", then a box tells why it was not read.
+        if (!QString(c.m_pArguments).isEmpty()) GUI::PushModalAnswer(testutil::ClickButton("Ok"));
         QTimer carryOn;
         QObject::connect(&carryOn, &QTimer::timeout, [] {
             if (g_pCurrentProgressThread) g_pCurrentProgressThread->continueClicked();

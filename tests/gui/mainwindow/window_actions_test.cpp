@@ -49,6 +49,7 @@
 #include "gui/views/previewlabel.h"
 #include "gui/views/previewscrollarea.h"
 #include "tests/common/gui_test_util.h"
+#include "tests/common/mouse_test_util.h"
 
 namespace window_actions_test {
 
@@ -140,7 +141,7 @@ protected:
     {
         const QRect r = menu->actionGeometry(action);
         ASSERT_FALSE(r.isEmpty());
-        QTest::mouseMove(menu, r.center());
+        testutil::HoverTo(menu, r.center());
         QTest::mouseClick(menu, Qt::LeftButton, {}, r.center());
     }
     // Chooses an entry of a sub-menu of the "Ansicht" menu by mouse.

@@ -32,6 +32,7 @@
 #include "gui/mainwindow/hdrmainwindow.h"
 #include "gui/mainwindow/hdrwelcomewindow.h"
 #include "tests/common/gui_test_util.h"
+#include "tests/common/mouse_test_util.h"
 
 namespace window_downloads_test {
 
@@ -189,7 +190,7 @@ protected:
         EXPECT_TRUE(QTest::qWaitFor([w] { return w->infoMenu->isVisible(); }));
         const QRect r = w->infoMenu->actionGeometry(w->updateCheckAct);
         EXPECT_FALSE(r.isEmpty());
-        QTest::mouseMove(w->infoMenu, r.center());
+        testutil::HoverTo(w->infoMenu, r.center());
         {
             LogCapture quiet;
             QTest::mouseClick(w->infoMenu, Qt::LeftButton, {}, r.center());

@@ -19,6 +19,7 @@
 #include <QMimeData>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -49,6 +50,7 @@
 #include "gui/raw/hdrrawdevelopmentwindow.h"
 #include "gui/video/videodockwidget.h"
 #include "gui/views/hdrimagepreview.h"
+#include "tests/common/mouse_test_util.h"
 #include "video/bin.h"
 #include "tests/common/gui_test_util.h"
 #include "tests/common/modal_test_util.h"
@@ -160,7 +162,7 @@ void ChooseFromFileMenu(HDRMainWindow* w, QAction* action)
     ASSERT_TRUE(QTest::qWaitFor([w] { return w->fileMenu->isVisible(); }));
     const QRect r = w->fileMenu->actionGeometry(action);
     ASSERT_FALSE(r.isEmpty());
-    QTest::mouseMove(w->fileMenu, r.center());
+    testutil::HoverTo(w->fileMenu, r.center());
     QTest::mouseClick(w->fileMenu, Qt::LeftButton, {}, r.center());
 }
 
@@ -226,19 +228,7 @@ protected:
         Doc::SetPreviewSizeMode(false);
         MP_UI_SetAskDiscardWork(0);
         MP_UI_SetRAWDevelopmentActive(0);
-        {
-            CoutCapture quiet;
-            m_pWindow = std::make_unique<HDRMainWindow>(-1, QString(), QStringLiteral("Linux (x64 Client)"));
-        }
-        m_pWindow->resize(1400, 800);
-        m_pWindow->show();
-        QApplication::setActiveWindow(m_pWindow.get());
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pWindow.get()));
-        // "Fenster immer anzeigen" comes with the RAW window's own work; the
-        // check box stands in its place here.
-        HDRRAWDevelopmentWindow* raw = m_pWindow->m_pRAWDevelopmentWindow;
-        if (!raw->m_pAlwaysShowCheckBox) raw->m_pAlwaysShowCheckBox = new QCheckBox(raw);
-        raw->m_pAlwaysShowCheckBox->setChecked(false);
+        OpenWindow();
         // The user's "continue" after an error line of the progress display.
         QObject::connect(&m_continue, &QTimer::timeout, [] {
             if (g_pCurrentProgressThread) g_pCurrentProgressThread->continueClicked();
@@ -258,6 +248,31 @@ protected:
         CPostProcessing::FreeImages();
         QDir::setCurrent(m_oldCurrent);
         MP_UI_Exit();
+    }
+    void OpenWindow()
+    {
+        {
+            CoutCapture quiet;
+            m_pWindow = std::make_unique<HDRMainWindow>(-1, QString(), QStringLiteral("Linux (x64 Client)"));
+        }
+        m_pWindow->resize(1400, 800);
+        m_pWindow->show();
+        QApplication::setActiveWindow(m_pWindow.get());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pWindow.get()));
+        // "Fenster immer anzeigen" comes with the RAW window's own work; the
+        // check box stands in its place here.
+        HDRRAWDevelopmentWindow* raw = m_pWindow->m_pRAWDevelopmentWindow;
+        if (!raw->m_pAlwaysShowCheckBox) raw->m_pAlwaysShowCheckBox = new QCheckBox(raw);
+        raw->m_pAlwaysShowCheckBox->setChecked(false);
+    }
+    // The program ends and starts again with the settings files as they are.
+    void RestartWindow()
+    {
+        {
+            CoutCapture quiet;
+            m_pWindow.reset();
+        }
+        OpenWindow();
     }
     HDRMainWindow* W() { return m_pWindow.get(); }
     // Runs the call quietly and returns its standard output.
@@ -401,14 +416,53 @@ TEST_F(LoadTest, ListsAreFilteredTestedAndReducedToOneImage)
 TEST_F(LoadTest, SeriesDialogCountsAndRemembersItsFolder)
 {
     const QString a = WritePhoto(Path("pick/a.jpg"));
-    QString caption;
-    GUI::PushModalAnswer(ChooseFile(a, &caption));
-    Quiet([&] { W()->loadExposureLatitude(QStringList(), true); });
-    EXPECT_EQ(caption, "Bildsequenz laden");
-    EXPECT_EQ(SeriesFile(W()), a);
-    EXPECT_EQ(Counter(W(), "m_iExposureSeriesLoaded"), 1);
-    EXPECT_EQ(Counter(W(), "m_iExposureSeriesImagesLoaded"), 1);
-    EXPECT_EQ(W()->LoadLastPath("lastDialogPath"), Path("pick"));
+    const QString xmp = WriteText(Path("pick/a.xmp"), "<x:xmpmeta/>");
+    const QString b = WritePhoto(Path("more/b.JPG"));
+    const QString c = WritePhoto(Path("more/c.jpg"));
+    ASSERT_FALSE(a.isEmpty());
+    ASSERT_FALSE(b.isEmpty());
+    struct Case
+    {
+        const char* m_pName;
+        QStringList m_Chosen;
+        QString m_strLoaded;
+        bool m_bMaxMessage;                    // pictures were left over
+        int m_iSeries, m_iImages, m_iHighest;  // counters after the case
+        QString m_strFolder;                   // "lastDialogPath" after the case
+    } cases[] = {
+        // The side file is chosen and counted, but only the picture loads.
+        {"picture with its side file", {a, xmp}, a, false, 1, 2, 2, Path("pick")},
+        {"three pictures", {b, c, a}, b, true, 2, 5, 3, Path("more")},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.m_pName);
+        GUI::SModalRequest seen;
+        GUI::PushModalAnswer(testutil::ChooseFiles(k.m_Chosen, &seen));
+        QVector<SMessage> messages;
+        Quiet([&] {
+            flowtest::ProgressCapture capture({ePS_GENERAL, ePS_LOAD_IMAGES, ePS_PREPARE_IMAGES});
+            W()->loadExposureLatitude(QStringList(), true);
+            messages = capture.Messages();
+        });
+        EXPECT_EQ(GUI::PendingModalAnswers(), 0);
+        EXPECT_EQ(seen.m_strCaption, "Bildsequenz laden");
+        EXPECT_EQ(SeriesFile(W()), k.m_strLoaded);
+        // The series reports "full" once its one image is in, so only the
+        // message for the pictures left over is the dialog's matter.
+        if (k.m_bMaxMessage) {
+            EXPECT_TRUE(HasMessage(messages, kMaxMessage));
+        }
+        EXPECT_FALSE(HasMessage(messages, "a.xmp"));  // side files are never tested
+        EXPECT_EQ(Counter(W(), "m_iExposureSeriesLoaded"), k.m_iSeries);
+        EXPECT_EQ(Counter(W(), "m_iExposureSeriesImagesLoaded"), k.m_iImages);
+        EXPECT_EQ(Counter(W(), "m_iSeriesHighestImageAmount"), k.m_iHighest);
+        EXPECT_EQ(W()->LoadLastPath("lastDialogPath"), k.m_strFolder);
+    }
+    // A cancelled dialog counts nothing and keeps the document.
+    GUI::PushModalAnswer(testutil::ChooseFiles(QStringList()));
+    Quiet([&] { W()->loadExposureLatitude(QStringList(), false); });
+    EXPECT_EQ(SeriesFile(W()), b);
+    EXPECT_EQ(Counter(W(), "m_iExposureSeriesLoaded"), 2);
 }
 
 TEST_F(LoadTest, ExifTurnedJpegAndUnusualNames)
@@ -453,6 +507,30 @@ TEST_F(LoadTest, DeclinedRawStepLeavesNoDocument)
     EXPECT_EQ(SeriesFile(W()), a);
 }
 
+// The image type kept in the RAW window's settings is the one each load counts.
+TEST_F(LoadTest, LoadCountsTheStoredRawImageType)
+{
+    const QString settings = HDRRAWDevelopmentWindow::SettingsPath();
+    // What the window writes when it goes must not reach later tests.
+    const auto forget = qScopeGuard([&] {
+        if (W()) W()->m_pRAWDevelopmentWindow->Typ2Button->setChecked(false);
+        QFile::remove(settings);
+    });
+    {
+        QSettings ini(settings, QSettings::IniFormat);
+        ini.setValue("Typ2Button", true);
+    }
+    RestartWindow();
+    ASSERT_TRUE(W()->m_pRAWDevelopmentWindow->Typ2Button->isChecked());
+    const QString a = WritePhoto(Path("a.jpg"));
+    Quiet([&] { W()->loadImage(a, true); });
+    ASSERT_EQ(SeriesFile(W()), a);
+    EXPECT_EQ(Counter(W(), "m_iRawDevMotiv2"), 1);
+    EXPECT_EQ(Counter(W(), "m_iRawDevMotiv0"), 0);
+    Quiet([&] { W()->loadExposureLatitude(QStringList{a}, true); });
+    EXPECT_EQ(Counter(W(), "m_iRawDevMotiv2"), 2);
+}
+
 TEST_F(LoadTest, BrowserClosedWithoutAChoiceLeavesAnEmptyProject)
 {
     Quiet([&] { W()->loadImage(WritePhoto(Path("a.jpg")), true); });
@@ -495,12 +573,18 @@ TEST_F(LoadTest, MessagesNameImagesBySuffix)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.m_pName);
         QString text = c.m_strMessage;
+        // What is not opened is named in a warning.
+        QString warned;
+        if (c.m_strLoaded.isEmpty()) GUI::PushModalAnswer(ClickAndKeepText("Ok", &warned));
         const QString out = Quiet([&] { W()->InterpretReceivedMessage(text, false); });
+        EXPECT_EQ(GUI::PendingModalAnswers(), 0);
         EXPECT_EQ(SeriesFile(W()), c.m_strLoaded);
         EXPECT_FALSE(out.contains("Open .lif File")) << out.toStdString();
         EXPECT_FALSE(out.contains("OpenProject:"));
         if (!c.m_strLoaded.isEmpty()) {
             EXPECT_TRUE(text.isEmpty());
+        } else {
+            EXPECT_TRUE(warned.contains(c.m_strMessage + " wird nicht geöffnet")) << warned.toStdString();
         }
         Quiet([&] { W()->newProject(); });
     }

@@ -48,6 +48,7 @@
 #include "gui/tools/toolwindows.h"
 #include "tests/common/gui_test_util.h"
 #include "tests/common/modal_test_util.h"
+#include "tests/common/mouse_test_util.h"
 #include "tests/gui/mainwindow/window_flow_test_util.h"
 
 namespace window_project_test {
@@ -726,7 +727,7 @@ void ChooseFromMenu(HDRMainWindow* w, QMenu* menu, QAction* action)
     ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }));
     const QRect r = menu->actionGeometry(action);
     ASSERT_FALSE(r.isEmpty());
-    QTest::mouseMove(menu, r.center());
+    testutil::HoverTo(menu, r.center());
     QTest::mouseClick(menu, Qt::LeftButton, {}, r.center());
 }
 

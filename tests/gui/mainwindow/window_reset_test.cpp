@@ -1,7 +1,7 @@
 // The project reset while a tool window is open: a second start hands the
-// program a photo while the RAW module, the crop window, the stencil painter
-// or the geometry painter runs. The window closes under control and the
-// command that opened it sees it cancelled.
+// program a photo while the RAW module, the sequence player, the crop
+// window, the stencil painter or the geometry painter runs. The window
+// closes under control and the command that opened it sees it cancelled.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -252,6 +252,31 @@ TEST_F(ResetTest, RawModuleClosedByAResetDevelopsNothing)
     EXPECT_TRUE(m_bClosedByReset);
     EXPECT_FALSE(raw->isVisible());
     EXPECT_TRUE(EndedControlled(text)) << text.toStdString();
+    EXPECT_EQ(SeriesFile(W()), m_strSecond);
+}
+
+TEST_F(ResetTest, SequencePlayerClosedByAResetStopsPlaying)
+{
+    CSequencePlayer* player = W()->m_pSequencePlayer;
+    ASSERT_NE(player, nullptr);
+    bool bPlayingBefore = false;
+    GUI::PushModalAnswer(ResetWhileOpen("CSequencePlayer", [&bPlayingBefore](QDialog* d) {
+        auto* p = qobject_cast<CSequencePlayer*>(d);
+        ASSERT_NE(p, nullptr);
+        QTest::mouseClick(p->m_pPlayButton, Qt::LeftButton);
+        bPlayingBefore = p->m_bPlaying;
+        testutil::SaveScreen(p, QStringLiteral("reset_sequence_player"));
+    }));
+    flowtest::StdoutCapture log;
+    W()->sequencePlayer();
+    EXPECT_EQ(GUI::PendingModalAnswers(), 0);
+    EXPECT_TRUE(bPlayingBefore);
+    EXPECT_TRUE(m_bClosedByReset);
+    EXPECT_FALSE(player->isVisible());
+    EXPECT_TRUE(log.Text().contains("GUI::CDialog::CloseControlled() -> Window closed.")) << log.Text().toStdString();
+    // The player starts afresh: not playing, its clock stopped.
+    EXPECT_FALSE(player->m_bPlaying);
+    EXPECT_FALSE(player->m_pTimer->isActive());
     EXPECT_EQ(SeriesFile(W()), m_strSecond);
 }
 

@@ -17,6 +17,7 @@
 #include <QTest>
 #include <QThread>
 #include <QTimer>
+#include <QTranslator>
 
 #include <cmath>
 #include <cstdlib>
@@ -590,42 +591,67 @@ TEST(Removal, MeanAndLimit)
     EXPECT_DOUBLE_EQ(HDRMainWindow::CalcBufferMean(plane.data(), 300, 300), 65535.0 * (90000 - 1) / 90000);
 }
 
+// A translation that places both numbers of the removal question.
+class CRemovalCounts : public QTranslator
+{
+public:
+    QString translate(const char* pszContext, const char* pszSource, const char*, int) const override
+    {
+        if (QLatin1String(pszContext) != QLatin1String("CExposureSeries")) return QString();
+        const QLatin1String source(pszSource);
+        if (source == QLatin1String("Wollen Sie das ermittelte ungenutzte Bild aus dem Speicher entfernen?"))
+            return QStringLiteral("Remove the unused image found (%1 of %2)?");
+        if (source == QLatin1String("Wollen Sie die ermittelten ungenutzten Bilder aus dem Speicher entfernen?"))
+            return QStringLiteral("Remove the %1 unused images found (of %2)?");
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
 TEST_F(RemovalTest, WeightBasedRemovalAsksInSingularOrPlural)
 {
     struct SRow
     {
         std::vector<double> means;
         QString question;
+        QString info;
         QStringList remaining;
     };
     const std::vector<SRow> rows = {
         // 300 is below the limit of 327.675; a mean exactly at it stays.
-        {{5000, 300, 327.675, 4000}, "Ungenutztes Bild entfernen?", {"img_00.jpg", "img_02.jpg", "img_03.jpg"}},
-        {{300, 5000, 100, 4000}, "Ungenutzte Bilder entfernen?", {"img_01.jpg", "img_03.jpg"}},
+        {{5000, 300, 327.675, 4000}, "Ungenutztes Bild entfernen?", "Remove the unused image found (1 of 4)?",
+         {"img_00.jpg", "img_02.jpg", "img_03.jpg"}},
+        {{300, 5000, 100, 4000}, "Ungenutzte Bilder entfernen?", "Remove the 2 unused images found (of 4)?",
+         {"img_01.jpg", "img_03.jpg"}},
         // Every image below the limit: the best one stays.
-        {{100, 200, 50, 10}, "Ungenutzte Bilder entfernen?", {"img_01.jpg"}},
+        {{100, 200, 50, 10}, "Ungenutzte Bilder entfernen?", "Remove the 3 unused images found (of 4)?",
+         {"img_01.jpg"}},
     };
+    CRemovalCounts counts;
+    QCoreApplication::installTranslator(&counts);
     for (const SRow& r : rows) {
         SCOPED_TRACE(r.question.toStdString() + " " + std::to_string(r.remaining.size()));
         delete m_pWindow->m_pExposureSeries;
         m_pWindow->m_pExposureSeries = nullptr;
         Open(4);
         SetWeightMeans(r.means);
-        QString question;
+        QString question, info;
         AnswerBox("Gewichtsbasiert");
-        AnswerBox("Entfernen", &question);
+        AnswerBox("Entfernen", &question, &info);
         AnswerBox("Nicht neu laden");
         flowtest::StdoutCapture out;
         m_pWindow->m_pExposureSeriesDock->removeUnused();
         const QString log = out.Text();
         EXPECT_EQ(GUI::PendingModalAnswers(), 0);
         EXPECT_EQ(question, r.question);
+        EXPECT_EQ(info, r.info) << info.toStdString();
         EXPECT_EQ(Names(), r.remaining) << log.toStdString();
         EXPECT_TRUE(log.contains("/  327.6")) << log.toStdString();
     }
+    QCoreApplication::removeTranslator(&counts);
 }
 
-TEST_F(RemovalTest, NothingFoundCancelAndReloadInSeriesOrder)
+TEST_F(RemovalTest, NothingFoundCancelAndReloadFromTheLastImage)
 {
     Open(4);
     // Nothing below the limit: only the information box.
@@ -650,8 +676,8 @@ TEST_F(RemovalTest, NothingFoundCancelAndReloadInSeriesOrder)
     m_pWindow->RemoveUnusedImages();
     EXPECT_EQ(S()->m_vecExposures.size(), 4);
 
-    // Removing the first and reloading: the new series starts with the first
-    // kept file of the series order.
+    // Removing the first and reloading: the kept files run from the last
+    // image to the first, so the new series starts with the last one.
     AnswerBox("Gewichtsbasiert");
     AnswerBox("Entfernen");
     AnswerBox("Neu Laden");
@@ -666,7 +692,7 @@ TEST_F(RemovalTest, NothingFoundCancelAndReloadInSeriesOrder)
     next.stop();
     ASSERT_NE(S(), nullptr);
     ASSERT_FALSE(S()->m_vecExposures.isEmpty());
-    EXPECT_EQ(S()->m_vecExposures[0]->GetFileName(), "img_01.jpg");
+    EXPECT_EQ(S()->m_vecExposures[0]->GetFileName(), "img_03.jpg");
 }
 
 // ---------------------------------------------------------------- side savers

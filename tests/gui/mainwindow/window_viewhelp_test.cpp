@@ -38,6 +38,7 @@
 #include "gui/mainwindow/hdrstatisticwindow.h"
 #include "gui/mainwindow/hdrwelcomewindow.h"
 #include "tests/common/gui_test_util.h"
+#include "tests/common/mouse_test_util.h"
 
 namespace window_viewhelp_test {
 
@@ -321,7 +322,7 @@ TEST_F(ViewHelpTest, WelcomeEntryOfTheInformationMenuOpensTheWindowEveryTime)
         ASSERT_TRUE(QTest::qWaitFor([w] { return w->infoMenu->isVisible(); }));
         const QRect r = w->infoMenu->actionGeometry(w->welcomeAct);
         ASSERT_FALSE(r.isEmpty());
-        QTest::mouseMove(w->infoMenu, r.center());
+        testutil::HoverTo(w->infoMenu, r.center());
         QTest::mouseClick(w->infoMenu, Qt::LeftButton, {}, r.center());
         ASSERT_TRUE(QTest::qWaitForWindowExposed(pWelcome));
         EXPECT_FALSE(pWelcome->isModal());
@@ -363,7 +364,7 @@ TEST_F(ViewHelpTest, AboutWindowShowsTheVersionLineWithoutLooseSeparators)
     ASSERT_TRUE(QTest::qWaitFor([w] { return w->infoMenu->isVisible(); }));
     const QRect r = w->infoMenu->actionGeometry(w->aboutAct);
     ASSERT_FALSE(r.isEmpty());
-    QTest::mouseMove(w->infoMenu, r.center());
+    testutil::HoverTo(w->infoMenu, r.center());
     QTest::mouseClick(w->infoMenu, Qt::LeftButton, {}, r.center());
     EXPECT_EQ(GUI::PendingModalAnswers(), 0);
     const QString name = QCoreApplication::translate("Program", "VERSION_NAME_NEUTRAL BRIVEX") + " " +

@@ -23,6 +23,7 @@
 #include "gui/mainwindow/hdrmainwindow.h"
 #include "gui/mainwindow/hdrwelcomewindow.h"
 #include "tests/common/gui_test_util.h"
+#include "tests/common/mouse_test_util.h"
 
 namespace window_welcome_test {
 
@@ -62,7 +63,7 @@ protected:
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(w->infoMenu->menuAction()).center());
         if (!QTest::qWaitFor([w] { return w->infoMenu->isVisible(); })) return nullptr;
         const QRect r = w->infoMenu->actionGeometry(w->welcomeAct);
-        QTest::mouseMove(w->infoMenu, r.center());
+        testutil::HoverTo(w->infoMenu, r.center());
         QTest::mouseClick(w->infoMenu, Qt::LeftButton, {}, r.center());
         return QTest::qWaitForWindowExposed(w->m_pWelcomeWindow) ? w->m_pWelcomeWindow : nullptr;
     }

@@ -11,6 +11,7 @@
 #include "gui/raw/crawmodule.h"
 #include "gui/raw/module/rawmoduleareas.h"
 #include "gui/raw/module/rawmoduleimage.h"
+#include "tests/common/mouse_test_util.h"
 #include "tests/gui/raw/raw_label_util.h"
 
 namespace rawareas_test {
@@ -162,7 +163,7 @@ TEST(RawAreas, OptionsMirrorTheViewAndHistogramFollowsThePicture)
     EXPECT_FLOAT_EQ(view->m_fZoom, 1.0f);
 
     // Mouse colour: over the picture valid, then off it black.
-    QTest::mouseMove(view, view->rect().center());
+    testutil::HoverTo(view, view->rect().center());
     view->UpdateImage(false, 0, module.m_sCurrentData);
     EXPECT_TRUE(histo->m_pSwatch->isEnabled());
     EXPECT_EQ(info->m_pFocalLength->text(), "50 mm");

@@ -12,6 +12,7 @@
 #include "engine/mp_values.h"
 #include "gui/raw/crawmodule.h"
 #include "gui/raw/module/rawmoduleimage.h"
+#include "tests/common/mouse_test_util.h"
 #include "tests/gui/raw/raw_label_util.h"
 
 namespace rawimage_test {
@@ -210,7 +211,7 @@ TEST(RawImageView, SamplingAndMouseColour)
 
     // Off the image the mouse colour is black and invalid.
     QSignalSpy colours(&v.view, &CRawModuleImage::SigMouseColor);
-    QTest::mouseMove(&v.view, QPoint(103, 78));
+    testutil::HoverTo(&v.view, QPoint(103, 78));
     EXPECT_TRUE(v.view.m_bMouseOverImage);
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(&v.view, &leave);

@@ -15,6 +15,7 @@
 #include "gui/foundation/helper.h"
 #include "gui/selectivepainting/sepaimage.h"
 #include "tests/common/gui_test_util.h"
+#include "tests/common/mouse_test_util.h"
 #include "tests/gui/selectivepainting/sepa_test_util.h"
 
 namespace sepa_view_test {
@@ -156,7 +157,7 @@ TEST_F(SePaView, PickFillsAUniformAreaAndFollowsARestartedPhoto)
     UniformBlock(owner, block, 9000, 21000, 52000);
     SelectExpose();
     owner.m_Painter.SetActive(6, 0);
-    QTest::mouseMove(view.get(), QPoint(90, 80));
+    testutil::HoverTo(view.get(), QPoint(90, 80));
     EXPECT_TRUE(owner.m_Container.IsPreviewValid());
     QTest::mouseClick(view.get(), Qt::LeftButton, {}, QPoint(90, 80));
     auto inner = [](const std::vector<uint16_t>& m, const QRect& r) {
@@ -292,7 +293,7 @@ TEST_F(SePaView, Screenshot)
     view->SetZoom(QPointF(0.45, 0.5), 1.4f);
     owner.m_Painter.SetActive(1, 0);
     Drag(QPoint(120, 160), QPoint(460, 300));
-    QTest::mouseMove(view.get(), QPoint(300, 120));
+    testutil::HoverTo(view.get(), QPoint(300, 120));
     EXPECT_TRUE(owner.m_Painter.GetBrushArea().IsValid());
     EXPECT_TRUE(view->GetBrushRect().isValid());
     EXPECT_FALSE(testutil::SaveScreen(frame.get(), "selpaint_view").isEmpty());

@@ -38,6 +38,7 @@
 #include "gui/video/videodockwidget.h"
 #include "tests/common/gui_test_util.h"
 #include "tests/common/modal_test_util.h"
+#include "tests/common/mouse_test_util.h"
 #include "tests/common/test_util.h"
 #include "video/moviehost.h"
 
@@ -625,7 +626,7 @@ TEST_F(VideoDockTest, DraggedHandlesSnapAndKeepTheRangeWide)
     const int w = T()->width();
     auto drag = [&](float from, int toX) {
         Quiet quiet;
-        QTest::mouseMove(T(), At(from));
+        testutil::HoverTo(T(), At(from));
         QTest::mousePress(T(), Qt::LeftButton, {}, At(from));
         QTest::mouseMove(T(), QPoint(toX, At(from).y()));
         QTest::mouseRelease(T(), Qt::LeftButton, {}, QPoint(toX, At(from).y()));
@@ -675,7 +676,7 @@ TEST_F(VideoDockTest, HandlesCloseToTheMarkerCannotBeGrabbed)
             m_pDock->m_SrcDesc.m_fPosRangeMinRel = c.m_fMin;
             m_pDock->m_SrcDesc.m_fPosRangeMaxRel = c.m_fMax;
             m_pDock->Update();
-            QTest::mouseMove(T(), At(c.m_fHover));
+            testutil::HoverTo(T(), At(c.m_fHover));
         }
         EXPECT_EQ(T()->m_eHandle, c.m_eExpected);
     }
@@ -698,7 +699,7 @@ TEST_F(VideoDockTest, RightClickTypesATime)
     const size_t before = m_Host.m_Calls.size();
     {
         Quiet quiet;
-        QTest::mouseMove(T(), At(0.0f) + QPoint(2, 0));
+        testutil::HoverTo(T(), At(0.0f) + QPoint(2, 0));
         QTest::mouseClick(T(), Qt::RightButton, {}, At(0.0f) + QPoint(2, 0));
     }
     EXPECT_EQ(title, QStringLiteral("Zeitindex"));
@@ -708,7 +709,7 @@ TEST_F(VideoDockTest, RightClickTypesATime)
     // Empty strip: no handle under the mouse, no dialog (an unanswered one fails).
     {
         Quiet quiet;
-        QTest::mouseMove(T(), At(0.25f));
+        testutil::HoverTo(T(), At(0.25f));
         QTest::mouseClick(T(), Qt::RightButton, {}, At(0.25f));
     }
     EXPECT_FLOAT_EQ(Pos(), 0.5f);

@@ -13,6 +13,7 @@
 #include "gui/views/comparedock.h"
 #include "gui/views/viewhost.h"
 #include "tests/common/gui_test_util.h"
+#include "tests/common/mouse_test_util.h"
 
 namespace compare_test {
 
@@ -169,7 +170,7 @@ TEST_F(Compare, SplitLineFollowsRealDragsAndJumpsToAPress)
 
     // Grab the line in the middle and drag it far past the right end.
     const QPoint mid = s->SplitLine().center().toPoint();
-    QTest::mouseMove(pLabel, mid);
+    testutil::HoverTo(pLabel, mid);
     ASSERT_TRUE(s->hover);
     QTest::mousePress(pLabel, Qt::LeftButton, Qt::NoModifier, mid);
     ASSERT_TRUE(s->dragging);
@@ -223,7 +224,7 @@ TEST_F(Compare, LuminanceMarkersKeepApartAndCycleTheirModes)
         pDock->Reset();
         QTest::mouseClick(pDock->LuminanceToggle(), Qt::LeftButton);
         const QPoint at(pBar->MarkerX(pBar->Marker(d.marker)), y);
-        QTest::mouseMove(pBar, at);
+        testutil::HoverTo(pBar, at);
         ASSERT_TRUE(pBar->MarkerState(d.marker)->hover) << d.name;
         QTest::mousePress(pBar, Qt::LeftButton, Qt::NoModifier, at);
         DragMove(pBar, QPoint(d.toX, y));
@@ -238,7 +239,7 @@ TEST_F(Compare, LuminanceMarkersKeepApartAndCycleTheirModes)
 
     // A double click on a hovered marker returns it to its default.
     const QPoint m1(pBar->MarkerX(pBar->Marker(1)), y);
-    QTest::mouseMove(pBar, m1);
+    testutil::HoverTo(pBar, m1);
     QTest::mouseDClick(pBar, Qt::LeftButton, Qt::NoModifier, m1);
     EXPECT_FLOAT_EQ(pBar->Marker(1), 21.0f / 22.0f);
 

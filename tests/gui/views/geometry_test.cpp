@@ -18,6 +18,7 @@
 #include "gui/views/geometrypainter.h"
 #include "tests/common/gui_test_util.h"
 #include "tests/common/modal_test_util.h"
+#include "tests/common/mouse_test_util.h"
 
 namespace geometry_test {
 
@@ -236,7 +237,7 @@ TEST_F(Geometry, HandlesResizeSymmetricallyAndVanishOnSmallShapes)
     ASSERT_EQ(left.uiFlags, 1u);
     const QPoint c = s->Center();
     const int halfHeight = s->HalfSize().y();
-    QTest::mouseMove(pLabel, left.position);
+    testutil::HoverTo(pLabel, left.position);
     ASSERT_TRUE(left.bHovered);
     QTest::mousePress(pLabel, Qt::LeftButton, Qt::NoModifier, left.position);
     EXPECT_EQ(s->m_uiState, quint32(CGeometry::eResizing));

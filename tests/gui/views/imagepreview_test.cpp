@@ -25,6 +25,7 @@
 #include "gui/views/previewscrollarea.h"
 #include "gui/views/previewzoom.h"
 #include "tests/common/gui_test_util.h"
+#include "tests/common/mouse_test_util.h"
 
 namespace imagepreview_test {
 
@@ -197,7 +198,7 @@ TEST_F(PreviewFixture, DragMovesThePictureWithTheMouse)
     EXPECT_FALSE(View()->m_bPressed);
 
     // Moves without a pressed button do not drag.
-    QTest::mouseMove(Label(), Label()->mapFrom(View()->viewport(), QPoint(100, 100)));
+    testutil::HoverTo(Label(), Label()->mapFrom(View()->viewport(), QPoint(100, 100)));
     EXPECT_EQ(HBar()->value(), 1100);
 }
 
@@ -355,7 +356,7 @@ TEST_F(PreviewFixture, StatusRowDescribesFileSizeCameraPositionAndColour)
     QPixmap pm(100, 100);
     pm.fill(QColor(200, 100, 50));
     m_pPreview->SetImage(pm);
-    QTest::mouseMove(Label(), QPoint(30, 30));
+    testutil::HoverTo(Label(), QPoint(30, 30));
     EXPECT_EQ(L[4]->text(), QStringLiteral("200"));
     EXPECT_EQ(L[5]->text(), QStringLiteral("100"));
     EXPECT_EQ(L[6]->text(), QStringLiteral("50"));
@@ -411,19 +412,33 @@ TEST_F(PreviewFixture, MagnifierShowsAFullAreaAtThePictureEdges)
     struct Case { QPoint m_At; int m_iLeft, m_iTop; };
     // (0, 0) would mean the widget's centre to QTest.
     const Case cases[] = {{QPoint(0, 1), 0, 0}, {QPoint(2, 15), 0, 12}, {QPoint(39, 29), 33, 23}, {QPoint(20, 10), 17, 7}};
+    // One 15 x 15 cell per pixel in a grid of grey lines; white lines round
+    // the centre cell and round the whole loupe.
+    const QColor grey(46, 46, 46), white(Qt::white);
+    struct Line { int m_iX, m_iY; QColor m_Colour; };
+    const Line lines[] = {
+        {0, 52, white},  {104, 52, white}, {52, 0, white},  {52, 104, white},  // the loupe's edge
+        {14, 20, grey},  {15, 20, grey},   {20, 29, grey},  {20, 30, grey},    // between two cells
+        {45, 50, white}, {59, 50, white},  {50, 45, white}, {50, 59, white},   // round the centre
+        {44, 50, grey},  {60, 50, grey},   {50, 44, grey},  {50, 60, grey},    // its neighbours' lines
+    };
     for (const Case& c : cases) {
-        QTest::mouseMove(Label(), c.m_At);
-        const QImage m = Label()->Magnifier()->pixmap().toImage();
+        testutil::HoverTo(Label(), c.m_At);
+        // What the loupe window shows.
+        const QImage m = Label()->Magnifier()->grab().toImage();
         ASSERT_EQ(m.size(), QSize(105, 105));
         for (int cy = 0; cy < 7; ++cy)
             for (int cx = 0; cx < 7; ++cx)
                 EXPECT_EQ(QColor(m.pixel(cx * 15 + 2, cy * 15 + 2)), QColor(image.pixel(c.m_iLeft + cx, c.m_iTop + cy)))
                     << c.m_At.x() << "," << c.m_At.y() << " cell " << cx << "," << cy;
+        for (const Line& l : lines)
+            EXPECT_EQ(QColor(m.pixel(l.m_iX, l.m_iY)), l.m_Colour) << c.m_At.x() << "," << c.m_At.y() << " at "
+                                                                    << l.m_iX << "," << l.m_iY;
     }
     testutil::SaveScreen(Label()->Magnifier(), QStringLiteral("image_preview_magnifier"));
 
     QApplication::restoreOverrideCursor();
-    QTest::mouseMove(Label(), QPoint(5, 5));
+    testutil::HoverTo(Label(), QPoint(5, 5));
     EXPECT_FALSE(Label()->Magnifier()->isVisible());
     _QPreviewLabel::s_iPickKind = 0;
 }

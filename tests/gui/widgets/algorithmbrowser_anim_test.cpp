@@ -17,6 +17,7 @@
 #include "gui/foundation/shortcutsettings.h"
 #include "tests/common/gui_test_util.h"
 #include "tests/common/modal_test_util.h"
+#include "tests/common/mouse_test_util.h"
 
 namespace algorithmbrowser_anim_test {
 
@@ -47,9 +48,7 @@ void Hover(HDRAlgorithmBrowser& b, int i)
 {
     const QPoint c = b.TileRect(i).center();
     ASSERT_TRUE(b.TileRect(i).isValid()) << "tile " << i << " not drawn";
-    // A move to the same place as the last one sends no event.
-    QTest::mouseMove(b.m_pViewLabel, c + QPoint(1, 1));
-    QTest::mouseMove(b.m_pViewLabel, c);
+    testutil::HoverTo(b.m_pViewLabel, c);
     b.calcView();
     ASSERT_EQ(b.m_iHovered, i);
 }
@@ -266,7 +265,7 @@ TEST_F(AlgorithmBrowserInput, DoubleClickOffTheTilesKeepsTheDialogOpen)
     Run(b, [&] {
         Frames(b, 100);
         const QPoint corner(2, 2);
-        QTest::mouseMove(b.m_pViewLabel, corner);
+        testutil::HoverTo(b.m_pViewLabel, corner);
         b.calcView();
         EXPECT_EQ(b.m_iHovered, -1);
         QTest::mouseDClick(b.m_pViewLabel, Qt::LeftButton, {}, corner);
@@ -317,7 +316,7 @@ TEST_F(AlgorithmBrowserInput, DraggingPansWithinTheMargins)
     Run(b, [&] {
         Frames(b, 20);
         const QPoint start(b.m_iViewWidth / 2, b.m_iViewHeight / 2);
-        QTest::mouseMove(b.m_pViewLabel, start);
+        testutil::HoverTo(b.m_pViewLabel, start);
         QTest::mousePress(b.m_pViewLabel, Qt::LeftButton, {}, start);
         QTest::mouseMove(b.m_pViewLabel, start + QPoint(b.m_iViewWidth / 10, 0));
         // The grid follows the mouse to the right.

@@ -15,6 +15,7 @@
 #include "gui/widgets/algorithmbrowser.h"
 #include "tests/common/gui_test_util.h"
 #include "tests/common/modal_test_util.h"
+#include "tests/common/mouse_test_util.h"
 
 namespace algorithmbrowser_test {
 
@@ -92,7 +93,7 @@ TEST_F(AlgorithmBrowser, DoubleClickPicksTheTileUnderTheMouse)
         testutil::SaveScreen(&b, QStringLiteral("algorithm_browser"));
         // The tile under the mouse after a frame is the one a double click picks.
         const QPoint c = b.TileRect(42).center();
-        QTest::mouseMove(b.m_pViewLabel, c);
+        testutil::HoverTo(b.m_pViewLabel, c);
         b.calcView();
         QTest::mouseDClick(b.m_pViewLabel, Qt::LeftButton, {}, c);
     });
@@ -184,8 +185,7 @@ TEST_F(AlgorithmBrowser, ReturnAndKeypadEnterChooseAsADoubleClick)
             ASSERT_TRUE(QTest::qWaitForWindowActive(&b));
             for (int i = 0; i < 200; ++i) b.calcView();
             const QPoint at = c.m_iHover >= 0 ? b.TileRect(c.m_iHover).center() : QPoint(2, 2);
-            QTest::mouseMove(b.m_pViewLabel, at + QPoint(1, 1));
-            QTest::mouseMove(b.m_pViewLabel, at);
+            testutil::HoverTo(b.m_pViewLabel, at);
             b.calcView();
             ASSERT_EQ(b.m_iHovered, c.m_iHover);
             // Where the keyboard is, as a user types.

@@ -33,6 +33,7 @@
 #include "gui/foundation/gui_slider.h"
 #include "gui/foundation/helper.h"
 #include "gui/widgets/positionpicker.h"
+#include "tests/common/mouse_test_util.h"
 
 namespace positionpicker_widget_test {
 
@@ -220,15 +221,15 @@ TEST_F(PickerWidgetTest, LineModeGrabsByHoverAndRefusesAMergeOfItsEnds)
     // Both ends so close that their hit boxes overlap: point 0 wins.
     p.SetPosition(0.5f, 0.5f, 0);
     p.SetPosition(0.51f, 0.5f, 1);
-    QTest::mouseMove(pLabel, At(pLabel, 0.505f, 0.5f));
+    testutil::HoverTo(pLabel, At(pLabel, 0.505f, 0.5f));
     EXPECT_EQ(p.GrabbedPoint(), 0);
-    QTest::mouseMove(pLabel, At(pLabel, 0.1f, 0.9f));
+    testutil::HoverTo(pLabel, At(pLabel, 0.1f, 0.9f));
     EXPECT_EQ(p.GrabbedPoint(), -1);
 
     p.SetPosition(0.2f, 0.2f, 0);
     p.SetPosition(0.8f, 0.8f, 1);
     QSignalSpy spy(&p, &HDRPositionPicker::valueUpdated);
-    QTest::mouseMove(pLabel, At(pLabel, 0.8f, 0.8f));
+    testutil::HoverTo(pLabel, At(pLabel, 0.8f, 0.8f));
     ASSERT_EQ(p.GrabbedPoint(), 1);
     QTest::mousePress(pLabel, Qt::LeftButton, {}, At(pLabel, 0.8f, 0.8f));
     EXPECT_FLOAT_EQ(p.Point(1).x, 0.8f);  // a press does not move a line end
@@ -252,7 +253,7 @@ TEST_F(PickerWidgetTest, CurvePointZeroOnlyChangesItsHeight)
     QWidget* pLabel = p.m_pPickerLabel;
     ASSERT_EQ(p.PresetComboBox(0)->currentIndex(), 1);
     // Point 0 is (0, 0): drawn at the bottom left.
-    QTest::mouseMove(pLabel, QPoint(1, pLabel->height() - 2));
+    testutil::HoverTo(pLabel, QPoint(1, pLabel->height() - 2));
     ASSERT_EQ(p.GrabbedPoint(), 0);
     QSignalSpy spy(&p, &HDRPositionPicker::valueUpdated);
     QTest::mousePress(pLabel, Qt::LeftButton, {}, QPoint(1, pLabel->height() - 2));
@@ -280,7 +281,7 @@ TEST_F(PickerWidgetTest, PositionPressMovesAtOnceAndEmitsAtTheRelease)
     QTest::mouseRelease(pLabel, Qt::LeftButton, {}, at);
     EXPECT_EQ(spy.count(), 1);
     // A release with nothing grabbed stays quiet.
-    QTest::mouseMove(pLabel, QPoint(250, 250));
+    testutil::HoverTo(pLabel, QPoint(250, 250));
     QTest::mouseRelease(pLabel, Qt::LeftButton, {}, QPoint(250, 250));
     EXPECT_EQ(spy.count(), 1);
 }

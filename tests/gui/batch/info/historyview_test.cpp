@@ -19,6 +19,7 @@
 #include "gui/foundation/windowhooks.h"
 #include "tests/common/gui_test_util.h"
 #include "tests/common/modal_test_util.h"
+#include "tests/common/mouse_test_util.h"
 
 namespace historyview_test {
 
@@ -268,7 +269,7 @@ TEST_F(HistoryView, HoveredCoverShowsItsDetails)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(v.get()));
     for (int i = 0; i < 60; ++i) v->calcView();
     // The newest entry stands in the middle, its cover above the centre line.
-    QTest::mouseMove(v->m_pPicture, QPoint(v->m_iWidth / 2, v->m_iHeight / 2 - 5));
+    testutil::HoverTo(v->m_pPicture, QPoint(v->m_iWidth / 2, v->m_iHeight / 2 - 5));
     v->calcView();
     EXPECT_EQ(v->m_strHovered, b);
     EXPECT_EQ(v->m_strTitle, "/projekte/Reise.kavo");

@@ -34,6 +34,7 @@
 #include "gui/foundation/progressthread.h"
 #include "gui/mainwindow/hdrmainwindow.h"
 #include "gui/postprocessing/postprocessingdocks.h"
+#include "tests/common/gui_test_util.h"
 #include "tests/gui/batch/window/batch_test_util.h"
 
 namespace batchrun_test {
@@ -282,6 +283,36 @@ TEST_F(BatchRunTest, ChangingTheSourceWhileLoadingOrPreviewingStartsClean)
     WaitReady();
     EXPECT_EQ(RowsTopDown(), QStringList({"s0.jpg", "s1.jpg"}));
     EXPECT_EQ(Batch()->m_Rows.size(), 2);
+}
+
+// Loading stopped half way: the rows loaded so far get their previews and
+// the window becomes ready to start.
+TEST_F(BatchRunTest, StopWhileLoadingPreviewsTheRowsLoadedSoFar)
+{
+    SmallScenes(m_source.path(), 4);
+    Open();
+    SetMode(1);
+    Batch()->m_pSourceLineEdit->setText(m_source.path());
+    ASSERT_TRUE(Batch()->m_bLoading);
+    ASSERT_EQ(Batch()->m_LoadThreads.size(), 4);
+    ASSERT_EQ(Batch()->m_uiRunningCount, 1u);  // single images load one at a time
+    // The first load ends and is taken in; the second starts.
+    Batch()->m_LoadThreads[0]->wait();
+    QCoreApplication::sendPostedEvents(Batch(), QEvent::MetaCall);
+    ASSERT_EQ(Batch()->m_uiLoadedCount, 1u);
+    ASSERT_TRUE(Batch()->m_bLoading);
+    ASSERT_EQ(Batch()->m_Rows.size(), 1);
+
+    Batch()->stopClicked();
+    EXPECT_FALSE(Batch()->m_bLoading);
+    EXPECT_TRUE(Batch()->m_LoadThreads.isEmpty());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Batch()->m_bReady; }, 60000));
+    EXPECT_EQ(Batch()->m_pStatusLabel->text(), HDRBatchWindow::tr("Belichtungsreihen anpassen oder Berechnung starten"));
+    EXPECT_EQ(RowsTopDown(), QStringList({"s3.jpg"}));
+    HDRBatchExposureWidget* row = Batch()->m_Rows[0];
+    EXPECT_TRUE(row->m_bConnected);
+    EXPECT_FALSE(row->m_pPreviewLabel->pixmap().isNull());
+    testutil::SaveScreen(Batch(), QStringLiteral("batch_stopped_loading"));
 }
 
 // ------------------------------------------------------------------ processing

@@ -1,0 +1,26 @@
+#pragma once
+// The length check MP_FI_Load runs before FreeImage sees a file (for the
+// imaging files only; MP_ImageHoldsDeclaredPicture is its public face).
+#include <FreeImage.h>
+
+#include <cstdint>
+#include <string>
+
+struct MP_ImageLength
+{
+    enum EResult : int32_t {
+        eFits,       // the file holds what its header declares
+        eHeaderCut,  // it ends inside the header: not even a header-only read may see it
+        eShort,      // it ends before its picture
+        eWrong,      // its data is wrong in a way its decoder would not survive
+    };
+    EResult result = eFits;
+    std::string why;
+    // A whole RLE TGA whose data is smaller than one pixel a row: FreeImage's
+    // read cache would be smaller than a pixel and read past its end. The
+    // load then sees this many bytes more behind the picture data.
+    uint64_t padding = 0;
+};
+
+// `headerOnly`: only whether the header is whole (for header-only loads).
+MP_ImageLength MP_CheckImageLength(FREE_IMAGE_FORMAT fif, const char* path, int flags, bool headerOnly = false);

@@ -1,0 +1,124 @@
+// The image corpus through the loader under valgrind's memcheck: FreeImage
+// and its codecs are not built with the sanitizers, so a read past a
+// buffer or a picture made of memory nobody wrote shows only here. Each
+// load counts the errors memcheck reports while it runs, and the bitmap it
+// gives (pixels and palette) must be all written memory. Any such error
+// fails the run and names the file. Behind the corpus come the files of
+// the loader's format table (every format FreeImage reads, from a photo),
+// whole and cut as the table test cuts them.
+//
+//     hostile_image_valgrind CORPUS_IMAGE_FOLDER PHOTO.jpg   (under valgrind --tool=memcheck)
+#include <FreeImage.h>
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <valgrind/memcheck.h>
+#include <valgrind/valgrind.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/imaging/mp_imagefile.h"
+#include "tests/engine/imaging/formatfiles.h"
+
+namespace {
+
+// Errors memcheck reported in the bitmap's pixels and palette.
+unsigned UnwrittenBytes(FIBITMAP* dib)
+{
+    const unsigned before = VALGRIND_COUNT_ERRORS;
+    for (unsigned y = 0; y < FreeImage_GetHeight(dib); ++y)
+        (void)VALGRIND_CHECK_MEM_IS_DEFINED(FreeImage_GetScanLine(dib, int(y)), FreeImage_GetLine(dib));
+    if (const RGBQUAD* palette = FreeImage_GetPalette(dib))
+        (void)VALGRIND_CHECK_MEM_IS_DEFINED(palette, FreeImage_GetColorsUsed(dib) * sizeof(RGBQUAD));
+    return VALGRIND_COUNT_ERRORS - before;
+}
+
+// The format table's files in a fresh folder: each whole and cut at a
+// tenth, 40 %, 90 % and one byte behind its header.
+std::string WriteFormatTable(const char* photoPath)
+{
+    char pattern[] = "/tmp/brivex-formats-XXXXXX";
+    if (!mkdtemp(pattern)) return {};
+    const std::string dir = pattern;
+    FIBITMAP* photo = FreeImage_Load(FIF_JPEG, photoPath, 0);
+    FIBITMAP* rgb = photo ? FreeImage_Rescale(photo, 61, 47, FILTER_BILINEAR) : nullptr;
+    if (photo) FreeImage_Unload(photo);
+    if (!rgb) return {};
+    for (const formatfiles::SFile& f : formatfiles::AllFormats(rgb, dir)) {
+        const size_t n = f.bytes.size();
+        for (const size_t cut : {n, n / 10, n * 4 / 10, n * 9 / 10, f.header + 1}) {
+            const std::string path = dir + "/" + std::to_string(cut) + "_" + f.name;
+            std::ofstream(path, std::ios::binary).write(f.bytes.data(), std::streamsize(std::min(cut, n)));
+        }
+    }
+    FreeImage_Unload(rgb);
+    return dir;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s CORPUS_IMAGE_FOLDER PHOTO.jpg\n", argv[0]);
+        return 2;
+    }
+    if (!RUNNING_ON_VALGRIND) {
+        std::fprintf(stderr, "%s: run it under valgrind --tool=memcheck\n", argv[0]);
+        return 2;
+    }
+    // The corpus's claims are judged as on a machine of 2 GB: sizes beyond
+    // that are refused from the header, the rest decodes quickly enough.
+    MP_ImageLoadSetMemory(uint64_t(2) << 30);
+    const std::string table = WriteFormatTable(argv[2]);
+    if (table.empty()) {
+        std::fprintf(stderr, "%s: the format table could not be written from %s\n", argv[0], argv[2]);
+        return 2;
+    }
+    std::vector<std::string> paths;
+    for (const std::string& folder : {std::string(argv[1]), table}) {
+        std::vector<std::string> names;
+        if (DIR* dir = opendir(folder.c_str())) {
+            while (const dirent* e = readdir(dir)) names.emplace_back(e->d_name);
+            closedir(dir);
+        }
+        std::sort(names.begin(), names.end());
+        for (const std::string& name : names)
+            if (name != "." && name != "..") paths.push_back(folder + "/" + name);
+    }
+    int files = 0, faults = 0;
+    for (const std::string& path : paths) {
+        const std::string name = path.substr(path.rfind('/') + 1);
+        struct stat st;
+        if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        ++files;
+        // As the loader threads do: the format by content, else by the name.
+        FREE_IMAGE_FORMAT fif = FreeImage_GetFileType(path.c_str(), 0);
+        if (fif == FIF_UNKNOWN) fif = FreeImage_GetFIFFromFilename(path.c_str());
+        if (fif == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(fif)) continue;
+        const unsigned before = VALGRIND_COUNT_ERRORS;
+        MP_LoadReport report;
+        FIBITMAP* dib = MP_FI_Load(fif, path.c_str(), fif == FIF_JPEG ? JPEG_ACCURATE | JPEG_EXIFROTATE : 0, &report);
+        const unsigned inLoad = VALGRIND_COUNT_ERRORS - before;
+        const unsigned unwritten = dib ? UnwrittenBytes(dib) : 0;
+        if (dib) FreeImage_Unload(dib);
+        if (inLoad > 0 || unwritten > 0) {
+            ++faults;
+            std::fprintf(stderr, "FAULT %s: %u memcheck errors in the load, %u in the picture it gave (%s)\n",
+                         name.c_str(), inLoad, unwritten,
+                         report.status == MP_LOAD_OK ? "loaded" : MP_LoadReportText(report).c_str());
+        }
+    }
+    std::printf("%d files, %d with memory faults\n", files, faults);
+    if (DIR* dir = opendir(table.c_str())) {
+        while (const dirent* e = readdir(dir))
+            if (e->d_name[0] != '.') unlink((table + "/" + e->d_name).c_str());
+        closedir(dir);
+    }
+    rmdir(table.c_str());
+    return faults == 0 && files > 0 ? 0 : 1;
+}
