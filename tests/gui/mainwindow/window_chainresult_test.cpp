@@ -41,6 +41,7 @@
 #include "gui/widgets/exposurelabel.h"
 #include "gui/views/hdrimagepreview.h"
 #include "tests/common/gui_test_util.h"
+#include "tests/gui/mainwindow/window_flow_test_util.h"
 
 namespace window_chainresult_test {
 
@@ -181,6 +182,7 @@ protected:
         m_strOldCurrent = QDir::currentPath();
         QDir::setCurrent(QStringLiteral(BRIVEX_BIN_DIR));
         QDir().mkpath(Helper::GetUserFolder());
+        m_pKeeper = std::make_unique<flowtest::CUserFolderKeeper>();
         m_bPreview = Doc::PreviewSizeMode();
         Doc::SetPreviewSizeMode(false);
         CRuntimeState::instance()->m_bRealTimeMode = true;
@@ -208,6 +210,7 @@ protected:
         }
         m_Stacks.clear();
         MP_UI_SetFilmTypPrePost(m_iPrePost);
+        m_pKeeper.reset();
         Doc::SetPreviewSizeMode(m_bPreview);
         CPostProcessing::FreeImages();
         QDir::setCurrent(m_strOldCurrent);
@@ -271,6 +274,7 @@ protected:
         return m_pStack;
     }
 
+    std::unique_ptr<flowtest::CUserFolderKeeper> m_pKeeper;
     std::unique_ptr<HDRMainWindow> m_pWindow;
     std::vector<std::unique_ptr<CPostProcessing>> m_Stacks;
     CPostProcessing* m_pStack = nullptr;

@@ -14,7 +14,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <iostream>
 #include <memory>
@@ -27,7 +26,6 @@
 #include "engine/mp_values.h"
 #include "gui/foundation/helper.h"
 #include "gui/foundation/modalseam.h"
-#include "gui/foundation/progressthread.h"
 #include "gui/foundation/runtimestate.h"
 #include "gui/mainwindow/hdrmainwindow.h"
 #include "gui/postprocessing/postprocessingdocks.h"
@@ -35,6 +33,7 @@
 #include "gui/widgets/exposurelabel.h"
 #include "gui/views/comparedock.h"
 #include "tests/common/gui_test_util.h"
+#include "tests/gui/mainwindow/window_flow_test_util.h"
 
 namespace window_resultsource_test {
 
@@ -89,6 +88,7 @@ protected:
         m_strOldCurrent = QDir::currentPath();
         QDir::setCurrent(QStringLiteral(BRIVEX_BIN_DIR));
         QDir().mkpath(Helper::GetUserFolder());
+        m_pKeeper = std::make_unique<flowtest::CUserFolderKeeper>();
         m_bPreview = Doc::PreviewSizeMode();
         CRuntimeState::instance()->m_bRealTimeMode = true;
         MP_UI_SetAskDiscardWork(0);
@@ -107,6 +107,7 @@ protected:
             if (m_pWindow) m_pWindow->m_pCurrentPostProcessing = nullptr;
             m_pWindow.reset();
         }
+        m_pKeeper.reset();
         Doc::SetPreviewSizeMode(m_bPreview);
         CPostProcessing::FreeImages();
         QDir::setCurrent(m_strOldCurrent);
@@ -147,6 +148,7 @@ protected:
     }
     HDRPostProcessingDockWidget* Dock() { return m_pWindow->m_pPostProcessingDockWidget; }
 
+    std::unique_ptr<flowtest::CUserFolderKeeper> m_pKeeper;
     std::unique_ptr<HDRMainWindow> m_pWindow;
     QString m_strOldCurrent;
     QTemporaryDir m_Dir;
@@ -222,6 +224,7 @@ TEST_F(ResultSourceTest, WebAnimationAndMovieShowTheResultInBothSizeModes)
         // The movie shows the middle 94 % of the picture across its 800
         // columns: the split of frame 2 lies at (0.4 - 0.03) / 0.94.
         ExpectWipe(mov, (0.4 - 0.03) / 0.94);
+        testutil::SaveScreen(mov[2], bPreviewSize ? "movie_preview_frame2" : "movie_full_frame2");
     }
 }
 
