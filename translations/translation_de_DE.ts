@@ -4961,6 +4961,10 @@
         <translation>Nachbearbeitung wird berechnet</translation>
     </message>
     <message>
+        <source>Berechnung unvollständig</source>
+        <translation>Berechnung unvollständig</translation>
+    </message>
+    <message>
         <source>Bestellen</source>
         <translation>Bestellen</translation>
     </message>
@@ -5069,8 +5073,24 @@
         <translation>Standardschrift</translation>
     </message>
     <message>
+        <source>Der Effekt „%1“ konnte nicht berechnet werden: %2
+
+Das Bild zeigt das Ergebnis der Schritte davor; die Schritte danach wurden nicht ausgeführt.</source>
+        <translation>Der Effekt „%1“ konnte nicht berechnet werden: %2
+
+Das Bild zeigt das Ergebnis der Schritte davor; die Schritte danach wurden nicht ausgeführt.</translation>
+    </message>
+    <message>
         <source>Der Exportordner ist nicht privat und wird nicht verwendet:</source>
         <translation>Der Exportordner ist nicht privat und wird nicht verwendet:</translation>
+    </message>
+    <message>
+        <source>Der Filmtyp „%1“ konnte nicht berechnet werden: %2
+
+Das Bild zeigt das Ergebnis der Schritte davor; die Schritte danach wurden nicht ausgeführt.</source>
+        <translation>Der Filmtyp „%1“ konnte nicht berechnet werden: %2
+
+Das Bild zeigt das Ergebnis der Schritte davor; die Schritte danach wurden nicht ausgeführt.</translation>
     </message>
     <message>
         <source>Die Datei %1 enthält kein Video, das gelesen werden kann.</source>
@@ -5175,6 +5195,10 @@
     <message>
         <source>FLATframes auswählen</source>
         <translation>Flat-Frames auswählen</translation>
+    </message>
+    <message>
+        <source>Fehlercode %1.</source>
+        <translation>Fehlercode %1.</translation>
     </message>
     <message>
         <source>Fenster zurücksetzen</source>

@@ -4961,6 +4961,10 @@
         <translation>Calculating post-processing</translation>
     </message>
     <message>
+        <source>Berechnung unvollständig</source>
+        <translation>Calculation incomplete</translation>
+    </message>
+    <message>
         <source>Bestellen</source>
         <translation>Order</translation>
     </message>
@@ -5069,8 +5073,24 @@
         <translation>Default font</translation>
     </message>
     <message>
+        <source>Der Effekt „%1“ konnte nicht berechnet werden: %2
+
+Das Bild zeigt das Ergebnis der Schritte davor; die Schritte danach wurden nicht ausgeführt.</source>
+        <translation>The effect “%1” could not be calculated: %2
+
+The picture shows the result of the steps before it; the steps after it were not carried out.</translation>
+    </message>
+    <message>
         <source>Der Exportordner ist nicht privat und wird nicht verwendet:</source>
         <translation>The export folder is not private and is not used:</translation>
+    </message>
+    <message>
+        <source>Der Filmtyp „%1“ konnte nicht berechnet werden: %2
+
+Das Bild zeigt das Ergebnis der Schritte davor; die Schritte danach wurden nicht ausgeführt.</source>
+        <translation>The film type “%1” could not be calculated: %2
+
+The picture shows the result of the steps before it; the steps after it were not carried out.</translation>
     </message>
     <message>
         <source>Die Datei %1 enthält kein Video, das gelesen werden kann.</source>
@@ -5175,6 +5195,10 @@
     <message>
         <source>FLATframes auswählen</source>
         <translation>Choose flat frames</translation>
+    </message>
+    <message>
+        <source>Fehlercode %1.</source>
+        <translation>Error code %1.</translation>
     </message>
     <message>
         <source>Fenster zurücksetzen</source>

@@ -4961,6 +4961,10 @@
         <translation>Calcul du post-traitement</translation>
     </message>
     <message>
+        <source>Berechnung unvollständig</source>
+        <translation>Calcul incomplet</translation>
+    </message>
+    <message>
         <source>Bestellen</source>
         <translation>Commander</translation>
     </message>
@@ -5069,8 +5073,24 @@
         <translation>Police par défaut</translation>
     </message>
     <message>
+        <source>Der Effekt „%1“ konnte nicht berechnet werden: %2
+
+Das Bild zeigt das Ergebnis der Schritte davor; die Schritte danach wurden nicht ausgeführt.</source>
+        <translation>L’effet « %1 » n’a pas pu être calculé : %2
+
+L’image montre le résultat des étapes précédentes ; les étapes suivantes n’ont pas été exécutées.</translation>
+    </message>
+    <message>
         <source>Der Exportordner ist nicht privat und wird nicht verwendet:</source>
         <translation>Le dossier d'exportation n'est pas privé et n'est pas utilisé :</translation>
+    </message>
+    <message>
+        <source>Der Filmtyp „%1“ konnte nicht berechnet werden: %2
+
+Das Bild zeigt das Ergebnis der Schritte davor; die Schritte danach wurden nicht ausgeführt.</source>
+        <translation>Le type de film « %1 » n’a pas pu être calculé : %2
+
+L’image montre le résultat des étapes précédentes ; les étapes suivantes n’ont pas été exécutées.</translation>
     </message>
     <message>
         <source>Die Datei %1 enthält kein Video, das gelesen werden kann.</source>
@@ -5175,6 +5195,10 @@
     <message>
         <source>FLATframes auswählen</source>
         <translation>Choisir les images de plage de lumière</translation>
+    </message>
+    <message>
+        <source>Fehlercode %1.</source>
+        <translation>Code d’erreur %1.</translation>
     </message>
     <message>
         <source>Fenster zurücksetzen</source>

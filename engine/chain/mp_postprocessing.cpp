@@ -296,6 +296,7 @@ int32_t CPostProcessing::GetLayerModeChannel(int32_t index) const
 int32_t CPostProcessing::Process(int32_t fullWidth, int32_t fullHeight, bool preview)
 {
     ImageSlot& slot = g_slots[preview ? 1 : 0];
+    m_iFailedStep = PP_STEP_NONE;
     if (!slot.pixels) return MP_ZEROPOINTER;
     const int32_t W = slot.width;
     const int32_t H = slot.height;
@@ -330,6 +331,7 @@ int32_t CPostProcessing::Process(int32_t fullWidth, int32_t fullHeight, bool pre
             // The operators that read the input image cannot run.
             MP_Log("Post-Processing: no memory for the input image copy\n");
             status = MP_OUTOFMEMORY;
+            m_iFailedStep = PP_STEP_INPUT;
         }
     }
 
@@ -338,6 +340,7 @@ int32_t CPostProcessing::Process(int32_t fullWidth, int32_t fullHeight, bool pre
     if (status == MP_SUCCESS && MP_UI_GetFilmTypPrePost() == 0) {
         chainLog(preview, "Process Filmtype (Pre) --------------------------------------------");
         status = ProcessFilmtype(fullWidth, fullHeight, preview, slot.pixels, W, H);
+        if (status != MP_SUCCESS) m_iFailedStep = PP_STEP_FILMTYPE;
     }
 
     chainLog(preview, "Post-Processing ---------------------------------------------------");
@@ -352,6 +355,7 @@ int32_t CPostProcessing::Process(int32_t fullWidth, int32_t fullHeight, bool pre
         if (!m_Operators[i].bActive) continue;
         status = runOperator(static_cast<int32_t>(i), fullWidth, fullHeight, preview, slot.pixels, W, H,
                              inputCopy, step, activeCount);
+        if (status != MP_SUCCESS) m_iFailedStep = static_cast<int32_t>(i);
         ++step;
     }
 
@@ -362,6 +366,7 @@ int32_t CPostProcessing::Process(int32_t fullWidth, int32_t fullHeight, bool pre
     if (status == MP_SUCCESS && MP_UI_GetFilmTypPrePost() != 0) {
         chainLog(preview, "Process Filmtype (Post) -------------------------------------------");
         status = ProcessFilmtype(fullWidth, fullHeight, preview, slot.pixels, W, H);
+        if (status != MP_SUCCESS) m_iFailedStep = PP_STEP_FILMTYPE;
     }
 
     std::free(inputCopy);

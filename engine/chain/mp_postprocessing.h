@@ -127,6 +127,12 @@ public:
     // Returns MP_SUCCESS, or the status of the step that failed (the chain
     // stops there); MP_ZEROPOINTER when the slot is empty.
     int32_t Process(int32_t fullWidth, int32_t fullHeight, bool preview);
+    // The step that stopped the last Process: the index of the failed
+    // operator, or one of the PP_STEP_ values below.
+    int32_t GetFailedStep() const { return m_iFailedStep; }
+    static constexpr int32_t PP_STEP_NONE = -1;      // nothing failed, or the slot was empty
+    static constexpr int32_t PP_STEP_FILMTYPE = -2;  // the film type, before or after the stack
+    static constexpr int32_t PP_STEP_INPUT = -3;     // the copy of the input image
 
     // ---- film type
     void ReadFilmtypeSettings();
@@ -181,6 +187,7 @@ private:
     float m_fFilmStrength = 0.0f;
     float m_fFilmGraining = 0.0f;
     CExposureSeries* m_pExposureSeries = nullptr;
+    int32_t m_iFailedStep = PP_STEP_NONE;
     QString m_sSearchTagTranslated;
     QString m_sSearchTag;
 };

@@ -544,6 +544,25 @@ public slots:
 private:
     void RecalculateTile(CPostProcessing* pStack, HDRPresetGroupBox* pTile, const quint16* pImage, int iWidth,
                          int iHeight);
+    // Fills the preview or full-size slot from the image (scaled into the
+    // target size) and runs the stack on it. A failure is noted for
+    // TellChainFailure; false when the slot was not filled or a step failed.
+    bool RunPostProcessing(CPostProcessing* pStack, const quint16* pImage, int iWidth, int iHeight,
+                           int iTargetWidth, int iTargetHeight, bool bPreview);
+    bool RunFullSize(CPostProcessing* pStack, const quint16* pImage, int iWidth, int iHeight);
+    // The slot's picture in the preview; the series' own picture when the
+    // slot is empty.
+    void ShowPostProcessingResult(bool bPreview);
+    // kChainStepSlot: the slot could not be filled; else a step of
+    // CPostProcessing::GetFailedStep.
+    static constexpr int32_t kChainStepSlot = -100;
+    void NoteChainFailure(const CPostProcessing* pStack, int32_t iStatus, int32_t iStep);
+    // Shows the noted failure in a box once no progress window is open.
+    void TellChainFailure();
+    QString m_strPendingChainFailure;  // key of the noted failure; empty: none
+    QString m_strPendingChainTitle;
+    QString m_strPendingChainText;
+    QString m_strToldChainFailure;  // key of the failure told last
     void ForcedRefreshOfPostProcessing();
     // ---- end of calculation flow --------------------------------------------
 

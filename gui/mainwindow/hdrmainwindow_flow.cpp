@@ -12,6 +12,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QThread>
+#include <QTimer>
+#include <QMutexLocker>
+#include <QImage>
 
 #include <cstring>
 #include <iostream>
@@ -19,9 +23,12 @@
 #include "document/exposureseries.h"
 #include "document/rawmoduledata.h"
 #include "engine/chain/mp_postprocessing.h"
+#include "engine/imaging/mp_whitevalue.h"
+#include "engine/mp_types.h"
 #include "engine/mp_values.h"
 #include "gui/widgets/exposurelabel.h"
 #include "gui/batch/info/infodocks.h"
+#include "gui/foundation/dialog.h"
 #include "gui/foundation/gui_combobox.h"
 #include "gui/foundation/presetpreviewpause.h"
 #include "gui/foundation/progressthread.h"
@@ -66,23 +73,28 @@ SSourceImage ChooseImage(const CExposureSeries* pSeries, bool bPreview)
     return s;
 }
 
-// The post-processing slot as a pixmap (null when the slot is empty).
+// The post-processing slot as a pixmap (null when the slot is empty). The
+// average colour of its border becomes the view's background, which the
+// preview takes over with the picture.
 QPixmap PostProcessingPixmap(bool bPreview)
 {
     int w = 0, h = 0;
     CPostProcessing::GetImageSize(&w, &h, bPreview);
     const uint16_t* p = CPostProcessing::GetImage(bPreview);
     if (!p || w < 1 || h < 1) return QPixmap();
-    return IExposure::BufferToPixmap(p, w, h, w, h);
-}
-
-// Runs the stack over a copy of the image in the full-size slot.
-void ProcessFullSize(CPostProcessing* pStack, CExposureSeries* pSeries, const SSourceImage& image)
-{
-    pStack->SetExposureSeries(pSeries);
-    CPostProcessing::SetImage(image.m_pBuffer, image.m_iWidth, image.m_iHeight, image.m_iWidth, image.m_iHeight,
-                              false);
-    pStack->Process(pSeries->m_iWidth, pSeries->m_iHeight, false);
+    const QPixmap pixmap = IExposure::BufferToPixmap(p, w, h, w, h);
+    QImage image = pixmap.toImage();
+    if (image.isNull()) return pixmap;
+    if (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32)
+        image = image.convertToFormat(QImage::Format_RGB32);
+    uint8_t r = 0, g = 0, b = 0;
+    MP_GetBorderAverageColor(image.width(), image.height(), reinterpret_cast<const uint32_t*>(image.constBits()), &r,
+                             &g, &b);
+    QMutexLocker lock(&IExposure::s_DisplayMutex);
+    IExposure::s_ucBorderRed = r;
+    IExposure::s_ucBorderGreen = g;
+    IExposure::s_ucBorderBlue = b;
+    return pixmap;
 }
 
 void StartPostProcessingStep()
@@ -434,14 +446,13 @@ void HDRMainWindow::previewModeToggled(bool bOn)
         if (bPost) {
             StartPostProcessingStep();
             const SSourceImage image = ChooseImage(m_pExposureSeries, bOn);
-            if (image.m_pBuffer) ProcessFullSize(m_pCurrentPostProcessing, m_pExposureSeries, image);
+            if (image.m_pBuffer) RunFullSize(m_pCurrentPostProcessing, image.m_pBuffer, image.m_iWidth, image.m_iHeight);
             RefreshCompareDock();
             if (m_pPostProcessingDockWidget) m_pPostProcessingDockWidget->ResetSRZoomPreset();
         }
     }
     if (bPost) {
-        const QPixmap pixmap = PostProcessingPixmap(false);
-        if (!pixmap.isNull() && m_pImagePreview) m_pImagePreview->SetImage(pixmap);
+        ShowPostProcessingResult(false);
         const QSize hist = m_pHistogramDock ? m_pHistogramDock->HistogramSize() : QSize(256, 128);
         RenderHistogram(nullptr, true, hist.width(), hist.height(), true);
     } else {
@@ -452,6 +463,7 @@ void HDRMainWindow::previewModeToggled(bool bOn)
         m_pImagePreview->actualSizeClicked();
     }
     if (m_pHDROperatorDock) m_pHDROperatorDock->UpdateDynamicRangeLabel();
+    TellChainFailure();
 }
 
 void HDRMainWindow::realTimeModeToggled(bool bOn)
@@ -588,14 +600,117 @@ void HDRMainWindow::updateHistogram()
 
 // ---- post-processing ----------------------------------------------------------
 
+bool HDRMainWindow::RunPostProcessing(CPostProcessing* pStack, const quint16* pImage, int iWidth, int iHeight,
+                                      int iTargetWidth, int iTargetHeight, bool bPreview)
+{
+    pStack->SetExposureSeries(m_pExposureSeries);
+    const int32_t iFilled =
+        CPostProcessing::SetImage(pImage, iWidth, iHeight, iTargetWidth, iTargetHeight, bPreview);
+    if (iFilled != MP_SUCCESS) {
+        std::cout << "HDRMainWindow::RunPostProcessing() -> the picture was not taken (" << iFilled << ")"
+                  << std::endl;
+        NoteChainFailure(pStack, iFilled, kChainStepSlot);
+        return false;
+    }
+    const int32_t iStatus = pStack->Process(m_pExposureSeries->m_iWidth, m_pExposureSeries->m_iHeight, bPreview);
+    // Escape stops a run on purpose; the preview marks it aborted.
+    if (iStatus == MP_SUCCESS || iStatus == MP_ABORTED) {
+        if (iStatus == MP_SUCCESS && !bPreview) m_strToldChainFailure.clear();
+        return true;
+    }
+    std::cout << "HDRMainWindow::RunPostProcessing() -> step " << pStack->GetFailedStep() << " failed (" << iStatus
+              << ")" << std::endl;
+    NoteChainFailure(pStack, iStatus, pStack->GetFailedStep());
+    return false;
+}
+
+bool HDRMainWindow::RunFullSize(CPostProcessing* pStack, const quint16* pImage, int iWidth, int iHeight)
+{
+    return RunPostProcessing(pStack, pImage, iWidth, iHeight, iWidth, iHeight, false);
+}
+
+void HDRMainWindow::ShowPostProcessingResult(bool bPreview)
+{
+    if (!m_pImagePreview) return;
+    const QPixmap pixmap = PostProcessingPixmap(bPreview);
+    if (!pixmap.isNull()) {
+        m_pImagePreview->SetImage(pixmap);
+    } else if (m_pExposureSeries && !m_pExposureSeries->m_vecExposures.isEmpty()) {
+        // The slot could not be filled: the picture as it is, never the
+        // result of an earlier stack.
+        m_pImagePreview->SetImage(m_pExposureSeries->GetPixmap(-1, -1));
+    }
+}
+
+void HDRMainWindow::NoteChainFailure(const CPostProcessing* pStack, int32_t iStatus, int32_t iStep)
+{
+    // The first failure of a calculation is the one the user hears of.
+    if (!m_strPendingChainFailure.isEmpty()) return;
+    const QString strMemory =
+        QCoreApplication::translate("IExposure", "Es steht nicht genug Arbeitsspeicher zur Verfügung.");
+    if (iStep == kChainStepSlot || iStep == CPostProcessing::PP_STEP_INPUT ||
+        (iStep == CPostProcessing::PP_STEP_NONE && iStatus == MP_OUTOFMEMORY)) {
+        m_strPendingChainFailure = QStringLiteral("memory");
+        m_strPendingChainTitle = QCoreApplication::translate("IExposure", "Kritischer Fehler");
+        m_strPendingChainText = strMemory;
+        return;
+    }
+    const QString strReason = iStatus == MP_OUTOFMEMORY ? strMemory : tr("Fehlercode %1.").arg(iStatus);
+    m_strPendingChainTitle = tr("Berechnung unvollständig");
+    if (iStep == CPostProcessing::PP_STEP_FILMTYPE) {
+        QString strName;
+        if (m_pPostProcessingDockWidget && m_pPostProcessingDockWidget->m_pFilmTypComboBox)
+            strName = m_pPostProcessingDockWidget->m_pFilmTypComboBox->currentText();
+        m_strPendingChainFailure = QStringLiteral("filmtype:%1:%2").arg(strName).arg(iStatus);
+        m_strPendingChainText =
+            tr("Der Filmtyp „%1“ konnte nicht berechnet werden: %2\n\nDas Bild zeigt das Ergebnis der Schritte davor; "
+               "die Schritte danach wurden nicht ausgeführt.")
+                .arg(strName, strReason);
+        return;
+    }
+    QString strName, strKernel;
+    if (pStack && iStep >= 0 && size_t(iStep) < pStack->Operators().size()) {
+        const SPPOperator& op = pStack->Operators()[size_t(iStep)];
+        strKernel = op.Kernel;
+        strName = op.Label;
+        if (strName.isEmpty() && m_pPostProcessingDockWidget) {
+            const int i = m_pPostProcessingDockWidget->FindOperatorIndex(OperatorHash(op.Kernel));
+            if (i >= 0 && size_t(i) < m_pPostProcessingDockWidget->m_vecOperators.size())
+                strName = m_pPostProcessingDockWidget->m_vecOperators[size_t(i)].Label;
+        }
+        if (strName.isEmpty()) strName = QString(op.Kernel).remove(QStringLiteral("MP_calcPixel"));
+    }
+    m_strPendingChainFailure = QStringLiteral("operator:%1:%2").arg(strKernel).arg(iStatus);
+    m_strPendingChainText =
+        tr("Der Effekt „%1“ konnte nicht berechnet werden: %2\n\nDas Bild zeigt das Ergebnis der Schritte davor; "
+           "die Schritte danach wurden nicht ausgeführt.")
+            .arg(strName, strReason);
+}
+
+void HDRMainWindow::TellChainFailure()
+{
+    if (m_strPendingChainFailure.isEmpty() || QThread::currentThread() != thread()) return;
+    // Not over the progress window: once it has gone.
+    if (g_pCurrentProgressThread) {
+        QTimer::singleShot(50, this, &HDRMainWindow::TellChainFailure);
+        return;
+    }
+    const QString strKey = m_strPendingChainFailure;
+    m_strPendingChainFailure.clear();
+    // Live recalculation repeats an unchanged failure with every step of a
+    // slider: it is told once, and again only after a full-size run has
+    // succeeded or when something else fails.
+    if (strKey == m_strToldChainFailure) return;
+    m_strToldChainFailure = strKey;
+    GUI::CriticalError(this, m_strPendingChainTitle, m_strPendingChainText, tr("Ok"));
+}
+
 void HDRMainWindow::RecalculateTile(CPostProcessing* pStack, HDRPresetGroupBox* pTile, const quint16* pImage,
                                     int iWidth, int iHeight)
 {
     if (!pTile || !pImage) return;
     const QSize label = pTile->m_pImageLabel->size();
-    pStack->SetExposureSeries(m_pExposureSeries);
-    CPostProcessing::SetImage(pImage, iWidth, iHeight, label.width(), label.height(), true);
-    pStack->Process(m_pExposureSeries->m_iWidth, m_pExposureSeries->m_iHeight, true);
+    RunPostProcessing(pStack, pImage, iWidth, iHeight, label.width(), label.height(), true);
     pTile->UpdatePreviewImage();
 }
 
@@ -612,12 +727,9 @@ void HDRMainWindow::updatePostProcessing(CPostProcessing* pStack, HDRPresetGroup
         if (!bSkip) {
             if (m_pPostProcessingDockWidget) m_pPostProcessingDockWidget->SetPostProcessing(pStack);
             if ((pStack != m_pCurrentPostProcessing || pStack->m_bForceRecalculation) && image.m_pBuffer) {
-                pStack->SetExposureSeries(m_pExposureSeries);
-                CPostProcessing::SetImage(image.m_pBuffer, image.m_iWidth, image.m_iHeight, image.m_iWidth,
-                                          image.m_iHeight, bTileOnly);
-                pStack->Process(m_pExposureSeries->m_iWidth, m_pExposureSeries->m_iHeight, bTileOnly);
-                const QPixmap pixmap = PostProcessingPixmap(bTileOnly);
-                if (!pixmap.isNull() && m_pImagePreview) m_pImagePreview->SetImage(pixmap);
+                RunPostProcessing(pStack, image.m_pBuffer, image.m_iWidth, image.m_iHeight, image.m_iWidth,
+                                  image.m_iHeight, bTileOnly);
+                ShowPostProcessingResult(bTileOnly);
                 const QSize hist = m_pHistogramDock ? m_pHistogramDock->HistogramSize() : QSize(256, 128);
                 RenderHistogram(nullptr, true, hist.width(), hist.height(), true);
             }
@@ -627,13 +739,11 @@ void HDRMainWindow::updatePostProcessing(CPostProcessing* pStack, HDRPresetGroup
             if (m_pPostProcessingDockWidget) m_pPostProcessingDockWidget->ResetSRZoomPreset();
         }
         RefreshCompareDock();
-        if (!bTileOnly && m_pImagePreview && m_pImagePreview->IsHistogramShown()) {
-            const QPixmap pixmap = PostProcessingPixmap(false);
-            if (!pixmap.isNull()) m_pImagePreview->SetImage(pixmap);
-        }
+        if (!bTileOnly && m_pImagePreview && m_pImagePreview->IsHistogramShown()) ShowPostProcessingResult(false);
         pStack->m_bForceRecalculation = false;
     }
     if (m_pExposureSeriesDock) m_pExposureSeriesDock->resetLabelHighlights();
+    TellChainFailure();
 }
 
 void HDRMainWindow::updatePostProcessing(CPostProcessing* pStack, HDRPresetGroupBox* pTile)
@@ -645,10 +755,13 @@ void HDRMainWindow::updatePostProcessing(CPostProcessing* pStack, HDRPresetGroup
         updatePostProcessing(pStack, pTile, false);
         return;
     }
-    HDRProgressThread progress(1, GetProgressDelay());
-    StartPostProcessingStep();
-    if (!RealTime()) pStack->m_bForceRecalculation = true;
-    updatePostProcessing(pStack, pTile, false);
+    {
+        HDRProgressThread progress(1, GetProgressDelay());
+        StartPostProcessingStep();
+        if (!RealTime()) pStack->m_bForceRecalculation = true;
+        updatePostProcessing(pStack, pTile, false);
+    }
+    TellChainFailure();
 }
 
 void HDRMainWindow::updateCurrentPostProcessing()
@@ -681,20 +794,21 @@ void HDRMainWindow::updateCurrentPostProcessing()
     }
     if (bChanged) {
         if (bLock) {
-            ProcessFullSize(pStack, m_pExposureSeries, image);
+            RunFullSize(pStack, image.m_pBuffer, image.m_iWidth, image.m_iHeight);
         } else {
             HDRProgressThread progress(1, GetProgressDelay());
             StartPostProcessingStep();
-            ProcessFullSize(pStack, m_pExposureSeries, image);
+            RunFullSize(pStack, image.m_pBuffer, image.m_iWidth, image.m_iHeight);
         }
+        // Told before the picture changes, which then shows what the run left.
+        TellChainFailure();
     }
     bool bShow = !bLock;
     if (bLock && (m_iVideoFrameCounter - m_iLastDisplayedVideoFrame > 1000 ||
                   MP_TimerElapsedMs(m_dLastVideoDisplayTime) >= 3000.0))
         bShow = true;
     if (bShow) {
-        const QPixmap pixmap = PostProcessingPixmap(false);
-        if (!pixmap.isNull()) m_pImagePreview->SetImage(pixmap);
+        ShowPostProcessingResult(false);
         m_dLastVideoDisplayTime = MP_TimerStart();
         m_iLastDisplayedVideoFrame = m_iVideoFrameCounter;
     }
@@ -705,6 +819,7 @@ void HDRMainWindow::updateCurrentPostProcessing()
         if (m_pGeometryPainter) m_pGeometryPainter->UpdateIfVisible();
     }
     pStack->m_bSkipTileButtons = false;
+    TellChainFailure();
 }
 
 void HDRMainWindow::ApplyRawDevelopment(const uint32_t* pValueBlock)

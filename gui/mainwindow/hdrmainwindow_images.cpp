@@ -9,7 +9,6 @@
 
 #include <iostream>
 
-#include "document/docservices.h"
 #include "document/exposure.h"
 #include "document/exposureseries.h"
 #include "engine/chain/mp_postprocessing.h"
@@ -46,14 +45,15 @@ quint16* Nothing(int* pWidth, int* pHeight)
 
 // The finished result lives in the full-size slot in both size modes (at
 // preview size while preview mode is on); the preview slot holds only the
-// last preset tile. A slot of another size than the series' (not yet
-// recalculated) is no picture of it: the series' own image stands in.
+// last preset tile. An empty slot (its allocation failed) or one of another
+// size than the series' (not yet recalculated) is no picture of it: the
+// series' own image stands in.
 quint16* PostProcessingBuffer(const IExposure* pSeries)
 {
     int32_t w = 0, h = 0;
     CPostProcessing::GetImageSize(&w, &h, false);
     quint16* p = reinterpret_cast<quint16*>(CPostProcessing::GetImage(false));
-    if (p && (w != pSeries->CurrentWidth() || h != pSeries->CurrentHeight())) return ByMode(pSeries);
+    if (!p || w != pSeries->CurrentWidth() || h != pSeries->CurrentHeight()) return ByMode(pSeries);
     return p;
 }
 
@@ -90,12 +90,15 @@ quint16* HDRMainWindow::GetPostProcessedImage(int* pWidth, int* pHeight)
 {
     if (!m_pExposureSeries || !IsPostProcessingStepShown() || !m_pCurrentPostProcessing)
         return Nothing(pWidth, pHeight);
+    // The full-size slot holds the result in both size modes; the preview
+    // slot only the last preset tile.
     int32_t w = 0, h = 0;
-    const bool bPreview = Doc::PreviewSizeMode();
-    CPostProcessing::GetImageSize(&w, &h, bPreview);
+    CPostProcessing::GetImageSize(&w, &h, false);
+    quint16* p = reinterpret_cast<quint16*>(CPostProcessing::GetImage(false));
+    if (!p) return Nothing(pWidth, pHeight);
     *pWidth = w;
     *pHeight = h;
-    return reinterpret_cast<quint16*>(CPostProcessing::GetImage(bPreview));
+    return p;
 }
 
 void HDRMainWindow::PixmapFromBuffer(QPixmap& pixmap, const quint16* pBuffer, int iWidth, int iHeight)

@@ -17,9 +17,7 @@
 #include <new>
 #include <vector>
 
-#include "document/docservices.h"
 #include "document/exposureseries.h"
-#include "engine/chain/mp_postprocessing.h"
 #include "engine/imaging/mp_resize.h"
 #include "engine/mp_progress.h"
 #include "engine/dispatch/mp_startup.h"
@@ -139,17 +137,9 @@ void HDRMainWindow::SaveUndoLevel()
     int iWidth = 0, iHeight = 0;
     const quint16* pSource = nullptr;
     if (m_pExposureSeries) {
-        iWidth = m_pExposureSeries->CurrentWidth();
-        iHeight = m_pExposureSeries->CurrentHeight();
-        pSource = m_pExposureSeries->CurrentBuffer();
-        if (IsPostProcessingStepShown()) {
-            const bool bPreview = Doc::PreviewSizeMode();
-            int32_t w = 0, h = 0;
-            CPostProcessing::GetImageSize(&w, &h, bPreview);
-            const uint16_t* pImage = CPostProcessing::GetImage(bPreview);
-            // Only a result of the series' size stands in for it.
-            if (pImage && w == iWidth && h == iHeight) pSource = pImage;
-        }
+        // The series' picture by size mode; in the post-processing step the
+        // result, which lives in the full-size slot in both size modes.
+        pSource = GetCurrentImage(&iWidth, &iHeight);
         if (!pSource || iWidth < 1 || iHeight < 1) iWidth = iHeight = 0, pSource = nullptr;
     }
 

@@ -19,13 +19,11 @@
 #include <vector>
 
 #include "document/exposureseries.h"
-#include "engine/chain/mp_postprocessing.h"
 #include "engine/imaging/mp_resize.h"
 #include "engine/mp_buffers.h"
 #include "gui/foundation/helper.h"
 #include "gui/foundation/modalseam.h"
 #include "gui/foundation/progressthread.h"
-#include "gui/foundation/runtimestate.h"
 #include "gui/mainwindow/hdrmainwindow.h"
 #include "gui/mainwindow/hdrstatistic.h"
 #include "gui/options/hdroptionswindow.h"
@@ -310,20 +308,16 @@ static bool PrepareExport(HDRMainWindow* pMain, bool bMovie, SExportStart& e)
     CExposureSeries* pSeries = pMain->m_pExposureSeries;
     if (!pSeries || !pSeries->CurrentBuffer()) return false;
     MP_ClearBuffer();
-    const bool bPreview = CRuntimeState::instance()->m_bPreviewMode.load();
     SFrameSources& s = e.m_Sources;
     s.m_iWidth = pSeries->CurrentWidth();
     s.m_iHeight = pSeries->CurrentHeight();
     s.m_pUnprocessed = pSeries->CurrentBuffer();
-    s.m_pProcessed = s.m_pUnprocessed;
     if (s.m_iWidth < 1 || s.m_iHeight < 1) return false;
-    if (pMain->IsPostProcessingStepShown()) {
-        int32_t pw = 0, ph = 0;
-        CPostProcessing::GetImageSize(&pw, &ph, bPreview);
-        const quint16* pPost = CPostProcessing::GetImage(bPreview);
-        // Only a result of the series' size can share a frame with it.
-        if (pPost && pw == s.m_iWidth && ph == s.m_iHeight) s.m_pProcessed = pPost;
-    }
+    // The result of the post-processing step in either size mode (the
+    // series' own picture in the HDR step).
+    int iWidth = 0, iHeight = 0;
+    s.m_pProcessed = pMain->GetCurrentImage(&iWidth, &iHeight);
+    if (!s.m_pProcessed || iWidth != s.m_iWidth || iHeight != s.m_iHeight) s.m_pProcessed = s.m_pUnprocessed;
     const float W = float(s.m_iWidth), H = float(s.m_iHeight);
     if (bMovie) {
         e.m_iOutW = kMovieW;

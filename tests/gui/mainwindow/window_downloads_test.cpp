@@ -32,6 +32,7 @@
 #include "gui/mainwindow/hdrmainwindow.h"
 #include "gui/mainwindow/hdrwelcomewindow.h"
 #include "tests/common/gui_test_util.h"
+#include "tests/common/modal_test_util.h"
 #include "tests/common/mouse_test_util.h"
 
 namespace window_downloads_test {

@@ -15,6 +15,7 @@
 
 #include "document/exposureseries.h"
 #include "engine/chain/mp_postprocessing.h"
+#include "gui/foundation/helper.h"
 #include "gui/foundation/progressthread.h"
 
 namespace flowtest {
@@ -44,6 +45,32 @@ CExposureSeries* OpenPhoto()
     files.append(e);
     series->LoadImages(files);
     return series;
+}
+
+namespace {
+const char* const kKeptFiles[] = {"statistic.ini", "window.ini"};
+}  // namespace
+
+CUserFolderKeeper::CUserFolderKeeper() : m_strFolder(Helper::GetUserFolder())
+{
+    for (const char* name : kKeptFiles) {
+        QFile f(m_strFolder + QLatin1String(name));
+        if (f.open(QIODevice::ReadOnly)) m_Files.insert(QLatin1String(name), f.readAll());
+    }
+    m_Snapshots = QDir(m_strFolder).entryList({QStringLiteral("temp*")}, QDir::Dirs);
+}
+
+CUserFolderKeeper::~CUserFolderKeeper()
+{
+    for (const char* name : kKeptFiles) {
+        const QString path = m_strFolder + QLatin1String(name);
+        QFile::remove(path);
+        QFile f(path);
+        if (m_Files.contains(QLatin1String(name)) && f.open(QIODevice::WriteOnly))
+            f.write(m_Files.value(QLatin1String(name)));
+    }
+    for (const QString& d : QDir(m_strFolder).entryList({QStringLiteral("temp*")}, QDir::Dirs))
+        if (!m_Snapshots.contains(d)) QDir(m_strFolder + d).removeRecursively();
 }
 
 ProgressCapture::ProgressCapture(std::initializer_list<unsigned> steps)

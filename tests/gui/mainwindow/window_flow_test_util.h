@@ -1,6 +1,8 @@
 #pragma once
 // Helpers of the calculation-flow and writer tests: a real photo opened as
 // the window's series, progress capture and standard-output capture.
+#include <QByteArray>
+#include <QMap>
 #include <QMutex>
 #include <QString>
 #include <QStringList>
@@ -22,6 +24,21 @@ QString SmallPhoto();
 CExposureSeries* OpenPhoto();
 // A stack of one active Plastics operator with a slider and a geometry row.
 std::unique_ptr<CPostProcessing> MakeStack();
+
+// Gives the per-user folder back as it found it: the usage statistics
+// (loading raises the largest image), the window state (docks and view
+// switches) and no new undo snapshots.
+class CUserFolderKeeper
+{
+public:
+    CUserFolderKeeper();
+    ~CUserFolderKeeper();
+
+private:
+    QString m_strFolder;
+    QMap<QString, QByteArray> m_Files;  // file name -> contents; missing files are not listed
+    QStringList m_Snapshots;
+};
 
 // Catches the messages of the progress guard it opens (hidden window).
 class ProgressCapture
