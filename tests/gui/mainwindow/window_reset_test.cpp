@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 
 #include <iostream>
 #include <memory>
@@ -33,6 +34,7 @@
 #include "gui/foundation/progressthread.h"
 #include "gui/mainwindow/hdrmainwindow.h"
 #include "gui/postprocessing/postprocessingdocks.h"
+#include "gui/postprocessing/qlistwidget.h"
 #include "gui/raw/crawmodule.h"
 #include "gui/raw/hdrrawdevelopmentwindow.h"
 #include "gui/tools/toolwindows.h"
