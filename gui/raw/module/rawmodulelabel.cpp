@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <new>
 
@@ -88,6 +89,9 @@ void CRawModuleLabel::StartCalculation(CRawModuleLabel* pLabel, int iExposure, c
             pLabel->m_iExposureIndex = iExposure;
             return;
         }
+        // The buffer is shared by every thumbnail: without a preview it
+        // would still hold the last one calculated.
+        if (!pExposure->m_pPreviewBuffer) std::memset(pData, 0, size_t(w) * size_t(h) * 3 * sizeof(unsigned short));
         if (pExposure->m_pPreviewBuffer)
             MP_ResizeRGB48(float(w), float(h), float(w), float(pExposure->m_iPreviewWidth),
                            float(pExposure->m_iPreviewHeight), 0.0f, 0.0f, float(pExposure->m_iPreviewWidth),
@@ -102,6 +106,9 @@ void CRawModuleLabel::StartCalculation(CRawModuleLabel* pLabel, int iExposure, c
             pLabel->m_iExposureIndex = iExposure;
             return;
         }
+        // An exposure without pixels is not calculated: show it black, not
+        // what the shared buffer held from the last calculation.
+        if (!pExposure->m_pBuffer) std::memset(pData, 0, size_t(w) * size_t(h) * 3 * sizeof(unsigned short));
         job.source = SRawModuleImageRef{pExposure->m_pBuffer, w, h};
         job.result = SRawModuleImageRef{pData, w, h};
     }

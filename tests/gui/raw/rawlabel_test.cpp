@@ -100,6 +100,30 @@ TEST(RawCalculation, RefusedStartsLeaveTheLabelBusy)
     EXPECT_EQ(view.pixmap().toImage().pixel(5, 5), qRgb(0, 0, 0));
 }
 
+// The view and the thumbnails each share one calculation buffer: an
+// exposure without pixels shows black, not the last picture developed in it.
+TEST(RawCalculation, AnExposureWithoutPixelsShowsBlackAfterAPhoto)
+{
+    CRawModule module(nullptr);
+    CExposureSeries series;
+    rawtest::AddExposure(series, rawtest::PhotoExposure(64, 48));
+    rawtest::AddExposure(series, rawtest::BareExposure(64, 48, 32, 24));
+    for (const bool bSmall : {false, true}) {
+        Label label(nullptr, bSmall);
+        for (const int exposure : {0, 1}) {
+            label.RequestRecalculation();
+            CRawModuleLabel::StartCalculation(&label, exposure, module.m_sCurrentData);
+            ASSERT_TRUE(rawtest::WaitFinished(label)) << bSmall << " " << exposure;
+            const QImage shown = label.pixmap().toImage();
+            const QRgb centre = shown.pixel(shown.width() / 2, shown.height() / 2);
+            if (exposure == 0)
+                EXPECT_NE(centre, qRgb(0, 0, 0)) << "small " << bSmall;
+            else
+                EXPECT_EQ(centre, qRgb(0, 0, 0)) << "small " << bSmall;
+        }
+    }
+}
+
 // The window's update order: the view first, then the thumbnails in strip
 // order; each finish refreshes and the first busy label wins.
 TEST(RawCalculation, OneCalculationAtATimeViewFirst)
