@@ -10656,7 +10656,7 @@
     </message>
     <message>
         <source>[Menu]aboutAct</source>
-        <translation>Über</translation>
+        <translation>Über dieses Programm</translation>
     </message>
     <message>
         <source>[Menu]exitAct</source>
@@ -10684,11 +10684,11 @@
     </message>
     <message>
         <source>[Menu]loadVideoAct</source>
-        <translation>Video öffnen</translation>
+        <translation>Video einladen</translation>
     </message>
     <message>
         <source>[Menu]newprojectact</source>
-        <translation>Neues Projekt</translation>
+        <translation>Startseite</translation>
     </message>
     <message>
         <source>[Menu]openProjectAct</source>
@@ -10696,7 +10696,7 @@
     </message>
     <message>
         <source>[Menu]postProcessingAct</source>
-        <translation>Nachbearbeitung</translation>
+        <translation>Tonemapping/Nachbearbeitung</translation>
     </message>
     <message>
         <source>[Menu]propertiesAct</source>
@@ -10708,7 +10708,7 @@
     </message>
     <message>
         <source>[Menu]restoreDefaultWindowStateAct</source>
-        <translation>Fensterpositionen zurücksetzen</translation>
+        <translation>Fenster zurücksetzen</translation>
     </message>
     <message>
         <source>[Menu]saveProjectAct</source>
@@ -10720,7 +10720,7 @@
     </message>
     <message>
         <source>[Menu]saveResultVideoAct</source>
-        <translation>Ergebnisvideo speichern</translation>
+        <translation>Video speichern</translation>
     </message>
     <message>
         <source>[Menu]sendResultImageToAct</source>
@@ -10732,7 +10732,7 @@
     </message>
     <message>
         <source>[Menu]showFullscreenAct</source>
-        <translation>Oberfläche ausblenden</translation>
+        <translation>Oberfläche ein-/ausblenden</translation>
     </message>
     <message>
         <source>[Menu]showHistogramMenuAct</source>

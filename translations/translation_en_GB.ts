@@ -10656,7 +10656,7 @@
     </message>
     <message>
         <source>[Menu]aboutAct</source>
-        <translation>About</translation>
+        <translation>About this program</translation>
     </message>
     <message>
         <source>[Menu]exitAct</source>
@@ -10684,11 +10684,11 @@
     </message>
     <message>
         <source>[Menu]loadVideoAct</source>
-        <translation>Open video</translation>
+        <translation>Load video</translation>
     </message>
     <message>
         <source>[Menu]newprojectact</source>
-        <translation>New project</translation>
+        <translation>Start page</translation>
     </message>
     <message>
         <source>[Menu]openProjectAct</source>
@@ -10696,11 +10696,11 @@
     </message>
     <message>
         <source>[Menu]postProcessingAct</source>
-        <translation>Post-processing</translation>
+        <translation>Tone mapping/post-processing</translation>
     </message>
     <message>
         <source>[Menu]propertiesAct</source>
-        <translation>Options</translation>
+        <translation>Settings</translation>
     </message>
     <message>
         <source>[Menu]rawDevelopmentAct</source>
@@ -10708,7 +10708,7 @@
     </message>
     <message>
         <source>[Menu]restoreDefaultWindowStateAct</source>
-        <translation>Reset window positions</translation>
+        <translation>Reset windows</translation>
     </message>
     <message>
         <source>[Menu]saveProjectAct</source>
@@ -10720,7 +10720,7 @@
     </message>
     <message>
         <source>[Menu]saveResultVideoAct</source>
-        <translation>Save result video</translation>
+        <translation>Save video</translation>
     </message>
     <message>
         <source>[Menu]sendResultImageToAct</source>
@@ -10732,7 +10732,7 @@
     </message>
     <message>
         <source>[Menu]showFullscreenAct</source>
-        <translation>Hide interface</translation>
+        <translation>Show/hide interface</translation>
     </message>
     <message>
         <source>[Menu]showHistogramMenuAct</source>

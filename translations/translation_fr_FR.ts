@@ -4858,7 +4858,7 @@
     </message>
     <message>
         <source>Beenden</source>
-        <translation>Fermer</translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>Beispiel laden</source>
@@ -10656,7 +10656,7 @@
     </message>
     <message>
         <source>[Menu]aboutAct</source>
-        <translation>À propos</translation>
+        <translation>À propos de ce programme</translation>
     </message>
     <message>
         <source>[Menu]exitAct</source>
@@ -10684,11 +10684,11 @@
     </message>
     <message>
         <source>[Menu]loadVideoAct</source>
-        <translation>Ouvrir une vidéo</translation>
+        <translation>Charger une vidéo</translation>
     </message>
     <message>
         <source>[Menu]newprojectact</source>
-        <translation>Nouveau projet</translation>
+        <translation>Page d'accueil</translation>
     </message>
     <message>
         <source>[Menu]openProjectAct</source>
@@ -10696,7 +10696,7 @@
     </message>
     <message>
         <source>[Menu]postProcessingAct</source>
-        <translation>Post-traitement</translation>
+        <translation>Mappage des tons/post-traitement</translation>
     </message>
     <message>
         <source>[Menu]propertiesAct</source>
@@ -10708,7 +10708,7 @@
     </message>
     <message>
         <source>[Menu]restoreDefaultWindowStateAct</source>
-        <translation>Réinitialiser la position des fenêtres</translation>
+        <translation>Réinitialiser les fenêtres</translation>
     </message>
     <message>
         <source>[Menu]saveProjectAct</source>
@@ -10720,7 +10720,7 @@
     </message>
     <message>
         <source>[Menu]saveResultVideoAct</source>
-        <translation>Enregistrer la vidéo résultat</translation>
+        <translation>Enregistrer la vidéo</translation>
     </message>
     <message>
         <source>[Menu]sendResultImageToAct</source>
@@ -10732,7 +10732,7 @@
     </message>
     <message>
         <source>[Menu]showFullscreenAct</source>
-        <translation>Masquer l'interface</translation>
+        <translation>Afficher/masquer l'interface</translation>
     </message>
     <message>
         <source>[Menu]showHistogramMenuAct</source>
