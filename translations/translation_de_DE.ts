@@ -8308,7 +8308,7 @@
     </message>
     <message>
         <source>SR Super Resolution Vorschau berechnen</source>
-        <translation>Vorschau der Vergrößerung berechnen</translation>
+        <translation>Vergrößern und speichern...</translation>
     </message>
     <message>
         <source>SR Verfahren</source>
@@ -9701,7 +9701,7 @@
     </message>
     <message>
         <source>tooltip PresetBrowser erstellen</source>
-        <translation>Galerie der Voreinstellungen erstellen</translation>
+        <translation>Zeigt das Bild mit jeder Voreinstellung im Variantenbrowser; die gewählte Variante wird übernommen</translation>
     </message>
     <message>
         <source>user</source>

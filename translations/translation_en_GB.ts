@@ -8308,7 +8308,7 @@
     </message>
     <message>
         <source>SR Super Resolution Vorschau berechnen</source>
-        <translation>Calculate enlargement preview</translation>
+        <translation>Enlarge and save...</translation>
     </message>
     <message>
         <source>SR Verfahren</source>
@@ -9701,7 +9701,7 @@
     </message>
     <message>
         <source>tooltip PresetBrowser erstellen</source>
-        <translation>Create a gallery of the presets</translation>
+        <translation>Shows the picture with every preset in the variant browser; the variant you pick is applied</translation>
     </message>
     <message>
         <source>user</source>

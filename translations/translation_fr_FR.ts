@@ -8308,7 +8308,7 @@
     </message>
     <message>
         <source>SR Super Resolution Vorschau berechnen</source>
-        <translation>Calculer l'aperçu de l'agrandissement</translation>
+        <translation>Agrandir et enregistrer...</translation>
     </message>
     <message>
         <source>SR Verfahren</source>
@@ -9701,7 +9701,7 @@
     </message>
     <message>
         <source>tooltip PresetBrowser erstellen</source>
-        <translation>Créer une galerie des préréglages</translation>
+        <translation>Affiche l'image avec chaque préréglage dans le navigateur de variantes ; la variante choisie est appliquée</translation>
     </message>
     <message>
         <source>user</source>
