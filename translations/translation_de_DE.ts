@@ -1512,6 +1512,10 @@
         <translation>Umbenennen</translation>
     </message>
     <message>
+        <source>Unbekannte Kamera</source>
+        <translation>Unbekannte Kamera</translation>
+    </message>
+    <message>
         <source>User Profil hinzufügen</source>
         <translation>Benutzerprofil hinzufügen</translation>
     </message>
@@ -3869,6 +3873,13 @@
     <message>
         <source>tooltip Color Adjust Window Zoom 1:1</source>
         <translation>In 100 % zeigen</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialog</name>
+    <message>
+        <source>%1-Bit</source>
+        <translation>%1-Bit</translation>
     </message>
 </context>
 <context>

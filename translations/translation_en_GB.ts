@@ -1512,6 +1512,10 @@
         <translation>Rename</translation>
     </message>
     <message>
+        <source>Unbekannte Kamera</source>
+        <translation>Unknown camera</translation>
+    </message>
+    <message>
         <source>User Profil hinzufügen</source>
         <translation>Add user profile</translation>
     </message>
@@ -3869,6 +3873,13 @@
     <message>
         <source>tooltip Color Adjust Window Zoom 1:1</source>
         <translation>Show at 100 %</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialog</name>
+    <message>
+        <source>%1-Bit</source>
+        <translation>%1-bit</translation>
     </message>
 </context>
 <context>

@@ -1512,6 +1512,10 @@
         <translation>Renommer</translation>
     </message>
     <message>
+        <source>Unbekannte Kamera</source>
+        <translation>Appareil photo inconnu</translation>
+    </message>
+    <message>
         <source>User Profil hinzufügen</source>
         <translation>Ajouter un profil utilisateur</translation>
     </message>
@@ -3869,6 +3873,13 @@
     <message>
         <source>tooltip Color Adjust Window Zoom 1:1</source>
         <translation>Afficher à 100 %</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialog</name>
+    <message>
+        <source>%1-Bit</source>
+        <translation>%1 bits</translation>
     </message>
 </context>
 <context>
