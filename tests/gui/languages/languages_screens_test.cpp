@@ -373,11 +373,15 @@ TEST_P(LanguageScreens, WindowsShowTranslatedTextsThatFit)
     Check(m_pWindow->m_pAboutWindow, "about");
     m_pWindow->m_pAboutWindow->hide();
 
-    // The free style's window: its buttons hold their texts.
-    m_pWindow->m_pStyleSelectWindow->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pWindow->m_pStyleSelectWindow));
-    Check(m_pWindow->m_pStyleSelectWindow, "style");
-    m_pWindow->m_pStyleSelectWindow->hide();
+    // The free style's window: its buttons hold their texts with the
+    // padding their style sheet gives them.
+    HDRStyleSelectWindow* style = m_pWindow->m_pStyleSelectWindow;
+    style->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(style));
+    Check(style, "style");
+    for (QPushButton* b : {style->m_pConfirmButton, style->m_pDiscardButton})
+        EXPECT_GE(b->width(), b->sizeHint().width()) << b->text().toStdString();
+    style->hide();
 
     HDRProgressWindow progress;
     QString elapsed, remaining;
