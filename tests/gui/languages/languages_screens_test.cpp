@@ -48,6 +48,7 @@
 #include "gui/mainwindow/hdrmainwindow.h"
 #include "gui/options/hdroptionswindow.h"
 #include "gui/postprocessing/postprocessingdocks.h"
+#include "gui/postprocessing/presetsdock.h"
 #include "gui/raw/crawmodule.h"
 #include "gui/raw/module/rawmodulecontrols.h"
 #include "gui/raw/module/rawmoduleprofilecontrols.h"
@@ -301,6 +302,12 @@ TEST_P(LanguageScreens, WindowsShowTranslatedTextsThatFit)
             EXPECT_LE(same, 1) << shown.join(", ").toStdString();
         }
     }
+
+    // The presets' browser button says it opens the variant browser, by the
+    // name the shortcut overview gives that window.
+    const QString browser = QCoreApplication::translate("HDRShortcutWindow", "Category [HDRAlgorithmBrowser]");
+    const QString browserTip = PlainText(m_pWindow->m_pPresetsDockWidget->m_pPresetBrowserButton->toolTip());
+    EXPECT_TRUE(browserTip.contains(browser, Qt::CaseInsensitive)) << browserTip.toStdString();
 
     // The button says what it does: enlarge, then save.
     EXPECT_EQ(dock->m_pSRSaveButton->text().toStdString(), std::string(GetParam().m_pEnlargeAndSave));
