@@ -8,8 +8,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
-#include <QFile>
-#include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
 #include <QRegularExpression>
@@ -27,7 +25,6 @@
 #include "gui/batch/info/infodocks.h"
 #include "gui/batch/info/smallwindows.h"
 #include "gui/foundation/helper.h"
-#include "gui/foundation/hdrslider.h"
 #include "gui/foundation/modalseam.h"
 #include "gui/foundation/progressthread.h"
 #include "gui/mainwindow/hdrmainwindow.h"
