@@ -127,13 +127,37 @@ bool OpenPartnerPage()
     return GUI::OpenUrl(url);
 }
 
+namespace {
+
+// Qt's catalogue. Qt 6 asks for the type it shows for a folder or a drive in
+// the context "QAbstractFileIconProvider", which the catalogues of this Qt
+// release do not hold; the file dialog's own entries of the same texts answer.
+class CQtBaseTranslator : public QTranslator
+{
+public:
+    QString translate(const char* pContext, const char* pSource, const char* pDisambiguation, int n) const override
+    {
+        QString text = QTranslator::translate(pContext, pSource, pDisambiguation, n);
+        if (text.isEmpty() && pContext && qstrcmp(pContext, "QAbstractFileIconProvider") == 0)
+            text = QTranslator::translate("QFileDialog", pSource, pDisambiguation, n);
+        return text;
+    }
+};
+
+}  // namespace
+
 bool InstallQtTranslations(const QString& strLocale)
 {
+    // Qt's formats follow the program's language, not the system's: sizes and
+    // dates in the file dialogs, the file types the MIME database names.
+    const QLocale locale(strLocale);
+    if (locale.language() != QLocale::C) QLocale::setDefault(locale);
+
     // Lives as long as the application; a second call replaces the language.
-    static QTranslator s_Translator;
+    static CQtBaseTranslator s_Translator;
     QCoreApplication::removeTranslator(&s_Translator);
     const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-    if (!s_Translator.load(QLocale(strLocale), QStringLiteral("qtbase"), QStringLiteral("_"), folder)) {
+    if (!s_Translator.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"), folder)) {
         std::cout << "Qt translation not found: qtbase_" << strLocale.toLocal8Bit().constData() << " in "
                   << folder.toLocal8Bit().constData() << std::endl;
         return false;

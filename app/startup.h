@@ -33,7 +33,8 @@ bool OpenPartnerPage();
 
 // Qt's own texts (file dialogs, standard buttons) in the locale's language:
 // "qtbase_<lang>" from Qt's translation folder, installed next to the
-// program's translator. A missing file is logged and start-up goes on.
+// program's translator, and the locale made Qt's default (number, size and
+// date formats). A missing file is logged and start-up goes on.
 // Returns whether the translation was loaded.
 bool InstallQtTranslations(const QString& strLocale);
 

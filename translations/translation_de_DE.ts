@@ -1516,6 +1516,10 @@
         <translation>Umbenennen</translation>
     </message>
     <message>
+        <source>Unbekannte Kamera</source>
+        <translation>Unbekannte Kamera</translation>
+    </message>
+    <message>
         <source>User Profil hinzufügen</source>
         <translation>Benutzerprofil hinzufügen</translation>
     </message>
@@ -3881,6 +3885,13 @@
     <message>
         <source>tooltip Color Adjust Window Zoom 1:1</source>
         <translation>In 100 % zeigen</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialog</name>
+    <message>
+        <source>%1-Bit</source>
+        <translation>%1-Bit</translation>
     </message>
 </context>
 <context>
@@ -8348,7 +8359,7 @@ Das Bild zeigt das Ergebnis der Schritte davor; die Schritte danach wurden nicht
     </message>
     <message>
         <source>SR Super Resolution Vorschau berechnen</source>
-        <translation>Vorschau der Vergrößerung berechnen</translation>
+        <translation>Vergrößern und speichern...</translation>
     </message>
     <message>
         <source>SR Verfahren</source>
@@ -9741,7 +9752,7 @@ Das Bild zeigt das Ergebnis der Schritte davor; die Schritte danach wurden nicht
     </message>
     <message>
         <source>tooltip PresetBrowser erstellen</source>
-        <translation>Galerie der Voreinstellungen erstellen</translation>
+        <translation>Zeigt das Bild mit jeder Voreinstellung im Variantenbrowser; die gewählte Variante wird übernommen</translation>
     </message>
     <message>
         <source>user</source>
@@ -10696,7 +10707,7 @@ Das Bild zeigt das Ergebnis der Schritte davor; die Schritte danach wurden nicht
     </message>
     <message>
         <source>[Menu]aboutAct</source>
-        <translation>Über</translation>
+        <translation>Über dieses Programm</translation>
     </message>
     <message>
         <source>[Menu]exitAct</source>
@@ -10724,11 +10735,11 @@ Das Bild zeigt das Ergebnis der Schritte davor; die Schritte danach wurden nicht
     </message>
     <message>
         <source>[Menu]loadVideoAct</source>
-        <translation>Video öffnen</translation>
+        <translation>Video einladen</translation>
     </message>
     <message>
         <source>[Menu]newprojectact</source>
-        <translation>Neues Projekt</translation>
+        <translation>Startseite</translation>
     </message>
     <message>
         <source>[Menu]openProjectAct</source>
@@ -10736,7 +10747,7 @@ Das Bild zeigt das Ergebnis der Schritte davor; die Schritte danach wurden nicht
     </message>
     <message>
         <source>[Menu]postProcessingAct</source>
-        <translation>Nachbearbeitung</translation>
+        <translation>Tonemapping/Nachbearbeitung</translation>
     </message>
     <message>
         <source>[Menu]propertiesAct</source>
@@ -10748,7 +10759,7 @@ Das Bild zeigt das Ergebnis der Schritte davor; die Schritte danach wurden nicht
     </message>
     <message>
         <source>[Menu]restoreDefaultWindowStateAct</source>
-        <translation>Fensterpositionen zurücksetzen</translation>
+        <translation>Fenster zurücksetzen</translation>
     </message>
     <message>
         <source>[Menu]saveProjectAct</source>
@@ -10760,7 +10771,7 @@ Das Bild zeigt das Ergebnis der Schritte davor; die Schritte danach wurden nicht
     </message>
     <message>
         <source>[Menu]saveResultVideoAct</source>
-        <translation>Ergebnisvideo speichern</translation>
+        <translation>Video speichern</translation>
     </message>
     <message>
         <source>[Menu]sendResultImageToAct</source>
@@ -10772,7 +10783,7 @@ Das Bild zeigt das Ergebnis der Schritte davor; die Schritte danach wurden nicht
     </message>
     <message>
         <source>[Menu]showFullscreenAct</source>
-        <translation>Oberfläche ausblenden</translation>
+        <translation>Oberfläche ein-/ausblenden</translation>
     </message>
     <message>
         <source>[Menu]showHistogramMenuAct</source>

@@ -1516,6 +1516,10 @@
         <translation>Rename</translation>
     </message>
     <message>
+        <source>Unbekannte Kamera</source>
+        <translation>Unknown camera</translation>
+    </message>
+    <message>
         <source>User Profil hinzufügen</source>
         <translation>Add user profile</translation>
     </message>
@@ -3881,6 +3885,13 @@
     <message>
         <source>tooltip Color Adjust Window Zoom 1:1</source>
         <translation>Show at 100 %</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialog</name>
+    <message>
+        <source>%1-Bit</source>
+        <translation>%1-bit</translation>
     </message>
 </context>
 <context>
@@ -8348,7 +8359,7 @@ The picture shows the result of the steps before it; the steps after it were not
     </message>
     <message>
         <source>SR Super Resolution Vorschau berechnen</source>
-        <translation>Calculate enlargement preview</translation>
+        <translation>Enlarge and save...</translation>
     </message>
     <message>
         <source>SR Verfahren</source>
@@ -9741,7 +9752,7 @@ The picture shows the result of the steps before it; the steps after it were not
     </message>
     <message>
         <source>tooltip PresetBrowser erstellen</source>
-        <translation>Create a gallery of the presets</translation>
+        <translation>Shows the picture with every preset in the variant browser; the variant you pick is applied</translation>
     </message>
     <message>
         <source>user</source>
@@ -10696,7 +10707,7 @@ The picture shows the result of the steps before it; the steps after it were not
     </message>
     <message>
         <source>[Menu]aboutAct</source>
-        <translation>About</translation>
+        <translation>About this program</translation>
     </message>
     <message>
         <source>[Menu]exitAct</source>
@@ -10724,11 +10735,11 @@ The picture shows the result of the steps before it; the steps after it were not
     </message>
     <message>
         <source>[Menu]loadVideoAct</source>
-        <translation>Open video</translation>
+        <translation>Load video</translation>
     </message>
     <message>
         <source>[Menu]newprojectact</source>
-        <translation>New project</translation>
+        <translation>Start page</translation>
     </message>
     <message>
         <source>[Menu]openProjectAct</source>
@@ -10736,11 +10747,11 @@ The picture shows the result of the steps before it; the steps after it were not
     </message>
     <message>
         <source>[Menu]postProcessingAct</source>
-        <translation>Post-processing</translation>
+        <translation>Tone mapping/post-processing</translation>
     </message>
     <message>
         <source>[Menu]propertiesAct</source>
-        <translation>Options</translation>
+        <translation>Settings</translation>
     </message>
     <message>
         <source>[Menu]rawDevelopmentAct</source>
@@ -10748,7 +10759,7 @@ The picture shows the result of the steps before it; the steps after it were not
     </message>
     <message>
         <source>[Menu]restoreDefaultWindowStateAct</source>
-        <translation>Reset window positions</translation>
+        <translation>Reset windows</translation>
     </message>
     <message>
         <source>[Menu]saveProjectAct</source>
@@ -10760,7 +10771,7 @@ The picture shows the result of the steps before it; the steps after it were not
     </message>
     <message>
         <source>[Menu]saveResultVideoAct</source>
-        <translation>Save result video</translation>
+        <translation>Save video</translation>
     </message>
     <message>
         <source>[Menu]sendResultImageToAct</source>
@@ -10772,7 +10783,7 @@ The picture shows the result of the steps before it; the steps after it were not
     </message>
     <message>
         <source>[Menu]showFullscreenAct</source>
-        <translation>Hide interface</translation>
+        <translation>Show/hide interface</translation>
     </message>
     <message>
         <source>[Menu]showHistogramMenuAct</source>

@@ -1516,6 +1516,10 @@
         <translation>Renommer</translation>
     </message>
     <message>
+        <source>Unbekannte Kamera</source>
+        <translation>Appareil photo inconnu</translation>
+    </message>
+    <message>
         <source>User Profil hinzufügen</source>
         <translation>Ajouter un profil utilisateur</translation>
     </message>
@@ -3884,6 +3888,13 @@
     </message>
 </context>
 <context>
+    <name>FileDialog</name>
+    <message>
+        <source>%1-Bit</source>
+        <translation>%1 bits</translation>
+    </message>
+</context>
+<context>
     <name>GUI::CLineEdit</name>
     <message>
         <source>tooltip LineEdit Clear Button</source>
@@ -4870,7 +4881,7 @@
     </message>
     <message>
         <source>Beenden</source>
-        <translation>Fermer</translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>Beispiel laden</source>
@@ -8348,7 +8359,7 @@ L’image montre le résultat des étapes précédentes ; les étapes suivantes 
     </message>
     <message>
         <source>SR Super Resolution Vorschau berechnen</source>
-        <translation>Calculer l'aperçu de l'agrandissement</translation>
+        <translation>Agrandir et enregistrer...</translation>
     </message>
     <message>
         <source>SR Verfahren</source>
@@ -9741,7 +9752,7 @@ L’image montre le résultat des étapes précédentes ; les étapes suivantes 
     </message>
     <message>
         <source>tooltip PresetBrowser erstellen</source>
-        <translation>Créer une galerie des préréglages</translation>
+        <translation>Affiche l'image avec chaque préréglage dans le navigateur de variantes ; la variante choisie est appliquée</translation>
     </message>
     <message>
         <source>user</source>
@@ -10696,7 +10707,7 @@ L’image montre le résultat des étapes précédentes ; les étapes suivantes 
     </message>
     <message>
         <source>[Menu]aboutAct</source>
-        <translation>À propos</translation>
+        <translation>À propos de ce programme</translation>
     </message>
     <message>
         <source>[Menu]exitAct</source>
@@ -10724,11 +10735,11 @@ L’image montre le résultat des étapes précédentes ; les étapes suivantes 
     </message>
     <message>
         <source>[Menu]loadVideoAct</source>
-        <translation>Ouvrir une vidéo</translation>
+        <translation>Charger une vidéo</translation>
     </message>
     <message>
         <source>[Menu]newprojectact</source>
-        <translation>Nouveau projet</translation>
+        <translation>Page d'accueil</translation>
     </message>
     <message>
         <source>[Menu]openProjectAct</source>
@@ -10736,7 +10747,7 @@ L’image montre le résultat des étapes précédentes ; les étapes suivantes 
     </message>
     <message>
         <source>[Menu]postProcessingAct</source>
-        <translation>Post-traitement</translation>
+        <translation>Mappage des tons/post-traitement</translation>
     </message>
     <message>
         <source>[Menu]propertiesAct</source>
@@ -10748,7 +10759,7 @@ L’image montre le résultat des étapes précédentes ; les étapes suivantes 
     </message>
     <message>
         <source>[Menu]restoreDefaultWindowStateAct</source>
-        <translation>Réinitialiser la position des fenêtres</translation>
+        <translation>Réinitialiser les fenêtres</translation>
     </message>
     <message>
         <source>[Menu]saveProjectAct</source>
@@ -10760,7 +10771,7 @@ L’image montre le résultat des étapes précédentes ; les étapes suivantes 
     </message>
     <message>
         <source>[Menu]saveResultVideoAct</source>
-        <translation>Enregistrer la vidéo résultat</translation>
+        <translation>Enregistrer la vidéo</translation>
     </message>
     <message>
         <source>[Menu]sendResultImageToAct</source>
@@ -10772,7 +10783,7 @@ L’image montre le résultat des étapes précédentes ; les étapes suivantes 
     </message>
     <message>
         <source>[Menu]showFullscreenAct</source>
-        <translation>Masquer l'interface</translation>
+        <translation>Afficher/masquer l'interface</translation>
     </message>
     <message>
         <source>[Menu]showHistogramMenuAct</source>

@@ -1,5 +1,11 @@
 #include "gui/foundation/hdrmainwindowbase.h"
 
+#include <QImage>
+#include <QPixmap>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -302,6 +308,65 @@ QString PrepareStyleSheet(const QString& strSheet, int iGroups)
 {
     if (HDRMainWindowBase* w = HDRMainWindowBase::Instance()) return w->PrepareStyleSheet(strSheet, iGroups);
     return HDRMainWindowBase::PrepareStyleSheetWith(SStyleSettings(), strSheet, iGroups);
+}
+
+QColor ReadableOn(const QColor& colour, const QColor& background, double fMinContrast)
+{
+    const auto contrast = [&](const QColor& c) { return HDRMainWindowBase::ContrastRatio(c.rgb(), background.rgb()); };
+    if (contrast(colour) >= fMinContrast) return colour;
+    // Away from the background: lighter on a dark one, darker on a light one.
+    const bool bLighter = contrast(QColor(Qt::white)) >= contrast(QColor(Qt::black));
+    const QColor hsl = colour.toHsl();
+    const float fHue = hsl.hslHueF(), fSaturation = hsl.hslSaturationF();
+    float fLightness = hsl.lightnessF();
+    QColor c = colour;
+    while (contrast(c) < fMinContrast && fLightness > 0.0f && fLightness < 1.0f) {
+        fLightness = std::clamp(fLightness + (bLighter ? 0.02f : -0.02f), 0.0f, 1.0f);
+        c = QColor::fromHslF(fHue, fSaturation, fLightness).toRgb();
+    }
+    return c;
+}
+
+QColor ReadableLinkColour()
+{
+    // Links are text: the contrast asked of normal text.
+    constexpr double kLinkContrast = 4.5;
+    const QColor background(QLatin1Char('#') + PrepareStyleSheet(QStringLiteral("STYLE_BACKGROUND+1"), eSTYLE_BACKGROUND));
+    const QColor accent(QLatin1Char('#') + PrepareStyleSheet(QStringLiteral("STYLE_SELECTCOLOR"), eSTYLE_SELECTCOLOR));
+    return ReadableOn(accent, background, kLinkContrast);
+}
+
+QIcon ReadableWhenDisabled(const QIcon& icon, const QColor& background, const QSize& size)
+{
+    // Non-text graphics: the contrast asked of an icon's shape.
+    constexpr double kShapeContrast = 3.0;
+    QIcon result;
+    const QImage normal = icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32);
+    if (normal.isNull()) return icon;
+    const QColor grey = ReadableOn(QColor(128, 128, 128), background, kShapeContrast);
+    QImage disabled(normal.size(), QImage::Format_ARGB32);
+    for (int y = 0; y < normal.height(); ++y)
+        for (int x = 0; x < normal.width(); ++x)
+            disabled.setPixel(x, y, qRgba(grey.red(), grey.green(), grey.blue(), qAlpha(normal.pixel(x, y))));
+    result.addPixmap(QPixmap::fromImage(normal), QIcon::Normal);
+    result.addPixmap(QPixmap::fromImage(disabled), QIcon::Disabled);
+    return result;
+}
+
+void ColourLinks(QTextDocument* pDocument, const QColor& colour)
+{
+    if (!pDocument) return;
+    QTextCharFormat format;
+    format.setForeground(colour);
+    for (QTextBlock block = pDocument->begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (!fragment.charFormat().isAnchor()) continue;
+            QTextCursor cursor(pDocument);
+            cursor.setPosition(fragment.position());
+            cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+            cursor.mergeCharFormat(format);
+        }
 }
 
 }  // namespace GUI

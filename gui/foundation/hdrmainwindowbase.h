@@ -5,11 +5,14 @@
 // the one instance through Instance() and works with neutral defaults while
 // there is none.
 #include <QColor>
+#include <QIcon>
 #include <QMainWindow>
 #include <QString>
 #include <QStringList>
 
 #include <FreeImage.h>
+
+class QTextDocument;
 
 // Group bits of PrepareStyleSheet / ReplaceStyleColorTokens.
 enum EStyleGroup : int {
@@ -210,4 +213,18 @@ namespace GUI {
 // Prepares a style sheet through the main window, or with the defaults of a
 // missing "stylecode.ini" while there is none.
 QString PrepareStyleSheet(const QString& strSheet, int iGroups = eSTYLE_ALL);
+
+// A colour of the hue of `colour`, lightened or darkened until it stands out
+// from the background by `fMinContrast` (as far as black or white can).
+QColor ReadableOn(const QColor& colour, const QColor& background, double fMinContrast);
+// The colour of links on the program's pages (text browsers, whose background
+// is "STYLE_BACKGROUND+1"): the style's accent, readable there as text.
+QColor ReadableLinkColour();
+// Gives every link of a page that colour: a page takes the palette's link
+// colour (a plain blue) when its text is read in, whatever the style.
+void ColourLinks(QTextDocument* pDocument, const QColor& colour);
+// The icon with an inactive form that reads on the background: its shape in
+// a grey that stands out by 3:1 (Qt's own inactive form is a pale grey that
+// vanishes on light styles).
+QIcon ReadableWhenDisabled(const QIcon& icon, const QColor& background, const QSize& size);
 }  // namespace GUI

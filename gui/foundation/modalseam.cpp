@@ -5,9 +5,13 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
 #include <QInputDialog>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTextDocumentFragment>
 #include <deque>
 #include <utility>
@@ -99,7 +103,119 @@ QString ExistingStart(const QString& strDirectory)
     }
     return path;
 }
+
+// The file list of Qt's own dialog formats sizes and dates in the system's
+// locale, which need not be the language the program speaks: both follow
+// the program's locale (QLocale()) here.
+class CFileListInLanguage : public QIdentityProxyModel
+{
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+    QVariant data(const QModelIndex& index, int iRole) const override
+    {
+        const auto* pFiles = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (pFiles && iRole == Qt::DisplayRole && index.isValid()) {
+            const QModelIndex source = mapToSource(index);
+            if (index.column() == 1 && !pFiles->isDir(source)) return QLocale().formattedDataSize(pFiles->size(source));
+            if (index.column() == 3) return QLocale().toString(pFiles->lastModified(source), QLocale::ShortFormat);
+        }
+        return QIdentityProxyModel::data(index, iRole);
+    }
+};
+
+// What QFileDialog's static functions do, with the file list above.
+int RunFileDialog(SModalRequest& request)
+{
+    const bool bSave = request.m_eKind == SModalRequest::eSAVE_FILE_NAME;
+    const QString strStart = bSave ? request.m_strDirectory : ExistingStart(request.m_strDirectory);
+    std::unique_ptr<QFileDialog> pDialog = MakeFileDialog(request, strStart);
+    if (pDialog->exec() != QDialog::Accepted) return 0;
+    const QStringList files = pDialog->selectedFiles();
+    if (request.m_pSelectedFilter && request.m_eKind != SModalRequest::eEXISTING_DIRECTORY)
+        *request.m_pSelectedFilter = pDialog->selectedNameFilter();
+    if (request.m_eKind == SModalRequest::eOPEN_FILE_NAMES) {
+        request.m_Results = files;
+        return files.isEmpty() ? 0 : 1;
+    }
+    request.m_strResult = files.value(0);
+    return request.m_strResult.isEmpty() ? 0 : 1;
+}
+
+// "%1-Bit" is the only word in the program's filters ("TIFF 16-Bit (*.tiff)");
+// the format names and patterns read the same in every language.
+QString ShownFilterEntry(const QString& strEntry)
+{
+    static const QRegularExpression depth(QStringLiteral("(\\d+)-Bit\\b"));
+    const qsizetype iPatterns = strEntry.indexOf(QLatin1Char('('));
+    QString label = iPatterns < 0 ? strEntry : strEntry.left(iPatterns);
+    QString shown;
+    qsizetype iFrom = 0;
+    for (auto it = depth.globalMatch(label); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        shown += label.mid(iFrom, m.capturedStart() - iFrom) +
+                 QCoreApplication::translate("FileDialog", "%1-Bit").arg(m.captured(1));
+        iFrom = m.capturedEnd();
+    }
+    shown += label.mid(iFrom);
+    return iPatterns < 0 ? shown : shown + strEntry.mid(iPatterns);
+}
+
+// A filter as the caller knows it and as the dialog shows it, entry by entry.
+struct SShownFilter
+{
+    explicit SShownFilter(const QString& strFilter)
+        : m_Original(strFilter.split(QStringLiteral(";;")))
+    {
+        for (const QString& entry : m_Original) m_Shown << ShownFilterEntry(entry);
+    }
+    QString Shown() const { return m_Shown.join(QStringLiteral(";;")); }
+    QString ToShown(const QString& strEntry) const
+    {
+        const qsizetype i = m_Original.indexOf(strEntry);
+        return i < 0 ? strEntry : m_Shown[i];
+    }
+    // The caller gets its own entry back; an answer in its words stays as it is.
+    QString ToOriginal(const QString& strEntry) const
+    {
+        const qsizetype i = m_Shown.indexOf(strEntry);
+        return i < 0 ? strEntry : m_Original[i];
+    }
+    QStringList m_Original;
+    QStringList m_Shown;
+};
+
+// A file request with the filter shown in the program's language; the
+// caller's selected filter goes in and comes back in the caller's words.
+int RunFileRequest(SModalRequest& request, const QString& strFilter, QString* pSelectedFilter)
+{
+    const SShownFilter filter(strFilter);
+    request.m_strFilter = strFilter.isEmpty() ? strFilter : filter.Shown();
+    request.m_pSelectedFilter = pSelectedFilter;
+    if (pSelectedFilter) *pSelectedFilter = filter.ToShown(*pSelectedFilter);
+    const int iResult = RunModal(request);
+    if (pSelectedFilter) *pSelectedFilter = filter.ToOriginal(*pSelectedFilter);
+    return iResult;
+}
 }  // namespace
+
+std::unique_ptr<QFileDialog> MakeFileDialog(const SModalRequest& request, const QString& strStart)
+{
+    auto pDialog = std::make_unique<QFileDialog>(request.m_pParent, request.m_strCaption, strStart, request.m_strFilter);
+    pDialog->setOptions(QFileDialog::Options(request.m_iOptions));
+    switch (request.m_eKind) {
+    case SModalRequest::eSAVE_FILE_NAME:
+        pDialog->setAcceptMode(QFileDialog::AcceptSave);
+        pDialog->setFileMode(QFileDialog::AnyFile);
+        break;
+    case SModalRequest::eOPEN_FILE_NAMES: pDialog->setFileMode(QFileDialog::ExistingFiles); break;
+    case SModalRequest::eEXISTING_DIRECTORY: pDialog->setFileMode(QFileDialog::Directory); break;
+    default: pDialog->setFileMode(QFileDialog::ExistingFile); break;
+    }
+    if (request.m_pSelectedFilter && !request.m_pSelectedFilter->isEmpty())
+        pDialog->selectNameFilter(*request.m_pSelectedFilter);
+    pDialog->setProxyModel(new CFileListInLanguage(pDialog.get()));
+    return pDialog;
+}
 
 int RunModal(SModalRequest& request)
 {
@@ -109,32 +225,14 @@ int RunModal(SModalRequest& request)
     switch (request.m_eKind) {
     case SModalRequest::eDIALOG:
         return request.m_pDialog ? request.m_pDialog->exec() : 0;
-    case SModalRequest::eSAVE_FILE_NAME:
-        request.m_strResult =
-            QFileDialog::getSaveFileName(request.m_pParent, request.m_strCaption, request.m_strDirectory,
-                                         request.m_strFilter, request.m_pSelectedFilter,
-                                         QFileDialog::Options(request.m_iOptions));
-        return request.m_strResult.isEmpty() ? 0 : 1;
     case SModalRequest::eOPEN_URL:
         request.m_bOpened = QDesktopServices::openUrl(request.m_Url);
         return request.m_bOpened ? 1 : 0;
+    case SModalRequest::eSAVE_FILE_NAME:
     case SModalRequest::eOPEN_FILE_NAME:
-        request.m_strResult =
-            QFileDialog::getOpenFileName(request.m_pParent, request.m_strCaption, ExistingStart(request.m_strDirectory),
-                                         request.m_strFilter, request.m_pSelectedFilter,
-                                         QFileDialog::Options(request.m_iOptions));
-        return request.m_strResult.isEmpty() ? 0 : 1;
     case SModalRequest::eEXISTING_DIRECTORY:
-        request.m_strResult = QFileDialog::getExistingDirectory(request.m_pParent, request.m_strCaption,
-                                                                ExistingStart(request.m_strDirectory),
-                                                                QFileDialog::Options(request.m_iOptions));
-        return request.m_strResult.isEmpty() ? 0 : 1;
     case SModalRequest::eOPEN_FILE_NAMES:
-        request.m_Results =
-            QFileDialog::getOpenFileNames(request.m_pParent, request.m_strCaption, ExistingStart(request.m_strDirectory),
-                                          request.m_strFilter, request.m_pSelectedFilter,
-                                          QFileDialog::Options(request.m_iOptions));
-        return request.m_Results.isEmpty() ? 0 : 1;
+        return RunFileDialog(request);
     }
     return 0;
 }
@@ -155,10 +253,8 @@ QString GetSaveFileName(QWidget* pParent, const QString& strCaption, const QStri
     r.m_pParent = pParent;
     r.m_strCaption = strCaption;
     r.m_strDirectory = strDirectory;
-    r.m_strFilter = strFilter;
-    r.m_pSelectedFilter = pSelectedFilter;
     r.m_iOptions = iOptions;
-    RunModal(r);
+    RunFileRequest(r, strFilter, pSelectedFilter);
     return r.m_strResult;
 }
 
@@ -178,10 +274,8 @@ QString GetOpenFileName(QWidget* pParent, const QString& strCaption, const QStri
     r.m_pParent = pParent;
     r.m_strCaption = strCaption;
     r.m_strDirectory = strDirectory;
-    r.m_strFilter = strFilter;
-    r.m_pSelectedFilter = pSelectedFilter;
     r.m_iOptions = iOptions;
-    RunModal(r);
+    RunFileRequest(r, strFilter, pSelectedFilter);
     return r.m_strResult;
 }
 
@@ -193,10 +287,8 @@ QStringList GetOpenFileNames(QWidget* pParent, const QString& strCaption, const 
     r.m_pParent = pParent;
     r.m_strCaption = strCaption;
     r.m_strDirectory = strDirectory;
-    r.m_strFilter = strFilter;
-    r.m_pSelectedFilter = pSelectedFilter;
     r.m_iOptions = iOptions;
-    RunModal(r);
+    RunFileRequest(r, strFilter, pSelectedFilter);
     return r.m_Results;
 }
 

@@ -11,8 +11,10 @@
 #include <QStringList>
 #include <QUrl>
 #include <functional>
+#include <memory>
 
 class QDialog;
+class QFileDialog;
 class QWidget;
 
 namespace GUI {
@@ -49,7 +51,15 @@ struct SModalRequest
 // opened link and 0 otherwise.
 int RunModal(SModalRequest& request);
 
-// Short forms.
+// The dialog RunModal shows for a file request: Qt's file dialog of the
+// request's kind with its caption, filter, selected filter and options,
+// opened at strStart; its file list gives sizes and dates in the program's
+// locale (QLocale()), not the system's.
+std::unique_ptr<QFileDialog> MakeFileDialog(const SModalRequest& request, const QString& strStart);
+
+// Short forms. The file dialogs show a filter's words in the program's
+// language ("TIFF 16-Bit (*.tiff)" reads "TIFF 16 bits (*.tiff)" in French);
+// the selected filter goes in and comes back as the caller wrote it.
 int ExecDialog(QDialog* pDialog);
 QString GetSaveFileName(QWidget* pParent, const QString& strCaption, const QString& strDirectory,
                         const QString& strFilter, QString* pSelectedFilter, int iOptions);

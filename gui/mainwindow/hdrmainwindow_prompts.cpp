@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStringList>
 
 #include <iterator>
 
@@ -69,6 +70,13 @@ int HDRMainWindow::AskDiscardCurrentWork(int)
     if (m_bExampleProject || !bAsk) return 0;
 
     QMessageBox box;
+    // Without a title the box would show the program file's name.
+    QStringList title;
+    for (const char* pKey : {"VERSION_NAME_NEUTRAL BRIVEX", "BRIVEX VERSION_KAVO"}) {
+        const QString part = QCoreApplication::translate("Program", pKey).trimmed();
+        if (!part.isEmpty()) title << part;
+    }
+    box.setWindowTitle(title.join(QLatin1Char(' ')));
     QPushButton* pYes = box.addButton(tr("Ja"), QMessageBox::ActionRole);
     QPushButton* pNo = box.addButton(tr("Nein"), QMessageBox::ActionRole);
     SetRedButtonStyle(pNo);

@@ -44,7 +44,12 @@ void HDRMainWindow::createShortCuts()
     };
     for (const auto& row : menu) {
         const QKeySequence sequence = m_pShortcutSettings->GetKeySequence(QLatin1String(row.m_pKey), 0);
-        if (!sequence.isEmpty() && row.m_pAction) row.m_pAction->setShortcut(sequence);
+        if (sequence.isEmpty() || !row.m_pAction) continue;
+        row.m_pAction->setShortcut(sequence);
+        // A key fires only for an action some widget of the window holds: the
+        // Exif switch is in no menu, and the menu bar is gone while the
+        // interface is hidden. The window itself holds every keyed action.
+        addAction(row.m_pAction);
     }
 
     m_pShortcutSettings->SetGroup(QStringLiteral("Other"));

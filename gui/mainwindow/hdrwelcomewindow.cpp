@@ -20,8 +20,6 @@ namespace {
 constexpr int kPageWidth = 640;
 // Taller pages scroll.
 constexpr int kPageMaxHeight = 670;
-// Links are text: the contrast asked of normal text.
-constexpr double kLinkContrast = 4.5;
 
 }  // namespace
 
@@ -85,31 +83,11 @@ void HDRWelcomeWindow::ResetShowAlways()
 
 void HDRWelcomeWindow::confirmClicked() { close(); }
 
-QColor HDRWelcomeWindow::ReadableOn(const QColor& colour, const QColor& background, double fMinContrast)
-{
-    const auto contrast = [&](const QColor& c) { return HDRMainWindowBase::ContrastRatio(c.rgb(), background.rgb()); };
-    if (contrast(colour) >= fMinContrast) return colour;
-    // Away from the background: lighter on a dark one, darker on a light one.
-    const bool bLighter = contrast(QColor(Qt::white)) >= contrast(QColor(Qt::black));
-    const QColor hsl = colour.toHsl();
-    const float fHue = hsl.hslHueF(), fSaturation = hsl.hslSaturationF();
-    float fLightness = hsl.lightnessF();
-    QColor c = colour;
-    while (contrast(c) < fMinContrast && fLightness > 0.0f && fLightness < 1.0f) {
-        fLightness = std::clamp(fLightness + (bLighter ? 0.02f : -0.02f), 0.0f, 1.0f);
-        c = QColor::fromHslF(fHue, fSaturation, fLightness).toRgb();
-    }
-    return c;
-}
-
 void HDRWelcomeWindow::ApplyStyle()
 {
     // The page's background and, for its links, the program's accent colour
     // made readable on it (the document's default blue is not on dark styles).
-    const QColor background(QLatin1Char('#') +
-                            GUI::PrepareStyleSheet(QStringLiteral("STYLE_BACKGROUND+1"), eSTYLE_BACKGROUND));
-    const QColor accent(QLatin1Char('#') + GUI::PrepareStyleSheet(QStringLiteral("STYLE_SELECTCOLOR"), eSTYLE_SELECTCOLOR));
-    const QColor link = ReadableOn(accent, background, kLinkContrast);
+    const QColor link = GUI::ReadableLinkColour();
     m_pTextBrowser->setStyleSheet(GUI::PrepareStyleSheet(
         QStringLiteral("QTextBrowser { background-color: #STYLE_BACKGROUND+1; color: #STYLE_TEXTCOLOR; border: none; }"),
         eSTYLE_BACKGROUND | eSTYLE_TEXTCOLOR));

@@ -24,9 +24,6 @@ public:
     // Colours the page from the interface style (its links readable on its
     // background) and fits the page's height to its content.
     void ApplyStyle();
-    // A colour of the hue of `colour`, lightened or darkened until it stands
-    // out from the background by `fMinContrast` (as far as black or white can).
-    static QColor ReadableOn(const QColor& colour, const QColor& background, double fMinContrast);
 
     QString m_strText;
     QString m_strSettingsFolder;

@@ -455,7 +455,13 @@ void HDRPostProcessingDockWidget::SetFilterButtonStyleSheets()
     const QString strOutset = pMain->PrepareStyleSheet(QStringLiteral("border: 3px outset #STYLE_BACKGROUND+3;"));
     for (QPushButton* p : m_pSRSplitButtons)
         if (p) p->setStyleSheet(strOutset);
-    if (m_pSRMaterialDefaultButton) m_pSRMaterialDefaultButton->setStyleSheet(strOutset);
+    // The reset buttons beside the headings are inactive while their values
+    // are the defaults: their icon must read then too, on every style. The
+    // materials' one looks like the others (an outset frame turns white on
+    // light styles).
+    const QColor background(QLatin1Char('#') + pMain->PrepareStyleSheet(QStringLiteral("STYLE_BACKGROUND"), eSTYLE_BACKGROUND));
+    for (QPushButton* p : {m_pSRZoomDefaultButton, m_pSRDefaultButton, m_pSRMaterialDefaultButton, m_pSRPatchCacheResetButton})
+        if (p) p->setIcon(GUI::ReadableWhenDisabled(GUI::ThemeIcon(QStringLiteral("SR_Defaults")), background, QSize(16, 16)));
 }
 
 void HDRPostProcessingDockWidget::SetDynamicStyleSheets()

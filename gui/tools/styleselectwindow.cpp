@@ -110,7 +110,10 @@ HDRStyleSelectWindow::HDRStyleSelectWindow(QWidget* pParent) : HDRInfoDialog(pPa
     m_pDiscardButton->setToolTip(Tip(tr("tooltip Verwerfen")));
     GUI::Hooks::ApplyRedButtonStyle(m_pDiscardButton);
     for (QPushButton* b : {m_pConfirmButton, m_pDiscardButton}) {
-        b->setFixedSize(buttonSize);
+        // The width is a minimum: the French texts run longer than the button.
+        b->setFixedHeight(buttonSize.height());
+        b->setMinimumWidth(buttonSize.width());
+        b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         pButtons->addWidget(b, 0, Qt::AlignRight | Qt::AlignBottom);
     }
     connect(m_pConfirmButton, &QPushButton::clicked, this, &HDRStyleSelectWindow::confirmClicked);

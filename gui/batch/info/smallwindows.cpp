@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "engine/dispatch/mp_startup.h"
+#include "gui/foundation/hdrmainwindowbase.h"
 #include "gui/foundation/icontheme.h"
 #include "gui/foundation/modalseam.h"
 
@@ -95,7 +96,14 @@ HDRAboutWindow::~HDRAboutWindow() = default;
 
 void HDRAboutWindow::confirmClicked() { close(); }
 
-void HDRAboutWindow::showEvent(QShowEvent* e) { QDialog::showEvent(e); }
+void HDRAboutWindow::showEvent(QShowEvent* e)
+{
+    // A page's links take a plain blue when its text is read in; they get the
+    // style's accent, readable on the page, whatever style is chosen now.
+    const QColor link = GUI::ReadableLinkColour();
+    for (QTextBrowser* pBrowser : findChildren<QTextBrowser*>()) GUI::ColourLinks(pBrowser->document(), link);
+    QDialog::showEvent(e);
+}
 
 // ---- gradient presets ---------------------------------------------------------------
 

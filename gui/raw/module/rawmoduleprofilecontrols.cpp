@@ -281,7 +281,10 @@ void CRawModuleProfileControls::AddProfileItem(const SRawModuleProfileItem& item
 {
     const CRawModuleProfile::SDesc desc{item.strKeyName, iType};
     if (FindProfileEntry(desc) < 0) return;
-    m_pProfileList->addItem(item.strDisplayName, QVariant::fromValue(desc));
+    // A camera without a name has the profile "Unknown" on disk; the list
+    // says so in the user's language.
+    const bool bUnnamedCamera = iType == 0 && item.strDisplayName == QLatin1String("Unknown");
+    m_pProfileList->addItem(bUnnamedCamera ? tr("Unbekannte Kamera") : item.strDisplayName, QVariant::fromValue(desc));
 }
 
 int CRawModuleProfileControls::FindProfileItem(const CRawModuleProfile::SDesc& desc) const

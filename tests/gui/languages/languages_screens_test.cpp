@@ -28,6 +28,7 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QTextDocument>
+#include <QTreeView>
 
 #include <memory>
 #include <string>
@@ -47,10 +48,13 @@
 #include "gui/mainwindow/hdrmainwindow.h"
 #include "gui/options/hdroptionswindow.h"
 #include "gui/postprocessing/postprocessingdocks.h"
+#include "gui/postprocessing/presetsdock.h"
 #include "gui/raw/crawmodule.h"
 #include "gui/raw/module/rawmodulecontrols.h"
+#include "gui/raw/module/rawmoduleprofilecontrols.h"
 #include "gui/shortcuts/hdrshortcutwindow.h"
 #include "gui/superres/srcomparewindow.h"
+#include "gui/tools/styleselectwindow.h"
 #include "gui/views/hdrimagepreview.h"
 #include "tests/common/gui_test_util.h"
 #include "tests/common/modal_test_util.h"
@@ -84,6 +88,16 @@ struct SLanguage
     const char* m_pMagnifierBeside;
     // The tooltip of the colour-temperature operator in the operator lists.
     const char* m_pTemperatureTip;
+    // The enlargement panel's button, which enlarges and saves.
+    const char* m_pEnlargeAndSave;
+    // The RAW window's profile of a camera without a name.
+    const char* m_pUnknownCamera;
+    // The save dialog: a file type ("Jpeg 8-Bit (*.jpg)"), and its file list:
+    // the type of a folder and of a JPEG file, the unit of a few kilobytes.
+    const char* m_pJpegFilter;
+    const char* m_pFolder;
+    const char* m_pJpegType;
+    const char* m_pKiB;
 };
 
 // Stores the language with the program's installer mode and installs the
@@ -128,8 +142,10 @@ QStringList TextFaults(QWidget* root, const QString& locale, bool bFolded = fals
         if (!bShown && !bFolded) continue;
         if (auto* l = qobject_cast<QLabel*>(w)) {
             texts.append({w, PlainText(l->text())});
-            // A single line wider than its label is cut off.
-            const QString plain = PlainText(l->text());
+            // A single line wider than its label is cut off. A label with a
+            // buddy shows its "&" as the underline of the next letter.
+            QString plain = PlainText(l->text());
+            if (l->buddy()) plain.remove(QLatin1Char('&'));
             const int need = l->fontMetrics().horizontalAdvance(plain);
             // Words only: a symbol (an arrow) may reach a pixel past its narrow box.
             static const QRegularExpression letter(QStringLiteral("\\p{L}"));
@@ -287,6 +303,15 @@ TEST_P(LanguageScreens, WindowsShowTranslatedTextsThatFit)
         }
     }
 
+    // The presets' browser button says it opens the variant browser, by the
+    // name the shortcut overview gives that window.
+    const QString browser = QCoreApplication::translate("HDRShortcutWindow", "Category [HDRAlgorithmBrowser]");
+    const QString browserTip = PlainText(m_pWindow->m_pPresetsDockWidget->m_pPresetBrowserButton->toolTip());
+    EXPECT_TRUE(browserTip.contains(browser, Qt::CaseInsensitive)) << browserTip.toStdString();
+
+    // The button says what it does: enlarge, then save.
+    EXPECT_EQ(dock->m_pSRSaveButton->text().toStdString(), std::string(GetParam().m_pEnlargeAndSave));
+
     // The compare window opens when the enlarged picture is saved.
     const int width = series->CurrentWidth();
     QSpinBox* box = dock->m_pSRDestWidthSpinBox;
@@ -327,6 +352,9 @@ TEST_P(LanguageScreens, WindowsShowTranslatedTextsThatFit)
         // The sections are folded when the window opens; their texts count too.
         const QStringList folded = TextFaults(w, m_locale, true);
         EXPECT_TRUE(folded.isEmpty()) << "raw sections:\n  " << folded.join("\n  ").toStdString();
+        // The photo names no camera: its profile says so in the language.
+        EXPECT_EQ(w->m_pProfileControls->m_pProfileList->currentText().toStdString(),
+                  std::string(GetParam().m_pUnknownCamera));
         const auto& selectors = w->m_pControls->m_groupPresetSelectors;
         ASSERT_FALSE(selectors.isEmpty());
         for (GUI::CComboBox* c : selectors) {
@@ -352,6 +380,16 @@ TEST_P(LanguageScreens, WindowsShowTranslatedTextsThatFit)
     Check(m_pWindow->m_pAboutWindow, "about");
     m_pWindow->m_pAboutWindow->hide();
 
+    // The free style's window: its buttons hold their texts with the
+    // padding their style sheet gives them.
+    HDRStyleSelectWindow* style = m_pWindow->m_pStyleSelectWindow;
+    style->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(style));
+    Check(style, "style");
+    for (QPushButton* b : {style->m_pConfirmButton, style->m_pDiscardButton})
+        EXPECT_GE(b->width(), b->sizeHint().width()) << b->text().toStdString();
+    style->hide();
+
     HDRProgressWindow progress;
     QString elapsed, remaining;
     ASSERT_TRUE(HDRProgressWindow::FormatTimes(95000.0f, 0.35f, &elapsed, &remaining));
@@ -361,6 +399,86 @@ TEST_P(LanguageScreens, WindowsShowTranslatedTextsThatFit)
     progress.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&progress));
     Check(&progress, "progress");
+}
+
+// The save dialog of the enlarged picture as the program shows it: its file
+// types and its file list (types and sizes, formatted by Qt) in the language.
+TEST_P(LanguageScreens, SaveDialogSpeaksTheLanguage)
+{
+    const SLanguage& lang = GetParam();
+    m_pWindow = std::make_unique<HDRMainWindow>(-1, QString(), QStringLiteral("Linux (x64 Client)"));
+    m_pWindow->resize(1600, 1000);
+    m_pWindow->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pWindow.get()));
+    auto* series = new CExposureSeries();
+    VecSExp files;
+    SExp e;
+    e.m_strFilePath = SmallPhoto();
+    files.append(e);
+    series->LoadImages(files);
+    m_pWindow->m_pExposureSeries = series;
+    ASSERT_EQ(series->m_vecExposures.size(), 1);
+    m_pWindow->updateExposureDisplay(false, true, false);
+    m_pWindow->SetWorkflowStep(1);
+    HDRPostProcessingDockWidget* dock = m_pWindow->m_pPostProcessingDockWidget;
+    dock->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dock));
+
+    // A folder beside a photo, as the dialog lists them.
+    const QString folder = QDir::home().filePath("save_dialog_" + m_locale);
+    QDir().mkpath(folder + "/Holiday");
+    ASSERT_TRUE(QFile::copy(SmallPhoto(), folder + "/garden.jpg"));
+
+    GUI::PushModalAnswer([](GUI::SModalRequest& r) {
+        auto* w = qobject_cast<CSRCompareWindow*>(r.m_pDialog);
+        ASSERT_NE(w, nullptr);
+        auto* page = w->findChild<CSuRe_PageControls*>();
+        ASSERT_NE(page, nullptr);
+        QTest::mouseClick(page->m_pAcceptButton, Qt::LeftButton);
+    });
+    bool asked = false;
+    GUI::PushModalAnswer([&](GUI::SModalRequest& r) {
+        ASSERT_EQ(r.m_eKind, GUI::SModalRequest::eSAVE_FILE_NAME);
+        asked = true;
+        EXPECT_TRUE(r.m_strFilter.split(";;").contains(QString::fromUtf8(lang.m_pJpegFilter)))
+            << r.m_strFilter.toStdString();
+        // The dialog the user gets for this request.
+        std::unique_ptr<QFileDialog> dialog = GUI::MakeFileDialog(r, folder + "/picture");
+        dialog->setOption(QFileDialog::DontUseNativeDialog);
+        dialog->setViewMode(QFileDialog::Detail);
+        dialog->selectNameFilter(QString::fromUtf8(lang.m_pJpegFilter));
+        dialog->resize(900, 500);
+        dialog->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+        auto* view = dialog->findChild<QTreeView*>();
+        ASSERT_NE(view, nullptr);
+        QAbstractItemModel* list = view->model();
+        const QModelIndex root = view->rootIndex();
+        // The rows, and the file's type and size, come from a worker thread.
+        auto text = [&](const QString& name, int column) {
+            for (int row = 0; row < list->rowCount(root); ++row)
+                if (list->index(row, 0, root).data().toString() == name)
+                    return list->index(row, column, root).data().toString();
+            return QString();
+        };
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !text("garden.jpg", 2).isEmpty() && !text("Holiday", 2).isEmpty(); }));
+        QCoreApplication::processEvents();
+        testutil::SaveScreen(dialog.get(), "lang_" + m_locale + "_save_dialog");
+        EXPECT_EQ(text("Holiday", 2).toStdString(), std::string(lang.m_pFolder));
+        EXPECT_EQ(text("garden.jpg", 2).toStdString(), std::string(lang.m_pJpegType));
+        EXPECT_TRUE(text("garden.jpg", 1).endsWith(QString(" ") + QString::fromUtf8(lang.m_pKiB)))
+            << text("garden.jpg", 1).toStdString();
+        auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        ASSERT_NE(types, nullptr);
+        EXPECT_EQ(types->currentText().toStdString(), std::string(lang.m_pJpegFilter));
+        const QStringList faults = TextFaults(dialog.get(), m_locale);
+        EXPECT_TRUE(faults.isEmpty()) << faults.join("\n  ").toStdString();
+        dialog->hide();
+        r.m_strResult.clear();
+    });
+    QTest::mouseClick(dock->m_pSRSaveButton, Qt::LeftButton);
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(GUI::PendingModalAnswers(), 0);
 }
 
 // Qt's own dialogs speak the chosen language too: the widget file dialog
@@ -488,15 +606,19 @@ INSTANTIATE_TEST_SUITE_P(
     Languages, LanguageScreens,
     ::testing::Values(SLanguage{"-Lang_EN", "en_GB", "Defaults", "Open", "Look in:", "Cancel", "Split picture",
                                 "Side by side", "enlarged image on the left", "enlarged image on the right",
-                                "centred on the mouse", "beside the mouse", "Makes the image warmer or colder"},
+                                "centred on the mouse", "beside the mouse", "Makes the image warmer or colder",
+                                "Enlarge and save...", "Unknown camera", "Jpeg 8-bit (*.jpg)", "Folder",
+                                "JPEG image", "KiB"},
                       SLanguage{"-Lang_DE", "de_DE", "Standard", "Öffnen", "Suchen in:", "Abbrechen",
                                 "Geteiltes Bild", "Nebeneinander", "links das vergrößerte Bild",
                                 "rechts das vergrößerte Bild", "mittig über der Maus", "neben der Maus",
-                                "Macht das Bild wärmer oder kälter"},
+                                "Macht das Bild wärmer oder kälter", "Vergrößern und speichern...",
+                                "Unbekannte Kamera", "Jpeg 8-Bit (*.jpg)", "Verzeichnis", "JPEG-Bild", "KiB"},
                       SLanguage{"-Lang_FR", "fr_FR", "Par défaut", "Ouvrir", "Voir dans :", "Annuler",
                                 "Image partagée", "Côte à côte", "image agrandie à gauche",
                                 "image agrandie à droite", "centrée sur la souris", "à côté de la souris",
-                                "Rend l'image plus chaude ou plus froide"}),
+                                "Rend l'image plus chaude ou plus froide", "Agrandir et enregistrer...",
+                                "Appareil photo inconnu", "Jpeg 8 bits (*.jpg)", "Dossier", "image JPEG", "Kio"}),
     [](const auto& info) { return std::string(info.param.m_pLocale); });
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include <QHash>
 #include <QMenu>
 #include <QPainter>
+#include <QPushButton>
+#include <QScrollArea>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTabWidget>
@@ -26,6 +28,7 @@
 #include "gui/foundation/runtimestate.h"
 #include "gui/mainwindow/hdrmainwindow.h"
 #include "gui/options/hdroptionswindow.h"
+#include "gui/postprocessing/postprocessingdocks.h"
 #include "gui/tools/styleselectwindow.h"
 #include "tests/common/gui_test_util.h"
 
@@ -253,6 +256,49 @@ TEST_F(WindowStyleTest, OptionsWindowShowsItsCheckedBoxesInTheDefaultAndTheLight
         });
         m_pWindow->propertiesAct->trigger();
         EXPECT_TRUE(seen);
+    }
+}
+
+// The reset buttons beside the enlargement panel's headings are inactive
+// while the values are the defaults: their icon still reads, in the default
+// and the light style, and the materials' one looks as the others do.
+TEST_F(WindowStyleTest, InactiveResetIconsOfTheEnlargementPanelReadInEveryStyle)
+{
+    HDRPostProcessingDockWidget* dock = m_pWindow->m_pPostProcessingDockWidget;
+    // Pulled out and tall enough to show both headings.
+    dock->setFloating(true);
+    dock->resize(360, 1000);
+    dock->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dock));
+    struct Style {
+        int m_iAction;
+        const char* m_pName;
+    } styles[] = {{-1, "sr_panel_style_free"}, {3, "sr_panel_style_light"}};
+    for (const Style& s : styles) {
+        SCOPED_TRACE(s.m_pName);
+        if (s.m_iAction >= 0) ChooseStyle(s.m_iAction);
+        dock->m_pScrollArea->ensureWidgetVisible(dock->m_pSRMaterialDefaultButton);
+        QCoreApplication::processEvents();
+        testutil::SaveScreen(dock, QString::fromLatin1(s.m_pName));
+        const struct
+        {
+            QPushButton* m_pButton;
+            const char* m_pHeading;
+        } buttons[] = {{dock->m_pSRDefaultButton, "quality"}, {dock->m_pSRMaterialDefaultButton, "materials"}};
+        for (const auto& b : buttons) {
+            SCOPED_TRACE(b.m_pHeading);
+            ASSERT_FALSE(b.m_pButton->isEnabled());
+            // The icon's pixels against the button's own fill (its most
+            // frequent colour): the shape stands out by 3:1 (WCAG for graphics).
+            const QImage shot = b.m_pButton->grab().toImage();
+            QRect inner = QRect(QPoint(0, 0), b.m_pButton->iconSize());
+            inner.moveCenter(shot.rect().center());
+            const SBoxLook look = LookInside(shot, inner.adjusted(-2, -2, 2, 2));
+            EXPECT_GE(look.m_dBestContrast, 3.0);
+            EXPECT_GE(look.m_iMarkPixels, 20) << "a shape, not a speck";
+        }
+        // No frame of its own: the materials' button is drawn as the quality's.
+        EXPECT_EQ(dock->m_pSRMaterialDefaultButton->grab().toImage(), dock->m_pSRDefaultButton->grab().toImage());
     }
 }
 

@@ -1,9 +1,11 @@
 // The welcome window as the user opens it from the information menu, with
 // the program's own German page: its link reads well on the page's
 // background, and the page fills the window instead of leaving an empty panel.
+// The About window's link reads as well.
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
@@ -18,11 +20,13 @@
 #include <memory>
 
 #include "engine/dispatch/mp_startup.h"
+#include "gui/batch/info/smallwindows.h"
 #include "gui/foundation/helper.h"
 #include "gui/foundation/hdrmainwindowbase.h"
 #include "gui/mainwindow/hdrmainwindow.h"
 #include "gui/mainwindow/hdrwelcomewindow.h"
 #include "tests/common/gui_test_util.h"
+#include "tests/common/modal_test_util.h"
 #include "tests/common/mouse_test_util.h"
 
 namespace window_welcome_test {
@@ -142,12 +146,49 @@ TEST_F(WelcomeWindowTest, LinkReadsWellAndThePageFillsTheWindow)
     EXPECT_FALSE(welcome->isVisible());
 }
 
+// The About window's link, opened with its key as the user does, in the
+// default and the light style: it reads as well as the welcome page's.
+TEST_F(WelcomeWindowTest, AboutLinkReadsWellInEveryStyle)
+{
+    struct Style {
+        int m_iAction;
+        const char* m_pName;
+    } styles[] = {{-1, "about_window_style_free"}, {3, "about_window_style_light"}};
+    for (const Style& s : styles) {
+        SCOPED_TRACE(s.m_pName);
+        if (s.m_iAction >= 0) m_pWindow->m_apStyleActions[s.m_iAction]->trigger();
+        QCoreApplication::processEvents();
+        SPageLook look;
+        bool shown = false;
+        GUI::PushModalAnswer([&](GUI::SModalRequest& r) {
+            auto* about = qobject_cast<HDRAboutWindow*>(r.m_pDialog);
+            ASSERT_NE(about, nullptr);
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(about));
+            shown = true;
+            testutil::SaveScreen(about, QString::fromLatin1(s.m_pName));
+            // The version box holds the link.
+            const QList<QTextBrowser*> pages = about->findChildren<QTextBrowser*>();
+            ASSERT_FALSE(pages.isEmpty());
+            ASSERT_FALSE(LinkBlockRect(pages.first()).isEmpty()) << "the page has its link";
+            look = LookAtPage(pages.first());
+            about->reject();
+        });
+        // The key goes to the active window (a closed box leaves none
+        // without a window manager).
+        QApplication::setActiveWindow(m_pWindow.get());
+        ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == m_pWindow.get(); }));
+        QTest::keyClick(m_pWindow.get(), Qt::Key_F1);
+        EXPECT_TRUE(shown);
+        EXPECT_GE(look.m_dLinkContrast, 4.5);
+    }
+}
+
 // The link colour is the accent made readable, on dark and light backgrounds alike.
 TEST(WelcomeLinkColour, StandsOutFromAnyBackground)
 {
     for (const QColor background : {QColor(0x2c2c29), QColor(0x9a9a9a), QColor(0x767676), QColor(Qt::white), QColor(Qt::black)})
         for (const QColor accent : {QColor(0x59b02f), QColor(0x81ff44), QColor(Qt::blue)}) {
-            const QColor link = HDRWelcomeWindow::ReadableOn(accent, background, 4.5);
+            const QColor link = GUI::ReadableOn(accent, background, 4.5);
             EXPECT_GE(testutil::ContrastRatio(link.rgb(), background.rgb()), 4.5)
                 << background.name().toStdString() << " " << accent.name().toStdString();
         }

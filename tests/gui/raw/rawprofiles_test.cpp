@@ -37,11 +37,12 @@ TEST_F(RawWindow, CameraWithoutProfileGetsOneFromTheDefaultsOnce)
 {
     const struct
     {
-        QString make, model, name, key;
+        QString make, model, name, key, shown;
     } rows[] = {
-        {"Kavo", "K1", "Kavo K1", "Kavo_K1"},
-        {"", "", "Unknown", "Unknown"},
-        {"Kavo", "K/2*", "Kavo K_2_", "Kavo_K_2_"},
+        {"Kavo", "K1", "Kavo K1", "Kavo_K1", "Kavo K1"},
+        // The file keeps its name; the list says it in the user's language.
+        {"", "", "Unknown", "Unknown", "Unbekannte Kamera"},
+        {"Kavo", "K/2*", "Kavo K_2_", "Kavo_K_2_", "Kavo K_2_"},
     };
     for (const auto& row : rows) {
         QDir(GetProjectDataFolder()).removeRecursively();
@@ -62,7 +63,7 @@ TEST_F(RawWindow, CameraWithoutProfileGetsOneFromTheDefaultsOnce)
         ASSERT_EQ(Bar().m_Profiles.size(), 1);
         EXPECT_EQ(GetProfileKey(Bar().m_Profiles[0]).strKeyName, row.key);
         EXPECT_EQ(Bar().m_iAutoProfileIndex, 0);
-        EXPECT_EQ(Items(), QStringList{row.name});
+        EXPECT_EQ(Items(), QStringList{row.shown});
         EXPECT_EQ(Bar().m_pCaption->text(), "Profile (1):");
         EXPECT_FALSE(QDir(GetUserCameraProfilesFolder()).exists());
     }
