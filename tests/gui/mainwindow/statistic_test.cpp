@@ -19,6 +19,7 @@
 #include "gui/foundation/helper.h"
 #include "gui/mainwindow/hdrmainwindow.h"
 #include "gui/mainwindow/hdrstatistic.h"
+#include "tests/common/quiet_stdout.h"
 
 namespace statistic_test {
 
@@ -163,16 +164,7 @@ TEST_F(StatisticTest, EightThreadsUpdatingOneCounterLoseNoCount)
     EXPECT_EQ(Stored("m_iHDRDynamicHighUsed").toInt(), kThreads * kEach);
 }
 
-class Quiet
-{
-public:
-    Quiet() : m_pOld(std::cout.rdbuf(m_stream.rdbuf())) {}
-    ~Quiet() { std::cout.rdbuf(m_pOld); }
-
-private:
-    std::ostringstream m_stream;
-    std::streambuf* m_pOld;
-};
+using Quiet = testutil::QuietStdout;
 
 TEST(StatisticWindow, EveryStartIsCountedButNotItsLayoutReset)
 {

@@ -42,6 +42,7 @@
 #include "gui/views/hdrimagepreview.h"
 #include "tests/common/gui_test_util.h"
 #include "tests/gui/mainwindow/window_flow_test_util.h"
+#include "tests/common/quiet_stdout.h"
 
 namespace window_chainresult_test {
 
@@ -49,30 +50,9 @@ namespace {
 
 const char* const kFlower = "/usr/share/backgrounds/mate/nature/FreshFlower.jpg";
 
-class Quiet
-{
-public:
-    Quiet() : m_pOld(std::cout.rdbuf(m_Stream.rdbuf())) {}
-    ~Quiet() { std::cout.rdbuf(m_pOld); }
+using Quiet = testutil::QuietStdout;
 
-private:
-    std::ostringstream m_Stream;
-    std::streambuf* m_pOld;
-};
-
-double Chroma(const QImage& image, const QRect& r)
-{
-    double s = 0.0;
-    int n = 0;
-    for (int y = r.top(); y <= r.bottom(); y += 2)
-        for (int x = r.left(); x <= r.right(); x += 2) {
-            const QRgb c = image.pixel(x, y);
-            s += qAbs(qRed(c) - qGreen(c)) + qAbs(qGreen(c) - qBlue(c)) + qAbs(qBlue(c) - qRed(c));
-            ++n;
-        }
-    return n ? s / n : 0.0;
-}
-double Chroma(const QImage& image) { return Chroma(image, image.rect().adjusted(4, 4, -4, -4)); }
+using flowtest::Chroma;
 
 // ---- the executor: every kernel runs for real unless the test fails it --------
 

@@ -20,6 +20,21 @@
 
 namespace flowtest {
 
+double Chroma(const QImage& image, const QRect& r)
+{
+    double s = 0.0;
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); y += 2)
+        for (int x = r.left(); x <= r.right(); x += 2) {
+            const QRgb c = image.pixel(x, y);
+            s += qAbs(qRed(c) - qGreen(c)) + qAbs(qGreen(c) - qBlue(c)) + qAbs(qBlue(c) - qRed(c));
+            ++n;
+        }
+    return n ? s / n : 0.0;
+}
+
+double Chroma(const QImage& image) { return Chroma(image, image.rect().adjusted(4, 4, -4, -4)); }
+
 QString SmallPhoto()
 {
     static QString path;

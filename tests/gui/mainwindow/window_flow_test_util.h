@@ -2,6 +2,8 @@
 // Helpers of the calculation-flow and writer tests: a real photo opened as
 // the window's series, progress capture and standard-output capture.
 #include <QByteArray>
+#include <QImage>
+#include <QRect>
 #include <QMap>
 #include <QMutex>
 #include <QString>
@@ -17,6 +19,12 @@ class CPostProcessing;
 class HDRProgressThread;
 
 namespace flowtest {
+
+// Mean colourfulness of a rectangle (the whole picture but a 4-pixel
+// border when none is given): |r-g| + |g-b| + |b-r| per pixel, near 0 for
+// a grey picture.
+double Chroma(const QImage& image, const QRect& r);
+double Chroma(const QImage& image);
 
 // A small JPEG cut from a real photo (made once per run).
 QString SmallPhoto();

@@ -40,6 +40,7 @@
 #include "tests/common/gui_test_util.h"
 #include "tests/common/modal_test_util.h"
 #include "tests/common/test_util.h"
+#include "tests/common/quiet_stdout.h"
 
 namespace window_keys_test {
 
@@ -48,16 +49,7 @@ namespace {
 const QString kBin = QStringLiteral(BRIVEX_BIN_DIR);
 const QString kPhoto = QStringLiteral("/usr/share/matplotlib/mpl-data/sample_data/grace_hopper.jpg");
 
-class Quiet
-{
-public:
-    Quiet() : m_pOld(std::cout.rdbuf(m_stream.rdbuf())) {}
-    ~Quiet() { std::cout.rdbuf(m_pOld); }
-
-private:
-    std::ostringstream m_stream;
-    std::streambuf* m_pOld;
-};
+using Quiet = testutil::QuietStdout;
 
 // The overview as it lists it: per category heading, the entries in order
 // (what the command is called, its keys as shown).

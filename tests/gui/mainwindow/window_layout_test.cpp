@@ -34,6 +34,7 @@
 #include "gui/views/hdrimagepreview.h"
 #include "tests/common/gui_test_util.h"
 #include "tests/common/modal_test_util.h"
+#include "tests/common/quiet_stdout.h"
 
 namespace window_layout_test {
 
@@ -53,16 +54,7 @@ const bool g_screen = [] {
     return true;
 }();
 
-class Quiet
-{
-public:
-    Quiet() : m_pOld(std::cout.rdbuf(m_stream.rdbuf())) {}
-    ~Quiet() { std::cout.rdbuf(m_pOld); }
-
-private:
-    std::ostringstream m_stream;
-    std::streambuf* m_pOld;
-};
+using Quiet = testutil::QuietStdout;
 
 QString WindowIni() { return Helper::GetUserFolder() + "window.ini"; }
 

@@ -34,6 +34,7 @@
 #include "gui/views/comparedock.h"
 #include "tests/common/gui_test_util.h"
 #include "tests/gui/mainwindow/window_flow_test_util.h"
+#include "tests/common/quiet_stdout.h"
 
 namespace window_resultsource_test {
 
@@ -41,31 +42,9 @@ namespace {
 
 const char* const kFlower = "/usr/share/backgrounds/mate/nature/FreshFlower.jpg";
 
-class Quiet
-{
-public:
-    Quiet() : m_pOld(std::cout.rdbuf(m_Stream.rdbuf())) {}
-    ~Quiet() { std::cout.rdbuf(m_pOld); }
+using Quiet = testutil::QuietStdout;
 
-private:
-    std::ostringstream m_Stream;
-    std::streambuf* m_pOld;
-};
-
-// Mean colourfulness of a rectangle: |r-g| + |g-b| + |b-r| per pixel. The
-// photo is red and orange throughout; a greyscale picture stays near 0.
-double Chroma(const QImage& image, const QRect& r)
-{
-    double s = 0.0;
-    int n = 0;
-    for (int y = r.top(); y <= r.bottom(); y += 2)
-        for (int x = r.left(); x <= r.right(); x += 2) {
-            const QRgb c = image.pixel(x, y);
-            s += qAbs(qRed(c) - qGreen(c)) + qAbs(qGreen(c) - qBlue(c)) + qAbs(qBlue(c) - qRed(c));
-            ++n;
-        }
-    return n ? s / n : 0.0;
-}
+using flowtest::Chroma;
 
 constexpr double kColoured = 60.0;
 constexpr double kGrey = 12.0;

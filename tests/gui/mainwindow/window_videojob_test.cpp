@@ -35,21 +35,13 @@
 #include "tests/common/test_util.h"
 #include "video/moviehandling.h"
 #include "video/moviehost.h"
+#include "tests/common/quiet_stdout.h"
 
 namespace window_videojob_test {
 
 namespace {
 
-class Quiet
-{
-public:
-    Quiet() : m_pOld(std::cout.rdbuf(m_Stream.rdbuf())) {}
-    ~Quiet() { std::cout.rdbuf(m_pOld); }
-
-private:
-    std::ostringstream m_Stream;
-    std::streambuf* m_pOld;
-};
+using Quiet = testutil::QuietStdout;
 
 bool RunFFmpeg(const QStringList& args)
 {

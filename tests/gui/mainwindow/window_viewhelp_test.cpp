@@ -39,22 +39,13 @@
 #include "gui/mainwindow/hdrwelcomewindow.h"
 #include "tests/common/gui_test_util.h"
 #include "tests/common/mouse_test_util.h"
+#include "tests/common/quiet_stdout.h"
 
 namespace window_viewhelp_test {
 
 namespace {
 
-class Quiet
-{
-public:
-    Quiet() : m_pOld(std::cout.rdbuf(m_stream.rdbuf())) {}
-    ~Quiet() { std::cout.rdbuf(m_pOld); }
-    QString Text() const { return QString::fromStdString(m_stream.str()); }
-
-private:
-    std::ostringstream m_stream;
-    std::streambuf* m_pOld;
-};
+using Quiet = testutil::QuietStdout;
 
 // The value text of the page line that starts with the label ("" when none).
 QString LineValue(const QString& page, const QString& label)
@@ -298,7 +289,7 @@ TEST_F(ViewHelpTest, WelcomeWindowShowsOnceAndKeepsTheChoice)
     {
         Quiet log;
         w->m_pWelcomeWindow->ReadShowAlways();
-        EXPECT_TRUE(log.Text().contains("WelcomeShowAlways 0"));
+        EXPECT_NE(log.Text().find("WelcomeShowAlways 0"), std::string::npos);
     }
     EXPECT_FALSE(w->m_pWelcomeWindow->m_pShowAlwaysCheckBox->isChecked());
     {

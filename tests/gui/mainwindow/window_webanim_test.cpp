@@ -27,6 +27,7 @@
 #include "gui/foundation/runtimestate.h"
 #include "gui/mainwindow/hdrmainwindow.h"
 #include "tests/common/test_util.h"
+#include "tests/common/quiet_stdout.h"
 
 namespace window_webanim_test {
 
@@ -34,16 +35,7 @@ namespace {
 
 const char* const kPhoto = "/usr/share/matplotlib/mpl-data/sample_data/grace_hopper.jpg";
 
-class Quiet
-{
-public:
-    Quiet() : m_pOld(std::cout.rdbuf(m_Stream.rdbuf())) {}
-    ~Quiet() { std::cout.rdbuf(m_pOld); }
-
-private:
-    std::ostringstream m_Stream;
-    std::streambuf* m_pOld;
-};
+using Quiet = testutil::QuietStdout;
 
 QString RunTool(const QString& tool, const QStringList& args)
 {

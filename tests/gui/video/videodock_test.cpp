@@ -41,6 +41,7 @@
 #include "tests/common/mouse_test_util.h"
 #include "tests/common/test_util.h"
 #include "video/moviehost.h"
+#include "tests/common/quiet_stdout.h"
 
 namespace videodock_test {
 
@@ -61,17 +62,7 @@ const bool g_screen = [] {
 
 const bool g_modal = testutil::InstallModalAnswerMode();
 
-class Quiet
-{
-public:
-    Quiet() : m_pOld(std::cout.rdbuf(m_Stream.rdbuf())) {}
-    ~Quiet() { std::cout.rdbuf(m_pOld); }
-    std::string Text() const { return m_Stream.str(); }
-
-private:
-    std::ostringstream m_Stream;
-    std::streambuf* m_pOld;
-};
+using Quiet = testutil::QuietStdout;
 
 bool RunFFmpeg(const QStringList& args)
 {
