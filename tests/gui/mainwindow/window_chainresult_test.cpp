@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+#include <QThreadPool>
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -415,10 +417,19 @@ public:
     explicit CAddressLimit(rlim_t margin)
     {
         getrlimit(RLIMIT_AS, &m_Old);
+        // Measured once the worker threads are idle, the least of a few
+        // readings: a thread that sets up its heap reserves more than it
+        // keeps, and what it gives back would widen the margin.
+        QThreadPool::globalInstance()->waitForDone();
         long pages = 0;
-        if (FILE* f = std::fopen("/proc/self/statm", "r")) {
-            if (std::fscanf(f, "%ld", &pages) != 1) pages = 0;
-            std::fclose(f);
+        for (int i = 0; i < 5; ++i) {
+            if (i) QThread::msleep(20);
+            long now = 0;
+            if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+                if (std::fscanf(f, "%ld", &now) != 1) now = 0;
+                std::fclose(f);
+            }
+            if (now > 0 && (pages == 0 || now < pages)) pages = now;
         }
         rlimit limit = m_Old;
         limit.rlim_cur = rlim_t(pages) * rlim_t(sysconf(_SC_PAGESIZE)) + margin;
@@ -442,8 +453,8 @@ private:
 // preset before.
 TEST_F(ChainResultTest, APictureTheResultCannotHoldIsToldAndTheViewShowsThePhoto)
 {
-    const QString big = m_Dir.filePath("flower_4000.jpg");
-    ASSERT_TRUE(QImage(QString::fromLatin1(kFlower)).scaled(4000, 3000).save(big, "JPG", 90));
+    const QString big = m_Dir.filePath("flower_6000.jpg");
+    ASSERT_TRUE(QImage(QString::fromLatin1(kFlower)).scaled(6000, 4500).save(big, "JPG", 90));
     Open(big);
     if (HasFatalFailure()) return;
     HDRPresetGroupBox* grey = Tile("monochrome");
@@ -452,7 +463,7 @@ TEST_F(ChainResultTest, APictureTheResultCannotHoldIsToldAndTheViewShowsThePhoto
     ASSERT_EQ(m_pWindow->m_pCurrentPostProcessing, grey->m_pPostProcessing);
     EXPECT_LT(Chroma(Shown()), 30.0);
 
-    // The result is allocated anew by the next run (72 MB), under a limit
+    // The result is allocated anew by the next run (162 MB), under a limit
     // of 32 MB more than the process holds; the refresh command runs it.
     CPostProcessing::FreeImages();
     SBox box;
