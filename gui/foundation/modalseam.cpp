@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 #include <QTextDocumentFragment>
 #include <deque>
+#include <iostream>
 #include <utility>
 
 namespace GUI {
@@ -224,7 +225,12 @@ int RunModal(SModalRequest& request)
 
     switch (request.m_eKind) {
     case SModalRequest::eDIALOG:
-        return request.m_pDialog ? request.m_pDialog->exec() : 0;
+        if (!request.m_pDialog) return 0;
+        // The log tells what a window that waits for an answer showed.
+        if (const auto* pBox = qobject_cast<const QMessageBox*>(request.m_pDialog))
+            std::cout << "Message box: " << pBox->windowTitle().toStdString() << ": "
+                      << QString(pBox->text()).replace(QLatin1Char('\n'), QLatin1Char(' ')).toStdString() << std::endl;
+        return request.m_pDialog->exec();
     case SModalRequest::eOPEN_URL:
         request.m_bOpened = QDesktopServices::openUrl(request.m_Url);
         return request.m_bOpened ? 1 : 0;

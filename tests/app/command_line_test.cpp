@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -81,6 +82,15 @@ public:
         return m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -99;
     }
     QString Output() const { return ReadFile(m_output.filePath("out.txt")); }
+    // What a failure message needs: a box the program waits at, first, then
+    // the end of its log.
+    std::string Diagnosis() const
+    {
+        const QStringList lines = Output().split(QLatin1Char('\n'));
+        QStringList boxes = lines.filter(QStringLiteral("Message box: "));
+        boxes << QStringLiteral("(running: %1; last lines follow)").arg(Running() ? "yes" : "no");
+        return (boxes + lines.mid(std::max<qsizetype>(0, lines.size() - 40))).join(QLatin1Char('\n')).toStdString();
+    }
 
 private:
     QTemporaryDir m_output;
@@ -133,19 +143,19 @@ TEST(CommandLine, LaterStartsFromOtherFoldersHandTheirPhotosToTheRunningProgram)
     ASSERT_FALSE(first.isEmpty());
     Program program(home.path(), firstFolder.path(), {first});
     ASSERT_TRUE(program.WaitFor([&] { return StartupLog(home.path()).contains("Starting..."); }));
-    ASSERT_TRUE(program.WaitFor([&] { return LoadedPhotos(home.path()) == 1; }, 10000));
+    ASSERT_TRUE(program.WaitFor([&] { return LoadedPhotos(home.path()) == 1; })) << program.Diagnosis();
     const QString log = StartupLog(home.path());
 
     // One start named relative to its own folder, then five at once.
     ASSERT_FALSE(WritePhoto(otherFolder.filePath("second.jpg"), 200).isEmpty());
     {
         Program second(home.path(), otherFolder.path(), {"second.jpg"});
-        EXPECT_EQ(second.WaitForExit(), 0) << second.Output().toStdString();
+        EXPECT_EQ(second.WaitForExit(), 0) << second.Diagnosis();
         EXPECT_TRUE(second.Output().contains("SendMessage: " + otherFolder.filePath("second.jpg")))
             << second.Output().toStdString();
     }
     ASSERT_TRUE(program.WaitFor([&] { return LoadedPhotos(home.path()) == 2; }))
-        << program.Output().toStdString();
+        << LoadedPhotos(home.path()) << " loaded\n" << program.Diagnosis();
     EXPECT_TRUE(program.Output().contains("Message received: " + otherFolder.filePath("second.jpg")));
 
     std::vector<std::unique_ptr<Program>> quick;
@@ -154,9 +164,9 @@ TEST(CommandLine, LaterStartsFromOtherFoldersHandTheirPhotosToTheRunningProgram)
         ASSERT_FALSE(WritePhoto(otherFolder.filePath(name), 200 + 8 * i).isEmpty());
         quick.push_back(std::make_unique<Program>(home.path(), otherFolder.path(), QStringList{name}));
     }
-    for (auto& q : quick) EXPECT_EQ(q->WaitForExit(), 0) << q->Output().toStdString();
+    for (auto& q : quick) EXPECT_EQ(q->WaitForExit(), 0) << q->Diagnosis();
     ASSERT_TRUE(program.WaitFor([&] { return LoadedPhotos(home.path()) == 7; }))
-        << LoadedPhotos(home.path()) << "\n" << program.Output().toStdString();
+        << LoadedPhotos(home.path()) << " loaded\n" << program.Diagnosis();
     EXPECT_TRUE(program.Running());
     EXPECT_EQ(StartupLog(home.path()), log) << "a second start rewrote the running program's start-up log";
 }

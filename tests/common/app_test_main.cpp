@@ -62,6 +62,7 @@ int main(int argc, char** argv)
     unsetenv("XDG_DATA_HOME");
     unsetenv("XDG_CONFIG_HOME");
     ::testing::InitGoogleTest(&argc, argv);
+    testutil::InstallFailureSummary();
     testutil::InstallModalAnswerMode();
     int rc = 0;
     {

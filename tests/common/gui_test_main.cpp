@@ -32,6 +32,7 @@ int main(int argc, char** argv)
     unsetenv("XDG_CONFIG_HOME");
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     ::testing::InitGoogleTest(&argc, argv);
+    testutil::InstallFailureSummary();
     int rc = 0;
     {
         QApplication app(argc, argv);

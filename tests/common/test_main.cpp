@@ -31,6 +31,7 @@ int main(int argc, char** argv)
     }
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     ::testing::InitGoogleTest(&argc, argv);
+    testutil::InstallFailureSummary();
     int rc = RUN_ALL_TESTS();
     std::error_code ec;
     std::filesystem::remove_all(testutil::TestHome(), ec);

@@ -1,7 +1,10 @@
 #include "tests/common/test_util.h"
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -79,6 +82,54 @@ int HugePageAdvised(const void* p)
         }
     }
     return -1;
+}
+
+namespace {
+
+class CFailureSummary : public ::testing::EmptyTestEventListener
+{
+public:
+    // gtest holds its lock while it reports a part result: the name is taken
+    // when the test starts.
+    void OnTestStart(const ::testing::TestInfo& info) override
+    {
+        m_strTest = std::string(info.test_suite_name()) + "." + info.name();
+    }
+    void OnTestEnd(const ::testing::TestInfo&) override { m_strTest = "(outside a test)"; }
+    void OnTestPartResult(const ::testing::TestPartResult& result) override
+    {
+        if (!result.failed()) return;
+        std::string line = m_strTest + " at " + std::string(result.file_name() ? result.file_name() : "?") + ":" +
+                std::to_string(result.line_number()) + ":";
+        // The first lines say what was expected; long program output follows.
+        std::istringstream message(result.message());
+        std::string part;
+        for (int i = 0; i < 6 && std::getline(message, part); ++i) {
+            if (part.size() > 240) part = part.substr(0, 240) + " ...";
+            line += "\n    " + part;
+        }
+        m_lines.push_back(line);
+    }
+    void OnTestProgramEnd(const ::testing::UnitTest&) override
+    {
+        if (m_lines.empty()) return;
+        std::printf("\nFailed assertions (%zu):\n", m_lines.size());
+        const size_t shown = std::min<size_t>(m_lines.size(), 8);
+        for (size_t i = 0; i < shown; ++i) std::printf("%s\n", m_lines[i].c_str());
+        if (shown < m_lines.size()) std::printf("... and %zu more\n", m_lines.size() - shown);
+        std::fflush(stdout);
+    }
+
+private:
+    std::string m_strTest = "(outside a test)";
+    std::vector<std::string> m_lines;
+};
+
+}  // namespace
+
+void InstallFailureSummary()
+{
+    ::testing::UnitTest::GetInstance()->listeners().Append(new CFailureSummary);
 }
 
 }  // namespace testutil

@@ -22,4 +22,8 @@ std::vector<uint16_t> MakeRGB48(int width, int height, uint32_t seed = 1);
 // transparent huge pages or cannot tell.
 int HugePageAdvised(const void* p);
 
+// Repeats each failed assertion (place and first lines) once more at the very
+// end of the run: a log cut in its middle still shows why a test failed.
+void InstallFailureSummary();
+
 }  // namespace testutil

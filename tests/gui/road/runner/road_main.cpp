@@ -105,6 +105,7 @@ bool SplashOpenWhenWindowShowed() { return g_pStartWatcher && g_pStartWatcher->m
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
+    testutil::InstallFailureSummary();
     if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
 
     std::string tmpl = (std::filesystem::temp_directory_path() / "brivex-test-home-XXXXXX").string();
