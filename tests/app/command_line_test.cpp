@@ -154,8 +154,9 @@ TEST(CommandLine, LaterStartsFromOtherFoldersHandTheirPhotosToTheRunningProgram)
         EXPECT_TRUE(second.Output().contains("SendMessage: " + otherFolder.filePath("second.jpg")))
             << second.Output().toStdString();
     }
-    ASSERT_TRUE(program.WaitFor([&] { return LoadedPhotos(home.path()) == 2; }))
+    ASSERT_TRUE(program.WaitFor([&] { return LoadedPhotos(home.path()) >= 2; }))
         << LoadedPhotos(home.path()) << " loaded\n" << program.Diagnosis();
+    EXPECT_EQ(LoadedPhotos(home.path()), 2) << program.Diagnosis();
     EXPECT_TRUE(program.Output().contains("Message received: " + otherFolder.filePath("second.jpg")));
 
     std::vector<std::unique_ptr<Program>> quick;
@@ -165,8 +166,9 @@ TEST(CommandLine, LaterStartsFromOtherFoldersHandTheirPhotosToTheRunningProgram)
         quick.push_back(std::make_unique<Program>(home.path(), otherFolder.path(), QStringList{name}));
     }
     for (auto& q : quick) EXPECT_EQ(q->WaitForExit(), 0) << q->Diagnosis();
-    ASSERT_TRUE(program.WaitFor([&] { return LoadedPhotos(home.path()) == 7; }))
+    ASSERT_TRUE(program.WaitFor([&] { return LoadedPhotos(home.path()) >= 7; }))
         << LoadedPhotos(home.path()) << " loaded\n" << program.Diagnosis();
+    EXPECT_EQ(LoadedPhotos(home.path()), 7) << program.Diagnosis();
     EXPECT_TRUE(program.Running());
     EXPECT_EQ(StartupLog(home.path()), log) << "a second start rewrote the running program's start-up log";
 }
