@@ -759,7 +759,9 @@ std::vector<SFile> AllFormats(FIBITMAP* rgb, const std::string& dir)
     add("mono.wbmp", FIF_WBMP, Saved(dir, FIF_WBMP, mono, 0), 4);
     {
         // The header, then the sections of colour data, resources and layers.
-        Bytes b = Saved(dir, FIF_PSD, rgb, 0);
+        // Uncompressed: FreeImage's default Photoshop writer leaks a block
+        // with every file it writes.
+        Bytes b = Saved(dir, FIF_PSD, rgb, PSD_NONE);
         size_t header = 26;
         for (int section = 0; section < 3 && header + 4 <= b.size(); ++section)
             header += 4 + (size_t(uint8_t(b[header])) << 24 | size_t(uint8_t(b[header + 1])) << 16 |
