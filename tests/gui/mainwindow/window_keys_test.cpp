@@ -132,6 +132,19 @@ protected:
         MP_UI_Exit();
     }
     HDRMainWindow* W() { return m_pWindow.get(); }
+    // The window shown and active with the photo open, as a user has it.
+    void ShowWithPhoto()
+    {
+        W()->resize(1400, 900);
+        W()->show();
+        QApplication::setActiveWindow(W());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(W()));
+        {
+            Quiet quiet;
+            W()->loadImage(kPhoto, true);
+        }
+        ASSERT_NE(W()->m_pExposureSeries, nullptr);
+    }
     void Press(const QKeySequence& key)
     {
         // A progress window that came and went leaves no active window
@@ -166,15 +179,8 @@ TEST_F(KeysTest, EveryListedKeyDoesWhatTheOverviewSays)
     const QString clip = QString::fromStdString(dir) + "/clip.mp4";
     ASSERT_TRUE(RunFFmpeg({"-f", "lavfi", "-i", "testsrc=size=160x120:rate=10:duration=1", "-pix_fmt", "yuv420p", clip}));
 
-    W()->resize(1400, 900);
-    W()->show();
-    QApplication::setActiveWindow(W());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(W()));
-    {
-        Quiet quiet;
-        W()->loadImage(kPhoto, true);
-    }
-    ASSERT_NE(W()->m_pExposureSeries, nullptr);
+    ShowWithPhoto();
+    if (HasFatalFailure()) return;
     HDRImagePreview* preview = W()->m_pImagePreview;
     QWidget* label = preview->GetLabel();
     HDRDockWidget* presets = W()->m_pPresetsDockWidget;
@@ -355,15 +361,8 @@ TEST_F(KeysTest, EveryListedKeyDoesWhatTheOverviewSays)
 // program in its title, not the program's file, and asks with its icon.
 TEST_F(KeysTest, DiscardQuestionIsTitledWithTheProgramsName)
 {
-    W()->resize(1400, 900);
-    W()->show();
-    QApplication::setActiveWindow(W());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(W()));
-    {
-        Quiet quiet;
-        W()->loadImage(kPhoto, true);
-    }
-    ASSERT_NE(W()->m_pExposureSeries, nullptr);
+    ShowWithPhoto();
+    if (HasFatalFailure()) return;
     MP_UI_SetAskDiscardWork(1);
     W()->m_pOptionsWindow->m_pAutoSafeBoxCheckBox->setChecked(true);
     W()->saveProjectAct->setEnabled(true);
