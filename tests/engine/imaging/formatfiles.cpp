@@ -26,28 +26,12 @@ void PutLE32(Bytes& b, size_t at, uint32_t v)
     PutLE16(b, at, v & 0xFFFF);
     PutLE16(b, at + 2, v >> 16);
 }
-void PutBE16(Bytes& b, size_t at, uint32_t v)
-{
-    b[at] = char(v >> 8);
-    b[at + 1] = char(v);
-}
-void PutBE32(Bytes& b, size_t at, uint32_t v)
-{
-    PutBE16(b, at, v >> 16);
-    PutBE16(b, at + 2, v & 0xFFFF);
-}
 void AddBE32(Bytes& b, uint32_t v)
 {
     b.resize(b.size() + 4);
     PutBE32(b, b.size() - 4, v);
 }
 void Add(Bytes& b, const char* text) { b.insert(b.end(), text, text + std::strlen(text)); }
-
-Bytes ReadAll(const std::string& path)
-{
-    std::ifstream f(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-}
 
 // FreeImage's writer, through a file in `dir` (not every writer writes to memory).
 Bytes Saved(const std::string& dir, FREE_IMAGE_FORMAT fif, FIBITMAP* dib, int flags)
@@ -868,6 +852,24 @@ double Brightness(FIBITMAP* dib, unsigned x, unsigned y)
     }
     default: return -1.0;
     }
+}
+
+void PutBE16(Bytes& b, size_t at, uint32_t v)
+{
+    b[at] = char(v >> 8);
+    b[at + 1] = char(v);
+}
+
+void PutBE32(Bytes& b, size_t at, uint32_t v)
+{
+    PutBE16(b, at, v >> 16);
+    PutBE16(b, at + 2, v & 0xFFFF);
+}
+
+Bytes ReadAll(const std::string& path)
+{
+    std::ifstream f(path, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
 }
 
 }  // namespace formatfiles

@@ -5,6 +5,7 @@
 #include <FreeImage.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,11 @@ std::vector<SFile> AllFormats(FIBITMAP* rgb, const std::string& dir);
 
 // The formats FreeImage can read.
 std::vector<FREE_IMAGE_FORMAT> ReadableFormats();
+
+// Big-endian values written into `b` at `at`, and a whole file read.
+void PutBE16(Bytes& b, size_t at, uint32_t v);
+void PutBE32(Bytes& b, size_t at, uint32_t v);
+Bytes ReadAll(const std::string& path);
 
 // Brightness 0..1 of the pixel at column x of row y counted from the top,
 // for any bitmap type the loader gives (palette, grey, 16-bit, float).

@@ -16,6 +16,7 @@
 
 #include "engine/imaging/mp_imagefile.h"
 #include "tests/common/test_util.h"
+#include "tests/engine/imaging/formatfiles.h"
 
 namespace imagecut_test {
 
@@ -23,13 +24,10 @@ namespace {
 
 const char* const kPhoto = "/usr/share/matplotlib/mpl-data/sample_data/grace_hopper.jpg";
 
-using Bytes = std::vector<char>;
-
-Bytes ReadAll(const std::string& path)
-{
-    std::ifstream f(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-}
+using formatfiles::Bytes;
+using formatfiles::PutBE16;
+using formatfiles::PutBE32;
+using formatfiles::ReadAll;
 
 std::string WriteFile(const std::string& dir, const std::string& name, const Bytes& bytes)
 {
@@ -39,18 +37,6 @@ std::string WriteFile(const std::string& dir, const std::string& name, const Byt
 }
 
 Bytes Head(const Bytes& b, size_t n) { return Bytes(b.begin(), b.begin() + std::streamsize(std::min(n, b.size()))); }
-
-void PutBE16(Bytes& b, size_t at, uint32_t v)
-{
-    b[at] = char(v >> 8);
-    b[at + 1] = char(v);
-}
-
-void PutBE32(Bytes& b, size_t at, uint32_t v)
-{
-    PutBE16(b, at, v >> 16);
-    PutBE16(b, at + 2, v & 0xFFFF);
-}
 
 // Sets the machine's memory for one test, and back.
 struct MachineMemory
