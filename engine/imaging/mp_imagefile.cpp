@@ -648,9 +648,12 @@ MP_LoadStatus MP_FI_CheckSize(FREE_IMAGE_FORMAT fif, const char* path, MP_LoadRe
 
 namespace {
 
-// Reads through stdio and notes a read that got fewer bytes than it asked
-// for: a decoder that reads its file byte by byte and takes the end of the
-// file for zeros.
+// Reads through stdio for the PICT decoder, which reads its fields and
+// runs one item at a time (count 1) without looking at what the read
+// returned: the end of the file would be zeros to it, and it skips a run of
+// zeros for ever. A short item read ends the decode with an error of the
+// decoder's own kind, which it catches and reports. Reads of many bytes (an
+// embedded JPEG's buffer) may come back short: libjpeg tells.
 struct SStrictFile
 {
     std::FILE* file;
@@ -661,7 +664,10 @@ unsigned DLL_CALLCONV strictRead(void* buffer, unsigned size, unsigned count, fi
 {
     auto* s = static_cast<SStrictFile*>(handle);
     const size_t n = std::fread(buffer, size, count, s->file);
-    if (n < count) s->bShort = true;
+    if (n < count && count == 1) {
+        s->bShort = true;
+        throw "the file ends before the picture does";
+    }
     return unsigned(n);
 }
 
@@ -715,7 +721,12 @@ FIBITMAP* Decode(FREE_IMAGE_FORMAT fif, const char* path, int flags, uint64_t pa
         SStrictFile strict{std::fopen(path, "rb")};
         if (!strict.file) return nullptr;
         FreeImageIO io{strictRead, strictWrite, strictSeek, strictTell};
-        FIBITMAP* dib = FreeImage_LoadFromHandle(fif, &io, &strict, flags);
+        FIBITMAP* dib = nullptr;
+        try {
+            dib = FreeImage_LoadFromHandle(fif, &io, &strict, flags);
+        } catch (const char*) {
+            // Past a reader without a catch of its own.
+        }
         std::fclose(strict.file);
         bEndedEarly = strict.bShort && !(flags & FIF_LOAD_NOPIXELS);
         return dib;

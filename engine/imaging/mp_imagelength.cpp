@@ -111,6 +111,7 @@ public:
         return true;
     }
     void Skip(uint64_t bytes) { m_pos = Add(m_pos, bytes); }
+    void Seek(uint64_t at) { m_pos = at; }
 
 private:
     const CFile& m_file;
@@ -470,7 +471,7 @@ SNeed IffNeed(const CFile& f)
 SNeed KoalaNeed(const CFile& f)
 {
     uint8_t h[2];
-    if (!f.Read(0, h, sizeof h)) return {};
+    if (!f.Read(0, h, sizeof h)) return Known(10001);
     return Known(h[0] == 0x00 && h[1] == 0x60 ? 10003 : 10001);
 }
 
@@ -596,15 +597,16 @@ SNeed RasNeed(const CFile& f)
     return Known(data.Pos(), header);
 }
 
-// DirectDraw surface: the 128-byte header, then the first surface: rows of
-// the declared pitch (or packed) for RGB, 4 x 4 blocks of 8 bytes (DXT1) or
-// 16 (DXT3, DXT5) for the compressed ones. The decoder reads the picture cut
+// DirectDraw surface: the mark and the 124-byte header, then the first
+// surface: rows of the declared pitch (or packed) for RGB, 4 x 4 blocks of
+// 8 bytes (DXT1) or 16 (DXT3, DXT5) for the compressed ones. The decoder reads the picture cut
 // to a multiple of 4 pixels; the file holds it whole.
 SNeed DdsNeed(const CFile& f)
 {
     uint8_t h[128];
     if (!f.Read(0, h, sizeof h)) return HeaderCut(sizeof h);
-    if (std::memcmp(h, "DDS ", 4) != 0) return {};
+    // The decoder takes any 128 bytes for a header.
+    if (std::memcmp(h, "DDS ", 4) != 0 || LE32(h + 4) != 124) return Wrong("DDS: no DDS mark and header");
     const uint32_t flags = LE32(h + 8), formatFlags = LE32(h + 80);
     const uint64_t height = LE32(h + 12), width = LE32(h + 16), bits = LE32(h + 88);
     if ((width & ~uint64_t(3)) == 0 || (height & ~uint64_t(3)) == 0) return {};
@@ -841,6 +843,422 @@ SNeed XpmNeed(const CFile& f)
     return Known(pos, header);
 }
 
+// Apple PICT as FreeImage's reader walks it: the 512-byte gap, the picture
+// size and frame, zero bytes up to the version opcode, then the opcodes up
+// to the first picture (a bitmap, a pixmap, direct bits or JPEG data), its
+// header, colour table and PackBits rows. The reader takes the end of the
+// file for zero bytes (a run of which it skips for ever), seeks wherever a
+// length points, also back into the file (where it may never get out
+// again), copies a colour table into 256 entries whatever its size and
+// unpacks a row as far as its packets go, past the end of its bitmap.
+class CPictWalk
+{
+public:
+    explicit CPictWalk(const CFile& f) : m_file(f), m_data(f, 0) {}
+
+    SNeed Run()
+    {
+        try {
+            return Walk();
+        } catch (const SStop& stop) {
+            return stop.need;
+        }
+    }
+
+private:
+    struct SStop
+    {
+        SNeed need;
+    };
+    struct SRect
+    {
+        int32_t top = 0, left = 0, bottom = 0, right = 0;
+        int32_t Width() const { return right - left; }
+        int32_t Height() const { return bottom - top; }
+    };
+    enum class EType { eNone, eDirect, ePixmap, eBitmap };
+
+    // The decoder gives up on its own (with a message of its own).
+    [[noreturn]] static void GivesUp() { throw SStop{}; }
+    [[noreturn]] void Cut() const
+    {
+        throw SStop{m_header > 0 ? Known(Add(m_file.Size(), 1), m_header) : HeaderCut(Add(m_file.Size(), 1))};
+    }
+    [[noreturn]] static void Refuse(const std::string& why) { throw SStop{Wrong("PICT: " + why)}; }
+
+    uint32_t U8()
+    {
+        uint8_t b;
+        if (!m_data.Byte(b)) Cut();
+        return b;
+    }
+    uint32_t U16()
+    {
+        const uint32_t hi = U8();
+        return hi << 8 | U8();
+    }
+    uint32_t U32()
+    {
+        const uint32_t hi = U16();
+        return hi << 16 | U16();
+    }
+    // Bytes the decoder reads whole (a short read ends it).
+    void Take(uint64_t bytes)
+    {
+        if (bytes == 0) return;
+        m_data.Skip(bytes - 1);
+        U8();
+    }
+    void Seek(int64_t by)
+    {
+        if (by < 0) Refuse("a length at " + std::to_string(m_data.Pos()) + " leads back into the file");
+        m_data.Skip(uint64_t(by));
+    }
+    SRect Rect()
+    {
+        SRect r;
+        r.top = int32_t(U16());
+        r.left = int32_t(U16());
+        r.bottom = int32_t(U16());
+        r.right = int32_t(U16());
+        return r;
+    }
+    // The pixmap fields behind the bounds: version, pack type and size,
+    // resolutions, pixel type and size, components and their size, plane
+    // bytes, table and reserved.
+    void Pixmap(uint32_t& pixelSize, uint32_t& components)
+    {
+        Take(18);
+        pixelSize = U16();
+        components = U16();
+        Take(14);
+    }
+    void ColourTable()
+    {
+        Take(4);
+        const uint32_t flags = U16();
+        const uint32_t colours = (U16() + 1) & 0xFFFF;
+        if (colours > 256) Refuse(std::to_string(colours) + " colours, more than the 256 the reader holds");
+        for (uint32_t i = 0; i < colours; ++i) {
+            uint32_t index = U16();
+            if (flags & 0x8000) index = i;
+            if (index >= colours) GivesUp();
+            Take(6);
+        }
+    }
+
+    SNeed Walk();
+    void SkipPattern();
+    void SkipBits(const SRect& bounds, uint32_t rowBytes, uint32_t pixelSize);
+    void SkipRegion() { Seek(int64_t((U16() - 2) & 0xFFFF)); }
+    // The rows of each decoder: each row's written bytes must fit its
+    // bitmap row (or line buffer) and cover the pixels taken from it.
+    void Rows32(const SRect& bounds, uint32_t rowBytes, uint32_t components);
+    void Rows8(const SRect& bounds, uint32_t rowBytes);
+    void RowsBits(const SRect& bounds, uint32_t rowBytes, uint32_t pixelSize);
+    // One PackBits row of at most `limit` bytes; returns the bytes it gives.
+    uint64_t PackedRow(uint64_t sourceBytes, uint64_t limit, uint64_t row);
+
+    const CFile& m_file;
+    CReader m_data;
+    uint64_t m_header = 0;
+};
+
+SNeed CPictWalk::Walk()
+{
+    Take(512 + 2);
+    Rect();  // the frame
+    uint32_t b;
+    while ((b = U8()) == 0) {
+    }
+    if (b != 0x11) GivesUp();
+    const uint32_t version = U8();
+    if (version == 2 && U8() != 0xFF) GivesUp();
+    // Lengths of the opcodes below 0xA2 that carry no fields the reader
+    // looks at; -1: a word of length first.
+    static const int8_t kLength[0xA2] = {
+        0, 0, 8, 2, 1, 2, 4, 4, 2, 8, 8, 4, 4, 2, 4, 4,
+        8, 1, 0, 0, 0, 2, 2, 0, 0, 0, 6, 6, 0, 6, 0, 6,
+        8, 4, 6, 2, -1, -1, -1, -1, 0, 0, 0, 0, -1, -1, -1, -1,
+        8, 8, 8, 8, 8, 8, 8, 8, 0, 0, 0, 0, 0, 0, 0, 0,
+        8, 8, 8, 8, 8, 8, 8, 8, 0, 0, 0, 0, 0, 0, 0, 0,
+        8, 8, 8, 8, 8, 8, 8, 8, 0, 0, 0, 0, 0, 0, 0, 0,
+        12, 12, 12, 12, 12, 12, 12, 12, 4, 4, 4, 4, 4, 4, 4, 4,
+        0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+        0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+        0, 0, -1, -1, -1, -1, -1, -1, 0, 0, 0, -1, -1, -1, -1, -1,
+        2, 0,
+    };
+    EType type = EType::eNone;
+    SRect bounds;
+    uint32_t rowBytes = 0, pixelSize = 0, components = 0;
+    bool region = false;
+    while (type == EType::eNone) {
+        const uint64_t at = m_data.Pos();
+        uint32_t op = 0;
+        if (version == 1 || at % 2 != 0) op = U8();
+        if (version == 2) op = U16();
+        if (op == 0xFF || op == 0xFFFF) GivesUp();
+        if (op < 0xA2) {
+            switch (op) {
+            case 0x01: {
+                const uint32_t length = U16();
+                if (length == 10) Take(8);
+                else Seek(int64_t(length) - 2);
+                break;
+            }
+            case 0x12:
+            case 0x13:
+            case 0x14: SkipPattern(); break;
+            case 0x70:
+            case 0x71:
+            case 0x72:
+            case 0x73:
+            case 0x74:
+            case 0x75:
+            case 0x76:
+            case 0x77: SkipRegion(); break;
+            case 0x90:
+            case 0x98:
+            case 0x91:
+            case 0x99:
+                rowBytes = U16();
+                region = (op & 1) != 0;
+                type = (rowBytes & 0x8000) ? EType::ePixmap : EType::eBitmap;
+                break;
+            case 0x9A:
+                Take(6);  // base address, row bytes
+                bounds = Rect();
+                Pixmap(pixelSize, components);
+                Take(18);  // source, destination, mode
+                type = EType::eDirect;
+                break;
+            case 0xA1:
+                Take(2);
+                Seek(U16());
+                break;
+            default:
+                if (kLength[op] < 0) Seek(U16());
+                else Seek(kLength[op]);
+                break;
+            }
+        } else if (op == 0xC00) {
+            Take(24);
+        } else if (op == 0x8200) {
+            // QuickTime: JPEG data within the opcode's length, which libjpeg reads.
+            const uint64_t length = U32();
+            for (uint64_t i = 0; i < length; ++i) {
+                const uint32_t first = U8();
+                const uint32_t second = U8();
+                if (first == 0xFF && second == 0xD8) return {};
+                m_data.Seek(m_data.Pos() - 1);
+            }
+            GivesUp();
+        } else if (op >= 0xA2 && op <= 0xAF) {
+            Seek(U16());
+        } else if ((op >= 0xB0 && op <= 0xCF) || (op >= 0x8000 && op <= 0x80FF)) {
+        } else if ((op >= 0xD0 && op <= 0xFE) || op >= 8100) {
+            // (8100: the reader's own bound, in decimal.)
+            Seek(int32_t(U32()));
+        } else if (op >= 0x100 && op <= 0x7FFF) {
+            Seek((op >> 7) & 0xFF);
+        } else {
+            GivesUp();
+        }
+        if (m_data.Pos() == at) GivesUp();
+    }
+    if (type == EType::ePixmap) {
+        bounds = Rect();
+        Pixmap(pixelSize, components);
+    } else if (type == EType::eBitmap) {
+        bounds = Rect();
+        Take(16);  // source, destination
+        pixelSize = 1;
+    }
+    if (bounds.Width() <= 0 || bounds.Height() <= 0)
+        Refuse("bounds of " + std::to_string(bounds.Width()) + " x " + std::to_string(bounds.Height()) + " pixels");
+    if (type == EType::ePixmap) {
+        ColourTable();
+        Take(16);
+    }
+    if (type != EType::eDirect) {
+        Take(2);  // mode
+        if (region) SkipRegion();
+    }
+    m_header = m_data.Pos();
+    if (m_file.HeaderOnly()) return Known(m_header, m_header);
+    if (type == EType::eDirect) rowBytes = 0;
+    if (pixelSize == 32) Rows32(bounds, rowBytes, components);
+    else if (pixelSize == 8 && type != EType::eBitmap) Rows8(bounds, rowBytes);
+    else RowsBits(bounds, rowBytes, pixelSize);
+    return Known(m_data.Pos(), m_header);
+}
+
+// A pattern: type 2 holds an RGB colour, type 1 a pixmap with its own
+// colour table and rows.
+void CPictWalk::SkipPattern()
+{
+    const uint32_t type = U16();
+    if (type == 2) {
+        Seek(13);
+    } else if (type == 1) {
+        Seek(8);
+        const uint32_t rowBytes = U16();
+        const SRect bounds = Rect();
+        uint32_t pixelSize = 0, components = 0;
+        Pixmap(pixelSize, components);
+        ColourTable();
+        SkipBits(bounds, rowBytes, pixelSize);
+    } else {
+        GivesUp();
+    }
+}
+
+void CPictWalk::SkipBits(const SRect& bounds, uint32_t rowBytes, uint32_t pixelSize)
+{
+    const int64_t height = bounds.Height();
+    if (pixelSize <= 8) rowBytes &= 0x7FFF;
+    uint32_t pixWidth = uint32_t(bounds.Width()) & 0xFFFF;
+    if (pixelSize == 16) pixWidth = (pixWidth * 2) & 0xFFFF;
+    if (rowBytes == 0) rowBytes = pixWidth;
+    if (rowBytes < 8) {
+        Seek(int64_t(rowBytes) * height);
+        return;
+    }
+    for (int64_t i = 0; i < height; ++i) Seek(rowBytes > 250 ? U16() : U8());
+}
+
+uint64_t CPictWalk::PackedRow(uint64_t sourceBytes, uint64_t limit, uint64_t row)
+{
+    uint64_t produced = 0;
+    for (uint64_t j = 0; j < sourceBytes;) {
+        const uint32_t flag = U8();
+        if (flag == 0x80) {
+            ++j;
+            continue;
+        }
+        if (flag & 0x80) {
+            U8();
+            produced += (flag ^ 0xFF) + 2;
+            j += 2;
+        } else {
+            Take(flag + 1);
+            produced += flag + 1;
+            j += flag + 2;
+        }
+        if (produced > limit)
+            Refuse("row " + std::to_string(row) + " unpacks to more than its " + std::to_string(limit) + " bytes");
+    }
+    return produced;
+}
+
+// 32 bits: each row unpacked into a line buffer of the row bytes, then
+// three (or four) planes of `width` bytes taken from it.
+void CPictWalk::Rows32(const SRect& bounds, uint32_t rowBytes, uint32_t components)
+{
+    const uint64_t width = uint64_t(bounds.Width()), height = uint64_t(bounds.Height());
+    if (rowBytes == 0) rowBytes = uint32_t(width * 4) & 0xFFFF;
+    const uint64_t need = width * (components == 3 ? 3 : 4);
+    if (need > rowBytes)
+        Refuse("rows of " + std::to_string(rowBytes) + " bytes hold no " + std::to_string(width) + " pixels");
+    for (uint64_t row = 0; row < height; ++row) {
+        const uint64_t source = rowBytes > 250 ? U16() : U8();
+        uint64_t produced = rowBytes;
+        if (rowBytes < 8) Take(rowBytes);
+        else produced = PackedRow(source, rowBytes, row);
+        if (produced < need)
+            Refuse("row " + std::to_string(row) + " gives " + std::to_string(produced) + " of its " +
+                   std::to_string(need) + " bytes");
+    }
+}
+
+// 8 bits: each row unpacked straight into the bitmap's row.
+void CPictWalk::Rows8(const SRect& bounds, uint32_t rowBytes)
+{
+    const uint64_t width = uint64_t(bounds.Width()), height = uint64_t(bounds.Height());
+    const uint64_t pitch = (width + 3) & ~uint64_t(3);
+    rowBytes &= 0x7FFF;
+    if (rowBytes == 0) rowBytes = uint32_t(width) & 0xFFFF;
+    for (uint64_t row = 0; row < height; ++row) {
+        const uint64_t source = rowBytes > 250 ? U16() : U8();
+        uint64_t produced = rowBytes;
+        if (rowBytes < 8) Take(rowBytes);
+        else produced = PackedRow(source, pitch, row);
+        if (produced > pitch || produced < width)
+            Refuse("row " + std::to_string(row) + " gives " + std::to_string(produced) + " bytes for " +
+                   std::to_string(width) + " pixels");
+    }
+}
+
+// 1, 2, 4 and 16 bits: PackBits units of one byte (two for 16 bits)
+// expanded to a byte (four for 16 bits) a pixel. The reader's expansion of
+// a run of n bytes reads and writes a few pixels more where n is not a
+// multiple of the pixels in a byte.
+void CPictWalk::RowsBits(const SRect& bounds, uint32_t rowBytes, uint32_t pixelSize)
+{
+    const uint64_t width = uint64_t(bounds.Width()), height = uint64_t(bounds.Height());
+    uint64_t perUnit;
+    switch (pixelSize) {
+    case 1: perUnit = 8; break;
+    case 2: perUnit = 4; break;
+    case 4: perUnit = 2; break;
+    case 8:
+    case 16: perUnit = 1; break;
+    default: GivesUp();
+    }
+    const bool wide = pixelSize == 16;
+    const uint64_t pixelBytes = wide ? 4 : 1;
+    const uint64_t pitch = wide ? width * 4 : (width + 3) & ~uint64_t(3);
+    if (pixelSize <= 8) rowBytes &= 0x7FFF;
+    uint32_t pixWidth = uint32_t(width) & 0xFFFF;
+    if (wide) pixWidth = (pixWidth * 2) & 0xFFFF;
+    if (rowBytes == 0) rowBytes = pixWidth;
+    // Bytes read and pixels written beyond n bytes' own by the expansion.
+    const auto extra = [&](uint64_t n) -> uint64_t {
+        if (pixelSize == 4) return n & 1;
+        if (pixelSize == 2) return (n & 3) == 2 ? 1 : (n & 3) == 3 ? 2 : 0;
+        if (pixelSize == 1) return (n & 7) ? (n & 7) - 1 : 0;
+        return 0;
+    };
+    // Expands n units at `at` pixels into the row; returns the pixels it moves on.
+    const auto expand = [&](uint64_t n, uint64_t at, uint64_t row) -> uint64_t {
+        Take(wide ? 2 * n : n + extra(n));
+        const uint64_t written = wide ? n * 4 : n * perUnit + extra(n);
+        if (at + written > pitch)
+            Refuse("row " + std::to_string(row) + " unpacks past its " + std::to_string(width) + " pixels");
+        return wide ? n * 4 : n * perUnit;
+    };
+    for (uint64_t row = 0; row < height; ++row) {
+        uint64_t at = 0;
+        if (rowBytes < 8) {
+            at = expand(width, 0, row);
+        } else {
+            const uint64_t source = rowBytes > 250 ? U16() : U8();
+            for (uint64_t j = 0; j < source;) {
+                const uint32_t flag = U8();
+                if (flag == 0x80) {
+                    ++j;
+                } else if (flag & 0x80) {
+                    const uint64_t length = (flag ^ 0xFF) + 2;
+                    const uint64_t unit = expand(1, at, row);
+                    if (at + length * unit > pitch)
+                        Refuse("row " + std::to_string(row) + " unpacks past its " + std::to_string(width) +
+                               " pixels");
+                    at += length * unit;
+                    j += (wide ? 2 : 1) + 1;
+                } else {
+                    const uint64_t length = flag + 1;
+                    at += expand(length, at, row);
+                    j += length * (wide ? 2 : 1) + 1;
+                }
+            }
+        }
+        if (at < width * pixelBytes)
+            Refuse("row " + std::to_string(row) + " gives " + std::to_string(at / pixelBytes) + " of its " +
+                   std::to_string(width) + " pixels");
+    }
+}
+
 // PNG, JNG, MNG: the reader compares the eight-byte signature without
 // looking at what its read returned; libpng tells the rest.
 SNeed SignatureNeed(const CFile& f)
@@ -880,6 +1298,7 @@ MP_ImageLength MP_CheckImageLength(FREE_IMAGE_FORMAT fif, const char* path, int 
     case FIF_XBM: need = XbmNeed(f); break;
     case FIF_EXR: need = ExrNeed(f); break;
     case FIF_XPM: need = XpmNeed(f); break;
+    case FIF_PICT: need = CPictWalk(f).Run(); break;
     case FIF_PNG:
     case FIF_JNG:
     case FIF_MNG: need = SignatureNeed(f); break;

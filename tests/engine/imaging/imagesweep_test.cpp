@@ -1,0 +1,253 @@
+// Files that hold no picture, under every ending the program or the tools
+// take: a few lengths of zeros, of 0xFF bytes and of seeded random bytes,
+// each format chosen as the program chooses it (from the content, then from
+// the ending) and loaded through MP_FI_Load. Every load ends; a file is
+// refused with a one-line cause, or, where its bytes make a picture (they
+// carry the format's mark, or the format has none), gives the same picture
+// each time (a picture read from memory nobody wrote does not: the heap is
+// filled differently before each load).
+#include <gtest/gtest.h>
+
+#include <FreeImage.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <mutex>
+#include <random>
+#include <set>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/imaging/mp_imagefile.h"
+#include "tests/common/test_util.h"
+
+namespace imagesweep_test {
+
+namespace {
+
+// The endings of the program's open dialog and series; the tools take
+// whatever FreeImage reads.
+const char* const kProgramEndings[] = {
+    "ppm", "pfm", "jpg", "jpe", "jpeg", "jif", "tiff", "tif", "tif32", "bmp", "png", "psd", "pcx",
+    "tga", "exr", "hdr", "cr2", "crw", "raf", "fff", "3fr", "dng", "kdc", "dcr", "mrw", "nef",
+    "nrw", "nrf", "orf", "rw2", "raw", "rwl", "pef", "srw", "sr2", "srf", "arw", "pcd", "koa",
+    "iff", "lbm", "pict", "pct", "pic", "sgi", "jp2", "jxr", "hdp", "wdp", "iiq", "x3f", "cr3"};
+
+const size_t kLengths[] = {0, 1, 8, 30, 100, 300, 520, 1000, 5000};
+
+enum class EFill { eZeros, eOnes, eRandom };
+
+std::vector<std::string> Endings()
+{
+    std::set<std::string> all(std::begin(kProgramEndings), std::end(kProgramEndings));
+    for (int i = 0; i < FreeImage_GetFIFCount(); ++i) {
+        const auto fif = FREE_IMAGE_FORMAT(i);
+        if (!FreeImage_FIFSupportsReading(fif)) continue;
+        std::stringstream list(FreeImage_GetFIFExtensionList(fif) ? FreeImage_GetFIFExtensionList(fif) : "");
+        for (std::string ending; std::getline(list, ending, ',');)
+            if (!ending.empty()) all.insert(ending);
+    }
+    return {all.begin(), all.end()};
+}
+
+std::string Bytes(EFill fill, size_t length)
+{
+    std::string b(length, fill == EFill::eOnes ? '\xFF' : '\0');
+    if (fill == EFill::eRandom) {
+        std::mt19937 random(uint32_t(length) * 2654435761u + 17);
+        for (char& c : b) c = char(random() & 0xFF);
+    }
+    return b;
+}
+
+// Ends the program, naming the file, when a load does not end in time: a
+// hung decoder cannot be stopped from outside its thread.
+class CWatchdog
+{
+public:
+    CWatchdog() : m_thread([this] { Watch(); }) {}
+    ~CWatchdog()
+    {
+        {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            m_bStop = true;
+        }
+        m_changed.notify_all();
+        m_thread.join();
+    }
+    void Arm(const std::string& what)
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        m_what = what;
+        m_deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        ++m_armed;
+        m_changed.notify_all();
+    }
+    void Disarm()
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        m_what.clear();
+        m_changed.notify_all();
+    }
+
+private:
+    void Watch()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        while (!m_bStop) {
+            if (m_what.empty()) {
+                m_changed.wait(lock);
+                continue;
+            }
+            const uint64_t armed = m_armed;
+            if (m_changed.wait_until(lock, m_deadline, [&] { return m_bStop || m_armed != armed || m_what.empty(); }))
+                continue;
+            std::fprintf(stderr, "FAILED: loading %s did not end within 20 s\n", m_what.c_str());
+            std::fflush(stderr);
+            std::_Exit(1);
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::string m_what;
+    std::chrono::steady_clock::time_point m_deadline;
+    uint64_t m_armed = 0;
+    bool m_bStop = false;
+    std::thread m_thread;
+};
+
+volatile uint8_t g_sink;
+
+// Blocks of many sizes filled with `fill` and freed again: the next
+// allocations of a decoder get them back with these bytes in them.
+void FillHeap(uint8_t fill)
+{
+    std::vector<void*> blocks;
+    for (size_t n = 32; n <= (size_t(1) << 20); n = n * 3 / 2) {
+        auto* p = static_cast<uint8_t*>(std::malloc(n));
+        if (!p) continue;
+        std::memset(p, fill, n);
+        g_sink = p[n / 2];
+        blocks.push_back(p);
+    }
+    for (void* p : blocks) std::free(p);
+}
+
+// Formats whose files FreeImage cannot tell by their bytes (no mark, or
+// one only some versions carry): any bytes under their ending may be a
+// picture. Every other format's picture carries its mark.
+bool Markless(FREE_IMAGE_FORMAT fif)
+{
+    return fif == FIF_KOALA || fif == FIF_PCD || fif == FIF_TARGA || fif == FIF_WBMP || fif == FIF_CUT ||
+           fif == FIF_RAW || fif == FIF_PICT;
+}
+
+struct SLoad
+{
+    FIBITMAP* dib = nullptr;
+    MP_LoadReport report;
+    ~SLoad()
+    {
+        if (dib) FreeImage_Unload(dib);
+    }
+};
+
+bool SamePicture(FIBITMAP* a, FIBITMAP* b)
+{
+    const unsigned w = FreeImage_GetWidth(a), h = FreeImage_GetHeight(a);
+    if (w != FreeImage_GetWidth(b) || h != FreeImage_GetHeight(b) || FreeImage_GetBPP(a) != FreeImage_GetBPP(b) ||
+        FreeImage_GetImageType(a) != FreeImage_GetImageType(b))
+        return false;
+    const unsigned line = FreeImage_GetLine(a);
+    for (unsigned y = 0; y < h; ++y)
+        if (std::memcmp(FreeImage_GetScanLine(a, int(y)), FreeImage_GetScanLine(b, int(y)), line) != 0) return false;
+    if (FreeImage_GetColorsUsed(a) != FreeImage_GetColorsUsed(b)) return false;
+    return FreeImage_GetColorsUsed(a) == 0 ||
+           std::memcmp(FreeImage_GetPalette(a), FreeImage_GetPalette(b), FreeImage_GetColorsUsed(a) * 4) == 0;
+}
+
+// Every ending and length of one kind of bytes; returns what went wrong.
+std::vector<std::string> Sweep(EFill fill, const std::string& dir)
+{
+    static const uint8_t kHeapFill[3] = {0, 0xA5, 0x3C};
+    std::vector<std::string> faults;
+    CWatchdog watchdog;
+    for (const std::string& ending : Endings()) {
+        for (const size_t length : kLengths) {
+            const std::string path = dir + "/" + std::to_string(length) + "." + ending;
+            const std::string bytes = Bytes(fill, length);
+            std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes.data(), std::streamsize(bytes.size()));
+            const std::string name = std::to_string(length) + "-byte ." + ending;
+            FREE_IMAGE_FORMAT fif = FreeImage_GetFileType(path.c_str(), 0);
+            if (fif == FIF_UNKNOWN) fif = FreeImage_GetFIFFromFilename(path.c_str());
+            if (fif == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(fif)) continue;  // "not an image file"
+            const int flags = fif == FIF_JPEG ? JPEG_ACCURATE | JPEG_EXIFROTATE : 0;
+            SLoad loads[3];
+            for (int i = 0; i < 3; ++i) {
+                if (i > 0) FillHeap(kHeapFill[i]);
+                watchdog.Arm(path);
+                loads[i].dib = MP_FI_Load(fif, path.c_str(), flags, &loads[i].report);
+                watchdog.Disarm();
+                if (!loads[0].dib) break;
+            }
+            if (!loads[0].dib) {
+                const std::string text = MP_LoadReportText(loads[0].report);
+                if (loads[0].report.status == MP_LOAD_OK || text.empty() || text.find('\n') != std::string::npos)
+                    faults.push_back(name + ": refused without a one-line cause (\"" + text + "\")");
+                continue;
+            }
+            if (FreeImage_GetFileType(path.c_str(), 0) != fif && !Markless(fif)) {
+                faults.push_back(name + ": loads as " + std::to_string(FreeImage_GetWidth(loads[0].dib)) + " x " +
+                                 std::to_string(FreeImage_GetHeight(loads[0].dib)) +
+                                 " pixels by its ending alone, without its format's mark");
+                continue;
+            }
+            for (int i = 1; i < 3; ++i) {
+                if (!loads[i].dib || loads[i].report.status != loads[0].report.status ||
+                    !SamePicture(loads[0].dib, loads[i].dib)) {
+                    faults.push_back(name + ": loads as " + std::to_string(FreeImage_GetWidth(loads[0].dib)) + " x " +
+                                     std::to_string(FreeImage_GetHeight(loads[0].dib)) +
+                                     " pixels, another picture each time");
+                    break;
+                }
+            }
+        }
+    }
+    return faults;
+}
+
+std::string Lines(const std::vector<std::string>& faults)
+{
+    std::string text;
+    for (const std::string& f : faults) text += "\n  " + f;
+    return text;
+}
+
+TEST(ImageSweep, ZeroBytesEndAndAreRefusedOrLoadTheSame)
+{
+    const std::vector<std::string> faults = Sweep(EFill::eZeros, testutil::MakeTempDir("sweep_zeros"));
+    EXPECT_TRUE(faults.empty()) << Lines(faults);
+}
+
+TEST(ImageSweep, FFBytesEndAndAreRefusedOrLoadTheSame)
+{
+    const std::vector<std::string> faults = Sweep(EFill::eOnes, testutil::MakeTempDir("sweep_ff"));
+    EXPECT_TRUE(faults.empty()) << Lines(faults);
+}
+
+TEST(ImageSweep, RandomBytesEndAndAreRefusedOrLoadTheSame)
+{
+    const std::vector<std::string> faults = Sweep(EFill::eRandom, testutil::MakeTempDir("sweep_random"));
+    EXPECT_TRUE(faults.empty()) << Lines(faults);
+}
+
+}  // namespace
+
+}  // namespace imagesweep_test
