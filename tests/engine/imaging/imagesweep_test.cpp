@@ -248,6 +248,187 @@ TEST(ImageSweep, RandomBytesEndAndAreRefusedOrLoadTheSame)
     EXPECT_TRUE(faults.empty()) << Lines(faults);
 }
 
+// A version 2 PICT: the gap, the frame, the version and header opcodes;
+// the caller adds opcodes, then End().
+class CPict
+{
+public:
+    CPict(unsigned w, unsigned h) : m_w(w), m_h(h)
+    {
+        U16(0);
+        Frame();
+        U16(0x0011);
+        U16(0x02FF);
+        U16(0x0C00);
+        U16(0xFFFE);
+        U16(0);
+        U32(0x00480000);
+        U32(0x00480000);
+        Frame();
+        U32(0);
+    }
+    void U8(uint32_t v) { m_b.push_back(char(v)); }
+    void U16(uint32_t v)
+    {
+        U8(v >> 8);
+        U8(v);
+    }
+    void U32(uint32_t v)
+    {
+        U16(v >> 16);
+        U16(v);
+    }
+    void Frame()
+    {
+        U16(0);
+        U16(0);
+        U16(m_h);
+        U16(m_w);
+    }
+    // PackBitsRect of 8 bits through a table of `colours` grey entries
+    // (their indices in order), up to the rows.
+    void Pixmap8(uint32_t colours)
+    {
+        U16(0x0098);
+        U16(0x8000 | m_w);
+        Frame();
+        U16(0);  // version
+        U16(0);  // pack type
+        U32(0);  // pack size
+        U32(0x00480000);
+        U32(0x00480000);
+        U16(0);  // pixel type: indexed
+        U16(8);  // bits per pixel
+        U16(1);  // components
+        U16(8);  // bits per component
+        U32(0);
+        U32(0);
+        U32(0);
+        U32(0);  // colour table: seed, flags, entries - 1
+        U16(0);
+        U16(colours - 1);
+        for (uint32_t i = 0; i < colours; ++i) {
+            U16(i % 256);
+            for (int c = 0; c < 3; ++c) U16((i % 256) * 257);
+        }
+        Frame();  // source
+        Frame();  // destination
+        U16(0);   // mode
+    }
+    // A row of PackBits data behind its byte count.
+    void Row(const std::string& packed)
+    {
+        U8(uint32_t(packed.size()));
+        m_b += packed;
+    }
+    std::string End()
+    {
+        if (m_b.size() % 2) U8(0);
+        U16(0x00FF);
+        return m_b;
+    }
+
+private:
+    unsigned m_w, m_h;
+    std::string m_b = std::string(512, '\0');
+};
+
+// A literal PackBits row of the values `first`, first + 1, ...
+std::string Literal(unsigned w, unsigned first)
+{
+    std::string row(1, char(w - 1));
+    for (unsigned x = 0; x < w; ++x) row.push_back(char(first + x));
+    return row;
+}
+
+std::string WritePict(const std::string& dir, const std::string& name, const std::string& bytes)
+{
+    const std::string path = dir + "/" + name + ".pct";
+    std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes.data(), std::streamsize(bytes.size()));
+    return path;
+}
+
+// The PICT reader reads what PackBits rows and opcode lengths say: a whole
+// file loads, one whose lengths lead back, whose colour table overruns the
+// reader's or whose rows unpack past the picture is refused.
+TEST(ImageSweep, PictFilesAreWalkedAsTheReaderWalksThem)
+{
+    const std::string dir = testutil::MakeTempDir("sweep_pict");
+    const unsigned w = 16, h = 10;
+    CWatchdog watchdog;
+    {
+        CPict p(w, h);
+        p.Pixmap8(256);
+        for (unsigned y = 0; y < h; ++y) p.Row(Literal(w, y * 16));
+        const std::string path = WritePict(dir, "whole", p.End());
+        MP_LoadReport report;
+        watchdog.Arm(path);
+        FIBITMAP* dib = MP_FI_Load(FIF_PICT, path.c_str(), 0, &report);
+        watchdog.Disarm();
+        ASSERT_NE(dib, nullptr) << MP_LoadReportText(report);
+        EXPECT_EQ(report.status, MP_LOAD_OK);
+        ASSERT_EQ(FreeImage_GetWidth(dib), w);
+        ASSERT_EQ(FreeImage_GetHeight(dib), h);
+        for (unsigned y = 0; y < h; ++y) {
+            BYTE index = 0;
+            FreeImage_GetPixelIndex(dib, 3, h - 1 - y, &index);
+            EXPECT_EQ(index, y * 16 + 3) << "row " << y;
+        }
+        FreeImage_Unload(dib);
+    }
+    struct SCase
+    {
+        const char* name;
+        std::string bytes;
+        const char* cause;
+    };
+    std::vector<SCase> cases;
+    {
+        // Two reserved opcodes, the second's length back to the first.
+        CPict p(w, h);
+        p.U16(0x00D0);
+        p.U32(0);
+        p.U16(0x00D0);
+        p.U32(uint32_t(-12));
+        cases.push_back({"loop", p.End(), "leads back"});
+    }
+    {
+        // 290 colours: the reader copies them into a table of 256.
+        CPict p(w, h);
+        p.Pixmap8(290);
+        for (unsigned y = 0; y < h; ++y) p.Row(Literal(w, y));
+        cases.push_back({"colours", p.End(), "290 colours"});
+    }
+    {
+        // The last row a run of 128 bytes into a row of 16.
+        CPict p(w, h);
+        p.Pixmap8(256);
+        for (unsigned y = 0; y + 1 < h; ++y) p.Row(Literal(w, y));
+        p.Row(std::string("\x81\x07", 2));
+        cases.push_back({"run", p.End(), "row 9"});
+    }
+    {
+        // Cut inside its rows.
+        CPict p(w, h);
+        p.Pixmap8(256);
+        for (unsigned y = 0; y < h; ++y) p.Row(Literal(w, y));
+        const std::string whole = p.End();
+        cases.push_back({"cut", whole.substr(0, whole.size() - 40), "the file ends after"});
+    }
+    for (const SCase& c : cases) {
+        const std::string path = WritePict(dir, c.name, c.bytes);
+        MP_LoadReport report;
+        watchdog.Arm(path);
+        FIBITMAP* dib = MP_FI_Load(FIF_PICT, path.c_str(), 0, &report);
+        watchdog.Disarm();
+        EXPECT_EQ(dib, nullptr) << c.name;
+        if (dib) FreeImage_Unload(dib);
+        EXPECT_EQ(report.status, MP_LOAD_DAMAGED) << c.name;
+        EXPECT_NE(MP_LoadReportText(report).find(c.cause), std::string::npos)
+            << c.name << ": " << MP_LoadReportText(report);
+    }
+}
+
 }  // namespace
 
 }  // namespace imagesweep_test
