@@ -422,9 +422,10 @@ uint64_t IffBodyEnd(const CFile& f, uint64_t at, bool pbm, uint64_t width, uint6
 // length and the rows read from it.
 SNeed IffNeed(const CFile& f)
 {
+    // The decoder reads the form's 12 bytes without looking at what the
+    // read returned, whatever they hold.
     uint8_t h[12];
-    if (!f.Read(0, h, sizeof h))
-        return f.Size() >= 4 && std::memcmp(h, "FORM", 4) == 0 ? HeaderCut(sizeof h) : SNeed{};
+    if (!f.Read(0, h, sizeof h)) return HeaderCut(sizeof h);
     if (std::memcmp(h, "FORM", 4) != 0 || (std::memcmp(h + 8, "ILBM", 4) != 0 && std::memcmp(h + 8, "PBM ", 4) != 0))
         return {};
     const bool pbm = std::memcmp(h + 8, "PBM ", 4) == 0;

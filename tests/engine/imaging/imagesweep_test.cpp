@@ -248,6 +248,26 @@ TEST(ImageSweep, RandomBytesEndAndAreRefusedOrLoadTheSame)
     EXPECT_TRUE(faults.empty()) << Lines(faults);
 }
 
+// The IFF decoder reads the form's 12 bytes whatever the file holds: a
+// shorter file reaches no decoder.
+TEST(ImageSweep, IffFilesShorterThanTheirFormReachNoDecoder)
+{
+    const std::string dir = testutil::MakeTempDir("sweep_iff");
+    const std::string form("FORM\0\0\0\x20ILBM", 12), zeros(12, '\0');
+    for (const std::string* head : {&form, &zeros}) {
+        for (const size_t length : {size_t(0), size_t(4), size_t(8), size_t(11)}) {
+            const std::string name = std::to_string(length) + (head == &form ? "-form" : "-zeros");
+            const std::string path = dir + "/" + name + ".iff";
+            std::ofstream(path, std::ios::binary | std::ios::trunc).write(head->data(), std::streamsize(length));
+            MP_LoadReport report;
+            EXPECT_EQ(MP_FI_Load(FIF_IFF, path.c_str(), 0, &report), nullptr) << name;
+            EXPECT_EQ(report.status, MP_LOAD_DAMAGED) << name;
+            EXPECT_NE(MP_LoadReportText(report).find("the header needs 12 bytes"), std::string::npos)
+                << name << ": " << MP_LoadReportText(report);
+        }
+    }
+}
+
 // A version 2 PICT: the gap, the frame, the version and header opcodes;
 // the caller adds opcodes, then End().
 class CPict
