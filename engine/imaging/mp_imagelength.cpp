@@ -881,9 +881,11 @@ private:
 
     // The decoder gives up on its own (with a message of its own).
     [[noreturn]] static void GivesUp() { throw SStop{}; }
+    // The read at Pos() found the end of the file.
     [[noreturn]] void Cut() const
     {
-        throw SStop{m_header > 0 ? Known(Add(m_file.Size(), 1), m_header) : HeaderCut(Add(m_file.Size(), 1))};
+        const uint64_t need = std::max(Add(m_data.Pos(), 1), Add(m_file.Size(), 1));
+        throw SStop{m_header > 0 ? Known(need, m_header) : HeaderCut(need)};
     }
     [[noreturn]] static void Refuse(const std::string& why) { throw SStop{Wrong("PICT: " + why)}; }
 
