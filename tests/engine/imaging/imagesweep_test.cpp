@@ -369,8 +369,9 @@ std::string WritePict(const std::string& dir, const std::string& name, const std
 }
 
 // The PICT reader reads what PackBits rows and opcode lengths say: a whole
-// file loads, one whose lengths lead back, whose colour table overruns the
-// reader's or whose rows unpack past the picture is refused.
+// file loads (also one of JPEG data), one whose lengths lead back, whose
+// colour table overruns the reader's, whose rows unpack past the picture or
+// that is cut is refused.
 TEST(ImageSweep, PictFilesAreWalkedAsTheReaderWalksThem)
 {
     const std::string dir = testutil::MakeTempDir("sweep_pict");
@@ -394,6 +395,34 @@ TEST(ImageSweep, PictFilesAreWalkedAsTheReaderWalksThem)
             FreeImage_GetPixelIndex(dib, 3, h - 1 - y, &index);
             EXPECT_EQ(index, y * 16 + 3) << "row " << y;
         }
+        FreeImage_Unload(dib);
+    }
+    {
+        // QuickTime JPEG data, read by libjpeg in buffers the end of the
+        // file cuts short: that is no cut picture.
+        FIBITMAP* grey = FreeImage_Allocate(int(w), int(h), 24);
+        ASSERT_NE(grey, nullptr);
+        for (unsigned y = 0; y < h; ++y) std::memset(FreeImage_GetScanLine(grey, int(y)), int(y * 20), w * 3);
+        FIMEMORY* memory = FreeImage_OpenMemory();
+        ASSERT_TRUE(FreeImage_SaveToMemory(FIF_JPEG, grey, memory, JPEG_QUALITYSUPERB));
+        FreeImage_Unload(grey);
+        BYTE* data = nullptr;
+        DWORD size = 0;
+        FreeImage_AcquireMemory(memory, &data, &size);
+        CPict p(w, h);
+        p.U16(0x8200);
+        p.U32(size);
+        for (DWORD i = 0; i < size; ++i) p.U8(data[i]);
+        FreeImage_CloseMemory(memory);
+        const std::string path = WritePict(dir, "jpeg", p.End());
+        MP_LoadReport report;
+        watchdog.Arm(path);
+        FIBITMAP* dib = MP_FI_Load(FIF_PICT, path.c_str(), 0, &report);
+        watchdog.Disarm();
+        ASSERT_NE(dib, nullptr) << MP_LoadReportText(report);
+        EXPECT_EQ(report.status, MP_LOAD_OK) << MP_LoadReportText(report);
+        EXPECT_EQ(FreeImage_GetWidth(dib), w);
+        EXPECT_EQ(FreeImage_GetHeight(dib), h);
         FreeImage_Unload(dib);
     }
     struct SCase
