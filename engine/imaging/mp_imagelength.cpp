@@ -600,8 +600,8 @@ SNeed RasNeed(const CFile& f)
 
 // DirectDraw surface: the mark and the 124-byte header, then the first
 // surface: rows of the declared pitch (or packed) for RGB, 4 x 4 blocks of
-// 8 bytes (DXT1) or 16 (DXT3, DXT5) for the compressed ones. The decoder reads the picture cut
-// to a multiple of 4 pixels; the file holds it whole.
+// 8 bytes (DXT1) or 16 (DXT3, DXT5) for the compressed ones. The decoder
+// reads the picture cut to a multiple of 4 pixels; the file holds it whole.
 SNeed DdsNeed(const CFile& f)
 {
     uint8_t h[128];
