@@ -361,11 +361,16 @@ std::string Literal(unsigned w, unsigned first)
     return row;
 }
 
-std::string WritePict(const std::string& dir, const std::string& name, const std::string& bytes)
+// The bytes as NAME.pct, loaded under the watchdog.
+FIBITMAP* LoadPict(CWatchdog& watchdog, const std::string& dir, const std::string& name, const std::string& bytes,
+                   MP_LoadReport& report)
 {
     const std::string path = dir + "/" + name + ".pct";
     std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes.data(), std::streamsize(bytes.size()));
-    return path;
+    watchdog.Arm(path);
+    FIBITMAP* dib = MP_FI_Load(FIF_PICT, path.c_str(), 0, &report);
+    watchdog.Disarm();
+    return dib;
 }
 
 // The PICT reader reads what PackBits rows and opcode lengths say: a whole
@@ -381,11 +386,8 @@ TEST(ImageSweep, PictFilesAreWalkedAsTheReaderWalksThem)
         CPict p(w, h);
         p.Pixmap8(256);
         for (unsigned y = 0; y < h; ++y) p.Row(Literal(w, y * 16));
-        const std::string path = WritePict(dir, "whole", p.End());
         MP_LoadReport report;
-        watchdog.Arm(path);
-        FIBITMAP* dib = MP_FI_Load(FIF_PICT, path.c_str(), 0, &report);
-        watchdog.Disarm();
+        FIBITMAP* dib = LoadPict(watchdog, dir, "whole", p.End(), report);
         ASSERT_NE(dib, nullptr) << MP_LoadReportText(report);
         EXPECT_EQ(report.status, MP_LOAD_OK);
         ASSERT_EQ(FreeImage_GetWidth(dib), w);
@@ -414,11 +416,8 @@ TEST(ImageSweep, PictFilesAreWalkedAsTheReaderWalksThem)
         p.U32(size);
         for (DWORD i = 0; i < size; ++i) p.U8(data[i]);
         FreeImage_CloseMemory(memory);
-        const std::string path = WritePict(dir, "jpeg", p.End());
         MP_LoadReport report;
-        watchdog.Arm(path);
-        FIBITMAP* dib = MP_FI_Load(FIF_PICT, path.c_str(), 0, &report);
-        watchdog.Disarm();
+        FIBITMAP* dib = LoadPict(watchdog, dir, "jpeg", p.End(), report);
         ASSERT_NE(dib, nullptr) << MP_LoadReportText(report);
         EXPECT_EQ(report.status, MP_LOAD_OK) << MP_LoadReportText(report);
         EXPECT_EQ(FreeImage_GetWidth(dib), w);
@@ -465,11 +464,8 @@ TEST(ImageSweep, PictFilesAreWalkedAsTheReaderWalksThem)
         cases.push_back({"cut", whole.substr(0, whole.size() - 40), "the file ends after"});
     }
     for (const SCase& c : cases) {
-        const std::string path = WritePict(dir, c.name, c.bytes);
         MP_LoadReport report;
-        watchdog.Arm(path);
-        FIBITMAP* dib = MP_FI_Load(FIF_PICT, path.c_str(), 0, &report);
-        watchdog.Disarm();
+        FIBITMAP* dib = LoadPict(watchdog, dir, c.name, c.bytes, report);
         EXPECT_EQ(dib, nullptr) << c.name;
         if (dib) FreeImage_Unload(dib);
         EXPECT_EQ(report.status, MP_LOAD_DAMAGED) << c.name;
