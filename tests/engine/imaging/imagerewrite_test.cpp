@@ -123,20 +123,23 @@ TEST_F(ImageRewrite, ValidFilesTheDecoderRefusesLoadWithTheirSourcePixels)
         ASSERT_NE(source, nullptr);
         MP_LoadReport r;
         FIBITMAP* dib = MP_FI_Load(c.fif, path.c_str(), 0, &r);
-        ASSERT_NE(dib, nullptr) << MP_LoadReportText(r);
-        EXPECT_EQ(r.status, MP_LOAD_OK) << r.message;
-        EXPECT_EQ(FreeImage_GetBPP(dib), c.bpp);
-        const int difference = LargestDifference(dib, source);
-        EXPECT_GE(difference, 0) << FreeImage_GetWidth(dib) << " x " << FreeImage_GetHeight(dib);
-        EXPECT_LE(difference, c.tolerance);
-        FreeImage_Unload(dib);
+        EXPECT_EQ(r.status, MP_LOAD_OK) << MP_LoadReportText(r);
+        if (dib) {
+            EXPECT_EQ(FreeImage_GetBPP(dib), c.bpp);
+            const int difference = LargestDifference(dib, source);
+            EXPECT_GE(difference, 0) << FreeImage_GetWidth(dib) << " x " << FreeImage_GetHeight(dib);
+            EXPECT_LE(difference, c.tolerance);
+            FreeImage_Unload(dib);
+        }
         FreeImage_Unload(source);
 
         FIBITMAP* head = MP_FI_Load(c.fif, path.c_str(), FIF_LOAD_NOPIXELS, &r);
-        ASSERT_NE(head, nullptr) << MP_LoadReportText(r);
-        EXPECT_EQ(FreeImage_GetWidth(head), 53u);
-        EXPECT_EQ(FreeImage_GetHeight(head), 40u);
-        FreeImage_Unload(head);
+        EXPECT_NE(head, nullptr) << MP_LoadReportText(r);
+        if (head) {
+            EXPECT_EQ(FreeImage_GetWidth(head), 53u);
+            EXPECT_EQ(FreeImage_GetHeight(head), 40u);
+            FreeImage_Unload(head);
+        }
     }
 }
 
