@@ -145,9 +145,9 @@ TEST_F(ImageRewrite, ValidFilesTheDecoderRefusesLoadWithTheirSourcePixels)
 
 // Every 32-bit field of the first 72 bytes of each file (headers, masks,
 // the boxes and chunks up to the picture's) set to values that point
-// anywhere: each load ends, without reading
-// past the file (the sanitizers watch) or a picture beyond the file's
-// means. Cut short, none is taken for a whole picture.
+// anywhere: each load ends, without reading past the file (the sanitizers
+// watch) and without a picture beyond the memory budget. Cut short, none is
+// taken for a whole picture.
 TEST_F(ImageRewrite, HostileFieldsAndCutFilesAreRefusedOrLoadNeverReadingPastTheFile)
 {
     const uint32_t values[] = {0, 7, 0x7FFFFFFF, 0xFFFFFFFF};
@@ -169,8 +169,9 @@ TEST_F(ImageRewrite, HostileFieldsAndCutFilesAreRefusedOrLoadNeverReadingPastThe
         }
         for (const size_t cut : {size_t(20), whole.size() / 3, whole.size() * 2 / 3}) {
             SCOPED_TRACE(cut);
+            const Bytes cutBytes(whole.begin(), whole.begin() + std::ptrdiff_t(cut));
             MP_LoadReport r;
-            FIBITMAP* dib = MP_FI_Load(c.fif, WriteFile(path, Bytes(whole.begin(), whole.begin() + std::ptrdiff_t(cut))).c_str(), 0, &r);
+            FIBITMAP* dib = MP_FI_Load(c.fif, WriteFile(path, cutBytes).c_str(), 0, &r);
             EXPECT_NE(r.status, MP_LOAD_OK) << "a cut file taken for whole";
             if (dib) FreeImage_Unload(dib);
         }
