@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "engine/imaging/mp_imagelength.h"
+#include "engine/imaging/mp_imagerewrite.h"
 #include "engine/mp_log.h"
 #include "engine/mp_taskpool.h"
 #include "engine/mp_types.h"
@@ -152,7 +153,9 @@ SHeader ReadHeader(FREE_IMAGE_FORMAT fif, const char* path)
     if (fif == FIF_UNKNOWN || !FreeImage_FIFSupportsNoPixels(fif)) return h;
     // Some header readers do not look at what their read returned.
     if (MP_CheckImageLength(fif, path, 0, true).result == MP_ImageLength::eHeaderCut) return h;
-    if (FIBITMAP* head = FreeImage_Load(fif, path, FIF_LOAD_NOPIXELS)) {
+    FIBITMAP* head = nullptr;
+    if (!MP_LoadRewritten(fif, path, FIF_LOAD_NOPIXELS, head)) head = FreeImage_Load(fif, path, FIF_LOAD_NOPIXELS);
+    if (head) {
         h.known = true;
         h.width = FreeImage_GetWidth(head);
         h.height = FreeImage_GetHeight(head);
@@ -712,7 +715,8 @@ FIBITMAP* Decode(FREE_IMAGE_FORMAT fif, const char* path, int flags, uint64_t pa
         // loads at once would share it.
         static std::mutex rasLock;
         const std::lock_guard<std::mutex> guard(rasLock);
-        return FreeImage_Load(fif, path, flags);
+        FIBITMAP* rewritten = nullptr;
+        return MP_LoadRewritten(fif, path, flags, rewritten) ? rewritten : FreeImage_Load(fif, path, flags);
     }
     if (fif == FIF_PICT) {
         // The PICT decoder reads opcodes and rows byte by byte and takes
@@ -731,7 +735,8 @@ FIBITMAP* Decode(FREE_IMAGE_FORMAT fif, const char* path, int flags, uint64_t pa
         bEndedEarly = strict.bShort && !(flags & FIF_LOAD_NOPIXELS);
         return dib;
     }
-    FIBITMAP* dib = FreeImage_Load(fif, path, flags);
+    FIBITMAP* dib = nullptr;
+    if (!MP_LoadRewritten(fif, path, flags, dib)) dib = FreeImage_Load(fif, path, flags);
     // FreeImage reads a portable float map as if its first row were the top
     // one; the format begins with the bottom row.
     if (dib && fif == FIF_PFM && !(flags & FIF_LOAD_NOPIXELS)) FreeImage_FlipVertical(dib);

@@ -569,8 +569,9 @@ SNeed RasNeed(const CFile& f)
                      " pixels, more rows or columns than the decoder counts");
     uint64_t map = 0;
     if (mapType == 1) {
-        // The decoder refuses a map with all 2^depth colours or of a true-colour picture.
-        if (depth > 8 || uint64_t(mapLength) >= 3 * (uint64_t(1) << depth)) return {};
+        // The decoder refuses a map of a true-colour picture or of more than
+        // 2^depth colours (one of all 2^depth it reads through a view).
+        if (depth > 8 || uint64_t(mapLength) > 3 * (uint64_t(1) << depth)) return {};
         map = mapLength / 3 * 3;
     } else if (mapType == 2) {
         map = mapLength;

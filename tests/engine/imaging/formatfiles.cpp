@@ -788,8 +788,7 @@ std::vector<SFile> AllFormats(FIBITMAP* rgb, const std::string& dir)
         Bytes b = Saved(dir, FIF_J2K, rgb, 0);
         add("rgb.j2k", FIF_J2K, b, After(b, "\xFF\x90", 10));
         b = Saved(dir, FIF_JP2, rgb, 0);
-        // Bytes behind the last box are read as a damaged box.
-        add("rgb.jp2", FIF_JP2, b, After(b, "jp2c", 0), false);
+        add("rgb.jp2", FIF_JP2, b, After(b, "jp2c", 0));
     }
     {
         size_t header = 0;
@@ -807,9 +806,8 @@ std::vector<SFile> AllFormats(FIBITMAP* rgb, const std::string& dir)
         add("mosaic.dng", FIF_RAW, std::move(b), header);
     }
     {
-        // FreeImage refuses bytes behind the RIFF container.
         Bytes b = Saved(dir, FIF_WEBP, rgb, WEBP_LOSSLESS);
-        add("lossless.webp", FIF_WEBP, b, 20 + 5, false);
+        add("lossless.webp", FIF_WEBP, b, 20 + 5);
     }
     for (FIBITMAP* dib : {grey, mono, palette, rgbf})
         if (dib) FreeImage_Unload(dib);

@@ -1,0 +1,459 @@
+// The decoder reads a view: pieces of memory (a header written here) and
+// ranges of the file, one after another, never a byte the file does not
+// hold. Every offset and count a header gives is checked against the file
+// before a piece is made of it; a file whose fields do not add up is left
+// to the decoder, which refuses it as before.
+#include "engine/imaging/mp_imagerewrite.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+uint16_t LE16(const uint8_t* p) { return uint16_t(p[0] | p[1] << 8); }
+uint32_t LE32(const uint8_t* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
+uint32_t BE32(const uint8_t* p) { return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | uint32_t(p[3]); }
+
+void PutLE16(Bytes& b, uint32_t v)
+{
+    b.push_back(uint8_t(v));
+    b.push_back(uint8_t(v >> 8));
+}
+void PutLE32(Bytes& b, uint32_t v)
+{
+    PutLE16(b, v & 0xFFFF);
+    PutLE16(b, v >> 16);
+}
+void PutBE32(Bytes& b, uint32_t v)
+{
+    for (int shift = 24; shift >= 0; shift -= 8) b.push_back(uint8_t(v >> shift));
+}
+
+// A regular file read at offsets; a read that does not get every byte fails.
+class CSource
+{
+public:
+    explicit CSource(const char* path) : m_fd(path ? ::open(path, O_RDONLY | O_CLOEXEC) : -1)
+    {
+        struct stat st;
+        if (m_fd >= 0 && (::fstat(m_fd, &st) != 0 || !S_ISREG(st.st_mode))) {
+            ::close(m_fd);
+            m_fd = -1;
+        }
+        if (m_fd >= 0) m_size = uint64_t(st.st_size);
+    }
+    ~CSource()
+    {
+        if (m_fd >= 0) ::close(m_fd);
+    }
+    CSource(const CSource&) = delete;
+    CSource& operator=(const CSource&) = delete;
+
+    bool Open() const { return m_fd >= 0; }
+    uint64_t Size() const { return m_size; }
+    bool Read(uint64_t at, void* buffer, uint64_t bytes) const
+    {
+        if (at > m_size || bytes > m_size - at) return false;
+        auto* p = static_cast<uint8_t*>(buffer);
+        while (bytes > 0) {
+            const ssize_t n = ::pread(m_fd, p, size_t(bytes), off_t(at));
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) return false;
+            p += n;
+            at += uint64_t(n);
+            bytes -= uint64_t(n);
+        }
+        return true;
+    }
+
+private:
+    int m_fd;
+    uint64_t m_size = 0;
+};
+
+// The file from an offset on, a byte at a time through a buffer.
+class CByteReader
+{
+public:
+    CByteReader(const CSource& f, uint64_t at) : m_file(f), m_pos(at) {}
+    uint64_t Pos() const { return m_pos; }
+    bool Byte(uint8_t& b)
+    {
+        if (m_pos < m_at || m_pos - m_at >= m_bytes) {
+            if (m_pos >= m_file.Size()) return false;
+            m_at = m_pos;
+            m_bytes = std::min<uint64_t>(m_buffer.size(), m_file.Size() - m_pos);
+            if (!m_file.Read(m_at, m_buffer.data(), m_bytes)) {
+                m_bytes = 0;
+                return false;
+            }
+        }
+        b = m_buffer[size_t(m_pos++ - m_at)];
+        return true;
+    }
+    void Skip(uint64_t bytes) { m_pos = bytes > UINT64_MAX - m_pos ? UINT64_MAX : m_pos + bytes; }
+
+private:
+    const CSource& m_file;
+    Bytes m_buffer = Bytes(size_t(1) << 16);
+    uint64_t m_pos, m_at = 0, m_bytes = 0;
+};
+
+// What the decoder reads in place of the file.
+class CView
+{
+public:
+    explicit CView(const CSource& f) : m_file(f) {}
+
+    void Add(Bytes bytes)
+    {
+        const uint64_t n = bytes.size();
+        m_pieces.push_back({m_size, 0, n, std::move(bytes)});
+        m_size += n;
+    }
+    // Only ranges inside the file.
+    bool AddRange(uint64_t at, uint64_t bytes)
+    {
+        if (at > m_file.Size() || bytes > m_file.Size() - at) return false;
+        m_pieces.push_back({m_size, at, bytes, {}});
+        m_size += bytes;
+        return true;
+    }
+    uint64_t Size() const { return m_size; }
+
+    FIBITMAP* Load(FREE_IMAGE_FORMAT fif, int flags)
+    {
+        m_pos = 0;
+        FreeImageIO io{ReadProc, WriteProc, SeekProc, TellProc};
+        return FreeImage_LoadFromHandle(fif, &io, this, flags);
+    }
+
+private:
+    struct SPiece
+    {
+        uint64_t start, fileAt, bytes;
+        Bytes data;  // empty for a range of the file
+    };
+
+    uint64_t Read(uint8_t* out, uint64_t want)
+    {
+        uint64_t got = 0;
+        for (const SPiece& p : m_pieces) {
+            if (got == want) break;
+            if (m_pos < p.start || m_pos - p.start >= p.bytes) continue;
+            const uint64_t from = m_pos - p.start;
+            const uint64_t n = std::min(p.bytes - from, want - got);
+            if (!p.data.empty())
+                std::memcpy(out + got, p.data.data() + from, size_t(n));
+            else if (!m_file.Read(p.fileAt + from, out + got, n))
+                break;
+            got += n;
+            m_pos += n;
+        }
+        return got;
+    }
+
+    static unsigned DLL_CALLCONV ReadProc(void* buffer, unsigned size, unsigned count, fi_handle handle)
+    {
+        if (size == 0 || count == 0) return 0;
+        const uint64_t got = static_cast<CView*>(handle)->Read(static_cast<uint8_t*>(buffer), uint64_t(size) * count);
+        return unsigned(got / size);
+    }
+    static unsigned DLL_CALLCONV WriteProc(void*, unsigned, unsigned, fi_handle) { return 0; }
+    static int DLL_CALLCONV SeekProc(fi_handle handle, long offset, int origin)
+    {
+        auto* v = static_cast<CView*>(handle);
+        int64_t to = offset;
+        if (origin == SEEK_CUR)
+            to += int64_t(v->m_pos);
+        else if (origin == SEEK_END)
+            to += int64_t(v->m_size);
+        else if (origin != SEEK_SET)
+            return -1;
+        if (to < 0) return -1;
+        v->m_pos = uint64_t(to);
+        return 0;
+    }
+    static long DLL_CALLCONV TellProc(fi_handle handle) { return long(static_cast<CView*>(handle)->m_pos); }
+
+    const CSource& m_file;
+    std::vector<SPiece> m_pieces;
+    uint64_t m_size = 0, m_pos = 0;
+};
+
+// ---- Sun raster ---------------------------------------------------------------
+// The decoder takes a colour map of fewer than 2^depth colours only. It gets
+// all but the last one, which goes into the bitmap's palette afterwards.
+bool ViewRas(const CSource& f, CView& view, RGBQUAD& last, unsigned& lastIndex)
+{
+    uint8_t h[32];
+    if (!f.Read(0, h, sizeof h) || BE32(h) != 0x59A66A95) return false;
+    const uint32_t depth = BE32(h + 12), mapType = BE32(h + 24), mapLength = BE32(h + 28);
+    if ((depth != 1 && depth != 8) || mapType != 1 || mapLength != 3u << depth) return false;
+    const uint32_t n = 1u << depth;
+    Bytes map(mapLength);
+    if (!f.Read(sizeof h, map.data(), map.size())) return false;
+    Bytes head(h, h + 28);
+    PutBE32(head, 3 * (n - 1));
+    for (uint32_t plane = 0; plane < 3; ++plane)
+        head.insert(head.end(), map.begin() + plane * n, map.begin() + plane * n + (n - 1));
+    last = RGBQUAD{map[3 * n - 1], map[2 * n - 1], map[n - 1], 0};
+    lastIndex = n - 1;
+    view.Add(std::move(head));
+    return view.AddRange(sizeof h + mapLength, f.Size() - (sizeof h + mapLength));
+}
+
+// ---- BMP ----------------------------------------------------------------------
+
+constexpr uint32_t kBiRgb = 0, kBiRle8 = 1, kBiRle4 = 2, kBiBitFields = 3, kBiAlphaBitFields = 6;
+
+// Where the end-of-line that closes the last row of an RLE8 stream lies, or
+// 0. The decoder takes one there for an error; it reads the stream without
+// it up to the end-of-bitmap. The stream is walked as the decoder walks it.
+uint64_t Rle8LastRowEnd(const CSource& f, uint64_t at, uint64_t rows)
+{
+    CByteReader r(f, at);
+    uint64_t row = 0;
+    for (;;) {
+        uint8_t count, code;
+        if (!r.Byte(count) || !r.Byte(code)) return 0;
+        if (count != 0) continue;
+        if (code == 0) {
+            if (++row == rows) return r.Pos() - 2;
+        } else if (code == 1) {
+            return 0;
+        } else if (code == 2) {
+            uint8_t dx, dy;
+            if (!r.Byte(dx) || !r.Byte(dy)) return 0;
+            row += dy;
+            if (row >= rows) return 0;
+        } else {
+            r.Skip(code + (code & 1u));
+        }
+    }
+}
+
+struct SMasks
+{
+    uint32_t r = 0, g = 0, b = 0, a = 0;
+};
+
+// 16- and 32-bit pixels through masks the decoder cannot take (an alpha
+// channel in 16 bits, colours in other places than B, G, R, A in 32, no
+// alpha in 32 bits, where the decoder would take the fourth byte for one),
+// as 32-bit B, G, R, A rows in the file's row order. Empty if the file does
+// not hold the rows.
+Bytes ExpandMasked(const CSource& f, uint64_t at, uint64_t width, uint64_t rows, uint32_t bpp, const SMasks& m)
+{
+    uint64_t pitch, need;
+    if (__builtin_mul_overflow(width, uint64_t(bpp), &pitch)) return {};
+    pitch = (pitch + 31) / 32 * 4;
+    if (__builtin_mul_overflow(pitch, rows, &need) || at > f.Size() || need > f.Size() - at) return {};
+    struct SChannel
+    {
+        uint32_t mask, shift, max;
+    };
+    const auto channel = [](uint32_t mask) {
+        const uint32_t shift = mask ? uint32_t(__builtin_ctz(mask)) : 0;
+        return SChannel{mask, shift, mask >> shift};
+    };
+    const SChannel ch[4] = {channel(m.b), channel(m.g), channel(m.r), channel(m.a)};
+    Bytes out = Bytes(size_t(width * 4 * rows));
+    Bytes row = Bytes(size_t(pitch));
+    for (uint64_t y = 0; y < rows; ++y) {
+        if (!f.Read(at + y * pitch, row.data(), pitch)) return {};
+        uint8_t* o = out.data() + y * width * 4;
+        for (uint64_t x = 0; x < width; ++x, o += 4) {
+            const uint32_t p = bpp == 16 ? LE16(&row[size_t(x * 2)]) : LE32(&row[size_t(x * 4)]);
+            for (int c = 0; c < 4; ++c) {
+                if (ch[c].max == 0) {
+                    o[c] = c == 3 ? 255 : 0;
+                } else {
+                    const uint64_t v = (p & ch[c].mask) >> ch[c].shift;
+                    o[c] = uint8_t((v * 255 + ch[c].max / 2) / ch[c].max);
+                }
+            }
+        }
+    }
+    return out;
+}
+
+// A BMP with a newer info header behind the 40-byte one the decoder reads
+// (masks behind it where the decoder takes them, then the palette), an RLE8
+// stream without the end-of-line that closes its last row.
+bool ViewBmp(const CSource& f, int flags, CView& view)
+{
+    uint8_t h[14 + 124];
+    if (!f.Read(0, h, 18) || h[0] != 'B' || h[1] != 'M') return false;
+    const uint32_t infoSize = LE32(h + 14);
+    const bool newer = infoSize == 52 || infoSize == 56 || infoSize == 108 || infoSize == 124;
+    if ((infoSize != 40 && !newer) || !f.Read(0, h, 14 + infoSize)) return false;
+    const uint64_t offBits = LE32(h + 10);
+    const int32_t width = int32_t(LE32(h + 18)), height = int32_t(LE32(h + 22));
+    const uint32_t bpp = LE16(h + 28), compression = LE32(h + 30);
+    if (width <= 0 || height == 0 || offBits < 14 + infoSize || offBits > f.Size()) return false;
+    const uint64_t rows = height < 0 ? uint64_t(-int64_t(height)) : uint64_t(height);
+    const bool headerOnly = (flags & FIF_LOAD_NOPIXELS) != 0;
+
+    const uint64_t rleEnd = compression == kBiRle8 && bpp == 8 && !headerOnly ? Rle8LastRowEnd(f, offBits, rows) : 0;
+    if (!newer && rleEnd == 0) return false;
+    const uint64_t dataEnd = rleEnd ? rleEnd : f.Size();
+    if (!newer) {
+        if (!view.AddRange(0, dataEnd)) return false;
+        view.Add({0, 1});
+        return true;
+    }
+
+    // The newer headers hold the masks behind the first 40 bytes.
+    SMasks m;
+    if (infoSize >= 52) m = {LE32(h + 54), LE32(h + 58), LE32(h + 62), infoSize >= 56 ? LE32(h + 66) : 0};
+    uint32_t outBpp = bpp, outCompression = compression, colours = 0;
+    bool masks = false, expand = false;
+    switch (compression) {
+    case kBiRgb:
+        if (bpp != 1 && bpp != 4 && bpp != 8 && bpp != 16 && bpp != 24 && bpp != 32) return false;
+        break;
+    case kBiRle8:
+    case kBiRle4:
+        if (bpp != (compression == kBiRle8 ? 8u : 4u) || height < 0) return false;
+        break;
+    case kBiBitFields:
+    case kBiAlphaBitFields:
+        if (bpp == 16 && m.a == 0 &&
+            ((m.r == 0xF800 && m.g == 0x07E0 && m.b == 0x001F) || (m.r == 0x7C00 && m.g == 0x03E0 && m.b == 0x001F))) {
+            outCompression = kBiBitFields;
+            masks = true;
+        } else if (bpp == 32 && m.r == 0xFF0000 && m.g == 0xFF00 && m.b == 0xFF && m.a == 0xFF000000u) {
+            outCompression = kBiBitFields;
+            masks = true;
+        } else if (bpp == 16 || bpp == 32) {
+            outBpp = 32;
+            outCompression = kBiRgb;
+            expand = true;
+        } else {
+            return false;
+        }
+        break;
+    default: return false;
+    }
+    Bytes palette;
+    if (bpp <= 8) {
+        colours = LE32(h + 46);
+        if (colours == 0 || colours > (1u << bpp)) colours = 1u << bpp;
+        palette.resize(size_t(colours) * 4);
+        if (!f.Read(14 + infoSize, palette.data(), palette.size())) return false;
+    }
+    Bytes pixels;
+    if (expand && !headerOnly) {
+        pixels = ExpandMasked(f, offBits, uint64_t(width), rows, bpp, m);
+        if (pixels.empty()) return false;
+    }
+
+    const uint32_t offset = 14 + 40 + (masks ? 12 : 0) + uint32_t(palette.size());
+    const uint64_t dataBytes = expand ? pixels.size() : dataEnd - offBits;
+    const uint64_t total = offset + dataBytes + (rleEnd ? 2 : 0);
+    Bytes head;
+    head.reserve(offset);
+    head.push_back('B');
+    head.push_back('M');
+    PutLE32(head, uint32_t(std::min<uint64_t>(total, UINT32_MAX)));
+    PutLE32(head, 0);
+    PutLE32(head, offset);
+    PutLE32(head, 40);
+    PutLE32(head, uint32_t(width));
+    PutLE32(head, uint32_t(height));
+    PutLE16(head, LE16(h + 26));
+    PutLE16(head, outBpp);
+    PutLE32(head, outCompression);
+    PutLE32(head, expand ? uint32_t(std::min<uint64_t>(dataBytes, UINT32_MAX)) : LE32(h + 34));
+    PutLE32(head, LE32(h + 38));
+    PutLE32(head, LE32(h + 42));
+    PutLE32(head, colours);
+    PutLE32(head, 0);
+    if (masks) {
+        PutLE32(head, m.r);
+        PutLE32(head, m.g);
+        PutLE32(head, m.b);
+    }
+    head.insert(head.end(), palette.begin(), palette.end());
+    view.Add(std::move(head));
+    if (expand) {
+        view.Add(std::move(pixels));
+        return true;
+    }
+    if (!view.AddRange(offBits, dataEnd - offBits)) return false;
+    if (rleEnd) view.Add({0, 1});
+    return true;
+}
+
+// ---- WebP and JPEG 2000 ---------------------------------------------------------
+// Both decoders read what follows the picture's container as part of it:
+// they get the file up to the end of its RIFF chunk, of its last box.
+
+bool ViewWebp(const CSource& f, CView& view)
+{
+    uint8_t h[12];
+    if (!f.Read(0, h, sizeof h) || std::memcmp(h, "RIFF", 4) != 0 || std::memcmp(h + 8, "WEBP", 4) != 0) return false;
+    const uint64_t end = 8 + uint64_t(LE32(h + 4));
+    return end > sizeof h && end < f.Size() && view.AddRange(0, end);
+}
+
+bool ViewJp2(const CSource& f, CView& view)
+{
+    static const uint8_t kSignature[12] = {0, 0, 0, 12, 'j', 'P', ' ', ' ', 0x0D, 0x0A, 0x87, 0x0A};
+    uint8_t h[16];
+    if (!f.Read(0, h, sizeof kSignature) || std::memcmp(h, kSignature, sizeof kSignature) != 0) return false;
+    uint64_t at = 0;
+    bool codestream = false;
+    while (f.Size() - at >= 8) {
+        if (!f.Read(at, h, 8)) return false;
+        uint64_t length = BE32(h);
+        // A box that runs to the end of the file leaves nothing behind it.
+        if (length == 0) return false;
+        if (length == 1) {
+            if (!f.Read(at, h, 16)) break;
+            length = uint64_t(BE32(h + 8)) << 32 | BE32(h + 12);
+            if (length < 16) break;
+        } else if (length < 8) {
+            break;
+        }
+        if (length > f.Size() - at) break;
+        if (std::memcmp(h + 4, "jp2c", 4) == 0) codestream = true;
+        at += length;
+    }
+    return codestream && at < f.Size() && view.AddRange(0, at);
+}
+
+}  // namespace
+
+bool MP_LoadRewritten(FREE_IMAGE_FORMAT fif, const char* path, int flags, FIBITMAP*& dib)
+{
+    if (fif != FIF_BMP && fif != FIF_RAS && fif != FIF_WEBP && fif != FIF_JP2) return false;
+    const CSource f(path);
+    if (!f.Open()) return false;
+    CView view(f);
+    RGBQUAD last{};
+    unsigned lastIndex = 0;
+    bool rewritten = false;
+    switch (fif) {
+    case FIF_BMP: rewritten = ViewBmp(f, flags, view); break;
+    case FIF_RAS: rewritten = ViewRas(f, view, last, lastIndex); break;
+    case FIF_WEBP: rewritten = ViewWebp(f, view); break;
+    default: rewritten = ViewJp2(f, view); break;
+    }
+    if (!rewritten) return false;
+    dib = view.Load(fif, flags);
+    if (dib && fif == FIF_RAS && FreeImage_GetPalette(dib) && FreeImage_GetColorsUsed(dib) > lastIndex)
+        FreeImage_GetPalette(dib)[lastIndex] = last;
+    return true;
+}

@@ -1,0 +1,199 @@
+// Valid files whose layout FreeImage's decoder refuses load through a view
+// of them in a form it takes, with the pixels of their source picture; the
+// same files with their fields made hostile are refused or load, never read
+// past the file, and a huge picture is refused before decoding.
+//
+// The fixtures in data/ come from a 53 x 40 cut of a photo (garden.png;
+// garden_alpha.png adds an alpha ramp), written by ImageMagick 6:
+//   v5.bmp, v5_alpha.bmp       convert garden[_alpha].png X.bmp (124-byte header)
+//   v5_565.bmp                 convert garden.png -define bmp:subtype=RGB565 v5_565.bmp
+//   rle8.bmp, rle8.png         convert garden.png -colors 200 -compress RLE
+//                              -write BMP3:rle8.bmp png24:rle8.png
+//   v5_rle8.bmp                the same without BMP3: (124-byte header, RLE8)
+//   pal256.ras, pal256.png     convert garden.png -colors 256 -type Palette
+//                              -write pal256.ras png24:pal256.png (a map of 768 bytes)
+//   trailing.webp, .jp2        lossless WebP and JPEG 2000 with 16 bytes "Z" behind
+// and rearranged from those: v4.bmp (the first 108 bytes of the v5 header),
+// v5_alpha_topdown.bmp (rows top first, negative height), v5_rgba_order.bmp
+// (bytes R, G, B, A and masks that say so).
+#include <gtest/gtest.h>
+
+#include <FreeImage.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "engine/imaging/mp_imagefile.h"
+#include "tests/common/test_util.h"
+
+namespace imagerewrite_test {
+
+namespace {
+
+using Bytes = std::vector<char>;
+
+std::string Fixture(const std::string& name) { return testutil::SourceDir() + "/tests/engine/imaging/data/" + name; }
+
+Bytes ReadAll(const std::string& path)
+{
+    std::ifstream f(path, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+}
+
+std::string WriteFile(const std::string& path, const Bytes& bytes)
+{
+    std::ofstream(path, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
+    return path;
+}
+
+// The largest difference of a channel (B, G, R, A) between two pictures of
+// the same size, both taken as 32 bits; -1 if their sizes differ.
+int LargestDifference(FIBITMAP* a, FIBITMAP* b)
+{
+    const unsigned w = FreeImage_GetWidth(a), h = FreeImage_GetHeight(a);
+    if (w != FreeImage_GetWidth(b) || h != FreeImage_GetHeight(b)) return -1;
+    FIBITMAP* a32 = FreeImage_ConvertTo32Bits(a);
+    FIBITMAP* b32 = FreeImage_ConvertTo32Bits(b);
+    int largest = 0;
+    for (unsigned y = 0; y < h; ++y) {
+        const BYTE* p = FreeImage_GetScanLine(a32, int(y));
+        const BYTE* q = FreeImage_GetScanLine(b32, int(y));
+        for (unsigned i = 0; i < w * 4; ++i) largest = std::max(largest, std::abs(int(p[i]) - int(q[i])));
+    }
+    FreeImage_Unload(a32);
+    FreeImage_Unload(b32);
+    return largest;
+}
+
+struct SCase
+{
+    const char* file;
+    FREE_IMAGE_FORMAT fif;
+    const char* source;  // lossless picture of the same pixels
+    unsigned bpp;        // as the loader gives it
+    // Readers widen 5 and 6 bits a colour to 8 apart by one.
+    int tolerance;
+};
+
+const SCase kCases[] = {
+    {"v5.bmp", FIF_BMP, "garden.png", 24, 0},
+    {"v4.bmp", FIF_BMP, "garden.png", 24, 0},
+    {"v5_alpha.bmp", FIF_BMP, "garden_alpha.png", 32, 0},
+    {"v5_alpha_topdown.bmp", FIF_BMP, "garden_alpha.png", 32, 0},
+    {"v5_rgba_order.bmp", FIF_BMP, "garden_alpha.png", 32, 0},
+    {"v5_565.bmp", FIF_BMP, "v5_565.png", 16, 1},
+    {"rle8.bmp", FIF_BMP, "rle8.png", 8, 0},
+    {"v5_rle8.bmp", FIF_BMP, "rle8.png", 8, 0},
+    {"pal256.ras", FIF_RAS, "pal256.png", 8, 0},
+    {"trailing.webp", FIF_WEBP, "garden.png", 24, 0},
+    {"trailing.jp2", FIF_JP2, "garden.png", 24, 0},
+};
+
+class ImageRewrite : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_strDir = testutil::MakeTempDir("imagerewrite");
+        MP_ImageLoadSetMemory(uint64_t(8) << 30);
+    }
+    void TearDown() override { MP_ImageLoadSetMemory(0); }
+
+    std::string m_strDir;
+};
+
+}  // namespace
+
+// Each file loads as a whole picture, with the pixels (and alpha) of its
+// source, the 16-bit one within its 5 and 6 bits a colour; the header-only
+// load gives the same size.
+TEST_F(ImageRewrite, ValidFilesTheDecoderRefusesLoadWithTheirSourcePixels)
+{
+    for (const SCase& c : kCases) {
+        SCOPED_TRACE(c.file);
+        const std::string path = Fixture(c.file);
+        ASSERT_EQ(FreeImage_GetFileType(path.c_str(), 0), c.fif);
+        FIBITMAP* source = FreeImage_Load(FIF_PNG, Fixture(c.source).c_str(), 0);
+        ASSERT_NE(source, nullptr);
+        MP_LoadReport r;
+        FIBITMAP* dib = MP_FI_Load(c.fif, path.c_str(), 0, &r);
+        EXPECT_EQ(r.status, MP_LOAD_OK) << MP_LoadReportText(r);
+        if (dib) {
+            EXPECT_EQ(FreeImage_GetBPP(dib), c.bpp);
+            const int difference = LargestDifference(dib, source);
+            EXPECT_GE(difference, 0) << FreeImage_GetWidth(dib) << " x " << FreeImage_GetHeight(dib);
+            EXPECT_LE(difference, c.tolerance);
+            FreeImage_Unload(dib);
+        }
+        FreeImage_Unload(source);
+
+        FIBITMAP* head = MP_FI_Load(c.fif, path.c_str(), FIF_LOAD_NOPIXELS, &r);
+        EXPECT_NE(head, nullptr) << MP_LoadReportText(r);
+        if (head) {
+            EXPECT_EQ(FreeImage_GetWidth(head), 53u);
+            EXPECT_EQ(FreeImage_GetHeight(head), 40u);
+            FreeImage_Unload(head);
+        }
+    }
+}
+
+// Every 32-bit field of the first 72 bytes of each file (headers, masks,
+// the boxes and chunks up to the picture's) set to values that point
+// anywhere: each load ends, without reading past the file (the sanitizers
+// watch) and without a picture beyond the memory budget. Cut short, none is
+// taken for a whole picture.
+TEST_F(ImageRewrite, HostileFieldsAndCutFilesAreRefusedOrLoadNeverReadingPastTheFile)
+{
+    const uint32_t values[] = {0, 7, 0x7FFFFFFF, 0xFFFFFFFF};
+    for (const SCase& c : kCases) {
+        SCOPED_TRACE(c.file);
+        const Bytes whole = ReadAll(Fixture(c.file));
+        const std::string path = m_strDir + "/" + c.file;
+        for (size_t at = 0; at + 4 <= std::min<size_t>(whole.size(), 72); at += 2) {
+            for (const uint32_t v : values) {
+                Bytes b = whole;
+                std::memcpy(&b[at], &v, 4);
+                MP_LoadReport r;
+                FIBITMAP* dib = MP_FI_Load(c.fif, WriteFile(path, b).c_str(), 0, &r);
+                if (dib) {
+                    EXPECT_LE(uint64_t(FreeImage_GetWidth(dib)) * FreeImage_GetHeight(dib), uint64_t(1) << 28);
+                    FreeImage_Unload(dib);
+                }
+            }
+        }
+        for (const size_t cut : {size_t(20), whole.size() / 3, whole.size() * 2 / 3}) {
+            SCOPED_TRACE(cut);
+            const Bytes cutBytes(whole.begin(), whole.begin() + std::ptrdiff_t(cut));
+            MP_LoadReport r;
+            FIBITMAP* dib = MP_FI_Load(c.fif, WriteFile(path, cutBytes).c_str(), 0, &r);
+            EXPECT_NE(r.status, MP_LOAD_OK) << "a cut file taken for whole";
+            if (dib) FreeImage_Unload(dib);
+        }
+    }
+}
+
+// An RLE8 BMP behind a version 5 header that claims a picture of 60000 x
+// 60000 in a few bytes: the header-only read sees it through the view too,
+// so the size is refused before the decoder allocates the picture.
+TEST_F(ImageRewrite, AHugeRlePictureBehindANewerHeaderIsRefusedBeforeDecoding)
+{
+    Bytes b = ReadAll(Fixture("v5_rle8.bmp"));
+    const int32_t side = 60000;
+    std::memcpy(&b[18], &side, 4);
+    std::memcpy(&b[22], &side, 4);
+    MP_ImageLoadSetMemory(uint64_t(4) << 30);
+    MP_LoadReport r;
+    FIBITMAP* dib = MP_FI_Load(FIF_BMP, WriteFile(m_strDir + "/huge.bmp", b).c_str(), 0, &r);
+    EXPECT_EQ(dib, nullptr);
+    EXPECT_EQ(r.status, MP_LOAD_TOO_LARGE) << MP_LoadReportText(r);
+    EXPECT_EQ(r.width, 60000u);
+    if (dib) FreeImage_Unload(dib);
+}
+
+}  // namespace imagerewrite_test
