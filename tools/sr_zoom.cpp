@@ -1,12 +1,13 @@
 // sr_zoom IN OUT [--zoom Z] [--threads N] [--quality PRESET] [--log]
 // Enlarges a picture with the super-resolution engine and the panel's default
-// arguments and writes the result as a 16-bit TIFF (LZW with predictor). The
-// file is replaced only by a complete new one: nothing is written, and the
-// exit code is 1, when the picture cannot be read whole (missing, damaged,
-// too large for the memory) or the zoom fails, and a failed write keeps the
-// old file. The cause goes to standard error, standard output gets only the
-// success line, standard input is never read. --threads N caps the cores the
-// engine uses.
+// arguments and writes the result as a 16-bit TIFF (LZW with predictor). A
+// JPEG's EXIF orientation and a TIFF's own are applied first, as the
+// program's loader applies them. The file is replaced only by a complete new
+// one: nothing is written, and the exit code is 1, when the picture cannot be
+// read whole (missing, damaged, too large for the memory) or the zoom fails,
+// and a failed write keeps the old file. The cause goes to standard error,
+// standard output gets only the success line, standard input is never read.
+// --threads N caps the cores the engine uses.
 #include <FreeImage.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -62,10 +63,10 @@ uint16_t* allocateSamples(size_t bytes, void*)
 }
 
 // The picture as RGB48, rows top-down as stored; null when it cannot be read
-// whole (the reason goes to `why`). The block is neither zeroed nor touched before
-// the reader or the threaded conversion writes every sample: zeroing it first
-// faulted in its pages one by one on one thread, on huge pages they are a few
-// dozen.
+// whole (the reason goes to `why`). The block is neither zeroed nor touched
+// before the reader or the threaded conversion writes every sample: zeroing
+// it first faulted in its pages one by one on one thread, on huge pages they
+// are a few dozen.
 Samples loadStored(FREE_IMAGE_FORMAT fif, const char* path, int32_t& w, int32_t& h, std::string& why)
 {
     MP_LoadReport report;
