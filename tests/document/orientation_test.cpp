@@ -16,6 +16,7 @@
 #include "document/imageloader.h"
 #include "engine/dispatch/mp_startup.h"
 #include "gui/raw/hdrrawdevelopmentwindow.h"
+#include "imageio/imagefiles.h"
 #include "tests/document/doc_test_util.h"
 #include "tests/tools/tool_child.h"
 
@@ -215,6 +216,7 @@ TEST(Orientation, TheLoaderGivesEveryOrientationUprightWithTheSwitchOffAndOn)
     HDRRAWDevelopmentWindow raw(nullptr);
     for (bool on : {false, true}) {
         raw.m_pOrientationCheckBox->setChecked(on);
+        ASSERT_EQ(ImageIO::AutoRotate(), on);
         for (const SFile& file : kFiles)
             for (int orientation = 1; orientation <= 8; ++orientation) {
                 SCOPED_TRACE(std::string(file.kind) + ", orientation " + std::to_string(orientation) +
