@@ -145,13 +145,28 @@ struct SFile
     const char* kind;
     std::function<bool(const QString&, int)> write;
     const char* ending;
+    // Every orientation then gives the very samples of the plain one.
+    bool lossless;
 };
 
 const SFile kFiles[] = {
-    {"JPEG", WriteJpeg, ".jpg"},
-    {"TIFF 16-bit RGB", [](const QString& p, int o) { return WriteTiff(p, o, ETiff::RGB16); }, ".tif"},
-    {"TIFF YCbCr", [](const QString& p, int o) { return WriteTiff(p, o, ETiff::YCbCrJpeg); }, ".tif"},
+    {"JPEG", WriteJpeg, ".jpg", false},
+    {"TIFF 16-bit RGB", [](const QString& p, int o) { return WriteTiff(p, o, ETiff::RGB16); }, ".tif", true},
+    {"TIFF YCbCr", [](const QString& p, int o) { return WriteTiff(p, o, ETiff::YCbCrJpeg); }, ".tif", false},
 };
+
+// The bitmap's pixel bytes, row by row.
+std::vector<uint8_t> Bytes(FIBITMAP* dib)
+{
+    std::vector<uint8_t> bytes;
+    if (!dib) return bytes;
+    const unsigned line = FreeImage_GetLine(dib);
+    for (unsigned y = 0; y < FreeImage_GetHeight(dib); ++y) {
+        const BYTE* p = FreeImage_GetScanLine(dib, int(y));
+        bytes.insert(bytes.end(), p, p + line);
+    }
+    return bytes;
+}
 
 // What a picture shows: its size and the colours at the centres of its
 // quadrants, top left, top right, bottom left, bottom right ('?' for none of
@@ -175,11 +190,23 @@ std::string Shows(FIBITMAP* dib)
 
 std::string Expected(int scale) { return std::to_string(kW * scale) + "x" + std::to_string(kH * scale) + " RGBW"; }
 
+// Checks one result: upright, and for a lossless file the plain one's bytes.
+void ExpectUpright(const SFile& file, int orientation, FIBITMAP* dib, int scale, std::vector<uint8_t>& plain)
+{
+    EXPECT_EQ(Shows(dib), Expected(scale));
+    if (!file.lossless) return;
+    if (orientation == 1)
+        plain = Bytes(dib);
+    else
+        EXPECT_TRUE(Bytes(dib) == plain) << "not the samples of the plain file";
+}
+
 // Runs the tool on every file and orientation and reads what it wrote.
 void ExpectToolUpright(const std::string& tool, const std::vector<std::string>& extra, int scale)
 {
     const QString dir = doctest::TempDir("orientation_tool");
-    for (const SFile& file : kFiles)
+    for (const SFile& file : kFiles) {
+        std::vector<uint8_t> plain;
         for (int orientation = 1; orientation <= 8; ++orientation) {
             SCOPED_TRACE(std::string(file.kind) + ", orientation " + std::to_string(orientation));
             const QString in = dir + QString("/in%1%2").arg(orientation).arg(file.ending);
@@ -190,9 +217,10 @@ void ExpectToolUpright(const std::string& tool, const std::vector<std::string>& 
             const toolchild::SRun run = toolchild::Run(tool, args);
             ASSERT_EQ(run.m_iCode, 0) << run.m_strErr;
             FIBITMAP* result = FreeImage_Load(FIF_TIFF, out.c_str(), 0);
-            EXPECT_EQ(Shows(result), Expected(scale));
+            ExpectUpright(file, orientation, result, scale, plain);
             if (result) FreeImage_Unload(result);
         }
+    }
 }
 
 #ifdef BRIVEX_SR_ZOOM
@@ -217,7 +245,8 @@ TEST(Orientation, TheLoaderGivesEveryOrientationUprightWithTheSwitchOffAndOn)
     for (bool on : {false, true}) {
         raw.m_pOrientationCheckBox->setChecked(on);
         ASSERT_EQ(ImageIO::AutoRotate(), on);
-        for (const SFile& file : kFiles)
+        for (const SFile& file : kFiles) {
+            std::vector<uint8_t> plain;
             for (int orientation = 1; orientation <= 8; ++orientation) {
                 SCOPED_TRACE(std::string(file.kind) + ", orientation " + std::to_string(orientation) +
                              (on ? ", switch on" : ", switch off"));
@@ -227,9 +256,10 @@ TEST(Orientation, TheLoaderGivesEveryOrientationUprightWithTheSwitchOffAndOn)
                 loader.AddFile(in, true);
                 loader.Run();
                 ASSERT_EQ(loader.m_vecBitmaps.size(), 1);
-                EXPECT_EQ(Shows(loader.m_vecBitmaps[0]), Expected(1));
+                ExpectUpright(file, orientation, loader.m_vecBitmaps[0], 1, plain);
                 if (loader.m_vecBitmaps[0]) FreeImage_Unload(loader.m_vecBitmaps[0]);
             }
+        }
     }
     MP_UI_Exit();
 }
