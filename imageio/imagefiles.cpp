@@ -11,6 +11,7 @@
 #include "engine/mp_log.h"
 #include "engine/mp_progress.h"
 #include "imageio/imagefiles.h"
+#include "imageio/orientation.h"
 #include "imageio/progresssteps.h"
 
 namespace {
@@ -40,6 +41,30 @@ void MarkUpright(FIBITMAP* dib)
     FreeImage_DeleteTag(tag);
 }
 
+// Turns the bitmap from `orientation` to upright, in place or into a new
+// bitmap with the metadata (the old one freed); false, and the bitmap as it
+// was, when FreeImage cannot turn it.
+bool Orient(FIBITMAP*& dib, int orientation)
+{
+    if (orientation == 1) return true;
+    if (orientation == 2) return FreeImage_FlipHorizontal(dib) != FALSE;
+    if (orientation == 4) return FreeImage_FlipVertical(dib) != FALSE;
+    // FreeImage_Rotate turns counter-clockwise for positive angles; 5 and 7
+    // are a quarter turn clockwise and a flip.
+    const double angle = orientation == 3 ? 180.0 : orientation == 8 ? 90.0 : -90.0;
+    FIBITMAP* turned = FreeImage_Rotate(dib, angle, nullptr);
+    if (!turned) return false;
+    if ((orientation == 5 && !FreeImage_FlipHorizontal(turned)) ||
+        (orientation == 7 && !FreeImage_FlipVertical(turned))) {
+        FreeImage_Unload(turned);
+        return false;
+    }
+    FreeImage_CloneMetadata(turned, dib);
+    FreeImage_Unload(dib);
+    dib = turned;
+    return true;
+}
+
 // Through the engine's progress sink, which the progress display installs.
 std::atomic<bool (*)()> g_autoRotate{nullptr};
 
@@ -66,6 +91,9 @@ FIBITMAP* FiLoadU(FREE_IMAGE_FORMAT fif, const QString& strPath, int iFlags, MP_
     // FreeImage turns a JPEG by its tag but keeps the tag; a later turn by the
     // tag would turn it again.
     if (dib && fif == FIF_JPEG && (iFlags & JPEG_EXIFROTATE)) MarkUpright(dib);
+    // A TIFF's orientation tells how its rows are stored, so it is part of
+    // the picture: applied on every load, whatever the rotation switch says.
+    if (dib && fif == FIF_TIFF && FreeImage_HasPixels(dib)) Orient(dib, TiffOrientationLeft(name.constData()));
     if (pReport) *pReport = report;
     return dib;
 }
@@ -108,23 +136,10 @@ bool AutoRotate()
 
 FIBITMAP* ApplyExifOrientation(FIBITMAP* pBitmap)
 {
-    if (!AutoRotate() || !pBitmap) return pBitmap;
-    FITAG* tag = nullptr;
-    if (!FreeImage_GetMetadata(FIMD_EXIF_MAIN, pBitmap, "Orientation", &tag) || !tag) return pBitmap;
-    const char* text = FreeImage_TagToString(FIMD_EXIF_MAIN, tag);
-    const QString s = QString::fromLatin1(text ? text : "");
-    // FreeImage_Rotate turns counter-clockwise for positive angles.
-    double angle = 0.0;
-    if (s.contains("right side, top")) angle = -90.0;
-    if (s.contains("left side, bottom")) angle = 90.0;
-    if (s.contains("bottom, right side")) angle = 180.0;
-    if (std::abs(angle) <= 0.01) return pBitmap;
-    FIBITMAP* turned = FreeImage_Rotate(pBitmap, angle, nullptr);
-    if (!turned) return pBitmap;
-    FreeImage_CloneMetadata(turned, pBitmap);
-    MarkUpright(turned);
-    FreeImage_Unload(pBitmap);
-    return turned;
+    if (!AutoRotate() || !pBitmap || !FreeImage_HasPixels(pBitmap)) return pBitmap;
+    const int orientation = ExifOrientationTag(pBitmap);
+    if (orientation != 1 && Orient(pBitmap, orientation)) MarkUpright(pBitmap);
+    return pBitmap;
 }
 
 bool SaveJpeg(const QString& strPath, const uint16_t* pRGB48, int iFlags, uint uiWidth,

@@ -14,7 +14,8 @@ namespace ImageIO {
 // Loading refuses (null) a file whose declared size needs more memory than a
 // load may take (MP_FI_Load) and a file that ends before the picture its
 // header declares, and returns what could be read of a file the decoder
-// found damaged; the report, when asked for, says which.
+// found damaged; the report, when asked for, says which. A TIFF comes back
+// turned upright by its orientation tag, whatever AutoRotate() says.
 FIBITMAP* FiLoadU(FREE_IMAGE_FORMAT fif, const QString& strPath, int iFlags);
 FIBITMAP* FiLoadU(FREE_IMAGE_FORMAT fif, const QString& strPath, int iFlags, MP_LoadReport* pReport);
 // Writes a temporary file beside the target, checks every write and renames
@@ -29,8 +30,8 @@ FREE_IMAGE_FORMAT FiGetFIFFromFilenameU(const QString& strPath);
 // window's "automatische Drehung", which registers its answer (off until then).
 void SetAutoRotateQuery(bool (*pfn)());
 bool AutoRotate();
-// Turns the bitmap upright by its EXIF orientation (while AutoRotate() is
-// on); returns the bitmap to use.
+// Turns the bitmap upright by its EXIF orientation, any of the eight (while
+// AutoRotate() is on), and sets the tag to 1; returns the bitmap to use.
 FIBITMAP* ApplyExifOrientation(FIBITMAP* pBitmap);
 
 // RGB48 (rows top-down) as a 24-bit JPEG; only for paths ending ".jpg".

@@ -1,12 +1,13 @@
 // sr_zoom IN OUT [--zoom Z] [--threads N] [--quality PRESET] [--log]
 // Enlarges a picture with the super-resolution engine and the panel's default
-// arguments and writes the result as a 16-bit TIFF (LZW with predictor). The
-// file is replaced only by a complete new one: nothing is written, and the
-// exit code is 1, when the picture cannot be read whole (missing, damaged,
-// too large for the memory) or the zoom fails, and a failed write keeps the
-// old file. The cause goes to standard error, standard output gets only the
-// success line, standard input is never read. --threads N caps the cores the
-// engine uses.
+// arguments and writes the result as a 16-bit TIFF (LZW with predictor). A
+// JPEG's EXIF orientation and a TIFF's own are applied first, as the
+// program's loader applies them. The file is replaced only by a complete new
+// one: nothing is written, and the exit code is 1, when the picture cannot be
+// read whole (missing, damaged, too large for the memory) or the zoom fails,
+// and a failed write keeps the old file. The cause goes to standard error,
+// standard output gets only the success line, standard input is never read.
+// --threads N caps the cores the engine uses.
 #include <FreeImage.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -18,14 +19,17 @@
 #include <new>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "engine/imaging/mp_freeimage.h"
 #include "engine/imaging/mp_imagefile.h"
 #include "engine/dispatch/mp_startup.h"
 #include "engine/mp_tasklimit.h"
+#include "engine/mp_taskpool.h"
 #include "engine/mp_values.h"
 #include "engine/superres/sr_memory.h"
 #include "engine/superres/sr_zoom.h"
+#include "imageio/orientation.h"
 #include "platform/pl_memory.h"
 #include "tools/sr_defaults.h"
 #include "tools/tool_run.h"
@@ -58,19 +62,13 @@ uint16_t* allocateSamples(size_t bytes, void*)
     return p;
 }
 
-// The picture as RGB48, rows top-down; null when it cannot be read whole
-// (the reason goes to `why`). The block is neither zeroed nor touched before
-// the reader or the threaded conversion writes every sample: zeroing it first
-// faulted in its pages one by one on one thread, on huge pages they are a few
-// dozen.
-Samples load(const char* path, int32_t& w, int32_t& h, std::string& why)
+// The picture as RGB48, rows top-down as stored; null when it cannot be read
+// whole (the reason goes to `why`). The block is neither zeroed nor touched
+// before the reader or the threaded conversion writes every sample: zeroing
+// it first faulted in its pages one by one on one thread, on huge pages they
+// are a few dozen.
+Samples loadStored(FREE_IMAGE_FORMAT fif, const char* path, int32_t& w, int32_t& h, std::string& why)
 {
-    FREE_IMAGE_FORMAT fif = FreeImage_GetFileType(path, 0);
-    if (fif == FIF_UNKNOWN) fif = FreeImage_GetFIFFromFilename(path);
-    if (fif == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(fif)) {
-        why = "not an image file";
-        return {};
-    }
     MP_LoadReport report;
     if (fif == FIF_TIFF || fif == FIF_JPEG) {
         // A colour JPEG or a plain 16-bit RGB TIFF goes straight into the
@@ -126,6 +124,93 @@ Samples load(const char* path, int32_t& w, int32_t& h, std::string& why)
         img.reset();
     }
     return img;
+}
+
+// The orientation the stored samples still need, as the program's loader
+// applies it whatever its rotation switch says: a JPEG's EXIF tag and a
+// TIFF's own.
+int OrientationLeft(FREE_IMAGE_FORMAT fif, const char* path)
+{
+    if (fif == FIF_TIFF) return ImageIO::TiffOrientationLeft(path);
+    if (fif != FIF_JPEG) return 1;
+    FIBITMAP* header = FreeImage_Load(FIF_JPEG, path, FIF_LOAD_NOPIXELS);
+    const int orientation = ImageIO::ExifOrientationTag(header);
+    if (header) FreeImage_Unload(header);
+    return orientation;
+}
+
+struct SOrientJob {
+    const uint16_t* from;
+    uint16_t* to;
+    int64_t width;       // upright
+    int64_t first;       // stored pixel of upright (0, 0)
+    int64_t rowStep;     // stored pixels from one upright row to the next
+    int64_t columnStep;  // and from one upright column to the next
+};
+
+void orientBand(TaskFuncParams t)
+{
+    const SOrientJob& job = *MP_GetPtr<const SOrientJob>(t, 0);
+    for (int64_t y = MP_FirstRow(t); y < MP_EndRow(t); ++y) {
+        uint16_t* out = job.to + y * job.width * 3;
+        int64_t at = job.first + y * job.rowStep;
+        for (int64_t x = 0; x < job.width; ++x, at += job.columnStep, out += 3) {
+            const uint16_t* in = job.from + at * 3;
+            out[0] = in[0];
+            out[1] = in[1];
+            out[2] = in[2];
+        }
+    }
+}
+
+// The stored samples (w x h) turned from `orientation` upright into a new
+// buffer, in row bands on the task pool; w and h become the upright size.
+Samples orient(Samples stored, int32_t& w, int32_t& h, int orientation)
+{
+    if (orientation == 1) return stored;
+    const int64_t sw = w, sh = h;
+    const bool swapped = orientation >= 5;
+    const int64_t uw = swapped ? sh : sw, uh = swapped ? sw : sh;
+    // Stored row and column of the upright pixel (y, x).
+    auto storedAt = [&](int64_t y, int64_t x) {
+        int64_t r = y, c = x;
+        switch (orientation) {
+        case 2: c = uw - 1 - x; break;
+        case 3: r = uh - 1 - y, c = uw - 1 - x; break;
+        case 4: r = uh - 1 - y; break;
+        case 5: r = x, c = y; break;
+        case 6: r = uw - 1 - x, c = y; break;
+        case 7: r = uw - 1 - x, c = uh - 1 - y; break;
+        case 8: r = x, c = uh - 1 - y; break;
+        default: break;
+        }
+        return r * sw + c;
+    };
+    Samples upright(allocateSamples(size_t(sw) * size_t(sh) * 3 * sizeof(uint16_t), nullptr));
+    if (!upright) throw std::bad_alloc();
+    const int64_t first = storedAt(0, 0);
+    SOrientJob job{stored.get(), upright.get(), uw, first, storedAt(1, 0) - first, storedAt(0, 1) - first};
+    TaskFuncParams tmpl{};
+    MP_SetPtr(tmpl, 0, &job);
+    MP_RunRowBands(orientBand, tmpl, int32_t(uh), 0);
+    w = int32_t(uw);
+    h = int32_t(uh);
+    return upright;
+}
+
+// The picture as RGB48, upright, rows top-down; null when it cannot be read
+// whole (the reason goes to `why`).
+Samples load(const char* path, int32_t& w, int32_t& h, std::string& why)
+{
+    FREE_IMAGE_FORMAT fif = FreeImage_GetFileType(path, 0);
+    if (fif == FIF_UNKNOWN) fif = FreeImage_GetFIFFromFilename(path);
+    if (fif == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(fif)) {
+        why = "not an image file";
+        return {};
+    }
+    Samples img = loadStored(fif, path, w, h, why);
+    if (!img) return img;
+    return orient(std::move(img), w, h, OrientationLeft(fif, path));
 }
 
 // Why the zoom gave no picture, for its message.

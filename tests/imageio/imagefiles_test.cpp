@@ -201,10 +201,12 @@ QImage Upright()
 QByteArray JpegWithOrientation(int orientation)
 {
     QImage stored = Upright();
+    if (orientation == 2 || orientation == 5 || orientation == 7) stored = stored.mirrored(true, false);
     if (orientation == 3) stored = stored.transformed(QTransform().rotate(180));
-    if (orientation == 6) stored = stored.transformed(QTransform().rotate(-90));
-    if (orientation == 8) stored = stored.transformed(QTransform().rotate(90));
-    if (orientation == 2) stored = stored.mirrored(true, false);
+    if (orientation == 4) stored = stored.mirrored(false, true);
+    // 5 and 7 store the mirrored picture as 6 and 8 store the picture.
+    if (orientation == 6 || orientation == 5) stored = stored.transformed(QTransform().rotate(-90));
+    if (orientation == 8 || orientation == 7) stored = stored.transformed(QTransform().rotate(90));
     QByteArray jpeg;
     QBuffer buf(&jpeg);
     buf.open(QIODevice::WriteOnly);
@@ -252,7 +254,7 @@ bool IsUpright(FIBITMAP* dib, QString* why)
 
 TEST_F(ImageFiles, ExifOrientationTurnsUprightOnce)
 {
-    for (int orientation : {1, 3, 6, 8}) {
+    for (int orientation = 1; orientation <= 8; ++orientation) {
         const QString path = m_strDir + QString("/orient%1.jpg").arg(orientation);
         QFile f(path);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -279,8 +281,8 @@ TEST_F(ImageFiles, ExifOrientationTurnsUprightOnce)
 TEST_F(ImageFiles, ExifOrientationLeftAlone)
 {
     struct Case { const char* name; int orientation; bool hook; } cases[] = {
-        {"mirrored", 2, true},
         {"switch off", 6, false},
+        {"switch off, mirrored", 2, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,0 +1,48 @@
+#pragma once
+// Which way a loaded picture still has to be turned to stand upright, for the
+// program's loader and for the tools, which link no Qt. Orientations are
+// those of EXIF and TIFF (1 plain, 2 mirrored, 3 turned half round, 4 upside
+// down, 5 to 8 with rows and columns swapped). Header only: FreeImage and
+// libtiff are all it needs.
+#include <FreeImage.h>
+#include <tiffio.h>
+
+namespace ImageIO {
+
+// The bitmap's EXIF orientation tag; 1 when it has none or a value out of range.
+inline int ExifOrientationTag(FIBITMAP* pBitmap)
+{
+    FITAG* tag = nullptr;
+    if (!pBitmap || !FreeImage_GetMetadata(FIMD_EXIF_MAIN, pBitmap, "Orientation", &tag) || !tag) return 1;
+    if (FreeImage_GetTagType(tag) != FIDT_SHORT || FreeImage_GetTagCount(tag) < 1) return 1;
+    const int value = *static_cast<const WORD*>(FreeImage_GetTagValue(tag));
+    return value >= 1 && value <= 8 ? value : 1;
+}
+
+// The orientation FreeImage leaves to be applied to the first picture of a
+// TIFF. It reads the rows as stored and keeps no orientation tag, but it
+// reads YCbCr and CIE Lab pictures through libtiff's RGBA reader, which has
+// already undone the flips and takes 5 to 8 for 1 to 4, leaving a swap of
+// rows and columns. 1 for a file libtiff cannot open.
+inline int TiffOrientationLeft(const char* path)
+{
+    TIFF* tif = TIFFOpen(path, "r");
+    if (!tif) return 1;
+    uint16_t orientation = ORIENTATION_TOPLEFT, photometric = PHOTOMETRIC_RGB;
+    TIFFGetFieldDefaulted(tif, TIFFTAG_ORIENTATION, &orientation);
+    TIFFGetField(tif, TIFFTAG_PHOTOMETRIC, &photometric);
+    TIFFClose(tif);
+    if (orientation < 1 || orientation > 8) return 1;
+    switch (photometric) {
+    case PHOTOMETRIC_YCBCR:
+    case PHOTOMETRIC_CIELAB:
+    case PHOTOMETRIC_ICCLAB:
+    case PHOTOMETRIC_ITULAB:
+        // 5 as read stands as 1, 6 as 2 (mirrored), 7 as 3, 8 as 4.
+        if (orientation <= 4) return 1;
+        return orientation == 5 || orientation == 7 ? 5 : 7;
+    default: return orientation;
+    }
+}
+
+}  // namespace ImageIO
