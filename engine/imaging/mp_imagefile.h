@@ -70,9 +70,9 @@ FIBITMAP* MP_FI_Load(FREE_IMAGE_FORMAT fif, const char* path, int flags, MP_Load
 MP_LoadStatus MP_FI_CheckSize(FREE_IMAGE_FORMAT fif, const char* path, MP_LoadReport* report);
 // For the files whose header fixes where the picture ends (uncompressed BMP,
 // TGA and SGI, binary PNM, PSD and PSB raw or RLE, IFF, Koala, Photo CD,
-// PCX, ICO, Sun raster, DDS, WBMP, XBM, OpenEXR, RLE TGA): whether the file
-// holds the picture loaded with `flags`, its RLE streams walked as their
-// decoders walk them. Their decoders read a file that ends early as if it
+// PCX, ICO, Sun raster, DDS, WBMP, XBM, OpenEXR, RLE TGA, PICT): whether the
+// file holds the picture loaded with `flags`, its RLE streams and PICT
+// opcodes walked as their decoders walk them. Their decoders read a file that ends early as if it
 // were whole (from memory they never wrote, or for ever), and some overrun
 // their buffers on data that runs past the picture, so MP_FI_Load refuses
 // such a file as damaged before decoding: false, with the reason in `why`.

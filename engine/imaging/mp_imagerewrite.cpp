@@ -5,24 +5,18 @@
 // to the decoder, which refuses it as before.
 #include "engine/imaging/mp_imagerewrite.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <vector>
 
+#include "engine/imaging/mp_filebytes.h"
+
 namespace {
 
+using namespace mp_filebytes;
 using Bytes = std::vector<uint8_t>;
-
-uint16_t LE16(const uint8_t* p) { return uint16_t(p[0] | p[1] << 8); }
-uint32_t LE32(const uint8_t* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
-uint32_t BE32(const uint8_t* p) { return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | uint32_t(p[3]); }
 
 void PutLE16(Bytes& b, uint32_t v)
 {
@@ -39,81 +33,11 @@ void PutBE32(Bytes& b, uint32_t v)
     for (int shift = 24; shift >= 0; shift -= 8) b.push_back(uint8_t(v >> shift));
 }
 
-// A regular file read at offsets; a read that does not get every byte fails.
-class CSource
-{
-public:
-    explicit CSource(const char* path) : m_fd(path ? ::open(path, O_RDONLY | O_CLOEXEC) : -1)
-    {
-        struct stat st;
-        if (m_fd >= 0 && (::fstat(m_fd, &st) != 0 || !S_ISREG(st.st_mode))) {
-            ::close(m_fd);
-            m_fd = -1;
-        }
-        if (m_fd >= 0) m_size = uint64_t(st.st_size);
-    }
-    ~CSource()
-    {
-        if (m_fd >= 0) ::close(m_fd);
-    }
-    CSource(const CSource&) = delete;
-    CSource& operator=(const CSource&) = delete;
-
-    bool Open() const { return m_fd >= 0; }
-    uint64_t Size() const { return m_size; }
-    bool Read(uint64_t at, void* buffer, uint64_t bytes) const
-    {
-        if (at > m_size || bytes > m_size - at) return false;
-        auto* p = static_cast<uint8_t*>(buffer);
-        while (bytes > 0) {
-            const ssize_t n = ::pread(m_fd, p, size_t(bytes), off_t(at));
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) return false;
-            p += n;
-            at += uint64_t(n);
-            bytes -= uint64_t(n);
-        }
-        return true;
-    }
-
-private:
-    int m_fd;
-    uint64_t m_size = 0;
-};
-
-// The file from an offset on, a byte at a time through a buffer.
-class CByteReader
-{
-public:
-    CByteReader(const CSource& f, uint64_t at) : m_file(f), m_pos(at) {}
-    uint64_t Pos() const { return m_pos; }
-    bool Byte(uint8_t& b)
-    {
-        if (m_pos < m_at || m_pos - m_at >= m_bytes) {
-            if (m_pos >= m_file.Size()) return false;
-            m_at = m_pos;
-            m_bytes = std::min<uint64_t>(m_buffer.size(), m_file.Size() - m_pos);
-            if (!m_file.Read(m_at, m_buffer.data(), m_bytes)) {
-                m_bytes = 0;
-                return false;
-            }
-        }
-        b = m_buffer[size_t(m_pos++ - m_at)];
-        return true;
-    }
-    void Skip(uint64_t bytes) { m_pos = bytes > UINT64_MAX - m_pos ? UINT64_MAX : m_pos + bytes; }
-
-private:
-    const CSource& m_file;
-    Bytes m_buffer = Bytes(size_t(1) << 16);
-    uint64_t m_pos, m_at = 0, m_bytes = 0;
-};
-
 // What the decoder reads in place of the file.
 class CView
 {
 public:
-    explicit CView(const CSource& f) : m_file(f) {}
+    explicit CView(const CFile& f) : m_file(f) {}
 
     void Add(Bytes bytes)
     {
@@ -186,7 +110,7 @@ private:
     }
     static long DLL_CALLCONV TellProc(fi_handle handle) { return long(static_cast<CView*>(handle)->m_pos); }
 
-    const CSource& m_file;
+    const CFile& m_file;
     std::vector<SPiece> m_pieces;
     uint64_t m_size = 0, m_pos = 0;
 };
@@ -194,7 +118,7 @@ private:
 // ---- Sun raster ---------------------------------------------------------------
 // The decoder takes a colour map of fewer than 2^depth colours only. It gets
 // all but the last one, which goes into the bitmap's palette afterwards.
-bool ViewRas(const CSource& f, CView& view, RGBQUAD& last, unsigned& lastIndex)
+bool ViewRas(const CFile& f, CView& view, RGBQUAD& last, unsigned& lastIndex)
 {
     uint8_t h[32];
     if (!f.Read(0, h, sizeof h) || BE32(h) != 0x59A66A95) return false;
@@ -220,9 +144,9 @@ constexpr uint32_t kBiRgb = 0, kBiRle8 = 1, kBiRle4 = 2, kBiBitFields = 3, kBiAl
 // Where the end-of-line that closes the last row of an RLE8 stream lies, or
 // 0. The decoder takes one there for an error; it reads the stream without
 // it up to the end-of-bitmap. The stream is walked as the decoder walks it.
-uint64_t Rle8LastRowEnd(const CSource& f, uint64_t at, uint64_t rows)
+uint64_t Rle8LastRowEnd(const CFile& f, uint64_t at, uint64_t rows)
 {
-    CByteReader r(f, at);
+    CReader r(f, at);
     uint64_t row = 0;
     for (;;) {
         uint8_t count, code;
@@ -253,7 +177,7 @@ struct SMasks
 // alpha in 32 bits, where the decoder would take the fourth byte for one),
 // as 32-bit B, G, R, A rows in the file's row order. Empty if the file does
 // not hold the rows.
-Bytes ExpandMasked(const CSource& f, uint64_t at, uint64_t width, uint64_t rows, uint32_t bpp, const SMasks& m)
+Bytes ExpandMasked(const CFile& f, uint64_t at, uint64_t width, uint64_t rows, uint32_t bpp, const SMasks& m)
 {
     uint64_t pitch, need;
     if (__builtin_mul_overflow(width, uint64_t(bpp), &pitch)) return {};
@@ -291,7 +215,7 @@ Bytes ExpandMasked(const CSource& f, uint64_t at, uint64_t width, uint64_t rows,
 // A BMP with a newer info header behind the 40-byte one the decoder reads
 // (masks behind it where the decoder takes them, then the palette), an RLE8
 // stream without the end-of-line that closes its last row.
-bool ViewBmp(const CSource& f, int flags, CView& view)
+bool ViewBmp(const CFile& f, int flags, CView& view)
 {
     uint8_t h[14 + 124];
     if (!f.Read(0, h, 18) || h[0] != 'B' || h[1] != 'M') return false;
@@ -400,7 +324,7 @@ bool ViewBmp(const CSource& f, int flags, CView& view)
 // Both decoders read what follows the picture's container as part of it:
 // they get the file up to the end of its RIFF chunk, of its last box.
 
-bool ViewWebp(const CSource& f, CView& view)
+bool ViewWebp(const CFile& f, CView& view)
 {
     uint8_t h[12];
     if (!f.Read(0, h, sizeof h) || std::memcmp(h, "RIFF", 4) != 0 || std::memcmp(h + 8, "WEBP", 4) != 0) return false;
@@ -408,7 +332,7 @@ bool ViewWebp(const CSource& f, CView& view)
     return end > sizeof h && end < f.Size() && view.AddRange(0, end);
 }
 
-bool ViewJp2(const CSource& f, CView& view)
+bool ViewJp2(const CFile& f, CView& view)
 {
     static const uint8_t kSignature[12] = {0, 0, 0, 12, 'j', 'P', ' ', ' ', 0x0D, 0x0A, 0x87, 0x0A};
     uint8_t h[16];
@@ -439,7 +363,7 @@ bool ViewJp2(const CSource& f, CView& view)
 bool MP_LoadRewritten(FREE_IMAGE_FORMAT fif, const char* path, int flags, FIBITMAP*& dib)
 {
     if (fif != FIF_BMP && fif != FIF_RAS && fif != FIF_WEBP && fif != FIF_JP2) return false;
-    const CSource f(path);
+    const CFile f(path);
     if (!f.Open()) return false;
     CView view(f);
     RGBQUAD last{};
