@@ -25,7 +25,7 @@ namespace {
 // those of the formats FreeImage reads. tests/hostile/make_corpus.py reads
 // this table to give each image seed the byte of its own ending and to
 // write a found input back as a plain file: keep it one quoted ending after
-// another, fewer than 256.
+// another, at most 256.
 constexpr const char* kEndings[] = {
     // The program's
     ".ppm", ".pfm", ".jpg", ".jpe", ".jpeg", ".jif", ".tiff", ".tif", ".tif32", ".bmp", ".png", ".psd", ".pcx",
@@ -37,7 +37,6 @@ constexpr const char* kEndings[] = {
     ".xpm", ".dds", ".gif", ".g3", ".rgb", ".rgba", ".bw", ".j2k", ".j2c", ".webp", ".bay", ".bmq", ".cap",
     ".cine", ".cs1", ".dc2", ".drf", ".dsc", ".erf", ".ia", ".k25", ".kc2", ".mdc", ".mef", ".mos", ".ptx",
     ".pxn", ".qtk", ".rdc", ".rwz", ".sti",
-    // End of the endings
 };
 constexpr size_t kEndingCount = sizeof(kEndings) / sizeof(kEndings[0]);
 static_assert(kEndingCount <= 256, "one byte picks the ending");
