@@ -6,7 +6,9 @@
 # tests/hostile/regressions/<reader>/ so the corpus replays it from then on.
 # An input that is only slow (libFuzzer's "slow-unit-" files: over 10 s,
 # under the sanitizers, but within the timeout) is listed apart and fails
-# nothing.
+# nothing. fuzz_image takes the first byte of an input as the file's
+# ending (tests/hostile/make_corpus.py puts it in front of the image seeds
+# and turns a found input back into a plain file with its ending).
 #   scripts/fuzz.sh [SECONDS] [HARNESS...]
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -34,6 +36,7 @@ for h in "${HARNESSES[@]}"; do cmake --build "$BUILD" -j "$JOBS" --target "$h"; 
 
 SEEDS="$BUILD/hostile"
 python3 "$ROOT/tests/hostile/make_corpus.py" "$SEEDS" /usr/share/matplotlib/mpl-data/sample_data/grace_hopper.jpg
+python3 "$ROOT/tests/hostile/make_corpus.py" --image-seeds "$SEEDS/image" "$SEEDS/image_seeds"
 
 export ASAN_OPTIONS="detect_leaks=1:allocator_may_return_null=1"
 export LSAN_OPTIONS="suppressions=$ROOT/tests/lsan.supp:print_suppressions=0"
@@ -49,6 +52,7 @@ for h in "${HARNESSES[@]}"; do
   # mean nothing as bytes).
   seeds="$SEEDS/$reader"
   [ "$reader" = mapfile ] && seeds="$SEEDS/project"
+  [ "$reader" = image ] && seeds="$SEEDS/image_seeds"
   if [ -d "$seeds" ]; then
     find "$seeds" -type f -exec cp --backup=numbered {} "$work/corpus/" \; 2>/dev/null || true
   fi
@@ -82,7 +86,12 @@ for h in "${HARNESSES[@]}"; do
     esac
     found=1
     mkdir -p "$ROOT/tests/hostile/regressions/$reader"
-    cp "$a" "$ROOT/tests/hostile/regressions/$reader/$h-$(basename "$a")"
+    if [ "$reader" = image ]; then
+      python3 "$ROOT/tests/hostile/make_corpus.py" --plain-image "$a" \
+        "$ROOT/tests/hostile/regressions/$reader/$h-$(basename "$a")" >/dev/null
+    else
+      cp "$a" "$ROOT/tests/hostile/regressions/$reader/$h-$(basename "$a")"
+    fi
     echo "   $h found $(basename "$a"): added to tests/hostile/regressions/$reader/"
   done
   if [ $rc -ne 0 ] || [ $found -ne 0 ]; then

@@ -8,18 +8,29 @@ The build runs it into the build folder; nothing here is downloaded. The
 real photo, when given, is the valid JPEG and the source of the truncated
 ones. Small crash regressions found by the fuzzers live next to this script
 under regressions/<reader>/ and are copied in as they are.
+
+The image fuzzer's inputs start with a byte that picks the file's ending
+(the table in fuzz/fuzz_image.cpp); scripts/fuzz.sh converts between them
+and the plain files of the corpus:
+
+    make_corpus.py --image-seeds IMAGE_FOLDER SEED_FOLDER
+        each plain file of IMAGE_FOLDER with the byte of its ending in front
+    make_corpus.py --plain-image INPUT OUTPUT_STEM
+        an input as the file it stands for: OUTPUT_STEM plus its ending
 """
 import hashlib
 import os
 import random
+import re
 import shutil
 import struct
 import sys
 import zlib
 
-OUT = sys.argv[1]
-PHOTO = sys.argv[2] if len(sys.argv) > 2 else ""
 HERE = os.path.dirname(os.path.abspath(__file__))
+MODE = sys.argv[1] if len(sys.argv) > 1 and sys.argv[1].startswith("--") else ""
+OUT = sys.argv[1] if len(sys.argv) > 1 and not MODE else ""
+PHOTO = sys.argv[2] if len(sys.argv) > 2 and not MODE else ""
 
 # Longest file name the usual Linux file systems take (bytes).
 LONG_STEM = "l" * 240
@@ -317,6 +328,19 @@ def images():
     put(r, "damaged_short.iff", iff_pbm(16, 16)[:40])
     put(r, "valid.xbm", xbm(16, 16))
     put(r, "damaged_short.xbm", xbm(16, 16)[:100])
+    # Files with no mark of their format, which FreeImage takes by their
+    # ending: PICT, read byte by byte (a lone byte, noise, all ones, all
+    # zeros), a Koala picture of one byte, DDS headers without "DDS ".
+    noise = random.Random(7).randbytes(520)
+    for ext in [".pct", ".pict", ".pic"]:
+        put(r, "ending_only_1byte" + ext, b"\x11")
+        put(r, "ending_only_random_520" + ext, noise)
+        put(r, "ending_only_ff_520" + ext, b"\xFF" * 520)
+        put(r, "ending_only_zero_1000" + ext, bytes(1000))
+        put(r, "ending_only_zero_5000" + ext, bytes(5000))
+    put(r, "ending_only_1byte.koa", b"\x11")
+    put(r, "ending_only_ff_300.dds", b"\xFF" * 300)
+    put(r, "ending_only_ff_5000.dds", b"\xFF" * 5000)
     put(r, "zero_width.png", png(0, 8, idat=zlib.compress(b"\0" * 8)))
     put(r, "zero_height.bmp", bmp(8, 0, pixels=b""))
     put(r, "negative_width.bmp", bmp(-8, 8, pixels=bytes(256)))
@@ -931,7 +955,48 @@ def regressions():
                 put(reader, "crash_" + name, data)
 
 
+def image_endings():
+    """The endings the image fuzzer's first byte picks from, in its order."""
+    with open(os.path.join(HERE, "..", "..", "fuzz", "fuzz_image.cpp"), encoding="utf-8") as f:
+        table = re.search(r"kEndings\[\] = \{(.*?)\};", f.read(), re.S).group(1)
+    return re.findall(r'"(\.[^"]+)"', table)
+
+
+def image_seeds(folder, seeds):
+    endings = image_endings()
+    os.makedirs(seeds, exist_ok=True)
+    for name in sorted(os.listdir(folder)):
+        path = os.path.join(folder, name)
+        if os.path.islink(path) or not os.path.isfile(path):
+            continue
+        ending = os.path.splitext(name)[1].lower()
+        if ending not in endings:
+            sys.exit(f"make_corpus.py: {name}: the image fuzzer's table lacks the ending {ending!r}")
+        with open(path, "rb") as f:
+            data = f.read()
+        with open(os.path.join(seeds, name), "wb") as f:
+            f.write(bytes([endings.index(ending)]) + data)
+
+
+def plain_image(source, stem):
+    endings = image_endings()
+    with open(source, "rb") as f:
+        data = f.read()
+    path = stem + (endings[data[0] % len(endings)] if data else "")
+    with open(path, "wb") as f:
+        f.write(data[1:])
+    print(path)
+
+
 def main():
+    if MODE == "--image-seeds" and len(sys.argv) == 4:
+        image_seeds(sys.argv[2], sys.argv[3])
+        return
+    if MODE == "--plain-image" and len(sys.argv) == 4:
+        plain_image(sys.argv[2], sys.argv[3])
+        return
+    if MODE or not OUT:
+        sys.exit(__doc__)
     if os.path.isdir(OUT):
         shutil.rmtree(OUT)
     os.makedirs(OUT)
