@@ -467,7 +467,10 @@ SNeed RasNeed(const CFile& f)
     if (BE32(h) != 0x59A66A95) return {};
     const uint64_t width = BE32(h + 4), height = BE32(h + 8), depth = BE32(h + 12);
     const uint32_t type = BE32(h + 20), mapType = BE32(h + 24), mapLength = BE32(h + 28);
-    if (!OneOf(uint32_t(depth), {1, 8, 24, 32}) || type > 5 || width == 0 || height == 0) return {};
+    // The decoder allocates the picture before it looks at the type: one it
+    // cannot read would cost the memory of any size the header claims.
+    if (type > 5) return Wrong("RAS: unknown raster type " + std::to_string(type));
+    if (!OneOf(uint32_t(depth), {1, 8, 24, 32}) || width == 0 || height == 0) return {};
     if (width > 65535 || height > 65535)
         return Wrong("RAS: " + std::to_string(width) + " x " + std::to_string(height) +
                      " pixels, more rows or columns than the decoder counts");

@@ -261,7 +261,7 @@ TEST_F(ImageFormats, SavedFloatMapsStartWithTheBottomRow)
 
 // Headers and streams that whole files may carry but their decoders do not
 // survive: rows or columns beyond the 16-bit counters of the Sun raster
-// reader (it never ends), an IFF chunk whose length leads back to itself
+// reader (it never ends), a raster type it only refuses after allocating, an IFF chunk whose length leads back to itself
 // (the reader walks in a circle), an RLE TGA packet that runs past the
 // picture (the reader writes behind its bitmap), DDS rows shorter than
 // their pixels, an XBM line longer than the reader's line buffer. Each is
@@ -272,6 +272,11 @@ TEST_F(ImageFormats, FilesThatTrapTheirDecodersAreRefused)
     tallRas.resize(32, 0);
     tallRas[23] = 1;
     tallRas.resize(32 + 2 * 70000, 0x40);
+    // 4000 x 4000 of a raster type the reader does not know: it would
+    // allocate the picture before it looks at the type.
+    Bytes oddTypeRas = {0x59, char(0xA6), 0x6A, char(0x95), 0, 0, 0x0F, char(0xA0), 0, 0, 0x0F, char(0xA0), 0, 0, 0, 24};
+    oddTypeRas.resize(32, 0);
+    for (int i = 20; i < 24; ++i) oddTypeRas[i] = char(0xFF);
     Bytes loopIff = {'F', 'O', 'R', 'M', 0, 0, 0, 100, 'P', 'B', 'M', ' ', 'J', 'U', 'N', 'K',
                      char(0xFF), char(0xFF), char(0xFF), char(0xF8)};
     loopIff.resize(112, 0);
@@ -288,6 +293,7 @@ TEST_F(ImageFormats, FilesThatTrapTheirDecodersAreRefused)
         const char* name;
         Bytes bytes;
     } cases[] = {{"tall.ras", tallRas},
+                 {"odd_type.ras", oddTypeRas},
                  {"loop.iff", loopIff},
                  {"overrun.tga", overrunTga},
                  {"short_pitch.dds", shortPitchDds},
