@@ -520,7 +520,10 @@ SNeed DdsNeed(const CFile& f)
     const uint64_t height = LE32(h + 12), width = LE32(h + 16), bits = LE32(h + 88);
     if ((width & ~uint64_t(3)) == 0 || (height & ~uint64_t(3)) == 0) return {};
     if (formatFlags & 0x40) {
-        if (bits == 0) return {};
+        // Other depths the decoder allocates as 8-bit and fills from rows
+        // of no bytes at all: a picture the file never held.
+        if (!OneOf(uint32_t(bits), {1, 4, 8, 16, 24, 32}))
+            return Wrong("DDS: " + std::to_string(bits) + " bits per pixel");
         const uint64_t line = (width * bits + 7) / 8;
         // The decoder's row, of the cut width.
         const uint64_t read = ((width & ~uint64_t(3)) * bits + 7) / 8;

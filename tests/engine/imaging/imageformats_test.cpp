@@ -261,11 +261,12 @@ TEST_F(ImageFormats, SavedFloatMapsStartWithTheBottomRow)
 
 // Headers and streams that whole files may carry but their decoders do not
 // survive: rows or columns beyond the 16-bit counters of the Sun raster
-// reader (it never ends), a raster type it only refuses after allocating, an IFF chunk whose length leads back to itself
-// (the reader walks in a circle), an RLE TGA packet that runs past the
-// picture (the reader writes behind its bitmap), DDS rows shorter than
-// their pixels, an XBM line longer than the reader's line buffer. Each is
-// refused as damaged before decoding.
+// reader (it never ends), a raster type it only refuses after allocating, an
+// IFF chunk whose length leads back to itself (the reader walks in a
+// circle), an RLE TGA packet that runs past the picture (the reader writes
+// behind its bitmap), DDS rows shorter than their pixels or of no pixels at
+// all, an XBM line longer than the reader's line buffer. Each is refused as
+// damaged before decoding.
 TEST_F(ImageFormats, FilesThatTrapTheirDecodersAreRefused)
 {
     Bytes tallRas = {0x59, char(0xA6), 0x6A, char(0x95), 0, 0, 0, 1, 0, 1, 0x11, 0x70, 0, 0, 0, 8};
@@ -287,6 +288,10 @@ TEST_F(ImageFormats, FilesThatTrapTheirDecodersAreRefused)
     const uint32_t dds[][2] = {{4, 124}, {8, 0x100F}, {12, 16}, {16, 16}, {20, 12}, {76, 32}, {80, 0x40}, {88, 24},
                                {92, 0xFF0000}, {96, 0xFF00}, {100, 0xFF}};
     for (const auto& [at, v] : dds) std::memcpy(&shortPitchDds[at], &v, 4);
+    // RGB of no bits per pixel: rows of no bytes, whatever the height.
+    Bytes noBitsDds = shortPitchDds;
+    const uint32_t noBits[][2] = {{12, 4096}, {20, 0}, {88, 0}};
+    for (const auto& [at, v] : noBits) std::memcpy(&noBitsDds[at], &v, 4);
     std::string xbm = "/*" + std::string(600, '-') + "*/\n#define a_width 8\n#define a_height 1\nstatic char a_bits[] = {\n0xff};\n";
     const struct
     {
@@ -297,6 +302,7 @@ TEST_F(ImageFormats, FilesThatTrapTheirDecodersAreRefused)
                  {"loop.iff", loopIff},
                  {"overrun.tga", overrunTga},
                  {"short_pitch.dds", shortPitchDds},
+                 {"no_bits.dds", noBitsDds},
                  {"long_line.xbm", Bytes(xbm.begin(), xbm.end())}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
