@@ -55,7 +55,7 @@ TEST_F(StyleTest, FixedPalettesGiveTheirColours)
     } cases[] = {
         {0, "232228", "161519", "464450", "b6b6b6"},
         {2, "282828", "191919", "505050", "cacaca"},
-        {3, "989898", "858585", "bfbfbf", "4c4c4c"},  // the one light palette
+        {3, "989898", "858585", "bfbfbf", "1b1b1b"},  // the one light palette: near-black text
         {5, "281b1b", "191111", "503737", "9e9e9e"},
     };
     for (const Case& c : cases) {
