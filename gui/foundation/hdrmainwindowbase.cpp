@@ -378,9 +378,11 @@ QIcon ReadableIconOn(const QIcon& icon, const QColor& background, const QSize& s
         }
     if (iStanding * 2 >= iShape) return icon;
     QImage readable(normal.size(), QImage::Format_ARGB32);
+    readable.fill(Qt::transparent);
     for (int y = 0; y < normal.height(); ++y)
         for (int x = 0; x < normal.width(); ++x) {
             const QRgb c = normal.pixel(x, y);
+            if (qAlpha(c) == 0) continue;
             const QColor shade = ReadableOn(QColor(c), background, kShapeContrast);
             readable.setPixel(x, y, qRgba(shade.red(), shade.green(), shade.blue(), qAlpha(c)));
         }
