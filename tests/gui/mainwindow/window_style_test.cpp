@@ -27,26 +27,25 @@
 #include <QStyleOptionButton>
 #include <QTabWidget>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/dispatch/mp_startup.h"
 #include "gui/foundation/helper.h"
 #include "gui/foundation/icontheme.h"
 #include "gui/foundation/modalseam.h"
-#include "gui/foundation/progressthread.h"
 #include "gui/foundation/runtimestate.h"
 #include "gui/mainwindow/hdrmainwindow.h"
 #include "gui/options/hdroptionswindow.h"
 #include "gui/postprocessing/postprocessingdocks.h"
-#include "gui/raw/hdrrawdevelopmentwindow.h"
 #include "gui/tools/styleselectwindow.h"
+#include "tests/gui/mainwindow/window_flow_test_util.h"
 #include "tests/common/gui_test_util.h"
 #include "tests/common/quiet_stdout.h"
 
@@ -267,7 +266,6 @@ protected:
     }
     void TearDown() override
     {
-        m_continue.stop();
         {
             testutil::QuietStdout quiet;
             m_pWindow.reset();
@@ -316,13 +314,8 @@ protected:
     // A real photo opened as the user opens one.
     void OpenPhoto()
     {
-        HDRRAWDevelopmentWindow* raw = m_pWindow->m_pRAWDevelopmentWindow;
-        if (!raw->m_pAlwaysShowCheckBox) raw->m_pAlwaysShowCheckBox = new QCheckBox(raw);
-        raw->m_pAlwaysShowCheckBox->setChecked(false);
-        QObject::connect(&m_continue, &QTimer::timeout, [] {
-            if (g_pCurrentProgressThread) g_pCurrentProgressThread->continueClicked();
-        });
-        m_continue.start(20);
+        // Loading notes the photo in the user's files: given back after the test.
+        m_keeper.emplace();
         QApplication::setActiveWindow(m_pWindow.get());
         {
             testutil::QuietStdout quiet;
@@ -334,7 +327,7 @@ protected:
 
     std::unique_ptr<HDRMainWindow> m_pWindow;
     QString m_oldCurrent;
-    QTimer m_continue;
+    std::optional<flowtest::CUserFolderKeeper> m_keeper;
 };
 
 // Boxes and menu entries of the window's sheet, each style: the tick is there
