@@ -200,8 +200,7 @@ void ReadBarAndDockTitles(QMainWindow* window, std::vector<SReading>& readings)
 
 // The entries of a menu and of its submenus as the menu shows them: each
 // enabled entry's text, and the icon in the strip left of it.
-void ReadMenu(QMenu* menu, const QPoint& at, std::vector<SReading>& texts, std::vector<SReading>& weakIcons,
-              int* pIcons)
+void ReadMenu(QMenu* menu, const QPoint& at, std::vector<SReading>& texts, QStringList& weakIcons, int* pIcons)
 {
     menu->popup(at);
     if (!QTest::qWaitForWindowExposed(menu)) {
@@ -223,7 +222,9 @@ void ReadMenu(QMenu* menu, const QPoint& at, std::vector<SReading>& texts, std::
             ++*pIcons;
             const SBoxLook look = LookAgainst(shot, QRect(row.left(), row.top(), 26, row.height()), fill);
             if (look.m_iMarkPixels < kIconShapePixels)
-                weakIcons.push_back({QStringLiteral("icon of ") + what, 0, fill});
+                weakIcons << QStringLiteral("icon of %1 on #%2")
+                                 .arg(what)
+                                 .arg(fill & 0xffffff, 6, 16, QLatin1Char('0'));
         }
         if (a->menu()) submenus.push_back(a);
     }
@@ -514,7 +515,8 @@ TEST_F(WindowStyleTest, TextsAndMenuIconsReadInTheLightStyles)
         if (HasFatalFailure()) return;
         QCoreApplication::processEvents();
 
-        std::vector<SReading> window, menus, weakIcons, box;
+        std::vector<SReading> window, menus, box;
+        QStringList weakIcons;
         ReadWidgetTexts(m_pWindow.get(), window);
         ReadBarAndDockTitles(m_pWindow.get(), window);
         int iIcons = 0;
@@ -527,7 +529,7 @@ TEST_F(WindowStyleTest, TextsAndMenuIconsReadInTheLightStyles)
         EXPECT_GE(iIcons, 20);
         EXPECT_TRUE(Unreadable(window).isEmpty()) << "in the window:\n" << Unreadable(window).toStdString();
         EXPECT_TRUE(Unreadable(menus).isEmpty()) << "in the menus:\n" << Unreadable(menus).toStdString();
-        for (const SReading& r : weakIcons) ADD_FAILURE() << r.m_strWhat.toStdString() << " hardly stands out";
+        EXPECT_TRUE(weakIcons.isEmpty()) << "hardly standing out:\n" << weakIcons.join('\n').toStdString();
 
         bool bSeen = false;
         GUI::PushModalAnswer([&](GUI::SModalRequest& r) {
