@@ -1,6 +1,8 @@
 #include "gui/foundation/hdrmainwindowbase.h"
 
+#include <QAction>
 #include <QImage>
+#include <QMenu>
 #include <QPixmap>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -39,11 +41,14 @@ const SToken kBorder[] = {
 const SToken kBox[] = {
     {"STYLE_BOXCOLOR+1", 0.51f, 0.91f}, {"STYLE_BOXCOLOR-1", 0.49f, 0.89f}, {"STYLE_BOXCOLOR", 0.5f, 0.9f},
 };
+// On the light backgrounds (0.8 to 0.89 of a grey of 191, the green buttons)
+// text needs a near-black to read as text (4.5:1); "-4", the text of
+// inactive controls, stays fainter.
 const SToken kText[] = {
-    {"STYLE_TEXTCOLOR-9", 1.55f, 0.31f}, {"STYLE_TEXTCOLOR-8", 1.6f, 0.32f},
-    {"STYLE_TEXTCOLOR-4", 1.8f, 0.36f}, {"STYLE_TEXTCOLOR-1", 1.95f, 0.39f},
-    {"STYLE_TEXTCOLOR+1", 2.05f, 0.41f}, {"STYLE_TEXTCOLOR+2", 2.1f, 0.42f},
-    {"STYLE_TEXTCOLOR", 2.0f, 0.4f},
+    {"STYLE_TEXTCOLOR-9", 1.55f, 0.12f}, {"STYLE_TEXTCOLOR-8", 1.6f, 0.125f},
+    {"STYLE_TEXTCOLOR-4", 1.8f, 0.36f}, {"STYLE_TEXTCOLOR-1", 1.95f, 0.14f},
+    {"STYLE_TEXTCOLOR+1", 2.05f, 0.15f}, {"STYLE_TEXTCOLOR+2", 2.1f, 0.155f},
+    {"STYLE_TEXTCOLOR", 2.0f, 0.145f},
 };
 const SToken kMain[] = {
     {"STYLE_MAINCOLOR-2", 0.78f, 0.98f}, {"STYLE_MAINCOLOR-1", 0.79f, 0.99f},
@@ -126,6 +131,14 @@ double RelativeLuminance(QRgb c)
     };
     return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
 }
+
+// Non-text graphics: the contrast asked of an icon's shape.
+constexpr double kShapeContrast = 3.0;
+
+// The properties of a menu entry whose icon ShadeMenuIcons shades: the icon
+// as drawn and the key of the one it set.
+constexpr const char* kDrawnIcon = "drawnIcon";
+constexpr const char* kShadedIconKey = "shadedIconKey";
 
 // The colours the two tick images are drawn in
 // (resources/styles/make_check_marks.py).
@@ -338,8 +351,6 @@ QColor ReadableLinkColour()
 
 QIcon ReadableWhenDisabled(const QIcon& icon, const QColor& background, const QSize& size)
 {
-    // Non-text graphics: the contrast asked of an icon's shape.
-    constexpr double kShapeContrast = 3.0;
     QIcon result;
     const QImage normal = icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32);
     if (normal.isNull()) return icon;
@@ -351,6 +362,49 @@ QIcon ReadableWhenDisabled(const QIcon& icon, const QColor& background, const QS
     result.addPixmap(QPixmap::fromImage(normal), QIcon::Normal);
     result.addPixmap(QPixmap::fromImage(disabled), QIcon::Disabled);
     return result;
+}
+
+QIcon ReadableIconOn(const QIcon& icon, const QColor& background, const QSize& size)
+{
+    const QImage normal = icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32);
+    if (normal.isNull()) return icon;
+    int iShape = 0, iStanding = 0;
+    for (int y = 0; y < normal.height(); ++y)
+        for (int x = 0; x < normal.width(); ++x) {
+            const QRgb c = normal.pixel(x, y);
+            if (qAlpha(c) < 128) continue;
+            ++iShape;
+            if (HDRMainWindowBase::ContrastRatio(c, background.rgb()) >= kShapeContrast) ++iStanding;
+        }
+    if (iStanding * 2 >= iShape) return icon;
+    QImage readable(normal.size(), QImage::Format_ARGB32);
+    readable.fill(Qt::transparent);
+    for (int y = 0; y < normal.height(); ++y)
+        for (int x = 0; x < normal.width(); ++x) {
+            const QRgb c = normal.pixel(x, y);
+            if (qAlpha(c) == 0) continue;
+            const QColor shade = ReadableOn(QColor(c), background, kShapeContrast);
+            readable.setPixel(x, y, qRgba(shade.red(), shade.green(), shade.blue(), qAlpha(c)));
+        }
+    return QIcon(QPixmap::fromImage(readable));
+}
+
+void ShadeMenuIcons(QMenu* pMenu, const QColor& background)
+{
+    if (!pMenu) return;
+    const bool bLight = HDRMainWindowBase::ContrastRatio(background.rgb(), qRgb(0, 0, 0)) >=
+                        HDRMainWindowBase::ContrastRatio(background.rgb(), qRgb(255, 255, 255));
+    for (QAction* pAction : pMenu->actions()) {
+        if (pAction->menu() && pAction->menu() != pMenu) ShadeMenuIcons(pAction->menu(), background);
+        const QIcon current = pAction->icon();
+        if (current.isNull()) continue;
+        if (current.cacheKey() != pAction->property(kShadedIconKey).toLongLong())
+            pAction->setProperty(kDrawnIcon, QVariant::fromValue(current));
+        const QIcon drawn = pAction->property(kDrawnIcon).value<QIcon>();
+        const QIcon shown = bLight ? ReadableIconOn(drawn, background, QSize(16, 16)) : drawn;
+        pAction->setIcon(shown);
+        pAction->setProperty(kShadedIconKey, shown.cacheKey());
+    }
 }
 
 void ColourLinks(QTextDocument* pDocument, const QColor& colour)

@@ -146,6 +146,8 @@ public:
     static SStyleSettings LoadStyleSettings();
     void UpdateFontMenu();
     void UpdateFontSizeIcon();
+    // The icons of the menu bar's menus in the shade the style's menus need.
+    void UpdateMenuIcons();
 
     void SaveLastPath(QString strPath, QString strKey, bool bFolderOnly);
     QString LoadLastPath(QString strKey);
@@ -227,4 +229,12 @@ void ColourLinks(QTextDocument* pDocument, const QColor& colour);
 // a grey that stands out by 3:1 (Qt's own inactive form is a pale grey that
 // vanishes on light styles).
 QIcon ReadableWhenDisabled(const QIcon& icon, const QColor& background, const QSize& size);
+// The icon as it shows on the background: unchanged while most of its shape
+// stands out by 3:1, else each colour that does not is moved away from the
+// background (the icons are drawn for the dark styles).
+QIcon ReadableIconOn(const QIcon& icon, const QColor& background, const QSize& size);
+// Gives the icons of the menu and its submenus the shade that reads on a
+// light background (ReadableIconOn), or back the icons as drawn on a dark one.
+// An icon set since the last call counts as drawn.
+void ShadeMenuIcons(QMenu* pMenu, const QColor& background);
 }  // namespace GUI

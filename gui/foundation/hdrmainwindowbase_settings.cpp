@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QMenuBar>
 #include <QSettings>
 
 #include "engine/dispatch/mp_startup.h"
@@ -91,6 +92,8 @@ void HDRMainWindowBase::UpdateFontMenu()
     QString title = Tr("Font...");
     if (!m_strStyleFontFamily.isEmpty()) title += " (" + m_strStyleFontFamily + ")";
     m_pFontMenu->setTitle(title);
+    // Called when the menus are made and with every change of style.
+    UpdateMenuIcons();
 }
 
 void HDRMainWindowBase::UpdateFontSizeIcon()
@@ -100,6 +103,14 @@ void HDRMainWindowBase::UpdateFontSizeIcon()
         m_pFontSizeMenu->setIcon(GUI::ThemeIcon(QStringLiteral("FontSize%1").arg(step + 1)));
     for (int i = 0; i < 5; ++i)
         if (m_apFontSizeActions[i]) m_apFontSizeActions[i]->setChecked(step == i);
+    if (m_pFontSizeMenu) UpdateMenuIcons();
+}
+
+void HDRMainWindowBase::UpdateMenuIcons()
+{
+    // The menus' fill in the window's sheet.
+    const QColor menu(QLatin1Char('#') + PrepareStyleSheet(QStringLiteral("STYLE_BACKGROUND+2"), eSTYLE_BACKGROUND));
+    for (QAction* pAction : menuBar()->actions()) GUI::ShadeMenuIcons(pAction->menu(), menu);
 }
 
 // ---- remembered paths and filters ---------------------------------------------
@@ -267,8 +278,8 @@ void HDRMainWindowBase::ShowUpdateInformation(bool bAskedByUser)
 {
     const bool bEmpty = m_strUpdateInformation.isEmpty();
     if (bEmpty && !bAskedByUser) return;
-    ShowUpdateBox(bEmpty ? QStringLiteral("<center><p><font size=\"5\" color=\"#001f00\">") +
-                               Tr("Sie benutze die aktuelle Version") + QStringLiteral("</font></center>")
+    ShowUpdateBox(bEmpty ? QStringLiteral("<center><p><font size=\"5\">") + Tr("Sie benutze die aktuelle Version") +
+                               QStringLiteral("</font></center>")
                          : m_strUpdateInformation,
                   !bEmpty);
 }
@@ -277,12 +288,19 @@ void HDRMainWindowBase::ShowUpdateBox(const QString& strText, bool bNotice)
 {
     HDRMessageBox box(this, QMessageBox::Information, Tr("Update-Information"), strText, QString(), Tr("Ok"));
     const bool bWide = MP_UI_GetScreenWidth() >= 3840;
-    const char* pszSheet =
-        !bNotice ? (bWide ? "QMessageBox { background-color: #5f5f5f; } QPushButton {min-width:110px; min-height: 30px}"
-                          : "QMessageBox { background-color: #5f5f5f; } QPushButton {min-width:80px; min-height: 20px}")
-                 : (bWide ? "QMessageBox { background-color: #5f5f5f; } QPushButton {min-width:80px; min-height: 30px}"
-                          : "QMessageBox { background-color: #5f5f5f; } QPushButton {min-width:50px; min-height: 20px}");
-    box.setStyleSheet(QString::fromLatin1(pszSheet));
+    const int iMinWidth = !bNotice ? (bWide ? 110 : 80) : (bWide ? 80 : 50);
+    const int iMinHeight = bWide ? 30 : 20;
+    // The box keeps its dark grey in every style; its text takes the style's
+    // text colour in a shade that reads there as text.
+    const QColor fill(0x5f, 0x5f, 0x5f);
+    constexpr double kTextContrast = 4.5;
+    const QColor style(QLatin1Char('#') + PrepareStyleSheet(QStringLiteral("STYLE_TEXTCOLOR"), eSTYLE_TEXTCOLOR));
+    const QColor text = GUI::ReadableOn(style, fill, kTextContrast);
+    box.setStyleSheet(QStringLiteral("QMessageBox { background-color: %1; } QMessageBox QLabel { color: %2; } "
+                                     "QPushButton {min-width:%3px; min-height: %4px}")
+                          .arg(fill.name(), text.name())
+                          .arg(iMinWidth)
+                          .arg(iMinHeight));
     GUI::ExecDialog(&box);
 }
 

@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QTextBrowser>
 #include <QTimer>
 #include <stdexcept>
@@ -41,6 +42,19 @@ GUI::ModalAnswer NoteAndOk(SeenBox* seen, const char* screen = nullptr)
         if (screen) testutil::SaveScreen(box, screen);
         testutil::ClickButton("Ok")(r);
     };
+}
+
+// The update box's sheet: its dark grey, a text colour that reads there as
+// text (4.5:1) and the buttons' size.
+void ExpectUpdateBoxSheet(const QString& sheet, const char* buttons)
+{
+    SCOPED_TRACE(sheet.toStdString());
+    EXPECT_TRUE(sheet.startsWith("QMessageBox { background-color: #5f5f5f; } "));
+    EXPECT_TRUE(sheet.endsWith(QString::fromLatin1(buttons)));
+    const QRegularExpressionMatch text =
+        QRegularExpression("QMessageBox QLabel \\{ color: (#[0-9a-f]{6}); \\}").match(sheet);
+    ASSERT_TRUE(text.hasMatch());
+    EXPECT_GE(testutil::ContrastRatio(QColor(text.captured(1)).rgb(), qRgb(0x5f, 0x5f, 0x5f)), 4.5);
 }
 
 class StartPage : public ::testing::Test
@@ -89,7 +103,7 @@ TEST_F(StartPage, UpdateBoxOnlyWhenAskedOrWithText)
     EXPECT_EQ(seen.title, "Update-Information");
     EXPECT_TRUE(seen.text.contains("Sie benutze die aktuelle Version"));
     EXPECT_EQ(seen.buttons, QStringList{"Ok"});
-    EXPECT_EQ(seen.sheet, "QMessageBox { background-color: #5f5f5f; } QPushButton {min-width:80px; min-height: 20px}");
+    ExpectUpdateBoxSheet(seen.sheet, "QPushButton {min-width:80px; min-height: 20px}");
 
     w.m_strUpdateInformation = "<p>Version 16.2 ist da.</p>";
     for (bool asked : {false, true}) {
@@ -97,8 +111,7 @@ TEST_F(StartPage, UpdateBoxOnlyWhenAskedOrWithText)
         GUI::PushModalAnswer(NoteAndOk(&s));
         w.ShowUpdateInformation(asked);
         EXPECT_EQ(s.text, w.m_strUpdateInformation) << asked;
-        EXPECT_EQ(s.sheet,
-                  "QMessageBox { background-color: #5f5f5f; } QPushButton {min-width:50px; min-height: 20px}");
+        ExpectUpdateBoxSheet(s.sheet, "QPushButton {min-width:50px; min-height: 20px}");
     }
 }
 
@@ -112,10 +125,8 @@ TEST_F(StartPage, WideScreenUsesTheLargerButtons)
     w.m_strUpdateInformation = "<p>neu</p>";
     GUI::PushModalAnswer(NoteAndOk(&update));
     w.ShowUpdateInformation(false);
-    EXPECT_EQ(notice.sheet,
-              "QMessageBox { background-color: #5f5f5f; } QPushButton {min-width:110px; min-height: 30px}");
-    EXPECT_EQ(update.sheet,
-              "QMessageBox { background-color: #5f5f5f; } QPushButton {min-width:80px; min-height: 30px}");
+    ExpectUpdateBoxSheet(notice.sheet, "QPushButton {min-width:110px; min-height: 30px}");
+    ExpectUpdateBoxSheet(update.sheet, "QPushButton {min-width:80px; min-height: 30px}");
 }
 
 TEST(PresetPreviewPause, NestedGuardsStopOnceAndRestartOnce)

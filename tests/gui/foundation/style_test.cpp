@@ -2,7 +2,11 @@
 
 #include <QFrame>
 #include <QImage>
+#include <QIcon>
 #include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QString>
 #include <QVBoxLayout>
@@ -55,7 +59,7 @@ TEST_F(StyleTest, FixedPalettesGiveTheirColours)
     } cases[] = {
         {0, "232228", "161519", "464450", "b6b6b6"},
         {2, "282828", "191919", "505050", "cacaca"},
-        {3, "989898", "858585", "bfbfbf", "4c4c4c"},  // the one light palette
+        {3, "989898", "858585", "bfbfbf", "1b1b1b"},  // the one light palette: near-black text
         {5, "281b1b", "191111", "503737", "9e9e9e"},
     };
     for (const Case& c : cases) {
@@ -214,6 +218,61 @@ TEST_F(StyleTest, PreparedSheetColoursWhatTheUserSees)
         testutil::SaveScreen(shot, c.name);
         EXPECT_EQ(shot.pixel(10, shot.height() / 2) & 0xffffff, c.background & 0xffffff) << c.name;
     }
+}
+
+// Menu icons are drawn for the dark menus: on a light menu the ones that
+// hardly stand out take a shade that does (3:1), in submenus too, and the
+// ones that read stay; on a dark menu each shows as drawn again, also one
+// set while the menu was light.
+TEST_F(StyleTest, MenuIconsTakeAReadableShadeOnLightMenusOnly)
+{
+    const auto square = [](QRgb colour) {
+        QPixmap pixmap(16, 16);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        painter.fillRect(3, 3, 10, 10, QColor::fromRgb(colour));
+        painter.end();
+        return QIcon(pixmap);
+    };
+    // The share of the icon's opaque pixels at 3:1 from the background.
+    const auto standing = [](const QIcon& icon, const QColor& background) {
+        const QImage image = icon.pixmap(16, 16).toImage();
+        int shape = 0, stand = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qAlpha(image.pixel(x, y)) == 255) {
+                    ++shape;
+                    if (testutil::ContrastRatio(image.pixel(x, y), background.rgb()) >= 3.0) ++stand;
+                }
+        return shape ? double(stand) / shape : 0.0;
+    };
+    const QColor light(0x9c, 0x9c, 0x9c), dark(0x31, 0x31, 0x2d);
+    QMenu menu, sub(QStringLiteral("Font..."));
+    QAction* white = menu.addAction(square(0xd9d9e0), QStringLiteral("white"));
+    QAction* black = menu.addAction(square(0x202020), QStringLiteral("black"));
+    menu.addMenu(&sub);
+    QAction* blue = sub.addAction(square(0x4073d9), QStringLiteral("blue"));
+    const QIcon whiteDrawn = white->icon(), blackDrawn = black->icon(), blueDrawn = blue->icon();
+    ASSERT_LT(standing(whiteDrawn, light), 0.5);
+    ASSERT_LT(standing(blueDrawn, light), 0.5);
+
+    GUI::ShadeMenuIcons(&menu, light);
+    EXPECT_EQ(standing(white->icon(), light), 1.0);
+    EXPECT_EQ(standing(blue->icon(), light), 1.0);
+    EXPECT_EQ(black->icon().cacheKey(), blackDrawn.cacheKey());
+    // Shading twice starts from the drawn icon, not the shaded one.
+    const QImage once = white->icon().pixmap(16, 16).toImage();
+    GUI::ShadeMenuIcons(&menu, light);
+    EXPECT_EQ(white->icon().pixmap(16, 16).toImage(), once);
+
+    const QIcon other = square(0xe8e8e8);
+    white->setIcon(other);
+    GUI::ShadeMenuIcons(&menu, light);
+    EXPECT_EQ(standing(white->icon(), light), 1.0);
+    GUI::ShadeMenuIcons(&menu, dark);
+    EXPECT_EQ(white->icon().cacheKey(), other.cacheKey());
+    EXPECT_EQ(blue->icon().cacheKey(), blueDrawn.cacheKey());
+    EXPECT_EQ(black->icon().cacheKey(), blackDrawn.cacheKey());
 }
 
 }  // namespace style_test

@@ -6,6 +6,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QHostAddress>
 #include <QLabel>
 #include <QMap>
@@ -20,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <sstream>
@@ -124,7 +126,7 @@ protected:
         m_pWindow.reset();
         HDRMainWindow::SetDownloadClock({});
         CRuntimeState::instance()->m_strLocale = m_oldLocale;
-        for (const char* f : {"versiondownload.ini", "welcome.ini", "download.ini"})
+        for (const char* f : {"versiondownload.ini", "welcome.ini", "download.ini", "stylecode.ini"})
             QFile::remove(Helper::GetUserFolder() + f);
         QDir::setCurrent(m_strOldCurrent);
         MP_UI_Exit();
@@ -160,19 +162,21 @@ protected:
         if (pLog) *pLog = log.Text();
         return notice;
     }
-    // Information > "Updateprüfung" by mouse; returns the text of the box shown.
-    QString CheckFromMenu(const QString& screenshot = QString())
+    // Information > "Updateprüfung" by mouse; returns the text of the box
+    // shown, which `look` may look at first.
+    QString CheckFromMenu(const QString& screenshot = QString(), const std::function<void(QMessageBox*)>& look = {})
     {
         HDRMainWindow* w = m_pWindow.get();
         w->resize(1200, 800);
         w->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
         QString text;
-        GUI::PushModalAnswer([&text, screenshot](GUI::SModalRequest& q) {
+        GUI::PushModalAnswer([&text, screenshot, look](GUI::SModalRequest& q) {
             auto* pBox = qobject_cast<QMessageBox*>(q.m_pDialog);
             ASSERT_NE(pBox, nullptr);
             EXPECT_EQ(pBox->windowTitle(), QString("Update-Information"));
             text = pBox->text();
+            if (look) look(pBox);
             if (!screenshot.isEmpty()) {
                 QTest::qWait(50);
                 EXPECT_FALSE(testutil::SaveScreen(pBox, screenshot).isEmpty());
@@ -393,6 +397,73 @@ TEST_F(DownloadsTest, UpdateCheckFromTheMenuSaysWhetherItCouldCheck)
     RunVersionDownload();
     text = CheckFromMenu();
     EXPECT_TRUE(text.contains("V1.17.00000")) << text.toStdString();
+}
+
+// The update box keeps its dark grey in every style, and its sentence reads
+// on it as text (4.5:1): "not possible" and "current version", in the dark
+// free style of the first start, the light style and the first style.
+TEST_F(DownloadsTest, UpdateBoxSentenceReadsOnItsGreyInEveryStyle)
+{
+    const QString styleFile = Helper::GetUserFolder() + "stylecode.ini";
+    QFile::remove(styleFile);
+    const struct
+    {
+        int m_iAction;  // in the style menu; -1: the first start
+        const char* m_pName;
+    } styles[] = {{-1, "dark"}, {3, "light"}, {0, "style_1"}};
+    for (const auto& style : styles) {
+        SCOPED_TRACE(style.m_pName);
+        for (const bool bCurrent : {false, true}) {
+            SCOPED_TRACE(bCurrent ? "current version" : "not possible");
+            if (bCurrent) {
+                ServeVersions(LocalServer::Reply("200 OK", VersionsIni(1, 16, 3734)));
+                RunVersionDownload();
+            } else {
+                SetBase("");
+                LogCapture quiet;
+                m_pWindow = std::make_unique<HDRMainWindow>(-1, QString(), QStringLiteral("Linux (x64 Client)"));
+            }
+            ASSERT_NE(m_pWindow, nullptr);
+            // The style file outlives the window: the next one starts in it.
+            if (style.m_iAction >= 0 && !bCurrent) {
+                LogCapture quiet;
+                m_pWindow->m_apStyleActions[style.m_iAction]->trigger();
+            }
+            EXPECT_EQ(m_pWindow->m_iStyleCode, style.m_iAction < 0 ? 99 : style.m_iAction);
+            bool bLooked = false;
+            const QString screen =
+                bCurrent || style.m_iAction == 0 ? QString() : QString("update_box_style_") + style.m_pName;
+            const QString text = CheckFromMenu(screen, [&](QMessageBox* pBox) {
+                QTest::qWait(50);
+                const QImage shot = pBox->grab().toImage();
+                QHash<QRgb, int> counts;
+                for (int y = 0; y < shot.height(); ++y)
+                    for (int x = 0; x < shot.width(); ++x) ++counts[shot.pixel(x, y) & 0xffffff];
+                QRgb fill = 0;
+                for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+                    if (it.value() > counts.value(fill)) fill = it.key();
+                EXPECT_EQ(fill, 0x5f5f5fu) << std::hex << fill;
+                for (QLabel* l : pBox->findChildren<QLabel*>()) {
+                    if (!l->isVisible() || l->text() != pBox->text()) continue;
+                    bLooked = true;
+                    // The best contrast of the sentence's pixels to the fill.
+                    const QRect place(l->mapTo(pBox, QPoint(0, 0)), l->size());
+                    double best = 1.0;
+                    for (int y = place.top(); y <= place.bottom(); ++y)
+                        for (int x = place.left(); x <= place.right(); ++x)
+                            best = std::max(best, testutil::ContrastRatio(shot.pixel(x, y), fill));
+                    EXPECT_GE(best, 4.5);
+                }
+            });
+            EXPECT_TRUE(bLooked) << text.toStdString();
+            EXPECT_TRUE(text.contains(bCurrent ? "Sie benutze die aktuelle Version"
+                                               : "Die Prüfung auf Updates war nicht möglich."))
+                << text.toStdString();
+            m_pWindow.reset();
+            SetBase(m_server.Base());
+        }
+    }
+    QFile::remove(styleFile);
 }
 
 TEST_F(DownloadsTest, NewsFollowTheLocaleAndSwitchTheLogo)

@@ -1,15 +1,25 @@
 // Checked boxes in the interface styles of the real window: in each of the
 // eight styles of the style menu (and a colour picked for the free style) a
 // checked box shows a tick that stands out from the box, an unchecked one
-// shows none; the options window in the default and the light style.
+// shows none; the options window in the default and the light style. In the
+// light styles every text of the window with a photo open, of its menus and
+// of the update box reads as text (4.5:1), and the menu icons stand out (3:1).
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QDockWidget>
 #include <QHash>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
@@ -17,20 +27,27 @@
 #include <QStyleOptionButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "engine/dispatch/mp_startup.h"
 #include "gui/foundation/helper.h"
+#include "gui/foundation/icontheme.h"
 #include "gui/foundation/modalseam.h"
 #include "gui/foundation/runtimestate.h"
 #include "gui/mainwindow/hdrmainwindow.h"
 #include "gui/options/hdroptionswindow.h"
 #include "gui/postprocessing/postprocessingdocks.h"
 #include "gui/tools/styleselectwindow.h"
+#include "tests/gui/mainwindow/window_flow_test_util.h"
 #include "tests/common/gui_test_util.h"
+#include "tests/common/quiet_stdout.h"
 
 namespace window_style_test {
 
@@ -45,27 +62,43 @@ struct SBoxLook
     double m_dBestContrast = 1.0;
 };
 
-SBoxLook LookInside(const QImage& image, const QRect& box)
+// The most frequent colour of a part of the picture.
+QRgb MostFrequent(const QImage& image, const QRect& part)
 {
-    // Two pixels in: the border stays out.
-    const QRect inner = box.adjusted(2, 2, -2, -2).intersected(image.rect());
-    SBoxLook look;
+    const QRect r = part.intersected(image.rect());
     QHash<QRgb, int> counts;
-    for (int y = inner.top(); y <= inner.bottom(); ++y)
-        for (int x = inner.left(); x <= inner.right(); ++x) ++counts[image.pixel(x, y) & 0xffffff];
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) ++counts[image.pixel(x, y) & 0xffffff];
+    QRgb fill = 0;
     int best = 0;
     for (auto it = counts.cbegin(); it != counts.cend(); ++it)
         if (it.value() > best) {
             best = it.value();
-            look.m_Fill = it.key();
+            fill = it.key();
         }
-    for (int y = inner.top(); y <= inner.bottom(); ++y)
-        for (int x = inner.left(); x <= inner.right(); ++x) {
-            const double c = testutil::ContrastRatio(image.pixel(x, y), look.m_Fill);
+    return fill;
+}
+
+// How a part of the picture stands out from the given fill.
+SBoxLook LookAgainst(const QImage& image, const QRect& part, QRgb fill)
+{
+    const QRect r = part.intersected(image.rect());
+    SBoxLook look;
+    look.m_Fill = fill;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const double c = testutil::ContrastRatio(image.pixel(x, y), fill);
             look.m_dBestContrast = std::max(look.m_dBestContrast, c);
             if (c >= 3.0) ++look.m_iMarkPixels;
         }
     return look;
+}
+
+SBoxLook LookInside(const QImage& image, const QRect& box)
+{
+    // Two pixels in: the border stays out.
+    const QRect inner = box.adjusted(2, 2, -2, -2).intersected(image.rect());
+    return LookAgainst(image, inner, MostFrequent(image, inner));
 }
 
 QRect CheckBoxIndicator(QCheckBox* box)
@@ -98,6 +131,122 @@ void ExpectPlainTick(const SBoxLook& checked, const SBoxLook& unchecked, const c
     EXPECT_EQ(unchecked.m_iMarkPixels, 0);
 }
 
+// A text as the user reads it: its colour (what the sheet in effect gives
+// the palette) on what it is drawn on (the most frequent colour of its place
+// on screen).
+struct SReading
+{
+    QString m_strWhat;
+    QRgb m_Ink = 0;
+    QRgb m_Fill = 0;
+    double Contrast() const { return testutil::ContrastRatio(m_Ink, m_Fill); }
+};
+
+// Texts are read at 4.5:1; icons stand out by 3:1 with a shape, not a speck.
+constexpr double kTextContrast = 4.5;
+constexpr int kIconShapePixels = 8;
+
+// The enabled labels, buttons, lists and fields of the window and its
+// children that show a text the user sees.
+void ReadWidgetTexts(QWidget* root, std::vector<SReading>& readings)
+{
+    QHash<QWidget*, QImage> shots;  // one grab per window
+    QList<QWidget*> widgets = root->findChildren<QWidget*>();
+    widgets.prepend(root);
+    for (QWidget* w : widgets) {
+        if (!w->isVisible() || !w->isEnabled() || w->visibleRegion().isEmpty()) continue;
+        QString text;
+        QPalette::ColorRole ink = w->foregroundRole();
+        if (auto* l = qobject_cast<QLabel*>(w))
+            text = l->text();
+        else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+            auto* tool = qobject_cast<QToolButton*>(w);
+            if (!tool || tool->toolButtonStyle() != Qt::ToolButtonIconOnly) text = b->text();
+        } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+            if (!c->isEditable()) text = c->currentText();
+        } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
+            text = e->text();
+            ink = QPalette::Text;
+        }
+        // A text that names its own colours is judged by its pixels.
+        if (text.trimmed().isEmpty() || text.contains(QStringLiteral("color"), Qt::CaseInsensitive)) continue;
+        QWidget* top = w->window();
+        if (!shots.contains(top)) shots.insert(top, top->grab().toImage());
+        const QRect place = w->visibleRegion().boundingRect().translated(w->mapTo(top, QPoint(0, 0)));
+        readings.push_back({QStringLiteral("%1 \"%2\"").arg(QString::fromLatin1(w->metaObject()->className()),
+                                                            text.left(60)),
+                            w->palette().color(ink).rgb(), MostFrequent(shots[top], place)});
+    }
+}
+
+// The titles of the menu bar and of the docks the window shows.
+void ReadBarAndDockTitles(QMainWindow* window, std::vector<SReading>& readings)
+{
+    const QImage shot = window->grab().toImage();
+    QMenuBar* bar = window->menuBar();
+    for (QAction* a : bar->actions())
+        if (a->isVisible() && a->isEnabled() && !a->text().isEmpty())
+            readings.push_back({QStringLiteral("menu bar \"%1\"").arg(a->text()),
+                                bar->palette().color(bar->foregroundRole()).rgb(),
+                                MostFrequent(shot, bar->actionGeometry(a).translated(bar->mapTo(window, QPoint())))});
+    for (QDockWidget* dock : window->findChildren<QDockWidget*>()) {
+        if (!dock->isVisible() || dock->titleBarWidget() || !dock->widget() || dock->windowTitle().isEmpty()) continue;
+        const QImage dockShot = dock->window() == window ? shot : dock->window()->grab().toImage();
+        const QRect title(dock->mapTo(dock->window(), QPoint(0, 0)), QSize(dock->width(), dock->widget()->y()));
+        readings.push_back({QStringLiteral("dock title \"%1\"").arg(dock->windowTitle()),
+                            dock->palette().color(QPalette::WindowText).rgb(), MostFrequent(dockShot, title)});
+    }
+}
+
+// The entries of a menu and of its submenus as the menu shows them: each
+// enabled entry's text, and the icon in the strip left of it.
+void ReadMenu(QMenu* menu, const QPoint& at, std::vector<SReading>& texts, QStringList& weakIcons, int* pIcons)
+{
+    menu->popup(at);
+    if (!QTest::qWaitForWindowExposed(menu)) {
+        ADD_FAILURE() << "menu " << menu->title().toStdString() << " not shown";
+        return;
+    }
+    const QImage shot = menu->grab().toImage();
+    const QRgb ink = menu->palette().color(QPalette::WindowText).rgb();
+    const QList<QAction*> actions = menu->actions();
+    QList<QAction*> submenus;
+    for (QAction* a : actions) {
+        if (a->isSeparator() || !a->isVisible() || !a->isEnabled()) continue;
+        const QRect row = menu->actionGeometry(a);
+        if (row.isEmpty()) continue;
+        const QRgb fill = MostFrequent(shot, row);
+        const QString what = menu->title() + QStringLiteral(" > ") + a->text();
+        if (!a->text().isEmpty()) texts.push_back({QStringLiteral("menu ") + what, ink, fill});
+        if (!a->icon().isNull()) {
+            ++*pIcons;
+            const SBoxLook look = LookAgainst(shot, QRect(row.left(), row.top(), 26, row.height()), fill);
+            if (look.m_iMarkPixels < kIconShapePixels)
+                weakIcons << QStringLiteral("icon of %1 on #%2")
+                                 .arg(what)
+                                 .arg(fill & 0xffffff, 6, 16, QLatin1Char('0'));
+        }
+        if (a->menu()) submenus.push_back(a);
+    }
+    const QPoint next = menu->pos() + QPoint(menu->width(), 0);
+    menu->hide();
+    for (QAction* a : submenus) ReadMenu(a->menu(), next, texts, weakIcons, pIcons);
+}
+
+// The readings below the text contrast, one line each.
+QString Unreadable(const std::vector<SReading>& readings)
+{
+    QString lines;
+    for (const SReading& r : readings)
+        if (r.Contrast() < kTextContrast)
+            lines += QStringLiteral("%1: #%2 on #%3 = %4\n")
+                         .arg(r.m_strWhat)
+                         .arg(r.m_Ink & 0xffffff, 6, 16, QLatin1Char('0'))
+                         .arg(r.m_Fill & 0xffffff, 6, 16, QLatin1Char('0'))
+                         .arg(r.Contrast(), 0, 'f', 2);
+    return lines;
+}
+
 QString StyleFile() { return Helper::GetUserFolder() + QStringLiteral("stylecode.ini"); }
 
 class WindowStyleTest : public ::testing::Test
@@ -118,7 +267,10 @@ protected:
     }
     void TearDown() override
     {
-        m_pWindow.reset();
+        {
+            testutil::QuietStdout quiet;
+            m_pWindow.reset();
+        }
         QFile::remove(StyleFile());
         QDir::setCurrent(m_oldCurrent);
         MP_UI_Exit();
@@ -132,8 +284,51 @@ protected:
         QCoreApplication::processEvents();
     }
 
+    // The free style with a light colour picked in the colour field: the
+    // brightest of its light field.
+    void ChooseLightFreeStyle()
+    {
+        GUI::PushModalAnswer([](GUI::SModalRequest& r) {
+            auto* w = qobject_cast<HDRStyleSelectWindow*>(r.m_pDialog);
+            ASSERT_NE(w, nullptr);
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+            if (!w->m_pBrightCheckBox->isChecked()) w->m_pBrightCheckBox->click();
+            const QImage field = w->m_pColorField->grab().toImage();
+            QPoint brightest;
+            int best = -1;
+            for (int y = 2; y < field.height() - 2; y += 2)
+                for (int x = 2; x < field.width() - 2; x += 2) {
+                    const int v = qGray(field.pixel(x, y));
+                    if (v > best) {
+                        best = v;
+                        brightest = QPoint(x, y);
+                    }
+                }
+            QTest::mouseClick(w->m_pColorField, Qt::LeftButton, {}, brightest);
+            QTest::mouseClick(w->m_pConfirmButton, Qt::LeftButton);
+        });
+        ChooseStyle(7);
+        ASSERT_EQ(m_pWindow->m_iStyleCode, 99);
+        ASSERT_TRUE(HDRStyleSelectWindow::IsLightColor(m_pWindow->m_iStyleColor))
+            << std::hex << m_pWindow->m_iStyleColor;
+    }
+    // A real photo opened as the user opens one.
+    void OpenPhoto()
+    {
+        // Loading notes the photo in the user's files: given back after the test.
+        m_keeper.emplace();
+        QApplication::setActiveWindow(m_pWindow.get());
+        {
+            testutil::QuietStdout quiet;
+            m_pWindow->loadImage(QStringLiteral("/usr/share/matplotlib/mpl-data/sample_data/grace_hopper.jpg"), true);
+        }
+        ASSERT_NE(m_pWindow->m_pExposureSeries, nullptr);
+        QCoreApplication::processEvents();
+    }
+
     std::unique_ptr<HDRMainWindow> m_pWindow;
     QString m_oldCurrent;
+    std::optional<flowtest::CUserFolderKeeper> m_keeper;
 };
 
 // Boxes and menu entries of the window's sheet, each style: the tick is there
@@ -299,6 +494,132 @@ TEST_F(WindowStyleTest, InactiveResetIconsOfTheEnlargementPanelReadInEveryStyle)
         }
         // No frame of its own: the materials' button is drawn as the quality's.
         EXPECT_EQ(dock->m_pSRMaterialDefaultButton->grab().toImage(), dock->m_pSRDefaultButton->grab().toImage());
+    }
+}
+
+// The light styles (the fourth and the free style with a light colour): the
+// window with a photo open, its menu bar, docks and every menu with its
+// submenus, and the update box: each text reads as text, each menu icon
+// stands out from its entry.
+TEST_F(WindowStyleTest, TextsAndMenuIconsReadInTheLightStyles)
+{
+    OpenPhoto();
+    const struct
+    {
+        const char* m_pName;
+        std::function<void()> m_Choose;
+    } styles[] = {{"light", [this] { ChooseStyle(3); }}, {"free, light colour", [this] { ChooseLightFreeStyle(); }}};
+    for (const auto& style : styles) {
+        SCOPED_TRACE(style.m_pName);
+        style.m_Choose();
+        if (HasFatalFailure()) return;
+        QCoreApplication::processEvents();
+
+        std::vector<SReading> window, menus, box;
+        QStringList weakIcons;
+        ReadWidgetTexts(m_pWindow.get(), window);
+        ReadBarAndDockTitles(m_pWindow.get(), window);
+        int iIcons = 0;
+        for (QAction* a : m_pWindow->menuBar()->actions())
+            if (a->menu() && a->isVisible())
+                ReadMenu(a->menu(), m_pWindow->mapToGlobal(QPoint(20, 40)), menus, weakIcons, &iIcons);
+        // Enough was read to mean something.
+        EXPECT_GE(window.size(), 10u);
+        EXPECT_GE(menus.size(), 30u);
+        EXPECT_GE(iIcons, 20);
+        EXPECT_TRUE(Unreadable(window).isEmpty()) << "in the window:\n" << Unreadable(window).toStdString();
+        EXPECT_TRUE(Unreadable(menus).isEmpty()) << "in the menus:\n" << Unreadable(menus).toStdString();
+        EXPECT_TRUE(weakIcons.isEmpty()) << "hardly standing out:\n" << weakIcons.join('\n').toStdString();
+
+        bool bSeen = false;
+        GUI::PushModalAnswer([&](GUI::SModalRequest& r) {
+            auto* pBox = qobject_cast<QMessageBox*>(r.m_pDialog);
+            ASSERT_NE(pBox, nullptr);
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(pBox));
+            bSeen = true;
+            ReadWidgetTexts(pBox, box);
+            pBox->accept();
+        });
+        m_pWindow->updateCheckAct->trigger();
+        EXPECT_TRUE(bSeen);
+        EXPECT_GE(box.size(), 2u) << "the sentence and the button";
+        EXPECT_TRUE(Unreadable(box).isEmpty()) << "in the update box:\n" << Unreadable(box).toStdString();
+    }
+    testutil::SaveScreen(m_pWindow.get(), QStringLiteral("light_style_window_with_photo"));
+}
+
+// The font menu's "A" in the view menu and the letters of its entries: drawn
+// light for the dark menus, they stand out from the light styles' menus too;
+// the dark styles show the icons as they are drawn.
+TEST_F(WindowStyleTest, FontMenuLettersStandOutInEveryStyle)
+{
+    const struct
+    {
+        const char* m_pName;
+        bool m_bLight;
+        std::function<void()> m_Choose;
+    } styles[] = {{"dark", false, [] {}},
+                  {"light", true, [this] { ChooseStyle(3); }},
+                  {"style_1", false, [this] { ChooseStyle(0); }},
+                  {"free_light", true, [this] { ChooseLightFreeStyle(); }}};
+    const QSize size(16, 16);
+    const auto drawn = [&](const char* name) {
+        return GUI::ThemeIcon(QString::fromLatin1(name)).pixmap(size).toImage();
+    };
+    for (const auto& style : styles) {
+        SCOPED_TRACE(style.m_pName);
+        style.m_Choose();
+        if (HasFatalFailure()) return;
+        QMenu* view = m_pWindow->viewMenu;
+        QMenu* font = m_pWindow->m_pFontMenu;
+        ASSERT_NE(font, nullptr);
+        view->popup(m_pWindow->mapToGlobal(QPoint(20, 40)));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(view));
+        const QImage viewShot = view->grab().toImage();
+        const QRect row = view->actionGeometry(font->menuAction());
+        const QPoint next = view->pos() + QPoint(view->width(), row.top());
+        view->hide();
+        font->popup(next);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(font));
+        const QImage fontShot = font->grab().toImage();
+        font->hide();
+
+        struct SEntry
+        {
+            const char* m_pIcon;
+            QAction* m_pAction;
+            const QImage* m_pShot;
+            QRect m_Row;
+        };
+        std::vector<SEntry> entries = {{"FontFamilyMenu", font->menuAction(), &viewShot, row}};
+        for (QAction* a : font->actions())
+            if (!a->isSeparator())
+                entries.push_back({a == font->actions().first() ? "FontFamilyMenu_Reset" : "FontFamilyMenu_Entry", a,
+                                   &fontShot, font->actionGeometry(a)});
+        ASSERT_GE(entries.size(), 2u) << "the menu and its reset entry";
+        for (const SEntry& e : entries) {
+            SCOPED_TRACE(e.m_pAction->text().toStdString());
+            const QRgb fill = MostFrequent(*e.m_pShot, e.m_Row);
+            const QRect strip(e.m_Row.left(), e.m_Row.top(), 26, e.m_Row.height());
+            const SBoxLook look = LookAgainst(*e.m_pShot, strip, fill);
+            // The dark styles keep their letters; the view menu's white one stands out there.
+            if (style.m_bLight || QString::fromLatin1(e.m_pIcon) == "FontFamilyMenu") {
+                EXPECT_GE(look.m_iMarkPixels, 20) << "the letter stands out from #" << std::hex << fill;
+            }
+            if (!style.m_bLight) {
+                EXPECT_TRUE(e.m_pAction->icon().pixmap(size).toImage() == drawn(e.m_pIcon)) << "as drawn";
+            }
+        }
+        if (QString::fromLatin1(style.m_pName) == "dark" || QString::fromLatin1(style.m_pName) == "light") {
+            const int height = std::max(viewShot.height(), row.top() + fontShot.height());
+            QImage sheet(viewShot.width() + fontShot.width(), height, QImage::Format_RGB32);
+            sheet.fill(Qt::black);
+            QPainter painter(&sheet);
+            painter.drawImage(0, 0, viewShot);
+            painter.drawImage(viewShot.width(), row.top(), fontShot);
+            painter.end();
+            testutil::SaveScreen(sheet, QStringLiteral("font_menu_style_") + QString::fromLatin1(style.m_pName));
+        }
     }
 }
 
