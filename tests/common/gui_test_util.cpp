@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCursor>
 #include <QDir>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -75,6 +76,13 @@ void ResetPointer()
     // The next press lies beyond any double-click interval of the last one.
     QTest::lastMouseTimestamp +=
         std::max(QTest::mouseDoubleClickInterval, QGuiApplication::styleHints()->mouseDoubleClickInterval()) + 1;
+    // The cursor goes back where the first test found it: where an earlier
+    // test left it, a window shown later may get enter, leave and move events.
+    static const QPoint rest = QCursor::pos();
+    if (QCursor::pos() != rest) {
+        QCursor::setPos(rest);
+        QApplication::processEvents();
+    }
     if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
     if (QWidget* grabber = QWidget::keyboardGrabber()) grabber->releaseKeyboard();
     // A popup takes every mouse event of the application while it is open.

@@ -23,8 +23,8 @@ double ContrastRatio(QRgb a, QRgb b);
 // Leaves the pointer as a fresh process finds it: no button held in QTest's
 // own state (QTest::mouseDClick on a widget sets one and never clears it, so
 // a later QTest::mouseMove is sent as a drag instead of moving the cursor),
-// no double click pending from earlier presses, no mouse or keyboard grab,
-// no popup open.
+// no double click pending from earlier presses, the cursor where the first
+// test found it, no mouse or keyboard grab, no popup open.
 void ResetPointer();
 // Calls ResetPointer() before every test: the window test mains install it,
 // so no test depends on how an earlier one of the same process left the mouse.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCursor>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTest>
@@ -48,6 +49,7 @@ TEST(PointerReset, AHoverAfterTheResetIsAHoverWhateverTheLastTestLeft)
         {"double click", [](QWidget* w) { QTest::mouseDClick(w, Qt::LeftButton, {}, QPoint(10, 10)); }},
         {"press without release", [](QWidget* w) { QTest::mousePress(w, Qt::RightButton, {}, QPoint(10, 10)); }},
         {"mouse grab", [](QWidget* w) { w->grabMouse(); }},
+        {"cursor over a window", [](QWidget* w) { testutil::HoverTo(w, QPoint(150, 120)); }},
         {"open popup",
          [](QWidget* w) {
              auto* menu = new QMenu(w);
@@ -57,6 +59,8 @@ TEST(PointerReset, AHoverAfterTheResetIsAHoverWhateverTheLastTestLeft)
              ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
          }},
     };
+    // Where the pointer rests at the start of every test.
+    const QPoint rest = QCursor::pos();
     for (const SCase& c : cases) {
         // A window of the earlier test that lives on (a fixture's, the main window).
         QWidget earlier;
@@ -66,6 +70,7 @@ TEST(PointerReset, AHoverAfterTheResetIsAHoverWhateverTheLastTestLeft)
         c.leave(&earlier);
         testutil::ResetPointer();
         EXPECT_EQ(QGuiApplication::mouseButtons(), Qt::NoButton) << c.leftover;
+        EXPECT_EQ(QCursor::pos(), rest) << c.leftover;
         // An open popup takes every mouse event of the windows that stay.
         EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << c.leftover;
         CMouseLog log;
