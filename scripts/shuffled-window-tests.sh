@@ -24,31 +24,42 @@ mkdir -p "$OUT"
 # One run: program and seed; writes its log and a status line.
 run_one() {
   local prog="$1" seed="$2" out="$3"
-  local name log start rc secs tests
+  local name log start rc secs cpu tests TIMEFORMAT='%U %S'
   name="$(basename "$prog")"
   log="$out/$name.seed$seed.log"
   start=$(date +%s)
   if [ ! -x "$prog" ]; then
     echo "program not built: $prog" >"$log"
     rc=127
+    cpu="0 0"
   else
-    QT_QPA_PLATFORM=offscreen timeout 1800 "$prog" --gtest_shuffle --gtest_random_seed="$seed" >"$log" 2>&1
+    # CPU seconds beside the wall time: on a busy machine the wall time says little.
+    { time QT_QPA_PLATFORM=offscreen timeout 1800 "$prog" --gtest_shuffle --gtest_random_seed="$seed" \
+        >"$log" 2>&1; } 2>"$log.cpu"
     rc=$?
+    cpu=$(tail -n 1 "$log.cpu")
+    rm -f "$log.cpu"
   fi
   secs=$(($(date +%s) - start))
+  cpu=$(awk '{printf "%d", $1 + $2 + 0.5}' <<<"$cpu")
   tests=$(grep -m1 -oE '[0-9]+ tests? from [0-9]+ test suites? ran' "$log" | cut -d' ' -f1)
   if [ "$rc" = 0 ]; then
-    printf 'ok    %-32s seed %-4s %5s tests %5ss\n' "$name" "$seed" "${tests:-?}" "$secs"
+    printf 'ok    %-32s seed %-4s %5s tests %5ss wall %5ss cpu\n' "$name" "$seed" "${tests:-?}" "$secs" "$cpu"
   else
-    printf 'FAIL  %-32s seed %-4s %5s tests %5ss  exit %s\n' "$name" "$seed" "${tests:-?}" "$secs" "$rc"
+    printf 'FAIL  %-32s seed %-4s %5s tests %5ss wall %5ss cpu  exit %s\n' "$name" "$seed" "${tests:-?}" "$secs" \
+      "$cpu" "$rc"
     echo "$prog $seed $log" >>"$out/failed"
   fi
 }
 export -f run_one
 
+# The largest programs (most tests) first, so that no long one starts last.
+PROGRAMS="$(grep -v '^$' "$LIST" | while read -r prog; do
+  echo "$(stat -c %s "$prog" 2>/dev/null || echo 0) $prog"
+done | sort -rn | cut -d' ' -f2-)"
 start=$(date +%s)
 for seed in $SEEDS; do
-  grep -v '^$' "$LIST" | while read -r prog; do printf '%s\0%s\0' "$prog" "$seed"; done
+  while read -r prog; do printf '%s\0%s\0' "$prog" "$seed"; done <<<"$PROGRAMS"
 done | xargs -0 -n 2 -P "$JOBS" bash -c 'run_one "$2" "$3" "$1"' _ "$OUT"
 echo "shuffled pass: $(($(date +%s) - start)) s"
 
