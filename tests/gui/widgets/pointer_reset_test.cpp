@@ -12,7 +12,6 @@
 #include <QWidget>
 
 #include <functional>
-#include <memory>
 #include <vector>
 
 #include "tests/common/gui_test_util.h"
