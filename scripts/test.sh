@@ -21,6 +21,9 @@ BRIVEX_BUILD_DIR="$ROOT/build" "$ROOT/scripts/build.sh" -DBRIVEX_SKIP_SANITIZER_
   -DBRIVEX_BUILD_BENCH=OFF
 "$ROOT/scripts/check-layers.sh" "$ROOT/build"
 (cd "$ROOT/build" && ctest --output-on-failure -j "$JOBS" --timeout 900)
+# The window test programs once more, each whole in one process and shuffled
+# with fixed seeds: orders the shards never give.
+BRIVEX_JOBS="$JOBS" "$ROOT/scripts/shuffled-window-tests.sh" "$ROOT/build"
 
 if [ "${BRIVEX_SKIP_SANITIZE:-0}" != "1" ]; then
   echo "== engine, document and main-road tests under AddressSanitizer + UndefinedBehaviorSanitizer =="
@@ -37,4 +40,6 @@ if [ "${BRIVEX_SKIP_SANITIZE:-0}" != "1" ]; then
   export LSAN_OPTIONS="suppressions=$ROOT/tests/lsan.supp:print_suppressions=0"
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
   (cd "$ROOT/build-asan" && ctest --output-on-failure -j "$JOBS" -L "engine|foundation|imageio|workflow|document|road" --timeout 1800)
+  # The window programs built only here (the road runs shuffled in the first tree).
+  BRIVEX_JOBS="$JOBS" "$ROOT/scripts/shuffled-window-tests.sh" "$ROOT/build-asan"
 fi

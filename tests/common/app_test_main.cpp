@@ -15,6 +15,7 @@
 
 #include "app/appstart.h"
 #include "app/hdrapplication.h"
+#include "tests/common/gui_test_util.h"
 #include "tests/common/modal_test_util.h"
 #include "tests/common/test_util.h"
 #include "tests/common/translation_recorder.h"
@@ -63,6 +64,7 @@ int main(int argc, char** argv)
     unsetenv("XDG_CONFIG_HOME");
     ::testing::InitGoogleTest(&argc, argv);
     testutil::InstallFailureSummary();
+    testutil::InstallPointerReset();
     testutil::InstallModalAnswerMode();
     int rc = 0;
     {

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "tests/common/gui_test_util.h"
 #include "tests/common/test_util.h"
 #include "tests/common/translation_recorder.h"
 
@@ -33,6 +34,7 @@ int main(int argc, char** argv)
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     ::testing::InitGoogleTest(&argc, argv);
     testutil::InstallFailureSummary();
+    testutil::InstallPointerReset();
     int rc = 0;
     {
         QApplication app(argc, argv);

@@ -1,13 +1,31 @@
 #include "tests/common/gui_test_util.h"
 
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCursor>
 #include <QDir>
+#include <QMouseEvent>
 #include <QPixmap>
+#include <QStyleHints>
+#include <QTest>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
 namespace testutil {
+
+namespace {
+
+// Takes the release of a button left held, so QTest sees it accepted.
+class CPointerSink : public QWidget
+{
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override { e->accept(); }
+};
+
+}  // namespace
 
 QString ScreensDir()
 {
@@ -41,6 +59,48 @@ double ContrastRatio(QRgb a, QRgb b)
     };
     const double la = luminance(a), lb = luminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+void ResetPointer()
+{
+    // A button held in QTest's state or in the application's (a press or a
+    // double click that QTest sends to a widget sets both) is let go the way
+    // it was pressed: a release sent by QTest, to a widget of no test.
+    Qt::MouseButtons held = QTestPrivate::qtestMouseButtons | QGuiApplication::mouseButtons();
+    if (held != Qt::NoButton) {
+        CPointerSink sink;
+        for (Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton, Qt::BackButton, Qt::ForwardButton})
+            if (held & b) QTest::mouseRelease(&sink, b);
+        QTestPrivate::qtestMouseButtons = Qt::NoButton;
+    }
+    // The next press lies beyond any double-click interval of the last one.
+    QTest::lastMouseTimestamp +=
+        std::max(QTest::mouseDoubleClickInterval, QGuiApplication::styleHints()->mouseDoubleClickInterval()) + 1;
+    // The cursor goes back where the first test found it: where an earlier
+    // test left it, a window shown later may get enter, leave and move events.
+    static const QPoint rest = QCursor::pos();
+    if (QCursor::pos() != rest) {
+        QCursor::setPos(rest);
+        QApplication::processEvents();
+    }
+    if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
+    if (QWidget* grabber = QWidget::keyboardGrabber()) grabber->releaseKeyboard();
+    // A popup takes every mouse event of the application while it is open.
+    for (int i = 0; i < 16 && QApplication::activePopupWidget(); ++i) QApplication::activePopupWidget()->close();
+}
+
+namespace {
+
+class CPointerReset : public ::testing::EmptyTestEventListener
+{
+    void OnTestStart(const ::testing::TestInfo&) override { ResetPointer(); }
+};
+
+}  // namespace
+
+void InstallPointerReset()
+{
+    ::testing::UnitTest::GetInstance()->listeners().Append(new CPointerReset);
 }
 
 }  // namespace testutil

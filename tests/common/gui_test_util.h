@@ -1,5 +1,6 @@
 #pragma once
-// Screenshots of widget tests: <build>/screens/NAME.png.
+// Screenshots of widget tests: <build>/screens/NAME.png; a clean pointer for
+// every test of a window test program.
 #include <QImage>
 #include <QRgb>
 #include <QString>
@@ -18,5 +19,15 @@ QString SaveScreen(QWidget* widget, const QString& name);
 // WCAG contrast ratio of two colours (1 to 21), worked out here and not by
 // the program, whose choices the tests check with it.
 double ContrastRatio(QRgb a, QRgb b);
+
+// Leaves the pointer as a fresh process finds it: no button held in QTest's
+// own state (QTest::mouseDClick on a widget sets one and never clears it, so
+// a later QTest::mouseMove is sent as a drag instead of moving the cursor),
+// no double click pending from earlier presses, the cursor where the first
+// test found it, no mouse or keyboard grab, no popup open.
+void ResetPointer();
+// Calls ResetPointer() before every test: the window test mains install it,
+// so no test depends on how an earlier one of the same process left the mouse.
+void InstallPointerReset();
 
 }  // namespace testutil

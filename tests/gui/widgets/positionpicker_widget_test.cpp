@@ -204,6 +204,13 @@ TEST_F(PickerWidgetTest, PictureGrowsWithTheScreen)
     {
         int screen, side;
     } cases[] = {{1920, 283}, {2559, 283}, {2560, 333}, {3839, 333}, {3840, 383}};
+    // The screen size is the process's: later tests of other windows (the
+    // variant browser's button heights) get the fixture's back.
+    struct SScreenBack
+    {
+        int32_t w = MP_UI_GetScreenWidth(), h = MP_UI_GetScreenHeight();
+        ~SScreenBack() { MP_UI_Init("", 2, w, h); }
+    } back;
     for (const auto& c : cases) {
         MP_UI_Init("", 2, c.screen, 1080);
         for (int mode : {0, 3, 4}) {
