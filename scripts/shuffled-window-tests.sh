@@ -62,6 +62,9 @@ for seed in $SEEDS; do
   while read -r prog; do printf '%s\0%s\0' "$prog" "$seed"; done <<<"$PROGRAMS"
 done | xargs -0 -n 2 -P "$JOBS" bash -c 'run_one "$2" "$3" "$1"' _ "$OUT"
 echo "shuffled pass: $(($(date +%s) - start)) s"
+runs=$(( $(grep -c . <<<"$PROGRAMS") * $(wc -w <<<"$SEEDS") ))
+failed=$( [ -f "$OUT/failed" ] && wc -l <"$OUT/failed" || echo 0 )
+echo "shuffled: $((runs - failed)) passed, $failed failed"
 
 [ -f "$OUT/failed" ] || exit 0
 echo
