@@ -234,9 +234,11 @@ SNeed PsdNeed(const CFile& f)
     if (!f.Read(0, h, sizeof h) || std::memcmp(h, "8BPS", 4) != 0) return {};
     const uint32_t version = BE16(h + 4), channels = BE16(h + 12), depth = BE16(h + 22);
     const uint64_t rows = BE32(h + 14), columns = BE32(h + 18);
-    if (!OneOf(version, {1, 2}) || channels == 0 || channels > 56 || rows == 0 || columns == 0 ||
-        !OneOf(depth, {1, 8, 16, 32}))
-        return {};
+    if (!OneOf(version, {1, 2})) return {};
+    // The decoder sizes its rows by a depth it does not check: any other
+    // one writes past them.
+    if (!OneOf(depth, {1, 8, 16, 32})) return Wrong("PSD: " + std::to_string(depth) + " bits per channel");
+    if (channels == 0 || channels > 56 || rows == 0 || columns == 0) return {};
     uint64_t pos = 26;
     uint8_t b[8];
     for (int section = 0; section < 3; ++section) {

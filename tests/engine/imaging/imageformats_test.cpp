@@ -265,8 +265,8 @@ TEST_F(ImageFormats, SavedFloatMapsStartWithTheBottomRow)
 // IFF chunk whose length leads back to itself (the reader walks in a
 // circle), an RLE TGA packet that runs past the picture (the reader writes
 // behind its bitmap), DDS rows shorter than their pixels or of no pixels at
-// all, an XBM line longer than the reader's line buffer. Each is refused as
-// damaged before decoding.
+// all, a PSD depth the reader does not know, an XBM line longer than the
+// reader's line buffer. Each is refused as damaged before decoding.
 TEST_F(ImageFormats, FilesThatTrapTheirDecodersAreRefused)
 {
     Bytes tallRas = {0x59, char(0xA6), 0x6A, char(0x95), 0, 0, 0, 1, 0, 1, 0x11, 0x70, 0, 0, 0, 8};
@@ -292,6 +292,10 @@ TEST_F(ImageFormats, FilesThatTrapTheirDecodersAreRefused)
     Bytes noBitsDds = shortPitchDds;
     const uint32_t noBits[][2] = {{12, 4096}, {20, 0}, {88, 0}};
     for (const auto& [at, v] : noBits) std::memcpy(&noBitsDds[at], &v, 4);
+    // 8 x 2 RGB of 24584 bits a channel, raw: the reader's rows are sized
+    // by a depth it does not check.
+    Bytes oddDepthPsd = {'8', 'B', 'P', 'S', 0, 1, 0, 0, 0, 0, 0, 0, 0, 3, 0, 0, 0, 2, 0, 0, 0, 8, 0x60, 8, 0, 3};
+    oddDepthPsd.resize(26 + 12 + 2 + 4096, 0);
     std::string xbm = "/*" + std::string(600, '-') + "*/\n#define a_width 8\n#define a_height 1\nstatic char a_bits[] = {\n0xff};\n";
     const struct
     {
@@ -303,6 +307,7 @@ TEST_F(ImageFormats, FilesThatTrapTheirDecodersAreRefused)
                  {"overrun.tga", overrunTga},
                  {"short_pitch.dds", shortPitchDds},
                  {"no_bits.dds", noBitsDds},
+                 {"odd_depth.psd", oddDepthPsd},
                  {"long_line.xbm", Bytes(xbm.begin(), xbm.end())}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
