@@ -4,6 +4,8 @@
 // shows none; the options window in the default and the light style. In the
 // light styles every text of the window with a photo open, of its menus and
 // of the update box reads as text (4.5:1), and the menu icons stand out (3:1).
+// In every style the red and green buttons' texts read on their gradients,
+// and so do the texts of the options and about windows.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -35,6 +37,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iostream>
+#include <limits>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -311,62 +314,40 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    // The free style with a light colour picked in the colour field: the
-    // brightest of its light field.
-    void ChooseLightFreeStyle()
+    // The free style with the colour of its light or dark colour field that
+    // scores highest, picked as the user picks it.
+    void ChooseFreeStyle(bool bLight, const std::function<int(QRgb)>& score)
     {
-        GUI::PushModalAnswer([](GUI::SModalRequest& r) {
+        GUI::PushModalAnswer([&](GUI::SModalRequest& r) {
             auto* w = qobject_cast<HDRStyleSelectWindow*>(r.m_pDialog);
             ASSERT_NE(w, nullptr);
             ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
-            if (!w->m_pBrightCheckBox->isChecked()) w->m_pBrightCheckBox->click();
+            if (w->m_pBrightCheckBox->isChecked() != bLight) w->m_pBrightCheckBox->click();
             const QImage field = w->m_pColorField->grab().toImage();
-            QPoint brightest;
-            int best = -1;
+            QPoint chosen;
+            int best = std::numeric_limits<int>::min();
             for (int y = 2; y < field.height() - 2; y += 2)
                 for (int x = 2; x < field.width() - 2; x += 2) {
-                    const int v = qGray(field.pixel(x, y));
+                    const int v = score(field.pixel(x, y));
                     if (v > best) {
                         best = v;
-                        brightest = QPoint(x, y);
+                        chosen = QPoint(x, y);
                     }
                 }
-            QTest::mouseClick(w->m_pColorField, Qt::LeftButton, {}, brightest);
+            QTest::mouseClick(w->m_pColorField, Qt::LeftButton, {}, chosen);
             QTest::mouseClick(w->m_pConfirmButton, Qt::LeftButton);
         });
         ChooseStyle(7);
         ASSERT_EQ(m_pWindow->m_iStyleCode, 99);
-        ASSERT_TRUE(HDRStyleSelectWindow::IsLightColor(m_pWindow->m_iStyleColor))
+        ASSERT_EQ(HDRStyleSelectWindow::IsLightColor(m_pWindow->m_iStyleColor), bLight)
             << std::hex << m_pWindow->m_iStyleColor;
     }
-    // The free style with a dark colour picked in the colour field: the
-    // reddest of its dark field (the red buttons' own hue).
+    // The brightest of the light field.
+    void ChooseLightFreeStyle() { ChooseFreeStyle(true, [](QRgb c) { return qGray(c); }); }
+    // The reddest of the dark field (the red buttons' own hue).
     void ChooseDarkFreeStyle()
     {
-        GUI::PushModalAnswer([](GUI::SModalRequest& r) {
-            auto* w = qobject_cast<HDRStyleSelectWindow*>(r.m_pDialog);
-            ASSERT_NE(w, nullptr);
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
-            if (w->m_pBrightCheckBox->isChecked()) w->m_pBrightCheckBox->click();
-            const QImage field = w->m_pColorField->grab().toImage();
-            QPoint reddest;
-            int best = -1000;
-            for (int y = 2; y < field.height() - 2; y += 2)
-                for (int x = 2; x < field.width() - 2; x += 2) {
-                    const QRgb c = field.pixel(x, y);
-                    const int red = qRed(c) - (qGreen(c) + qBlue(c)) / 2;
-                    if (red > best) {
-                        best = red;
-                        reddest = QPoint(x, y);
-                    }
-                }
-            QTest::mouseClick(w->m_pColorField, Qt::LeftButton, {}, reddest);
-            QTest::mouseClick(w->m_pConfirmButton, Qt::LeftButton);
-        });
-        ChooseStyle(7);
-        ASSERT_EQ(m_pWindow->m_iStyleCode, 99);
-        ASSERT_FALSE(HDRStyleSelectWindow::IsLightColor(m_pWindow->m_iStyleColor))
-            << std::hex << m_pWindow->m_iStyleColor;
+        ChooseFreeStyle(false, [](QRgb c) { return qRed(c) - (qGreen(c) + qBlue(c)) / 2; });
     }
     // A real photo opened as the user opens one.
     void OpenPhoto()
