@@ -44,12 +44,27 @@ const SToken kBox[] = {
 // On the light backgrounds (0.8 to 0.89 of a grey of 191, the green buttons)
 // text needs a near-black to read as text (4.5:1); "-4", the text of
 // inactive controls, stays fainter.
-const SToken kText[] = {
-    {"STYLE_TEXTCOLOR-9", 1.55f, 0.12f}, {"STYLE_TEXTCOLOR-8", 1.6f, 0.125f},
-    {"STYLE_TEXTCOLOR-4", 1.8f, 0.36f}, {"STYLE_TEXTCOLOR-1", 1.95f, 0.14f},
-    {"STYLE_TEXTCOLOR+1", 2.05f, 0.15f}, {"STYLE_TEXTCOLOR+2", 2.1f, 0.155f},
-    {"STYLE_TEXTCOLOR", 2.0f, 0.145f},
+// Text tokens that must read on the style's background (the inactive "-4"
+// and the faint "-8", "-9" stay as they are).
+struct STextToken
+{
+    const char* pszToken;
+    float fDark;
+    float fLight;
+    bool bReadable;
 };
+const STextToken kText[] = {
+    {"STYLE_TEXTCOLOR-9", 1.55f, 0.12f, false}, {"STYLE_TEXTCOLOR-8", 1.6f, 0.125f, false},
+    {"STYLE_TEXTCOLOR-4", 1.8f, 0.36f, false},  {"STYLE_TEXTCOLOR-1", 1.95f, 0.14f, true},
+    {"STYLE_TEXTCOLOR+1", 2.05f, 0.15f, true},  {"STYLE_TEXTCOLOR+2", 2.1f, 0.155f, true},
+    {"STYLE_TEXTCOLOR", 2.0f, 0.145f, true},
+};
+// "STYLE_BACKGROUND", what widgets are filled with, and "STYLE_BACKGROUND+5",
+// the light end of a push button's gradient.
+constexpr size_t kPlainBackgroundToken = 7;
+constexpr size_t kButtonBackgroundToken = 2;
+// Normal text (WCAG).
+constexpr double kTextContrast = 4.5;
 const SToken kMain[] = {
     {"STYLE_MAINCOLOR-2", 0.78f, 0.98f}, {"STYLE_MAINCOLOR-1", 0.79f, 0.99f},
     {"STYLE_MAINCOLOR+1", 0.81f, 1.01f}, {"STYLE_MAINCOLOR+2", 0.82f, 1.02f},
@@ -223,7 +238,22 @@ QString HDRMainWindowBase::ReplaceStyleColorTokens(QString strSheet, int r, int 
     if (iGroups & eSTYLE_PROBARTEXTCOL)
         strSheet.replace(QLatin1String("STYLE_PROBARTEXTCOL"), QLatin1String(bDark ? "f1e7df" : "212121"));
     if (iGroups & eSTYLE_TEXTCOLOR) {
-        ReplaceTokens(strSheet, kText, std::size(kText), mean, mean, mean, bDark);
+        // A mid-grey free colour gives a background on which the scheme's own
+        // text (light on the dark side, near-black on the light side) falls
+        // short: the text moves to whichever of black and white reads better.
+        // Buttons are the lightest ground of the dark scheme; the plain
+        // background, the darkest of the light one, decides last.
+        const auto ground = [&](size_t i) {
+            return QColor(ScaledPacked(r, g, b, bDark ? kBackground[i].fDark : kBackground[i].fLight));
+        };
+        const QColor button = ground(kButtonBackgroundToken), background = ground(kPlainBackgroundToken);
+        for (const STextToken& t : kText) {
+            const float fFactor = bDark ? t.fDark : t.fLight;
+            QColor text(ScaledPacked(mean, mean, mean, fFactor));
+            if (t.bReadable)
+                text = GUI::ReadableOn(GUI::ReadableOn(text, button, kTextContrast), background, kTextContrast);
+            strSheet.replace(QLatin1String(t.pszToken), text.name().mid(1));
+        }
         strSheet.replace(QLatin1String("STYLE_TEXTRGBCOLOR"), ColorToRgbTriple(mean, mean, mean, bDark ? 2.0f : 0.4f));
     }
     if (iGroups & eSTYLE_SELECTCOLOR)
@@ -333,7 +363,8 @@ QColor ReadableOn(const QColor& colour, const QColor& background, double fMinCon
     const float fHue = hsl.hslHueF(), fSaturation = hsl.hslSaturationF();
     float fLightness = hsl.lightnessF();
     QColor c = colour;
-    while (contrast(c) < fMinContrast && fLightness > 0.0f && fLightness < 1.0f) {
+    // Black or white itself may be the start: it still moves.
+    while (contrast(c) < fMinContrast && (bLighter ? fLightness < 1.0f : fLightness > 0.0f)) {
         fLightness = std::clamp(fLightness + (bLighter ? 0.02f : -0.02f), 0.0f, 1.0f);
         c = QColor::fromHslF(fHue, fSaturation, fLightness).toRgb();
     }

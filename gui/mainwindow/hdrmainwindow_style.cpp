@@ -56,7 +56,43 @@ const int kFixedStyleColors[7] = {0x635F67, 0x67675F, 0x676767, 0xBFBFBF, 0x5F5F
 const char* const kButtonRule =
     "QPushButton{background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 %1, stop: 1 %2);"
     "border: 1px solid; border-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #1f1f1f, stop: 1 #3f3f3f);"
-    "border-radius: STYLE_BORDERRADIUS-1; color: #STYLE_TEXTCOLOR+1;}";
+    "border-radius: STYLE_BORDERRADIUS-1; color: %3;}";
+
+// The red (cancel, discard) and green (confirm) buttons: a gradient per side
+// of the style, dark enough for light text on the dark styles and light
+// enough for near-black text on the light ones; the hue keeps the meaning.
+struct SButtonGradient
+{
+    QColor m_Top;
+    QColor m_Bottom;
+};
+const SButtonGradient kRedOnDark{QColor(0x76, 0x3a, 0x3a), QColor(0x66, 0x30, 0x30)};
+const SButtonGradient kRedOnLight{QColor(0xea, 0xb0, 0xb0), QColor(0xdc, 0x9c, 0x9c)};
+const SButtonGradient kGreenOnDark{QColor(0x34, 0x5e, 0x34), QColor(0x2a, 0x50, 0x2a)};
+const SButtonGradient kGreenOnLight{QColor(0xb0, 0xda, 0xb0), QColor(0x9c, 0xcc, 0x9c)};
+
+// The rule of a red or green button in the style in effect: its gradient and
+// the style's button text, moved towards black or white where it would not
+// read as text (4.5:1) on every colour of the gradient.
+QString ColouredButtonRule(const HDRMainWindow& window, const SButtonGradient& onDark, const SButtonGradient& onLight)
+{
+    constexpr double kTextContrast = 4.5;
+    const QColor background(QLatin1Char('#') + window.PrepareStyleSheet(QStringLiteral("STYLE_BACKGROUND"),
+                                                                        eSTYLE_BACKGROUND));
+    const bool bLightStyle = HDRMainWindowBase::ContrastRatio(background.rgb(), qRgb(0, 0, 0)) >=
+                             HDRMainWindowBase::ContrastRatio(background.rgb(), qRgb(255, 255, 255));
+    const SButtonGradient& gradient = bLightStyle ? onLight : onDark;
+    const QColor style(QLatin1Char('#') + window.PrepareStyleSheet(QStringLiteral("STYLE_TEXTCOLOR+1"),
+                                                                   eSTYLE_TEXTCOLOR));
+    // The stop the text stands out less from decides.
+    const auto contrast = [&](const QColor& c) { return HDRMainWindowBase::ContrastRatio(style.rgb(), c.rgb()); };
+    const QColor& worst = contrast(gradient.m_Top) <= contrast(gradient.m_Bottom) ? gradient.m_Top : gradient.m_Bottom;
+    QColor text = GUI::ReadableOn(style, worst, kTextContrast);
+    const QColor& other = &worst == &gradient.m_Top ? gradient.m_Bottom : gradient.m_Top;
+    if (HDRMainWindowBase::ContrastRatio(text.rgb(), other.rgb()) < kTextContrast)
+        text = GUI::ReadableOn(text, other, kTextContrast);
+    return QString::fromLatin1(kButtonRule).arg(gradient.m_Top.name(), gradient.m_Bottom.name(), text.name());
+}
 
 // The state rules the red and green sheets share.
 const char* const kButtonStateRules =
@@ -254,16 +290,14 @@ void HDRMainWindow::RefreshAfterStyleChange()
 void HDRMainWindow::SetRedButtonStyle(QWidget* pButton)
 {
     if (!pButton) return;
-    const QString sheet = QString::fromLatin1(kButtonRule).arg(QStringLiteral("#8f6f6f"), QStringLiteral("#7f5f5f")) +
-                          QLatin1String(kButtonStateRules);
+    const QString sheet = ColouredButtonRule(*this, kRedOnDark, kRedOnLight) + QLatin1String(kButtonStateRules);
     pButton->setStyleSheet(PrepareStyleSheet(sheet));
 }
 
 void HDRMainWindow::SetGreenButtonStyle(QWidget* pButton)
 {
     if (!pButton) return;
-    const QString sheet = QString::fromLatin1(kButtonRule).arg(QStringLiteral("#6f8f6f"), QStringLiteral("#5f7f5f")) +
-                          QLatin1String(kButtonStateRules);
+    const QString sheet = ColouredButtonRule(*this, kGreenOnDark, kGreenOnLight) + QLatin1String(kButtonStateRules);
     pButton->setStyleSheet(PrepareStyleSheet(sheet));
 }
 

@@ -649,6 +649,10 @@ void HDROptionsWindow::showEvent(QShowEvent* e)
     else
         m_pTabWidget->setCurrentIndex(0);
     m_pApplyButton->setEnabled(false);
+    // The window lives as long as the program, the style may have changed
+    // since it was built: its red and green buttons take the one in effect.
+    GUI::Hooks::ApplyRedButtonStyle(m_pCancelButton);
+    GUI::Hooks::ApplyGreenButtonStyle(m_pApplyButton);
     HDRInfoDialog::showEvent(e);
 }
 

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -130,6 +131,33 @@ TEST_F(StyleTest, CheckMarkStandsOutFromTheCheckedBoxFill)
     }
     // The tick belongs to the main-colour group.
     EXPECT_EQ(HDRMainWindowBase::PrepareStyleSheetWith(Style(0), "STYLE_CHECKMARK", eSTYLE_BACKGROUND), "STYLE_CHECKMARK");
+}
+
+// Free colours from black to white, greys and tinted ones: the texts of the
+// sheet read on its background as well as the better of black and white can,
+// and as text (4.5:1) wherever one of them does; the mid greys around the
+// switch from the dark to the light scheme included.
+TEST_F(StyleTest, FreeColoursGiveTextThatReadsOnTheirBackground)
+{
+    const char* const texts[] = {"STYLE_TEXTCOLOR", "STYLE_TEXTCOLOR-1", "STYLE_TEXTCOLOR+1", "STYLE_TEXTCOLOR+2"};
+    const auto hex = [](const QString& s) { return QRgb(s.toUInt(nullptr, 16)); };
+    int iChecked = 0;
+    for (int v = 0; v <= 255; v += 3)
+        for (const int tint : {0x000000, 0x200000, 0x002000, 0x000020}) {
+            const int r = std::min(255, v + ((tint >> 16) & 255)), g = std::min(255, v + ((tint >> 8) & 255)),
+                      b = std::min(255, v + (tint & 255));
+            const int colour = (r << 16) | (g << 8) | b;
+            const QRgb background = hex(HDRMainWindowBase::PrepareStyleSheetWith(Style(99, colour), "STYLE_BACKGROUND"));
+            const double best = std::max(testutil::ContrastRatio(background, qRgb(0, 0, 0)),
+                                         testutil::ContrastRatio(background, qRgb(255, 255, 255)));
+            for (const char* token : texts) {
+                const QRgb ink = hex(HDRMainWindowBase::PrepareStyleSheetWith(Style(99, colour), token));
+                EXPECT_GE(testutil::ContrastRatio(ink, background), std::min(4.5, best) - 0.01)
+                    << token << " of " << std::hex << colour << ": #" << ink << " on #" << background;
+                ++iChecked;
+            }
+        }
+    EXPECT_GT(iChecked, 1000);
 }
 
 TEST_F(StyleTest, FontSizesAndFamily)

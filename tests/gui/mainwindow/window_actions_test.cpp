@@ -749,8 +749,8 @@ TEST_F(ActionsTest, ButtonSheets)
         void (HDRMainWindow::*m_pSet)(QWidget*);
         const char* m_pTop;
         const char* m_pBottom;
-    } plain[] = {{"red", &HDRMainWindow::SetRedButtonStyle, "#8f6f6f", "#7f5f5f"},
-                 {"green", &HDRMainWindow::SetGreenButtonStyle, "#6f8f6f", "#5f7f5f"}};
+    } plain[] = {{"red", &HDRMainWindow::SetRedButtonStyle, "#763a3a", "#663030"},
+                 {"green", &HDRMainWindow::SetGreenButtonStyle, "#345e34", "#2a502a"}};
     for (const auto& p : plain) {
         SCOPED_TRACE(p.m_pName);
         (w.get()->*p.m_pSet)(&button);
@@ -773,10 +773,10 @@ TEST_F(ActionsTest, ButtonSheets)
     EXPECT_TRUE(Rule(toggle.styleSheet(), "QPushButton:hover").contains("rgb(98, 123, 98)"));
     QPushButton ok;
     GUI::UpdateButtonStyle(&ok);
-    EXPECT_TRUE(ok.styleSheet().contains("#6f8f6f"));
+    EXPECT_TRUE(ok.styleSheet().contains("#345e34"));
     // The options window, made after the sheets were offered, has a red cancel button.
     ASSERT_NE(w->m_pOptionsWindow->m_pCancelButton, nullptr);
-    EXPECT_TRUE(w->m_pOptionsWindow->m_pCancelButton->styleSheet().contains("#8f6f6f"));
+    EXPECT_TRUE(w->m_pOptionsWindow->m_pCancelButton->styleSheet().contains("#763a3a"));
 }
 
 TEST_F(ActionsTest, ShortcutsComeFromTheProgramsSettings)

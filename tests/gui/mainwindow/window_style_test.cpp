@@ -4,6 +4,8 @@
 // shows none; the options window in the default and the light style. In the
 // light styles every text of the window with a photo open, of its menus and
 // of the update box reads as text (4.5:1), and the menu icons stand out (3:1).
+// In every style the red and green buttons' texts read on their gradients,
+// and so do the texts of the options and about windows.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -13,6 +15,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QDockWidget>
 #include <QHash>
 #include <QLabel>
@@ -26,11 +29,15 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTabWidget>
+#include <QTextEdit>
 #include <QTest>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
+#include <iostream>
+#include <limits>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -168,11 +175,34 @@ void ReadWidgetTexts(QWidget* root, std::vector<SReading>& readings)
             text = e->text();
             ink = QPalette::Text;
         }
+        QRect own = w->visibleRegion().boundingRect();
+        if (auto* g = qobject_cast<QGroupBox*>(w)) {
+            // The title, on the box's ground above its frame.
+            text = g->title();
+            QStyleOptionGroupBox option;
+            option.initFrom(g);
+            option.text = text;
+            option.subControls = QStyle::SC_GroupBoxLabel;
+            own = g->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                             QStyle::SC_GroupBoxLabel, g);
+        }
+        // A page's plain text on its page (its links take a colour of their own).
+        if (auto* e = qobject_cast<QTextEdit*>(w)) {
+            if (e->toPlainText().trimmed().isEmpty()) continue;
+            QWidget* top = w->window();
+            if (!shots.contains(top)) shots.insert(top, top->grab().toImage());
+            QWidget* page = e->viewport();
+            readings.push_back({QStringLiteral("page \"%1\"").arg(e->toPlainText().left(60)),
+                                page->palette().color(QPalette::Text).rgb(),
+                                MostFrequent(shots[top], page->visibleRegion().boundingRect().translated(
+                                                             page->mapTo(top, QPoint(0, 0))))});
+            continue;
+        }
         // A text that names its own colours is judged by its pixels.
         if (text.trimmed().isEmpty() || text.contains(QStringLiteral("color"), Qt::CaseInsensitive)) continue;
         QWidget* top = w->window();
         if (!shots.contains(top)) shots.insert(top, top->grab().toImage());
-        const QRect place = w->visibleRegion().boundingRect().translated(w->mapTo(top, QPoint(0, 0)));
+        const QRect place = own.translated(w->mapTo(top, QPoint(0, 0)));
         readings.push_back({QStringLiteral("%1 \"%2\"").arg(QString::fromLatin1(w->metaObject()->className()),
                                                             text.left(60)),
                             w->palette().color(ink).rgb(), MostFrequent(shots[top], place)});
@@ -284,33 +314,40 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    // The free style with a light colour picked in the colour field: the
-    // brightest of its light field.
-    void ChooseLightFreeStyle()
+    // The free style with the colour of its light or dark colour field that
+    // scores highest, picked as the user picks it.
+    void ChooseFreeStyle(bool bLight, const std::function<int(QRgb)>& score)
     {
-        GUI::PushModalAnswer([](GUI::SModalRequest& r) {
+        GUI::PushModalAnswer([&](GUI::SModalRequest& r) {
             auto* w = qobject_cast<HDRStyleSelectWindow*>(r.m_pDialog);
             ASSERT_NE(w, nullptr);
             ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
-            if (!w->m_pBrightCheckBox->isChecked()) w->m_pBrightCheckBox->click();
+            if (w->m_pBrightCheckBox->isChecked() != bLight) w->m_pBrightCheckBox->click();
             const QImage field = w->m_pColorField->grab().toImage();
-            QPoint brightest;
-            int best = -1;
+            QPoint chosen;
+            int best = std::numeric_limits<int>::min();
             for (int y = 2; y < field.height() - 2; y += 2)
                 for (int x = 2; x < field.width() - 2; x += 2) {
-                    const int v = qGray(field.pixel(x, y));
+                    const int v = score(field.pixel(x, y));
                     if (v > best) {
                         best = v;
-                        brightest = QPoint(x, y);
+                        chosen = QPoint(x, y);
                     }
                 }
-            QTest::mouseClick(w->m_pColorField, Qt::LeftButton, {}, brightest);
+            QTest::mouseClick(w->m_pColorField, Qt::LeftButton, {}, chosen);
             QTest::mouseClick(w->m_pConfirmButton, Qt::LeftButton);
         });
         ChooseStyle(7);
         ASSERT_EQ(m_pWindow->m_iStyleCode, 99);
-        ASSERT_TRUE(HDRStyleSelectWindow::IsLightColor(m_pWindow->m_iStyleColor))
+        ASSERT_EQ(HDRStyleSelectWindow::IsLightColor(m_pWindow->m_iStyleColor), bLight)
             << std::hex << m_pWindow->m_iStyleColor;
+    }
+    // The brightest of the light field.
+    void ChooseLightFreeStyle() { ChooseFreeStyle(true, [](QRgb c) { return qGray(c); }); }
+    // The reddest of the dark field (the red buttons' own hue).
+    void ChooseDarkFreeStyle()
+    {
+        ChooseFreeStyle(false, [](QRgb c) { return qRed(c) - (qGreen(c) + qBlue(c)) / 2; });
     }
     // A real photo opened as the user opens one.
     void OpenPhoto()
@@ -451,6 +488,153 @@ TEST_F(WindowStyleTest, OptionsWindowShowsItsCheckedBoxesInTheDefaultAndTheLight
         });
         m_pWindow->propertiesAct->trigger();
         EXPECT_TRUE(seen);
+    }
+}
+
+// The red and green buttons (cancel and confirm in every dialog) in each
+// style of the style menu and a light and a dark free colour: their text
+// reads as text on every row of their gradient.
+TEST_F(WindowStyleTest, RedAndGreenButtonTextsReadInEveryStyle)
+{
+    QWidget panel(m_pWindow.get(), Qt::Window);
+    auto* layout = new QVBoxLayout(&panel);
+    auto* red = new QPushButton(QStringLiteral("Abbrechen"), &panel);
+    auto* green = new QPushButton(QStringLiteral("Übernehmen"), &panel);
+    layout->addWidget(red);
+    layout->addWidget(green);
+    panel.resize(160, 90);
+    panel.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    const struct
+    {
+        const char* m_pName;
+        std::function<void()> m_Choose;
+    } styles[] = {{"free (first start)", [] {}},
+                  {"1", [this] { ChooseStyle(0); }},
+                  {"2", [this] { ChooseStyle(1); }},
+                  {"3", [this] { ChooseStyle(2); }},
+                  {"4 (light)", [this] { ChooseStyle(3); }},
+                  {"5", [this] { ChooseStyle(4); }},
+                  {"6", [this] { ChooseStyle(5); }},
+                  {"7", [this] { ChooseStyle(6); }},
+                  {"free, light colour", [this] { ChooseLightFreeStyle(); }},
+                  {"free, dark colour", [this] { ChooseDarkFreeStyle(); }}};
+    for (const auto& style : styles) {
+        SCOPED_TRACE(style.m_pName);
+        style.m_Choose();
+        if (HasFatalFailure()) return;
+        m_pWindow->SetRedButtonStyle(red);
+        m_pWindow->SetGreenButtonStyle(green);
+        QCoreApplication::processEvents();
+        for (QPushButton* b : {red, green}) {
+            const QImage shot = b->grab().toImage();
+            const QRgb ink = b->palette().color(b->foregroundRole()).rgb();
+            // Each row of the fill, left of the text and inside the border.
+            double dWorst = 100.0;
+            QRgb worstFill = 0;
+            for (int y = 2; y < shot.height() - 2; ++y) {
+                const QRgb fill = shot.pixel(3, y);
+                if (testutil::ContrastRatio(ink, fill) < dWorst) {
+                    dWorst = testutil::ContrastRatio(ink, fill);
+                    worstFill = fill;
+                }
+            }
+            std::cout << "[ ratio    ] " << style.m_pName << " " << b->text().toStdString() << ": "
+                      << QStringLiteral("#%1 on #%2 = %3")
+                             .arg(ink & 0xffffff, 6, 16, QLatin1Char('0'))
+                             .arg(worstFill & 0xffffff, 6, 16, QLatin1Char('0'))
+                             .arg(dWorst, 0, 'f', 2)
+                             .toStdString()
+                      << std::endl;
+            EXPECT_GE(dWorst, kTextContrast) << b->text().toStdString() << ": #" << std::hex << (ink & 0xffffff)
+                                             << " on #" << (worstFill & 0xffffff);
+            // Still red or green: the hue says what the button does.
+            const QColor middle(shot.pixel(3, shot.height() / 2));
+            if (b == red) {
+                EXPECT_GT(middle.red(), middle.green() + 16) << "red";
+            } else {
+                EXPECT_GT(middle.green(), middle.red() + 16) << "green";
+            }
+        }
+    }
+}
+
+// The options window (with an edit, so its green button is active) and the
+// about window, as the user opens them after choosing a style: every text
+// reads as text, also on the red and green buttons of the options window,
+// which was built in the style of the start.
+TEST_F(WindowStyleTest, TextsOfTheOptionsAndAboutWindowsReadInEveryStyle)
+{
+    const struct
+    {
+        const char* m_pName;
+        const char* m_pScreen;  // a picture of the options window
+        std::function<void()> m_Choose;
+    } styles[] = {{"dark (first start)", "options_window_buttons_dark", [] {}},
+                  {"1", nullptr, [this] { ChooseStyle(0); }},
+                  {"4 (light)", "options_window_buttons_light", [this] { ChooseStyle(3); }},
+                  {"free, light colour", nullptr, [this] { ChooseLightFreeStyle(); }},
+                  {"free, dark colour", nullptr, [this] { ChooseDarkFreeStyle(); }}};
+    for (const auto& style : styles) {
+        SCOPED_TRACE(style.m_pName);
+        style.m_Choose();
+        if (HasFatalFailure()) return;
+        QCoreApplication::processEvents();
+
+        std::vector<SReading> options, about;
+        bool bOptionsSeen = false;
+        GUI::PushModalAnswer([&](GUI::SModalRequest& r) {
+            auto* w = qobject_cast<HDROptionsWindow*>(r.m_pDialog);
+            ASSERT_NE(w, nullptr);
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+            bOptionsSeen = true;
+            QCheckBox* box = nullptr;
+            for (QCheckBox* b : w->m_pTabWidget->currentWidget()->findChildren<QCheckBox*>())
+                if (b->isVisible() && b->isEnabled()) {
+                    box = b;
+                    break;
+                }
+            ASSERT_NE(box, nullptr);
+            box->click();
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(w->m_pApplyButton->isEnabled());
+            // Its red and green buttons look as those of a dialog built now.
+            QPushButton red, green;
+            m_pWindow->SetRedButtonStyle(&red);
+            m_pWindow->SetGreenButtonStyle(&green);
+            EXPECT_EQ(w->m_pCancelButton->styleSheet(), red.styleSheet()) << "the red button of the style in effect";
+            EXPECT_EQ(w->m_pApplyButton->styleSheet(), green.styleSheet()) << "the green button of the style in effect";
+            ReadWidgetTexts(w, options);
+            if (style.m_pScreen) testutil::SaveScreen(w, QString::fromLatin1(style.m_pScreen));
+            // Escape drops the edit.
+            QTest::keyClick(w, Qt::Key_Escape);
+        });
+        m_pWindow->propertiesAct->trigger();
+        EXPECT_TRUE(bOptionsSeen);
+
+        bool bAboutSeen = false;
+        GUI::PushModalAnswer([&](GUI::SModalRequest& r) {
+            ASSERT_NE(r.m_pDialog, nullptr);
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(r.m_pDialog));
+            bAboutSeen = true;
+            ReadWidgetTexts(r.m_pDialog, about);
+            r.m_pDialog->reject();
+        });
+        m_pWindow->aboutAct->trigger();
+        EXPECT_TRUE(bAboutSeen);
+
+        // Enough was read to mean something: the buttons at least.
+        const auto read = [&](const char* text) {
+            return std::count_if(options.begin(), options.end(), [&](const SReading& r) {
+                return r.m_strWhat.contains(QString::fromUtf8(text));
+            });
+        };
+        EXPECT_EQ(read("\"Abbrechen\""), 1);
+        EXPECT_EQ(read("\"Übernehmen\""), 1);
+        EXPECT_GE(options.size(), 10u);
+        EXPECT_GE(about.size(), 2u);
+        EXPECT_TRUE(Unreadable(options).isEmpty()) << "in the options window:\n" << Unreadable(options).toStdString();
+        EXPECT_TRUE(Unreadable(about).isEmpty()) << "in the about window:\n" << Unreadable(about).toStdString();
     }
 }
 
