@@ -275,6 +275,35 @@ SNeed PsdNeed(const CFile& f)
     return wrong;
 }
 
+// Dr. Halo CUT: width and height of 16 bits and a word, then runs of
+// pixels; a zero byte closes a row (two more bytes follow it). The decoder
+// goes up a row at every zero without counting them: a run after more row
+// ends than the picture has rows is written above its bitmap.
+SNeed CutNeed(const CFile& f)
+{
+    uint8_t h[8];
+    if (!f.Read(0, h, sizeof h)) return HeaderCut(sizeof h);
+    const uint64_t width = LE16(h), height = LE16(h + 2);
+    if (width == 0 || height == 0 || f.HeaderOnly()) return Known(sizeof h, sizeof h);
+    CReader data(f, sizeof h);
+    const uint64_t pixels = width * height;
+    uint64_t done = 0, rowEnds = 0;
+    while (done < pixels) {
+        uint8_t count;
+        if (!data.Byte(count)) return Known(std::max(data.Pos(), Add(f.Size(), 1)), sizeof h);
+        if (count == 0) {
+            ++rowEnds;
+            data.Skip(2);
+            continue;
+        }
+        const uint64_t n = count & 0x7F;
+        if (n > 0 && rowEnds >= height) return Wrong("CUT: a run after the last row");
+        data.Skip(count & 0x80 ? 1 : n);
+        done += n;
+    }
+    return Known(data.Pos(), sizeof h);
+}
+
 // SGI, verbatim: the 512-byte header, then every channel's rows of one
 // byte a sample. RLE rows are found through their offset table, and the
 // decoder notices when one ends early.
@@ -1210,6 +1239,7 @@ MP_ImageLength MP_CheckImageLength(FREE_IMAGE_FORMAT fif, const char* path, int 
     case FIF_ICO: need = IcoNeed(f); break;
     case FIF_RAS: need = RasNeed(f); break;
     case FIF_DDS: need = DdsNeed(f); break;
+    case FIF_CUT: need = CutNeed(f); break;
     case FIF_WBMP: need = WbmpNeed(f); break;
     case FIF_XBM: need = XbmNeed(f); break;
     case FIF_EXR: need = ExrNeed(f); break;
