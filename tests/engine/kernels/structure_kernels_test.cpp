@@ -94,12 +94,14 @@ protected:
     static void SetUpTestSuite()
     {
         MP_UI_Init("", 4, 1920, 1080);
-        for (const TextureKernel& k : kKernels) {
-            const MP_TextureSlotSet* set = MP_FindTextureSet(k.key);
-            // Small textures keep the runs short; the sizes are free.
-            const int w = set->width > 256 ? 96 : set->width, h = set->height > 256 ? 80 : set->height;
-            texturetest::plantSet(k.key, 0, w, h);
-        }
+        for (const TextureKernel& k : kKernels) plantSmall(k);
+    }
+    // Small textures keep the runs short; the sizes are free.
+    static bool plantSmall(const TextureKernel& k)
+    {
+        const MP_TextureSlotSet* set = MP_FindTextureSet(k.key);
+        const int w = set->width > 256 ? 96 : set->width, h = set->height > 256 ? 80 : set->height;
+        return texturetest::plantSet(k.key, 0, w, h);
     }
     static void TearDownTestSuite()
     {
@@ -430,7 +432,8 @@ TEST_F(StructureKernels, RealPhotoScreens)
         const std::string name = std::string(k.key).substr(std::strlen("MP_calcPixel"));
         EXPECT_TRUE(kerneltest::savePNG(dir + "/structure_" + name + ".png", out, W, H));
         MP_FreeTextureSlot(set->base);
-        texturetest::plantSet(k.key, 0, 96, 80);
+        // Back to the suite's texture: the other tests expect its size.
+        ASSERT_TRUE(plantSmall(k));
     }
 }
 

@@ -13,6 +13,7 @@
 #include "engine/mp_values.h"
 #include "engine/superres/sr_memory.h"
 #include "engine/superres/sr_patchmem.h"
+#include "engine/superres/sr_state.h"
 #include "engine/superres/sr_zoom.h"
 #include "tools/sr_compare.h"
 #include "tools/sr_defaults.h"
@@ -69,6 +70,7 @@ protected:
     {
         MP_InitValues(4);
         MP_UI_SetLogOutput(0);
+        savedBigPatternStep = SRibpgs;
         photo = smallPhoto();
         ASSERT_FALSE(photo.empty());
     }
@@ -77,6 +79,9 @@ protected:
         MP_SR_ReleaseBuffers();
         MP_SR_FreePatchCacheMemory();
         MP_SR_SetParameters(SRParams{});
+        // A big-pattern zoom leaves its last step in use, which no parameter
+        // block sets back.
+        SRibpgs = savedBigPatternStep;
     }
 
     SRParams plain() const
@@ -100,6 +105,7 @@ protected:
     }
 
     std::vector<uint16_t> photo;
+    int32_t savedBigPatternStep = 1;
 };
 
 TEST_P(ZoomRoads, RightSizeDifferentFromThePlainZoomAndFaithful)

@@ -127,6 +127,8 @@ protected:
         MP_UI_SetAskDiscardWork(0);
         MP_UI_SetRAWDevelopmentActive(0);
         CPostProcessing::FreeImages();
+        // The window's counters, layout and snapshots stay behind for no other test.
+        QDir(Helper::GetUserFolder()).removeRecursively();
         QDir::setCurrent(m_oldCurrent);
         MP_UI_Exit();
     }

@@ -128,6 +128,9 @@ protected:
         QCoreApplication::removeTranslator(&m_translator);
         MP_UI_SetAskDiscardWork(0);
         MP_UI_SetRAWDevelopmentActive(0);
+        // The keys leave counters (a layout reset among them), the layout and
+        // the style in the user folder: the next test starts without them.
+        QDir(Helper::GetUserFolder()).removeRecursively();
         QDir::setCurrent(m_oldCurrent);
         MP_UI_Exit();
     }

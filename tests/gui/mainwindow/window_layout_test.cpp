@@ -57,6 +57,8 @@ const bool g_screen = [] {
 using Quiet = testutil::QuietStdout;
 
 QString WindowIni() { return Helper::GetUserFolder() + "window.ini"; }
+// The usage counters carry a layout reset over to every later window.
+QString StatisticIni() { return Helper::GetUserFolder() + "statistic.ini"; }
 
 class LayoutTest : public ::testing::Test
 {
@@ -68,10 +70,12 @@ protected:
         QDir::setCurrent(QStringLiteral(BRIVEX_BIN_DIR));
         QDir().mkpath(Helper::GetUserFolder());
         QFile::remove(WindowIni());
+        QFile::remove(StatisticIni());
     }
     void TearDown() override
     {
         QFile::remove(WindowIni());
+        QFile::remove(StatisticIni());
         QDir::setCurrent(m_oldCurrent);
         MP_UI_Exit();
     }

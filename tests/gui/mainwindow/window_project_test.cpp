@@ -187,6 +187,8 @@ protected:
         Doc::SetPreviewSizeMode(m_bPreview);
         MP_UI_SetRAWDevelopmentActive(0);
         CPostProcessing::FreeImages();
+        // The window's counters, layout and snapshots stay behind for no other test.
+        QDir(Helper::GetUserFolder()).removeRecursively();
         QDir::setCurrent(m_oldCurrent);
         MP_UI_Exit();
     }
