@@ -138,8 +138,11 @@ SNeed TgaNeed(const CFile& f)
     const uint32_t mapType = h[1], type = h[2], mapEntries = LE16(h + 5), mapBits = h[7];
     const uint64_t width = LE16(h + 12), height = LE16(h + 14);
     const uint32_t depth = h[16];
-    if (!OneOf(type, {1, 2, 3, 9, 10, 11}) || mapType > 1 || width == 0 || height == 0 ||
-        !OneOf(depth, {8, 15, 16, 24, 32}))
+    // Only 0 and 1 are colour map types; the decoder takes any other as a
+    // map for some depths and not for others, and on an RLE picture behind
+    // a map past the end it hands back a bitmap it has freed.
+    if (mapType > 1) return Wrong("TGA: colour map type " + std::to_string(mapType));
+    if (!OneOf(type, {1, 2, 3, 9, 10, 11}) || width == 0 || height == 0 || !OneOf(depth, {8, 15, 16, 24, 32}))
         return {};
     if (type >= 9) return TgaRleNeed(f, h);
     if (type == 1 && mapType != 1) return {};

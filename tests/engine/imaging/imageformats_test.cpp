@@ -264,10 +264,11 @@ TEST_F(ImageFormats, SavedFloatMapsStartWithTheBottomRow)
 // reader (it never ends), a raster type it only refuses after allocating, an
 // IFF chunk whose length leads back to itself (the reader walks in a
 // circle), an RLE TGA packet that runs past the picture (the reader writes
-// behind its bitmap), DDS rows shorter than their pixels or of no pixels at
-// all, a PSD depth the reader does not know, a CUT run after more row ends
-// than rows (written above the bitmap), an XBM line longer than the reader's
-// line buffer. Each is refused as damaged before decoding.
+// behind its bitmap), a TGA colour map of an unknown type (the reader hands
+// back a bitmap it freed), DDS rows shorter than their pixels or of no
+// pixels at all, a PSD depth the reader does not know, a CUT run after more
+// row ends than rows (written above the bitmap), an XBM line longer than the
+// reader's line buffer. Each is refused as damaged before decoding.
 TEST_F(ImageFormats, FilesThatTrapTheirDecodersAreRefused)
 {
     Bytes tallRas = {0x59, char(0xA6), 0x6A, char(0x95), 0, 0, 0, 1, 0, 1, 0x11, 0x70, 0, 0, 0, 8};
@@ -297,6 +298,9 @@ TEST_F(ImageFormats, FilesThatTrapTheirDecodersAreRefused)
     // by a depth it does not check.
     Bytes oddDepthPsd = {'8', 'B', 'P', 'S', 0, 1, 0, 0, 0, 0, 0, 0, 0, 3, 0, 0, 0, 2, 0, 0, 0, 8, 0x60, 8, 0, 3};
     oddDepthPsd.resize(26 + 12 + 2 + 4096, 0);
+    // 8 x 8 RLE of 16 bits behind a colour map of another type than 0 or 1,
+    // which runs past the end.
+    const Bytes oddMapTga = {0, 0x7F, 10, 0, 0, 0, 0x4D, 0x4D, 0x4D, 0x4D, 0x10, 0, 8, 0, 8, 0, 16, 0, 7};
     // 2 x 1 CUT: a row end too many before its run.
     const Bytes overrunCut = {2, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, char(0x82), 0x40};
     std::string xbm = "/*" + std::string(600, '-') + "*/\n#define a_width 8\n#define a_height 1\nstatic char a_bits[] = {\n0xff};\n";
@@ -312,6 +316,7 @@ TEST_F(ImageFormats, FilesThatTrapTheirDecodersAreRefused)
                  {"no_bits.dds", noBitsDds},
                  {"odd_depth.psd", oddDepthPsd},
                  {"overrun.cut", overrunCut},
+                 {"odd_map.tga", oddMapTga},
                  {"long_line.xbm", Bytes(xbm.begin(), xbm.end())}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
