@@ -152,7 +152,8 @@ SHeader ReadHeader(FREE_IMAGE_FORMAT fif, const char* path)
     SHeader h;
     if (fif == FIF_UNKNOWN || !FreeImage_FIFSupportsNoPixels(fif)) return h;
     // Some header readers do not look at what their read returned.
-    if (MP_CheckImageLength(fif, path, 0, true).result == MP_ImageLength::eHeaderCut) return h;
+    const MP_ImageLength::EResult header = MP_CheckImageLength(fif, path, 0, true).result;
+    if (header == MP_ImageLength::eHeaderCut || header == MP_ImageLength::eWrong) return h;
     FIBITMAP* head = nullptr;
     if (!MP_LoadRewritten(fif, path, FIF_LOAD_NOPIXELS, head)) head = FreeImage_Load(fif, path, FIF_LOAD_NOPIXELS);
     if (head) {
@@ -765,9 +766,10 @@ FIBITMAP* MP_FI_Load(FREE_IMAGE_FORMAT fif, const char* path, int flags, MP_Load
     try {
         const bool bHeaderOnly = (flags & FIF_LOAD_NOPIXELS) != 0;
         // A file that ends inside its header reaches no decoder: several
-        // read their header without looking at what the read returned.
+        // read their header without looking at what the read returned. Nor
+        // does one whose fields a decoder does not survive.
         const MP_ImageLength length = MP_CheckImageLength(fif, path, flags, bHeaderOnly);
-        if (length.result == MP_ImageLength::eHeaderCut) {
+        if (length.result == MP_ImageLength::eHeaderCut || length.result == MP_ImageLength::eWrong) {
             Refuse(r, MP_LOAD_DAMAGED, length.why);
             return nullptr;
         }

@@ -512,6 +512,10 @@ SNeed RasNeed(const CFile& f)
     if (mapType == 1) {
         // The decoder refuses a map of a true-colour picture or of more than
         // 2^depth colours (one of all 2^depth it reads through a view).
+        // The decoder writes the map of a true-colour picture into a palette
+        // the picture does not have.
+        if (depth > 8 && mapLength >= 3)
+            return Wrong("RAS: a colour map for a picture of " + std::to_string(depth) + " bits");
         if (depth > 8 || uint64_t(mapLength) > 3 * (uint64_t(1) << depth)) return {};
         map = mapLength / 3 * 3;
     } else if (mapType == 2) {
@@ -1261,11 +1265,13 @@ MP_ImageLength MP_CheckImageLength(FREE_IMAGE_FORMAT fif, const char* path, int 
         out.result = MP_ImageLength::eHeaderCut;
         out.why = std::string(format ? format : "image") + ": the header needs " + std::to_string(need.header) +
                   " bytes, the file ends after " + std::to_string(f.Size());
-    } else if (headerOnly) {
-        return out;
     } else if (!need.why.empty()) {
+        // A header-only check walks no data: what it finds wrong is in the
+        // header, which some decoders trip over even in a header-only read.
         out.result = MP_ImageLength::eWrong;
         out.why = need.why;
+    } else if (headerOnly) {
+        return out;
     } else if (need.bytes > f.Size()) {
         out.result = MP_ImageLength::eShort;
         out.why = cut;

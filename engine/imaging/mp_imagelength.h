@@ -22,5 +22,6 @@ struct MP_ImageLength
     uint64_t padding = 0;
 };
 
-// `headerOnly`: only whether the header is whole (for header-only loads).
+// `headerOnly`: only whether the header is whole and sound (for header-only
+// loads).
 MP_ImageLength MP_CheckImageLength(FREE_IMAGE_FORMAT fif, const char* path, int flags, bool headerOnly = false);

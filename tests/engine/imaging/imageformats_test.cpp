@@ -261,14 +261,15 @@ TEST_F(ImageFormats, SavedFloatMapsStartWithTheBottomRow)
 
 // Headers and streams that whole files may carry but their decoders do not
 // survive: rows or columns beyond the 16-bit counters of the Sun raster
-// reader (it never ends), a raster type it only refuses after allocating, an
-// IFF chunk whose length leads back to itself (the reader walks in a
-// circle), an RLE TGA packet that runs past the picture (the reader writes
-// behind its bitmap), a TGA colour map of an unknown type (the reader hands
-// back a bitmap it freed), DDS rows shorter than their pixels or of no
-// pixels at all, a PSD depth the reader does not know, a CUT run after more
-// row ends than rows (written above the bitmap), an XBM line longer than the
-// reader's line buffer. Each is refused as damaged before decoding.
+// reader (it never ends), a raster type it only refuses after allocating, a
+// colour map of a true-colour raster, an IFF chunk whose length leads back
+// to itself (the reader walks in a circle), an RLE TGA packet that runs past
+// the picture (the reader writes behind its bitmap), a TGA colour map of an
+// unknown type (the reader hands back a bitmap it freed), DDS rows shorter
+// than their pixels or of no pixels at all, a PSD depth the reader does not
+// know, a CUT run after more row ends than rows (written above the bitmap),
+// an XBM line longer than the reader's line buffer. Each is refused as
+// damaged before decoding.
 TEST_F(ImageFormats, FilesThatTrapTheirDecodersAreRefused)
 {
     Bytes tallRas = {0x59, char(0xA6), 0x6A, char(0x95), 0, 0, 0, 1, 0, 1, 0x11, 0x70, 0, 0, 0, 8};
@@ -280,6 +281,14 @@ TEST_F(ImageFormats, FilesThatTrapTheirDecodersAreRefused)
     Bytes oddTypeRas = {0x59, char(0xA6), 0x6A, char(0x95), 0, 0, 0x0F, char(0xA0), 0, 0, 0x0F, char(0xA0), 0, 0, 0, 24};
     oddTypeRas.resize(32, 0);
     for (int i = 20; i < 24; ++i) oddTypeRas[i] = char(0xFF);
+    // 16 x 16 of 24 bits with a colour map, which the reader writes into
+    // the palette a true-colour picture does not have (also when it only
+    // reads the header).
+    Bytes mappedRgbRas = {0x59, char(0xA6), 0x6A, char(0x95), 0, 0, 0, 16, 0, 0, 0, 16, 0, 0, 0, 24};
+    mappedRgbRas.resize(32, 0);
+    mappedRgbRas[27] = 1;
+    mappedRgbRas[31] = 6;
+    mappedRgbRas.resize(32 + 6 + 16 * 16 * 3, 0x40);
     Bytes loopIff = {'F', 'O', 'R', 'M', 0, 0, 0, 100, 'P', 'B', 'M', ' ', 'J', 'U', 'N', 'K',
                      char(0xFF), char(0xFF), char(0xFF), char(0xF8)};
     loopIff.resize(112, 0);
@@ -310,6 +319,7 @@ TEST_F(ImageFormats, FilesThatTrapTheirDecodersAreRefused)
         Bytes bytes;
     } cases[] = {{"tall.ras", tallRas},
                  {"odd_type.ras", oddTypeRas},
+                 {"mapped_rgb.ras", mappedRgbRas},
                  {"loop.iff", loopIff},
                  {"overrun.tga", overrunTga},
                  {"short_pitch.dds", shortPitchDds},
