@@ -338,6 +338,15 @@ def images():
         put(r, "ending_only_ff_520" + ext, b"\xFF" * 520)
         put(r, "ending_only_zero_1000" + ext, bytes(1000))
         put(r, "ending_only_zero_5000" + ext, bytes(5000))
+    # Valid files in layouts FreeImage itself refuses, which the loader hands
+    # it in a form it reads (newer BMP headers, an RLE8 BMP closed by an
+    # end-of-line, a full Sun raster colour map, WebP and JP2 with bytes
+    # behind them).
+    fixtures = os.path.join(HERE, "..", "engine", "imaging", "data")
+    for name in sorted(os.listdir(fixtures)):
+        if not name.endswith(".png"):
+            with open(os.path.join(fixtures, name), "rb") as f:
+                put(r, "valid_layout_" + name, f.read())
     put(r, "ending_only_1byte.koa", b"\x11")
     put(r, "ending_only_ff_300.dds", b"\xFF" * 300)
     put(r, "ending_only_ff_5000.dds", b"\xFF" * 5000)
