@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
+#include <QHash>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -238,17 +240,27 @@ TEST_F(ResultSourceTest, UndoThumbnailAndCompareWindowShowTheResultInPreviewSize
     EXPECT_LT(std::min(left, right), kGrey);
 
     // The snapshot's thumbnail shows the greyscale result.
-    const QString before = QDir(Helper::GetUserFolder()).entryList({"temp*"}, QDir::Dirs).join(',');
+    // Earlier tests of the process may have left snapshots, of the very level
+    // this one writes: the new thumbnail is the one that was not there before
+    // or was written anew.
+    const auto thumbnails = [] {
+        QHash<QString, QDateTime> found;
+        QDirIterator it(Helper::GetUserFolder(), {"undo.png"}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString f = it.next();
+            found.insert(f, QFileInfo(f).lastModified());
+        }
+        return found;
+    };
+    const QHash<QString, QDateTime> before = thumbnails();
     {
         Quiet quiet;
         m_pWindow->setUndo();
     }
     QString thumbnail;
-    QDirIterator it(Helper::GetUserFolder(), {"undo.png"}, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString f = it.next();
-        if (!before.contains(QFileInfo(f).dir().dirName())) thumbnail = f;
-    }
+    const QHash<QString, QDateTime> after = thumbnails();
+    for (auto it = after.cbegin(); it != after.cend(); ++it)
+        if (!before.contains(it.key()) || before.value(it.key()) != it.value()) thumbnail = it.key();
     ASSERT_FALSE(thumbnail.isEmpty()) << "no new undo snapshot";
     const QImage thumb(thumbnail);
     ASSERT_FALSE(thumb.isNull());
