@@ -41,10 +41,11 @@ const SToken kBorder[] = {
 const SToken kBox[] = {
     {"STYLE_BOXCOLOR+1", 0.51f, 0.91f}, {"STYLE_BOXCOLOR-1", 0.49f, 0.89f}, {"STYLE_BOXCOLOR", 0.5f, 0.9f},
 };
-// On the light backgrounds (0.8 to 0.89 of a grey of 191)
+// Light factors: on the light backgrounds (0.8 to 0.89 of a grey of 191)
 // text needs a near-black to read as text (4.5:1); "-4", the text of
-// inactive controls, stays fainter. The others must read on the style's
-// backgrounds; "-4" and the faint "-8" and "-9" stay as they are.
+// inactive controls, stays fainter. The tokens marked readable are also
+// moved to 4.5:1 on a free colour's backgrounds; "-4" and the faint "-8"
+// and "-9" are not.
 struct STextToken
 {
     const char* pszToken;
