@@ -241,7 +241,13 @@ SNeed PsdNeed(const CFile& f)
     // The decoder sizes its rows by a depth it does not check: any other
     // one writes past them.
     if (!OneOf(depth, {1, 8, 16, 32})) return Wrong("PSD: " + std::to_string(depth) + " bits per channel");
-    if (channels == 0 || channels > 56 || rows == 0 || columns == 0) return {};
+    // The decoder takes the channel count as it comes (none at all too) and
+    // the size as signed numbers: a size beyond the format's reaches it as
+    // a negative one, and its row buffers then hold less than it reads.
+    if (channels < 1 || channels > 56) return Wrong("PSD: " + std::to_string(channels) + " channels");
+    const uint64_t most = version == 1 ? 30000 : 300000;
+    if (rows < 1 || rows > most || columns < 1 || columns > most)
+        return Wrong("PSD: " + std::to_string(columns) + " x " + std::to_string(rows) + " pixels");
     uint64_t pos = 26;
     uint8_t b[8];
     for (int section = 0; section < 3; ++section) {
@@ -465,7 +471,12 @@ SNeed PcxNeed(const CFile& f)
 // ICO: the directory, then the first icon (the one FreeImage loads): a PNG
 // (its decoder tells a cut stream) or a bitmap info header, the palette of
 // 2^bits colours up to 8 bits, the rows of the picture (its height is half
-// the header's) and the rows of its transparency mask.
+// the header's) and the rows of its transparency mask. The decoder sizes
+// its bitmap by the header's width and height as if they were positive but
+// reads rows as the signed numbers say, so they must be an icon's sizes.
+// It reads the bitmap where the directory entry points and looks at nothing
+// else in the entry (sizes, planes, byte count), nor at the header's own
+// size and planes: neither is checked here.
 SNeed IcoNeed(const CFile& f)
 {
     uint8_t h[40];
@@ -480,7 +491,9 @@ SNeed IcoNeed(const CFile& f)
     if (!f.Read(at, h, 40)) return HeaderCut(at + 40);
     const int32_t width = int32_t(LE32(h + 4)), height = int32_t(LE32(h + 8)) / 2;
     const uint64_t bits = LE16(h + 14);
-    if (width <= 0 || height <= 0) return {};
+    if (width < 1 || width > 256 || height < 1 || height > 256)
+        return Wrong("ICO: an icon of " + std::to_string(width) + " x " + std::to_string(height) + " pixels");
+    if (!OneOf(uint32_t(bits), {1, 4, 8, 16, 24, 32})) return Wrong("ICO: " + std::to_string(bits) + " bits per pixel");
     const uint64_t palette = bits >= 1 && bits <= 8 ? uint64_t(4) << bits : 0;
     const uint64_t header = at + 40 + palette;
     const uint64_t pitch = ((uint64_t(width) * bits + 7) / 8 + 3) & ~uint64_t(3);

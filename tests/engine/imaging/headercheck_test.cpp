@@ -1,0 +1,297 @@
+// Headers whose sizes and counts the decoders take on trust (a Photoshop
+// file's channels and size, an icon's bitmap header) are refused as damaged
+// before FreeImage sees the file, also for a header-only load; inside the
+// format's limits the file is judged by its length as before. A header-only
+// load of a format FreeImage decodes whole is judged as a whole load.
+#include <gtest/gtest.h>
+
+#include <FreeImage.h>
+
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/imaging/mp_imagefile.h"
+#include "tests/common/test_util.h"
+#include "tests/engine/imaging/formatfiles.h"
+
+namespace headercheck_test {
+
+namespace {
+
+using formatfiles::Bytes;
+using formatfiles::PutBE16;
+using formatfiles::PutBE32;
+
+const char* const kPhoto = "/usr/share/matplotlib/mpl-data/sample_data/grace_hopper.jpg";
+
+std::string WriteFile(const std::string& dir, const std::string& name, const Bytes& bytes)
+{
+    const std::string path = dir + "/" + name;
+    std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes.data(), std::streamsize(bytes.size()));
+    return path;
+}
+
+struct SLoad
+{
+    FIBITMAP* dib = nullptr;
+    MP_LoadReport report;
+    SLoad(FREE_IMAGE_FORMAT fif, const std::string& path, int flags) { dib = MP_FI_Load(fif, path.c_str(), flags, &report); }
+    ~SLoad()
+    {
+        if (dib) FreeImage_Unload(dib);
+    }
+    SLoad(const SLoad&) = delete;
+    SLoad& operator=(const SLoad&) = delete;
+};
+
+void PutLE16(Bytes& b, size_t at, uint32_t v)
+{
+    b[at] = char(v & 0xFF);
+    b[at + 1] = char(v >> 8 & 0xFF);
+}
+void PutLE32(Bytes& b, size_t at, uint32_t v)
+{
+    PutLE16(b, at, v & 0xFFFF);
+    PutLE16(b, at + 2, v >> 16);
+}
+
+// A version 1 Photoshop header with empty sections and raw compression,
+// then `data` bytes of samples.
+Bytes Psd(uint32_t channels, uint32_t width, uint32_t height, uint32_t depth, uint32_t mode, size_t data)
+{
+    Bytes b(40 + data, 0);
+    std::memcpy(b.data(), "8BPS", 4);
+    PutBE16(b, 4, 1);
+    PutBE16(b, 12, channels);
+    PutBE32(b, 14, height);
+    PutBE32(b, 18, width);
+    PutBE16(b, 22, depth);
+    PutBE16(b, 24, mode);
+    for (size_t i = 40; i < b.size(); ++i) b[i] = char(i * 29);
+    return b;
+}
+
+// An icon file of one bitmap icon of `width` x `height` at `bits` (the
+// header's fields as given, the palette and rows as the real size needs).
+Bytes Ico(int32_t width, int32_t height, uint32_t bits, int32_t headerWidth, int32_t headerHeight)
+{
+    const size_t palette = bits <= 8 ? size_t(4) << bits : 0;
+    const size_t pitch = (size_t(width) * bits + 31) / 32 * 4, mask = (size_t(width) + 31) / 32 * 4;
+    const size_t bitmap = 40 + palette + size_t(height) * (pitch + mask);
+    Bytes b(6 + 16 + bitmap, 0);
+    PutLE16(b, 2, 1);
+    PutLE16(b, 4, 1);
+    b[6] = char(width & 0xFF);
+    b[7] = char(height & 0xFF);
+    PutLE16(b, 10, 1);
+    PutLE16(b, 12, bits);
+    PutLE32(b, 14, uint32_t(bitmap));
+    PutLE32(b, 18, 22);
+    PutLE32(b, 22, 40);
+    PutLE32(b, 26, uint32_t(headerWidth));
+    PutLE32(b, 30, uint32_t(headerHeight));
+    PutLE16(b, 34, 1);
+    PutLE16(b, 36, bits);
+    for (size_t i = 22 + 40; i < b.size(); ++i) b[i] = char(i * 13);
+    return b;
+}
+
+class HeaderCheck : public ::testing::Test
+{
+protected:
+    void SetUp() override { m_strDir = testutil::MakeTempDir("headercheck"); }
+    std::string m_strDir;
+};
+
+}  // namespace
+
+// Channel counts and sizes outside the format's (1..56 channels, 1..30000
+// rows and columns) are refused from the header by the whole and the
+// header-only load alike; inside them a file without its samples is cut and
+// one with them loads. The 55-byte file of 66 channels and 4,294,965,295
+// columns made the decoder read rows of 536 MB into a 2 MB bitmap.
+TEST_F(HeaderCheck, PhotoshopChannelsAndSizesOutsideTheFormatsAreDamaged)
+{
+    enum EVerdict { eDamagedHeader, eCut, eLoads };
+    struct SCase
+    {
+        uint32_t channels, width, height, depth, mode;
+        size_t data;
+        EVerdict verdict;
+        const char* cause;
+    } cases[] = {
+        {66, 0xFFFFF82F, 2000, 1, 3, 15, eDamagedHeader, "66 channels"},
+        {0, 7, 1, 8, 3, 0, eDamagedHeader, "0 channels"},
+        {57, 7, 1, 8, 3, 57 * 7, eDamagedHeader, "57 channels"},
+        {60, 7, 2000, 16, 4, 0, eDamagedHeader, "60 channels"},
+        {255, 7, 1, 8, 1, 0, eDamagedHeader, "255 channels"},
+        {65535, 7, 2000, 1, 3, 0, eDamagedHeader, "65535 channels"},
+        {3, 0xFFFFF82F, 1, 8, 3, 64, eDamagedHeader, "4294965295 x 1 pixels"},
+        {3, 0x7FFFFFFF, 2000, 16, 3, 64, eDamagedHeader, "2147483647 x 2000 pixels"},
+        {1, 0x7FFFFFFF, 1, 1, 1, 64, eDamagedHeader, "2147483647 x 1 pixels"},
+        {4, 30001, 1, 8, 4, 64, eDamagedHeader, "30001 x 1 pixels"},
+        {3, 7, 30001, 8, 3, 64, eDamagedHeader, "7 x 30001 pixels"},
+        {3, 0, 1, 8, 3, 0, eDamagedHeader, "0 x 1 pixels"},
+        {3, 7, 0, 8, 3, 0, eDamagedHeader, "7 x 0 pixels"},
+        {3, 7, 2000, 8, 3, 100, eCut, "the file ends after 140"},
+        {1, 7, 2000, 16, 1, 0, eCut, "the picture needs"},
+        {3, 7, 1, 8, 3, 21, eLoads, ""},
+        {1, 7, 2000, 8, 1, 7 * 2000, eLoads, ""},
+        {4, 7, 1, 16, 4, 4 * 14, eLoads, ""},
+        {56, 7, 1, 8, 3, 56 * 7, eLoads, ""},
+    };
+    for (const SCase& c : cases) {
+        const std::string name = std::to_string(c.channels) + "ch_" + std::to_string(c.width) + "x" +
+                                 std::to_string(c.height) + "_d" + std::to_string(c.depth) + "_m" +
+                                 std::to_string(c.mode) + ".psd";
+        SCOPED_TRACE(name);
+        const std::string path = WriteFile(m_strDir, name, Psd(c.channels, c.width, c.height, c.depth, c.mode, c.data));
+        const SLoad head(FIF_PSD, path, FIF_LOAD_NOPIXELS);
+        const SLoad whole(FIF_PSD, path, 0);
+        switch (c.verdict) {
+        case eDamagedHeader:
+            for (const SLoad* l : {&head, &whole}) {
+                EXPECT_EQ(l->dib, nullptr);
+                EXPECT_EQ(l->report.status, MP_LOAD_DAMAGED) << MP_LoadReportText(l->report);
+                EXPECT_NE(l->report.message.find(c.cause), std::string::npos) << l->report.message;
+            }
+            break;
+        case eCut:
+            ASSERT_NE(head.dib, nullptr) << MP_LoadReportText(head.report);
+            EXPECT_EQ(FreeImage_GetWidth(head.dib), c.width);
+            EXPECT_EQ(whole.dib, nullptr);
+            EXPECT_EQ(whole.report.status, MP_LOAD_DAMAGED) << MP_LoadReportText(whole.report);
+            EXPECT_NE(whole.report.message.find(c.cause), std::string::npos) << whole.report.message;
+            break;
+        case eLoads:
+            ASSERT_NE(whole.dib, nullptr) << MP_LoadReportText(whole.report);
+            EXPECT_EQ(whole.report.status, MP_LOAD_OK) << MP_LoadReportText(whole.report);
+            EXPECT_EQ(FreeImage_GetWidth(whole.dib), c.width);
+            EXPECT_EQ(FreeImage_GetHeight(whole.dib), c.height);
+            break;
+        }
+    }
+}
+
+// An icon's bitmap header must give 1..256 columns, 1..256 rows (half its
+// height: the mask's rows are counted in) and a depth FreeImage has, and its
+// rows and mask must be in the file. The decoder sizes its bitmap by the
+// absolute sizes but reads rows as the signed ones say: a width of -1 on a
+// 96 x 64 icon corrupted the heap, one of -1 with a height of 0x09090909
+// gave a picture one pixel wide and 75 million rows high.
+TEST_F(HeaderCheck, IconBitmapHeadersOutsideAnIconsAreDamaged)
+{
+    enum EVerdict { eDamagedHeader, eCut, eLoads };
+    struct SCase
+    {
+        const char* name;
+        Bytes bytes;
+        EVerdict verdict;
+        const char* cause;
+        unsigned width, height;
+    };
+    Bytes cut = Ico(96, 64, 32, 96, 128);
+    cut.resize(cut.size() - 96 * 4 * 3);
+    const SCase cases[] = {
+        {"width_minus_1", Ico(96, 64, 32, -1, 128), eDamagedHeader, "-1 x 64 pixels", 0, 0},
+        {"height_minus_129", Ico(96, 64, 32, 96, -129), eDamagedHeader, "96 x -64 pixels", 0, 0},
+        {"tall", Ico(96, 64, 32, -1, 0x09090909), eDamagedHeader, "-1 x 75793540 pixels", 0, 0},
+        {"width_0", Ico(96, 64, 32, 0, 128), eDamagedHeader, "0 x 64 pixels", 0, 0},
+        {"width_257", Ico(96, 64, 32, 257, 128), eDamagedHeader, "257 x 64 pixels", 0, 0},
+        {"height_257", Ico(96, 64, 32, 96, 514), eDamagedHeader, "96 x 257 pixels", 0, 0},
+        {"height_1", Ico(96, 64, 32, 96, 1), eDamagedHeader, "96 x 0 pixels", 0, 0},
+        {"bits_2", Ico(16, 16, 2, 16, 32), eDamagedHeader, "2 bits per pixel", 0, 0},
+        {"bits_0", Ico(16, 16, 0, 16, 32), eDamagedHeader, "0 bits per pixel", 0, 0},
+        {"bits_64", Ico(16, 16, 64, 16, 32), eDamagedHeader, "64 bits per pixel", 0, 0},
+        {"cut", cut, eCut, "the file ends after", 96, 64},
+        {"valid_96x64_32", Ico(96, 64, 32, 96, 128), eLoads, "", 96, 64},
+        {"valid_256x256_8", Ico(256, 256, 8, 256, 512), eLoads, "", 256, 256},
+        {"valid_1x1_1", Ico(1, 1, 1, 1, 2), eLoads, "", 1, 1},
+        {"valid_5x3_4", Ico(5, 3, 4, 5, 6), eLoads, "", 5, 3},
+        {"valid_7x2_16", Ico(7, 2, 16, 7, 4), eLoads, "", 7, 2},
+        {"valid_9x5_24", Ico(9, 5, 24, 9, 10), eLoads, "", 9, 5},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = WriteFile(m_strDir, std::string(c.name) + ".ico", c.bytes);
+        const SLoad head(FIF_ICO, path, FIF_LOAD_NOPIXELS);
+        const SLoad whole(FIF_ICO, path, 0);
+        switch (c.verdict) {
+        case eDamagedHeader:
+            for (const SLoad* l : {&head, &whole}) {
+                EXPECT_EQ(l->dib, nullptr);
+                EXPECT_EQ(l->report.status, MP_LOAD_DAMAGED) << MP_LoadReportText(l->report);
+                EXPECT_NE(l->report.message.find(c.cause), std::string::npos) << l->report.message;
+            }
+            break;
+        case eCut:
+            ASSERT_NE(head.dib, nullptr) << MP_LoadReportText(head.report);
+            EXPECT_EQ(whole.dib, nullptr);
+            EXPECT_EQ(whole.report.status, MP_LOAD_DAMAGED) << MP_LoadReportText(whole.report);
+            EXPECT_NE(whole.report.message.find(c.cause), std::string::npos) << whole.report.message;
+            break;
+        case eLoads:
+            for (const SLoad* l : {&head, &whole}) {
+                ASSERT_NE(l->dib, nullptr) << MP_LoadReportText(l->report);
+                EXPECT_EQ(FreeImage_GetWidth(l->dib), c.width);
+                EXPECT_EQ(FreeImage_GetHeight(l->dib), c.height);
+            }
+            EXPECT_EQ(whole.report.status, MP_LOAD_OK) << MP_LoadReportText(whole.report);
+            break;
+        }
+    }
+}
+
+// Every format the loader reads, whole and cut: a header-only load gives the
+// whole load's size, and a bitmap with pixels only where the whole load
+// gives a picture (FreeImage decodes some formats whole when asked for the
+// header: that load is judged as a whole one). A 1-byte Koala file came back
+// from a header-only load as a 320 x 200 picture the whole load refuses.
+TEST_F(HeaderCheck, HeaderOnlyLoadsGiveNoPictureTheWholeLoadRefuses)
+{
+    FIBITMAP* photo = FreeImage_Load(FIF_JPEG, kPhoto, 0);
+    ASSERT_NE(photo, nullptr);
+    FIBITMAP* rgb = FreeImage_Rescale(photo, 61, 47, FILTER_BILINEAR);
+    FreeImage_Unload(photo);
+    ASSERT_NE(rgb, nullptr);
+    const std::vector<formatfiles::SFile> files = formatfiles::AllFormats(rgb, m_strDir);
+    FreeImage_Unload(rgb);
+    std::vector<formatfiles::SFile> all = files;
+    formatfiles::SFile koala;
+    koala.name = "one_byte.koa";
+    koala.fif = FIF_KOALA;
+    koala.bytes = Bytes(1, '\x40');
+    all.push_back(koala);
+    int wholeFiles = 0;
+    for (const formatfiles::SFile& f : all) {
+        const size_t n = f.bytes.size();
+        for (const size_t length : {n, n / 2, f.header + 1}) {
+            if (length > n) continue;
+            const std::string name = std::to_string(length) + "_" + f.name;
+            SCOPED_TRACE(name);
+            const std::string path = WriteFile(m_strDir, name, Bytes(f.bytes.begin(), f.bytes.begin() + length));
+            const SLoad whole(f.fif, path, 0);
+            const SLoad head(f.fif, path, FIF_LOAD_NOPIXELS);
+            if (!head.dib) {
+                EXPECT_NE(head.report.status, MP_LOAD_OK);
+                continue;
+            }
+            if (FreeImage_HasPixels(head.dib)) {
+                EXPECT_NE(whole.dib, nullptr) << "header-only: " << FreeImage_GetWidth(head.dib) << " x "
+                                              << FreeImage_GetHeight(head.dib) << " pixels; whole: "
+                                              << MP_LoadReportText(whole.report);
+            }
+            if (length == n && f.fif != FIF_KOALA && whole.dib) {
+                ++wholeFiles;
+                EXPECT_EQ(FreeImage_GetWidth(head.dib), FreeImage_GetWidth(whole.dib));
+                EXPECT_EQ(FreeImage_GetHeight(head.dib), FreeImage_GetHeight(whole.dib));
+            }
+        }
+    }
+    EXPECT_GT(wholeFiles, 20);
+}
+
+}  // namespace headercheck_test
