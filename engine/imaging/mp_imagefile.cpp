@@ -744,6 +744,15 @@ FIBITMAP* Decode(FREE_IMAGE_FORMAT fif, const char* path, int flags, uint64_t pa
     return dib;
 }
 
+// Whether FreeImage stops after the header when asked to. The JPEG 2000
+// readers and the MNG reader (which hands FIF_LOAD_NOPIXELS to its PNG and
+// JPEG pictures) do without saying so; the others that do not say so
+// (PICT, Koala, DDS, GIF, IFF, SGI, WBMP, XBM, G3) decode the whole file.
+bool ReadsHeaderAlone(FREE_IMAGE_FORMAT fif)
+{
+    return FreeImage_FIFSupportsNoPixels(fif) || fif == FIF_J2K || fif == FIF_JP2 || fif == FIF_MNG;
+}
+
 MP_LoadStatus Refuse(MP_LoadReport& r, MP_LoadStatus status, const std::string& why)
 {
     r.status = status;
@@ -763,6 +772,9 @@ FIBITMAP* MP_FI_Load(FREE_IMAGE_FORMAT fif, const char* path, int flags, MP_Load
     MP_DecoderMessages messages;
     FIBITMAP* dib = nullptr;
     bool bEndedEarly = false;
+    // FreeImage decodes several formats whole when asked for the header
+    // alone: such a load is a whole one, and gets the whole check.
+    if ((flags & FIF_LOAD_NOPIXELS) && !ReadsHeaderAlone(fif)) flags &= ~FIF_LOAD_NOPIXELS;
     try {
         const bool bHeaderOnly = (flags & FIF_LOAD_NOPIXELS) != 0;
         // A file that ends inside its header reaches no decoder: several

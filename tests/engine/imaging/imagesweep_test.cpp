@@ -1,11 +1,11 @@
 // Files that hold no picture, under every ending the program or the tools
 // take: a few lengths of zeros, of 0xFF bytes and of seeded random bytes,
 // each format chosen as the program chooses it (from the content, then from
-// the ending) and loaded through MP_FI_Load. Every load ends; a file is
-// refused with a one-line cause, or, where its bytes make a picture (they
-// carry the format's mark, or the format has none), gives the same picture
-// each time (a picture read from memory nobody wrote does not: the heap is
-// filled differently before each load).
+// the ending) and loaded through MP_FI_Load, whole and header-only. Every
+// load ends; a file is refused with a one-line cause, or, where its bytes
+// make a picture (they carry the format's mark, or the format has none),
+// gives the same picture each time (a picture read from memory nobody wrote
+// does not: the heap is filled differently before each load).
 #include <gtest/gtest.h>
 
 #include <FreeImage.h>
@@ -197,6 +197,22 @@ std::vector<std::string> Sweep(EFill fill, const std::string& dir)
                 watchdog.Disarm();
                 if (!loads[0].dib) break;
             }
+            // Header-only, as the stacking's memory report reads the first
+            // frame: it ends too, and gives pixels only where the whole load
+            // gives a picture (some formats FreeImage decodes whole anyway).
+            SLoad head;
+            watchdog.Arm(path + " (header only)");
+            head.dib = MP_FI_Load(fif, path.c_str(), flags | FIF_LOAD_NOPIXELS, &head.report);
+            watchdog.Disarm();
+            if (!head.dib) {
+                const std::string text = MP_LoadReportText(head.report);
+                if (head.report.status == MP_LOAD_OK || text.empty() || text.find('\n') != std::string::npos)
+                    faults.push_back(name + ": refused header-only without a one-line cause (\"" + text + "\")");
+            } else if (FreeImage_HasPixels(head.dib) && !loads[0].dib) {
+                faults.push_back(name + ": a header-only load gives " + std::to_string(FreeImage_GetWidth(head.dib)) +
+                                 " x " + std::to_string(FreeImage_GetHeight(head.dib)) +
+                                 " pixels the whole load refuses");
+            }
             if (!loads[0].dib) {
                 const std::string text = MP_LoadReportText(loads[0].report);
                 if (loads[0].report.status == MP_LOAD_OK || text.empty() || text.find('\n') != std::string::npos)
@@ -363,12 +379,12 @@ std::string Literal(unsigned w, unsigned first)
 
 // The bytes as NAME.pct, loaded under the watchdog.
 FIBITMAP* LoadPict(CWatchdog& watchdog, const std::string& dir, const std::string& name, const std::string& bytes,
-                   MP_LoadReport& report)
+                   MP_LoadReport& report, int flags = 0)
 {
     const std::string path = dir + "/" + name + ".pct";
     std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes.data(), std::streamsize(bytes.size()));
     watchdog.Arm(path);
-    FIBITMAP* dib = MP_FI_Load(FIF_PICT, path.c_str(), 0, &report);
+    FIBITMAP* dib = MP_FI_Load(FIF_PICT, path.c_str(), flags, &report);
     watchdog.Disarm();
     return dib;
 }
@@ -376,7 +392,7 @@ FIBITMAP* LoadPict(CWatchdog& watchdog, const std::string& dir, const std::strin
 // The PICT reader reads what PackBits rows and opcode lengths say: a whole
 // file loads (also one of JPEG data), one whose lengths lead back, whose
 // colour table overruns the reader's, whose rows unpack past the picture or
-// that is cut is refused.
+// that is cut is refused, by a whole and a header-only load.
 TEST(ImageSweep, PictFilesAreWalkedAsTheReaderWalksThem)
 {
     const std::string dir = testutil::MakeTempDir("sweep_pict");
@@ -463,14 +479,27 @@ TEST(ImageSweep, PictFilesAreWalkedAsTheReaderWalksThem)
         const std::string whole = p.End();
         cases.push_back({"cut", whole.substr(0, whole.size() - 40), "the file ends after"});
     }
+    // The reader decodes the whole file also when asked for the header
+    // alone: a header-only load is refused alike (a run past the row
+    // corrupted the heap there).
+    {
+        CPict p(w, h);
+        p.Pixmap8(256);
+        p.Row(std::string("\x81\x07", 2));
+        for (unsigned y = 1; y < h; ++y) p.Row(Literal(w, y));
+        cases.push_back({"first_run", p.End(), "row 0"});
+    }
     for (const SCase& c : cases) {
-        MP_LoadReport report;
-        FIBITMAP* dib = LoadPict(watchdog, dir, c.name, c.bytes, report);
-        EXPECT_EQ(dib, nullptr) << c.name;
-        if (dib) FreeImage_Unload(dib);
-        EXPECT_EQ(report.status, MP_LOAD_DAMAGED) << c.name;
-        EXPECT_NE(MP_LoadReportText(report).find(c.cause), std::string::npos)
-            << c.name << ": " << MP_LoadReportText(report);
+        for (const int flags : {0, FIF_LOAD_NOPIXELS}) {
+            SCOPED_TRACE(flags ? "header only" : "whole");
+            MP_LoadReport report;
+            FIBITMAP* dib = LoadPict(watchdog, dir, c.name, c.bytes, report, flags);
+            EXPECT_EQ(dib, nullptr) << c.name;
+            if (dib) FreeImage_Unload(dib);
+            EXPECT_EQ(report.status, MP_LOAD_DAMAGED) << c.name;
+            EXPECT_NE(MP_LoadReportText(report).find(c.cause), std::string::npos)
+                << c.name << ": " << MP_LoadReportText(report);
+        }
     }
 }
 
