@@ -3,6 +3,8 @@
 #include <QFile>
 #include <algorithm>
 #include <atomic>
+#include <cstddef>
+#include <cstring>
 #include <new>
 #include <string>
 
@@ -41,25 +43,123 @@ void MarkUpright(FIBITMAP* dib)
     FreeImage_DeleteTag(tag);
 }
 
-// Turns the bitmap from `orientation` to upright, in place or into a new
-// bitmap with the metadata (the old one freed); false, and the bitmap as it
-// was, when FreeImage cannot turn it.
+// Copies `bytes`-byte pixels along one upright row: from `in`, one pixel
+// `step` bytes after the other.
+template <size_t bytes>
+void CopyPixels(BYTE* out, const BYTE* in, ptrdiff_t step, unsigned count)
+{
+    for (unsigned x = 0; x < count; ++x, out += bytes, in += step) std::memcpy(out, in, bytes);
+}
+
+void CopyRow(BYTE* out, const BYTE* in, ptrdiff_t step, unsigned count, unsigned bytes)
+{
+    switch (bytes) {
+    case 1: CopyPixels<1>(out, in, step, count); break;
+    case 2: CopyPixels<2>(out, in, step, count); break;
+    case 3: CopyPixels<3>(out, in, step, count); break;
+    case 4: CopyPixels<4>(out, in, step, count); break;
+    case 6: CopyPixels<6>(out, in, step, count); break;
+    case 8: CopyPixels<8>(out, in, step, count); break;
+    case 12: CopyPixels<12>(out, in, step, count); break;
+    case 16: CopyPixels<16>(out, in, step, count); break;
+    default:
+        for (unsigned x = 0; x < count; ++x, out += bytes, in += step) std::memcpy(out, in, bytes);
+        break;
+    }
+}
+
+// The pixel's value in a row of 1 or 4 bits a pixel (the first pixel in
+// the highest bits), and set in a cleared row.
+unsigned PackedAt(const BYTE* line, unsigned x, unsigned bpp)
+{
+    const unsigned perByte = 8 / bpp, shift = (perByte - 1 - x % perByte) * bpp;
+    return (line[x / perByte] >> shift) & ((1u << bpp) - 1);
+}
+void SetPacked(BYTE* line, unsigned x, unsigned bpp, unsigned value)
+{
+    const unsigned perByte = 8 / bpp, shift = (perByte - 1 - x % perByte) * bpp;
+    line[x / perByte] = BYTE(line[x / perByte] | value << shift);
+}
+
+// The bitmap turned from `orientation` to upright in a new one of the same
+// kind (every image type and depth, sample for sample), with the palette,
+// transparency, background, colour profile and metadata; null without the
+// memory for it. FreeImage's own rotation takes only some kinds.
+FIBITMAP* Turned(FIBITMAP* dib, int orientation)
+{
+    const unsigned w = FreeImage_GetWidth(dib), h = FreeImage_GetHeight(dib), bpp = FreeImage_GetBPP(dib);
+    const bool swapped = orientation >= 5;
+    const unsigned uw = swapped ? h : w, uh = swapped ? w : h;
+    FIBITMAP* out = FreeImage_AllocateT(FreeImage_GetImageType(dib), int(uw), int(uh), int(bpp),
+                                        FreeImage_GetRedMask(dib), FreeImage_GetGreenMask(dib),
+                                        FreeImage_GetBlueMask(dib));
+    if (!out) return nullptr;
+    // Stored column and row (top-down) of the upright pixel (x, y).
+    auto stored = [&](unsigned x, unsigned y, unsigned& sx, unsigned& sy) {
+        sx = x, sy = y;
+        switch (orientation) {
+        case 2: sx = w - 1 - x; break;
+        case 3: sx = w - 1 - x, sy = h - 1 - y; break;
+        case 4: sy = h - 1 - y; break;
+        case 5: sx = y, sy = x; break;
+        case 6: sx = y, sy = h - 1 - x; break;
+        case 7: sx = w - 1 - y, sy = h - 1 - x; break;
+        case 8: sx = w - 1 - y, sy = x; break;
+        default: break;
+        }
+    };
+    // FreeImage keeps its rows bottom-up.
+    auto storedLine = [&](unsigned sy) -> const BYTE* { return FreeImage_GetScanLine(dib, int(h - 1 - sy)); };
+    const ptrdiff_t pitch = ptrdiff_t(FreeImage_GetPitch(dib));
+    for (unsigned y = 0; y < uh; ++y) {
+        BYTE* line = FreeImage_GetScanLine(out, int(uh - 1 - y));
+        unsigned sx0, sy0, sx1, sy1;
+        stored(0, y, sx0, sy0);
+        if (bpp < 8) {
+            std::memset(line, 0, FreeImage_GetLine(out));
+            for (unsigned x = 0; x < uw; ++x) {
+                stored(x, y, sx1, sy1);
+                SetPacked(line, x, bpp, PackedAt(storedLine(sy1), sx1, bpp));
+            }
+            continue;
+        }
+        // From one upright pixel to the next the stored one moves by a fixed
+        // number of bytes: a pixel along its row, or a row (rows go up in
+        // memory as they go down the picture).
+        const unsigned bytes = bpp / 8;
+        ptrdiff_t step = 0;
+        if (uw > 1) {
+            stored(1, y, sx1, sy1);
+            step = (ptrdiff_t(sx1) - ptrdiff_t(sx0)) * ptrdiff_t(bytes) - (ptrdiff_t(sy1) - ptrdiff_t(sy0)) * pitch;
+        }
+        CopyRow(line, storedLine(sy0) + size_t(sx0) * bytes, step, uw, bytes);
+    }
+    if (const unsigned colours = FreeImage_GetColorsUsed(dib); colours > 0 && FreeImage_GetPalette(out))
+        std::memcpy(FreeImage_GetPalette(out), FreeImage_GetPalette(dib), colours * sizeof(RGBQUAD));
+    if (const int count = FreeImage_GetTransparencyCount(dib); count > 0)
+        FreeImage_SetTransparencyTable(out, FreeImage_GetTransparencyTable(dib), count);
+    if (bpp <= 8) FreeImage_SetTransparent(out, FreeImage_IsTransparent(dib));
+    RGBQUAD background;
+    if (FreeImage_GetBackgroundColor(dib, &background)) FreeImage_SetBackgroundColor(out, &background);
+    // The profile's flags say CMYK also without a profile.
+    const FIICCPROFILE* icc = FreeImage_GetICCProfile(dib);
+    if (icc->data && icc->size > 0) FreeImage_CreateICCProfile(out, icc->data, long(icc->size));
+    FreeImage_GetICCProfile(out)->flags = icc->flags;
+    FreeImage_CloneMetadata(out, dib);
+    if (swapped) {
+        FreeImage_SetDotsPerMeterX(out, FreeImage_GetDotsPerMeterY(dib));
+        FreeImage_SetDotsPerMeterY(out, FreeImage_GetDotsPerMeterX(dib));
+    }
+    return out;
+}
+
+// Turns the bitmap from `orientation` to upright into a new bitmap (the old
+// one freed); false, and the bitmap as it was, without the memory for it.
 bool Orient(FIBITMAP*& dib, int orientation)
 {
-    if (orientation == 1) return true;
-    if (orientation == 2) return FreeImage_FlipHorizontal(dib) != FALSE;
-    if (orientation == 4) return FreeImage_FlipVertical(dib) != FALSE;
-    // FreeImage_Rotate turns counter-clockwise for positive angles; 5 and 7
-    // are a quarter turn clockwise and a flip.
-    const double angle = orientation == 3 ? 180.0 : orientation == 8 ? 90.0 : -90.0;
-    FIBITMAP* turned = FreeImage_Rotate(dib, angle, nullptr);
+    if (orientation < 2 || orientation > 8) return true;
+    FIBITMAP* turned = Turned(dib, orientation);
     if (!turned) return false;
-    if ((orientation == 5 && !FreeImage_FlipHorizontal(turned)) ||
-        (orientation == 7 && !FreeImage_FlipVertical(turned))) {
-        FreeImage_Unload(turned);
-        return false;
-    }
-    FreeImage_CloneMetadata(turned, dib);
     FreeImage_Unload(dib);
     dib = turned;
     return true;
