@@ -32,6 +32,7 @@
 #include "engine/dispatch/mp_startup.h"
 #include "gui/foundation/modalseam.h"
 #include "imageio/imagefiles.h"
+#include "imageio/progresssteps.h"
 #include "gui/options/hdroptionswindow.h"
 #include "gui/raw/hdrrawdevelopmentwindow.h"
 #include "gui/seams/docseams.h"
@@ -59,7 +60,8 @@ public:
     }
     void ResultWithoutHost() override {}
 
-    void DeclareStep(uint32_t, bool) override {}
+    // The series reads its files in the loading step and only there.
+    void DeclareStep(uint32_t uiStep, bool) override { toolrun::MarkReading(uiStep == ePS_LOAD_IMAGES); }
     void SetTitle(const QString&) override {}
     void SendMessage(uint32_t, const QString& strText, uint32_t uiType, float) override
     {
@@ -136,6 +138,7 @@ SOutcome Run(int& argc, char** argv)
         } catch (const std::bad_alloc&) {
             problems << QStringLiteral("not enough memory");
         }
+        toolrun::MarkReading(false);
         // The series adds that a file it got no picture from was not loaded;
         // the loader's line for that file already says why.
         const QString notLoaded =
@@ -195,7 +198,7 @@ int main(int argc, char** argv)
     }
     toolrun::DetachInput();
     toolrun::EndWithMessageOnEscape("open_series");
-    toolrun::EndWithMessageOnFault("open_series", out);
+    toolrun::EndWithMessageOnFault("open_series", in, out);
     const std::string inProblem = toolrun::InputProblem(in);
     if (!inProblem.empty()) {
         std::fprintf(stderr, "open_series: cannot read %s: %s; nothing written\n", in, inProblem.c_str());

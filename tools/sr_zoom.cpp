@@ -202,15 +202,21 @@ Samples orient(Samples stored, int32_t& w, int32_t& h, int orientation)
 // whole (the reason goes to `why`).
 Samples load(const char* path, int32_t& w, int32_t& h, std::string& why)
 {
-    FREE_IMAGE_FORMAT fif = FreeImage_GetFileType(path, 0);
-    if (fif == FIF_UNKNOWN) fif = FreeImage_GetFIFFromFilename(path);
-    if (fif == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(fif)) {
-        why = "not an image file";
-        return {};
+    Samples img;
+    int orientation = 1;
+    {
+        const toolrun::CReading reading;
+        FREE_IMAGE_FORMAT fif = FreeImage_GetFileType(path, 0);
+        if (fif == FIF_UNKNOWN) fif = FreeImage_GetFIFFromFilename(path);
+        if (fif == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(fif)) {
+            why = "not an image file";
+            return {};
+        }
+        img = loadStored(fif, path, w, h, why);
+        if (!img) return img;
+        orientation = OrientationLeft(fif, path);
     }
-    Samples img = loadStored(fif, path, w, h, why);
-    if (!img) return img;
-    return orient(std::move(img), w, h, OrientationLeft(fif, path));
+    return orient(std::move(img), w, h, orientation);
 }
 
 // Why the zoom gave no picture, for its message.
@@ -332,7 +338,7 @@ int main(int argc, char** argv)
 
     toolrun::DetachInput();
     toolrun::EndWithMessageOnEscape("sr_zoom");
-    toolrun::EndWithMessageOnFault("sr_zoom", out);
+    toolrun::EndWithMessageOnFault("sr_zoom", in, out);
     // Refused before any work: an input that cannot be read, an output with
     // no place to go.
     const std::string inProblem = toolrun::InputProblem(in);

@@ -8,6 +8,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -159,12 +160,14 @@ inline void EndWithMessageOnEscape(const char* tool)
 }
 
 namespace detail {
-inline char g_FaultText[2][640];
-inline size_t g_FaultLength[2] = {0, 0};
+// Before the output is written, after it, and while the input is read.
+inline char g_FaultText[3][8400];
+inline size_t g_FaultLength[3] = {0, 0, 0};
 inline volatile sig_atomic_t g_bWritten = 0;
+inline volatile sig_atomic_t g_bReading = 0;
 inline void EndOnFault(int)
 {
-    const int i = g_bWritten ? 1 : 0;
+    const int i = g_bWritten ? 1 : g_bReading ? 2 : 0;
     [[maybe_unused]] const ssize_t n = write(STDERR_FILENO, g_FaultText[i], g_FaultLength[i]);
     _exit(1);
 }
@@ -172,23 +175,33 @@ inline void EndOnFault(int)
 
 // Under a tight memory limit a library may use memory it could not get (Qt's
 // icon loader does while a window is built) and fault. The tool then still
-// ends with a message and exit code 1 rather than a bare crash. The sanitizer
-// builds keep their own fault reports.
-inline void EndWithMessageOnFault(const char* tool, const char* out)
+// ends with a message and exit code 1 rather than a bare crash. A fault while
+// the input is read is the reader's, on a damaged file, whatever the limit:
+// the message names the file instead. The sanitizer builds keep their own
+// fault reports.
+inline void EndWithMessageOnFault(const char* tool, const char* in, const char* out)
 {
 #if defined(__SANITIZE_ADDRESS__)
     (void)tool;
+    (void)in;
     (void)out;
 #else
     using namespace detail;
     // Until the tool writes it, the output stays as it is now.
     const std::string before = Exists(out) ? std::string(out) + " is left as it was" : "nothing written";
-    for (int i = 0; i < 2; ++i) {
+    std::string limit;
+    rlimit r{};
+    if (getrlimit(RLIMIT_AS, &r) == 0 && r.rlim_cur != RLIM_INFINITY)
+        limit = " under a memory limit of " + std::to_string(r.rlim_cur >> 20) + " MB";
+    for (int i = 0; i < 3; ++i) {
         const int n = i == 0 ? std::snprintf(g_FaultText[i], sizeof g_FaultText[i],
                                              "%s: stopped: the process faulted, most likely for lack of memory; %s\n",
                                              tool, before.c_str())
-                             : std::snprintf(g_FaultText[i], sizeof g_FaultText[i],
-                                             "%s: the process faulted after %s was written\n", tool, out);
+                      : i == 1 ? std::snprintf(g_FaultText[i], sizeof g_FaultText[i],
+                                               "%s: the process faulted after %s was written\n", tool, out)
+                               : std::snprintf(g_FaultText[i], sizeof g_FaultText[i],
+                                               "%s: stopped: the process faulted while reading %s%s; %s\n", tool, in,
+                                               limit.c_str(), before.c_str());
         g_FaultLength[i] = n < 0 ? 0 : std::min(size_t(n), sizeof g_FaultText[i] - 1);
     }
     // Its own stack: the fault may be a stack that could not grow.
@@ -208,5 +221,17 @@ inline void EndWithMessageOnFault(const char* tool, const char* out)
 
 // The output is whole on disk: a later fault no longer leaves it as it was.
 inline void MarkWritten() { detail::g_bWritten = 1; }
+
+// The input is being read (true) or has been read (false).
+inline void MarkReading(bool reading) { detail::g_bReading = reading ? 1 : 0; }
+
+// Marks the input as being read for its lifetime.
+struct CReading
+{
+    CReading() { MarkReading(true); }
+    ~CReading() { MarkReading(false); }
+    CReading(const CReading&) = delete;
+    CReading& operator=(const CReading&) = delete;
+};
 
 }  // namespace toolrun

@@ -228,4 +228,42 @@ TEST(ToolCauses, ACutPictureIsRefusedByBothToolsWithTheDecodersCauseOnOneLine)
     }
 }
 
+// A fault while a tool reads its input is the reader's on that file, not a
+// lack of memory: both tools name the file, and the memory limit when the
+// process runs under one, and write nothing. The fault comes from a library
+// preloaded into the tool that faults when the input is opened.
+TEST(ToolCauses, AFaultWhileReadingTheInputNamesTheFile)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizers report faults themselves";
+#endif
+    const std::string dir = testutil::MakeTempDir("tool_fault");
+    const std::string in = dir + "/photo.jpg";
+    writeFile(in, toolchild::ReadAll(kPhoto));
+    struct SCase
+    {
+        const std::string& m_strTool;
+        const char* m_pName;
+        rlim_t m_Megabytes;  // 0: no limit
+    } cases[] = {{kZoom, "sr_zoom", 0}, {kZoom, "sr_zoom", 6000}, {kSeries, "open_series", 0}, {kSeries, "open_series", 6000}};
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(std::string(c.m_pName) + " " + std::to_string(c.m_Megabytes) + " MB");
+        toolchild::SLimits limits;
+        if (c.m_Megabytes > 0) limits.m_AddressBytes = c.m_Megabytes << 20;
+        limits.m_Env = {"HOME=" + testutil::MakeTempDir("tool_fault_home"), "LD_PRELOAD=" BRIVEX_FAULT_ON_READ,
+                        "BRIVEX_FAULT_ON_READ=" + in};
+        const std::string out = dir + "/result.tiff";
+        const toolchild::SRun r = toolchild::Run(c.m_strTool, {in, out}, limits);
+        ASSERT_FALSE(r.m_bTimedOut);
+        EXPECT_TRUE(r.m_bExited) << "signal " << r.m_iSignal << ": " << r.m_strErr;
+        EXPECT_EQ(r.m_iCode, 1) << r.m_strErr;
+        const std::string limit =
+            c.m_Megabytes > 0 ? " under a memory limit of " + std::to_string(c.m_Megabytes) + " MB" : "";
+        EXPECT_EQ(r.m_strErr, std::string(c.m_pName) + ": stopped: the process faulted while reading " + in + limit +
+                                  "; nothing written\n");
+        EXPECT_EQ(r.m_strOut, "");
+        EXPECT_FALSE(toolchild::ReadAll(out).size() > 0) << "a result was written";
+    }
+}
+
 }  // namespace tool_causes_test
