@@ -62,7 +62,8 @@ void ReplayImages()
         const bool bMustRefuse =
             StartsWithAny(c, {"huge_", "zero_", "max_", "negative_width", "empty", "folder", "dangling", "wrong_magic",
                               "text_named", "trunc_cut2.", "trunc_cut3.", "trunc_cut4.", "trunc_cut8.",
-                              "damaged_many_strips", "damaged_short", "trunc_cut54.bmp", "trunc_cut100.bmp"});
+                              "damaged_many_strips", "damaged_short", "damaged_header", "damaged_rows",
+                              "trunc_cut54.bmp", "trunc_cut100.bmp"});
         CImageLoader test;
         test.AddFile(path, false);
         test.Run();
@@ -90,6 +91,21 @@ void ReplayImages()
         if (StartsWithAny(c, {"overstated_"})) {
             EXPECT_NE(dib, nullptr);
             EXPECT_TRUE(loader.m_listProblems.isEmpty());
+        }
+        // Header-only, as the stacking's memory report reads its first
+        // frame: a header the decoder would not survive is refused there
+        // too, and a format FreeImage decodes whole is checked whole.
+        if (QFileInfo(path).isFile()) {
+            const QByteArray name = QFile::encodeName(path);
+            FREE_IMAGE_FORMAT fif = FreeImage_GetFileType(name.constData(), 0);
+            if (fif == FIF_UNKNOWN) fif = FreeImage_GetFIFFromFilename(name.constData());
+            if (fif != FIF_UNKNOWN && FreeImage_FIFSupportsReading(fif)) {
+                MP_LoadReport report;
+                FIBITMAP* head = MP_FI_Load(fif, name.constData(), FIF_LOAD_NOPIXELS, &report);
+                if (IsValid(c)) { EXPECT_NE(head, nullptr) << MP_LoadReportText(report); }
+                if (StartsWithAny(c, {"damaged_header", "damaged_rows"})) { EXPECT_EQ(head, nullptr); }
+                if (head) FreeImage_Unload(head);
+            }
         }
         if (!dib) return;
         const unsigned w = FreeImage_GetWidth(dib), h = FreeImage_GetHeight(dib);

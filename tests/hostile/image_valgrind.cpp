@@ -1,11 +1,11 @@
 // The image corpus through the loader under valgrind's memcheck: FreeImage
 // and its codecs are not built with the sanitizers, so a read past a
 // buffer or a picture made of memory nobody wrote shows only here. Each
-// load counts the errors memcheck reports while it runs, and the bitmap it
-// gives (pixels and palette) must be all written memory. Any such error
-// fails the run and names the file. Behind the corpus come the files of
-// the loader's format table (every format FreeImage reads, from a photo),
-// whole and cut as the table test cuts them.
+// load (whole, then header-only) counts the errors memcheck reports while
+// it runs, and the bitmap it gives (pixels and palette) must be all written
+// memory. Any such error fails the run and names the file. Behind the
+// corpus come the files of the loader's format table (every format
+// FreeImage reads, from a photo), whole and cut as the table test cuts them.
 //
 //     hostile_image_valgrind CORPUS_IMAGE_FOLDER PHOTO.jpg   (under valgrind --tool=memcheck)
 #include <FreeImage.h>
@@ -100,17 +100,22 @@ int main(int argc, char** argv)
         FREE_IMAGE_FORMAT fif = FreeImage_GetFileType(path.c_str(), 0);
         if (fif == FIF_UNKNOWN) fif = FreeImage_GetFIFFromFilename(path.c_str());
         if (fif == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(fif)) continue;
-        const unsigned before = VALGRIND_COUNT_ERRORS;
-        MP_LoadReport report;
-        FIBITMAP* dib = MP_FI_Load(fif, path.c_str(), fif == FIF_JPEG ? JPEG_ACCURATE | JPEG_EXIFROTATE : 0, &report);
-        const unsigned inLoad = VALGRIND_COUNT_ERRORS - before;
-        const unsigned unwritten = dib ? UnwrittenBytes(dib) : 0;
-        if (dib) FreeImage_Unload(dib);
-        if (inLoad > 0 || unwritten > 0) {
-            ++faults;
-            std::fprintf(stderr, "FAULT %s: %u memcheck errors in the load, %u in the picture it gave (%s)\n",
-                         name.c_str(), inLoad, unwritten,
-                         report.status == MP_LOAD_OK ? "loaded" : MP_LoadReportText(report).c_str());
+        // Whole, then header-only as the stacking's memory report reads its
+        // first frame (FreeImage decodes some formats whole there too).
+        const int whole = fif == FIF_JPEG ? JPEG_ACCURATE | JPEG_EXIFROTATE : 0;
+        for (const int flags : {whole, FIF_LOAD_NOPIXELS}) {
+            const unsigned before = VALGRIND_COUNT_ERRORS;
+            MP_LoadReport report;
+            FIBITMAP* dib = MP_FI_Load(fif, path.c_str(), flags, &report);
+            const unsigned inLoad = VALGRIND_COUNT_ERRORS - before;
+            const unsigned unwritten = dib && FreeImage_HasPixels(dib) ? UnwrittenBytes(dib) : 0;
+            if (dib) FreeImage_Unload(dib);
+            if (inLoad > 0 || unwritten > 0) {
+                ++faults;
+                std::fprintf(stderr, "FAULT %s%s: %u memcheck errors in the load, %u in the picture it gave (%s)\n",
+                             name.c_str(), flags == FIF_LOAD_NOPIXELS ? " (header only)" : "", inLoad, unwritten,
+                             report.status == MP_LOAD_OK ? "loaded" : MP_LoadReportText(report).c_str());
+            }
         }
     }
     std::printf("%d files, %d with memory faults\n", files, faults);

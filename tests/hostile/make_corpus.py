@@ -183,15 +183,34 @@ def psd_raw(width, height):
     return psd_header(width, height, 8, size=40) + bytes(((i * 23) & 0xFF) for i in range(3 * width * height))
 
 
-def ico(width, height):
-    """One 24-bit icon: directory, info header of twice the height, rows
-    bottom-up padded to 4 bytes, an opaque mask."""
-    pitch = (width * 3 + 3) & ~3
+def ico(width, height, bits=24, stated_width=None, stated_height=None):
+    """One true-colour icon: directory, info header of twice the height (or
+    the sizes stated), rows bottom-up padded to 4 bytes, an opaque mask."""
+    pitch = (width * bits // 8 + 3) & ~3
     mask = (width + 31) // 32 * 4
     pixels = bytes(((i * 37) & 0xFF) for i in range(pitch * height)) + bytes(mask * height)
-    entry = struct.pack("<BBBBHHII", width, height, 0, 0, 1, 24, 40 + len(pixels), 22)
-    info = struct.pack("<IiiHHIIiiII", 40, width, 2 * height, 1, 24, 0, 0, 0, 0, 0, 0)
+    entry = struct.pack("<BBBBHHII", width & 0xFF, height & 0xFF, 0, 0, 1, bits, 40 + len(pixels), 22)
+    info = struct.pack("<IiiHHIIiiII", 40, width if stated_width is None else stated_width,
+                       2 * height if stated_height is None else stated_height, 1, bits, 0, 0, 0, 0, 0, 0)
     return struct.pack("<HHH", 0, 1, 1) + entry + info + pixels
+
+
+def pict_run_past_row(width, height):
+    """A version 2 PICT of 8-bit rows whose first row is a run of 128 bytes."""
+    frame = struct.pack(">HHHH", 0, 0, height, width)
+    out = bytes(512) + struct.pack(">H", 0) + frame + struct.pack(">HHHH", 0x0011, 0x02FF, 0x0C00, 0xFFFE)
+    out += struct.pack(">HII", 0, 0x00480000, 0x00480000) + frame + struct.pack(">I", 0)
+    out += struct.pack(">HH", 0x0098, 0x8000 | width) + frame + struct.pack(">HHI", 0, 0, 0)
+    out += struct.pack(">IIHHHHIII", 0x00480000, 0x00480000, 0, 8, 1, 8, 0, 0, 0)
+    out += struct.pack(">IHH", 0, 0, 255)
+    out += b"".join(struct.pack(">HHHH", i, i * 257, i * 257, i * 257) for i in range(256))
+    out += frame + frame + struct.pack(">H", 0)
+    out += bytes([2, 0x81, 7])
+    for y in range(1, height):
+        out += bytes([width + 1, width - 1]) + bytes((y * 16 + x) & 0xFF for x in range(width))
+    if len(out) % 2:
+        out += b"\0"
+    return out + struct.pack(">H", 0x00FF)
 
 
 def sun_raster(width, height, rle=False):
@@ -315,6 +334,18 @@ def images():
     # behind a tiny RLE TGA) or never stop (IFF, XBM).
     put(r, "valid.ico", ico(16, 16))
     put(r, "damaged_short.ico", ico(16, 16)[:400])
+    # Headers whose sizes and counts the decoders take on trust: a Photoshop
+    # file of 66 channels and 4,294,965,295 columns in 55 bytes, one of no
+    # channels; a 96 x 64 icon whose bitmap header says -1 columns, -129
+    # rows, or -1 columns and 151,587,081 rows. A PICT whose first row
+    # unpacks past its width (also read header-only).
+    put(r, "damaged_header_channels_66.psd", psd_header(0xFFFFF82F, 2000, 1, channels=66, size=55))
+    put(r, "damaged_header_channels_0.psd", psd_header(8, 8, 8, channels=0, size=40 + 192))
+    put(r, "damaged_header_width.ico", ico(96, 64, 32, stated_width=-1))
+    put(r, "damaged_header_height.ico", ico(96, 64, 32, stated_height=-129))
+    put(r, "damaged_header_tall.ico", ico(96, 64, 32, stated_width=-1, stated_height=0x09090909))
+    put(r, "valid_32bit.ico", ico(96, 64, 32))
+    put(r, "damaged_rows_run.pct", pict_run_past_row(16, 10))
     put(r, "valid.ras", sun_raster(16, 16))
     put(r, "damaged_short.ras", sun_raster(16, 16)[:32 + 20])
     put(r, "valid_rle.ras", sun_raster(16, 16, rle=True))

@@ -35,7 +35,8 @@ SRun RunTool(const QString& strTool, const QStringList& args)
 
 }  // namespace
 
-// sr_zoom and open_series on the cut files of the image corpus: exit code 1,
+// sr_zoom and open_series on the cut files of the image corpus, and on the
+// ones whose header or rows their decoder would not survive: exit code 1,
 // the damage named, no file written. The valid BMP of the corpus goes
 // through both, so the tools and the folder are not the reason.
 TEST(HostileTools, FilesThatEndBeforeTheirPixelsGiveNoResult)
@@ -51,7 +52,9 @@ TEST(HostileTools, FilesThatEndBeforeTheirPixelsGiveNoResult)
     }
     int cases = 0;
     for (const QString& c : hostile::Cases("image")) {
-        if (!c.startsWith(QLatin1String("damaged_short"))) continue;
+        if (!c.startsWith(QLatin1String("damaged_short")) && !c.startsWith(QLatin1String("damaged_header")) &&
+            !c.startsWith(QLatin1String("damaged_rows")))
+            continue;
         ++cases;
         SCOPED_TRACE(c.toStdString());
         const QString in = hostile::ReaderDir("image") + "/" + c;
