@@ -567,14 +567,14 @@ SNeed DdsNeed(const CFile& f)
         if (!OneOf(uint32_t(bits), {1, 4, 8, 16, 24, 32}))
             return Wrong("DDS: " + std::to_string(bits) + " bits per pixel");
         const uint64_t line = (width * bits + 7) / 8;
-        // The decoder reads a row of the picture it allocates: 16-bit pixels
-        // it holds in 24 bits, and reads as many bytes of the file.
+        // Without a pitch the decoder steps by a row of the picture it
+        // allocates: 16-bit pixels it holds in 24 bits.
         const uint64_t read = (width * (bits == 16 ? 24 : bits) + 7) / 8;
         const uint64_t pitch = (flags & 0x8) ? LE32(h + 20) : read;
         if (pitch < line)
             return Wrong("DDS: rows of " + std::to_string(pitch) + " bytes are shorter than their " +
                          std::to_string(line) + " bytes of pixels");
-        return Known(Add(128, Add(Mul(height - 1, pitch), read)), 128);
+        return Known(Add(128, Add(Mul(height - 1, pitch), line)), 128);
     }
     // The compressed decoders cut the picture to whole blocks.
     if ((width & ~uint64_t(3)) == 0 || (height & ~uint64_t(3)) == 0) return {};
