@@ -10,9 +10,11 @@
 // read their header without looking at what the read returned: a file that
 // ends inside it is told apart, so that not even a header-only load sees it.
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/imaging/mp_filebytes.h"
@@ -558,9 +560,10 @@ SNeed RasNeed(const CFile& f)
 }
 
 // DirectDraw surface: the mark and the 124-byte header, then the first
-// surface: rows of the declared pitch (or packed) for RGB, 4 x 4 blocks of
-// 8 bytes (DXT1) or 16 (DXT3, DXT5) for the compressed ones. The decoder
-// reads the picture cut to a multiple of 4 pixels; the file holds it whole.
+// surface: rows of the declared pitch (or of the decoder's row) for RGB,
+// 4 x 4 blocks of 8 bytes (DXT1) or 16 (DXT3, DXT5) for the compressed ones.
+// The block decoders read the picture cut to a multiple of 4 pixels; the
+// file holds it whole.
 SNeed DdsNeed(const CFile& f)
 {
     uint8_t h[128];
@@ -569,21 +572,25 @@ SNeed DdsNeed(const CFile& f)
     if (std::memcmp(h, "DDS ", 4) != 0 || LE32(h + 4) != 124) return Wrong("DDS: no DDS mark and header");
     const uint32_t flags = LE32(h + 8), formatFlags = LE32(h + 80);
     const uint64_t height = LE32(h + 12), width = LE32(h + 16), bits = LE32(h + 88);
-    if ((width & ~uint64_t(3)) == 0 || (height & ~uint64_t(3)) == 0) return {};
     if (formatFlags & 0x40) {
+        // The decoder allocates no picture of no pixels.
+        if (width == 0 || height == 0) return {};
         // Other depths the decoder allocates as 8-bit and fills from rows
         // of no bytes at all: a picture the file never held.
         if (!OneOf(uint32_t(bits), {1, 4, 8, 16, 24, 32}))
             return Wrong("DDS: " + std::to_string(bits) + " bits per pixel");
         const uint64_t line = (width * bits + 7) / 8;
-        // The decoder's row, of the cut width.
-        const uint64_t read = ((width & ~uint64_t(3)) * bits + 7) / 8;
-        const uint64_t pitch = (flags & 0x8) ? LE32(h + 20) : line;
+        // Without a pitch the decoder steps by a row of the picture it
+        // allocates: 16-bit pixels it holds in 24 bits.
+        const uint64_t read = (width * (bits == 16 ? 24 : bits) + 7) / 8;
+        const uint64_t pitch = (flags & 0x8) ? LE32(h + 20) : read;
         if (pitch < line)
             return Wrong("DDS: rows of " + std::to_string(pitch) + " bytes are shorter than their " +
                          std::to_string(line) + " bytes of pixels");
-        return Known(Add(128, Add(Mul(height - 1, pitch), std::max(line, read))), 128);
+        return Known(Add(128, Add(Mul(height - 1, pitch), line)), 128);
     }
+    // The compressed decoders cut the picture to whole blocks.
+    if ((width & ~uint64_t(3)) == 0 || (height & ~uint64_t(3)) == 0) return {};
     if (!(formatFlags & 0x4)) return {};
     uint64_t block;
     if (std::memcmp(h + 84, "DXT1", 4) == 0) block = 8;
@@ -614,7 +621,10 @@ SNeed WbmpNeed(const CFile& f)
             v = (v << 7) & 0xFFFFFFFF;
         }
     };
-    if (number() != 0 || cut) return cut ? HeaderCut(Add(f.Size(), 1)) : SNeed{};
+    const uint64_t type = number();
+    if (cut) return HeaderCut(Add(f.Size(), 1));
+    // The decoder keeps 16 bits of the type too: 65536 passes for type 0.
+    if (type != 0) return (type & 0xFFFF) == 0 ? Wrong("WBMP: type " + std::to_string(type)) : SNeed{};
     if (byte() & 0x80) {
         for (uint8_t field = 0x80; !cut && (field & 0x80);) {
             field = byte();
@@ -667,9 +677,11 @@ SNeed XbmNeed(const CFile& f)
             version = 11;
         }
     }
-    if (width <= 0 || height <= 0) return {};
+    // Of a negative size the decoder reads no values and gives a blank
+    // picture of the size's magnitude.
+    if (width <= 0 || height <= 0)
+        return Wrong("XBM: " + std::to_string(width) + " x " + std::to_string(height) + " pixels");
     const uint64_t header = pos;
-    if (f.HeaderOnly()) return Known(header, header);
     const uint64_t rowBytes = uint64_t(width + 7) / 8 + (version == 10 && width % 16 >= 1 && width % 16 <= 8 ? 1 : 0);
     const uint64_t bytes = rowBytes * uint64_t(height);
     const auto hex = [](uint8_t c) { return (c >= '0' && c <= '9') || ((c | 0x20) >= 'a' && (c | 0x20) <= 'f'); };
@@ -704,18 +716,37 @@ SNeed XbmNeed(const CFile& f)
     return Known(pos, header);
 }
 
-// OpenEXR, one part of scan lines or single-level tiles: the header
+// OpenEXR's own reader of an attribute's value: the bytes it reads
+// whatever size the attribute gives (0: as many as the size says; -1: the
+// list of channels, walked; -2: read past its size).
+int64_t ExrValueBytes(const std::string& type)
+{
+    static const std::pair<const char*, int64_t> kTypes[] = {
+        {"box2i", 16},   {"box2f", 16},    {"chromaticities", 32}, {"compression", 1},  {"deepImageState", 1},
+        {"double", 8},   {"envmap", 1},    {"float", 4},           {"int", 4},          {"keycode", 28},
+        {"lineOrder", 1}, {"m33d", 72},    {"m33f", 36},           {"m44d", 128},       {"m44f", 64},
+        {"rational", 8}, {"tiledesc", 9},  {"timecode", 8},        {"v2d", 16},         {"v2f", 8},
+        {"v2i", 8},      {"v3d", 24},      {"v3f", 12},            {"v3i", 12},         {"chlist", -1},
+        {"idmanifest", -2},
+    };
+    for (const auto& [name, bytes] : kTypes)
+        if (type == name) return bytes;
+    return 0;
+}
+
+// OpenEXR, one part of scan lines or tiles of one level: the header
 // attributes, the table of chunk offsets, and each chunk (its line or tile
 // numbers, its byte count and its bytes) within the file. OpenEXR reads
-// the chunks a cut file no longer holds without a word.
+// the chunks a cut file no longer holds without a word. It reads an
+// attribute's value as its type says, not as its size says: where the two
+// part, the next attribute it reads is not the one walked here (and one of
+// an unknown type gets the memory of any size it claims).
 SNeed ExrNeed(const CFile& f)
 {
     uint8_t h[8];
     if (!f.Read(0, h, sizeof h)) return HeaderCut(sizeof h);
     if (LE32(h) != 20000630) return {};
     const uint32_t version = LE32(h + 4);
-    // Deep or multi-part files: OpenEXR alone.
-    if (version & 0x1800) return {};
     const bool tiled = (version & 0x200) != 0;
     CReader r(f, 8);
     const auto text = [&](std::string& out) {
@@ -730,24 +761,55 @@ SNeed ExrNeed(const CFile& f)
     int32_t box[4] = {0, 0, -1, -1};
     int32_t compression = -1;
     uint32_t tileX = 0, tileY = 0, levelMode = 0;
-    for (std::string name, type;;) {
-        if (!text(name)) return HeaderCut(Add(f.Size(), 1));
-        if (name.empty()) break;
-        uint8_t size[4];
-        if (!text(type) || !r.Byte(size[0]) || !r.Byte(size[1]) || !r.Byte(size[2]) || !r.Byte(size[3]))
-            return HeaderCut(Add(f.Size(), 1));
-        const uint64_t length = LE32(size), at = r.Pos();
-        uint8_t v[16] = {};
-        if (!f.Read(at, v, size_t(std::min<uint64_t>(length, sizeof v))) || at + length > f.Size())
-            return HeaderCut(at + length);
-        if (name == "dataWindow" && type == "box2i" && length == 16)
-            for (int i = 0; i < 4; ++i) box[i] = int32_t(LE32(v + 4 * i));
-        else if (name == "compression" && length == 1)
-            compression = v[0];
-        else if (name == "tiles" && type == "tiledesc" && length == 9)
-            tileX = LE32(v), tileY = LE32(v + 4), levelMode = v[8] & 0x0F;
-        r.Skip(length);
+    // A multi-part file holds headers up to an empty one.
+    const bool multiPart = (version & 0x1000) != 0;
+    for (bool more = true; more;) {
+        for (std::string name, type;;) {
+            if (!text(name)) return HeaderCut(Add(f.Size(), 1));
+            if (name.empty()) break;
+            uint8_t size[4];
+            if (!text(type) || !r.Byte(size[0]) || !r.Byte(size[1]) || !r.Byte(size[2]) || !r.Byte(size[3]))
+                return HeaderCut(Add(f.Size(), 1));
+            const uint64_t length = LE32(size), at = r.Pos();
+            if (at + length > f.Size()) return HeaderCut(at + length);
+            const int64_t reads = ExrValueBytes(type);
+            if (reads == -2 || (reads > 0 && uint64_t(reads) != length) ||
+                (type == "floatvector" && length % 4 != 0))
+                return Wrong("EXR: attribute \"" + name + "\" of type " + type + " holds " + std::to_string(length) +
+                             " bytes, its reader reads otherwise");
+            if (reads == -1) {
+                // Channels: name, then type, linear, three reserved bytes and
+                // the two samplings; an empty name ends the list.
+                std::string channel;
+                for (;;) {
+                    if (!text(channel)) return HeaderCut(Add(f.Size(), 1));
+                    if (channel.empty()) break;
+                    r.Skip(16);
+                }
+                if (r.Pos() != at + length)
+                    return Wrong("EXR: the channel list holds " + std::to_string(r.Pos() - at) + " bytes, its size says " +
+                                 std::to_string(length));
+            }
+            uint8_t v[16] = {};
+            if (!f.Read(at, v, size_t(std::min<uint64_t>(length, sizeof v)))) return HeaderCut(at + length);
+            if (name == "dataWindow" && type == "box2i" && length == 16)
+                for (int i = 0; i < 4; ++i) box[i] = int32_t(LE32(v + 4 * i));
+            else if (name == "compression" && length == 1)
+                compression = v[0];
+            else if (name == "tiles" && type == "tiledesc" && length == 9)
+                tileX = LE32(v), tileY = LE32(v + 4), levelMode = v[8] & 0x0F;
+            r.Seek(at + length);
+        }
+        // Behind the first header's end: another header or the empty one.
+        uint8_t next = 0;
+        if (multiPart) {
+            if (!f.Read(r.Pos(), &next, 1)) return HeaderCut(Add(f.Size(), 1));
+            if (next == 0) r.Skip(1);
+        }
+        more = multiPart && next != 0;
     }
+    // Deep or multi-part files: their chunks are OpenEXR's alone.
+    if (version & 0x1800) return {};
     static const uint64_t kLines[] = {1, 1, 1, 16, 32, 16, 32, 32, 32, 256};
     if (box[2] < box[0] || box[3] < box[1] || compression < 0 || compression > 9) return {};
     const uint64_t w = uint64_t(int64_t(box[2]) - box[0] + 1), ht = uint64_t(int64_t(box[3]) - box[1] + 1);
@@ -766,6 +828,10 @@ SNeed ExrNeed(const CFile& f)
         uint8_t o[8];
         for (uint8_t& b : o) offsets.Byte(b);
         const uint64_t at = LE32(o) | uint64_t(LE32(o + 4)) << 32;
+        // A chunk inside the header or its table: OpenEXR then looks for the
+        // chunks itself, through whatever the file holds.
+        if (at < header)
+            return Wrong("EXR: chunk " + std::to_string(i) + " at " + std::to_string(at) + ", inside the header");
         uint8_t c[20];
         if (!f.Read(at, c, size_t(chunkHead))) return Known(std::max(need, Add(at, chunkHead)), header);
         need = std::max(need, Add(Add(at, chunkHead), LE32(c + chunkHead - 4)));
@@ -773,10 +839,50 @@ SNeed ExrNeed(const CFile& f)
     return Known(need, header);
 }
 
+// What the XPM reader does wrong with a colour string (the C string it
+// copies, up to its first zero byte), or "" where it reads it safely. Of a
+// colour name it cuts off a last word of one or two letters by looking up
+// to three characters behind each space, past the end of the string where
+// the name ends in a space or a one-letter word; it then looks the name up
+// by copying it without its white space, leaving holes it never set.
+std::string XpmColourFault(std::string c, int cpp)
+{
+    if (c.size() < size_t(cpp)) return {};  // refused by the reader
+    std::string keys = c.substr(size_t(cpp));
+    std::replace(keys.begin(), keys.end(), '\t', ' ');
+    size_t at = keys.find(" c ");
+    if (at == std::string::npos) return {};
+    at += 3;
+    while (at < keys.size() && keys[at] == ' ') ++at;
+    std::string name = keys.substr(at);
+    if (!name.empty() && name[0] == '#') return {};
+    if (name.compare(0, 4, "None") == 0 || name.compare(0, 4, "none") == 0) return {};
+    for (size_t space = name.find(' '); space != std::string::npos; space = name.find(' ', space + 1)) {
+        // name[name.size()] is the string's end; the reader reads on from there.
+        if (space + 1 < name.size() && name[space + 1] == ' ') continue;
+        if (space + 2 > name.size()) return "a colour name that ends in a space";
+        if (space + 2 < name.size() && name[space + 2] == ' ') {
+            name.resize(space);
+            break;
+        }
+        if (space + 3 > name.size()) return "a colour name that ends in a one-letter word";
+        if (space + 3 < name.size() && name[space + 3] == ' ') {
+            name.resize(space);
+            break;
+        }
+    }
+    while (!name.empty() && name.back() == ' ') name.pop_back();
+    for (size_t i = 0; i < name.size() && i < 63; ++i)
+        if (std::isspace(static_cast<unsigned char>(name[i]))) return "a colour name with white space in it";
+    return {};
+}
+
 // X11 pixmap: C text of quoted strings behind the opening brace: the size,
 // number of colours and characters a pixel, the colours, then a string per
 // row. The reader's search for a quote takes its first character without
-// looking at what the read returned, so every string must be there.
+// looking at what the read returned, so every string must be there; it
+// takes a row's pixels without looking at the row's length, so each row
+// must hold them all.
 SNeed XpmNeed(const CFile& f)
 {
     std::vector<uint8_t> text(size_t(std::min<uint64_t>(f.Size(), uint64_t(256) << 20)));
@@ -786,6 +892,16 @@ SNeed XpmNeed(const CFile& f)
         while (pos < text.size())
             if (text[pos++] == c) return true;
         return false;
+    };
+    // The string behind the next quote, as far as the reader's copy goes.
+    const auto next = [&](std::string& out) {
+        if (!find('"')) return false;
+        const size_t start = pos;
+        if (!find('"')) return false;
+        const uint8_t* first = text.data() + start;
+        const uint8_t* last = text.data() + pos - 1;
+        out.assign(first, std::find(first, last, uint8_t(0)));
+        return true;
     };
     const auto cutAt = [&](uint64_t header) { return Known(Add(f.Size(), 1), header); };
     if (!find('{')) return HeaderCut(Add(f.Size(), 1));
@@ -797,11 +913,21 @@ SNeed XpmNeed(const CFile& f)
     if (std::sscanf(info.c_str(), "%d %d %d %d", &width, &height, &colours, &cpp) != 4 || width <= 0 ||
         height <= 0 || colours <= 0 || cpp <= 0)
         return {};
+    const uint64_t rowChars = uint64_t(width) * uint64_t(cpp);
     uint64_t header = 0;
+    std::string string;
     for (uint64_t i = 0; i < uint64_t(colours) + uint64_t(height); ++i) {
         if (i == uint64_t(colours)) header = pos;
         if (f.HeaderOnly() && i >= uint64_t(colours)) break;
-        if (!find('"') || !find('"')) return i < uint64_t(colours) ? HeaderCut(Add(f.Size(), 1)) : cutAt(header);
+        if (!next(string)) return i < uint64_t(colours) ? HeaderCut(Add(f.Size(), 1)) : cutAt(header);
+        if (i < uint64_t(colours)) {
+            const std::string fault = XpmColourFault(string, cpp);
+            if (!fault.empty()) return Wrong("XPM: colour " + std::to_string(i) + ": " + fault);
+        } else if (string.size() < rowChars) {
+            return Wrong("XPM: row " + std::to_string(i - uint64_t(colours)) + " holds " +
+                         std::to_string(string.size()) + " characters for " + std::to_string(width) + " pixels of " +
+                         std::to_string(cpp));
+        }
     }
     return Known(pos, header);
 }
@@ -1051,7 +1177,6 @@ SNeed CPictWalk::Walk()
         if (region) SkipRegion();
     }
     m_header = m_data.Pos();
-    if (m_file.HeaderOnly()) return Known(m_header, m_header);
     if (type == EType::eDirect) rowBytes = 0;
     if (pixelSize == 32) Rows32(bounds, rowBytes, components);
     else if (pixelSize == 8 && type != EType::eBitmap) Rows8(bounds, rowBytes);
@@ -1240,6 +1365,12 @@ MP_ImageLength MP_CheckImageLength(FREE_IMAGE_FORMAT fif, const char* path, int 
     CFile f(path);
     if (!f.Open()) return out;
     if (headerOnly) f.SetHeaderOnly();
+    // These decoders have no header-only read: asked for the header, they
+    // read the whole picture, so all of it is their header.
+    const auto whole = [headerOnly](SNeed need) {
+        if (headerOnly && need.why.empty()) need.header = std::max(need.header, need.bytes);
+        return need;
+    };
     SNeed need;
     switch (fif) {
     case FIF_BMP: need = BmpNeed(f); break;
@@ -1258,13 +1389,13 @@ MP_ImageLength MP_CheckImageLength(FREE_IMAGE_FORMAT fif, const char* path, int 
     case FIF_PCX: need = PcxNeed(f); break;
     case FIF_ICO: need = IcoNeed(f); break;
     case FIF_RAS: need = RasNeed(f); break;
-    case FIF_DDS: need = DdsNeed(f); break;
+    case FIF_DDS: need = whole(DdsNeed(f)); break;
     case FIF_CUT: need = CutNeed(f); break;
-    case FIF_WBMP: need = WbmpNeed(f); break;
-    case FIF_XBM: need = XbmNeed(f); break;
+    case FIF_WBMP: need = whole(WbmpNeed(f)); break;
+    case FIF_XBM: need = whole(XbmNeed(f)); break;
     case FIF_EXR: need = ExrNeed(f); break;
     case FIF_XPM: need = XpmNeed(f); break;
-    case FIF_PICT: need = CPictWalk(f).Run(); break;
+    case FIF_PICT: need = whole(CPictWalk(f).Run()); break;
     case FIF_PNG:
     case FIF_JNG:
     case FIF_MNG: need = SignatureNeed(f); break;
