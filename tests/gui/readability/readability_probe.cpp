@@ -24,6 +24,7 @@
 #include <QStyleOptionGroupBox>
 #include <QTabBar>
 #include <QTextBlock>
+#include <QAbstractTextDocumentLayout>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextLayout>
@@ -72,7 +73,8 @@ QString Short(QString text)
         doc.setHtml(text);
         text = doc.toPlainText().simplified();
     }
-    return text.length() > 40 ? text.left(40) + QStringLiteral("...") : text;
+    // Long enough to tell apart the controls a window names alike.
+    return text.length() > 70 ? text.left(70) + QStringLiteral("...") : text;
 }
 
 QString Describe(const QWidget* w, const QString& text)
@@ -270,7 +272,22 @@ void CProbe::Text(const QImage& shot, const QString& window, const QString& widg
     std::vector<SFinding> lines;
     if (!MeasureText(shot, rect, &lines)) return;
     ++m_iTexts;
-    for (const SFinding& f : lines) Record(window, widget, f, bLarge ? kLargeText : kText);
+    // Lines in inks of their own (a link, a coloured sentence) are told apart.
+    // Inks closer than this are one ink drawn thinner.
+    const auto inkOf = [](const std::vector<QRgb>& inks, QRgb c) {
+        for (QRgb i : inks)
+            if (ChannelDistance(i, c) <= 48) return i;
+        return c;
+    };
+    std::vector<QRgb> inks;
+    for (const SFinding& f : lines)
+        if (f.m_dRatio < (bLarge ? kLargeText : kText) && inkOf(inks, f.m_Ink) == f.m_Ink &&
+            std::find(inks.begin(), inks.end(), f.m_Ink) == inks.end())
+            inks.push_back(f.m_Ink);
+    for (const SFinding& f : lines)
+        Record(window,
+               inks.size() > 1 ? widget + QStringLiteral(" [text in %1]").arg(Hex(inkOf(inks, f.m_Ink))) : widget, f,
+               bLarge ? kLargeText : kText);
 }
 
 void CProbe::Icon(const QImage& shot, const QString& window, const QString& widget, const QImage& pixmap,

@@ -38,8 +38,11 @@
 #include "engine/chain/mp_postprocessing.h"
 #include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
+#include "gui/batch/info/smallwindows.h"
 #include "gui/foundation/dialog.h"
+#include "gui/foundation/gui_combobox.h"
 #include "gui/foundation/filedownloader.h"
+#include "gui/foundation/gui_slider.h"
 #include "gui/foundation/helper.h"
 #include "gui/foundation/modalseam.h"
 #include "gui/foundation/progresswindow.h"
@@ -326,10 +329,13 @@ TEST_P(Readability, MainWindowAndProgress)
     Report(40, 10);
 }
 
-// Every menu of the menu bar and each of its submenus, opened.
+// Every menu of the menu bar and each of its submenus, opened with a photo
+// open (most entries are inactive without one).
 TEST_P(Readability, Menus)
 {
     MakeWindow();
+    if (HasFatalFailure()) return;
+    OpenPhoto();
     if (HasFatalFailure()) return;
     std::function<void(QMenu*, const QPoint&, const QString&)> open = [&](QMenu* menu, const QPoint& at,
                                                                           const QString& name) {
@@ -463,7 +469,12 @@ TEST_P(Readability, CompareWindowAndSaveDialog)
         auto* w = qobject_cast<CSRCompareWindow*>(r.m_pDialog);
         ASSERT_NE(w, nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+        // The magnifier on: its strength and modes become active.
+        auto* top = w->findChild<CSuRe_TopControls*>();
+        ASSERT_NE(top, nullptr);
+        QTest::mouseClick(top->m_pZoomButton, Qt::LeftButton);
         QCoreApplication::processEvents();
+        EXPECT_TRUE(top->m_pZoomStrengthComboBox->isEnabled());
         m_pProbe->ReadWindow(w, QStringLiteral("compare"));
         bCompared = true;
         auto* page = w->findChild<CSuRe_PageControls*>();
