@@ -297,14 +297,28 @@ void CProbe::Icon(const QImage& shot, const QString& window, const QString& widg
     const SIconColours c = IconColours(pixmap);
     if (!c.m_bBody) return;
     ++m_iIcons;
-    // What is behind: the ground around the icon's place.
-    const QRect ring = place.adjusted(-3, -3, 3, 3).intersected(shot.rect());
+    // What is behind: the ground around the icon's place. A gradient fill
+    // spreads over many colours, so colours are counted in coarse buckets
+    // (else the one-colour frame of a small button would win); the most
+    // frequent colour of the winning bucket stands for it.
+    const QRect ring = place.adjusted(-2, -2, 2, 2).intersected(shot.rect());
+    QHash<QRgb, int> buckets;
+    for (int y = ring.top(); y <= ring.bottom(); ++y)
+        for (int x = ring.left(); x <= ring.right(); ++x)
+            if (!place.contains(x, y)) ++buckets[shot.pixel(x, y) & 0xfff0f0f0u];
+    QRgb bucket = 0;
+    int best = 0;
+    for (auto it = buckets.cbegin(); it != buckets.cend(); ++it)
+        if (it.value() > best) {
+            best = it.value();
+            bucket = it.key();
+        }
     QHash<QRgb, int> counts;
     for (int y = ring.top(); y <= ring.bottom(); ++y)
         for (int x = ring.left(); x <= ring.right(); ++x)
-            if (!place.contains(x, y)) ++counts[shot.pixel(x, y) | 0xff000000u];
+            if (!place.contains(x, y) && (shot.pixel(x, y) & 0xfff0f0f0u) == bucket) ++counts[shot.pixel(x, y) | 0xff000000u];
     QRgb behind = Dominant(shot, ring);
-    int best = 0;
+    best = 0;
     for (auto it = counts.cbegin(); it != counts.cend(); ++it)
         if (it.value() > best) {
             best = it.value();

@@ -355,7 +355,7 @@ TEST_P(Readability, Menus)
     for (QAction* a : m_pWindow->menuBar()->actions())
         if (a->menu() && a->isVisible())
             open(a->menu(), m_pWindow->mapToGlobal(QPoint(20, 40)), QStringLiteral("menu_%1").arg(++i));
-    Report(60, 20);
+    Report(30, 20);
 }
 
 // The update box of a newer version and the news box, as the update check
