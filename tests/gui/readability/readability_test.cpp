@@ -288,17 +288,6 @@ TEST_P(Readability, MainWindowAndProgress)
     QTest::qWait(50);
     m_pProbe->ReadWindow(m_pWindow.get(), QStringLiteral("main"));
 
-    // The docks the window keeps hidden, each shown on its own.
-    for (QDockWidget* dock : m_pWindow->findChildren<QDockWidget*>()) {
-        if (dock->isVisible() || !dock->widget() || dock->windowTitle().isEmpty()) continue;
-        dock->setFloating(true);
-        dock->resize(std::max(dock->width(), 360), std::max(dock->height(), 500));
-        QString name = dock->objectName().isEmpty() ? dock->windowTitle() : dock->objectName();
-        name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("_"));
-        ReadShown(dock, QStringLiteral("dock_") + name);
-        dock->setFloating(false);
-    }
-
     // A tooltip as the mouse on the enlargement button brings it.
     HDRPostProcessingDockWidget* panel = m_pWindow->m_pPostProcessingDockWidget;
     ASSERT_NE(panel, nullptr);
@@ -326,6 +315,20 @@ TEST_P(Readability, MainWindowAndProgress)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(list));
     m_pProbe->ReadWindow(list, QStringLiteral("combo_list"));
     combo->hidePopup();
+
+    // The docks the window keeps hidden, each shown on its own (listed
+    // first: putting one back may hide a shown one behind it).
+    std::vector<QDockWidget*> hidden;
+    for (QDockWidget* dock : m_pWindow->findChildren<QDockWidget*>())
+        if (!dock->isVisible() && dock->widget() && !dock->windowTitle().isEmpty()) hidden.push_back(dock);
+    for (QDockWidget* dock : hidden) {
+        dock->setFloating(true);
+        dock->resize(std::max(dock->width(), 360), std::max(dock->height(), 500));
+        QString name = dock->objectName().isEmpty() ? dock->windowTitle() : dock->objectName();
+        name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("_"));
+        ReadShown(dock, QStringLiteral("dock_") + name);
+        dock->setFloating(false);
+    }
     Report(40, 10);
 }
 
