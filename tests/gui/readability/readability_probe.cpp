@@ -1,0 +1,591 @@
+#include "tests/gui/readability/readability_probe.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QDockWidget>
+#include <QFile>
+#include <QGroupBox>
+#include <QHash>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLockFile>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionGroupBox>
+#include <QTabBar>
+#include <QTextBlock>
+#include <QAbstractTextDocumentLayout>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextLayout>
+#include <QToolButton>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "tests/common/gui_test_util.h"
+
+namespace readability {
+
+namespace {
+
+constexpr double kText = 4.5;
+constexpr double kLargeText = 3.0;
+constexpr double kIcon = 3.0;
+// A pixel is part of a drawing when a channel differs this much from the ground.
+constexpr int kDiffers = 24;
+// Icons larger than this are pictures (of the photo, a preview), not symbols.
+constexpr int kLargestIcon = 64;
+
+int ChannelDistance(QRgb a, QRgb b)
+{
+    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+}
+
+double Luminance(QRgb c)
+{
+    const auto lin = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * lin(qRed(c)) + 0.7152 * lin(qGreen(c)) + 0.0722 * lin(qBlue(c));
+}
+
+QString Hex(QRgb c) { return QStringLiteral("#%1").arg(c & 0xffffff, 6, 16, QLatin1Char('0')); }
+
+QString Short(QString text)
+{
+    text = text.simplified();
+    text.remove(QLatin1Char('&'));
+    if (Qt::mightBeRichText(text)) {
+        QTextDocument doc;
+        doc.setHtml(text);
+        text = doc.toPlainText().simplified();
+    }
+    // Long enough to tell apart the controls a window names alike.
+    return text.length() > 70 ? text.left(70) + QStringLiteral("...") : text;
+}
+
+QString Describe(const QWidget* w, const QString& text)
+{
+    QString d = QString::fromLatin1(w->metaObject()->className());
+    if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_")))
+        d += QLatin1Char('#') + w->objectName();
+    if (!text.isEmpty()) d += QStringLiteral(" \"") + Short(text) + QLatin1Char('"');
+    return d;
+}
+
+// Large text (18 pt, or 14 pt bold) needs less.
+bool IsLarge(const QFont& font)
+{
+    const QFontInfo info(font);
+    return info.pixelSize() >= 24 || (info.bold() && info.pixelSize() >= 19);
+}
+
+// The most extreme colour of the pixels that occurs often enough to be the
+// ink of strokes rather than the edge of one.
+QRgb ExtremeCluster(std::vector<QRgb>& pixels, QRgb back)
+{
+    std::sort(pixels.begin(), pixels.end(), [back](QRgb a, QRgb b) {
+        return testutil::ContrastRatio(a, back) > testutil::ContrastRatio(b, back);
+    });
+    const int need = std::max(2, int(pixels.size()) / 40);
+    QHash<QRgb, int> counts;
+    for (QRgb p : pixels)
+        if (++counts[p] >= need) return p;
+    return pixels[pixels.size() / 10];
+}
+
+// The icon's own colours: its body (the most frequent opaque colour) and the
+// largest region of another colour enclosed by it (the symbol), if any.
+struct SIconColours
+{
+    bool m_bBody = false;
+    QRgb m_Body = 0;
+    bool m_bSymbol = false;
+    QRgb m_Symbol = 0;
+};
+
+SIconColours IconColours(const QImage& source)
+{
+    SIconColours out;
+    const QImage image = source.convertToFormat(QImage::Format_ARGB32);
+    const int w = image.width(), h = image.height();
+    QHash<QRgb, int> counts;
+    int opaque = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const QRgb p = image.pixel(x, y);
+            if (qAlpha(p) >= 200) {
+                ++counts[p | 0xff000000u];
+                ++opaque;
+            }
+        }
+    if (opaque < 6) return out;
+    int best = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > best) {
+            best = it.value();
+            out.m_Body = it.key();
+        }
+    out.m_bBody = true;
+    // Regions of opaque pixels that differ from the body; a region touching
+    // a transparent pixel or the edge is an outline, not a symbol inside.
+    std::vector<int> label(size_t(w) * size_t(h), -1);
+    const auto other = [&](int x, int y) {
+        const QRgb p = image.pixel(x, y);
+        return qAlpha(p) >= 200 && ChannelDistance(p, out.m_Body) > 40;
+    };
+    int bestSize = 0;
+    for (int y0 = 0; y0 < h; ++y0)
+        for (int x0 = 0; x0 < w; ++x0) {
+            if (label[size_t(y0) * w + x0] >= 0 || !other(x0, y0)) continue;
+            std::vector<QPoint> stack{QPoint(x0, y0)};
+            label[size_t(y0) * w + x0] = 1;
+            std::vector<QRgb> members;
+            bool enclosed = true;
+            while (!stack.empty()) {
+                const QPoint p = stack.back();
+                stack.pop_back();
+                members.push_back(image.pixel(p) | 0xff000000u);
+                const QPoint next[4] = {p + QPoint(1, 0), p - QPoint(1, 0), p + QPoint(0, 1), p - QPoint(0, 1)};
+                for (const QPoint& n : next) {
+                    if (n.x() < 0 || n.y() < 0 || n.x() >= w || n.y() >= h) {
+                        enclosed = false;
+                        continue;
+                    }
+                    if (qAlpha(image.pixel(n)) < 200) enclosed = false;
+                    if (label[size_t(n.y()) * w + n.x()] >= 0 || !other(n.x(), n.y())) continue;
+                    label[size_t(n.y()) * w + n.x()] = 1;
+                    stack.push_back(n);
+                }
+            }
+            if (!enclosed || int(members.size()) < 3 || int(members.size()) <= bestSize) continue;
+            bestSize = int(members.size());
+            out.m_bSymbol = true;
+            out.m_Symbol = ExtremeCluster(members, out.m_Body);
+        }
+    return out;
+}
+
+QImage IconImage(const QIcon& icon, const QSize& size, bool bOn)
+{
+    return icon.pixmap(size, QIcon::Normal, bOn ? QIcon::On : QIcon::Off).toImage();
+}
+
+// Where a push or tool button draws its icon and text: the two side by
+// side, centred.
+void ButtonParts(const QAbstractButton* b, const QString& text, QRect* iconRect, QRect* textRect)
+{
+    const QRect inner = b->rect().adjusted(2, 2, -2, -2);
+    const QSize is = b->icon().isNull() ? QSize() : b->iconSize().boundedTo(inner.size());
+    const int tw = text.isEmpty() ? 0 : b->fontMetrics().horizontalAdvance(text);
+    const int gap = is.isEmpty() || tw == 0 ? 0 : 4;
+    const int left = inner.left() + (inner.width() - is.width() - gap - tw) / 2;
+    *iconRect = QRect(QPoint(left, inner.top() + (inner.height() - is.height()) / 2), is);
+    const int th = b->fontMetrics().height();
+    *textRect = QRect(left + is.width() + gap - 1, inner.top() + (inner.height() - th) / 2 - 1, tw + 2, th + 2)
+                    .intersected(inner);
+}
+
+}  // namespace
+
+QRgb CProbe::Dominant(const QImage& image, const QRect& part)
+{
+    const QRect r = part.intersected(image.rect());
+    QHash<QRgb, int> counts;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) ++counts[image.pixel(x, y) | 0xff000000u];
+    QRgb fill = 0xff000000u;
+    int best = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > best) {
+            best = it.value();
+            fill = it.key();
+        }
+    return fill;
+}
+
+bool CProbe::MeasureText(const QImage& image, const QRect& rect, std::vector<SFinding>* lines)
+{
+    const QRect r = rect.intersected(image.rect());
+    if (r.width() < 3 || r.height() < 4) return false;
+    const QRgb back = Dominant(image, rect.adjusted(-2, -2, 2, 2));
+    // Line bands: runs of rows that hold drawn pixels.
+    std::vector<std::pair<int, int>> bands;
+    int start = -1;
+    for (int y = r.top(); y <= r.bottom() + 1; ++y) {
+        bool drawn = false;
+        if (y <= r.bottom())
+            for (int x = r.left(); x <= r.right() && !drawn; ++x) drawn = ChannelDistance(image.pixel(x, y), back) > kDiffers;
+        if (drawn && start < 0) start = y;
+        if (!drawn && start >= 0) {
+            if (y - start >= 4) bands.push_back({start, y - 1});
+            start = -1;
+        }
+    }
+    bool any = false;
+    for (const auto& band : bands) {
+        const QRect br(r.left(), band.first, r.width(), band.second - band.first + 1);
+        const QRgb ground = Dominant(image, br.adjusted(0, -2, 0, 2));
+        const double lg = Luminance(ground);
+        std::vector<QRgb> darker, lighter;
+        for (int y = br.top(); y <= br.bottom(); ++y)
+            for (int x = br.left(); x <= br.right(); ++x) {
+                const QRgb p = image.pixel(x, y) | 0xff000000u;
+                if (ChannelDistance(p, ground) <= kDiffers) continue;
+                (Luminance(p) < lg ? darker : lighter).push_back(p);
+            }
+        std::vector<QRgb>& ink = darker.size() >= lighter.size() ? darker : lighter;
+        if (ink.size() < 6) continue;
+        SFinding f;
+        f.m_Back = ground;
+        f.m_Ink = ExtremeCluster(ink, ground);
+        f.m_dRatio = testutil::ContrastRatio(f.m_Ink, f.m_Back);
+        lines->push_back(f);
+        any = true;
+    }
+    return any;
+}
+
+void CProbe::Record(const QString& window, const QString& widget, const SFinding& f, double need)
+{
+    if (f.m_dRatio >= need) return;
+    const auto key = std::make_pair(window, widget);
+    auto it = m_Failures.find(key);
+    if (it == m_Failures.end() || f.m_dRatio < it->second.m_dRatio) m_Failures[key] = f;
+}
+
+void CProbe::Text(const QImage& shot, const QString& window, const QString& widget, const QRect& rect, bool bLarge)
+{
+    std::vector<SFinding> lines;
+    if (!MeasureText(shot, rect, &lines)) return;
+    ++m_iTexts;
+    // Lines in inks of their own (a link, a coloured sentence) are told apart.
+    // Inks closer than this are one ink drawn thinner.
+    const auto inkOf = [](const std::vector<QRgb>& inks, QRgb c) {
+        for (QRgb i : inks)
+            if (ChannelDistance(i, c) <= 48) return i;
+        return c;
+    };
+    std::vector<QRgb> inks;
+    for (const SFinding& f : lines)
+        if (f.m_dRatio < (bLarge ? kLargeText : kText) && inkOf(inks, f.m_Ink) == f.m_Ink &&
+            std::find(inks.begin(), inks.end(), f.m_Ink) == inks.end())
+            inks.push_back(f.m_Ink);
+    for (const SFinding& f : lines)
+        Record(window,
+               inks.size() > 1 ? widget + QStringLiteral(" [text in %1]").arg(Hex(inkOf(inks, f.m_Ink))) : widget, f,
+               bLarge ? kLargeText : kText);
+}
+
+void CProbe::Icon(const QImage& shot, const QString& window, const QString& widget, const QImage& pixmap,
+                  const QRect& place)
+{
+    if (pixmap.isNull() || pixmap.width() > kLargestIcon || pixmap.height() > kLargestIcon) return;
+    const SIconColours c = IconColours(pixmap);
+    if (!c.m_bBody) return;
+    ++m_iIcons;
+    // What is behind: the ground around the icon's place. A gradient fill
+    // spreads over many colours, so colours are counted in coarse buckets
+    // (else the one-colour frame of a small button would win); the most
+    // frequent colour of the winning bucket stands for it.
+    const QRect ring = place.adjusted(-2, -2, 2, 2).intersected(shot.rect());
+    QHash<QRgb, int> buckets;
+    for (int y = ring.top(); y <= ring.bottom(); ++y)
+        for (int x = ring.left(); x <= ring.right(); ++x)
+            if (!place.contains(x, y)) ++buckets[shot.pixel(x, y) & 0xfff0f0f0u];
+    QRgb bucket = 0;
+    int best = 0;
+    for (auto it = buckets.cbegin(); it != buckets.cend(); ++it)
+        if (it.value() > best) {
+            best = it.value();
+            bucket = it.key();
+        }
+    QHash<QRgb, int> counts;
+    for (int y = ring.top(); y <= ring.bottom(); ++y)
+        for (int x = ring.left(); x <= ring.right(); ++x)
+            if (!place.contains(x, y) && (shot.pixel(x, y) & 0xfff0f0f0u) == bucket) ++counts[shot.pixel(x, y) | 0xff000000u];
+    QRgb behind = Dominant(shot, ring);
+    best = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > best) {
+            best = it.value();
+            behind = it.key();
+        }
+    Record(window, QStringLiteral("icon of ") + widget,
+           {c.m_Body, behind, testutil::ContrastRatio(c.m_Body, behind)}, kIcon);
+    if (c.m_bSymbol)
+        Record(window, QStringLiteral("symbol in icon of ") + widget,
+               {c.m_Symbol, c.m_Body, testutil::ContrastRatio(c.m_Symbol, c.m_Body)}, kIcon);
+}
+
+void CProbe::ReadWidget(QWidget* w, QWidget* top, const QImage& shot, const QString& window)
+{
+    const QRegion seen = w->visibleRegion();
+    if (seen.isEmpty()) return;
+    const QPoint at = w->mapTo(top, QPoint(0, 0));
+    const QRect visible = seen.boundingRect();
+    const auto onShot = [&](const QRect& r) { return r.intersected(visible).translated(at); };
+
+    if (auto* l = qobject_cast<QLabel*>(w)) {
+        const QPixmap pm = l->pixmap();
+        if (!pm.isNull()) {
+            QRect place = QStyle::alignedRect(l->layoutDirection(), l->alignment(), pm.deviceIndependentSize().toSize(),
+                                              l->contentsRect());
+            if (!l->hasScaledContents()) Icon(shot, window, Describe(l, QString()), pm.toImage(), onShot(place));
+        }
+        if (!l->text().trimmed().isEmpty())
+            Text(shot, window, Describe(l, l->text()), onShot(l->contentsRect().adjusted(l->margin(), l->margin(),
+                                                                                       -l->margin(), -l->margin())),
+                 IsLarge(l->font()));
+        return;
+    }
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+        QString text = b->text();
+        text.remove(QLatin1Char('&'));
+        auto* tool = qobject_cast<QToolButton*>(w);
+        if (tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly) text.clear();
+        if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) {
+            QStyleOptionButton option;
+            option.initFrom(b);
+            option.text = text;
+            const QRect contents = b->style()->subElementRect(
+                qobject_cast<QCheckBox*>(w) ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &option, b);
+            if (!text.isEmpty()) Text(shot, window, Describe(b, text), onShot(contents), IsLarge(b->font()));
+            return;
+        }
+        QRect iconRect, textRect;
+        ButtonParts(b, text, &iconRect, &textRect);
+        if (!b->icon().isNull())
+            Icon(shot, window, Describe(b, text.isEmpty() ? b->toolTip() : text),
+                 IconImage(b->icon(), b->iconSize(), b->isChecked()), onShot(iconRect));
+        if (!text.isEmpty()) Text(shot, window, Describe(b, text), onShot(textRect), IsLarge(b->font()));
+        return;
+    }
+    if (auto* g = qobject_cast<QGroupBox*>(w)) {
+        if (g->title().isEmpty()) return;
+        QStyleOptionGroupBox option;
+        option.initFrom(g);
+        option.text = g->title();
+        option.lineWidth = 1;
+        option.subControls = QStyle::SC_GroupBoxLabel;
+        if (g->isCheckable()) option.subControls |= QStyle::SC_GroupBoxCheckBox;
+        const QRect label = g->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, g);
+        Text(shot, window, Describe(g, g->title()), onShot(label), IsLarge(g->font()));
+        return;
+    }
+    if (auto* c = qobject_cast<QComboBox*>(w)) {
+        if (c->isEditable() || c->currentText().isEmpty()) return;
+        QStyleOptionComboBox option;
+        option.initFrom(c);
+        option.editable = false;
+        const QRect field = c->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, c);
+        if (!c->itemIcon(c->currentIndex()).isNull()) {
+            const QRect textPart = field.adjusted(c->iconSize().width() + 4, 0, 0, 0);
+            Text(shot, window, Describe(c, c->currentText()), onShot(textPart), IsLarge(c->font()));
+        } else {
+            Text(shot, window, Describe(c, c->currentText()), onShot(field), IsLarge(c->font()));
+        }
+        return;
+    }
+    if (auto* e = qobject_cast<QLineEdit*>(w)) {
+        if (e->text().isEmpty() || e->echoMode() != QLineEdit::Normal) return;
+        const QRect cr = e->contentsRect().adjusted(e->textMargins().left(), e->textMargins().top(),
+                                                    -e->textMargins().right(), -e->textMargins().bottom());
+        const QFontMetrics fm = e->fontMetrics();
+        const QRect line(cr.left() + 2, cr.top() + (cr.height() - fm.height()) / 2, cr.width() - 4, fm.height());
+        if (e->hasSelectedText()) {
+            // The selected part, on the selection's own ground.
+            const int x0 = fm.horizontalAdvance(e->text().left(e->selectionStart()));
+            const int sw = fm.horizontalAdvance(e->selectedText());
+            const QRect sel(line.left() + x0 + 1, line.top() + 1, sw - 2, line.height() - 2);
+            std::vector<SFinding> lines;
+            const QRect s = onShot(sel);
+            if (MeasureText(shot, s, &lines)) {
+                ++m_iTexts;
+                // The ground is the selection itself: the margin around it is not.
+                for (SFinding f : lines) {
+                    f.m_Back = Dominant(shot, s);
+                    f.m_dRatio = testutil::ContrastRatio(f.m_Ink, f.m_Back);
+                    Record(window, QStringLiteral("selected text of ") + Describe(e, e->selectedText()), f,
+                           IsLarge(e->font()) ? kLargeText : kText);
+                }
+            }
+            return;
+        }
+        Text(shot, window, Describe(e, e->text()), onShot(line), IsLarge(e->font()));
+        return;
+    }
+    if (auto* tabs = qobject_cast<QTabBar*>(w)) {
+        for (int i = 0; i < tabs->count(); ++i)
+            if (tabs->isTabEnabled(i) && tabs->isTabVisible(i) && !tabs->tabText(i).isEmpty())
+                Text(shot, window, Describe(tabs, tabs->tabText(i)), onShot(tabs->tabRect(i).adjusted(4, 3, -4, -3)),
+                     IsLarge(tabs->font()));
+        return;
+    }
+    if (auto* header = qobject_cast<QHeaderView*>(w)) {
+        if (!header->model()) return;
+        for (int i = 0; i < header->count() && i < 12; ++i) {
+            if (header->isSectionHidden(i)) continue;
+            const QString text = header->model()->headerData(i, header->orientation()).toString();
+            if (text.isEmpty()) continue;
+            const int pos = header->sectionViewportPosition(i);
+            const QRect r = header->orientation() == Qt::Horizontal
+                                ? QRect(pos + 3, 2, header->sectionSize(i) - 6, header->height() - 4)
+                                : QRect(2, pos + 2, header->width() - 4, header->sectionSize(i) - 4);
+            const QPoint vat = header->viewport()->mapTo(w, QPoint(0, 0));
+            Text(shot, window, Describe(header, text), onShot(r.translated(vat)), IsLarge(header->font()));
+        }
+        return;
+    }
+    if (auto* view = qobject_cast<QAbstractItemView*>(w)) {
+        QAbstractItemModel* model = view->model();
+        if (!model) return;
+        QWidget* port = view->viewport();
+        const QPoint vat = port->mapTo(w, QPoint(0, 0));
+        const QModelIndex root = view->rootIndex();
+        const int rows = std::min(model->rowCount(root), 60);
+        const int cols = std::min(model->columnCount(root), 6);
+        for (int row = 0; row < rows; ++row)
+            for (int col = 0; col < cols; ++col) {
+                const QModelIndex index = model->index(row, col, root);
+                if (!(model->flags(index) & Qt::ItemIsEnabled)) continue;
+                const QString text = index.data(Qt::DisplayRole).toString();
+                if (text.trimmed().isEmpty()) continue;
+                QRect r = view->visualRect(index).intersected(port->rect());
+                if (r.isEmpty()) continue;
+                if (!index.data(Qt::DecorationRole).isNull()) {
+                    const int iw = view->iconSize().isValid() ? view->iconSize().width() : 16;
+                    r.setLeft(r.left() + iw + 4);
+                }
+                Text(shot, window, Describe(view, text), onShot(r.adjusted(2, 1, -2, -1).translated(vat)),
+                     IsLarge(view->font()));
+            }
+        return;
+    }
+    if (auto* edit = qobject_cast<QTextEdit*>(w)) {
+        // Line by line: a log gives each line a colour of its own.
+        QTextDocument* doc = edit->document();
+        QWidget* port = edit->viewport();
+        const QPoint vat = port->mapTo(w, QPoint(0, 0));
+        const QPoint scroll(edit->horizontalScrollBar()->value(), edit->verticalScrollBar()->value());
+        for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+            const QRectF br = doc->documentLayout()->blockBoundingRect(block);
+            QTextLayout* layout = block.layout();
+            if (!layout) continue;
+            for (int i = 0; i < layout->lineCount(); ++i) {
+                const QTextLine line = layout->lineAt(i);
+                const QString text = block.text().mid(line.textStart(), line.textLength());
+                if (text.trimmed().isEmpty()) continue;
+                const QRect r = line.naturalTextRect().translated(br.topLeft()).toAlignedRect().translated(-scroll);
+                const QRect inPort = r.intersected(port->rect());
+                if (inPort.height() < r.height() / 2) continue;
+                Text(shot, window, Describe(edit, text), onShot(inPort.translated(vat)),
+                     IsLarge(block.charFormat().font()));
+            }
+        }
+        return;
+    }
+    if (auto* dock = qobject_cast<QDockWidget*>(w)) {
+        if (dock->titleBarWidget() || !dock->widget() || dock->windowTitle().isEmpty() || dock->isFloating()) return;
+        const int th = dock->widget()->y();
+        const int tw = dock->fontMetrics().horizontalAdvance(dock->windowTitle());
+        Text(shot, window, Describe(dock, dock->windowTitle()), onShot(QRect(0, 0, std::min(tw + 16, dock->width() - 40), th)),
+             IsLarge(dock->font()));
+        return;
+    }
+    if (auto* bar = qobject_cast<QMenuBar*>(w)) {
+        for (QAction* a : bar->actions())
+            if (a->isVisible() && a->isEnabled() && !a->text().isEmpty())
+                Text(shot, window, QStringLiteral("menu bar \"%1\"").arg(Short(a->text())),
+                     onShot(bar->actionGeometry(a).adjusted(2, 1, -2, -1)), IsLarge(bar->font()));
+        return;
+    }
+}
+
+void CProbe::ReadWindow(QWidget* top, const QString& name)
+{
+    const QImage shot = top->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    testutil::SaveScreen(shot, QStringLiteral("readability_%1_%2").arg(m_strLook, name));
+    m_Windows << name;
+    QList<QWidget*> widgets = top->findChildren<QWidget*>();
+    widgets.prepend(top);
+    for (QWidget* w : widgets) {
+        if (!w->isVisible() || !w->isEnabled()) continue;
+        // Widgets in a window of their own are read with that window.
+        if (w != top && w->window() != top) continue;
+        ReadWidget(w, top, shot, name);
+    }
+}
+
+void CProbe::ReadMenu(QMenu* menu, const QString& name)
+{
+    const QImage shot = menu->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    testutil::SaveScreen(shot, QStringLiteral("readability_%1_%2").arg(m_strLook, name));
+    m_Windows << name;
+    const int iconSize = menu->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, menu);
+    for (QAction* a : menu->actions()) {
+        if (a->isSeparator() || !a->isVisible() || !a->isEnabled()) continue;
+        const QRect row = menu->actionGeometry(a);
+        if (row.isEmpty()) continue;
+        const QString what = QStringLiteral("entry \"%1\"").arg(Short(a->text()));
+        if (!a->icon().isNull()) {
+            // The icon is drawn centred in the strip left of the text.
+            const QRect strip(row.left(), row.top(), iconSize + 8, row.height());
+            QRect place(QPoint(0, 0), QSize(iconSize, iconSize));
+            place.moveCenter(strip.center());
+            Icon(shot, name, what, IconImage(a->icon(), QSize(iconSize, iconSize), a->isChecked()), place);
+        }
+        if (!a->text().isEmpty())
+            Text(shot, name, what, row.adjusted(iconSize + 10, 1, -4, -1), IsLarge(a->font()));
+    }
+}
+
+QStringList CProbe::Lines() const
+{
+    QStringList lines;
+    for (const auto& [key, f] : m_Failures)
+        lines << QStringLiteral("%1 | %2 | %3 | ink %4 | background %5 | %6")
+                     .arg(key.first, key.second, m_strLook, Hex(f.m_Ink), Hex(f.m_Back))
+                     .arg(f.m_dRatio, 0, 'f', 2);
+    lines.sort();
+    return lines;
+}
+
+void WriteLines(const QString& look, const QString& part, const QStringList& lines)
+{
+    const QString dir = testutil::ScreensDir();
+    {
+        QFile f(QStringLiteral("%1/readability_%2.%3.part").arg(dir, look, part));
+        if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write((lines.join('\n') + '\n').toUtf8());
+    }
+    // The groups of a look run in processes of their own: the merge is locked.
+    QLockFile lock(QStringLiteral("%1/readability_%2.lock").arg(dir, look));
+    if (!lock.lock()) return;
+    QStringList all;
+    for (const QString& name :
+         QDir(dir).entryList({QStringLiteral("readability_%1.*.part").arg(look)}, QDir::Files, QDir::Name)) {
+        QFile f(dir + QLatin1Char('/') + name);
+        if (!f.open(QIODevice::ReadOnly)) continue;
+        for (const QString& l : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n')))
+            if (!l.isEmpty()) all << l;
+    }
+    all.removeDuplicates();
+    all.sort();
+    QFile out(QStringLiteral("%1/readability_%2.txt").arg(dir, look));
+    if (out.open(QIODevice::WriteOnly | QIODevice::Truncate)) out.write((all.join('\n') + '\n').toUtf8());
+}
+
+}  // namespace readability

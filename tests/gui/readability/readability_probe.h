@@ -1,0 +1,77 @@
+#pragma once
+// Reads a shown window as a user sees it: every text and icon of it is found
+// by walking its widgets, and its pixels on a grab of the window say how well
+// it stands out (WCAG contrast of relative luminances). Texts need 4.5:1
+// (3:1 when large), icons 3:1 to what is behind them and their inner symbol
+// 3:1 to the icon's body. Disabled entries and pictures of the photo are left out.
+#include <QIcon>
+#include <QImage>
+#include <QRect>
+#include <QRgb>
+#include <QString>
+#include <QStringList>
+
+#include <map>
+#include <tuple>
+
+class QMenu;
+class QWidget;
+
+namespace readability {
+
+struct SFinding
+{
+    QRgb m_Ink = 0;
+    QRgb m_Back = 0;
+    double m_dRatio = 1.0;
+};
+
+// The texts and icons of the windows read in one look; the worst reading of
+// each (window, widget) is kept.
+class CProbe
+{
+public:
+    explicit CProbe(const QString& look) : m_strLook(look) {}
+
+    // The window (a top-level widget, shown) and all its children; a picture
+    // of it goes to the screens folder as readability_<look>_<name>.png.
+    void ReadWindow(QWidget* top, const QString& name);
+    // A shown menu: each enabled entry's text and icon.
+    void ReadMenu(QMenu* menu, const QString& name);
+
+    // One line per reading below its need, sorted:
+    // "window | widget | look | ink #rrggbb | background #rrggbb | ratio".
+    QStringList Lines() const;
+    int Texts() const { return m_iTexts; }
+    int Icons() const { return m_iIcons; }
+    // Windows read, by name.
+    const QStringList& Windows() const { return m_Windows; }
+
+    // Pixel measures, public for the probe's own checks.
+    // The most frequent colour of a part of the picture.
+    static QRgb Dominant(const QImage& image, const QRect& part);
+    // Ink and background of a text drawn in `rect` (one line band or more):
+    // per line band, the extreme cluster of pixels that differ from the
+    // background; false when nothing is drawn there.
+    static bool MeasureText(const QImage& image, const QRect& rect, std::vector<SFinding>* lines);
+
+private:
+    void Text(const QImage& shot, const QString& window, const QString& widget, const QRect& rect, bool bLarge);
+    void Icon(const QImage& shot, const QString& window, const QString& widget, const QImage& pixmap,
+              const QRect& place);
+    void Record(const QString& window, const QString& widget, const SFinding& f, double need);
+    void ReadWidget(QWidget* w, QWidget* top, const QImage& shot, const QString& window);
+
+    QString m_strLook;
+    int m_iTexts = 0;
+    int m_iIcons = 0;
+    QStringList m_Windows;
+    // (window, widget) -> worst reading below its need
+    std::map<std::pair<QString, QString>, SFinding> m_Failures;
+};
+
+// Writes the lines of a look's part (a window group) and merges the parts of
+// the look into readability_<look>.txt in the screens folder.
+void WriteLines(const QString& look, const QString& part, const QStringList& lines);
+
+}  // namespace readability

@@ -1,0 +1,520 @@
+// Every window the program shows, in each of its looks (the seven fixed
+// styles, the free style of the first start, and the free style with a light
+// and a dark colour): each visible text must read as text and each icon must
+// stand out, measured on the window's pixels (tests/gui/readability/
+// readability_probe.h). A failing reading is one line
+// "window | widget | look | ink | background | ratio"; the lines of a look
+// also go to <build>/screens/readability_<look>.txt, beside the pictures.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QDockWidget>
+#include <QFile>
+#include <QFileDialog>
+#include <QHostAddress>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolTip>
+
+#include <iostream>
+#include <memory>
+#include <sstream>
+
+#include "document/exposureseries.h"
+#include "engine/chain/mp_postprocessing.h"
+#include "engine/dispatch/mp_startup.h"
+#include "engine/mp_values.h"
+#include "gui/batch/info/smallwindows.h"
+#include "gui/foundation/dialog.h"
+#include "gui/foundation/gui_combobox.h"
+#include "gui/foundation/filedownloader.h"
+#include "gui/foundation/gui_slider.h"
+#include "gui/foundation/helper.h"
+#include "gui/foundation/modalseam.h"
+#include "gui/foundation/progresswindow.h"
+#include "gui/foundation/runtimestate.h"
+#include "gui/mainwindow/hdrmainwindow.h"
+#include "gui/mainwindow/hdrwelcomewindow.h"
+#include "gui/options/hdroptionswindow.h"
+#include "gui/postprocessing/postprocessingdocks.h"
+#include "gui/shortcuts/hdrshortcutwindow.h"
+#include "gui/superres/srcomparewindow.h"
+#include "gui/tools/styleselectwindow.h"
+#include "tests/common/gui_test_util.h"
+#include "tests/common/modal_test_util.h"
+#include "tests/gui/readability/readability_probe.h"
+
+namespace readability_test {
+
+namespace {
+
+const bool g_modalMode = testutil::InstallModalAnswerMode();
+const QString kPhoto = QStringLiteral("/usr/share/matplotlib/mpl-data/sample_data/grace_hopper.jpg");
+
+struct SLook
+{
+    const char* m_pName;
+    int m_iCode;   // the style code the style menu stores
+    int m_iColor;  // its base colour
+};
+
+// The style menu's seven fixed styles with their colours, its free style as
+// the first start has it, and the free style with a colour of the "light
+// design" field (a light grey-beige) and of the dark field.
+const SLook kLooks[] = {{"style_1", 0, 0x635F67},   {"style_2", 1, 0x67675F},    {"style_3", 2, 0x676767},
+                        {"style_4", 3, 0xBFBFBF},   {"style_5", 4, 0x5F5F67},    {"style_6", 5, 0x6F5F5F},
+                        {"style_7", 6, 0x6F675F},   {"style_8", 99, 0x63635B},   {"free_light", 99, 0xD8D2C4},
+                        {"free_dark", 99, 0x4E4048}};
+
+std::ostream& operator<<(std::ostream& os, const SLook& look) { return os << look.m_pName; }
+
+// The first part of a file: a damaged picture.
+QString WriteCut(const QString& from, const QString& path, double keep)
+{
+    QFile in(from), out(path);
+    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly | QIODevice::Truncate)) return QString();
+    const QByteArray bytes = in.readAll();
+    out.write(bytes.left(qsizetype(double(bytes.size()) * keep)));
+    return path;
+}
+
+// Answers each path with its response (the versions file of the update check).
+class LocalServer : public QObject
+{
+public:
+    QMap<QByteArray, QByteArray> responses;
+    QTcpServer server;
+    LocalServer()
+    {
+        server.listen(QHostAddress::LocalHost);
+        connect(&server, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* s = server.nextPendingConnection()) {
+                connect(s, &QTcpSocket::readyRead, s, [this, s] {
+                    const QByteArray request = s->readAll();
+                    if (!request.contains("\r\n\r\n")) return;
+                    const QByteArray path = QByteArray::fromPercentEncoding(request.split(' ').value(1));
+                    const QByteArray body = responses.value(path);
+                    s->write(QByteArray(body.isEmpty() ? "HTTP/1.1 404 Not Found" : "HTTP/1.1 200 OK") +
+                             "\r\nContent-Type: text/plain\r\nContent-Length: " + QByteArray::number(body.size()) +
+                             "\r\nConnection: close\r\n\r\n" + body);
+                    s->disconnectFromHost();
+                });
+            }
+        });
+    }
+    QString Base() const { return QStringLiteral("http://127.0.0.1:%1/").arg(server.serverPort()); }
+};
+
+// A versions file that names a newer version and news in every language.
+QByteArray NewerVersionWithNews()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("v.ini");
+    {
+        QSettings s(path, QSettings::IniFormat);
+        const QString k = HDRMainWindow::ProductKey();
+        s.setValue(k + "_major", 1);
+        s.setValue(k + "_minor", 17);
+        s.setValue(k + "_build", 0);
+        s.setValue(k + "_win_url", "https://www.norvane.example/download");
+        for (const char* locale : {"_de_DE", "_en_GB", "_fr_FR"})
+            s.setValue(k + locale, "Neue Vorlagen und schnellere Vergrößerung");
+    }
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+class Quiet
+{
+public:
+    Quiet() : m_pOld(std::cout.rdbuf(m_sink.rdbuf())) {}
+    ~Quiet() { std::cout.rdbuf(m_pOld); }
+
+private:
+    std::ostringstream m_sink;
+    std::streambuf* m_pOld;
+};
+
+class Readability : public ::testing::TestWithParam<SLook>
+{
+protected:
+    void SetUp() override
+    {
+        MP_UI_Init("", 2, 1920, 1080);
+        m_strOldCurrent = QDir::currentPath();
+        QDir::setCurrent(QStringLiteral(BRIVEX_BIN_DIR));
+        const QString folder = Helper::GetUserFolder();
+        QDir().mkpath(folder);
+        for (const char* f : {"window.ini", "statistic.ini", "download.ini", "versiondownload.ini", "welcome.ini"})
+            QFile::remove(folder + f);
+        // The look as the style menu stores it; the window starts in it.
+        QSettings style(folder + "stylecode.ini", QSettings::IniFormat);
+        style.setValue("stylecode", GetParam().m_iCode);
+        style.setValue("stylecolor", GetParam().m_iColor);
+        style.setValue("styleborder", false);
+        style.setValue("stylefontsize", 2);
+        style.setValue("stylefontfamily", QString());
+        style.sync();
+        m_pProbe = std::make_unique<readability::CProbe>(QString::fromLatin1(GetParam().m_pName));
+        HDRMainWindow::SetDownloadClock([](double) { return 0.0; });
+    }
+    void TearDown() override
+    {
+        GUI::ClearModalAnswers();
+        {
+            Quiet quiet;
+            m_pWindow.reset();
+        }
+        HDRMainWindow::SetDownloadClock({});
+        CPostProcessing::FreeImages();
+        QDir::setCurrent(m_strOldCurrent);
+        MP_UI_Exit();
+    }
+    void MakeWindow()
+    {
+        {
+            Quiet quiet;
+            m_pWindow = std::make_unique<HDRMainWindow>(-1, QString(), QStringLiteral("Linux (x64 Client)"));
+        }
+        m_pWindow->resize(1400, 900);
+        m_pWindow->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pWindow.get()));
+        QApplication::setActiveWindow(m_pWindow.get());
+        ASSERT_EQ(m_pWindow->m_iStyleCode, GetParam().m_iCode);
+    }
+    // The photo opened as the user opens it, with nothing else.
+    void OpenPhoto()
+    {
+        {
+            Quiet quiet;
+            m_pWindow->loadImage(kPhoto, true);
+        }
+        ASSERT_NE(m_pWindow->m_pExposureSeries, nullptr);
+        QCoreApplication::processEvents();
+    }
+    // A window shown without a modal run: read once it is on screen.
+    void ReadShown(QWidget* w, const QString& name)
+    {
+        ASSERT_NE(w, nullptr) << name.toStdString();
+        w->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w)) << name.toStdString();
+        QCoreApplication::processEvents();
+        m_pProbe->ReadWindow(w, name);
+        w->hide();
+    }
+    // A modal box the next request shows: read, then closed.
+    void ReadNextModal(const QString& name, bool* pSeen)
+    {
+        GUI::PushModalAnswer([this, name, pSeen](GUI::SModalRequest& r) {
+            ASSERT_NE(r.m_pDialog, nullptr) << name.toStdString();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(r.m_pDialog));
+            QCoreApplication::processEvents();
+            m_pProbe->ReadWindow(r.m_pDialog, name);
+            *pSeen = true;
+            r.m_pDialog->reject();
+        });
+    }
+    // The group's findings: written out, and each one fails the test.
+    void Report(int minTexts, int minIcons)
+    {
+        const QStringList lines = m_pProbe->Lines();
+        const QString group = QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name())
+                                  .section(QLatin1Char('/'), 0, 0);
+        readability::WriteLines(QString::fromLatin1(GetParam().m_pName), group, lines);
+        std::cout << "[ read     ] " << m_pProbe->Windows().join(", ").toStdString() << ": " << m_pProbe->Texts()
+                  << " texts, " << m_pProbe->Icons() << " icons, " << lines.size() << " below their need" << std::endl;
+        EXPECT_GE(m_pProbe->Texts(), minTexts) << "enough was read to mean something";
+        EXPECT_GE(m_pProbe->Icons(), minIcons);
+        EXPECT_TRUE(lines.isEmpty()) << lines.size() << " hard to read:\n" << lines.join('\n').toStdString();
+    }
+
+    std::unique_ptr<HDRMainWindow> m_pWindow;
+    std::unique_ptr<readability::CProbe> m_pProbe;
+    QString m_strOldCurrent;
+};
+
+// The main window with a photo opened together with a damaged file: the
+// progress window with the refused file's line in its log, the window and
+// its docks, a tooltip and the list of a combo box.
+TEST_P(Readability, MainWindowAndProgress)
+{
+    MakeWindow();
+    if (HasFatalFailure()) return;
+    QTemporaryDir dir;
+    const QString png = dir.filePath("whole.png");
+    ASSERT_TRUE(QImage(kPhoto).scaled(320, 240).save(png));
+    const QString damaged = WriteCut(png, dir.filePath("damaged.png"), 0.4);
+
+    // The user reads the log the progress window opens on the error, then goes on.
+    bool bProgressRead = false;
+    QTimer reader;
+    QObject::connect(&reader, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* progress = qobject_cast<HDRProgressWindow*>(w);
+            if (!progress || !progress->isVisible() || !progress->m_pContinueButton->isVisible() || bProgressRead)
+                continue;
+            bProgressRead = true;
+            m_pProbe->ReadWindow(progress, QStringLiteral("progress"));
+            QTest::mouseClick(progress->m_pContinueButton, Qt::LeftButton);
+        }
+    });
+    reader.start(20);
+    {
+        // The box about the file not read may come; it is read in another group.
+        const GUI::UnansweredHandler old = GUI::SetModalAnswerMode([](const GUI::SModalRequest&) {});
+        Quiet quiet;
+        m_pWindow->loadExposureLatitude({damaged, kPhoto}, true);
+        GUI::SetModalAnswerMode(old);
+    }
+    reader.stop();
+    EXPECT_TRUE(bProgressRead) << "the progress window showed no log";
+    ASSERT_NE(m_pWindow->m_pExposureSeries, nullptr);
+    QCoreApplication::processEvents();
+    QTest::qWait(50);
+    m_pProbe->ReadWindow(m_pWindow.get(), QStringLiteral("main"));
+
+    // A tooltip as the mouse on the enlargement button brings it.
+    HDRPostProcessingDockWidget* panel = m_pWindow->m_pPostProcessingDockWidget;
+    ASSERT_NE(panel, nullptr);
+    QWidget* tipped = panel->m_pSRSaveButton;
+    ASSERT_FALSE(tipped->toolTip().isEmpty());
+    QToolTip::showText(tipped->mapToGlobal(tipped->rect().center()), tipped->toolTip(), tipped);
+    QWidget* tip = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->inherits("QTipLabel") && w->isVisible()) tip = w;
+    ASSERT_NE(tip, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(tip));
+    m_pProbe->ReadWindow(tip, QStringLiteral("tooltip"));
+    QToolTip::hideText();
+
+    // The list of the first combo box of the panel the user can open.
+    QComboBox* combo = nullptr;
+    for (QComboBox* c : panel->findChildren<QComboBox*>())
+        if (c->isVisible() && c->isEnabled() && c->count() > 1 && !c->visibleRegion().isEmpty()) {
+            combo = c;
+            break;
+        }
+    ASSERT_NE(combo, nullptr);
+    combo->showPopup();
+    QWidget* list = combo->view()->window();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(list));
+    m_pProbe->ReadWindow(list, QStringLiteral("combo_list"));
+    combo->hidePopup();
+
+    // The docks the window keeps hidden, each shown on its own (listed
+    // first: putting one back may hide a shown one behind it).
+    std::vector<QDockWidget*> hidden;
+    for (QDockWidget* dock : m_pWindow->findChildren<QDockWidget*>())
+        if (!dock->isVisible() && dock->widget() && !dock->windowTitle().isEmpty()) hidden.push_back(dock);
+    for (QDockWidget* dock : hidden) {
+        dock->setFloating(true);
+        dock->resize(std::max(dock->width(), 360), std::max(dock->height(), 500));
+        QString name = dock->objectName().isEmpty() ? dock->windowTitle() : dock->objectName();
+        name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("_"));
+        ReadShown(dock, QStringLiteral("dock_") + name);
+        dock->setFloating(false);
+    }
+    Report(40, 10);
+}
+
+// Every menu of the menu bar and each of its submenus, opened with a photo
+// open (most entries are inactive without one).
+TEST_P(Readability, Menus)
+{
+    MakeWindow();
+    if (HasFatalFailure()) return;
+    OpenPhoto();
+    if (HasFatalFailure()) return;
+    std::function<void(QMenu*, const QPoint&, const QString&)> open = [&](QMenu* menu, const QPoint& at,
+                                                                          const QString& name) {
+        menu->popup(at);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(menu)) << name.toStdString();
+        QCoreApplication::processEvents();
+        m_pProbe->ReadMenu(menu, name);
+        std::vector<QAction*> submenus;
+        for (QAction* a : menu->actions())
+            if (a->menu() && a->isVisible() && a->isEnabled()) submenus.push_back(a);
+        const QPoint next = menu->pos() + QPoint(menu->width(), 0);
+        menu->hide();
+        int i = 0;
+        for (QAction* a : submenus) open(a->menu(), next, name + QStringLiteral("_%1").arg(++i));
+    };
+    int i = 0;
+    for (QAction* a : m_pWindow->menuBar()->actions())
+        if (a->menu() && a->isVisible())
+            open(a->menu(), m_pWindow->mapToGlobal(QPoint(20, 40)), QStringLiteral("menu_%1").arg(++i));
+    Report(30, 20);
+}
+
+// The update box of a newer version and the news box, as the update check
+// brings them; the program's question, error and input boxes; the about,
+// shortcuts and welcome windows.
+TEST_P(Readability, BoxesAndInformationWindows)
+{
+    LocalServer server;
+    ASSERT_TRUE(server.server.isListening());
+    server.responses["/products/int/versions.ini"] = NewerVersionWithNews();
+    {
+        QSettings s(Helper::GetUserFolder() + "download.ini", QSettings::IniFormat);
+        s.setValue("BaseUrl", server.Base());
+    }
+    bool bUpdate = false;
+    ReadNextModal(QStringLiteral("update_box"), &bUpdate);
+    MakeWindow();
+    if (HasFatalFailure()) return;
+    ASSERT_NE(m_pWindow->m_pVersionDownloader, nullptr);
+    QSignalSpy done(m_pWindow->m_pVersionDownloader, &FileDownloader::downloaded);
+    {
+        Quiet quiet;
+        EXPECT_TRUE(done.wait(10000));
+    }
+    EXPECT_TRUE(bUpdate) << "no update box";
+    ASSERT_FALSE(m_pWindow->m_strNewsText.isEmpty());
+
+    bool bNews = false;
+    ReadNextModal(QStringLiteral("news_box"), &bNews);
+    QTest::mouseClick(m_pWindow->m_pLogoButton, Qt::LeftButton);
+    EXPECT_TRUE(bNews);
+
+    bool bQuestion = false, bCritical = false, bInput = false;
+    ReadNextModal(QStringLiteral("question_box"), &bQuestion);
+    GUI::SecurityQuery(m_pWindow.get(), HDRMainWindow::tr("Projekt"),
+                       HDRMainWindow::tr("Die Änderungen sind noch nicht gespeichert. Trotzdem fortfahren?"),
+                       HDRMainWindow::tr("Ja"), HDRMainWindow::tr("Nein"));
+    ReadNextModal(QStringLiteral("critical_box"), &bCritical);
+    GUI::CriticalError(m_pWindow.get(), HDRMainWindow::tr("Fehler"),
+                       HDRMainWindow::tr("Die Datei konnte nicht geladen werden."), HDRMainWindow::tr("Ok"));
+    ReadNextModal(QStringLiteral("input_box"), &bInput);
+    GUI::GetText(m_pWindow.get(), HDRMainWindow::tr("Preset speichern"), HDRMainWindow::tr("Name"),
+                 QStringLiteral("Mein Preset"), HDRMainWindow::tr("Ok"), HDRMainWindow::tr("Abbrechen"));
+    EXPECT_TRUE(bQuestion && bCritical && bInput);
+
+    ReadShown(m_pWindow->m_pAboutWindow, QStringLiteral("about"));
+    ReadShown(m_pWindow->m_pShortcutWindow, QStringLiteral("shortcuts"));
+    ReadShown(m_pWindow->m_pWelcomeWindow, QStringLiteral("welcome"));
+    Report(30, 2);
+}
+
+// The options window with the list of one of its combo boxes open, and the
+// style picker.
+TEST_P(Readability, OptionsAndStylePicker)
+{
+    MakeWindow();
+    if (HasFatalFailure()) return;
+    HDROptionsWindow* options = m_pWindow->m_pOptionsWindow;
+    ASSERT_NE(options, nullptr);
+    options->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(options));
+    // Each page of the options window.
+    for (int i = 0; i < options->m_pTabWidget->count(); ++i) {
+        options->m_pTabWidget->setCurrentIndex(i);
+        QCoreApplication::processEvents();
+        m_pProbe->ReadWindow(options, QStringLiteral("options_%1").arg(i + 1));
+    }
+    options->m_pTabWidget->setCurrentIndex(0);
+    QComboBox* combo = nullptr;
+    for (QComboBox* c : options->findChildren<QComboBox*>())
+        if (c->isVisible() && c->isEnabled() && c->count() > 1) {
+            combo = c;
+            break;
+        }
+    if (combo) {
+        combo->showPopup();
+        QWidget* list = combo->view()->window();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(list));
+        m_pProbe->ReadWindow(list, QStringLiteral("options_combo_list"));
+        combo->hidePopup();
+    }
+    options->hide();
+
+    HDRStyleSelectWindow* picker = m_pWindow->m_pStyleSelectWindow;
+    ASSERT_NE(picker, nullptr);
+    picker->SetStyle(m_pWindow->m_iStyleColor, false);
+    ReadShown(picker, QStringLiteral("style_picker"));
+    Report(30, 0);
+}
+
+// The enlargement of the photo: the compare window, then the save dialog
+// with the file name it proposes.
+TEST_P(Readability, CompareWindowAndSaveDialog)
+{
+    MakeWindow();
+    if (HasFatalFailure()) return;
+    OpenPhoto();
+    if (HasFatalFailure()) return;
+    HDRPostProcessingDockWidget* dock = m_pWindow->m_pPostProcessingDockWidget;
+    ASSERT_NE(dock, nullptr);
+    dock->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dock));
+    QSpinBox* box = dock->m_pSRDestWidthSpinBox;
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, QString::number(2 * m_pWindow->m_pExposureSeries->CurrentWidth()));
+    QTest::keyClick(box, Qt::Key_Return);
+
+    bool bCompared = false, bSaveAsked = false;
+    GUI::PushModalAnswer([&](GUI::SModalRequest& r) {
+        auto* w = qobject_cast<CSRCompareWindow*>(r.m_pDialog);
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+        // The magnifier on: its strength and modes become active.
+        auto* top = w->findChild<CSuRe_TopControls*>();
+        ASSERT_NE(top, nullptr);
+        QTest::mouseClick(top->m_pZoomButton, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(top->m_pZoomStrengthComboBox->isEnabled());
+        m_pProbe->ReadWindow(w, QStringLiteral("compare"));
+        bCompared = true;
+        auto* page = w->findChild<CSuRe_PageControls*>();
+        ASSERT_NE(page, nullptr);
+        QTest::mouseClick(page->m_pAcceptButton, Qt::LeftButton);
+    });
+    GUI::PushModalAnswer([&](GUI::SModalRequest& r) {
+        ASSERT_EQ(r.m_eKind, GUI::SModalRequest::eSAVE_FILE_NAME);
+        bSaveAsked = true;
+        // The dialog the user gets for this request.
+        std::unique_ptr<QFileDialog> dialog = GUI::MakeFileDialog(r, r.m_strDirectory);
+        dialog->resize(900, 500);
+        dialog->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+        QApplication::setActiveWindow(dialog.get());
+        QCoreApplication::processEvents();
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        EXPECT_FALSE(name->text().isEmpty()) << "a file name is proposed";
+        m_pProbe->ReadWindow(dialog.get(), QStringLiteral("save_dialog"));
+        dialog->hide();
+        r.m_strResult.clear();
+    });
+    {
+        Quiet quiet;
+        QTest::mouseClick(dock->m_pSRSaveButton, Qt::LeftButton);
+    }
+    EXPECT_TRUE(bCompared);
+    EXPECT_TRUE(bSaveAsked);
+    Report(20, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, Readability, ::testing::ValuesIn(kLooks),
+                         [](const ::testing::TestParamInfo<SLook>& info) {
+                             return std::string(info.param.m_pName);
+                         });
+
+}  // namespace
+
+}  // namespace readability_test
