@@ -10,12 +10,16 @@
 #include <QGroupBox>
 #include <QHash>
 #include <QHeaderView>
+#include <QAbstractScrollArea>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLockFile>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -31,7 +35,9 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <set>
 #include <vector>
 
 #include "tests/common/gui_test_util.h"
@@ -199,6 +205,96 @@ void ButtonParts(const QAbstractButton* b, const QString& text, QRect* iconRect,
                     .intersected(inner);
 }
 
+
+// A text a widget draws itself with a painter, where the device put it.
+struct SPaintedText
+{
+    QPointer<QWidget> m_pWidget;
+    QString m_strText;
+    QRect m_Rect;
+    QFont m_Font;
+};
+
+// A paint device that draws nothing and keeps each text drawn on it. A
+// window rendered onto it tells which widget drew which text where: the
+// painting widget is the receiver of the last paint event, as Qt paints a
+// widget whole before its children.
+class CTextRecorder : public QPaintDevice, public QPaintEngine, public QObject
+{
+public:
+    CTextRecorder(const QSize& size, const QWidget* reference)
+        : QPaintEngine(AllFeatures), m_Size(size), m_iDpiX(reference->logicalDpiX()), m_iDpiY(reference->logicalDpiY())
+    {
+    }
+    std::vector<SPaintedText> Record(QWidget* top)
+    {
+        m_Texts.clear();
+        qApp->installEventFilter(this);
+        top->render(static_cast<QPaintDevice*>(this), QPoint(), QRegion(), QWidget::DrawChildren);
+        qApp->removeEventFilter(this);
+        return std::move(m_Texts);
+    }
+
+    // QPaintDevice
+    QPaintEngine* paintEngine() const override { return const_cast<CTextRecorder*>(this); }
+    // QPaintEngine
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState&) override {}
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+    void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override {}
+    void drawTiledPixmap(const QRectF&, const QPixmap&, const QPointF&) override {}
+    void drawPath(const QPainterPath&) override {}
+    void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+    void drawPolygon(const QPoint*, int, PolygonDrawMode) override {}
+    void drawRects(const QRectF*, int) override {}
+    void drawRects(const QRect*, int) override {}
+    void drawLines(const QLineF*, int) override {}
+    void drawLines(const QLine*, int) override {}
+    void drawEllipse(const QRectF&) override {}
+    void drawEllipse(const QRect&) override {}
+    void drawPoints(const QPointF*, int) override {}
+    void drawPoints(const QPoint*, int) override {}
+    void drawTextItem(const QPointF& p, const QTextItem& item) override
+    {
+        if (!m_pPainting) return;
+        const QRectF logical(p.x(), p.y() - item.ascent(), item.width(), item.ascent() + item.descent());
+        m_Texts.push_back({m_pPainting, item.text(), state->transform().mapRect(logical).toAlignedRect(), item.font()});
+    }
+    Type type() const override { return User; }
+
+protected:
+    int metric(PaintDeviceMetric m) const override
+    {
+        switch (m) {
+        case PdmWidth: return m_Size.width();
+        case PdmHeight: return m_Size.height();
+        case PdmWidthMM: return m_Size.width() * 254 / (10 * m_iDpiX);
+        case PdmHeightMM: return m_Size.height() * 254 / (10 * m_iDpiY);
+        case PdmNumColors: return INT_MAX;
+        case PdmDepth: return 32;
+        case PdmDpiX:
+        case PdmPhysicalDpiX: return m_iDpiX;
+        case PdmDpiY:
+        case PdmPhysicalDpiY: return m_iDpiY;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return int(devicePixelRatioFScale());
+        default: return 0;
+        }
+    }
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint && o->isWidgetType()) m_pPainting = static_cast<QWidget*>(o);
+        return false;
+    }
+
+private:
+    QSize m_Size;
+    int m_iDpiX, m_iDpiY;
+    QPointer<QWidget> m_pPainting;
+    std::vector<SPaintedText> m_Texts;
+};
+
 }  // namespace
 
 QRgb CProbe::Dominant(const QImage& image, const QRect& part)
@@ -269,6 +365,7 @@ void CProbe::Record(const QString& window, const QString& widget, const SFinding
 
 void CProbe::Text(const QImage& shot, const QString& window, const QString& widget, const QRect& rect, bool bLarge)
 {
+    ++m_iTextsAsked;
     std::vector<SFinding> lines;
     if (!MeasureText(shot, rect, &lines)) return;
     ++m_iTexts;
@@ -368,7 +465,7 @@ void CProbe::ReadWidget(QWidget* w, QWidget* top, const QImage& shot, const QStr
         }
         QRect iconRect, textRect;
         ButtonParts(b, text, &iconRect, &textRect);
-        if (!b->icon().isNull())
+        if (!b->icon().isNull() && !m_Pictures.count(b))
             Icon(shot, window, Describe(b, text.isEmpty() ? b->toolTip() : text),
                  IconImage(b->icon(), b->iconSize(), b->isChecked()), onShot(iconRect));
         if (!text.isEmpty()) Text(shot, window, Describe(b, text), onShot(textRect), IsLarge(b->font()));
@@ -411,6 +508,7 @@ void CProbe::ReadWidget(QWidget* w, QWidget* top, const QImage& shot, const QStr
             const int x0 = fm.horizontalAdvance(e->text().left(e->selectionStart()));
             const int sw = fm.horizontalAdvance(e->selectedText());
             const QRect sel(line.left() + x0 + 1, line.top() + 1, sw - 2, line.height() - 2);
+            ++m_iTextsAsked;
             std::vector<SFinding> lines;
             const QRect s = onShot(sel);
             if (MeasureText(shot, s, &lines)) {
@@ -522,11 +620,45 @@ void CProbe::ReadWindow(QWidget* top, const QString& name)
     m_Windows << name;
     QList<QWidget*> widgets = top->findChildren<QWidget*>();
     widgets.prepend(top);
+    // Widgets whose text no reader above looked for.
+    std::set<const QWidget*> unread;
     for (QWidget* w : widgets) {
         if (!w->isVisible() || !w->isEnabled()) continue;
         // Widgets in a window of their own are read with that window.
         if (w != top && w->window() != top) continue;
+        const int asked = m_iTextsAsked;
         ReadWidget(w, top, shot, name);
+        if (m_iTextsAsked == asked) unread.insert(w);
+    }
+    ReadPaintedTexts(top, shot, name, unread);
+}
+
+void CProbe::ReadPaintedTexts(QWidget* top, const QImage& shot, const QString& window,
+                              const std::set<const QWidget*>& unread)
+{
+    CTextRecorder recorder(shot.size(), top);
+    std::vector<SPaintedText> texts = recorder.Record(top);
+    // A text drawn twice in one place (over its own shadow) is one text.
+    std::vector<SPaintedText> merged;
+    for (SPaintedText& t : texts) {
+        if (!t.m_pWidget || t.m_Rect.isEmpty()) continue;
+        auto same = std::find_if(merged.begin(), merged.end(), [&t](const SPaintedText& m) {
+            return m.m_pWidget == t.m_pWidget && m.m_strText == t.m_strText && m.m_Rect.intersects(t.m_Rect);
+        });
+        if (same != merged.end())
+            same->m_Rect |= t.m_Rect;
+        else
+            merged.push_back(std::move(t));
+    }
+    for (const SPaintedText& t : merged) {
+        QWidget* w = t.m_pWidget;
+        // A scroll area's viewport draws what the area shows: an item view's
+        // rows, a text field's lines, read with the area.
+        if (auto* area = qobject_cast<QAbstractScrollArea*>(w->parentWidget()); area && area->viewport() == w) w = area;
+        if (!unread.count(w) || t.m_strText.trimmed().isEmpty()) continue;
+        const QRect visible = w->visibleRegion().boundingRect().translated(w->mapTo(top, QPoint(0, 0)));
+        Text(shot, window, Describe(w, t.m_strText), t.m_Rect.adjusted(-1, -1, 1, 1).intersected(visible),
+             IsLarge(t.m_Font));
     }
 }
 

@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <map>
+#include <set>
 #include <tuple>
 
 class QMenu;
@@ -38,6 +39,9 @@ public:
     void ReadWindow(QWidget* top, const QString& name);
     // A shown menu: each enabled entry's text and icon.
     void ReadMenu(QMenu* menu, const QString& name);
+    // The icon of this button is a small picture of what it chooses (a
+    // gradient, a texture), not a symbol: its colours are not read.
+    void ShowsPicture(const QWidget* button) { m_Pictures.insert(button); }
 
     // One line per reading below its need, sorted:
     // "window | widget | look | ink #rrggbb | background #rrggbb | ratio".
@@ -61,11 +65,18 @@ private:
               const QRect& place);
     void Record(const QString& window, const QString& widget, const SFinding& f, double need);
     void ReadWidget(QWidget* w, QWidget* top, const QImage& shot, const QString& window);
+    // Texts the widgets of `unread` draw with a painter of their own (a
+    // progress bar's percentage, titles drawn over a picture).
+    void ReadPaintedTexts(QWidget* top, const QImage& shot, const QString& window,
+                          const std::set<const QWidget*>& unread);
 
     QString m_strLook;
     int m_iTexts = 0;
     int m_iIcons = 0;
+    // Texts a reader looked for, found drawn or not.
+    int m_iTextsAsked = 0;
     QStringList m_Windows;
+    std::set<const QWidget*> m_Pictures;
     // (window, widget) -> worst reading below its need
     std::map<std::pair<QString, QString>, SFinding> m_Failures;
 };
