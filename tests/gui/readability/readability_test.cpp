@@ -15,10 +15,12 @@
 #include <QFileDialog>
 #include <QHostAddress>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
@@ -29,16 +31,21 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
+#include <QVBoxLayout>
 
 #include <iostream>
 #include <memory>
 #include <sstream>
 
+#include "document/docprogress.h"
 #include "document/exposureseries.h"
 #include "engine/chain/mp_postprocessing.h"
 #include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
 #include "gui/batch/info/smallwindows.h"
+#include "gui/colormodule/cmcontrols.h"
+#include "gui/colormodule/cmlayer.h"
+#include "gui/colormodule/colormodule.h"
 #include "gui/foundation/dialog.h"
 #include "gui/foundation/gui_combobox.h"
 #include "gui/foundation/filedownloader.h"
@@ -51,9 +58,18 @@
 #include "gui/mainwindow/hdrwelcomewindow.h"
 #include "gui/options/hdroptionswindow.h"
 #include "gui/postprocessing/postprocessingdocks.h"
+#include "gui/raw/crawmodule.h"
+#include "gui/raw/module/rawmodulecalc.h"
+#include "gui/raw/module/rawmodulecontrols.h"
+#include "gui/raw/module/rawmoduleexposure.h"
+#include "gui/raw/module/rawmoduleimage.h"
+#include "gui/selectivepainting/sepamaskcontrols.h"
+#include "gui/selectivepainting/sepawheel.h"
+#include "gui/selectivepainting/sepawindow.h"
 #include "gui/shortcuts/hdrshortcutwindow.h"
 #include "gui/superres/srcomparewindow.h"
 #include "gui/tools/styleselectwindow.h"
+#include "imageio/progresssteps.h"
 #include "tests/common/gui_test_util.h"
 #include "tests/common/modal_test_util.h"
 #include "tests/gui/readability/readability_probe.h"
@@ -207,6 +223,20 @@ protected:
         ASSERT_NE(m_pWindow->m_pExposureSeries, nullptr);
         QCoreApplication::processEvents();
     }
+    // A small copy of the photo opened as the user opens a file: the windows
+    // that work on the whole picture (the RAW window develops it on every
+    // change) stay quick.
+    void OpenSmallPhoto()
+    {
+        const QString small = m_dir.filePath(QStringLiteral("small.png"));
+        ASSERT_TRUE(QImage(kPhoto).scaled(240, 180).save(small));
+        {
+            Quiet quiet;
+            m_pWindow->loadImage(small, true);
+        }
+        ASSERT_NE(m_pWindow->m_pExposureSeries, nullptr);
+        QCoreApplication::processEvents();
+    }
     // A window shown without a modal run: read once it is on screen.
     void ReadShown(QWidget* w, const QString& name)
     {
@@ -246,6 +276,7 @@ protected:
     std::unique_ptr<HDRMainWindow> m_pWindow;
     std::unique_ptr<readability::CProbe> m_pProbe;
     QString m_strOldCurrent;
+    QTemporaryDir m_dir;
 };
 
 // The main window with a photo opened together with a damaged file: the
@@ -261,7 +292,8 @@ TEST_P(Readability, MainWindowAndProgress)
     const QString damaged = WriteCut(png, dir.filePath("damaged.png"), 0.4);
 
     // The user reads the log the progress window opens on the error, then goes on.
-    bool bProgressRead = false;
+    bool bProgressRead = false, bWarned = false;
+    const QString warning = QStringLiteral("whole.png ") + CExposureSeries::tr("benötigt keine Ausrichtung");
     QTimer reader;
     QObject::connect(&reader, &QTimer::timeout, [&] {
         for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -269,6 +301,11 @@ TEST_P(Readability, MainWindowAndProgress)
             if (!progress || !progress->isVisible() || !progress->m_pContinueButton->isVisible() || bProgressRead)
                 continue;
             bProgressRead = true;
+            // A warning joins the log the way the document model reports
+            // one (an exposure that needed no alignment).
+            Doc::SendProgressText(ePS_PREPARE_IMAGES, warning, 1);
+            QCoreApplication::processEvents();
+            bWarned = progress->m_pLog->toPlainText().contains(warning);
             m_pProbe->ReadWindow(progress, QStringLiteral("progress"));
             QTest::mouseClick(progress->m_pContinueButton, Qt::LeftButton);
         }
@@ -283,6 +320,7 @@ TEST_P(Readability, MainWindowAndProgress)
     }
     reader.stop();
     EXPECT_TRUE(bProgressRead) << "the progress window showed no log";
+    EXPECT_TRUE(bWarned) << "the warning line is not in the log";
     ASSERT_NE(m_pWindow->m_pExposureSeries, nullptr);
     QCoreApplication::processEvents();
     QTest::qWait(50);
@@ -508,6 +546,144 @@ TEST_P(Readability, CompareWindowAndSaveDialog)
     EXPECT_TRUE(bCompared);
     EXPECT_TRUE(bSaveAsked);
     Report(20, 2);
+}
+
+// The RAW window on the opened photo, read once its development is done.
+TEST_P(Readability, RawWindow)
+{
+    MakeWindow();
+    if (HasFatalFailure()) return;
+    OpenSmallPhoto();
+    if (HasFatalFailure()) return;
+    CRawModule* raw = m_pWindow->m_pRawModule;
+    ASSERT_NE(raw, nullptr);
+    const auto idle = [raw] {
+        if (raw->m_bInputLocked || g_RawModuleCalcThread || raw->m_pImage->m_bBusy) return false;
+        for (CRawModuleExposure* e : raw->m_pExposureSeries->m_Entries)
+            if (e->m_pThumbnail->m_bBusy && e->m_pThumbnail->isVisible()) return false;
+        return true;
+    };
+    bool bRead = false;
+    GUI::PushModalAnswer([&](GUI::SModalRequest& r) {
+        ASSERT_EQ(r.m_pDialog, raw);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(raw));
+        // Large enough for the whole panel, each group of controls open.
+        raw->resize(1500, 1000);
+        for (CRawModuleGroup* g : raw->m_pControls->m_pGroups)
+            if (g->isVisible() && !g->IsExpanded()) g->SetExpanded(true);
+        EXPECT_TRUE(QTest::qWaitFor(idle, 60000)) << "the development did not end";
+        QCoreApplication::processEvents();
+        m_pProbe->ReadWindow(raw, QStringLiteral("raw"));
+        bRead = true;
+        raw->reject();
+    });
+    {
+        Quiet quiet;
+        m_pWindow->rawModule();
+    }
+    EXPECT_TRUE(bRead) << "the RAW window did not open";
+    Report(20, 10);
+}
+
+// The windows that work on the post-processed picture: the colour module
+// with a layer open, the selective painter and its gradient choice.
+TEST_P(Readability, ColourModuleAndPainter)
+{
+    MakeWindow();
+    if (HasFatalFailure()) return;
+    OpenSmallPhoto();
+    if (HasFatalFailure()) return;
+    {
+        Quiet quiet;
+        m_pWindow->postProcessing();
+    }
+    ASSERT_TRUE(ColorModule::GetPostProcessedView().IsValid());
+    {
+        Quiet quiet;
+        // Opened from the post-processing panel, the windows take the
+        // look of the main window.
+        ColorModule::CColorModule module(m_pWindow.get());
+        module.resize(1400, 1000);
+        module.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&module));
+        QTest::mouseClick(module.GetPageControls()->m_pAddButton, Qt::LeftButton);
+        ASSERT_EQ(module.GetLayerList()->GetLayerCount(), 1);
+        if (!module.GetLayerList()->GetLayer(0)->IsOpen()) module.GetLayerList()->OnSCOpenLayer(0);
+        QCoreApplication::processEvents();
+        m_pProbe->ReadWindow(&module, QStringLiteral("colour_module"));
+    }
+    CSelectivePainter painter(m_pWindow->m_pSePaHost, m_pWindow.get());
+    painter.resize(1500, 950);
+    {
+        Quiet quiet;
+        ReadShown(&painter, QStringLiteral("painter"));
+    }
+    if (HasFatalFailure()) return;
+    painter.show();
+    bool bGradients = false;
+    GUI::PushModalAnswer([this, &bGradients](GUI::SModalRequest& r) {
+        auto* gradients = qobject_cast<CGradientDialog*>(r.m_pDialog);
+        ASSERT_NE(gradients, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(gradients));
+        for (int n = 1; n <= CGradientDialog::kCount; ++n) m_pProbe->ShowsPicture(gradients->GetItemButton(n));
+        m_pProbe->ReadWindow(gradients, QStringLiteral("gradient_dialog"));
+        bGradients = true;
+        gradients->OnClose();
+    });
+    {
+        Quiet quiet;
+        painter.GetMaskControls()->OnAddGradient();
+    }
+    EXPECT_TRUE(bGradients) << "the gradient choice did not open";
+    painter.hide();
+    Report(30, 0);
+}
+
+// A widget that draws its text itself, as a progress bar its percentage.
+class DrawnText : public QWidget
+{
+public:
+    DrawnText(const QString& text, QRgb ink, QRgb back) : m_strText(text), m_Ink(ink), m_Back(back)
+    {
+        setMinimumSize(200, 40);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), QColor(m_Back));
+        p.setPen(QColor(m_Ink));
+        p.drawText(rect(), Qt::AlignCenter, m_strText);
+    }
+
+private:
+    QString m_strText;
+    QRgb m_Ink, m_Back;
+};
+
+// Texts no widget reader knows are read where the painter put them, in
+// their own colours; a label's text, read by its reader, is read once.
+TEST(ReadabilityProbe, DrawnTextsAreReadOnce)
+{
+    QWidget top;
+    auto* layout = new QVBoxLayout(&top);
+    layout->addWidget(new DrawnText(QStringLiteral("faint"), 0x8a8a8a, 0x6a6a6a));
+    layout->addWidget(new DrawnText(QStringLiteral("clear"), 0xf0f0f0, 0x202020));
+    auto* label = new QLabel(QStringLiteral("label"));
+    label->setStyleSheet(QStringLiteral("color: #808080; background: #606060"));
+    layout->addWidget(label);
+    top.resize(300, 200);
+    top.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&top));
+    readability::CProbe probe(QStringLiteral("probe"));
+    probe.ReadWindow(&top, QStringLiteral("drawn"));
+    const QStringList lines = probe.Lines();
+    EXPECT_EQ(probe.Texts(), 3) << lines.join('\n').toStdString();
+    ASSERT_EQ(lines.size(), 2) << lines.join('\n').toStdString();
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("drawn | QLabel \"label\""))) << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("drawn | QWidget \"faint\" | probe |"))) << lines[1].toStdString();
+    EXPECT_TRUE(lines[1].endsWith(QStringLiteral("background #6a6a6a | 1.55"))) << lines[1].toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, Readability, ::testing::ValuesIn(kLooks),
