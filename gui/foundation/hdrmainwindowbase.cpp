@@ -408,8 +408,8 @@ QString GreyBoxStyleSheet(int iMinWidth, int iMinHeight)
 
 QColor GreyBoxLinkColour()
 {
-    const QColor accent(QLatin1Char('#') + PrepareStyleSheet(QStringLiteral("STYLE_SELECTCOLOR"), eSTYLE_SELECTCOLOR));
-    return ReadableOn(accent, kGreyBoxFill, kTextContrast);
+    // The links' usual blue, light enough for the grey, which no style changes.
+    return ReadableOn(QColor(0, 0, 255), kGreyBoxFill, kTextContrast);
 }
 
 QIcon ReadableWhenDisabled(const QIcon& icon, const QColor& background, const QSize& size)

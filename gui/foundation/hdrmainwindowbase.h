@@ -226,8 +226,9 @@ QColor ReadableOn(const QColor& colour, const QColor& background, double fMinCon
 QColor ReadableLinkColour();
 // The update and news boxes keep their dark grey in every style: their sheet
 // (with the buttons' least size), whose text takes the style's text colour in
-// a shade that reads there, and the colour of their links, the style's accent
-// in a shade that reads there.
+// a shade that reads there, and the colour of their links, a blue that reads
+// there. A link names that colour on its text: links otherwise take the
+// palette's plain blue.
 QString GreyBoxStyleSheet(int iMinWidth, int iMinHeight);
 QColor GreyBoxLinkColour();
 // Gives every link of a page that colour: a page takes the palette's link
