@@ -1,6 +1,7 @@
 #include "gui/foundation/basedialogs.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -46,6 +47,30 @@ void HDRInfoDialog::Init(Qt::WindowFlags flags, bool bModal)
     m_pLayout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
+namespace {
+// Shows the help column's separator exactly while the column is shown: the
+// windows show and hide the column themselves, and a separator without its
+// column is a black line along the window's edge.
+class CSeparatorFollower : public QObject
+{
+public:
+    CSeparatorFollower(QWidget* pSeparator, QWidget* pColumn) : QObject(pSeparator), m_pSeparator(pSeparator)
+    {
+        // Until the column is shown or hidden on purpose both follow the window.
+        pColumn->installEventFilter(this);
+    }
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override
+    {
+        if (pEvent->type() == QEvent::ShowToParent) m_pSeparator->setVisible(true);
+        if (pEvent->type() == QEvent::HideToParent) m_pSeparator->setVisible(false);
+        return QObject::eventFilter(pWatched, pEvent);
+    }
+
+private:
+    QWidget* m_pSeparator;
+};
+}  // namespace
+
 void HDRInfoDialog::CreateInfoButton()
 {
     auto* pSeparator = new QWidget(this);
@@ -74,6 +99,7 @@ void HDRInfoDialog::CreateInfoButton()
     connect(m_pHelpText, &QTextBrowser::anchorClicked, this, [](const QUrl& url) { GUI::OpenUrl(url); });
     m_pHelpText->verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
     m_pInfoLayout->addWidget(m_pHelpText);
+    new CSeparatorFollower(pSeparator, m_pHelpText);
 
     QWidget* pParent = parentWidget();
     if (pParent && pParent->metaObject()->indexOfSlot("showInfoClickedExternal(bool)") >= 0)

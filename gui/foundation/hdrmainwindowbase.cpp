@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
@@ -73,6 +74,8 @@ const SToken kMain[] = {
 };
 // "STYLE_MAINCOLOR+5", the fill of checked boxes.
 constexpr size_t kCheckedBoxToken = 5;
+// "STYLE_MAINCOLOR", the fill of selected text and list entries.
+constexpr size_t kSelectionToken = 6;
 
 struct SRadius
 {
@@ -264,6 +267,13 @@ QString HDRMainWindowBase::ReplaceStyleColorTokens(QString strSheet, int r, int 
         const float fBox = bDark ? box.fDark : box.fLight;
         strSheet.replace(QLatin1String("STYLE_CHECKMARK"),
                          CheckMarkImage(qRgb(ScaleComponent(r, fBox), ScaleComponent(g, fBox), ScaleComponent(b, fBox))));
+        // Selected text is drawn on "STYLE_MAINCOLOR": white where it reads
+        // there, a grey dark enough on the light fills.
+        const SToken& selection = kMain[kSelectionToken];
+        const float fSelection = bDark ? selection.fDark : selection.fLight;
+        const QColor selectionFill(ScaledPacked(r, g, b, fSelection));
+        strSheet.replace(QLatin1String("STYLE_SELECTIONTEXT"),
+                         GUI::ReadableOn(QColor(Qt::white), selectionFill, kTextContrast).name().mid(1));
         ReplaceTokens(strSheet, kMain, std::size(kMain), r, g, b, bDark);
     }
     if (iGroups & eSTYLE_BORDERRADIUS)
@@ -380,6 +390,28 @@ QColor ReadableLinkColour()
     return ReadableOn(accent, background, kLinkContrast);
 }
 
+namespace {
+// The fill of the update and news boxes, the same in every style.
+const QColor kGreyBoxFill(0x5f, 0x5f, 0x5f);
+}  // namespace
+
+QString GreyBoxStyleSheet(int iMinWidth, int iMinHeight)
+{
+    const QColor style(QLatin1Char('#') + PrepareStyleSheet(QStringLiteral("STYLE_TEXTCOLOR"), eSTYLE_TEXTCOLOR));
+    const QColor text = ReadableOn(style, kGreyBoxFill, kTextContrast);
+    return QStringLiteral("QMessageBox { background-color: %1; } QMessageBox QLabel { color: %2; } "
+                          "QPushButton {min-width:%3px; min-height: %4px}")
+        .arg(kGreyBoxFill.name(), text.name())
+        .arg(iMinWidth)
+        .arg(iMinHeight);
+}
+
+QColor GreyBoxLinkColour()
+{
+    // The links' usual blue, light enough for the grey, which no style changes.
+    return ReadableOn(QColor(0, 0, 255), kGreyBoxFill, kTextContrast);
+}
+
 QIcon ReadableWhenDisabled(const QIcon& icon, const QColor& background, const QSize& size)
 {
     QIcon result;
@@ -399,21 +431,72 @@ QIcon ReadableIconOn(const QIcon& icon, const QColor& background, const QSize& s
 {
     const QImage normal = icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32);
     if (normal.isNull()) return icon;
+    const int w = normal.width(), h = normal.height();
+    const auto opaque = [&](int x, int y) { return qAlpha(normal.pixel(x, y)) >= 128; };
     int iShape = 0, iStanding = 0;
-    for (int y = 0; y < normal.height(); ++y)
-        for (int x = 0; x < normal.width(); ++x) {
-            const QRgb c = normal.pixel(x, y);
-            if (qAlpha(c) < 128) continue;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            if (!opaque(x, y)) continue;
             ++iShape;
-            if (HDRMainWindowBase::ContrastRatio(c, background.rgb()) >= kShapeContrast) ++iStanding;
+            if (HDRMainWindowBase::ContrastRatio(normal.pixel(x, y), background.rgb()) >= kShapeContrast) ++iStanding;
         }
     if (iStanding * 2 >= iShape) return icon;
+
+    // The shape moves away from the background (darker on a light one). A
+    // symbol drawn inside it on the other side of the background (the white
+    // sign on a coloured disc) keeps its colour: moved with the shape it
+    // would vanish into it, kept it stands out from the moved shape by 3:1.
+    // Such a symbol is a patch of that side that is closed in by the shape;
+    // a patch that reaches the icon's edge is the shape itself and moves.
+    // The patch takes pixels a bit beyond the background only: the blend
+    // pixels along a symbol's rim would otherwise join it to a light part of
+    // the shape that reaches the edge.
+    constexpr double kSymbolMargin = 3.5 / 3.0;
+    const bool bLighter = HDRMainWindowBase::ContrastRatio(qRgb(255, 255, 255), background.rgb()) >=
+                          HDRMainWindowBase::ContrastRatio(qRgb(0, 0, 0), background.rgb());
+    const double fBackground = RelativeLuminance(background.rgb()) + 0.05;
+    const auto otherSide = [&](int x, int y) {
+        if (!opaque(x, y)) return false;
+        const double l = RelativeLuminance(normal.pixel(x, y)) + 0.05;
+        return bLighter ? l * kSymbolMargin <= fBackground : l >= fBackground * kSymbolMargin;
+    };
+    std::vector<char> reachesEdge(size_t(w) * h, 0);
+    std::vector<QPoint> pending;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            if (!otherSide(x, y)) continue;
+            // A see-through rim lets the background in: it does not close a patch in.
+            const auto solid = [&](int px, int py) { return qAlpha(normal.pixel(px, py)) == 255; };
+            const bool bEdge = x == 0 || y == 0 || x == w - 1 || y == h - 1 || !solid(x - 1, y) ||
+                               !solid(x + 1, y) || !solid(x, y - 1) || !solid(x, y + 1);
+            if (bEdge) {
+                reachesEdge[size_t(y) * w + x] = 1;
+                pending.emplace_back(x, y);
+            }
+        }
+    while (!pending.empty()) {
+        const QPoint p = pending.back();
+        pending.pop_back();
+        for (const QPoint& n : {QPoint(p.x() - 1, p.y()), QPoint(p.x() + 1, p.y()), QPoint(p.x(), p.y() - 1),
+                                QPoint(p.x(), p.y() + 1)}) {
+            if (n.x() < 0 || n.y() < 0 || n.x() >= w || n.y() >= h) continue;
+            char& reached = reachesEdge[size_t(n.y()) * w + n.x()];
+            if (reached || !otherSide(n.x(), n.y())) continue;
+            reached = 1;
+            pending.push_back(n);
+        }
+    }
+
     QImage readable(normal.size(), QImage::Format_ARGB32);
     readable.fill(Qt::transparent);
-    for (int y = 0; y < normal.height(); ++y)
-        for (int x = 0; x < normal.width(); ++x) {
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
             const QRgb c = normal.pixel(x, y);
             if (qAlpha(c) == 0) continue;
+            if (otherSide(x, y) && !reachesEdge[size_t(y) * w + x]) {
+                readable.setPixel(x, y, c);
+                continue;
+            }
             const QColor shade = ReadableOn(QColor(c), background, kShapeContrast);
             readable.setPixel(x, y, qRgba(shade.red(), shade.green(), shade.blue(), qAlpha(c)));
         }

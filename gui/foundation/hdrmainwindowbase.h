@@ -97,7 +97,9 @@ public:
     static QString ColorToRgbTriple(int r, int g, int b, float fFactor);
     // The tick image (a resource path) that stands out more from a box of
     // this colour: the light one on dark boxes, the dark one on light boxes.
-    // The sheets' "STYLE_CHECKMARK" is the one for "STYLE_MAINCOLOR+5".
+    // The sheets' "STYLE_CHECKMARK" is the one for "STYLE_MAINCOLOR+5";
+    // their "STYLE_SELECTIONTEXT" is the text that reads on the selection
+    // fill "STYLE_MAINCOLOR" (group eSTYLE_MAINCOLOR).
     static QString CheckMarkImage(QRgb box);
     // WCAG contrast ratio of two colours (1 to 21).
     static double ContrastRatio(QRgb a, QRgb b);
@@ -222,6 +224,13 @@ QColor ReadableOn(const QColor& colour, const QColor& background, double fMinCon
 // The colour of links on the program's pages (text browsers, whose background
 // is "STYLE_BACKGROUND+1"): the style's accent, readable there as text.
 QColor ReadableLinkColour();
+// The update and news boxes keep their dark grey in every style: their sheet
+// (with the buttons' least size), whose text takes the style's text colour in
+// a shade that reads there, and the colour of their links, a blue that reads
+// there. A link names that colour on its text: links otherwise take the
+// palette's plain blue.
+QString GreyBoxStyleSheet(int iMinWidth, int iMinHeight);
+QColor GreyBoxLinkColour();
 // Gives every link of a page that colour: a page takes the palette's link
 // colour (a plain blue) when its text is read in, whatever the style.
 void ColourLinks(QTextDocument* pDocument, const QColor& colour);

@@ -290,17 +290,7 @@ void HDRMainWindowBase::ShowUpdateBox(const QString& strText, bool bNotice)
     const bool bWide = MP_UI_GetScreenWidth() >= 3840;
     const int iMinWidth = !bNotice ? (bWide ? 110 : 80) : (bWide ? 80 : 50);
     const int iMinHeight = bWide ? 30 : 20;
-    // The box keeps its dark grey in every style; its text takes the style's
-    // text colour in a shade that reads there as text.
-    const QColor fill(0x5f, 0x5f, 0x5f);
-    constexpr double kTextContrast = 4.5;
-    const QColor style(QLatin1Char('#') + PrepareStyleSheet(QStringLiteral("STYLE_TEXTCOLOR"), eSTYLE_TEXTCOLOR));
-    const QColor text = GUI::ReadableOn(style, fill, kTextContrast);
-    box.setStyleSheet(QStringLiteral("QMessageBox { background-color: %1; } QMessageBox QLabel { color: %2; } "
-                                     "QPushButton {min-width:%3px; min-height: %4px}")
-                          .arg(fill.name(), text.name())
-                          .arg(iMinWidth)
-                          .arg(iMinHeight));
+    box.setStyleSheet(GUI::GreyBoxStyleSheet(iMinWidth, iMinHeight));
     GUI::ExecDialog(&box);
 }
 

@@ -59,11 +59,19 @@ const char* kButtonSheet =
     "QPushButton:pressed { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #STYLE_MAINCOLOR-2, "
     "stop:1 #STYLE_MAINCOLOR+2); }";
 
+// The message colours are chosen for the dark styles' log; on a log where
+// one does not read as text (the light styles) it is moved along its hue to
+// a shade that does on both ends of the log's gradient.
 QColor TypeColor(uint32_t type)
 {
-    if (type == 1) return QColor(255, 255, 128);
-    if (type == 2) return QColor(255, 128, 128);
-    return QColor(128, 255, 128);
+    const QColor drawn = type == 1 ? QColor(255, 255, 128) : type == 2 ? QColor(255, 128, 128) : QColor(128, 255, 128);
+    constexpr double kTextContrast = 4.5;
+    QColor colour = drawn;
+    for (const char* pszStop : {"STYLE_BACKGROUND+3", "STYLE_BACKGROUND+2"}) {
+        const QColor stop(QLatin1Char('#') + GUI::PrepareStyleSheet(QLatin1String(pszStop), eSTYLE_BACKGROUND));
+        colour = GUI::ReadableOn(colour, stop, kTextContrast);
+    }
+    return colour;
 }
 
 void AppendLine(QTextEdit* log, const QString& text, uint32_t type)

@@ -134,14 +134,15 @@ void HDRMainWindow::getDownloadedVersionText()
         const bool bWeb = url.isValid() && (url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http"));
         const QString shown = bWeb ? address.toHtmlEscaped() : QString();
         m_strUpdateInformation = QStringLiteral("<center>") + QStringLiteral("<p>") +
-                                 QStringLiteral("<font size=\"5\" color=\"#001f00\">") + QStringLiteral("<b>") +
+                                 QStringLiteral("<font size=\"5\">") + QStringLiteral("<b>") +
                                  tr("Eine neue Version ist verfügbar") + QStringLiteral("</b>") +
                                  QStringLiteral("<br/>") + key.toHtmlEscaped() +
                                  QString::asprintf(" V%d.%02d.%05d", iMajor, iMinor, iBuild) +
                                  QStringLiteral("<br/><br/>") + tr("Zum Download bitte den Link anklicken") +
-                                 QStringLiteral("</font><br/>") + QStringLiteral("<font size=\"5\" color=\"#1f0000\">") +
-                                 QStringLiteral("<a href=\"") + shown + QStringLiteral("\">") + shown +
-                                 QStringLiteral("</a></font><br/>") + QStringLiteral("</p>") +
+                                 QStringLiteral("</font><br/>") + QStringLiteral("<font size=\"5\">") +
+                                 QStringLiteral("<a href=\"") + shown + QStringLiteral("\">") +
+                                 QStringLiteral("<span style=\"color:%1\">").arg(GUI::GreyBoxLinkColour().name()) +
+                                 shown + QStringLiteral("</span></a></font><br/>") + QStringLiteral("</p>") +
                                  QStringLiteral("</center>");
     }
     ShowUpdateInformation(false);

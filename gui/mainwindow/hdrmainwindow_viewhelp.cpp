@@ -328,10 +328,7 @@ void HDRMainWindow::ostradaLogo()
     }
     HDRMessageBox box(this, QMessageBox::Information, tr("Neuigkeiten"), m_strNewsText, QString(), tr("Ok"));
     box.setTextFormat(Qt::PlainText);
-    box.setStyleSheet(MP_UI_GetScreenWidth() < 3840
-                          ? QStringLiteral("QMessageBox { background-color: #5f5f5f; } QPushButton {min-width:50px; "
-                                           "min-height: 20px}")
-                          : QStringLiteral("QMessageBox { background-color: #5f5f5f; } QPushButton {min-width:80px; "
-                                           "min-height: 30px}"));
+    const bool bWide = MP_UI_GetScreenWidth() >= 3840;
+    box.setStyleSheet(GUI::GreyBoxStyleSheet(bWide ? 80 : 50, bWide ? 30 : 20));
     GUI::ExecDialog(&box);
 }

@@ -22,6 +22,7 @@
 #include "gui/foundation/gui_combobox.h"
 #include "gui/foundation/gui_paint.h"
 #include "gui/foundation/gui_widgethooks.h"
+#include "gui/foundation/hdrmainwindowbase.h"
 #include "gui/foundation/helper.h"
 #include "gui/foundation/icontheme.h"
 #include "gui/foundation/shortcutsettings.h"
@@ -69,6 +70,23 @@ void DrawSplitLine(QPainter& p, int iX, int iTop, int iBottom)
     p.setPen(pen);
     p.drawLine(iX, iTop, iX, iBottom);
 }
+
+// The zoom modes' icons are drawn light for the dark styles. On a light
+// style's buttons (the darkest of their fills, an inactive one's) they take
+// a shade that stands out, and an inactive form that does too (Qt's own pales
+// them further); where they stand out as drawn they stay as drawn.
+QIcon ZoomModeIcon(const QString& strName)
+{
+    const QIcon drawn = GUI::ThemeIcon(strName);
+    const QSize size(16, 16);
+    const QColor fill(QLatin1Char('#') +
+                      GUI::PrepareStyleSheet(QStringLiteral("STYLE_BACKGROUND+3"), eSTYLE_BACKGROUND));
+    const QIcon shaded = GUI::ReadableIconOn(drawn, fill, size);
+    if (shaded.cacheKey() == drawn.cacheKey()) return drawn;
+    return GUI::ReadableWhenDisabled(shaded, fill, size);
+}
+
+const char* const kZoomModeIcons[2] = {"SRCompare_ZoomMode1", "SRCompare_ZoomMode2"};
 
 }  // namespace
 
@@ -130,9 +148,9 @@ CSuRe_TopControls::CSuRe_TopControls(CSRCompareWindow* pWindow)
     m_pZoomModeGroup = new QButtonGroup(this);
     m_pZoomModeGroup->setExclusive(true);
     m_pZoomModeGroup->addButton(
-        button(22, 22, "SRCompare_ZoomMode1", "tooltip Super Resolution Compare Window Zoom Mode0"), 0);
+        button(22, 22, kZoomModeIcons[0], "tooltip Super Resolution Compare Window Zoom Mode0"), 0);
     m_pZoomModeGroup->addButton(
-        button(22, 22, "SRCompare_ZoomMode2", "tooltip Super Resolution Compare Window Zoom Mode1"), 1);
+        button(22, 22, kZoomModeIcons[1], "tooltip Super Resolution Compare Window Zoom Mode1"), 1);
     connect(m_pZoomModeGroup, &QButtonGroup::idPressed, this, &CSuRe_TopControls::OnZoomModeChanged);
     pLayout->addStretch(1);
 }
@@ -164,6 +182,8 @@ void CSuRe_TopControls::UpdateControls(quint32)
     if (!m_pZoomStrengthComboBox->hasFocus()) m_pZoomStrengthComboBox->setFocus();
     m_pZoomModeGroup->setExclusive(false);
     for (QAbstractButton* p : m_pZoomModeGroup->buttons()) {
+        // The style may have changed since the last showing.
+        p->setIcon(ZoomModeIcon(QString::fromLatin1(kZoomModeIcons[m_pZoomModeGroup->id(p)])));
         p->setEnabled(m_bZoom);
         GUI::SetButtonChecked(p, m_pZoomModeGroup->id(p) == m_iZoomMode, true);
         p->setVisible(true);

@@ -2,7 +2,9 @@
 // where it opens, and that the user cannot close it.
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QHash>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -10,6 +12,8 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
+
+#include <algorithm>
 
 #include "engine/dispatch/mp_startup.h"
 #include "gui/foundation/hdrmainwindowbase.h"
@@ -120,6 +124,90 @@ TEST_F(ProgressWindow, MessageColoursByType)
     }
     EXPECT_EQ(w.m_uiHighestType, 7u);
     EXPECT_EQ(w.m_pProgressBar->value(), 20);
+}
+
+// The log's message colours are chosen for the dark styles: there they stay
+// as drawn; on the light styles' log each line is moved to a shade that reads
+// as text (4.5:1), and the window's own texts read on their fill in every
+// style. Judged by the pixels of the window as the progress guard shows it.
+TEST_F(ProgressWindow, LogLinesAndOwnTextsReadInDarkAndLightStyles)
+{
+    const struct
+    {
+        const char* name;
+        int code;
+        int colour;
+        bool dark;
+    } styles[] = {
+        {"start", 99, 0x63635B, true}, {"style_1", 0, 0, true},          {"light", 3, 0, false},
+        {"free_light", 99, 0xD8D0C0, false}, {"free_mid_light", 99, 0x8C8C8C, false},
+    };
+    const struct
+    {
+        uint type;
+        const char* text;
+        QColor drawn;
+    } lines[] = {
+        {0, "grace_hopper.jpg: geladen", QColor(128, 255, 128)},
+        {1, "Elephants.jpg: Warnung", QColor(255, 255, 128)},
+        {2, "Bild.jpg: Datei wurde abgelehnt", QColor(255, 128, 128)},
+    };
+    // The best contrast of a place's pixels to its most frequent colour.
+    const auto best = [](const QImage& shot, const QRect& place) {
+        const QRect r = place.intersected(shot.rect());
+        QHash<QRgb, int> counts;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x) ++counts[shot.pixel(x, y)];
+        QRgb fill = 0;
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+            if (it.value() > counts.value(fill)) fill = it.key();
+        double b = 1.0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x) b = std::max(b, testutil::ContrastRatio(shot.pixel(x, y), fill));
+        return b;
+    };
+    for (const auto& st : styles) {
+        SCOPED_TRACE(st.name);
+        HDRMainWindowBase main;
+        main.m_iStyleCode = st.code;
+        main.m_iStyleColor = st.colour;
+        HDRProgressThread guard(2, 0);
+        DeclareProgressStep(ePS_LOAD_IMAGES, false);
+        ReportProgress(ePS_LOAD_IMAGES, 0.5f);
+        for (const auto& l : lines) SendProgressText(ePS_LOAD_IMAGES, l.text, l.type);
+        QCoreApplication::processEvents();
+        HDRProgressWindow* w = guard.m_pWindow;
+        w->ShowErrorPrompt();
+        w->repaint();
+        QCoreApplication::processEvents();
+        const QImage shot = w->grab().toImage();
+        testutil::SaveScreen(shot, QStringLiteral("progress_log_%1").arg(st.name));
+
+        QTextDocument* doc = w->m_pLog->document();
+        ASSERT_GE(doc->blockCount(), 3);
+        QWidget* page = w->m_pLog->viewport();
+        for (int i = 0; i < 3; ++i) {
+            SCOPED_TRACE(lines[i].text);
+            const QTextBlock b = doc->findBlockByNumber(i);
+            ASSERT_EQ(b.text(), lines[i].text);
+            const QColor ink = b.begin().fragment().charFormat().foreground().color();
+            if (st.dark) {
+                EXPECT_EQ(ink, lines[i].drawn) << "kept as drawn where it reads";
+            }
+            // The line's place on screen, only as wide as its text.
+            const QRect block = doc->documentLayout()->blockBoundingRect(b).toRect();
+            const int width = w->m_pLog->fontMetrics().horizontalAdvance(b.text());
+            const QRect place(page->mapTo(w, block.topLeft()), QSize(width + 2, block.height()));
+            EXPECT_GE(best(shot, place), 4.5) << "ink " << ink.name().toStdString();
+        }
+        for (QLabel* l : {w->m_pElapsedCaption, w->m_pRemainingCaption}) {
+            SCOPED_TRACE(l->text().toStdString());
+            EXPECT_GE(best(shot, QRect(l->mapTo(w, QPoint(0, 0)), l->size())), 4.5);
+        }
+        w->m_uiHighestType = 0;
+        QMutexLocker lock(&guard.m_Mutex);
+        guard.m_uiHighestType = 0;  // no prompt at the end of this test
+    }
 }
 
 TEST_F(ProgressWindow, SizesByScreenWidth)

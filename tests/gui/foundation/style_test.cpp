@@ -160,6 +160,27 @@ TEST_F(StyleTest, FreeColoursGiveTextThatReadsOnTheirBackground)
     EXPECT_GT(iChecked, 1000);
 }
 
+// Selected text is drawn on "STYLE_MAINCOLOR": its token reads there as
+// text (4.5:1) in every fixed style and in free colours light, mid and dark,
+// and stays white where white reads.
+TEST_F(StyleTest, SelectionTextReadsOnTheSelection)
+{
+    std::vector<SStyleSettings> styles;
+    for (int code = 0; code <= 6; ++code) styles.push_back(Style(code));
+    for (int color : {0x63635B, 0xffffff, 0xD8D0C0, 0xffff00, 0x808080, 0x7f7f7f, 0x3070A0, 0x000000})
+        styles.push_back(Style(99, color));
+    for (const SStyleSettings& s : styles) {
+        SCOPED_TRACE(QString::asprintf("code %d colour %06x", s.m_iStyleCode, s.m_iStyleColor).toStdString());
+        const QRgb fill = QColor("#" + HDRMainWindowBase::PrepareStyleSheetWith(s, "STYLE_MAINCOLOR")).rgb();
+        const QString text = HDRMainWindowBase::PrepareStyleSheetWith(s, "STYLE_SELECTIONTEXT");
+        ASSERT_EQ(text.size(), 6) << text.toStdString();
+        EXPECT_GE(testutil::ContrastRatio(QColor("#" + text).rgb(), fill), 4.5) << text.toStdString();
+        if (testutil::ContrastRatio(qRgb(255, 255, 255), fill) >= 4.5) {
+            EXPECT_EQ(text, "ffffff");
+        }
+    }
+}
+
 TEST_F(StyleTest, FontSizesAndFamily)
 {
     const char* sheet = "STYLE_FONTSIZEMENU STYLE_FONTSIZETOOLTIP STYLE_FONTSIZEHEADLINE STYLE_FONTSIZESPINBOX "

@@ -21,10 +21,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <iostream>
 #include <memory>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "engine/dispatch/mp_startup.h"
 #include "gui/foundation/filedownloader.h"
@@ -461,6 +464,89 @@ TEST_F(DownloadsTest, UpdateBoxSentenceReadsOnItsGreyInEveryStyle)
                 << text.toStdString();
             m_pWindow.reset();
             SetBase(m_server.Base());
+        }
+    }
+    QFile::remove(styleFile);
+}
+
+// The notice of a newer version and the news keep the boxes' dark grey in
+// every style (the start style and the seven of the style menu); each line
+// of their text, the link too, reads on it as text (4.5:1). Judged line by
+// line on the boxes' pixels.
+TEST_F(DownloadsTest, NoticeAndNewsReadOnTheirGreyInEveryStyle)
+{
+    const QString styleFile = Helper::GetUserFolder() + "stylecode.ini";
+    QFile::remove(styleFile);
+    ServeVersions(LocalServer::Reply("200 OK", VersionsIni(1, 17, 0, {{"_de_DE", "Neuigkeit: ein neues Werkzeug"}})));
+    EXPECT_FALSE(RunVersionDownload().isEmpty());
+    ASSERT_NE(m_pWindow, nullptr);
+    ASSERT_FALSE(m_pWindow->m_strNewsText.isEmpty());
+    m_pWindow->resize(1200, 800);
+    m_pWindow->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pWindow.get()));
+
+    // The box's fill, and the rows of its label's text with the best
+    // contrast each reaches on that fill.
+    const auto look = [](QMessageBox* pBox, QRgb* pFill, std::vector<double>* pRows) {
+        QTest::qWait(50);
+        const QImage shot = pBox->grab().toImage();
+        QHash<QRgb, int> counts;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x) ++counts[shot.pixel(x, y) & 0xffffff];
+        QRgb fill = 0;
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+            if (it.value() > counts.value(fill)) fill = it.key();
+        *pFill = fill;
+        for (QLabel* l : pBox->findChildren<QLabel*>()) {
+            if (!l->isVisible() || l->text() != pBox->text()) continue;
+            const QRect place(l->mapTo(pBox, QPoint(0, 0)), l->size());
+            // A row of text: pixel rows that differ from the fill, one after another.
+            double best = 0.0;
+            for (int y = place.top(); y <= place.bottom() + 1; ++y) {
+                double row = 1.0;
+                if (y <= place.bottom())
+                    for (int x = place.left(); x <= place.right(); ++x)
+                        row = std::max(row, testutil::ContrastRatio(shot.pixel(x, y), fill | 0xff000000u));
+                if (row > 1.0) {
+                    best = std::max(best, row);
+                } else if (best > 0.0) {
+                    pRows->push_back(best);
+                    best = 0.0;
+                }
+            }
+        }
+    };
+    for (int action = -1; action < 7; ++action) {
+        SCOPED_TRACE(action < 0 ? std::string("start") : "style " + std::to_string(action + 1));
+        if (action >= 0) {
+            LogCapture quiet;
+            m_pWindow->m_apStyleActions[action]->trigger();
+        }
+        for (const bool bNews : {false, true}) {
+            SCOPED_TRACE(bNews ? "news" : "notice");
+            bool bSeen = false;
+            GUI::PushModalAnswer([&](GUI::SModalRequest& q) {
+                auto* pBox = qobject_cast<QMessageBox*>(q.m_pDialog);
+                ASSERT_NE(pBox, nullptr);
+                ASSERT_TRUE(QTest::qWaitForWindowExposed(pBox));
+                bSeen = true;
+                QRgb fill = 0;
+                std::vector<double> rows;
+                look(pBox, &fill, &rows);
+                if (action == 3 || action < 0)
+                    testutil::SaveScreen(pBox, QStringLiteral("%1_box_%2").arg(bNews ? "news" : "notice",
+                                                                               action < 0 ? "start" : "light"));
+                EXPECT_EQ(fill, 0x5f5f5fu) << std::hex << fill;
+                // The notice: headline, version, the request and the link.
+                EXPECT_GE(rows.size(), bNews ? 1u : 4u);
+                for (size_t i = 0; i < rows.size(); ++i) EXPECT_GE(rows[i], 4.5) << "row " << i;
+                pBox->accept();
+            });
+            if (bNews)
+                m_pWindow->ostradaLogo();
+            else
+                m_pWindow->ShowUpdateInformation(false);
+            EXPECT_TRUE(bSeen);
         }
     }
     QFile::remove(styleFile);

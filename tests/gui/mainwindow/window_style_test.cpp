@@ -11,12 +11,14 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QDockWidget>
+#include <QFileDialog>
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
@@ -51,6 +53,7 @@
 #include "gui/mainwindow/hdrmainwindow.h"
 #include "gui/options/hdroptionswindow.h"
 #include "gui/postprocessing/postprocessingdocks.h"
+#include "gui/superres/srcomparewindow.h"
 #include "gui/tools/styleselectwindow.h"
 #include "tests/gui/mainwindow/window_flow_test_util.h"
 #include "tests/common/gui_test_util.h"
@@ -278,6 +281,18 @@ QString Unreadable(const std::vector<SReading>& readings)
 }
 
 QString StyleFile() { return Helper::GetUserFolder() + QStringLiteral("stylecode.ini"); }
+
+// A colour of the window's sheet in the style in effect.
+QRgb SheetColour(const HDRMainWindow& window, const char* pToken)
+{
+    return QColor(QLatin1Char('#') + window.PrepareStyleSheet(QString::fromLatin1(pToken))).rgb();
+}
+
+// The best contrast of a part's pixels to the given fill.
+double BestContrast(const QImage& image, const QRect& part, QRgb fill)
+{
+    return LookAgainst(image, part, fill).m_dBestContrast;
+}
 
 class WindowStyleTest : public ::testing::Test
 {
@@ -730,6 +745,180 @@ TEST_F(WindowStyleTest, TextsAndMenuIconsReadInTheLightStyles)
         EXPECT_TRUE(Unreadable(box).isEmpty()) << "in the update box:\n" << Unreadable(box).toStdString();
     }
     testutil::SaveScreen(m_pWindow.get(), QStringLiteral("light_style_window_with_photo"));
+}
+
+// The menu icons with a light sign on a coloured body (the about entry's
+// "i", the quit entry's power sign, the start page's "+" on its disc): on
+// the light styles' menus the body takes a darker shade that stands out from
+// the menu (3:1) and the sign still stands out from the body (3:1), as it
+// does in the dark styles (which show the icons as drawn). Read on the menus
+// as they are shown.
+TEST_F(WindowStyleTest, MenuIconSignsStandOutFromTheirBodyInTheLightStyles)
+{
+    const struct
+    {
+        const char* m_pName;
+        std::function<void()> m_Choose;
+    } styles[] = {{"light", [this] { ChooseStyle(3); }}, {"free_light", [this] { ChooseLightFreeStyle(); }}};
+    // Points of the drawn 16 x 16 icons: one on the body, the others on the
+    // sign where it stands out from the body by 3:1 as drawn.
+    const struct
+    {
+        QAction* m_pAction;
+        const char* m_pIcon;
+        QPoint m_Body;
+        std::vector<QPoint> m_Sign;
+    } icons[] = {
+        {m_pWindow->aboutAct, "About", {3, 8}, {{7, 8}, {8, 10}}},
+        {m_pWindow->exitAct, "ProgramQuit", {7, 9}, {{4, 6}, {7, 12}, {11, 10}}},
+        {m_pWindow->welcomeAct, "newProject", {8, 11}, {{11, 11}, {11, 13}}},
+    };
+    const auto menuOf = [this](QAction* a) -> QMenu* {
+        for (QAction* top : m_pWindow->menuBar()->actions())
+            if (top->menu() && top->menu()->actions().contains(a)) return top->menu();
+        return nullptr;
+    };
+    for (const auto& style : styles) {
+        SCOPED_TRACE(style.m_pName);
+        style.m_Choose();
+        if (HasFatalFailure()) return;
+        for (const auto& icon : icons) {
+            SCOPED_TRACE(icon.m_pIcon);
+            QMenu* menu = menuOf(icon.m_pAction);
+            ASSERT_NE(menu, nullptr);
+            menu->popup(m_pWindow->mapToGlobal(QPoint(20, 40)));
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+            const QImage shot = menu->grab().toImage();
+            menu->hide();
+            // Where the icon lies: what differs from the row's fill, against
+            // the opaque part of the drawn icon.
+            const QRect row = menu->actionGeometry(icon.m_pAction);
+            const QRgb fill = MostFrequent(shot, row);
+            const QImage drawn = GUI::ThemeIcon(QString::fromLatin1(icon.m_pIcon)).pixmap(16, 16).toImage();
+            QRect opaque;
+            for (int y = 0; y < 16; ++y)
+                for (int x = 0; x < 16; ++x)
+                    if (qAlpha(drawn.pixel(x, y)) > 0) opaque |= QRect(x, y, 1, 1);
+            const QRect found = MenuIndicator(shot, *menu, icon.m_pAction);
+            ASSERT_EQ(found.size(), opaque.size()) << "the icon unscaled";
+            const QPoint origin = found.topLeft() - opaque.topLeft();
+            testutil::SaveScreen(shot.copy(row), QStringLiteral("menu_icon_%1_%2").arg(style.m_pName, icon.m_pIcon));
+            const QRgb body = shot.pixel(origin + icon.m_Body);
+            EXPECT_GE(testutil::ContrastRatio(body, fill), 3.0)
+                << "body #" << std::hex << (body & 0xffffff) << " on the menu's #" << (fill & 0xffffff);
+            for (const QPoint& p : icon.m_Sign) {
+                const QRgb sign = shot.pixel(origin + p);
+                EXPECT_GE(testutil::ContrastRatio(sign, body), 3.0)
+                    << "sign at " << p.x() << "," << p.y() << ": #" << std::hex << (sign & 0xffffff) << " on #"
+                    << (body & 0xffffff);
+            }
+        }
+    }
+}
+
+// The file name the save dialog offers is selected: in every style the
+// selected text reads on the selection's fill (4.5:1), in the light ones too.
+TEST_F(WindowStyleTest, SelectedFileNameReadsOnTheSelectionInEveryStyle)
+{
+    const struct
+    {
+        const char* m_pName;
+        std::function<void()> m_Choose;
+    } styles[] = {{"start", [] {}},
+                  {"style_1", [this] { ChooseStyle(0); }},
+                  {"light", [this] { ChooseStyle(3); }},
+                  {"free_light", [this] { ChooseLightFreeStyle(); }},
+                  {"free_dark", [this] { ChooseDarkFreeStyle(); }}};
+    for (const auto& style : styles) {
+        SCOPED_TRACE(style.m_pName);
+        style.m_Choose();
+        if (HasFatalFailure()) return;
+        QFileDialog dialog(m_pWindow.get(), QStringLiteral("Bild speichern"), QDir::tempPath() + "/Bild_0001.jpg");
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.selectFile(QStringLiteral("Bild_0001.jpg"));
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        QLineEdit* name = nullptr;
+        for (QLineEdit* e : dialog.findChildren<QLineEdit*>())
+            if (e->isVisible() && e->text() == QStringLiteral("Bild_0001.jpg")) name = e;
+        ASSERT_NE(name, nullptr);
+        dialog.activateWindow();
+        name->setFocus();
+        name->selectAll();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(name->hasSelectedText());
+        const QImage shot = name->grab().toImage();
+        // The selection: the pixels of its fill and what lies between them.
+        const QRgb selection = SheetColour(*m_pWindow, "STYLE_MAINCOLOR");
+        QRect selected;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                if ((shot.pixel(x, y) & 0xffffff) == (selection & 0xffffff)) selected |= QRect(x, y, 1, 1);
+        ASSERT_GT(selected.width(), 20) << "the name shows selected on #" << std::hex << (selection & 0xffffff);
+        if (QString::fromLatin1(style.m_pName) == "light")
+            testutil::SaveScreen(&dialog, QStringLiteral("save_dialog_selected_name_light"));
+        EXPECT_GE(BestContrast(shot, selected, selection), kTextContrast)
+            << "selected text on #" << std::hex << (selection & 0xffffff);
+        dialog.reject();
+    }
+}
+
+// The compare window's zoom-mode buttons right of the zoom strength: their
+// icons stand out from the buttons (3:1), inactive and active, in the
+// default and the light style.
+TEST_F(WindowStyleTest, CompareWindowZoomModeIconsStandOutInEveryStyle)
+{
+    const int w = 200, h = 150;
+    std::vector<uint16_t> picture(size_t(w) * h * 3, 20000);
+    SCompareData data;
+    data.m_strTitle = QStringLiteral("Vergleich");
+    data.m_pOriginal = picture.data();
+    data.m_iOriginalWidth = w;
+    data.m_iOriginalHeight = h;
+    data.m_pProcessed = picture.data();
+    data.m_iProcessedWidth = w;
+    data.m_iProcessedHeight = h;
+    for (const int action : {-1, 3}) {
+        SCOPED_TRACE(action < 0 ? "start" : "light");
+        if (action >= 0) ChooseStyle(action);
+        CSRCompareWindow* compare = m_pWindow->m_pSRCompareWindow;
+        ASSERT_NE(compare, nullptr);
+        bool bSeen = false;
+        GUI::PushModalAnswer([&](GUI::SModalRequest& r) {
+            auto* pWindow = static_cast<CSRCompareWindow*>(r.m_pDialog);
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(pWindow));
+            bSeen = true;
+            CSuRe_TopControls* top = pWindow->m_pTopControls;
+            for (const bool bZoom : {false, true}) {
+                SCOPED_TRACE(bZoom ? "active" : "inactive");
+                if (top->m_pZoomButton->isChecked() != bZoom) QTest::mouseClick(top->m_pZoomButton, Qt::LeftButton);
+                top->UpdateControls(0);
+                QCoreApplication::processEvents();
+                if (action >= 0 && !bZoom) testutil::SaveScreen(top, QStringLiteral("compare_zoom_modes_light"));
+                for (QAbstractButton* b : top->m_pZoomModeGroup->buttons()) {
+                    ASSERT_EQ(b->isEnabled(), bZoom);
+                    const QImage shot = b->grab().toImage();
+                    QRect inner(QPoint(0, 0), b->iconSize());
+                    inner.moveCenter(shot.rect().center());
+                    // The button's fill: its most frequent colour inside the
+                    // border, the icon left out.
+                    QHash<QRgb, int> counts;
+                    for (int y = 2; y < shot.height() - 2; ++y)
+                        for (int x = 2; x < shot.width() - 2; ++x)
+                            if (!inner.contains(x, y)) ++counts[shot.pixel(x, y) & 0xffffff];
+                    QRgb fill = 0;
+                    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+                        if (it.value() > counts.value(fill)) fill = it.key();
+                    const SBoxLook look = LookAgainst(shot, inner, fill);
+                    EXPECT_GE(look.m_iMarkPixels, 20) << "icon on #" << std::hex << fill;
+                }
+            }
+            pWindow->reject();
+        });
+        compare->Show(data);
+        EXPECT_TRUE(bSeen);
+    }
 }
 
 // The font menu's "A" in the view menu and the letters of its entries: drawn

@@ -12,7 +12,9 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/mp_values.h"
@@ -279,6 +281,39 @@ TEST_F(OptionsWindowTest, HelpTextWhileShownAndTheDockTextBackAfterwards)
     w->cancelClicked();
     EXPECT_EQ(g_dockText, QString("other page"));
     GUI::Hooks::SetInfoDockHooks(nullptr, nullptr, nullptr);
+}
+
+// The help column's separator, a 2-pixel black line, is drawn with its
+// column only: with the column hidden nothing dark runs down the window's
+// right edge; shown, the line stands between the settings and the help.
+TEST_F(OptionsWindowTest, HelpSeparatorOnlyWithItsColumn)
+{
+    // The darkest pixel rows of a column: how many of the window's rows are near-black there.
+    const auto blackRows = [](const QImage& shot, int x) {
+        int n = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            if (qGray(shot.pixel(x, y)) < 16) ++n;
+        return n;
+    };
+    HDROptionsWindow* w = Open();
+    Show();
+    ASSERT_NE(w->m_pHelpText, nullptr);
+    ASSERT_FALSE(w->m_pHelpText->isVisible());
+    QImage shot = w->grab().toImage();
+    testutil::SaveScreen(shot, "options_window_right_edge");
+    for (int x = shot.width() - 12; x < shot.width(); ++x)
+        EXPECT_LT(blackRows(shot, x), shot.height() / 2) << "column " << x << " of " << shot.width();
+
+    // The information button asks for the column.
+    w->m_pInfoButton->setChecked(true);
+    w->infoButtonClicked();
+    ASSERT_TRUE(w->m_pHelpText->isVisible());
+    QCoreApplication::processEvents();
+    shot = w->grab().toImage();
+    const int left = w->m_pHelpText->mapTo(w, QPoint(0, 0)).x();
+    int best = 0;
+    for (int x = std::max(0, left - 12); x < left; ++x) best = std::max(best, blackRows(shot, x));
+    EXPECT_GE(best, w->m_pHelpText->height() / 2) << "the line left of the help column";
 }
 
 TEST_F(OptionsWindowTest, ControlsThatActAtOnce)
