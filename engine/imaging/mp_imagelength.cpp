@@ -682,6 +682,7 @@ SNeed XbmNeed(const CFile& f)
     if (width <= 0 || height <= 0)
         return Wrong("XBM: " + std::to_string(width) + " x " + std::to_string(height) + " pixels");
     const uint64_t header = pos;
+    if (f.HeaderOnly()) return Known(header, header);
     const uint64_t rowBytes = uint64_t(width + 7) / 8 + (version == 10 && width % 16 >= 1 && width % 16 <= 8 ? 1 : 0);
     const uint64_t bytes = rowBytes * uint64_t(height);
     const auto hex = [](uint8_t c) { return (c >= '0' && c <= '9') || ((c | 0x20) >= 'a' && (c | 0x20) <= 'f'); };
@@ -1177,6 +1178,7 @@ SNeed CPictWalk::Walk()
         if (region) SkipRegion();
     }
     m_header = m_data.Pos();
+    if (m_file.HeaderOnly()) return Known(m_header, m_header);
     if (type == EType::eDirect) rowBytes = 0;
     if (pixelSize == 32) Rows32(bounds, rowBytes, components);
     else if (pixelSize == 8 && type != EType::eBitmap) Rows8(bounds, rowBytes);
@@ -1365,12 +1367,6 @@ MP_ImageLength MP_CheckImageLength(FREE_IMAGE_FORMAT fif, const char* path, int 
     CFile f(path);
     if (!f.Open()) return out;
     if (headerOnly) f.SetHeaderOnly();
-    // These decoders have no header-only read: asked for the header, they
-    // read the whole picture, so all of it is their header.
-    const auto whole = [headerOnly](SNeed need) {
-        if (headerOnly && need.why.empty()) need.header = std::max(need.header, need.bytes);
-        return need;
-    };
     SNeed need;
     switch (fif) {
     case FIF_BMP: need = BmpNeed(f); break;
@@ -1389,13 +1385,13 @@ MP_ImageLength MP_CheckImageLength(FREE_IMAGE_FORMAT fif, const char* path, int 
     case FIF_PCX: need = PcxNeed(f); break;
     case FIF_ICO: need = IcoNeed(f); break;
     case FIF_RAS: need = RasNeed(f); break;
-    case FIF_DDS: need = whole(DdsNeed(f)); break;
+    case FIF_DDS: need = DdsNeed(f); break;
     case FIF_CUT: need = CutNeed(f); break;
-    case FIF_WBMP: need = whole(WbmpNeed(f)); break;
-    case FIF_XBM: need = whole(XbmNeed(f)); break;
+    case FIF_WBMP: need = WbmpNeed(f); break;
+    case FIF_XBM: need = XbmNeed(f); break;
     case FIF_EXR: need = ExrNeed(f); break;
     case FIF_XPM: need = XpmNeed(f); break;
-    case FIF_PICT: need = whole(CPictWalk(f).Run()); break;
+    case FIF_PICT: need = CPictWalk(f).Run(); break;
     case FIF_PNG:
     case FIF_JNG:
     case FIF_MNG: need = SignatureNeed(f); break;
