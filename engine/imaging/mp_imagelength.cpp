@@ -735,9 +735,10 @@ int64_t ExrValueBytes(const std::string& type)
     return 0;
 }
 
-// OpenEXR, one part of scan lines or tiles of one level: the header
-// attributes, the table of chunk offsets, and each chunk (its line or tile
-// numbers, its byte count and its bytes) within the file. OpenEXR reads
+// OpenEXR, one part of scan lines or tiles: the header attributes, the
+// table of chunk offsets (of every level of tiles), and each chunk of the
+// picture (its line or tile numbers, its byte count and its bytes) within
+// the file. OpenEXR reads
 // the chunks a cut file no longer holds without a word. It reads an
 // attribute's value as its type says, not as its size says: where the two
 // part, the next attribute it reads is not the one walked here (and one of
@@ -760,8 +761,15 @@ SNeed ExrNeed(const CFile& f)
         return false;
     };
     int32_t box[4] = {0, 0, -1, -1};
-    int32_t compression = -1;
-    uint32_t tileX = 0, tileY = 0, levelMode = 0;
+    int32_t compression = -1, lineOrder = 0;
+    uint32_t tileX = 0, tileY = 0, levelMode = 0, rounding = 0;
+    // Of each channel: bytes a sample, x and y sampling.
+    struct SChannel
+    {
+        uint32_t bytes;
+        int32_t xs, ys;
+    };
+    std::vector<SChannel> channels;
     // A multi-part file holds headers up to an empty one.
     const bool multiPart = (version & 0x1000) != 0;
     for (bool more = true; more;) {
@@ -785,6 +793,11 @@ SNeed ExrNeed(const CFile& f)
                 for (;;) {
                     if (!text(channel)) return HeaderCut(Add(f.Size(), 1));
                     if (channel.empty()) break;
+                    uint8_t c[16];
+                    if (!f.Read(r.Pos(), c, sizeof c)) return HeaderCut(Add(f.Size(), 1));
+                    const uint32_t pixelType = LE32(c);
+                    channels.push_back({pixelType == 1 ? 2u : pixelType <= 2 ? 4u : 0u, int32_t(LE32(c + 8)),
+                                        int32_t(LE32(c + 12))});
                     r.Skip(16);
                 }
                 if (r.Pos() != at + length)
@@ -797,8 +810,10 @@ SNeed ExrNeed(const CFile& f)
                 for (int i = 0; i < 4; ++i) box[i] = int32_t(LE32(v + 4 * i));
             else if (name == "compression" && length == 1)
                 compression = v[0];
+            else if (name == "lineOrder" && length == 1)
+                lineOrder = v[0];
             else if (name == "tiles" && type == "tiledesc" && length == 9)
-                tileX = LE32(v), tileY = LE32(v + 4), levelMode = v[8] & 0x0F;
+                tileX = LE32(v), tileY = LE32(v + 4), levelMode = v[8] & 0x0F, rounding = v[8] >> 4;
             r.Seek(at + length);
         }
         // Behind the first header's end: another header or the empty one.
@@ -814,28 +829,113 @@ SNeed ExrNeed(const CFile& f)
     static const uint64_t kLines[] = {1, 1, 1, 16, 32, 16, 32, 32, 32, 256};
     if (box[2] < box[0] || box[3] < box[1] || compression < 0 || compression > 9) return {};
     const uint64_t w = uint64_t(int64_t(box[2]) - box[0] + 1), ht = uint64_t(int64_t(box[3]) - box[1] + 1);
-    uint64_t chunks;
-    if (!tiled) chunks = (ht + kLines[compression] - 1) / kLines[compression];
-    else if (levelMode == 0 && tileX > 0 && tileY > 0) chunks = Mul((w + tileX - 1) / tileX, (ht + tileY - 1) / tileY);
-    else return {};
+    // Uncompressed, a chunk holds its pixels' bytes: OpenEXR copies that
+    // many from the bytes it read, whatever the chunk's byte count says.
+    bool sized = compression == 0;
+    for (const SChannel& c : channels)
+        if (c.bytes == 0 || c.xs < 1 || c.ys < 1 || (tiled && (c.xs != 1 || c.ys != 1))) sized = false;
+    const auto floorDiv = [](int64_t a, int64_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); };
+    const auto lineBytes = [&](int64_t y) {
+        uint64_t bytes = 0;
+        for (const SChannel& c : channels)
+            if (y - floorDiv(y, c.ys) * c.ys == 0)
+                bytes += uint64_t(floorDiv(box[2], c.xs) - floorDiv(int64_t(box[0]) - 1, c.xs)) * c.bytes;
+        return bytes;
+    };
+    uint64_t pixelBytes = 0;
+    for (const SChannel& c : channels) pixelBytes += c.bytes;
+    uint64_t chunks, levelZero;
+    if (!tiled) {
+        chunks = levelZero = (ht + kLines[compression] - 1) / kLines[compression];
+    } else {
+        if (tileX == 0 || tileY == 0 || levelMode > 2 || rounding > 1) return {};
+        // The table holds the tiles of every level, the first level's
+        // first; the picture is the first level.
+        const auto levels = [&](uint64_t size) {
+            int n = 0;
+            while ((uint64_t(1) << n) < size && n < 32) ++n;  // rounded up
+            if (rounding == 0 && (uint64_t(1) << n) > size) --n;
+            return n + 1;
+        };
+        const auto levelSize = [&](uint64_t size, int l) {
+            const uint64_t s = rounding ? (size + (uint64_t(1) << l) - 1) >> l : size >> l;
+            return std::max<uint64_t>(s, 1);
+        };
+        const auto tiles = [&](int lx, int ly) {
+            return Mul((levelSize(w, lx) + tileX - 1) / tileX, (levelSize(ht, ly) + tileY - 1) / tileY);
+        };
+        levelZero = tiles(0, 0);
+        chunks = 0;
+        if (levelMode == 0) chunks = levelZero;
+        else if (levelMode == 1)
+            for (int l = 0, n = levels(std::max(w, ht)); l < n; ++l) chunks = Add(chunks, tiles(l, l));
+        else
+            for (int ly = 0, ny = levels(ht); ly < ny; ++ly)
+                for (int lx = 0, nx = levels(w); lx < nx; ++lx) chunks = Add(chunks, tiles(lx, ly));
+    }
     const uint64_t table = r.Pos();
     const uint64_t header = Add(table, Mul(chunks, 8));
     if (header > f.Size()) return HeaderCut(header);
-    if (f.HeaderOnly()) return Known(header, header);
-    const uint64_t chunkHead = tiled ? 20 : 8;
-    uint64_t need = header;
-    CReader offsets(f, table);
-    for (uint64_t i = 0; i < chunks; ++i) {
+    // OpenEXR takes a table with an empty entry for one of a file still
+    // being written, and looks for the chunks itself, from the table's end
+    // through whatever the file holds; one inside the header is no chunk.
+    // It reads the table also for the header alone.
+    const auto entry = [](CReader& entries) {
         uint8_t o[8];
-        for (uint8_t& b : o) offsets.Byte(b);
-        const uint64_t at = LE32(o) | uint64_t(LE32(o + 4)) << 32;
-        // A chunk inside the header or its table: OpenEXR then looks for the
-        // chunks itself, through whatever the file holds.
-        if (at < header)
-            return Wrong("EXR: chunk " + std::to_string(i) + " at " + std::to_string(at) + ", inside the header");
+        for (uint8_t& b : o) entries.Byte(b);
+        return LE32(o) | uint64_t(LE32(o + 4)) << 32;
+    };
+    uint64_t firstChunk = 0, lastChunk = 0;
+    {
+        CReader entries(f, table);
+        for (uint64_t i = 0; i < chunks; ++i) {
+            lastChunk = entry(entries);
+            if (i == 0) firstChunk = lastChunk;
+            if (lastChunk < header)
+                return Wrong("EXR: chunk " + std::to_string(i) + " at " + std::to_string(lastChunk) +
+                             ", inside the header");
+        }
+    }
+    if (f.HeaderOnly()) return Known(header, header);
+    uint64_t need = header;
+    // Each chunk of the picture the table gives is within the file.
+    const uint64_t chunkHead = tiled ? 20 : 8;
+    CReader entries(f, table);
+    for (uint64_t i = 0; i < levelZero; ++i) {
+        const uint64_t at = entry(entries);
         uint8_t c[20];
         if (!f.Read(at, c, size_t(chunkHead))) return Known(std::max(need, Add(at, chunkHead)), header);
-        need = std::max(need, Add(Add(at, chunkHead), LE32(c + chunkHead - 4)));
+        const uint64_t bytes = LE32(c + chunkHead - 4);
+        need = std::max(need, Add(Add(at, chunkHead), bytes));
+        if (tiled) {
+            const uint64_t across = (w + tileX - 1) / tileX, tx = i % across, ty = i / across;
+            const uint64_t tw = std::min<uint64_t>(tileX, w - tx * tileX), th = std::min<uint64_t>(tileY, ht - ty * tileY);
+            if (sized && bytes != tw * th * pixelBytes)
+                return Wrong("EXR: tile " + std::to_string(i) + " holds " + std::to_string(bytes) + " bytes for " +
+                             std::to_string(tw * th * pixelBytes) + " bytes of pixels");
+        }
+    }
+    if (tiled) return Known(need, header);
+    // Behind the first chunk it reads, OpenEXR reads the next where the
+    // last one ended: the chunks follow each other in the line order
+    // (from the bottom for any but increasing lines).
+    const bool increasing = lineOrder == 0;
+    uint64_t at = increasing ? firstChunk : lastChunk;
+    for (uint64_t k = 0; k < chunks; ++k) {
+        const uint64_t b = increasing ? k : chunks - 1 - k;
+        const int64_t first = int64_t(box[1]) + int64_t(b * kLines[compression]);
+        uint8_t c[8];
+        if (!f.Read(at, c, sizeof c)) return Known(std::max(need, Add(at, sizeof c)), header);
+        const int64_t y = int32_t(LE32(c));
+        const uint64_t bytes = LE32(c + 4);
+        if (y != first)
+            return Wrong("EXR: the chunk at " + std::to_string(at) + " holds line " + std::to_string(y) +
+                         " where the chunk of line " + std::to_string(first) + " follows");
+        if (sized && bytes != lineBytes(first))
+            return Wrong("EXR: line " + std::to_string(first) + " holds " + std::to_string(bytes) + " bytes for " +
+                         std::to_string(lineBytes(first)) + " bytes of pixels");
+        at = Add(Add(at, sizeof c), bytes);
+        need = std::max(need, at);
     }
     return Known(need, header);
 }
