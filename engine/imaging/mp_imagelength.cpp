@@ -1451,6 +1451,45 @@ void CPictWalk::RowsBits(const SRect& bounds, uint32_t rowBytes, uint32_t pixelS
     }
 }
 
+// MNG and JNG: FreeImage's own reader walks the chunks (length, name,
+// bytes, CRC) up to the one it ends on: MEND, the first PNG picture's IEND
+// behind its IHDR, or the JNG's IEND. It allocates a chunk's declared
+// length before it looks at the file's end, reads on at the end of the
+// file as if a last chunk of no bytes came again and again, copies 8 bytes
+// of any pHYs and 6 of any bKGD, and reads a tEXt chunk as C text, also
+// when it holds no zero byte. The walk is read for a header-only load too.
+SNeed MngNeed(const CFile& f)
+{
+    uint8_t sig[8];
+    if (!f.Read(0, sig, sizeof sig)) return HeaderCut(sizeof sig);
+    static const uint8_t kMng[8] = {0x8A, 'M', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+    static const uint8_t kJng[8] = {0x8B, 'J', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+    const bool jng = std::memcmp(sig, kJng, sizeof sig) == 0;
+    // Another signature the reader refuses itself.
+    if (!jng && std::memcmp(sig, kMng, sizeof sig) != 0) return {};
+    bool picture = false;
+    for (uint64_t at = 8;;) {
+        uint8_t c[8];
+        if (!f.Read(at, c, sizeof c)) return HeaderCut(Add(at, sizeof c));
+        const uint64_t length = BE32(c), body = at + 8, end = Add(Add(body, length), 4);
+        if (end > f.Size()) return HeaderCut(end);
+        const std::string name(reinterpret_cast<const char*>(c + 4), 4);
+        const std::string chunk = (jng ? "JNG" : "MNG") + std::string(": ") + name + " chunk of " +
+                                  std::to_string(length) + " bytes";
+        if (name == "pHYs" && length < 8) return Wrong(chunk + ", its reader reads 8");
+        if (name == "bKGD" && length < 6) return Wrong(chunk + ", its reader reads 6");
+        if (name == "tEXt") {
+            std::vector<uint8_t> text = std::vector<uint8_t>(size_t(length));
+            if (!f.Read(body, text.data(), text.size())) return HeaderCut(end);
+            if (std::find(text.begin(), text.end(), uint8_t(0)) == text.end())
+                return Wrong(chunk + " without a zero byte");
+        }
+        if (name == "IHDR" && !jng) picture = true;
+        if (name == "MEND" || (name == "IEND" && (jng || picture))) return Known(end, end);
+        at = end;
+    }
+}
+
 // PNG, JNG, MNG: the reader compares the eight-byte signature without
 // looking at what its read returned; libpng tells the rest.
 SNeed SignatureNeed(const CFile& f)
@@ -1492,9 +1531,9 @@ MP_ImageLength MP_CheckImageLength(FREE_IMAGE_FORMAT fif, const char* path, int 
     case FIF_EXR: need = ExrNeed(f); break;
     case FIF_XPM: need = XpmNeed(f); break;
     case FIF_PICT: need = CPictWalk(f).Run(); break;
-    case FIF_PNG:
+    case FIF_PNG: need = SignatureNeed(f); break;
     case FIF_JNG:
-    case FIF_MNG: need = SignatureNeed(f); break;
+    case FIF_MNG: need = MngNeed(f); break;
     default: break;
     }
     if (!need.known) return out;
