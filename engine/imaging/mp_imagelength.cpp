@@ -682,6 +682,7 @@ SNeed XbmNeed(const CFile& f)
     if (width <= 0 || height <= 0)
         return Wrong("XBM: " + std::to_string(width) + " x " + std::to_string(height) + " pixels");
     const uint64_t header = pos;
+    if (f.HeaderOnly()) return Known(header, header);
     const uint64_t rowBytes = uint64_t(width + 7) / 8 + (version == 10 && width % 16 >= 1 && width % 16 <= 8 ? 1 : 0);
     const uint64_t bytes = rowBytes * uint64_t(height);
     const auto hex = [](uint8_t c) { return (c >= '0' && c <= '9') || ((c | 0x20) >= 'a' && (c | 0x20) <= 'f'); };
@@ -734,9 +735,10 @@ int64_t ExrValueBytes(const std::string& type)
     return 0;
 }
 
-// OpenEXR, one part of scan lines or tiles of one level: the header
-// attributes, the table of chunk offsets, and each chunk (its line or tile
-// numbers, its byte count and its bytes) within the file. OpenEXR reads
+// OpenEXR, one part of scan lines or tiles: the header attributes, the
+// table of chunk offsets (of every level of tiles), and each chunk of the
+// picture (its line or tile numbers, its byte count and its bytes) within
+// the file. OpenEXR reads
 // the chunks a cut file no longer holds without a word. It reads an
 // attribute's value as its type says, not as its size says: where the two
 // part, the next attribute it reads is not the one walked here (and one of
@@ -759,8 +761,15 @@ SNeed ExrNeed(const CFile& f)
         return false;
     };
     int32_t box[4] = {0, 0, -1, -1};
-    int32_t compression = -1;
-    uint32_t tileX = 0, tileY = 0, levelMode = 0;
+    int32_t compression = -1, lineOrder = 0;
+    uint32_t tileX = 0, tileY = 0, levelMode = 0, rounding = 0;
+    // Of each channel: bytes a sample, x and y sampling.
+    struct SChannel
+    {
+        uint32_t bytes;
+        int32_t xs, ys;
+    };
+    std::vector<SChannel> channels;
     // A multi-part file holds headers up to an empty one.
     const bool multiPart = (version & 0x1000) != 0;
     for (bool more = true; more;) {
@@ -784,6 +793,11 @@ SNeed ExrNeed(const CFile& f)
                 for (;;) {
                     if (!text(channel)) return HeaderCut(Add(f.Size(), 1));
                     if (channel.empty()) break;
+                    uint8_t c[16];
+                    if (!f.Read(r.Pos(), c, sizeof c)) return HeaderCut(Add(f.Size(), 1));
+                    const uint32_t pixelType = LE32(c);
+                    channels.push_back({pixelType == 1 ? 2u : pixelType <= 2 ? 4u : 0u, int32_t(LE32(c + 8)),
+                                        int32_t(LE32(c + 12))});
                     r.Skip(16);
                 }
                 if (r.Pos() != at + length)
@@ -796,8 +810,10 @@ SNeed ExrNeed(const CFile& f)
                 for (int i = 0; i < 4; ++i) box[i] = int32_t(LE32(v + 4 * i));
             else if (name == "compression" && length == 1)
                 compression = v[0];
+            else if (name == "lineOrder" && length == 1)
+                lineOrder = v[0];
             else if (name == "tiles" && type == "tiledesc" && length == 9)
-                tileX = LE32(v), tileY = LE32(v + 4), levelMode = v[8] & 0x0F;
+                tileX = LE32(v), tileY = LE32(v + 4), levelMode = v[8] & 0x0F, rounding = v[8] >> 4;
             r.Seek(at + length);
         }
         // Behind the first header's end: another header or the empty one.
@@ -813,28 +829,113 @@ SNeed ExrNeed(const CFile& f)
     static const uint64_t kLines[] = {1, 1, 1, 16, 32, 16, 32, 32, 32, 256};
     if (box[2] < box[0] || box[3] < box[1] || compression < 0 || compression > 9) return {};
     const uint64_t w = uint64_t(int64_t(box[2]) - box[0] + 1), ht = uint64_t(int64_t(box[3]) - box[1] + 1);
-    uint64_t chunks;
-    if (!tiled) chunks = (ht + kLines[compression] - 1) / kLines[compression];
-    else if (levelMode == 0 && tileX > 0 && tileY > 0) chunks = Mul((w + tileX - 1) / tileX, (ht + tileY - 1) / tileY);
-    else return {};
+    // Uncompressed, a chunk holds its pixels' bytes: OpenEXR copies that
+    // many from the bytes it read, whatever the chunk's byte count says.
+    bool sized = compression == 0;
+    for (const SChannel& c : channels)
+        if (c.bytes == 0 || c.xs < 1 || c.ys < 1 || (tiled && (c.xs != 1 || c.ys != 1))) sized = false;
+    const auto floorDiv = [](int64_t a, int64_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); };
+    const auto lineBytes = [&](int64_t y) {
+        uint64_t bytes = 0;
+        for (const SChannel& c : channels)
+            if (y - floorDiv(y, c.ys) * c.ys == 0)
+                bytes += uint64_t(floorDiv(box[2], c.xs) - floorDiv(int64_t(box[0]) - 1, c.xs)) * c.bytes;
+        return bytes;
+    };
+    uint64_t pixelBytes = 0;
+    for (const SChannel& c : channels) pixelBytes += c.bytes;
+    uint64_t chunks, levelZero;
+    if (!tiled) {
+        chunks = levelZero = (ht + kLines[compression] - 1) / kLines[compression];
+    } else {
+        if (tileX == 0 || tileY == 0 || levelMode > 2 || rounding > 1) return {};
+        // The table holds the tiles of every level, the first level's
+        // first; the picture is the first level.
+        const auto levels = [&](uint64_t size) {
+            int n = 0;
+            while ((uint64_t(1) << n) < size && n < 32) ++n;  // rounded up
+            if (rounding == 0 && (uint64_t(1) << n) > size) --n;
+            return n + 1;
+        };
+        const auto levelSize = [&](uint64_t size, int l) {
+            const uint64_t s = rounding ? (size + (uint64_t(1) << l) - 1) >> l : size >> l;
+            return std::max<uint64_t>(s, 1);
+        };
+        const auto tiles = [&](int lx, int ly) {
+            return Mul((levelSize(w, lx) + tileX - 1) / tileX, (levelSize(ht, ly) + tileY - 1) / tileY);
+        };
+        levelZero = tiles(0, 0);
+        chunks = 0;
+        if (levelMode == 0) chunks = levelZero;
+        else if (levelMode == 1)
+            for (int l = 0, n = levels(std::max(w, ht)); l < n; ++l) chunks = Add(chunks, tiles(l, l));
+        else
+            for (int ly = 0, ny = levels(ht); ly < ny; ++ly)
+                for (int lx = 0, nx = levels(w); lx < nx; ++lx) chunks = Add(chunks, tiles(lx, ly));
+    }
     const uint64_t table = r.Pos();
     const uint64_t header = Add(table, Mul(chunks, 8));
     if (header > f.Size()) return HeaderCut(header);
-    if (f.HeaderOnly()) return Known(header, header);
-    const uint64_t chunkHead = tiled ? 20 : 8;
-    uint64_t need = header;
-    CReader offsets(f, table);
-    for (uint64_t i = 0; i < chunks; ++i) {
+    // OpenEXR takes a table with an empty entry for one of a file still
+    // being written, and looks for the chunks itself, from the table's end
+    // through whatever the file holds; one inside the header is no chunk.
+    // It reads the table also for the header alone.
+    const auto entry = [](CReader& entries) {
         uint8_t o[8];
-        for (uint8_t& b : o) offsets.Byte(b);
-        const uint64_t at = LE32(o) | uint64_t(LE32(o + 4)) << 32;
-        // A chunk inside the header or its table: OpenEXR then looks for the
-        // chunks itself, through whatever the file holds.
-        if (at < header)
-            return Wrong("EXR: chunk " + std::to_string(i) + " at " + std::to_string(at) + ", inside the header");
+        for (uint8_t& b : o) entries.Byte(b);
+        return LE32(o) | uint64_t(LE32(o + 4)) << 32;
+    };
+    uint64_t firstChunk = 0, lastChunk = 0;
+    {
+        CReader entries(f, table);
+        for (uint64_t i = 0; i < chunks; ++i) {
+            lastChunk = entry(entries);
+            if (i == 0) firstChunk = lastChunk;
+            if (lastChunk < header)
+                return Wrong("EXR: chunk " + std::to_string(i) + " at " + std::to_string(lastChunk) +
+                             ", inside the header");
+        }
+    }
+    if (f.HeaderOnly()) return Known(header, header);
+    uint64_t need = header;
+    // Each chunk of the picture the table gives is within the file.
+    const uint64_t chunkHead = tiled ? 20 : 8;
+    CReader entries(f, table);
+    for (uint64_t i = 0; i < levelZero; ++i) {
+        const uint64_t at = entry(entries);
         uint8_t c[20];
         if (!f.Read(at, c, size_t(chunkHead))) return Known(std::max(need, Add(at, chunkHead)), header);
-        need = std::max(need, Add(Add(at, chunkHead), LE32(c + chunkHead - 4)));
+        const uint64_t bytes = LE32(c + chunkHead - 4);
+        need = std::max(need, Add(Add(at, chunkHead), bytes));
+        if (tiled) {
+            const uint64_t across = (w + tileX - 1) / tileX, tx = i % across, ty = i / across;
+            const uint64_t tw = std::min<uint64_t>(tileX, w - tx * tileX), th = std::min<uint64_t>(tileY, ht - ty * tileY);
+            if (sized && bytes != tw * th * pixelBytes)
+                return Wrong("EXR: tile " + std::to_string(i) + " holds " + std::to_string(bytes) + " bytes for " +
+                             std::to_string(tw * th * pixelBytes) + " bytes of pixels");
+        }
+    }
+    if (tiled) return Known(need, header);
+    // Behind the first chunk it reads, OpenEXR reads the next where the
+    // last one ended: the chunks follow each other in the line order
+    // (from the bottom for any but increasing lines).
+    const bool increasing = lineOrder == 0;
+    uint64_t at = increasing ? firstChunk : lastChunk;
+    for (uint64_t k = 0; k < chunks; ++k) {
+        const uint64_t b = increasing ? k : chunks - 1 - k;
+        const int64_t first = int64_t(box[1]) + int64_t(b * kLines[compression]);
+        uint8_t c[8];
+        if (!f.Read(at, c, sizeof c)) return Known(std::max(need, Add(at, sizeof c)), header);
+        const int64_t y = int32_t(LE32(c));
+        const uint64_t bytes = LE32(c + 4);
+        if (y != first)
+            return Wrong("EXR: the chunk at " + std::to_string(at) + " holds line " + std::to_string(y) +
+                         " where the chunk of line " + std::to_string(first) + " follows");
+        if (sized && bytes != lineBytes(first))
+            return Wrong("EXR: line " + std::to_string(first) + " holds " + std::to_string(bytes) + " bytes for " +
+                         std::to_string(lineBytes(first)) + " bytes of pixels");
+        at = Add(Add(at, sizeof c), bytes);
+        need = std::max(need, at);
     }
     return Known(need, header);
 }
@@ -1177,6 +1278,7 @@ SNeed CPictWalk::Walk()
         if (region) SkipRegion();
     }
     m_header = m_data.Pos();
+    if (m_file.HeaderOnly()) return Known(m_header, m_header);
     if (type == EType::eDirect) rowBytes = 0;
     if (pixelSize == 32) Rows32(bounds, rowBytes, components);
     else if (pixelSize == 8 && type != EType::eBitmap) Rows8(bounds, rowBytes);
@@ -1349,6 +1451,45 @@ void CPictWalk::RowsBits(const SRect& bounds, uint32_t rowBytes, uint32_t pixelS
     }
 }
 
+// MNG and JNG: FreeImage's own reader walks the chunks (length, name,
+// bytes, CRC) up to the one it ends on: MEND, the first PNG picture's IEND
+// behind its IHDR, or the JNG's IEND. It allocates a chunk's declared
+// length before it looks at the file's end, reads on at the end of the
+// file as if a last chunk of no bytes came again and again, copies 8 bytes
+// of any pHYs and 6 of any bKGD, and reads a tEXt chunk as C text, also
+// when it holds no zero byte. The walk is read for a header-only load too.
+SNeed MngNeed(const CFile& f)
+{
+    uint8_t sig[8];
+    if (!f.Read(0, sig, sizeof sig)) return HeaderCut(sizeof sig);
+    static const uint8_t kMng[8] = {0x8A, 'M', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+    static const uint8_t kJng[8] = {0x8B, 'J', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+    const bool jng = std::memcmp(sig, kJng, sizeof sig) == 0;
+    // Another signature the reader refuses itself.
+    if (!jng && std::memcmp(sig, kMng, sizeof sig) != 0) return {};
+    bool picture = false;
+    for (uint64_t at = 8;;) {
+        uint8_t c[8];
+        if (!f.Read(at, c, sizeof c)) return HeaderCut(Add(at, sizeof c));
+        const uint64_t length = BE32(c), body = at + 8, end = Add(Add(body, length), 4);
+        if (end > f.Size()) return HeaderCut(end);
+        const std::string name(reinterpret_cast<const char*>(c + 4), 4);
+        const std::string chunk = (jng ? "JNG" : "MNG") + std::string(": ") + name + " chunk of " +
+                                  std::to_string(length) + " bytes";
+        if (name == "pHYs" && length < 8) return Wrong(chunk + ", its reader reads 8");
+        if (name == "bKGD" && length < 6) return Wrong(chunk + ", its reader reads 6");
+        if (name == "tEXt") {
+            std::vector<uint8_t> text = std::vector<uint8_t>(size_t(length));
+            if (!f.Read(body, text.data(), text.size())) return HeaderCut(end);
+            if (std::find(text.begin(), text.end(), uint8_t(0)) == text.end())
+                return Wrong(chunk + " without a zero byte");
+        }
+        if (name == "IHDR" && !jng) picture = true;
+        if (name == "MEND" || (name == "IEND" && (jng || picture))) return Known(end, end);
+        at = end;
+    }
+}
+
 // PNG, JNG, MNG: the reader compares the eight-byte signature without
 // looking at what its read returned; libpng tells the rest.
 SNeed SignatureNeed(const CFile& f)
@@ -1365,12 +1506,6 @@ MP_ImageLength MP_CheckImageLength(FREE_IMAGE_FORMAT fif, const char* path, int 
     CFile f(path);
     if (!f.Open()) return out;
     if (headerOnly) f.SetHeaderOnly();
-    // These decoders have no header-only read: asked for the header, they
-    // read the whole picture, so all of it is their header.
-    const auto whole = [headerOnly](SNeed need) {
-        if (headerOnly && need.why.empty()) need.header = std::max(need.header, need.bytes);
-        return need;
-    };
     SNeed need;
     switch (fif) {
     case FIF_BMP: need = BmpNeed(f); break;
@@ -1389,16 +1524,16 @@ MP_ImageLength MP_CheckImageLength(FREE_IMAGE_FORMAT fif, const char* path, int 
     case FIF_PCX: need = PcxNeed(f); break;
     case FIF_ICO: need = IcoNeed(f); break;
     case FIF_RAS: need = RasNeed(f); break;
-    case FIF_DDS: need = whole(DdsNeed(f)); break;
+    case FIF_DDS: need = DdsNeed(f); break;
     case FIF_CUT: need = CutNeed(f); break;
-    case FIF_WBMP: need = whole(WbmpNeed(f)); break;
-    case FIF_XBM: need = whole(XbmNeed(f)); break;
+    case FIF_WBMP: need = WbmpNeed(f); break;
+    case FIF_XBM: need = XbmNeed(f); break;
     case FIF_EXR: need = ExrNeed(f); break;
     case FIF_XPM: need = XpmNeed(f); break;
-    case FIF_PICT: need = whole(CPictWalk(f).Run()); break;
-    case FIF_PNG:
+    case FIF_PICT: need = CPictWalk(f).Run(); break;
+    case FIF_PNG: need = SignatureNeed(f); break;
     case FIF_JNG:
-    case FIF_MNG: need = SignatureNeed(f); break;
+    case FIF_MNG: need = MngNeed(f); break;
     default: break;
     }
     if (!need.known) return out;
