@@ -706,12 +706,16 @@ uint64_t MP_ImageRoadBytes(uint64_t width, uint64_t height, uint32_t bitsPerPixe
         peak = std::max(peak, decoded + intermediate + table + bitmap);
     }
     const double working = w * h;
+    // The preview pictures keep buffers of their own beside the full ones.
+    const double preview =
+        std::min(working, double(MP_UI_GetPreviewMegapixels()) * 1e6) * double(MP_kLoadWorkingBytesPerPixel);
     // Preparation: the exposure's buffers while the bitmap is converted, by
     // way of a 24-bit copy unless it has 24 or 32 bits or more than 8 per channel.
     const double copy = bitsPerPixel <= 16 ? BitmapBytes(w, h, 24) : 0.0;
-    peak = std::max(peak, bitmap + copy + working * double(MP_kLoadWorkingBytesPerPixel - MP_kLoadResultBytesPerPixel));
+    peak = std::max(peak, bitmap + copy + preview +
+                              working * double(MP_kLoadWorkingBytesPerPixel - MP_kLoadResultBytesPerPixel));
     // The result, and the writer's copy of it.
-    peak = std::max(peak, working * double(MP_kLoadWorkingBytesPerPixel + MP_kLoadWriteBytesPerPixel));
+    peak = std::max(peak, preview + working * double(MP_kLoadWorkingBytesPerPixel + MP_kLoadWriteBytesPerPixel));
     return peak >= 1.8e19 ? UINT64_MAX : uint64_t(peak);
 }
 

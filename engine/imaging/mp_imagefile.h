@@ -55,7 +55,8 @@ MP_LoadWorkingSize MP_ImageLoadWorkingSize(uint64_t width, uint64_t height, doub
 // and a turned copy), the loading rescale (source, FreeImage's intermediate
 // bitmap, its largest weight table and the rescaled bitmap), the preparation
 // (rescaled bitmap, its 24-bit copy, the exposure's buffers) and the result
-// with the writer's copy. The rescale is counted at the widest filter.
+// with the writer's copy, each beside the preview pictures' buffers. The
+// rescale is counted at the widest filter.
 uint64_t MP_ImageRoadBytes(uint64_t width, uint64_t height, uint32_t bitsPerPixel, double scalePercent = 100.0);
 // MP_kLoadMemoryShare of the physical memory; 0 when it cannot be read.
 uint64_t MP_ImageLoadBudget();
