@@ -5,6 +5,7 @@
 
 #include "document/docoptions.h"
 #include "document/docservices.h"
+#include "engine/imaging/mp_imagefile.h"
 #include "engine/mp_log.h"
 #include "engine/mp_values.h"
 
@@ -25,32 +26,29 @@ FREE_IMAGE_FILTER ScaleFilter(int index)
 
 }  // namespace
 
+double CExposureSeries::LoadScalePercent()
+{
+    return Doc::FilterPluginMode() ? 100.0 : Doc::RawImportOptions().m_dScalePercent;
+}
+
 FIBITMAP* CExposureSeries::RescaleBitmap(FIBITMAP* pBitmap, float fFactor, int iTargetWidth, int iTargetHeight)
 {
     const SRawImportOptions options = Doc::RawImportOptions();
-    const double percent = Doc::FilterPluginMode() ? 100.0 : options.m_dScalePercent;
-    double r = std::sqrt(percent * 0.01);
-    if (fFactor > 0.0f) r = r * fFactor;
-    const int64_t P = static_cast<int64_t>(100.0 * r);
+    const double percent = LoadScalePercent();
 
     if (!pBitmap) return pBitmap;
 
     const int64_t W = FreeImage_GetWidth(pBitmap);
     const int64_t H = FreeImage_GetHeight(pBitmap);
-    double w = static_cast<double>(std::max<int64_t>(1, W * P / 100));
-    double h = static_cast<double>(std::max<int64_t>(1, H * P / 100));
-    if (w < 32.25 || h < 32.25) {
-        const double d = std::min(w / 32.25, h / 32.25);
-        w /= d;
-        h /= d;
-    }
-    while (w * h / 1000000.0 > 715.827881) {
-        w *= 0.995;
-        h *= 0.995;
-    }
+    // The loader checks the memory and the size of the same working picture.
+    const MP_LoadWorkingSize size = MP_ImageLoadWorkingSize(uint64_t(W), uint64_t(H), percent, double(fFactor));
+    double w = static_cast<double>(size.width);
+    double h = static_cast<double>(size.height);
     if (iTargetWidth > 0 && iTargetHeight > 0) {
         w = iTargetWidth;
         h = iTargetHeight;
+    } else if (!size.rescaled) {
+        return pBitmap;
     }
     if (std::abs(static_cast<double>(W) - w) < 1.0 && std::abs(static_cast<double>(H) - h) < 1.0) return pBitmap;
 

@@ -183,8 +183,12 @@ public:
     int16_t* GetExposureMWMap(int iIndex) const;
     QString GetExposureFileName(int iIndex) const;
 
+    // The share of the pixel count a loaded picture is scaled to (the RAW
+    // import options' scale; 100 in the filter plug-in).
+    static double LoadScalePercent();
     // Scales a freshly read bitmap to the working size of the RAW import
-    // options (factor <= 0: none; both targets > 0 force that size). Returns
+    // options (MP_ImageLoadWorkingSize; factor <= 0: none; both targets > 0
+    // force that size). Returns
     // the bitmap to use: the argument when nothing changed or the rescale
     // failed, otherwise a new one (the argument is then unloaded).
     static FIBITMAP* RescaleBitmap(FIBITMAP* pBitmap, float fFactor, int iTargetWidth, int iTargetHeight);

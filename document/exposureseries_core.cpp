@@ -9,6 +9,7 @@
 #include "document/docprogress.h"
 #include "document/docservices.h"
 #include "document/exposureseries.h"
+#include "engine/imaging/mp_imagefile.h"
 #include "engine/imaging/mp_resize.h"
 #include "engine/kernels/mp_align_bitmap.h"
 #include "engine/mp_log.h"
@@ -139,7 +140,7 @@ bool CExposureSeries::AddImage(const SExp& file)
     CExposure* e = new CExposure();
     if (!e->LoadFromFile(file.m_strFilePath, file.m_pBitmap)) return refuse(e, file.m_pBitmap != nullptr);
     if (m_vecExposures.isEmpty()) {
-        if (e->m_iWidth < 32 || e->m_iHeight < 32) {
+        if (e->m_iWidth < MP_kLoadMinWorkingSide || e->m_iHeight < MP_kLoadMinWorkingSide) {
             Doc::SendProgressText(ePS_LOAD_IMAGES,
                              e->m_strFileName + ": " + tr("Die geladene Bilddatei hat eine zu geringe Auflösung."), 2);
             FreeImage_Unload(file.m_pBitmap);

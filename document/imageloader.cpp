@@ -1,6 +1,7 @@
 #include "document/imageloader.h"
 
 #include <QCoreApplication>
+#include <QFile>
 
 #include <algorithm>
 #include <cstdlib>
@@ -10,6 +11,7 @@
 #include "document/docprogress.h"
 #include "document/docservices.h"
 #include "document/exposure.h"
+#include "document/exposureseries.h"
 #include "engine/imaging/mp_imagefile.h"
 #include "engine/imaging/mp_luminance.h"
 #include "engine/mp_log.h"
@@ -38,9 +40,21 @@ float EmbeddedPreviewLuminance(const QString& path)
     return lum;
 }
 
+// Whether the series would refuse the working picture of a width x height
+// file as too small: a sliver (1 x 75 million pixels) is raised to 32 pixels
+// across and lowered to the working limit, which leaves it 3 pixels wide.
+bool TooThin(uint64_t width, uint64_t height, double percent)
+{
+    const MP_LoadWorkingSize size = MP_ImageLoadWorkingSize(width, height, percent);
+    return size.width < MP_kLoadMinWorkingSide || size.height < MP_kLoadMinWorkingSide;
+}
+
 }  // namespace
 
-CLoadThread::CLoadThread(const QString& strFilePath, bool bLoad) : m_strFilePath(strFilePath), m_bLoad(bLoad) {}
+CLoadThread::CLoadThread(const QString& strFilePath, bool bLoad)
+    : m_strFilePath(strFilePath), m_bLoad(bLoad), m_dScalePercent(bLoad ? CExposureSeries::LoadScalePercent() : 100.0)
+{
+}
 
 void CLoadThread::run()
 {
@@ -61,30 +75,72 @@ void CLoadThread::run()
     const QByteArray ascii = m_strFilePath.toLatin1();
     FIBITMAP* dib = nullptr;
     MP_LoadReport report;
+    bool bThin = false;
     // Nothing may leave a thread: a decoder out of memory is a failed load.
     try {
         double start = MP_TimerStart();
-        if (fif == FIF_JPEG) {
-            dib = ImageIO::FiLoadU(fif, m_strFilePath, JPEG_ACCURATE | JPEG_EXIFROTATE, &report);
-        } else if (fif == FIF_RAW) {
-            // The worker reads the GUI thread's mirror of the check box.
-            if (Doc::CameraPreviewLuminance()) {
-                m_fPreviewLuminance = EmbeddedPreviewLuminance(m_strFilePath);
-                MP_Log("%8.2f ms PrvLumLoad: %s - PrevLum:%f \n", MP_TimerElapsedMs(start), ascii.constData(),
-                       m_fPreviewLuminance);
-                start = MP_TimerStart();
-            }
-            dib = ImageIO::FiLoadU(fif, m_strFilePath, 0, &report);
+        // The declared size decides before a pixel is decoded: whether the
+        // working picture would be too small for the series anyway, and
+        // whether what the series does with the picture (rescale,
+        // preparation, result, writing) fits the memory.
+        MP_LoadReport head;
+        MP_FI_CheckRoad(fif, QFile::encodeName(m_strFilePath).constData(), m_dScalePercent, &head);
+        if (head.width > 0 && TooThin(head.width, head.height, m_dScalePercent)) {
+            bThin = true;
+        } else if (head.status != MP_LOAD_OK) {
+            report = head;
         } else {
-            dib = ImageIO::FiLoadU(fif, m_strFilePath, 0, &report);
+            if (fif == FIF_JPEG) {
+                dib = ImageIO::FiLoadU(fif, m_strFilePath, JPEG_ACCURATE | JPEG_EXIFROTATE, &report);
+            } else if (fif == FIF_RAW) {
+                // The worker reads the GUI thread's mirror of the check box.
+                if (Doc::CameraPreviewLuminance()) {
+                    m_fPreviewLuminance = EmbeddedPreviewLuminance(m_strFilePath);
+                    MP_Log("%8.2f ms PrvLumLoad: %s - PrevLum:%f \n", MP_TimerElapsedMs(start), ascii.constData(),
+                           m_fPreviewLuminance);
+                    start = MP_TimerStart();
+                }
+                dib = ImageIO::FiLoadU(fif, m_strFilePath, 0, &report);
+            } else {
+                dib = ImageIO::FiLoadU(fif, m_strFilePath, 0, &report);
+            }
+            MP_Log("%8.2f ms       Load: %s\n", MP_TimerElapsedMs(start), ascii.constData());
+            m_pBitmap = ImageIO::ApplyExifOrientation(dib);
+            // A header that does not tell the size: the same checks on the
+            // decoded bitmap, before the rescale.
+            if (m_pBitmap && head.width == 0) {
+                const uint32_t w = FreeImage_GetWidth(m_pBitmap);
+                const uint32_t h = FreeImage_GetHeight(m_pBitmap);
+                const uint64_t need = MP_ImageRoadBytes(w, h, FreeImage_GetBPP(m_pBitmap), m_dScalePercent);
+                const uint64_t budget = MP_ImageLoadBudget();
+                bThin = TooThin(w, h, m_dScalePercent);
+                if (!bThin && budget > 0 && need > budget) {
+                    report.status = MP_LOAD_TOO_LARGE;
+                    report.width = w;
+                    report.height = h;
+                    report.needBytes = need;
+                    report.budgetBytes = budget;
+                }
+                if (bThin || report.status == MP_LOAD_TOO_LARGE) {
+                    FreeImage_Unload(m_pBitmap);
+                    m_pBitmap = nullptr;
+                }
+            }
         }
-        MP_Log("%8.2f ms       Load: %s\n", MP_TimerElapsedMs(start), ascii.constData());
-        m_pBitmap = ImageIO::ApplyExifOrientation(dib);
     } catch (const std::bad_alloc&) {
         if (m_pBitmap) FreeImage_Unload(m_pBitmap);
         else if (dib) FreeImage_Unload(dib);
         m_pBitmap = nullptr;
         report.status = MP_LOAD_OUT_OF_MEMORY;
+    }
+    if (bThin) {
+        // The series' own words for a picture too small to work on.
+        m_strProblem = ExtractFileName(m_strFilePath) + ": " +
+                       QCoreApplication::translate(
+                           "CExposureSeries",
+                           QT_TRANSLATE_NOOP("CExposureSeries", "Die geladene Bilddatei hat eine zu geringe Auflösung."));
+        Doc::SendProgressText(ePS_LOAD_IMAGES, m_strProblem, 2);
+        return;
     }
     const char* key = nullptr;
     switch (report.status) {

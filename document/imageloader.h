@@ -22,6 +22,9 @@ public:
     bool m_bLoad;
     // The loaded bitmap (null when not loaded, always null when testing).
     FIBITMAP* m_pBitmap = nullptr;
+    // The scale of the RAW import options when the thread was made: the
+    // working picture the memory and size checks count with.
+    double m_dScalePercent;
     // Average luminance of a RAW file's embedded preview, -1 when not measured.
     float m_fPreviewLuminance = -1.0f;
     // Testing mode: FreeImage can read the file.

@@ -627,6 +627,98 @@ uint64_t MP_ImageLoadBytes(uint64_t width, uint64_t height, uint32_t bitsPerPixe
     return bytes >= 1.8e19 ? UINT64_MAX : uint64_t(bytes);
 }
 
+namespace {
+
+// A FreeImage bitmap: rows padded to 4 bytes.
+double BitmapBytes(double width, double height, uint32_t bitsPerPixel)
+{
+    const double pitch = std::ceil(std::ceil(width * double(bitsPerPixel) / 8.0) / 4.0) * 4.0;
+    return pitch * height;
+}
+
+// FreeImage's rescale weighs every target row (or column) with an array of
+// doubles of its own, one allocation each, beside a 16-byte entry. A thin
+// picture raised to 32 rows has as many of them as it has pixels in length.
+double WeightTableBytes(double lines, double sourceLines)
+{
+    constexpr double kWidestFilter = 3.0;  // Lanczos 3
+    const double scale = lines / sourceLines;
+    const double reach = scale < 1.0 ? kWidestFilter / scale : kWidestFilter;
+    const double window = 2.0 * std::ceil(reach) + 1.0;
+    // The allocator's block: the request and its 8-byte head, in steps of 16, at least 32.
+    const double block = std::max(32.0, std::ceil((window * 8.0 + 8.0) / 16.0) * 16.0);
+    return lines * (16.0 + block);
+}
+
+}  // namespace
+
+MP_LoadWorkingSize MP_ImageLoadWorkingSize(uint64_t width, uint64_t height, double scalePercent, double sideFactor)
+{
+    MP_LoadWorkingSize size;
+    const int64_t W = int64_t(std::min<uint64_t>(width, uint64_t(1) << 40));
+    const int64_t H = int64_t(std::min<uint64_t>(height, uint64_t(1) << 40));
+    size.width = W;
+    size.height = H;
+    if (W <= 0 || H <= 0) return size;
+    double r = std::sqrt(scalePercent * 0.01);
+    if (sideFactor > 0.0) r = r * sideFactor;
+    const int64_t P = static_cast<int64_t>(100.0 * r);
+    double w = static_cast<double>(std::max<int64_t>(1, W * P / 100));
+    double h = static_cast<double>(std::max<int64_t>(1, H * P / 100));
+    if (w < 32.25 || h < 32.25) {
+        const double d = std::min(w / 32.25, h / 32.25);
+        w /= d;
+        h /= d;
+    }
+    // MP_kLoadMaxWorkingPixels in millions, compared as the rescale always has.
+    while (w * h / 1000000.0 > 715.827881) {
+        w *= 0.995;
+        h *= 0.995;
+    }
+    if (std::abs(static_cast<double>(W) - w) < 1.0 && std::abs(static_cast<double>(H) - h) < 1.0) return size;
+    size.width = static_cast<int64_t>(w);
+    size.height = static_cast<int64_t>(h);
+    size.rescaled = true;
+    return size;
+}
+
+uint64_t MP_ImageRoadBytes(uint64_t width, uint64_t height, uint32_t bitsPerPixel, double scalePercent)
+{
+    if (width == 0 || height == 0) return 0;
+    const MP_LoadWorkingSize ws = MP_ImageLoadWorkingSize(width, height, scalePercent);
+    const double W = double(width), H = double(height);
+    const double w = double(ws.width), h = double(ws.height);
+    const double decoded = BitmapBytes(W, H, bitsPerPixel);
+    // The decoder's bitmap and a copy turned by the EXIF orientation.
+    double peak = 2.0 * decoded;
+    double bitmap = decoded;
+    if (ws.rescaled) {
+        // The rescale gives palette pictures 24 or 32 bits, 16-bit ones 24.
+        const uint32_t bpp = bitsPerPixel <= 8 ? 32 : bitsPerPixel == 16 ? 24 : bitsPerPixel;
+        bitmap = BitmapBytes(w, h, bpp);
+        // The first pass writes an intermediate bitmap of the target's width
+        // and the source's height (or the other way round when it widens).
+        double intermediate = 0.0;
+        if (W != w && H != h) intermediate = w <= W ? BitmapBytes(w, H, bpp) : BitmapBytes(W, h, bpp);
+        // Each pass builds and frees its own table.
+        const double table =
+            std::max(W != w ? WeightTableBytes(w, W) : 0.0, H != h ? WeightTableBytes(h, H) : 0.0);
+        peak = std::max(peak, decoded + intermediate + table + bitmap);
+    }
+    const double working = w * h;
+    // The preview pictures keep buffers of their own beside the full ones.
+    const double preview =
+        std::min(working, double(MP_UI_GetPreviewMegapixels()) * 1e6) * double(MP_kLoadWorkingBytesPerPixel);
+    // Preparation: the exposure's buffers while the bitmap is converted, by
+    // way of a 24-bit copy unless it has 24 or 32 bits or more than 8 per channel.
+    const double copy = bitsPerPixel <= 16 ? BitmapBytes(w, h, 24) : 0.0;
+    peak = std::max(peak, bitmap + copy + preview +
+                              working * double(MP_kLoadWorkingBytesPerPixel - MP_kLoadResultBytesPerPixel));
+    // The result, and the writer's copy of it.
+    peak = std::max(peak, preview + working * double(MP_kLoadWorkingBytesPerPixel + MP_kLoadWriteBytesPerPixel));
+    return peak >= 1.8e19 ? UINT64_MAX : uint64_t(peak);
+}
+
 uint64_t MP_ImageLoadBudget() { return uint64_t(double(MachineMemory()) * MP_kLoadMemoryShare); }
 
 void MP_ImageLoadSetMemory(uint64_t totalBytes) { g_memoryOverride.store(totalBytes); }
@@ -644,6 +736,28 @@ MP_LoadStatus MP_FI_CheckSize(FREE_IMAGE_FORMAT fif, const char* path, MP_LoadRe
     try {
         const SHeader h = ReadHeader(fif, path);
         r.status = h.known ? CheckBudget(h.width, h.height, h.bpp, r) : MP_LOAD_OK;
+    } catch (const std::bad_alloc&) {
+        r.status = MP_LOAD_OUT_OF_MEMORY;
+    }
+    return r.status;
+}
+
+MP_LoadStatus MP_FI_CheckRoad(FREE_IMAGE_FORMAT fif, const char* path, double scalePercent, MP_LoadReport* report)
+{
+    MP_LoadReport local;
+    MP_LoadReport& r = report ? *report : local;
+    MP_DecoderMessages quiet;
+    try {
+        const SHeader h = ReadHeader(fif, path);
+        r.status = MP_LOAD_OK;
+        if (h.known) {
+            r.width = h.width;
+            r.height = h.height;
+            r.needBytes = MP_ImageRoadBytes(h.width, h.height, h.bpp, scalePercent);
+            const uint64_t total = MachineMemory();
+            r.budgetBytes = uint64_t(double(total) * MP_kLoadMemoryShare);
+            if (!MP_ImageLoadFits(r.needBytes, total)) r.status = MP_LOAD_TOO_LARGE;
+        }
     } catch (const std::bad_alloc&) {
         r.status = MP_LOAD_OUT_OF_MEMORY;
     }

@@ -23,10 +23,41 @@ constexpr double MP_kLoadMaxWorkingPixels = 715.827881e6;
 // Share of the machine's physical memory one load may need.
 constexpr double MP_kLoadMemoryShare = 0.5;
 
+// Of the working buffers, those the series' result adds once the exposure
+// is prepared (its RGB48 picture).
+constexpr uint64_t MP_kLoadResultBytesPerPixel = 6;
+// The 16-bit RGBA copy of the result that the TIFF writer fills and saves.
+constexpr uint64_t MP_kLoadWriteBytesPerPixel = 8;
+// The series takes no working picture with a shorter side than this.
+constexpr int64_t MP_kLoadMinWorkingSide = 32;
+
 // Memory a load of a width x height file decoded at bitsPerPixel needs at
 // once: the decoded bitmap, the rescaled bitmap while both exist (only when
 // the picture is larger than the working limit) and the working buffers.
 uint64_t MP_ImageLoadBytes(uint64_t width, uint64_t height, uint32_t bitsPerPixel);
+
+// The picture the loading rescale makes of a width x height file: the pixel
+// count times scalePercent / 100 (each side times its root, and times
+// sideFactor when that is positive), the shorter side raised to 32.25, then
+// the pixel count lowered below MP_kLoadMaxWorkingPixels in steps of 0.5 %
+// per side. `rescaled` is false when the file keeps its size (the sizes are
+// then the file's).
+struct MP_LoadWorkingSize
+{
+    int64_t width = 0;
+    int64_t height = 0;
+    bool rescaled = false;
+};
+MP_LoadWorkingSize MP_ImageLoadWorkingSize(uint64_t width, uint64_t height, double scalePercent = 100.0,
+                                           double sideFactor = -1.0);
+// Peak memory of opening a width x height file decoded at bitsPerPixel as
+// the document and writing its result: the largest of the decode (the bitmap
+// and a turned copy), the loading rescale (source, FreeImage's intermediate
+// bitmap, its largest weight table and the rescaled bitmap), the preparation
+// (rescaled bitmap, its 24-bit copy, the exposure's buffers) and the result
+// with the writer's copy, each beside the preview pictures' buffers. The
+// rescale is counted at the widest filter.
+uint64_t MP_ImageRoadBytes(uint64_t width, uint64_t height, uint32_t bitsPerPixel, double scalePercent = 100.0);
 // MP_kLoadMemoryShare of the physical memory; 0 when it cannot be read.
 uint64_t MP_ImageLoadBudget();
 // Takes totalBytes as the machine's memory in place of the physical memory
@@ -68,6 +99,10 @@ struct MP_LoadReport
 FIBITMAP* MP_FI_Load(FREE_IMAGE_FORMAT fif, const char* path, int flags, MP_LoadReport* report);
 // Only the header check of MP_FI_Load (MP_LOAD_OK or MP_LOAD_TOO_LARGE).
 MP_LoadStatus MP_FI_CheckSize(FREE_IMAGE_FORMAT fif, const char* path, MP_LoadReport* report);
+// The header check for opening the file as the document: the declared size
+// against MP_ImageRoadBytes at scalePercent (MP_LOAD_OK or MP_LOAD_TOO_LARGE;
+// MP_LOAD_OK with width 0 when the header does not tell the size).
+MP_LoadStatus MP_FI_CheckRoad(FREE_IMAGE_FORMAT fif, const char* path, double scalePercent, MP_LoadReport* report);
 // For the files whose header fixes where the picture ends (uncompressed BMP,
 // TGA and SGI, binary PNM, PSD and PSB raw or RLE, IFF, Koala, Photo CD,
 // PCX, ICO, Sun raster, DDS, WBMP, XBM, OpenEXR, RLE TGA, PICT): whether the

@@ -54,6 +54,41 @@ std::vector<uint16_t> MakeRGB48(int width, int height, uint32_t seed)
     return img;
 }
 
+bool WriteRle8Bmp(const std::string& path, uint32_t width, uint32_t height, uint32_t rows)
+{
+    std::string data;
+    for (uint32_t y = 0; y < rows && y < height; ++y) {
+        data += char(std::min<uint32_t>(width, 200));  // a run of up to 200 pixels
+        data += char(y * 3);
+        data += std::string("\0\0", 2);  // end of the row
+    }
+    data += std::string("\0\1", 2);  // end of the picture
+    std::string palette;
+    for (int i = 0; i < 256; ++i) palette += {char(i * 7), char(i * 13), char(i), '\0'};
+    auto le = [](std::string& out, uint32_t v, int bytes) {
+        for (int i = 0; i < bytes; ++i) out += char((v >> (8 * i)) & 0xFF);
+    };
+    const uint32_t offset = 14 + 40 + uint32_t(palette.size());
+    std::string file = "BM";
+    le(file, offset + uint32_t(data.size()), 4);
+    le(file, 0, 4);
+    le(file, offset, 4);
+    le(file, 40, 4);
+    le(file, width, 4);
+    le(file, height, 4);
+    le(file, 1, 2);  // planes
+    le(file, 8, 2);  // bits per pixel
+    le(file, 1, 4);  // RLE8
+    le(file, uint32_t(data.size()), 4);
+    le(file, 2835, 4);
+    le(file, 2835, 4);
+    le(file, 256, 4);
+    le(file, 0, 4);
+    std::ofstream f(path, std::ios::binary);
+    f << file << palette << data;
+    return bool(f.flush());
+}
+
 int HugePageAdvised(const void* p)
 {
     if (!std::filesystem::exists("/sys/kernel/mm/transparent_hugepage/enabled")) return -1;

@@ -17,6 +17,12 @@ std::string SourceDir();
 // A deterministic RGB48 test picture: smooth gradients with some texture.
 std::vector<uint16_t> MakeRGB48(int width, int height, uint32_t seed = 1);
 
+// Writes an 8-bit RLE BMP of width x height with a colour palette whose
+// first `rows` rows hold one short run each before the stream ends: a picture
+// of any size in about a kilobyte (the decoder leaves the rest black). False
+// when the file cannot be written.
+bool WriteRle8Bmp(const std::string& path, uint32_t width, uint32_t height, uint32_t rows);
+
 // Whether the memory mapping that holds `p` carries the huge-page advice
 // (flag "hg" in /proc/self/smaps): 1 or 0, or -1 where the system has no
 // transparent huge pages or cannot tell.

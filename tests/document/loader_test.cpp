@@ -11,10 +11,12 @@
 #include "document/exposureseries.h"
 #include "document/imageloader.h"
 #include "engine/dispatch/mp_startup.h"
+#include "engine/imaging/mp_imagefile.h"
 #include "engine/mp_values.h"
 #include "gui/foundation/gui_slider.h"
 #include "gui/raw/hdrrawdevelopmentwindow.h"
 #include "tests/document/doc_test_util.h"
+#include "tests/common/test_util.h"
 #include "tests/document/dng_writer.h"
 
 namespace loader_test {
@@ -198,6 +200,76 @@ TEST_F(Loading, JpegComesBackUprightAndOddNamesLoad)
     ASSERT_NE(loader.m_vecBitmaps[1], nullptr);
     EXPECT_EQ(FreeImage_GetWidth(loader.m_vecBitmaps[1]), 30u);
     for (FIBITMAP* b : loader.m_vecBitmaps) FreeImage_Unload(b);
+}
+
+// The loader decides from the declared size before decoding: a sliver whose
+// working picture the series would refuse as too small (raised to 32 pixels
+// across and lowered to the working limit it is 13 or 18 pixels across), and
+// a picture whose road needs more than the budget at the import options'
+// scale. A DDS header tells the loader no size: the same checks follow its
+// decode.
+TEST_F(Loading, SliversAndRoadsBeyondTheBudgetAreRefusedBeforeDecoding)
+{
+    const char* const kThin = "Die geladene Bilddatei hat eine zu geringe Auflösung.";
+    const char* const kLarge = "Bild ist zu groß für den Arbeitsspeicher dieses Rechners";
+    constexpr uint64_t kMB = uint64_t(1) << 20;
+    struct Case
+    {
+        const char* name;
+        uint32_t w, h, rows;
+        double percent;
+        uint64_t machine;
+        const char* says;  // null: loaded
+    };
+    const Case cases[] = {
+        {"stehend.bmp", 1, 4000000, 10, 100.0, 65536 * kMB, kThin},
+        {"liegend.bmp", 4000000, 1, 1, 100.0, 65536 * kMB, kThin},
+        {"schmal.bmp", 1, 600000, 10, 100.0, 65536 * kMB, nullptr},  // 32 pixels across once raised
+        {"stehend.dds", 1, 1000000, 0, 100.0, 65536 * kMB, kThin},
+        // 0.84 GB for the decoded bitmap and the working buffers, 1.12 GB with the writer's copy
+        {"breit.bmp", 1000000, 40, 40, 100.0, 2048 * kMB, kLarge},
+        {"klein.bmp", 2000, 1000, 10, 100.0, 600 * kMB, nullptr},
+        {"klein.bmp", 2000, 1000, 10, 900.0, 600 * kMB, kLarge},  // nine times the pixels
+    };
+    HDRRAWDevelopmentWindow raw(nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(c.percent));
+        const QString path = doctest::TempDir("road") + "/" + c.name;
+        if (QString(c.name).endsWith(".dds")) {
+            // The mark, the 124-byte header (size, width, height, pitch, a
+            // 32-bit BGRA pixel format, texture caps) and the pixels.
+            QByteArray dds("DDS ", 4);
+            auto le = [&dds](uint32_t v) { dds.append(reinterpret_cast<const char*>(&v), 4); };
+            for (uint32_t v : {124u, 0x100Fu, c.h, c.w, c.w * 4, 0u, 0u}) le(v);
+            dds.append(QByteArray(44, 0));
+            for (uint32_t v : {32u, 0x41u, 0u, 32u, 0x00FF0000u, 0x0000FF00u, 0x000000FFu, 0xFF000000u, 0x1000u})
+                le(v);
+            dds.append(QByteArray(16, 0));
+            dds.append(QByteArray(int(c.w * c.h * 4), char(0x60)));
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            ASSERT_EQ(f.write(dds), 128 + int64_t(c.w) * c.h * 4);
+        } else {
+            ASSERT_TRUE(testutil::WriteRle8Bmp(QFile::encodeName(path).toStdString(), c.w, c.h, c.rows));
+        }
+        raw.m_pScaleSpinBox->setValue(c.percent);
+        MP_ImageLoadSetMemory(c.machine);
+        CImageLoader loader;
+        loader.AddFile(path, true);
+        loader.Run();
+        MP_ImageLoadSetMemory(0);
+        ASSERT_EQ(loader.m_vecBitmaps.size(), 1);
+        if (!c.says) {
+            ASSERT_NE(loader.m_vecBitmaps[0], nullptr);
+            EXPECT_EQ(FreeImage_GetWidth(loader.m_vecBitmaps[0]), c.w);
+            EXPECT_TRUE(loader.m_listProblems.isEmpty()) << loader.m_listProblems.join('\n').toStdString();
+            FreeImage_Unload(loader.m_vecBitmaps[0]);
+            continue;
+        }
+        EXPECT_EQ(loader.m_vecBitmaps[0], nullptr);
+        EXPECT_EQ(loader.m_listProblems, QStringList{QString(c.name) + ": " + QString::fromUtf8(c.says)});
+    }
+    raw.m_pScaleSpinBox->setValue(100.0);
 }
 
 }  // namespace

@@ -38,6 +38,8 @@ struct SRun
     int m_iSignal = 0;
     std::string m_strOut;
     std::string m_strErr;
+    // The child's peak resident memory (getrusage's maximum resident set).
+    long m_lMaxRssKB = 0;
 };
 
 inline std::string ReadAll(const std::string& path)
@@ -89,13 +91,14 @@ inline SRun Run(const std::string& program, const std::vector<std::string>& args
     if (pid < 0) return r;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(limits.m_iGuardSeconds);
     int status = 0;
+    rusage usage{};
     for (;;) {
-        const pid_t done = waitpid(pid, &status, WNOHANG);
+        const pid_t done = wait4(pid, &status, WNOHANG, &usage);
         if (done == pid) break;
         if (done < 0) return r;
         if (std::chrono::steady_clock::now() > deadline) {
             kill(pid, SIGKILL);
-            waitpid(pid, &status, 0);
+            wait4(pid, &status, 0, &usage);
             r.m_bTimedOut = true;
             break;
         }
@@ -104,6 +107,7 @@ inline SRun Run(const std::string& program, const std::vector<std::string>& args
     r.m_bExited = !r.m_bTimedOut && WIFEXITED(status);
     r.m_iCode = r.m_bExited ? WEXITSTATUS(status) : -1;
     r.m_iSignal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+    r.m_lMaxRssKB = usage.ru_maxrss;
     r.m_strOut = ReadAll(outPath);
     r.m_strErr = ReadAll(errPath);
     return r;

@@ -73,6 +73,88 @@ TEST(ImageLoadBudget, CountsEveryBufferOfTheLoad)
     EXPECT_GT(MP_ImageLoadBudget(), 0u);
 }
 
+TEST(ImageLoadBudget, WorkingSizeOfTheLoadingRescale)
+{
+    struct Case
+    {
+        uint64_t w, h;
+        double percent;
+        int64_t ow, oh;
+        bool rescaled;
+    } cases[] = {
+        {4000, 3000, 100.0, 4000, 3000, false},
+        {20, 10, 100.0, 64, 32, true},     // the shorter side raised to 32.25
+        {400, 300, 25.0, 200, 150, true},  // the root of the pixel share per side
+        {1000, 1000, 900.0, 3000, 3000, true},
+        // A sliver raised to 32.25 pixels across, then lowered below the
+        // working limit: the rescale a real load of such an icon made.
+        {1, 75793663, 100.0, 3, 232909651, true},
+        {75793663, 1, 100.0, 232909651, 3, true},
+    };
+    for (const Case& c : cases) {
+        const MP_LoadWorkingSize s = MP_ImageLoadWorkingSize(c.w, c.h, c.percent);
+        EXPECT_EQ(s.width, c.ow) << c.w << " x " << c.h << " at " << c.percent;
+        EXPECT_EQ(s.height, c.oh) << c.w << " x " << c.h << " at " << c.percent;
+        EXPECT_EQ(s.rescaled, c.rescaled) << c.w << " x " << c.h << " at " << c.percent;
+    }
+    const MP_LoadWorkingSize big = MP_ImageLoadWorkingSize(30000, 30000);
+    EXPECT_TRUE(big.rescaled);
+    EXPECT_EQ(big.width, big.height);
+    EXPECT_LE(double(big.width) * double(big.height), MP_kLoadMaxWorkingPixels);
+    EXPECT_GE(double(big.width) * double(big.height), MP_kLoadMaxWorkingPixels * 0.98);
+}
+
+// The road's estimate against what real runs of open_series took (peak
+// resident memory; for the sliver the sum of FreeImage's rescale tables,
+// output and intermediate bitmap a heap profile showed): each is covered,
+// and those above half of a 24 GB machine do not fit it, although the
+// decoded bitmap and the working buffers alone would.
+TEST(ImageLoadBudget, TheRoadCoversWhatRealRunsTook)
+{
+    struct Case
+    {
+        uint64_t w, h;
+        uint32_t bpp;
+        double measured;
+        bool fits24GB;
+    } cases[] = {
+        {1, 75793663, 32, 3.7e9 + 11.2e9 + 2.8e9 + 0.93e9, false},  // an icon 1 pixel wide
+        {8388704, 64, 8, 11.7e9, false},                             // 9 KB of RLE
+        {2293760, 40, 8, 2.08e9, true},
+        {4000000, 1, 8, 5.7e9, false},  // until the series refused the 13-row result
+    };
+    for (const Case& c : cases) {
+        const double road = double(MP_ImageRoadBytes(c.w, c.h, c.bpp));
+        EXPECT_GE(road, c.measured) << c.w << " x " << c.h;
+        EXPECT_EQ(MP_ImageLoadFits(uint64_t(road), 24 * kGB), c.fits24GB) << c.w << " x " << c.h;
+    }
+    EXPECT_TRUE(MP_ImageLoadFits(MP_ImageLoadBytes(8388704, 64, 8), 24 * kGB));
+    // The scale of the import options changes the working picture and with it the road.
+    EXPECT_LT(MP_ImageRoadBytes(30000, 30000, 48, 10.0), MP_ImageRoadBytes(30000, 30000, 48));
+    EXPECT_GT(double(MP_ImageRoadBytes(4000, 3000, 24, 900.0)), 8.5 * double(MP_ImageRoadBytes(4000, 3000, 24)));
+}
+
+// The header check of the road reads the declared size without decoding: a
+// kilobyte of RLE that declares 8,388,704 x 64 pixels passes the load's own
+// check but not the road's on a 24 GB machine.
+TEST(ImageLoad, TheRoadIsCheckedFromTheHeader)
+{
+    const MachineMemory machine(24 * kGB);
+    const std::string dir = testutil::MakeTempDir("roadheader");
+    const std::string wide = dir + "/wide.bmp";
+    ASSERT_TRUE(testutil::WriteRle8Bmp(wide, 8388704, 64, 64));
+    MP_LoadReport size;
+    EXPECT_EQ(MP_FI_CheckSize(FIF_BMP, wide.c_str(), &size), MP_LOAD_OK);
+    MP_LoadReport road;
+    EXPECT_EQ(MP_FI_CheckRoad(FIF_BMP, wide.c_str(), 100.0, &road), MP_LOAD_TOO_LARGE);
+    EXPECT_EQ(road.width, 8388704u);
+    EXPECT_EQ(road.height, 64u);
+    EXPECT_EQ(road.budgetBytes, 12 * kGB);
+    EXPECT_EQ(road.needBytes, MP_ImageRoadBytes(8388704, 64, 8));
+    // At a tenth of the pixels the road fits.
+    EXPECT_EQ(MP_FI_CheckRoad(FIF_BMP, wide.c_str(), 10.0, &road), MP_LOAD_OK);
+}
+
 TEST(ImageLoad, WholeCutAndLyingFiles)
 {
     const std::vector<char> photo = ReadAll(kPhoto);

@@ -1,0 +1,164 @@
+// open_series against the memory its road takes: the loader's estimate from
+// the declared size covers the peak the tool really reaches, a picture whose
+// road needs more than the budget is refused before anything is decoded, and
+// a sliver the series would refuse for its size never reaches the decoder.
+#include <gtest/gtest.h>
+
+#include <FreeImage.h>
+
+#include <dirent.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/imaging/mp_imagefile.h"
+#include "tests/common/test_util.h"
+#include "tests/tools/tool_child.h"
+
+namespace tool_road_test {
+
+namespace {
+
+const std::string kSeries = BRIVEX_OPEN_SERIES;
+
+std::vector<std::string> entries(const std::string& dir)
+{
+    std::vector<std::string> names;
+    if (DIR* d = opendir(dir.c_str())) {
+        while (dirent* e = readdir(d))
+            if (std::string(e->d_name) != "." && std::string(e->d_name) != "..") names.push_back(e->d_name);
+        closedir(d);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// A gradient picture of the given type written by FreeImage.
+bool writePicture(const std::string& path, FREE_IMAGE_FORMAT fif, FREE_IMAGE_TYPE type, int w, int h)
+{
+    FreeImage_Initialise(FALSE);
+    FIBITMAP* dib = type == FIT_BITMAP ? FreeImage_Allocate(w, h, 24) : FreeImage_AllocateT(type, w, h);
+    if (!dib) return false;
+    for (int y = 0; y < h; ++y) {
+        BYTE* line = FreeImage_GetScanLine(dib, y);
+        for (int x = 0; x < w; ++x) {
+            if (type == FIT_BITMAP) {
+                line[x * 3 + FI_RGBA_RED] = BYTE(x);
+                line[x * 3 + FI_RGBA_GREEN] = BYTE(y);
+                line[x * 3 + FI_RGBA_BLUE] = 90;
+            } else {
+                auto* p = reinterpret_cast<FIRGB16*>(line) + x;
+                *p = {WORD(x * 20), WORD(y * 30), 20000};
+            }
+        }
+    }
+    const bool ok = FreeImage_Save(fif, dib, path.c_str(), 0);
+    FreeImage_Unload(dib);
+    return ok;
+}
+
+toolchild::SRun runSeries(const std::string& in, const std::string& out, rlim_t addressBytes = RLIM_INFINITY)
+{
+    toolchild::SLimits limits;
+    limits.m_AddressBytes = addressBytes;
+    limits.m_Env = {"HOME=" + testutil::MakeTempDir("tool_road_home")};
+    return toolchild::Run(kSeries, {in, out}, limits);
+}
+
+}  // namespace
+
+// The peak resident memory of whole runs, less that of a 64 x 64 picture
+// (the program itself), stays within the estimate the loader checks.
+TEST(ToolRoad, TheEstimateCoversTheMeasuredPeak)
+{
+    struct SCase
+    {
+        const char* m_pName;
+        std::function<bool(const std::string&)> m_Make;
+        uint32_t m_uiWidth, m_uiHeight, m_uiBpp;
+    };
+    const SCase cases[] = {
+        {"tiny.bmp", [](const std::string& p) { return testutil::WriteRle8Bmp(p, 64, 64, 64); }, 64, 64, 8},
+        // A wide 8-bit RLE picture: decoded, prepared and written at its size.
+        {"wide.bmp", [](const std::string& p) { return testutil::WriteRle8Bmp(p, 400000, 40, 40); }, 400000, 40, 8},
+        // Four rows: the loading rescale raises it to 806250 x 32.
+        {"thin.bmp", [](const std::string& p) { return testutil::WriteRle8Bmp(p, 100000, 4, 4); }, 100000, 4, 8},
+        {"photo.jpg", [](const std::string& p) { return writePicture(p, FIF_JPEG, FIT_BITMAP, 3000, 2000); }, 3000,
+         2000, 24},
+        {"deep.tif", [](const std::string& p) { return writePicture(p, FIF_TIFF, FIT_RGB16, 2000, 1500); }, 2000,
+         1500, 48},
+    };
+    long baselineKB = 0;
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.m_pName);
+        const std::string dir = testutil::MakeTempDir("tool_road_peak");
+        const std::string in = dir + "/" + c.m_pName;
+        ASSERT_TRUE(c.m_Make(in));
+        const toolchild::SRun r = runSeries(in, dir + "/result.tiff");
+        ASSERT_FALSE(r.m_bTimedOut);
+        ASSERT_EQ(r.m_iCode, 0) << r.m_strErr;
+        ASSERT_GT(r.m_lMaxRssKB, 0);
+        if (baselineKB == 0) {
+            baselineKB = r.m_lMaxRssKB;
+            continue;
+        }
+        const double measured = double(r.m_lMaxRssKB - baselineKB) * 1024.0;
+        const double estimate = double(MP_ImageRoadBytes(c.m_uiWidth, c.m_uiHeight, c.m_uiBpp));
+        std::printf("%s: peak %.0f MB over the program's own, estimate %.0f MB\n", c.m_pName, measured / 1e6,
+                    estimate / 1e6);
+        EXPECT_GE(estimate, measured);
+        // Not a guess so large that pictures the machine could open are refused.
+        EXPECT_LE(estimate, 2.0 * measured);
+    }
+}
+
+// Under a 2 GB address-space limit the budget is 1 GB: a 1,000,000 x 40
+// 8-bit picture (a kilobyte of RLE) fits when only the decoded bitmap and
+// the working buffers are counted (0.84 GB), but its road with the writer's
+// copy takes 1.12 GB. It is refused from its header: no buffer of its size
+// is ever allocated.
+TEST(ToolRoad, ARoadBeyondTheBudgetIsRefusedBeforeItStarts)
+{
+    const std::string dir = testutil::MakeTempDir("tool_road_large");
+    const std::string in = dir + "/wide.bmp";
+    ASSERT_TRUE(testutil::WriteRle8Bmp(in, 1000000, 40, 40));
+    ASSERT_LE(double(MP_ImageLoadBytes(1000000, 40, 8)), 1e9);
+    ASSERT_GT(double(MP_ImageRoadBytes(1000000, 40, 8)), double(uint64_t(1) << 30));
+    const toolchild::SRun r = runSeries(in, dir + "/result.tiff", rlim_t(2) << 30);
+    ASSERT_FALSE(r.m_bTimedOut) << r.m_strErr;
+    EXPECT_EQ(r.m_iCode, 1) << r.m_strErr;
+    EXPECT_NE(r.m_strErr.find("wide.bmp: The image is too large for the memory of this computer"), std::string::npos)
+        << r.m_strErr;
+    EXPECT_EQ(r.m_strErr.find("not enough memory"), std::string::npos) << r.m_strErr;
+    EXPECT_EQ(r.m_strOut, "");
+    EXPECT_EQ(entries(dir), std::vector<std::string>{"wide.bmp"});
+    EXPECT_LT(r.m_lMaxRssKB, 300 * 1024) << "the 40 MB bitmap or its buffers were allocated";
+}
+
+// A sliver is raised to 32 pixels across and lowered to the working limit,
+// which leaves it 3 pixels across: the series refuses that as too small.
+// Refused from the header, it costs neither the decode (300 MB for the
+// standing one) nor the rescale (FreeImage's weight tables alone took 15 GB
+// for the standing one).
+TEST(ToolRoad, ASliverIsRefusedAsTooSmallBeforeDecoding)
+{
+    for (const bool standing : {true, false}) {
+        SCOPED_TRACE(standing ? "1 x 75793663" : "75793663 x 1");
+        const std::string dir = testutil::MakeTempDir("tool_road_sliver");
+        const std::string in = dir + "/sliver.bmp";
+        ASSERT_TRUE(standing ? testutil::WriteRle8Bmp(in, 1, 75793663, 10) : testutil::WriteRle8Bmp(in, 75793663, 1, 1));
+        const toolchild::SRun r = runSeries(in, dir + "/result.tiff", rlim_t(4) << 30);
+        ASSERT_FALSE(r.m_bTimedOut) << r.m_strErr;
+        EXPECT_EQ(r.m_iCode, 1) << r.m_strErr;
+        EXPECT_NE(r.m_strErr.find("sliver.bmp: The loaded image file has too low a resolution."), std::string::npos)
+            << r.m_strErr;
+        EXPECT_EQ(r.m_strOut, "");
+        EXPECT_EQ(entries(dir), std::vector<std::string>{"sliver.bmp"});
+        EXPECT_LT(r.m_lMaxRssKB, 200 * 1024) << "decoded";
+    }
+}
+
+}  // namespace tool_road_test
