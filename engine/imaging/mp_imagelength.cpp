@@ -48,10 +48,13 @@ bool OneOf(uint32_t v, std::initializer_list<uint32_t> set) { return std::find(s
 // and the palette. Windows headers place the rows at bfOffBits, where the
 // decoder seeks; the OS/2 readers may read on after the palette instead, so
 // there the nearer of both counts. RLE data ends where the decoder says so.
+// The decoder takes the signature of an array ("BA") for a plain bitmap's,
+// and reads the rows of 16 to 32 bits uncompressed whatever the compression
+// says (but bit fields).
 SNeed BmpNeed(const CFile& f)
 {
     uint8_t h[54] = {};
-    if (!f.Read(0, h, 18) || h[0] != 'B' || h[1] != 'M') return {};
+    if (!f.Read(0, h, 18) || h[0] != 'B' || (h[1] != 'M' && h[1] != 'A')) return {};
     const uint32_t offBits = LE32(h + 10);
     const uint32_t infoSize = LE32(h + 14);
     uint64_t width, rows, bpp, colours = 0, masks = 0, entry = 4;
@@ -78,7 +81,12 @@ SNeed BmpNeed(const CFile& f)
         if (compression == 3 || compression == 6) {
             if (!windows || bpp < 16) return {};
             if (infoSize == 40) masks = compression == 3 ? 12 : 16;
-        } else if (compression != 0) {
+        } else if (compression == 2 && bpp == 4 && width * rows > uint64_t(INT32_MAX)) {
+            // The RLE4 decoder unpacks into a buffer of width x height
+            // bytes counted in an int: past that it reads beyond it.
+            return Wrong("BMP: an RLE4 picture of " + std::to_string(width) + " x " + std::to_string(rows) +
+                         " pixels, more than the decoder counts");
+        } else if (compression != 0 && !((compression == 1 || compression == 2) && bpp >= 16)) {
             return {};
         }
     } else {
@@ -307,13 +315,13 @@ SNeed CutNeed(const CFile& f)
     return Known(data.Pos(), sizeof h);
 }
 
-// SGI, verbatim: the 512-byte header, then every channel's rows of one
-// byte a sample. RLE rows are found through their offset table, and the
-// decoder notices when one ends early.
+// SGI, verbatim (every storage but 1, RLE): the 512-byte header, then every
+// channel's rows of one byte a sample. RLE rows are found through their
+// offset table, and the decoder notices when one ends early.
 SNeed SgiNeed(const CFile& f)
 {
     uint8_t h[108];
-    if (!f.Read(0, h, sizeof h) || BE16(h) != 474 || h[2] != 0 || h[3] != 1 || BE32(h + 104) != 0) return {};
+    if (!f.Read(0, h, sizeof h) || BE16(h) != 474 || h[2] == 1 || h[3] != 1 || BE32(h + 104) != 0) return {};
     const uint32_t dimension = BE16(h + 4);
     const uint64_t width = BE16(h + 6);
     const uint64_t height = dimension < 2 ? 1 : BE16(h + 8);
@@ -324,10 +332,12 @@ SNeed SgiNeed(const CFile& f)
 
 // Where the rows of an IFF BODY end as the decoder reads them: PBM rows of
 // the bitmap's line rounded up to even bytes, ILBM rows of every plane's
-// words; compressed, as ByteRun1 packets, which the decoder cuts off at the
-// end of its row. 0 when the file ends first.
+// words; compressed, as ByteRun1 packets. The ILBM reader cuts a packet off
+// at the end of its row; the PBM one writes it whole, past the row (and past
+// the bitmap from the top row): `pastRow` is then set. 0 when the file ends
+// first.
 uint64_t IffBodyEnd(const CFile& f, uint64_t at, bool pbm, uint64_t width, uint64_t height, uint64_t planes,
-                    uint32_t compression)
+                    uint32_t compression, bool& pastRow)
 {
     const uint64_t depth = planes > 8 ? 24 : 8;
     const uint64_t rowBytes = pbm ? ((width * depth + 7) / 8 + 1) & ~uint64_t(1) : (width + 15) / 16 * 2 * planes;
@@ -340,15 +350,15 @@ uint64_t IffBodyEnd(const CFile& f, uint64_t at, bool pbm, uint64_t width, uint6
         for (uint64_t x = 0; x < rowBytes;) {
             uint8_t b;
             if (!data.Byte(b)) return 0;
-            if (b < 128) {
-                // A literal run: the PBM reader stops at the end of its row.
-                const uint64_t n = uint64_t(b) + 1;
-                data.Skip(std::min(n, rowBytes - x));
-                x += pbm ? std::min(n, rowBytes - x) : n;
-            } else if (b > 128) {
-                data.Skip(1);
-                x += pbm ? std::min<uint64_t>(257 - b, rowBytes - x) : 257 - uint64_t(b);
+            const uint64_t n = b < 128 ? uint64_t(b) + 1 : b > 128 ? 257 - uint64_t(b) : 0;
+            if (pbm && n > rowBytes - x) {
+                pastRow = true;
+                return 0;
             }
+            // A literal run: the ILBM reader reads no more than its row holds.
+            if (b < 128) data.Skip(std::min(n, rowBytes - x));
+            else if (b > 128) data.Skip(1);
+            x += n;
         }
     }
     return data.Pos() <= f.Size() ? data.Pos() : 0;
@@ -392,7 +402,9 @@ SNeed IffNeed(const CFile& f)
         } else if (std::memcmp(c, "BODY", 4) == 0) {
             if (!header || width == 0 || height == 0) return {};
             if (f.HeaderOnly()) return Known(data, data);
-            const uint64_t rows = IffBodyEnd(f, data, pbm, width, height, planes, compression);
+            bool pastRow = false;
+            const uint64_t rows = IffBodyEnd(f, data, pbm, width, height, planes, compression, pastRow);
+            if (pastRow) return Wrong("IFF: a compressed packet runs past the end of its row");
             return Known(rows == 0 ? std::max(Add(f.Size(), 1), data + length) : std::max(rows, data + length), data);
         }
         // The decoder's end of the chunk, in 32 bits like its own.
@@ -1226,7 +1238,10 @@ MP_ImageLength MP_CheckImageLength(FREE_IMAGE_FORMAT fif, const char* path, int 
     MP_ImageLength out;
     CFile f(path);
     if (!f.Open()) return out;
-    if (headerOnly) f.SetHeaderOnly();
+    // These decoders have no header-only read: they decode the whole
+    // picture for one, so it is checked whole.
+    const bool decodesAll = fif == FIF_SGI || fif == FIF_IFF || fif == FIF_KOALA;
+    if (headerOnly && !decodesAll) f.SetHeaderOnly();
     SNeed need;
     switch (fif) {
     case FIF_BMP: need = BmpNeed(f); break;
@@ -1258,6 +1273,7 @@ MP_ImageLength MP_CheckImageLength(FREE_IMAGE_FORMAT fif, const char* path, int 
     default: break;
     }
     if (!need.known) return out;
+    if (headerOnly && decodesAll) need.header = std::max(need.header, need.bytes);
     const char* format = FreeImage_GetFormatFromFIF(fif);
     const std::string cut = std::string(format ? format : "image") + ": the picture needs " +
                             std::to_string(need.bytes) + " bytes, the file ends after " + std::to_string(f.Size());
