@@ -445,6 +445,12 @@ SNeed PcxNeed(const CFile& f)
     if (!f.Read(0, h, sizeof h) || h[0] != 0x0A || h[1] > 5 || h[2] > 1 || (h[3] != 1 && h[3] != 8)) return {};
     const uint32_t left = LE16(h + 4), top = LE16(h + 6), right = LE16(h + 8), bottom = LE16(h + 10);
     if (left >= right || top >= bottom || !OneOf(uint32_t(h[3]) * h[65], {1, 4, 8, 24})) return {};
+    // The readers of 3 and 4 planes take the width's pixels from each plane
+    // of a line of bytes-per-line: a shorter line is read past its buffer.
+    const uint64_t width = uint64_t(right - left) + 1;
+    if (h[65] > 1 && uint64_t(LE16(h + 66)) * 8 < width * h[3])
+        return Wrong("PCX: lines of " + std::to_string(LE16(h + 66)) + " bytes a plane hold no " +
+                     std::to_string(width) + " pixels");
     const uint64_t rowBytes = uint64_t(LE16(h + 66)) * h[65];
     const uint64_t total = rowBytes * (bottom - top + 1);
     uint64_t end = 128 + total;
