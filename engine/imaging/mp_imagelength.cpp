@@ -270,8 +270,8 @@ uint64_t PsdFirstBadRow(const CFile& f, uint64_t tableAt, uint64_t lines, uint64
 // length, then the load fails); a thumbnail shorter than its 28-byte header (the walk
 // goes back into the file, and may go round for ever); raw thumbnail rows
 // that do not fit their stride or their resource (copied from past their
-// line); Exif shorter than a TIFF header, or as resource 1059 without 1058
-// (the decoder asserts on it).
+// line); Exif shorter than a TIFF header or whose first directory runs
+// past it, or as resource 1059 without 1058 (the decoder asserts on it).
 SNeed PsdResourcesNeed(const CFile& f, uint64_t start, uint32_t length)
 {
     const int64_t total = int32_t(length);
@@ -308,8 +308,21 @@ SNeed PsdResourcesNeed(const CFile& f, uint64_t start, uint32_t length)
         case 1059:
         case 1060:
             if (size > left) return Wrong(what + " runs past the end of its section");
-            // The Exif reader takes the 8 bytes of a TIFF header from it.
-            if ((id == 1058 || id == 1059) && size < 8) return Wrong(what + ", Exif shorter than its header");
+            if (id == 1058 || id == 1059) {
+                // The Exif reader takes the 8 bytes of a TIFF header from it,
+                // then the link behind the first directory's entries, both
+                // without a look at the resource's length.
+                uint8_t e[10];
+                if (size < 8) return Wrong(what + ", Exif shorter than its header");
+                if (!f.Read(data, e, 8)) return {};
+                const bool intel = std::memcmp(e, "II*\0", 4) == 0;
+                const uint64_t first = intel ? LE32(e + 4) : BE32(e + 4);
+                if ((intel || std::memcmp(e, "MM\0*", 4) == 0) && first <= uint64_t(size)) {
+                    if (first + 2 > uint64_t(size) || !f.Read(data + first, e + 8, 2) ||
+                        first + 2 + 12 * uint64_t(intel ? LE16(e + 8) : BE16(e + 8)) + 4 > uint64_t(size))
+                        return Wrong(what + ", Exif whose first directory runs past its end");
+                }
+            }
             exif1 = exif1 || id == 1058;
             exif3 = exif3 || id == 1059;
             n += size;
