@@ -344,7 +344,7 @@ def images():
     # behind them).
     fixtures = os.path.join(HERE, "..", "engine", "imaging", "data")
     for name in sorted(os.listdir(fixtures)):
-        if not name.endswith(".png"):
+        if not name.endswith(".png") and os.path.isfile(os.path.join(fixtures, name)):
             with open(os.path.join(fixtures, name), "rb") as f:
                 put(r, "valid_layout_" + name, f.read())
     put(r, "ending_only_1byte.koa", b"\x11")
