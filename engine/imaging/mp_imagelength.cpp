@@ -48,12 +48,17 @@ bool OneOf(uint32_t v, std::initializer_list<uint32_t> set) { return std::find(s
 // BMP, uncompressed or with bit fields: the pixel rows (padded to 4 bytes,
 // bottom-up or top-down) behind the file header, the info header, the masks
 // and the palette. Windows headers place the rows at bfOffBits, where the
-// decoder seeks; the OS/2 readers may read on after the palette instead, so
-// there the nearer of both counts. RLE data ends where the decoder says so.
+// decoder seeks; the OS/2 1.x reader seeks there for palette pictures only
+// and reads deeper rows on behind its header (it refuses other headers
+// than these two, OS/2 2.x's and the longer Windows ones included, so the
+// nearer of both counts there). RLE data ends where the decoder says so.
+// The decoder takes the signature of an array ("BA") for a plain bitmap's,
+// and reads the rows of 16 to 32 bits uncompressed whatever the compression
+// says (but bit fields).
 SNeed BmpNeed(const CFile& f)
 {
     uint8_t h[54] = {};
-    if (!f.Read(0, h, 18) || h[0] != 'B' || h[1] != 'M') return {};
+    if (!f.Read(0, h, 18) || h[0] != 'B' || (h[1] != 'M' && h[1] != 'A')) return {};
     const uint32_t offBits = LE32(h + 10);
     const uint32_t infoSize = LE32(h + 14);
     uint64_t width, rows, bpp, colours = 0, masks = 0, entry = 4;
@@ -80,7 +85,12 @@ SNeed BmpNeed(const CFile& f)
         if (compression == 3 || compression == 6) {
             if (!windows || bpp < 16) return {};
             if (infoSize == 40) masks = compression == 3 ? 12 : 16;
-        } else if (compression != 0) {
+        } else if (compression == 2 && bpp == 4 && width * rows > uint64_t(INT32_MAX)) {
+            // The RLE4 decoder unpacks into a buffer of width x height
+            // bytes counted in an int: past that it reads beyond it.
+            return Wrong("BMP: an RLE4 picture of " + std::to_string(width) + " x " + std::to_string(rows) +
+                         " pixels, more than the decoder counts");
+        } else if (compression != 0 && !((compression == 1 || compression == 2) && bpp >= 16)) {
             return {};
         }
     } else {
@@ -92,7 +102,8 @@ SNeed BmpNeed(const CFile& f)
     else if (colours == 0 || colours > paletteMax || infoSize == 12) colours = paletteMax;
     const uint64_t headerEnd = 14 + uint64_t(infoSize) + masks + colours * entry;
     const uint64_t pitch = (width * bpp + 31) / 32 * 4;
-    const uint64_t start = windows ? offBits : (offBits > 0 ? std::min<uint64_t>(offBits, headerEnd) : headerEnd);
+    uint64_t start = windows ? offBits : (offBits > 0 ? std::min<uint64_t>(offBits, headerEnd) : headerEnd);
+    if (infoSize == 12) start = bpp > 8 ? headerEnd : offBits;
     return Known(std::max(headerEnd, Add(start, Mul(pitch, rows))));
 }
 
@@ -130,6 +141,33 @@ SNeed TgaRleNeed(const CFile& f, const uint8_t* h)
     return need;
 }
 
+// TGA 2.0 (the signature in the last 18 bytes): before anything else the
+// decoder reads the 495-byte extension area the footer points to and the
+// postage stamp that area points to, whatever either read returned; it
+// copies the stamp's rows (of the picture's depth) out of the bytes up to
+// the footer.
+SNeed TgaFooterNeed(const CFile& f, uint32_t depth)
+{
+    uint8_t s[18], b[4];
+    if (f.Size() <= 18 || !f.Read(f.Size() - 18, s, sizeof s) || std::memcmp(s, "TRUEVISION-XFILE.", 18) != 0)
+        return {};
+    if (f.Size() < 26) return Wrong("TGA: a footer longer than the file");
+    const uint64_t footer = f.Size() - 26;
+    if (!f.Read(footer, b, 4) || LE32(b) == 0) return {};
+    const uint64_t extension = LE32(b);
+    if (extension + 495 > f.Size()) return HeaderCut(extension + 495);
+    if (!f.Read(extension + 486, b, 4)) return {};
+    const uint64_t stamp = LE32(b);
+    if (stamp == 0 || stamp >= footer) return {};
+    uint8_t size[2] = {};
+    if (stamp + 2 > footer || !f.Read(stamp, size, 2))
+        return Wrong("TGA: a postage stamp at " + std::to_string(stamp) + " without room for its size");
+    if (uint64_t(depth) * size[0] / 8 * size[1] > footer - stamp - 2)
+        return Wrong("TGA: a postage stamp of " + std::to_string(size[0]) + " x " + std::to_string(size[1]) +
+                     " pixels in " + std::to_string(footer - stamp - 2) + " bytes");
+    return {};
+}
+
 // TGA, uncompressed (colour-mapped, true colour, grey): the header, the
 // image id and the colour map, then width x height pixels. RLE (types 9 to
 // 11): the stream walked as the decoder walks it.
@@ -137,6 +175,8 @@ SNeed TgaNeed(const CFile& f)
 {
     uint8_t h[18];
     if (!f.Read(0, h, sizeof h)) return HeaderCut(sizeof h);
+    const SNeed footer = TgaFooterNeed(f, h[16]);
+    if (footer.known) return footer;
     const uint32_t mapType = h[1], type = h[2], mapEntries = LE16(h + 5), mapBits = h[7];
     const uint64_t width = LE16(h + 12), height = LE16(h + 14);
     const uint32_t depth = h[16];
@@ -155,22 +195,18 @@ SNeed TgaNeed(const CFile& f)
 // Binary PBM, PGM and PPM (P4, P5, P6): the numbers of the header read as
 // the decoder reads them (comments up to the end of their line, one
 // character after the last number), then the samples; two bytes a sample
-// above a maximum of 255. The text variants fail in the decoder when a
-// number is missing.
+// above a maximum of 255. The header may be of any length (comments and
+// blanks). The text variants fail in the decoder when a number is missing.
 SNeed PnmNeed(const CFile& f)
 {
-    std::vector<uint8_t> head(size_t(std::min<uint64_t>(f.Size(), 65536)));
-    if (head.size() < 3 || !f.Read(0, head.data(), head.size()) || head[0] != 'P' ||
-        !OneOf(head[1], {'4', '5', '6'}))
-        return {};
-    size_t pos = 2;
+    uint8_t magic[2];
+    if (!f.Read(0, magic, 2) || magic[0] != 'P' || !OneOf(magic[1], {'4', '5', '6'})) return {};
+    CReader head(f, 2);
     bool ok = true;
     const auto next = [&]() -> int {
-        if (pos >= head.size()) {
-            ok = false;
-            return -1;
-        }
-        return head[pos++];
+        uint8_t c = 0;
+        ok = ok && head.Byte(c);
+        return ok ? c : -1;
     };
     const auto number = [&]() -> uint64_t {
         int c = next();
@@ -188,14 +224,14 @@ SNeed PnmNeed(const CFile& f)
     };
     const uint64_t width = number();
     const uint64_t height = number();
-    const uint64_t maxValue = head[1] == '4' ? 1 : number();
-    // A header longer than the part read, or cut inside: the decoder tells.
+    const uint64_t maxValue = magic[1] == '4' ? 1 : number();
+    // A header cut inside: the decoder tells.
     if (!ok || width == 0 || height == 0 || maxValue == 0 || maxValue > 65535) return {};
     const uint64_t sampleBytes = maxValue > 255 ? 2 : 1;
     uint64_t data;
-    if (head[1] == '4') data = Mul((width + 7) / 8, height);
-    else data = Mul(Mul(width, height), sampleBytes * (head[1] == '6' ? 3 : 1));
-    return Known(Add(pos, data));
+    if (magic[1] == '4') data = Mul((width + 7) / 8, height);
+    else data = Mul(Mul(width, height), sampleBytes * (magic[1] == '6' ? 3 : 1));
+    return Known(Add(head.Pos(), data));
 }
 
 // Whether each PackBits row of a PSD fills its row bytes exactly within its
@@ -228,6 +264,97 @@ uint64_t PsdFirstBadRow(const CFile& f, uint64_t tableAt, uint64_t lines, uint64
     return lines;
 }
 
+// The image resources of a PSD as its decoder walks them (lengths in 32-bit
+// ints, odd ones made even): it reads the resources it knows at their own
+// sizes whatever their length says, and skips the others no further than
+// the section's end. Wrong: a resource it keeps (IPTC, ICC profile, Exif,
+// XMP, thumbnail) that runs past the section (allocated and read at its
+// length, then the load fails); a thumbnail shorter than its 28-byte header (the walk
+// goes back into the file, and may go round for ever); raw thumbnail rows
+// that do not fit their stride or their resource (copied from past their
+// line); Exif shorter than a TIFF header or whose first directory runs
+// past it, or as resource 1059 without 1058 (the decoder asserts on it).
+SNeed PsdResourcesNeed(const CFile& f, uint64_t start, uint32_t length)
+{
+    const int64_t total = int32_t(length);
+    int64_t n = 0;
+    bool exif1 = false, exif3 = false;
+    while (n < total) {
+        uint8_t r[7];
+        if (!f.Read(start + uint64_t(n), r, 4)) return {};
+        n += 4;
+        if (n % 2 != 0) return {};
+        if (std::memcmp(r, "8BIM", 4) != 0) continue;
+        if (!f.Read(start + uint64_t(n), r + 4, 3)) return {};
+        const uint32_t id = BE16(r + 4), nameLength = r[6];
+        n += 3 + nameLength + (nameLength % 2 == 0 ? 1 : 0);
+        uint8_t s[4];
+        if (!f.Read(start + uint64_t(n), s, 4)) return {};
+        n += 4;
+        const int32_t size = int32_t(BE32(s) + (BE32(s) & 1));
+        if (size <= 0) continue;
+        const uint64_t data = start + uint64_t(n);
+        const int64_t left = total - n;
+        const std::string what = "PSD: image resource " + std::to_string(id) + " of " + std::to_string(size) + " bytes";
+        switch (id) {
+        case 1000: n += 10; break;
+        case 1005: n += 16; break;
+        case 1007: n += 14; break;
+        case 1034:
+        case 1046:
+        case 1047: n += 2; break;
+        case 1037: n += 4; break;
+        case 1028:
+        case 1039:
+        case 1058:
+        case 1059:
+        case 1060:
+            if (size > left) return Wrong(what + " runs past the end of its section");
+            if (id == 1058 || id == 1059) {
+                // The Exif reader takes the 8 bytes of a TIFF header from it,
+                // then the link behind the first directory's entries, both
+                // without a look at the resource's length.
+                uint8_t e[10];
+                if (size < 8) return Wrong(what + ", Exif shorter than its header");
+                if (!f.Read(data, e, 8)) return {};
+                const bool intel = std::memcmp(e, "II*\0", 4) == 0;
+                const uint64_t first = intel ? LE32(e + 4) : BE32(e + 4);
+                if ((intel || std::memcmp(e, "MM\0*", 4) == 0) && first <= uint64_t(size)) {
+                    if (first + 2 > uint64_t(size) || !f.Read(data + first, e + 8, 2) ||
+                        first + 2 + 12 * uint64_t(intel ? LE16(e + 8) : BE16(e + 8)) + 4 > uint64_t(size))
+                        return Wrong(what + ", Exif whose first directory runs past its end");
+                }
+            }
+            exif1 = exif1 || id == 1058;
+            exif3 = exif3 || id == 1059;
+            n += size;
+            break;
+        case 1033:
+        case 1036: {
+            uint8_t t[28];
+            if (size < 28) return Wrong(what + ", a thumbnail shorter than its header");
+            if (size > left) return Wrong(what + " runs past the end of its section");
+            if (!f.Read(data, t, sizeof t)) return {};
+            if (BE32(t) == 1) {
+                // The JPEG reader's end, as the decoder finds it.
+                n += size - 28;
+                break;
+            }
+            const int64_t width = int32_t(BE32(t + 4)), height = int32_t(BE32(t + 8));
+            const int64_t stride = int32_t(BE32(t + 12)), bpp = int16_t(BE16(t + 24));
+            if (width <= 0 || height <= 0 || stride <= 0 || !OneOf(uint32_t(bpp), {1, 4, 8, 16, 24, 32}) ||
+                width * bpp >= INT32_MAX || width * bpp / 8 > stride || stride * height > size - 28)
+                return Wrong(what + ", a thumbnail whose rows of " + std::to_string(width) + " pixels do not fit it");
+            n += size;
+            break;
+        }
+        default: n += std::min<int64_t>(size, left); break;
+        }
+    }
+    if (exif3 && !exif1) return Wrong("PSD: Exif in image resource 1059 without 1058");
+    return {};
+}
+
 // Photoshop (PSD and PSB): the header, the lengths of the colour mode data,
 // the image resources and the layer and mask information, then the merged
 // picture: raw, channels x rows x row bytes; RLE, the table of compressed row
@@ -256,7 +383,12 @@ SNeed PsdNeed(const CFile& f)
         const size_t field = section == 2 && version == 2 ? 8 : 4;
         // The header reader parses the sections (image resources and all).
         if (!f.Read(pos, b, field)) return HeaderCut(Add(pos, field));
-        pos = Add(Add(pos, field), field == 8 ? BE64(b) : BE32(b));
+        const uint64_t length = field == 8 ? BE64(b) : BE32(b);
+        if (section == 1 && Add(pos + field, length) <= f.Size()) {
+            const SNeed resources = PsdResourcesNeed(f, pos + field, uint32_t(length));
+            if (resources.known) return resources;
+        }
+        pos = Add(Add(pos, field), length);
     }
     if (!f.Read(pos, b, 2)) return HeaderCut(Add(pos, 2));
     pos += 2;
@@ -315,13 +447,13 @@ SNeed CutNeed(const CFile& f)
     return Known(data.Pos(), sizeof h);
 }
 
-// SGI, verbatim: the 512-byte header, then every channel's rows of one
-// byte a sample. RLE rows are found through their offset table, and the
-// decoder notices when one ends early.
+// SGI, verbatim (every storage but 1, RLE): the 512-byte header, then every
+// channel's rows of one byte a sample. RLE rows are found through their
+// offset table, and the decoder notices when one ends early.
 SNeed SgiNeed(const CFile& f)
 {
     uint8_t h[108];
-    if (!f.Read(0, h, sizeof h) || BE16(h) != 474 || h[2] != 0 || h[3] != 1 || BE32(h + 104) != 0) return {};
+    if (!f.Read(0, h, sizeof h) || BE16(h) != 474 || h[2] == 1 || h[3] != 1 || BE32(h + 104) != 0) return {};
     const uint32_t dimension = BE16(h + 4);
     const uint64_t width = BE16(h + 6);
     const uint64_t height = dimension < 2 ? 1 : BE16(h + 8);
@@ -332,10 +464,12 @@ SNeed SgiNeed(const CFile& f)
 
 // Where the rows of an IFF BODY end as the decoder reads them: PBM rows of
 // the bitmap's line rounded up to even bytes, ILBM rows of every plane's
-// words; compressed, as ByteRun1 packets, which the decoder cuts off at the
-// end of its row. 0 when the file ends first.
+// words; compressed, as ByteRun1 packets. The ILBM reader cuts a packet off
+// at the end of its row; the PBM one writes it whole, past the row (and past
+// the bitmap from the top row): `pastRow` is then set. 0 when the file ends
+// first.
 uint64_t IffBodyEnd(const CFile& f, uint64_t at, bool pbm, uint64_t width, uint64_t height, uint64_t planes,
-                    uint32_t compression)
+                    uint32_t compression, bool& pastRow)
 {
     const uint64_t depth = planes > 8 ? 24 : 8;
     const uint64_t rowBytes = pbm ? ((width * depth + 7) / 8 + 1) & ~uint64_t(1) : (width + 15) / 16 * 2 * planes;
@@ -348,15 +482,15 @@ uint64_t IffBodyEnd(const CFile& f, uint64_t at, bool pbm, uint64_t width, uint6
         for (uint64_t x = 0; x < rowBytes;) {
             uint8_t b;
             if (!data.Byte(b)) return 0;
-            if (b < 128) {
-                // A literal run: the PBM reader stops at the end of its row.
-                const uint64_t n = uint64_t(b) + 1;
-                data.Skip(std::min(n, rowBytes - x));
-                x += pbm ? std::min(n, rowBytes - x) : n;
-            } else if (b > 128) {
-                data.Skip(1);
-                x += pbm ? std::min<uint64_t>(257 - b, rowBytes - x) : 257 - uint64_t(b);
+            const uint64_t n = b < 128 ? uint64_t(b) + 1 : b > 128 ? 257 - uint64_t(b) : 0;
+            if (pbm && n > rowBytes - x) {
+                pastRow = true;
+                return 0;
             }
+            // A literal run: the ILBM reader reads no more than its row holds.
+            if (b < 128) data.Skip(std::min(n, rowBytes - x));
+            else if (b > 128) data.Skip(1);
+            x += n;
         }
     }
     return data.Pos() <= f.Size() ? data.Pos() : 0;
@@ -400,7 +534,9 @@ SNeed IffNeed(const CFile& f)
         } else if (std::memcmp(c, "BODY", 4) == 0) {
             if (!header || width == 0 || height == 0) return {};
             if (f.HeaderOnly()) return Known(data, data);
-            const uint64_t rows = IffBodyEnd(f, data, pbm, width, height, planes, compression);
+            bool pastRow = false;
+            const uint64_t rows = IffBodyEnd(f, data, pbm, width, height, planes, compression, pastRow);
+            if (pastRow) return Wrong("IFF: a compressed packet runs past the end of its row");
             return Known(rows == 0 ? std::max(Add(f.Size(), 1), data + length) : std::max(rows, data + length), data);
         }
         // The decoder's end of the chunk, in 32 bits like its own.
@@ -441,20 +577,34 @@ SNeed PcxNeed(const CFile& f)
     if (!f.Read(0, h, sizeof h) || h[0] != 0x0A || h[1] > 5 || h[2] > 1 || (h[3] != 1 && h[3] != 8)) return {};
     const uint32_t left = LE16(h + 4), top = LE16(h + 6), right = LE16(h + 8), bottom = LE16(h + 10);
     if (left >= right || top >= bottom || !OneOf(uint32_t(h[3]) * h[65], {1, 4, 8, 24})) return {};
+    // 8 bits a pixel, header-only too: in a file shorter than the palette
+    // the reader's seek to it fails, and it takes the first byte behind
+    // the header for the marker and the 768 behind that for the palette.
+    uint8_t first = 0;
+    if (h[3] * h[65] == 8 && f.Size() < 769 && f.Read(128, &first, 1) && first == 0x0C) return HeaderCut(128 + 769);
+    // The readers of 3 and 4 planes take the width's pixels from each plane
+    // of a line of bytes-per-line: a shorter line is read past its buffer.
+    const uint64_t width = uint64_t(right - left) + 1;
+    if (h[65] > 1 && uint64_t(LE16(h + 66)) * 8 < width * h[3])
+        return Wrong("PCX: lines of " + std::to_string(LE16(h + 66)) + " bytes a plane hold no " +
+                     std::to_string(width) + " pixels");
     const uint64_t rowBytes = uint64_t(LE16(h + 66)) * h[65];
     const uint64_t total = rowBytes * (bottom - top + 1);
     uint64_t end = 128 + total;
     if (h[2] != 0 && !f.HeaderOnly()) {
+        // Every line starts with a new packet: a run past its line's end is cut.
         CReader data(f, 128);
-        for (uint64_t produced = 0; produced < total;) {
-            uint8_t b;
-            if (!data.Byte(b)) return Known(Add(f.Size(), 1));
-            if ((b & 0xC0) == 0xC0) {
-                const uint32_t count = b & 0x3F;
-                produced += count == 0 ? 256 : count;
-                data.Skip(1);  // the repeated byte
-            } else {
-                ++produced;
+        for (uint64_t row = 0; row <= uint64_t(bottom - top); ++row) {
+            for (uint64_t produced = 0; produced < rowBytes;) {
+                uint8_t b;
+                if (!data.Byte(b)) return Known(Add(f.Size(), 1));
+                if ((b & 0xC0) == 0xC0) {
+                    const uint32_t count = b & 0x3F;
+                    produced += count == 0 ? 256 : count;
+                    data.Skip(1);  // the repeated byte
+                } else {
+                    ++produced;
+                }
             }
         }
         end = data.Pos();
@@ -1505,7 +1655,10 @@ MP_ImageLength MP_CheckImageLength(FREE_IMAGE_FORMAT fif, const char* path, int 
     MP_ImageLength out;
     CFile f(path);
     if (!f.Open()) return out;
-    if (headerOnly) f.SetHeaderOnly();
+    // These decoders have no header-only read: they decode the whole
+    // picture for one, so it is checked whole.
+    const bool decodesAll = fif == FIF_SGI || fif == FIF_IFF || fif == FIF_KOALA;
+    if (headerOnly && !decodesAll) f.SetHeaderOnly();
     SNeed need;
     switch (fif) {
     case FIF_BMP: need = BmpNeed(f); break;
@@ -1537,6 +1690,7 @@ MP_ImageLength MP_CheckImageLength(FREE_IMAGE_FORMAT fif, const char* path, int 
     default: break;
     }
     if (!need.known) return out;
+    if (headerOnly && decodesAll) need.header = std::max(need.header, need.bytes);
     const char* format = FreeImage_GetFormatFromFIF(fif);
     const std::string cut = std::string(format ? format : "image") + ": the picture needs " +
                             std::to_string(need.bytes) + " bytes, the file ends after " + std::to_string(f.Size());

@@ -5,9 +5,11 @@
 // it runs, and the bitmap it gives (pixels and palette) must be all written
 // memory. Any such error fails the run and names the file. Behind the
 // corpus come the files of the loader's format table (every format
-// FreeImage reads, from a photo), whole and cut as the table test cuts them.
+// FreeImage reads, from a photo), whole and cut as the table test cuts them,
+// and the files of the field tables (each header field of a small file at
+// its extremes) when their folder is given.
 //
-//     hostile_image_valgrind CORPUS_IMAGE_FOLDER PHOTO.jpg   (under valgrind --tool=memcheck)
+//     hostile_image_valgrind CORPUS_IMAGE_FOLDER PHOTO.jpg [FIELD_TABLE_FOLDER]   (under valgrind --tool=memcheck)
 #include <FreeImage.h>
 #include <dirent.h>
 #include <sys/stat.h>
@@ -16,8 +18,12 @@
 #include <valgrind/valgrind.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
+#include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -59,12 +65,56 @@ std::string WriteFormatTable(const char* photoPath)
     return dir;
 }
 
+// The files of the field tables in `fields` (see the field test): each
+// line's field of its base file set to each of its values, in `dir`.
+void WriteFieldTables(const std::string& fields, const std::string& dir)
+{
+    std::vector<std::string> tables;
+    if (DIR* d = opendir(fields.c_str())) {
+        while (const dirent* e = readdir(d)) {
+            const std::string name = e->d_name;
+            if (name.size() > 4 && name.compare(name.size() - 4, 4, ".txt") == 0) tables.push_back(name);
+        }
+        closedir(d);
+    }
+    int written = 0;
+    for (const std::string& table : tables) {
+        std::ifstream in(fields + "/" + table);
+        for (std::string line; std::getline(in, line);) {
+            std::istringstream words(line.substr(0, line.find('#')));
+            std::string base, offset, width, order, expect, values = "0,1,0x7f..,0x80..,0xff..,double";
+            if (!(words >> base >> offset >> width >> order >> expect)) continue;
+            words >> values;
+            std::ifstream f(fields + "/" + base, std::ios::binary);
+            std::vector<char> bytes{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+            const size_t at = std::strtoul(offset.c_str(), nullptr, 0);
+            const unsigned n = unsigned(std::atoi(width.c_str()));
+            if (n < 1 || n > 4 || at + n > bytes.size()) continue;
+            const auto byte = [&](unsigned i) { return order == "be" ? at + n - 1 - i : at + i; };
+            uint64_t original = 0;
+            for (unsigned i = 0; i < n; ++i) original |= uint64_t(uint8_t(bytes[byte(i)])) << 8 * i;
+            const uint64_t top = uint64_t(1) << (8 * n - 1);
+            std::stringstream list(values);
+            for (std::string token; std::getline(list, token, ',');) {
+                const uint64_t v = token == "0x7f.."   ? top - 1
+                                   : token == "0x80.." ? top
+                                   : token == "0xff.." ? top * 2 - 1
+                                   : token == "double" ? original * 2
+                                                       : std::strtoull(token.c_str(), nullptr, 0);
+                for (unsigned i = 0; i < n; ++i) bytes[byte(i)] = char(uint8_t(v >> 8 * i));
+                const std::string path = dir + "/field" + std::to_string(++written) + "_" + base;
+                std::ofstream(path, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
+            }
+        }
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s CORPUS_IMAGE_FOLDER PHOTO.jpg\n", argv[0]);
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: %s CORPUS_IMAGE_FOLDER PHOTO.jpg [FIELD_TABLE_FOLDER]\n", argv[0]);
         return 2;
     }
     if (!RUNNING_ON_VALGRIND) {
@@ -79,6 +129,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s: the format table could not be written from %s\n", argv[0], argv[2]);
         return 2;
     }
+    if (argc == 4) WriteFieldTables(argv[3], table);
     std::vector<std::string> paths;
     for (const std::string& folder : {std::string(argv[1]), table}) {
         std::vector<std::string> names;

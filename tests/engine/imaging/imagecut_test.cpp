@@ -286,6 +286,32 @@ TEST_F(ImageCut, UncompressedFilesCutShortAreRefusedAsDamaged)
     for (FIBITMAP* b : {grey, mono, palette, rgba, rgb565, rgb16, grey16}) FreeImage_Unload(b);
 }
 
+// A PNM header runs on through comments for any length: the rows behind a
+// header of 70 KB are counted as behind a short one.
+TEST_F(ImageCut, PnmRowsBehindALongHeaderAreCounted)
+{
+    const Bytes written = Written(FIF_PPMRAW, m_pRgb, 0, "short_header.ppm");
+    ASSERT_TRUE(written.size() > 3 && written[2] == '\n');
+    Bytes whole(written.begin(), written.begin() + 3);
+    whole.push_back('#');
+    whole.insert(whole.end(), 70000, 'x');
+    whole.insert(whole.end(), written.begin() + 2, written.end());
+    FIBITMAP* reference = FreeImage_Load(FIF_PPMRAW, (m_strDir + "/short_header.ppm").c_str(), 0);
+    ASSERT_NE(reference, nullptr);
+    MP_LoadReport r;
+    FIBITMAP* dib = MP_FI_Load(FIF_PPMRAW, WriteFile(m_strDir, "long_header.ppm", whole).c_str(), 0, &r);
+    EXPECT_EQ(r.status, MP_LOAD_OK) << MP_LoadReportText(r);
+    EXPECT_TRUE(SamePicture(dib, reference));
+    if (dib) FreeImage_Unload(dib);
+    const size_t cut = whole.size() - 40;
+    dib = MP_FI_Load(FIF_PPMRAW, WriteFile(m_strDir, "long_header_cut.ppm", Head(whole, cut)).c_str(), 0, &r);
+    EXPECT_EQ(dib, nullptr);
+    EXPECT_EQ(r.status, MP_LOAD_DAMAGED) << MP_LoadReportText(r);
+    EXPECT_NE(r.message.find("ends after " + std::to_string(cut)), std::string::npos) << r.message;
+    if (dib) FreeImage_Unload(dib);
+    FreeImage_Unload(reference);
+}
+
 // A BMP whose rows run top-down, and one whose rows start later than its
 // header (an offset beyond the palette): the rows are counted where the file
 // says they are.
