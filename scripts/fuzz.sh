@@ -73,7 +73,7 @@ reason_of() {
 }
 where_of() {
   grep -E "^ *#[0-9]+ 0x[0-9a-f]+ " "$1" |
-    grep -v -E "compiler-rt|libclang_rt|/fuzzer/Fuzzer|libc\.so|libstdc\+\+|__sanitizer|__asan|__interceptor|__ubsan| in (malloc|calloc|realloc|free|operator new|operator delete)" |
+    grep -v -E "compiler-rt|libclang_rt|/fuzzer/Fuzzer| in fuzzer::|sysdeps|__asan::|__lsan|libc\.so|libstdc\+\+|__sanitizer|__asan|__interceptor|__ubsan| in (malloc|calloc|realloc|free|operator new|operator delete)" |
     head -1 | sed -E 's/^ *#[0-9]+ 0x[0-9a-f]+ +//; s/^in //; s/ \(BuildId: [0-9a-f]+\)//; s/^\(.*\/([^/]+)\)$/\1/' || true
 }
 # The first frame of this tree's code, when that is not the first frame.
