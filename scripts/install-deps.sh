@@ -23,8 +23,9 @@ PACKAGES=(
   valgrind
 )
 
-# scripts/fuzz.sh builds with clang.
-if [ "${BRIVEX_FUZZ:-0}" = "1" ]; then PACKAGES+=(clang); fi
+# scripts/fuzz.sh builds with clang and its fuzzer runtime; the image
+# fuzzer's seeds are written by ImageMagick and the JPEG-XR encoder.
+if [ "${BRIVEX_FUZZ:-0}" = "1" ]; then PACKAGES+=(clang libclang-rt-14-dev imagemagick libjxr-tools); fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -13,10 +13,16 @@ The image fuzzer's inputs start with a byte that picks the file's ending
 (the table in fuzz/fuzz_image.cpp); scripts/fuzz.sh converts between them
 and the plain files of the corpus:
 
-    make_corpus.py --image-seeds IMAGE_FOLDER SEED_FOLDER
-        each plain file of IMAGE_FOLDER with the byte of its ending in front
+    make_corpus.py --image-seeds IMAGE_FOLDER SEED_FOLDER [PHOTO.jpg]
+        each plain file of IMAGE_FOLDER with the byte of its ending in front,
+        once for the whole load and once for the header-only one; with the
+        photo also a valid file for every ending of the table (ImageMagick,
+        the JPEG-XR encoder, or written here)
     make_corpus.py --plain-image INPUT OUTPUT_STEM
-        an input as the file it stands for: OUTPUT_STEM plus its ending
+        an input as the file it stands for: OUTPUT_STEM plus its ending,
+        "_header_only" before the ending for the header-only load
+    make_corpus.py --image-kind INPUT
+        the ending and kind of load an input stands for
 """
 import hashlib
 import os
@@ -24,7 +30,9 @@ import random
 import re
 import shutil
 import struct
+import subprocess
 import sys
+import tempfile
 import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -1002,35 +1010,250 @@ def image_endings():
     return re.findall(r'"(\.[^"]+)"', table)
 
 
-def image_seeds(folder, seeds):
+# The byte's top bit: the header-only load instead of the whole one.
+HEADER_ONLY_BIT = 0x80
+HEADER_ONLY_STEM = "_header_only"
+
+
+def image_seed_bytes(name, data, endings):
+    stem, ending = os.path.splitext(name)
+    ending = ending.lower()
+    if ending not in endings:
+        sys.exit(f"make_corpus.py: {name}: the image fuzzer's table lacks the ending {ending!r}")
+    kind = HEADER_ONLY_BIT if stem.endswith(HEADER_ONLY_STEM) else 0
+    return bytes([endings.index(ending) | kind]) + data
+
+
+# ---------------------------------------------------------------- a valid file for every ending
+
+SEED_W, SEED_H = 48, 40
+# The endings of camera files (LibRaw's).
+RAW_ENDINGS = [".cr2", ".crw", ".raf", ".fff", ".3fr", ".dng", ".kdc", ".dcr", ".mrw", ".nef", ".nrw", ".nrf", ".orf",
+               ".rw2", ".raw", ".rwl", ".pef", ".srw", ".sr2", ".srf", ".arw", ".iiq", ".x3f", ".cr3", ".bay", ".bmq",
+               ".cap", ".cine", ".cs1", ".dc2", ".drf", ".dsc", ".erf", ".ia", ".k25", ".kc2", ".mdc", ".mef", ".mos",
+               ".ptx", ".pxn", ".qtk", ".rdc", ".rwz", ".sti"]
+# Written by ImageMagick: ending -> [(name, ImageMagick's output, its options)].
+MAGICK = {
+    ".ppm": [("rgb.ppm", "ppm:", []), ("ascii.ppm", "ppm:", ["-compress", "none"])],
+    ".pbm": [("mono.pbm", "pbm:", []), ("ascii.pbm", "pbm:", ["-compress", "none"])],
+    ".pgm": [("grey.pgm", "pgm:", []), ("grey16.pgm", "pgm:", ["-depth", "16"])],
+    ".pfm": [("float.pfm", "pfm:", [])],
+    ".jpg": [("progressive.jpg", "jpg:", ["-interlace", "JPEG"]), ("grey.jpg", "jpg:", ["-colorspace", "gray"]),
+             ("cmyk.jpg", "jpg:", ["-colorspace", "cmyk"])],
+    ".jpe": [("rgb.jpe", "jpg:", [])], ".jpeg": [("rgb.jpeg", "jpg:", [])], ".jif": [("rgb.jif", "jpg:", [])],
+    ".tiff": [("rgb16.tiff", "tiff:", ["-depth", "16"])],
+    ".tif": [("lzw.tif", "tiff:", ["-compress", "lzw"]), ("jpeg.tif", "tiff:", ["-compress", "jpeg"]),
+             ("zip_planar.tif", "tiff:", ["-compress", "zip", "-interlace", "plane"])],
+    ".tif32": [("float.tif32", "tiff:", ["-depth", "32", "-define", "quantum:format=floating-point",
+                                         "-compress", "none"])],
+    ".bmp": [("palette.bmp", "bmp3:", ["-colors", "16"]), ("rle8.bmp", "bmp3:", ["-colors", "200", "-compress", "rle"])],
+    ".png": [("palette.png", "png8:", []), ("rgb16.png", "png48:", []), ("interlaced.png", "png:", ["-interlace", "PNG"])],
+    ".psd": [("rle.psd", "psd:", [])],
+    ".psb": [("large.psb", "psb:", [])],
+    ".pcx": [("rgb.pcx", "pcx:", [])],
+    ".tga": [("rle.tga", "tga:", ["-compress", "rle"])], ".targa": [("rgb.targa", "tga:", [])],
+    ".exr": [("half.exr", "exr:", [])],
+    ".hdr": [("rgbe.hdr", "hdr:", [])],
+    ".sgi": [("rle.sgi", "sgi:", ["-compress", "rle"])], ".rgb": [("rgb.rgb", "sgi:", [])],
+    ".rgba": [("rgba.rgba", "sgi:", ["-alpha", "set"])], ".bw": [("grey.bw", "sgi:", ["-colorspace", "gray"])],
+    ".jp2": [("rgb.jp2", "jp2:", [])], ".j2k": [("rgb.j2k", "j2k:", [])], ".j2c": [("rgb.j2c", "j2k:", [])],
+    ".ico": [("rgb.ico", "ico:", [])],
+    ".jng": [("rgb.jng", "jng:", [])], ".mng": [("rgb.mng", "mng:", [])],
+    ".ras": [("rgb.ras", "sun:", [])],
+    ".wap": [("mono.wap", "wbmp:", [])], ".wbmp": [("mono.wbmp", "wbmp:", [])], ".wbm": [("mono.wbm", "wbmp:", [])],
+    ".xbm": [("mono.xbm", "xbm:", [])], ".xpm": [("palette.xpm", "xpm:", [])],
+    ".dds": [("dxt5.dds", "dds:", []), ("rgb.dds", "dds:", ["-define", "dds:compression=none"])],
+    ".gif": [("palette.gif", "gif:", []), ("interlaced.gif", "gif:", ["-interlace", "GIF"])],
+    ".g3": [("fax.g3", "g3:", [])],
+    ".webp": [("lossy.webp", "webp:", []), ("lossless.webp", "webp:", ["-define", "webp:lossless=true"])],
+    ".pict": [("rgb.pict", "pict:", [])], ".pct": [("rgb.pct", "pict:", [])], ".pic": [("rgb.pic", "pict:", [])],
+    ".pcd": [("photo.pcd", "pcd:", [])],
+}
+
+
+def magick_bytes(photo, out, options, size=(SEED_W, SEED_H)):
+    """The photo at the seed size through ImageMagick; None without it."""
+    convert = shutil.which("convert")
+    if not convert:
+        return None
+    with tempfile.TemporaryDirectory() as tmp:
+        path = os.path.join(tmp, "out")
+        subprocess.run([convert, photo, "-resize", "%dx%d!" % size] + options + [out + path],
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=False)
+        # A libtiff complaint about a tag it writes anyway fails the call
+        # (a float TIFF's predictor): what was written counts.
+        if not os.path.isfile(path) or os.path.getsize(path) == 0:
+            return None
+        with open(path, "rb") as f:
+            return f.read()
+
+
+def koala(grey):
+    """C64 Koala: a load address, 160 x 200 double-wide pixels in 8 x 8
+    cells, four levels of grey (background, the two screen colours, the
+    colour RAM)."""
+    bitmap = bytearray(8000)
+    for y in range(200):
+        for x in range(160):
+            level = min(3, grey[y * 160 + x] * 4 // 256)
+            at = (y // 8) * 320 + (x // 4) * 8 + y % 8
+            bitmap[at] |= level << (6 - 2 * (x % 4))
+    return b"\x00\x60" + bytes(bitmap) + b"\xBF" * 1000 + b"\x01" * 1000 + b"\0"
+
+
+def halo(grey, width, height):
+    """Dr. Halo CUT: width, height, a reserved word, then each row as its
+    byte count, runs of one value and literals, and a closing zero."""
+    out = struct.pack("<HHH", width, height, 0)
+    for y in range(height):
+        row = grey[y * width:(y + 1) * width]
+        body, x = b"", 0
+        while x < width:
+            run = 1
+            while x + run < width and run < 127 and row[x + run] == row[x]:
+                run += 1
+            if run >= 3:
+                body += bytes([0x80 | run, row[x]])
+            else:
+                run = min(run, width - x)
+                body += bytes([run]) + bytes(row[x:x + run])
+            x += run
+        body += b"\0"
+        out += struct.pack("<H", len(body)) + body
+    return out
+
+
+def dng(rgb, width, height, magic=b"II*\0"):
+    """A camera file as a DNG lays it out: a 16-bit RGGB mosaic of the
+    photo in one strip, the directory right behind the header. Under the
+    Olympus mark ("IIRO") FreeImage hands it to LibRaw, which reads the
+    same directory."""
+    mosaic = b"".join(struct.pack("<H", rgb[(y * width + x) * 3 + (0, 1, 1, 2)[(y % 2) * 2 + x % 2]] * 257)
+                      for y in range(height) for x in range(width))
+    ascii_tags = {271: b"Kavo\0", 272: b"K1\0", 50708: b"Kavo K1\0"}
+    entries = [(254, 4, [0]), (256, 4, [width]), (257, 4, [height]), (258, 3, [16]), (259, 3, [1]),
+               (262, 3, [32803]), (271, 2, None), (272, 2, None), (273, 4, [0]), (274, 3, [1]), (277, 3, [1]),
+               (278, 4, [height]), (279, 4, [len(mosaic)]), (284, 3, [1]), (33421, 3, [2, 2]),
+               (33422, 1, [0, 1, 1, 2]), (50706, 1, [1, 4, 0, 0]), (50707, 1, [1, 1, 0, 0]), (50708, 2, None),
+               (50717, 4, [65535]), (50721, 10, [1, 1, 0, 1, 0, 1, 0, 1, 1, 1, 0, 1, 0, 1, 0, 1, 1, 1]),
+               (50728, 5, [1, 1, 1, 1, 1, 1]), (50778, 3, [21])]
+    formats = {1: "B", 3: "H", 4: "I", 5: "I", 10: "i"}
+    extra_at = 8 + 2 + 12 * len(entries) + 4
+    extra, table = b"", b""
+    strip_entry = None
+    for tag, kind, values in entries:
+        if kind == 2:
+            data = ascii_tags[tag]
+            count = len(data)
+        else:
+            data = struct.pack("<%d%s" % (len(values), formats[kind]), *values)
+            count = len(values) // 2 if kind in (5, 10) else len(values)
+        if len(data) <= 4:
+            field = data + bytes(4 - len(data))
+        else:
+            field = struct.pack("<I", extra_at + len(extra))
+            extra += data + (b"\0" if len(data) % 2 else b"")
+        if tag == 273:
+            strip_entry = len(table)
+        table += struct.pack("<HHI", tag, kind, count) + field
+    strips = extra_at + len(extra)
+    table = table[:strip_entry + 8] + struct.pack("<I", strips) + table[strip_entry + 12:]
+    return magic + struct.pack("<I", 8) + struct.pack("<H", len(entries)) + table + b"\0\0\0\0" + extra + mosaic
+
+
+def ending_seeds(photo, endings):
+    """name -> bytes: at least one valid file for every ending of the table
+    that something here can write."""
+    out = {}
+    for ending, cases in MAGICK.items():
+        for name, kind, options in cases:
+            data = magick_bytes(photo, kind, options)
+            if data:
+                out["seed_" + name] = data
+    grey = magick_bytes(photo, "gray:", ["-depth", "8"], (160, 200))
+    if grey:
+        out["seed_picture.koa"] = koala(grey)
+    grey = magick_bytes(photo, "gray:", ["-depth", "8"])
+    if grey:
+        out["seed_grey.cut"] = halo(grey, SEED_W, SEED_H)
+    rgb = magick_bytes(photo, "rgb:", ["-depth", "8"])
+    if rgb:
+        out["seed_mosaic_tiff.dng"] = dng(rgb, SEED_W, SEED_H)
+        for ending in RAW_ENDINGS:
+            out["seed_mosaic" + ending] = dng(rgb, SEED_W, SEED_H, b"IIRO")
+    # The chunky IFF of the corpus, under its other ending too.
+    out["seed_chunky.lbm"] = iff_pbm(SEED_W, SEED_H)
+    out["seed_chunky.iff"] = iff_pbm(SEED_W, SEED_H)
+    encoder = shutil.which("JxrEncApp")
+    bmp24 = magick_bytes(photo, "bmp3:", ["-type", "truecolor"])
+    if encoder and bmp24:
+        with tempfile.TemporaryDirectory() as tmp:
+            with open(os.path.join(tmp, "in.bmp"), "wb") as f:
+                f.write(bmp24)
+            run = subprocess.run([encoder, "-i", os.path.join(tmp, "in.bmp"), "-o", os.path.join(tmp, "out.jxr")],
+                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            if run.returncode == 0 and os.path.isfile(os.path.join(tmp, "out.jxr")):
+                with open(os.path.join(tmp, "out.jxr"), "rb") as f:
+                    jxr = f.read()
+                for ending in (".jxr", ".hdp", ".wdp"):
+                    out["seed_rgb" + ending] = jxr
+    missing = [e for e in endings if not any(n.lower().endswith(e) for n in out)]
+    if missing:
+        print("make_corpus.py: no seed written for " + " ".join(missing), file=sys.stderr)
+    return out
+
+
+def image_seeds(folder, seeds, photo=None):
     endings = image_endings()
     os.makedirs(seeds, exist_ok=True)
+    files = {}
     for name in sorted(os.listdir(folder)):
         path = os.path.join(folder, name)
         if os.path.islink(path) or not os.path.isfile(path):
             continue
-        ending = os.path.splitext(name)[1].lower()
-        if ending not in endings:
-            sys.exit(f"make_corpus.py: {name}: the image fuzzer's table lacks the ending {ending!r}")
         with open(path, "rb") as f:
-            data = f.read()
+            files[name] = f.read()
+    if photo:
+        files.update(ending_seeds(photo, endings))
+    for name, data in files.items():
+        stem, ending = os.path.splitext(name)
+        whole = image_seed_bytes(name, data, endings)
         with open(os.path.join(seeds, name), "wb") as f:
-            f.write(bytes([endings.index(ending)]) + data)
+            f.write(whole)
+        if not stem.endswith(HEADER_ONLY_STEM):
+            # Within the longest file name (the corpus has one).
+            with open(os.path.join(seeds, stem[:200] + HEADER_ONLY_STEM + ending), "wb") as f:
+                f.write(bytes([whole[0] | HEADER_ONLY_BIT]) + data)
+
+
+def image_kind(source):
+    endings = image_endings()
+    with open(source, "rb") as f:
+        first = f.read(1)
+    if not first:
+        return "empty"
+    return endings[(first[0] & ~HEADER_ONLY_BIT) % len(endings)] + (
+        ", header only" if first[0] & HEADER_ONLY_BIT else "")
 
 
 def plain_image(source, stem):
     endings = image_endings()
     with open(source, "rb") as f:
         data = f.read()
-    path = stem + (endings[data[0] % len(endings)] if data else "")
+    if data and data[0] & HEADER_ONLY_BIT:
+        stem += HEADER_ONLY_STEM
+    path = stem + (endings[(data[0] & ~HEADER_ONLY_BIT) % len(endings)] if data else "")
     with open(path, "wb") as f:
         f.write(data[1:])
     print(path)
 
 
 def main():
-    if MODE == "--image-seeds" and len(sys.argv) == 4:
-        image_seeds(sys.argv[2], sys.argv[3])
+    if MODE == "--image-seeds" and len(sys.argv) in (4, 5):
+        image_seeds(sys.argv[2], sys.argv[3], sys.argv[4] if len(sys.argv) == 5 else None)
+        return
+    if MODE == "--image-kind" and len(sys.argv) == 3:
+        print(image_kind(sys.argv[2]))
         return
     if MODE == "--plain-image" and len(sys.argv) == 4:
         plain_image(sys.argv[2], sys.argv[3])
