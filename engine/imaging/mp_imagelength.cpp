@@ -1325,12 +1325,20 @@ private:
         const uint32_t flags = U16();
         const uint32_t colours = (U16() + 1) & 0xFFFF;
         if (colours > 256) Refuse(std::to_string(colours) + " colours, more than the 256 the reader holds");
+        // The reader fills a table on its stack by the entries' indices and
+        // copies all of it into the palette: an entry no index names would
+        // colour the picture with whatever the stack held.
+        std::vector<bool> set(colours);
         for (uint32_t i = 0; i < colours; ++i) {
             uint32_t index = U16();
             if (flags & 0x8000) index = i;
             if (index >= colours) GivesUp();
+            set[index] = true;
             Take(6);
         }
+        const auto gap = std::find(set.begin(), set.end(), false);
+        if (gap != set.end())
+            Refuse("no colour for entry " + std::to_string(gap - set.begin()) + " of the colour table");
     }
 
     SNeed Walk();
