@@ -1098,7 +1098,8 @@ SNeed ExrNeed(const CFile& f)
 // by copying it without its white space, leaving holes it never set.
 std::string XpmColourFault(std::string c, int cpp)
 {
-    if (c.size() < size_t(cpp)) return {};  // refused by the reader
+    // The reader refuses it, but leaks the line it read.
+    if (c.size() < size_t(cpp)) return "a line shorter than its " + std::to_string(cpp) + " characters a pixel";
     std::string keys = c.substr(size_t(cpp));
     std::replace(keys.begin(), keys.end(), '\t', ' ');
     size_t at = keys.find(" c ");
