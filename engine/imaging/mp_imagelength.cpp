@@ -760,6 +760,50 @@ SNeed ExrNeed(const CFile& f)
     return Known(need, header);
 }
 
+// GIF: the first picture's LZW data, in sub-blocks behind its descriptor.
+// A code of at most 12 bits gives at most 4096 pixels, so each byte holds
+// at most 2731 of them; a picture larger than that is made up by the
+// decoder, which allocates and walks all of it (a GIF reads no header
+// alone: the header-only read decodes too), seconds and gigabytes for a
+// file of a few bytes.
+SNeed GifNeed(const CFile& f)
+{
+    uint8_t h[13];
+    if (!f.Read(0, h, sizeof h) || std::memcmp(h, "GIF", 3) != 0) return {};
+    CReader r(f, 13);
+    if (h[10] & 0x80) r.Skip(uint64_t(3) << ((h[10] & 7) + 1));
+    const auto skipBlocks = [&](uint64_t* total) {
+        for (uint8_t n; r.Byte(n);) {
+            if (n == 0) return true;
+            r.Skip(n);
+            if (total) *total += n;
+        }
+        return false;
+    };
+    for (uint8_t kind; r.Byte(kind);) {
+        if (kind == 0x21) {
+            uint8_t label;
+            if (!r.Byte(label) || !skipBlocks(nullptr)) return {};
+            continue;
+        }
+        if (kind != 0x2C) return {};
+        uint8_t d[9];
+        for (uint8_t& b : d)
+            if (!r.Byte(b)) return {};
+        const uint64_t pixels = uint64_t(LE16(d + 4)) * LE16(d + 6);
+        if (d[8] & 0x80) r.Skip(uint64_t(3) << ((d[8] & 7) + 1));
+        uint8_t minCodeSize;
+        if (!r.Byte(minCodeSize)) return {};
+        uint64_t data = 0;
+        skipBlocks(&data);
+        if (pixels > Mul(data, 2731))
+            return Wrong("GIF: " + std::to_string(data) + " bytes of LZW data cannot hold a picture of " +
+                         std::to_string(LE16(d + 4)) + " x " + std::to_string(LE16(d + 6)) + " pixels");
+        return {};
+    }
+    return {};
+}
+
 // X11 pixmap: C text of quoted strings behind the opening brace: the size,
 // number of colours and characters a pixel, the colours, then a string per
 // row. The reader's search for a quote takes its first character without
@@ -1250,6 +1294,7 @@ MP_ImageLength MP_CheckImageLength(FREE_IMAGE_FORMAT fif, const char* path, int 
     case FIF_WBMP: need = WbmpNeed(f); break;
     case FIF_XBM: need = XbmNeed(f); break;
     case FIF_EXR: need = ExrNeed(f); break;
+    case FIF_GIF: need = GifNeed(f); break;
     case FIF_XPM: need = XpmNeed(f); break;
     case FIF_PICT: need = CPictWalk(f).Run(); break;
     case FIF_PNG:

@@ -349,6 +349,47 @@ TEST_F(ImageCut, AHeaderWithoutPixelsAllocatesNothing)
     }
 }
 
+// A GIF holds at most 2731 pixels per byte of LZW data (a code of at most
+// 12 bits gives at most 4096). A frame of 65535 x 65535 pixels behind two
+// bytes of data is refused before decoding, also by the header-only read
+// (GIF has none of its own: FreeImage decodes the whole picture for it);
+// the decoder would allocate half a gigabyte and make the picture up. A
+// real GIF of the photo loads both ways.
+TEST_F(ImageCut, AGifFrameLargerThanItsDataCanHoldIsRefused)
+{
+    const Bytes huge = {'G', 'I', 'F', '8', '9', 'a', 16, 0, 16, 0, char(0x80), 0, 0,
+                        0, 0, 0, char(0xFF), char(0xFF), char(0xFF),
+                        ',', 0, 0, 0, 0, char(0xFF), char(0xFF), char(0xFF), char(0xFF), 0,
+                        2, 2, 0x44, 0x01, 0, ';'};
+    FIBITMAP* palette = FreeImage_ColorQuantize(m_pRgb, FIQ_WUQUANT);
+    ASSERT_NE(palette, nullptr);
+    const Bytes photo = Written(FIF_GIF, palette, 0, "photo.gif");
+    FreeImage_Unload(palette);
+    const std::string hugePath = WriteFile(m_strDir, "huge_frame.gif", huge);
+    const std::string photoPath = WriteFile(m_strDir, "photo.gif", photo);
+    for (const int flags : {0, FIF_LOAD_NOPIXELS}) {
+        SCOPED_TRACE(flags);
+        ResetPeakMemory();
+        const uint64_t before = PeakMemory();
+        MP_LoadReport r;
+        FIBITMAP* dib = MP_FI_Load(FIF_GIF, hugePath.c_str(), flags, &r);
+        const uint64_t after = PeakMemory();
+        EXPECT_EQ(dib, nullptr);
+        EXPECT_EQ(r.status, MP_LOAD_DAMAGED) << MP_LoadReportText(r);
+        EXPECT_NE(r.message.find("2 bytes of LZW data cannot hold a picture of 65535 x 65535"), std::string::npos)
+            << r.message;
+        if (before > 0) { EXPECT_LT(after - before, uint64_t(8) << 20); }
+        if (dib) FreeImage_Unload(dib);
+
+        dib = MP_FI_Load(FIF_GIF, photoPath.c_str(), flags, &r);
+        ASSERT_NE(dib, nullptr) << MP_LoadReportText(r);
+        EXPECT_EQ(r.status, MP_LOAD_OK) << MP_LoadReportText(r);
+        EXPECT_EQ(FreeImage_GetWidth(dib), 61u);
+        EXPECT_EQ(FreeImage_GetHeight(dib), 47u);
+        FreeImage_Unload(dib);
+    }
+}
+
 // Headers with hostile counts: lengths that run past 2^64, RLE tables longer
 // than the file, row counts that add up beyond it. Each is refused as
 // damaged without reading past the file.
