@@ -910,8 +910,10 @@ SNeed ExrNeed(const CFile& f)
         }
         return false;
     };
-    int32_t box[4] = {0, 0, -1, -1};
-    int32_t compression = -1, lineOrder = 0;
+    // What OpenEXR's header holds before it reads the file's: a missing
+    // attribute keeps it.
+    int32_t box[4] = {0, 0, 63, 63};
+    int32_t compression = 3, lineOrder = 0;
     uint32_t tileX = 0, tileY = 0, levelMode = 0, rounding = 0;
     // Of each channel: bytes a sample, x and y sampling.
     struct SChannel

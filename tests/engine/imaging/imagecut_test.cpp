@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/imaging/mp_imagefile.h"
+#include "engine/imaging/mp_imagelength.h"
 #include "tests/common/test_util.h"
 #include "tests/engine/imaging/formatfiles.h"
 
@@ -676,6 +677,32 @@ TEST_F(ImageCut, CompressedAndTextFilesCutShortAreNeverGood)
     }
     FreeImage_Unload(grey);
     FreeImage_Unload(rgbf);
+}
+
+// An attribute the file leaves out keeps OpenEXR's default (ZIP, 16 lines a
+// chunk), and the table of chunk offsets it then reads, also for the header
+// alone, must be in the file: a 573-byte file of 100,663,301 lines without
+// its compression made OpenEXR read an 800 MB table for seconds.
+TEST_F(ImageCut, AnExrWithoutItsCompressionIsJudgedByOpenExrsDefault)
+{
+    std::ifstream in(testutil::SourceDir() + "/tests/engine/imaging/data/fields/scan.exr", std::ios::binary);
+    Bytes exr{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    ASSERT_EQ(exr.size(), 573u);
+    ASSERT_EQ(std::string(exr.data() + 83, 12), std::string("compression\0", 12));
+    exr[93] = 'm';                                         // "compressiom": an attribute OpenEXR does not know
+    const char ymin[4] = {0, 0, 0, char(0xFA)};             // data window from line -100,663,296
+    std::memcpy(exr.data() + 137, ymin, sizeof ymin);
+    const std::string path = WriteFile(m_strDir, "no_compression.exr", exr);
+    for (const bool headerOnly : {false, true}) {
+        SCOPED_TRACE(headerOnly);
+        const MP_ImageLength length = MP_CheckImageLength(FIF_EXR, path.c_str(), 0, headerOnly);
+        EXPECT_EQ(length.result, MP_ImageLength::eHeaderCut) << length.why;
+        MP_LoadReport r;
+        FIBITMAP* dib = MP_FI_Load(FIF_EXR, path.c_str(), headerOnly ? FIF_LOAD_NOPIXELS : 0, &r);
+        EXPECT_EQ(dib, nullptr);
+        EXPECT_EQ(r.status, MP_LOAD_DAMAGED) << MP_LoadReportText(r);
+        if (dib) FreeImage_Unload(dib);
+    }
 }
 
 }  // namespace imagecut_test
