@@ -178,9 +178,8 @@ QRgb Body(const QImage& image, bool* pFound)
     return body;
 }
 
-}  // namespace
-
-QImage FitIconImage(const QImage& source, QRgb ground)
+// One pass of FitIconImage.
+QImage FitOnce(const QImage& source, QRgb ground)
 {
     QImage image = source.convertToFormat(QImage::Format_ARGB32);
     bool bFound = false;
@@ -238,6 +237,22 @@ QImage FitIconImage(const QImage& source, QRgb ground)
         bChanged = true;
     }
     return bChanged ? image : source;
+}
+
+}  // namespace
+
+QImage FitIconImage(const QImage& source, QRgb ground)
+{
+    // Moving the colours may merge shades into one that then outnumbers the
+    // body (dark strokes all lightened to the same grey): that colour is the
+    // body now and is fitted in turn.
+    QImage image = source;
+    for (int pass = 0; pass < 4; ++pass) {
+        const QImage fitted = FitOnce(image, ground);
+        if (fitted.cacheKey() == image.cacheKey()) break;
+        image = fitted;
+    }
+    return image;
 }
 
 QIcon FitIcon(const QIcon& drawn, QRgb groundOff, QRgb groundOn, const QSize& size)
