@@ -25,8 +25,9 @@ namespace GUI {
 
 namespace {
 
-// Aimed a little above the need: the 8-bit colours round the aim away.
-constexpr double kAim = kIconContrast + 0.2;
+// Aimed above the need: the 8-bit colours round the aim away, and the fill
+// read beside the icon differs a little from the fill under it.
+constexpr double kAim = kIconContrast + 0.5;
 // Larger pictures are not icons but pictures of the photo or a preview.
 constexpr int kLargestIcon = 64;
 // A pixel counts as the icon's shape from this opacity on.
