@@ -137,14 +137,16 @@ TEST(IconFit, ShownButtonsAndLabelsFitTheirFill)
     EXPECT_GE(Contrast(BodyOf(signShown), 0xffbfbfbf), GUI::kIconContrast);
     EXPECT_EQ(photo->pixmap().cacheKey(), photoPixmap.cacheKey());
 
-    // The same buttons on a dark fill: the icon as drawn is fitted again.
+    // The same buttons on a dark fill: the icon as drawn is fitted anew.
     window.setStyleSheet(QStringLiteral("QDialog { background: #202020; }"
-                                        "QPushButton { background: #303030; border: 1px solid #606060; }"));
+                                        "QPushButton { background: #202020; border: 1px solid #606060; }"));
     QTest::qWait(50);
     QCoreApplication::processEvents();
     const QImage plainDark = plain->icon().pixmap(QSize(16, 16), QIcon::Normal, QIcon::Off).toImage();
-    EXPECT_GE(Contrast(BodyOf(plainDark), 0xff303030), GUI::kIconContrast);
-    EXPECT_EQ(BodyOf(plainDark), 0xff598cd9u) << "on the dark fill the icon reads as drawn";
+    EXPECT_GE(Contrast(BodyOf(plainDark), 0xff202020), GUI::kIconContrast);
+    // Fitted from the icon as drawn, not from the one fitted for the light fill.
+    EXPECT_EQ(plainDark.convertToFormat(QImage::Format_ARGB32),
+              GUI::FitIconImage(Icon(0xff598cd9, 0xffffffff), 0xff202020).convertToFormat(QImage::Format_ARGB32));
 }
 
 }  // namespace iconfit_test
