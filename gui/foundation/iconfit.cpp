@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QHash>
+#include <QIconEngine>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
@@ -256,6 +257,39 @@ QImage FitIconImage(const QImage& source, QRgb ground)
     return image;
 }
 
+namespace {
+
+// The fitted pictures in the active and normal modes; the other modes (the
+// inactive form a caller may have drawn) and the theme name of the drawn icon.
+class CFittedIconEngine : public QIconEngine
+{
+public:
+    CFittedIconEngine(const QIcon& drawn, const QPixmap& off, const QPixmap& on)
+        : m_Drawn(drawn), m_Off(off), m_On(on)
+    {
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        if (mode == QIcon::Disabled || mode == QIcon::Selected) return m_Drawn.pixmap(size, mode, state);
+        const QPixmap& p = state == QIcon::On ? m_On : m_Off;
+        return p.size() == size ? p : p.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return m_Off.size().boundedTo(size); }
+    QString iconName() override { return m_Drawn.name(); }
+    QString key() const override { return QStringLiteral("fitted"); }
+    QIconEngine* clone() const override { return new CFittedIconEngine(m_Drawn, m_Off, m_On); }
+
+private:
+    QIcon m_Drawn;
+    QPixmap m_Off, m_On;
+};
+
+}  // namespace
+
 QIcon FitIcon(const QIcon& drawn, QRgb groundOff, QRgb groundOn, const QSize& size)
 {
     if (drawn.isNull() || size.isEmpty()) return drawn;
@@ -266,10 +300,7 @@ QIcon FitIcon(const QIcon& drawn, QRgb groundOff, QRgb groundOn, const QSize& si
     const QImage fittedOff = FitIconImage(offImage, groundOff);
     const QImage fittedOn = FitIconImage(onImage, groundOn);
     if (fittedOff.cacheKey() == offImage.cacheKey() && fittedOn.cacheKey() == onImage.cacheKey()) return drawn;
-    QIcon fitted;
-    fitted.addPixmap(QPixmap::fromImage(fittedOff), QIcon::Normal, QIcon::Off);
-    fitted.addPixmap(QPixmap::fromImage(fittedOn), QIcon::Normal, QIcon::On);
-    return fitted;
+    return QIcon(new CFittedIconEngine(drawn, QPixmap::fromImage(fittedOff), QPixmap::fromImage(fittedOn)));
 }
 
 namespace {
