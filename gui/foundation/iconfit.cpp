@@ -272,7 +272,9 @@ public:
     {
         if (mode == QIcon::Disabled || mode == QIcon::Selected) return m_Drawn.pixmap(size, mode, state);
         const QPixmap& p = state == QIcon::On ? m_On : m_Off;
-        return p.size() == size ? p : p.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        // Like a plain icon: never blown up, only made smaller.
+        if (p.width() <= size.width() && p.height() <= size.height()) return p;
+        return p.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     }
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
     {
