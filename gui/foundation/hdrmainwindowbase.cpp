@@ -16,6 +16,7 @@
 #include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
 #include "gui/foundation/helper.h"
+#include "gui/foundation/iconfit.h"
 #include "imageio/imagefiles.h"
 
 namespace {
@@ -169,6 +170,7 @@ HDRMainWindowBase::HDRMainWindowBase(QWidget* parent, Qt::WindowFlags flags)
     : QMainWindow(parent, flags), m_strSettingsFolder(Helper::GetUserFolder())
 {
     g_pMainWindowBase = this;
+    GUI::FitIconsToTheirGround();
 }
 
 HDRMainWindowBase::~HDRMainWindowBase()
@@ -515,7 +517,8 @@ void ShadeMenuIcons(QMenu* pMenu, const QColor& background)
         if (current.cacheKey() != pAction->property(kShadedIconKey).toLongLong())
             pAction->setProperty(kDrawnIcon, QVariant::fromValue(current));
         const QIcon drawn = pAction->property(kDrawnIcon).value<QIcon>();
-        const QIcon shown = bLight ? ReadableIconOn(drawn, background, QSize(16, 16)) : drawn;
+        const QIcon shown = bLight ? ReadableIconOn(drawn, background, QSize(16, 16))
+                                   : FitIcon(drawn, background.rgb(), background.rgb(), QSize(16, 16));
         pAction->setIcon(shown);
         pAction->setProperty(kShadedIconKey, shown.cacheKey());
     }

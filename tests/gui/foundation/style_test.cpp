@@ -273,7 +273,7 @@ TEST_F(StyleTest, PreparedSheetColoursWhatTheUserSees)
 // hardly stand out take a shade that does (3:1), in submenus too, and the
 // ones that read stay; on a dark menu each shows as drawn again, also one
 // set while the menu was light.
-TEST_F(StyleTest, MenuIconsTakeAReadableShadeOnLightMenusOnly)
+TEST_F(StyleTest, MenuIconsTakeAShadeThatReadsOnTheirMenu)
 {
     const auto square = [](QRgb colour) {
         QPixmap pixmap(16, 16);
@@ -318,10 +318,15 @@ TEST_F(StyleTest, MenuIconsTakeAReadableShadeOnLightMenusOnly)
     white->setIcon(other);
     GUI::ShadeMenuIcons(&menu, light);
     EXPECT_EQ(standing(white->icon(), light), 1.0);
+    // On a dark menu a light icon reads as drawn; the blue and the black
+    // one, drawn too dark for it, are lightened from their drawn form.
     GUI::ShadeMenuIcons(&menu, dark);
     EXPECT_EQ(white->icon().cacheKey(), other.cacheKey());
-    EXPECT_EQ(blue->icon().cacheKey(), blueDrawn.cacheKey());
-    EXPECT_EQ(black->icon().cacheKey(), blackDrawn.cacheKey());
+    EXPECT_EQ(standing(blue->icon(), dark), 1.0);
+    EXPECT_EQ(standing(black->icon(), dark), 1.0);
+    const QImage darkOnce = blue->icon().pixmap(16, 16).toImage();
+    GUI::ShadeMenuIcons(&menu, dark);
+    EXPECT_EQ(blue->icon().pixmap(16, 16).toImage(), darkOnce);
 }
 
 }  // namespace style_test

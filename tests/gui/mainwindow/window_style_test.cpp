@@ -975,11 +975,10 @@ TEST_F(WindowStyleTest, FontMenuLettersStandOutInEveryStyle)
             const QRgb fill = MostFrequent(*e.m_pShot, e.m_Row);
             const QRect strip(e.m_Row.left(), e.m_Row.top(), 26, e.m_Row.height());
             const SBoxLook look = LookAgainst(*e.m_pShot, strip, fill);
-            // The dark styles keep their letters; the view menu's white one stands out there.
-            if (style.m_bLight || QString::fromLatin1(e.m_pIcon) == "FontFamilyMenu") {
-                EXPECT_GE(look.m_iMarkPixels, 20) << "the letter stands out from #" << std::hex << fill;
-            }
-            if (!style.m_bLight) {
+            // Every letter stands out; on the dark styles a letter that reads
+            // there as drawn stays as drawn.
+            EXPECT_GE(look.m_iMarkPixels, 20) << "the letter stands out from #" << std::hex << fill;
+            if (!style.m_bLight && QString::fromLatin1(e.m_pIcon) == "FontFamilyMenu") {
                 EXPECT_TRUE(e.m_pAction->icon().pixmap(size).toImage() == drawn(e.m_pIcon)) << "as drawn";
             }
         }

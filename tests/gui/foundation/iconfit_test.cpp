@@ -1,0 +1,152 @@
+// Icons fitted to the ground they are shown on: the body stands out 3:1 from
+// the ground, the symbol inside 3:1 from the body, and an icon that already
+// reads stays as drawn.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QImage>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTest>
+
+#include "gui/foundation/hdrmainwindowbase.h"
+#include "gui/foundation/iconfit.h"
+
+namespace iconfit_test {
+
+namespace {
+
+double Contrast(QRgb a, QRgb b) { return HDRMainWindowBase::ContrastRatio(a, b); }
+
+// A 16x16 icon: a transparent margin, a 12x12 body and a 4x4 symbol in its
+// middle (at 6..9).
+QImage Icon(QRgb body, QRgb symbol)
+{
+    QImage image(16, 16, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    for (int y = 2; y < 14; ++y)
+        for (int x = 2; x < 14; ++x) image.setPixel(x, y, (x >= 6 && x < 10 && y >= 6 && y < 10 ? symbol : body));
+    return image;
+}
+
+QRgb BodyOf(const QImage& image) { return image.pixel(3, 3) | 0xff000000u; }
+QRgb SymbolOf(const QImage& image) { return image.pixel(7, 7) | 0xff000000u; }
+
+struct SCase
+{
+    const char* m_pWhat;
+    QRgb m_Body, m_Symbol, m_Ground;
+};
+
+// Cases the looks bring: a blue shape on a mid-grey button, a near-black
+// shape on a dark style, a white tick on green on a grey one, a pale sign on
+// a pale body, a light grey shape on a light button.
+const SCase kCases[] = {
+    {"blue on mid-grey", 0xff598cd9, 0xffffffff, 0xffa1a1a1},
+    {"near-black on dark", 0xff262633, 0xff8090a0, 0xff31282d},
+    {"white tick on green, grey ground", 0xff40b24c, 0xffffffff, 0xff9b9b9b},
+    {"pale sign on pale body", 0xffffffff, 0xff9fbfec, 0xff272024},
+    {"yellow on pink on grey", 0xfff273b2, 0xffffd933, 0xffa1a1a1},
+    {"light grey on light ground", 0xffd9d9d9, 0xff202020, 0xffbfbfbf},
+};
+
+}  // namespace
+
+TEST(IconFit, BodyReadsOnTheGroundAndSymbolOnTheBody)
+{
+    for (const SCase& c : kCases) {
+        SCOPED_TRACE(c.m_pWhat);
+        const QImage fitted = GUI::FitIconImage(Icon(c.m_Body, c.m_Symbol), c.m_Ground);
+        EXPECT_GE(Contrast(BodyOf(fitted), c.m_Ground), GUI::kIconContrast);
+        EXPECT_GE(Contrast(SymbolOf(fitted), BodyOf(fitted)), GUI::kIconContrast);
+        // The margin stays clear and the symbol stays apart from the body.
+        EXPECT_EQ(qAlpha(fitted.pixel(0, 0)), 0);
+        EXPECT_NE(SymbolOf(fitted), BodyOf(fitted));
+    }
+}
+
+TEST(IconFit, ReadableIconIsLeftAsDrawn)
+{
+    const QImage drawn = Icon(0xff202020, 0xffffffff);
+    const QImage fitted = GUI::FitIconImage(drawn, 0xffd8d2c4);
+    EXPECT_EQ(fitted.cacheKey(), drawn.cacheKey());
+    const QIcon icon(QPixmap::fromImage(drawn));
+    EXPECT_EQ(GUI::FitIcon(icon, 0xffd8d2c4, 0xffd8d2c4, QSize(16, 16)).cacheKey(), icon.cacheKey());
+}
+
+// A moved icon keeps its shading: the contrast between its own colours stays
+// (here a light sign that already reads on a slate body, the body too close
+// to a dark ground), and it keeps its hue.
+TEST(IconFit, MovingTheBodyKeepsTheSymbolsContrast)
+{
+    const QImage drawn = Icon(0xff405060, 0xffc0c0c0);
+    const double before = Contrast(SymbolOf(drawn), BodyOf(drawn));
+    const QImage fitted = GUI::FitIconImage(drawn, 0xff202020);
+    EXPECT_GE(Contrast(BodyOf(fitted), 0xff202020), GUI::kIconContrast);
+    EXPECT_NEAR(Contrast(SymbolOf(fitted), BodyOf(fitted)), before, 0.15 * before);
+    const QColor body(BodyOf(fitted));
+    EXPECT_NEAR(body.hsvHue(), QColor(BodyOf(drawn)).hsvHue(), 6);
+}
+
+// Buttons in a window: the icon fits the button's fill, unchecked and
+// checked, also when it is set while the button is shown; a label's small
+// picture fits the dialog's fill, a picture of a photo stays.
+TEST(IconFit, ShownButtonsAndLabelsFitTheirFill)
+{
+    GUI::FitIconsToTheirGround();
+    QDialog window;
+    window.setStyleSheet(QStringLiteral("QDialog { background: #bfbfbf; }"
+                                        "QPushButton { background: #a1a1a1; border: 1px solid #606060; }"
+                                        "QPushButton:checked { background: #2f4f2f; }"));
+    auto* layout = new QHBoxLayout(&window);
+    auto* plain = new QPushButton(&window);
+    auto* toggle = new QPushButton(&window);
+    toggle->setCheckable(true);
+    toggle->setChecked(true);
+    auto* sign = new QLabel(&window);
+    auto* photo = new QLabel(&window);
+    for (QWidget* w : {static_cast<QWidget*>(plain), static_cast<QWidget*>(toggle), static_cast<QWidget*>(sign),
+                       static_cast<QWidget*>(photo)})
+        layout->addWidget(w);
+    const QIcon blue(QPixmap::fromImage(Icon(0xff598cd9, 0xffffffff)));
+    plain->setIcon(blue);
+    plain->setIconSize(QSize(16, 16));
+    toggle->setIconSize(QSize(16, 16));
+    sign->setPixmap(QPixmap::fromImage(Icon(0xffa0a0a0, 0xffffffff)));
+    QImage picture(100, 80, QImage::Format_ARGB32);
+    picture.fill(0xffb0b0b0);
+    const QPixmap photoPixmap = QPixmap::fromImage(picture);
+    photo->setPixmap(photoPixmap);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    // A new icon while shown (a button that changes its sign).
+    toggle->setIcon(QIcon(QPixmap::fromImage(Icon(0xff404040, 0xffffffff))));
+    QTest::qWait(50);
+    QCoreApplication::processEvents();
+
+    const QImage plainOff = plain->icon().pixmap(QSize(16, 16), QIcon::Normal, QIcon::Off).toImage();
+    EXPECT_GE(Contrast(BodyOf(plainOff), 0xffa1a1a1), GUI::kIconContrast);
+    EXPECT_GE(Contrast(SymbolOf(plainOff), BodyOf(plainOff)), GUI::kIconContrast);
+    const QImage toggleOn = toggle->icon().pixmap(QSize(16, 16), QIcon::Normal, QIcon::On).toImage();
+    EXPECT_GE(Contrast(BodyOf(toggleOn), 0xff2f4f2f), GUI::kIconContrast);
+    const QImage signShown = sign->pixmap().toImage();
+    EXPECT_GE(Contrast(BodyOf(signShown), 0xffbfbfbf), GUI::kIconContrast);
+    EXPECT_EQ(photo->pixmap().cacheKey(), photoPixmap.cacheKey());
+
+    // The same buttons on a dark fill: the icon as drawn is fitted anew.
+    window.setStyleSheet(QStringLiteral("QDialog { background: #202020; }"
+                                        "QPushButton { background: #202020; border: 1px solid #606060; }"));
+    QTest::qWait(50);
+    QCoreApplication::processEvents();
+    const QImage plainDark = plain->icon().pixmap(QSize(16, 16), QIcon::Normal, QIcon::Off).toImage();
+    EXPECT_GE(Contrast(BodyOf(plainDark), 0xff202020), GUI::kIconContrast);
+    // Fitted from the icon as drawn, not from the one fitted for the light fill.
+    EXPECT_EQ(plainDark.convertToFormat(QImage::Format_ARGB32),
+              GUI::FitIconImage(Icon(0xff598cd9, 0xffffffff), 0xff202020).convertToFormat(QImage::Format_ARGB32));
+}
+
+}  // namespace iconfit_test
