@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 #include <FreeImage.h>
 
 class QTextDocument;
@@ -219,6 +221,13 @@ QString PrepareStyleSheet(const QString& strSheet, int iGroups = eSTYLE_ALL);
 // A colour of the hue of `colour`, lightened or darkened until it stands out
 // from the background by `fMinContrast` (as far as black or white can).
 QColor ReadableOn(const QColor& colour, const QColor& background, double fMinContrast);
+// The same for a text drawn on several grounds (the states of a button, the
+// two parts of a bar): it stands out from each of them, or, where neither
+// black nor white can, from the one it stands out least as far as it can.
+QColor ReadableOn(const QColor& colour, const std::vector<QColor>& backgrounds, double fMinContrast);
+// The style's text on controls ("STYLE_TEXTCOLOR+1") as it reads on a fill a
+// widget sets itself: lightened or darkened where it would not read as text.
+QColor TextInkOn(const QColor& fill);
 // The colour of links on the program's pages (text browsers, whose background
 // is "STYLE_BACKGROUND+1"): the style's accent, readable there as text.
 QColor ReadableLinkColour();
