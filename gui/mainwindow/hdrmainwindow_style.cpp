@@ -114,20 +114,22 @@ const char* const kButtonStateRules =
     "stop: 0 #STYLE_BORDERCOLOR+1, stop: 1 #STYLE_BORDERCOLOR+3);border-radius: STYLE_BORDERRADIUS-1; "
     "color: #STYLE_TEXTCOLOR+1;}";
 
+// Fills and inks per state: %1/%2 normal, %3/%4 hovered, %5/%6 hovered
+// while checked, %7/%8 checked.
 const char* const kRGBButtonSheet =
-    "QPushButton{background-color: rgb(%d, %d, %d);border: 1px solid; border-color: qlineargradient(x1: 0, y1: 0, "
+    "QPushButton{background-color: %1;border: 1px solid; border-color: qlineargradient(x1: 0, y1: 0, "
     "x2: 0, y2: 1, stop: 0 #STYLE_BACKGROUND+3, stop: 1 #STYLE_BACKGROUND+3);border-radius: STYLE_BORDERRADIUS-1; "
-    "color: #STYLE_TEXTCOLOR+1;}"
+    "color: %2;}"
     "QPushButton:disabled{background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #STYLE_BACKGROUND+4, "
     "stop: 1 #STYLE_BACKGROUND+5);border: 1px solid; border-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, "
     "stop: 0 #STYLE_BACKGROUND+4, stop: 1 #STYLE_BACKGROUND+5);border-radius: STYLE_BORDERRADIUS-1; "
     "color: #STYLE_TEXTCOLOR-4;}"
-    "QPushButton:hover{background-color: rgb(%d, %d, %d);border: 1px solid #STYLE_MAINCOLOR+1;"
-    "border-radius: STYLE_BORDERRADIUS-1; color: #STYLE_TEXTCOLOR+1;}"
-    "QPushButton:hover:checked{background-color: rgb(%d, %d, %d);border: 1px solid #STYLE_MAINCOLOR+1;"
-    "border-radius: STYLE_BORDERRADIUS-1; color: #STYLE_TEXTCOLOR+1;}"
-    "QPushButton:checked{background-color: rgb(%d, %d, %d);border: 1px solid #STYLE_MAINCOLOR;"
-    "border-radius: STYLE_BORDERRADIUS-1; color: #STYLE_TEXTCOLOR+1;}"
+    "QPushButton:hover{background-color: %3;border: 1px solid #STYLE_MAINCOLOR+1;"
+    "border-radius: STYLE_BORDERRADIUS-1; color: %4;}"
+    "QPushButton:hover:checked{background-color: %5;border: 1px solid #STYLE_MAINCOLOR+1;"
+    "border-radius: STYLE_BORDERRADIUS-1; color: %6;}"
+    "QPushButton:checked{background-color: %7;border: 1px solid #STYLE_MAINCOLOR;"
+    "border-radius: STYLE_BORDERRADIUS-1; color: %8;}"
     "QPushButton:pressed{background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #STYLE_MAINCOLOR-2, "
     "stop: 1 #STYLE_MAINCOLOR-1);border: 1px solid; border-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, "
     "stop: 0 #STYLE_MAINCOLOR-2, stop: 1 #STYLE_MAINCOLOR-1);border-radius: STYLE_BORDERRADIUS-1; "
@@ -306,8 +308,12 @@ void HDRMainWindow::SetRGBButtonStyle(QWidget* pButton, int rChecked, int gCheck
                                       int rNormal, int gNormal, int bNormal)
 {
     if (!pButton) return;
-    const QString sheet = QString::asprintf(kRGBButtonSheet, rNormal, gNormal, bNormal, rHover, gHover, bHover,
-                                            rHoverChecked, gHoverChecked, bHoverChecked, rChecked, gChecked, bChecked);
+    // The fills keep their colours in every style; the text on each is the
+    // style's, in a shade that reads there.
+    QString sheet = QString::fromLatin1(kRGBButtonSheet);
+    for (const QColor& fill : {QColor(rNormal, gNormal, bNormal), QColor(rHover, gHover, bHover),
+                               QColor(rHoverChecked, gHoverChecked, bHoverChecked), QColor(rChecked, gChecked, bChecked)})
+        sheet = sheet.arg(fill.name(), GUI::TextInkOn(fill).name());
     pButton->setStyleSheet(PrepareStyleSheet(sheet));
 }
 
