@@ -235,8 +235,8 @@ QString HDRMainWindowBase::ReplaceStyleColorTokens(QString strSheet, int r, int 
     const auto fill = [&](const SToken& t) { return QColor(ScaledPacked(r, g, b, bDark ? t.fDark : t.fLight)); };
     if (iGroups & eSTYLE_PROBARTEXTCOL) {
         // The percentage lies half on the bar's box, half on its chunk.
-        const QColor text = GUI::ReadableOn(QColor(bDark ? 0xf1e7df : 0x212121),
-                                            {fill(kBox[2]) /* "STYLE_BOXCOLOR" */, fill(kMain[kCheckedBoxToken])}, kTextContrast);
+        const QColor text = GUI::ReadableTextOn(QColor(bDark ? 0xf1e7df : 0x212121),
+                                                {fill(kBox[2]) /* "STYLE_BOXCOLOR" */, fill(kMain[kCheckedBoxToken])});
         strSheet.replace(QLatin1String("STYLE_PROBARTEXTCOL"), text.name().mid(1));
     }
     if (iGroups & eSTYLE_TEXTCOLOR) {
@@ -257,7 +257,7 @@ QString HDRMainWindowBase::ReplaceStyleColorTokens(QString strSheet, int r, int 
             const float fFactor = bDark ? t.fDark : t.fLight;
             QColor text(ScaledPacked(mean, mean, mean, fFactor));
             if (t.bReadable)
-                text = GUI::ReadableOn(GUI::ReadableOn(text, grounds, kTextContrast), background, kTextContrast);
+                text = GUI::ReadableTextOn(GUI::ReadableTextOn(text, grounds), {background});
             strSheet.replace(QLatin1String(t.pszToken), text.name().mid(1));
         }
         strSheet.replace(QLatin1String("STYLE_TEXTRGBCOLOR"), ColorToRgbTriple(mean, mean, mean, bDark ? 2.0f : 0.4f));
@@ -364,12 +364,18 @@ QColor ReadableOn(const QColor& colour, const QColor& background, double fMinCon
     return ReadableOn(colour, std::vector<QColor>{background}, fMinContrast);
 }
 
-QColor ReadableOn(const QColor& colour, const std::vector<QColor>& backgrounds, double fMinContrast)
+QColor ReadableOn(const QColor& colour, const std::vector<QColor>& backgrounds, double fMinContrast, double fCoverage)
 {
+    // What shows of c on b.
+    const auto shown = [fCoverage](const QColor& c, const QColor& b) {
+        const auto mix = [fCoverage](int v, int w) { return int(std::lround(fCoverage * v + (1.0 - fCoverage) * w)); };
+        return qRgb(mix(c.red(), b.red()), mix(c.green(), b.green()), mix(c.blue(), b.blue()));
+    };
     // The contrast on the ground it stands out from least.
     const auto contrast = [&](const QColor& c) {
         double worst = 21.0;  // the most two colours can differ
-        for (const QColor& b : backgrounds) worst = std::min(worst, HDRMainWindowBase::ContrastRatio(c.rgb(), b.rgb()));
+        for (const QColor& b : backgrounds)
+            worst = std::min(worst, HDRMainWindowBase::ContrastRatio(shown(c, b), b.rgb()));
         return worst;
     };
     if (backgrounds.empty() || contrast(colour) >= fMinContrast) return colour;
@@ -387,10 +393,27 @@ QColor ReadableOn(const QColor& colour, const std::vector<QColor>& backgrounds, 
     return c;
 }
 
+QColor ReadableTextOn(const QColor& colour, const std::vector<QColor>& grounds, bool bSmall)
+{
+    constexpr double kStrokeCoverage = 0.9, kSmallStrokeCoverage = 0.7;
+    return ReadableOn(colour, grounds, kTextContrast, bSmall ? kSmallStrokeCoverage : kStrokeCoverage);
+}
+
 QColor TextInkOn(const QColor& fill)
 {
     const QColor style(QLatin1Char('#') + PrepareStyleSheet(QStringLiteral("STYLE_TEXTCOLOR+1"), eSTYLE_TEXTCOLOR));
-    return ReadableOn(style, fill, kTextContrast);
+    return ReadableTextOn(style, {fill});
+}
+
+QColor SmallTextInk()
+{
+    const auto colour = [](const char* pszToken, int iGroup) {
+        return QColor(QLatin1Char('#') + PrepareStyleSheet(QLatin1String(pszToken), iGroup));
+    };
+    std::vector<QColor> fills;
+    for (const char* token : {"STYLE_BACKGROUND", "STYLE_BACKGROUND+1", "STYLE_BACKGROUND+2", "STYLE_BACKGROUND+3"})
+        fills.push_back(colour(token, eSTYLE_BACKGROUND));
+    return ReadableTextOn(colour("STYLE_TEXTCOLOR", eSTYLE_TEXTCOLOR), fills, true);
 }
 
 QColor ReadableLinkColour()

@@ -76,7 +76,6 @@ const SButtonGradient kGreenOnLight{QColor(0xb0, 0xda, 0xb0), QColor(0x9c, 0xcc,
 // read as text (4.5:1) on every colour of the gradient.
 QString ColouredButtonRule(const HDRMainWindow& window, const SButtonGradient& onDark, const SButtonGradient& onLight)
 {
-    constexpr double kTextContrast = 4.5;
     const QColor background(QLatin1Char('#') + window.PrepareStyleSheet(QStringLiteral("STYLE_BACKGROUND"),
                                                                         eSTYLE_BACKGROUND));
     const bool bLightStyle = HDRMainWindowBase::ContrastRatio(background.rgb(), qRgb(0, 0, 0)) >=
@@ -84,13 +83,7 @@ QString ColouredButtonRule(const HDRMainWindow& window, const SButtonGradient& o
     const SButtonGradient& gradient = bLightStyle ? onLight : onDark;
     const QColor style(QLatin1Char('#') + window.PrepareStyleSheet(QStringLiteral("STYLE_TEXTCOLOR+1"),
                                                                    eSTYLE_TEXTCOLOR));
-    // The stop the text stands out less from decides.
-    const auto contrast = [&](const QColor& c) { return HDRMainWindowBase::ContrastRatio(style.rgb(), c.rgb()); };
-    const QColor& worst = contrast(gradient.m_Top) <= contrast(gradient.m_Bottom) ? gradient.m_Top : gradient.m_Bottom;
-    QColor text = GUI::ReadableOn(style, worst, kTextContrast);
-    const QColor& other = &worst == &gradient.m_Top ? gradient.m_Bottom : gradient.m_Top;
-    if (HDRMainWindowBase::ContrastRatio(text.rgb(), other.rgb()) < kTextContrast)
-        text = GUI::ReadableOn(text, other, kTextContrast);
+    const QColor text = GUI::ReadableTextOn(style, {gradient.m_Top, gradient.m_Bottom});
     return QString::fromLatin1(kButtonRule).arg(gradient.m_Top.name(), gradient.m_Bottom.name(), text.name());
 }
 

@@ -86,13 +86,12 @@ void HDRHistogramDockWidget::ColourChannelNames()
 {
     // Pure red, green and blue hardly read on the dark fills, nor red and
     // green on the light ones: each keeps its hue, lightened or darkened.
-    constexpr double kTextContrast = 4.5;
     const QColor fill(QLatin1Char('#') + GUI::PrepareStyleSheet(QStringLiteral("STYLE_BACKGROUND"), eSTYLE_BACKGROUND));
     for (int i = 0; i < 5; ++i) {
         const SSwitch& s = kSwitches[i];
         QString sheet = QStringLiteral("QCheckBox { font: %1px; ").arg(s.iFontPx);
         if (s.hue != kNoHue)
-            sheet += QStringLiteral("color: %1; ").arg(GUI::ReadableOn(QColor(s.hue), fill, kTextContrast).name());
+            sheet += QStringLiteral("color: %1; ").arg(GUI::ReadableTextOn(QColor(s.hue), {fill}).name());
         m_pChannelCheckBoxes[i]->setStyleSheet(sheet + QLatin1Char('}'));
     }
 }

@@ -60,10 +60,12 @@ TEST_F(StyleTest, FixedPalettesGiveTheirColours)
         int code;
         const char *bg, *border, *main, *text;
     } cases[] = {
-        {0, "232228", "161519", "464450", "b6b6b6"},
-        {2, "282828", "191919", "505050", "cacaca"},
+        // The dark palettes' text is lightened until it reads on their main
+        // colour, in the strokes text is drawn in.
+        {0, "232228", "161519", "464450", "c5c5c5"},
+        {2, "282828", "191919", "505050", "d4d4d4"},
         {3, "989898", "858585", "bfbfbf", "1b1b1b"},  // the one light palette: near-black text
-        {5, "281b1b", "191111", "503737", "adadad"},  // lightened to read on its main colour
+        {5, "281b1b", "191111", "503737", "b7b7b7"},
     };
     for (const Case& c : cases) {
         // A fixed palette ignores the custom colour and the corner flag.
