@@ -306,7 +306,8 @@ void HDRMainWindow::SetRGBButtonStyle(QWidget* pButton, int rChecked, int gCheck
     QString sheet = QString::fromLatin1(kRGBButtonSheet);
     for (const QColor& fill : {QColor(rNormal, gNormal, bNormal), QColor(rHover, gHover, bHover),
                                QColor(rHoverChecked, gHoverChecked, bHoverChecked), QColor(rChecked, gChecked, bChecked)})
-        sheet = sheet.arg(fill.name(), GUI::TextInkOn(fill).name());
+        sheet = sheet.arg(QString::asprintf("rgb(%d, %d, %d)", fill.red(), fill.green(), fill.blue()),
+                          GUI::TextInkOn(fill).name());
     pButton->setStyleSheet(PrepareStyleSheet(sheet));
 }
 

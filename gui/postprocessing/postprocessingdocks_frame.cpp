@@ -75,7 +75,8 @@ void SetRGBButtonStyle(QWidget* pButton, const QColor& checked, const QColor& ho
     // is the style's, in a shade that reads there.
     QString sheet = QString::fromLatin1(kRGBButtonSheet);
     for (const QColor& fill : {normal, hover, hoverChecked, checked})
-        sheet = sheet.arg(fill.name(), GUI::TextInkOn(fill).name());
+        sheet = sheet.arg(QString::asprintf("rgb(%d, %d, %d)", fill.red(), fill.green(), fill.blue()),
+                          GUI::TextInkOn(fill).name());
     pButton->setStyleSheet(pMain->PrepareStyleSheet(sheet));
 }
 
