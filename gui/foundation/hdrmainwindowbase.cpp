@@ -45,9 +45,9 @@ const SToken kBox[] = {
 };
 // Light factors: on the light backgrounds (0.8 to 0.89 of a grey of 191)
 // text needs a near-black to read as text (4.5:1); "-4", the text of
-// inactive controls, stays fainter. The tokens marked readable are also
-// moved to 4.5:1 on a free colour's backgrounds; "-4" and the faint "-8"
-// and "-9" are not.
+// inactive controls, stays fainter. The tokens marked readable are moved
+// towards white or black until they read as text on every ground the sheets
+// set text on; "-4" and the faint "-8" and "-9" are not.
 struct STextToken
 {
     const char* pszToken;
@@ -61,10 +61,6 @@ const STextToken kText[] = {
     {"STYLE_TEXTCOLOR+1", 2.05f, 0.15f, true},  {"STYLE_TEXTCOLOR+2", 2.1f, 0.155f, true},
     {"STYLE_TEXTCOLOR", 2.0f, 0.145f, true},
 };
-// "STYLE_BACKGROUND", what widgets are filled with, and "STYLE_BACKGROUND+5",
-// the light end of a push button's gradient.
-constexpr size_t kPlainBackgroundToken = 7;
-constexpr size_t kButtonBackgroundToken = 2;
 // Normal text (WCAG).
 constexpr double kTextContrast = 4.5;
 const SToken kMain[] = {
@@ -240,23 +236,32 @@ QString HDRMainWindowBase::ReplaceStyleColorTokens(QString strSheet, int r, int 
         MP_UI_SetShadowColor(bDark ? 0x2f2f2f : 0x4f4f4f);
     }
     if (iGroups & eSTYLE_BOXCOLOR) ReplaceTokens(strSheet, kBox, std::size(kBox), r, g, b, bDark);
-    if (iGroups & eSTYLE_PROBARTEXTCOL)
-        strSheet.replace(QLatin1String("STYLE_PROBARTEXTCOL"), QLatin1String(bDark ? "f1e7df" : "212121"));
+    const auto fill = [&](const SToken& t) { return QColor(ScaledPacked(r, g, b, bDark ? t.fDark : t.fLight)); };
+    if (iGroups & eSTYLE_PROBARTEXTCOL) {
+        // The percentage lies half on the bar's box, half on its chunk.
+        const QColor text = GUI::ReadableTextOn(QColor(bDark ? 0xf1e7df : 0x212121),
+                                                {fill(kBox[2]) /* "STYLE_BOXCOLOR" */, fill(kMain[kCheckedBoxToken])});
+        strSheet.replace(QLatin1String("STYLE_PROBARTEXTCOL"), text.name().mid(1));
+    }
     if (iGroups & eSTYLE_TEXTCOLOR) {
-        // A mid-grey free colour gives a background on which the scheme's own
-        // text (light on the dark side, near-black on the light side) falls
-        // short: the text moves to whichever of black and white reads better.
-        // Buttons are the lightest ground of the dark scheme; the plain
-        // background, the darkest of the light one, decides last.
-        const auto ground = [&](size_t i) {
-            return QColor(ScaledPacked(r, g, b, bDark ? kBackground[i].fDark : kBackground[i].fLight));
-        };
-        const QColor button = ground(kButtonBackgroundToken), background = ground(kPlainBackgroundToken);
+        // The scheme's text (light on the dark side, near-black on the light
+        // side) falls short on the lighter grounds of a dark free colour, on
+        // the main colour of some fixed styles, and on every ground of a
+        // mid-grey free colour: each readable token moves towards white or
+        // black until it reads on all of them. Where neither can, the plain
+        // background, under most of the text, decides last.
+        const QColor background = fill(kBackground[std::size(kBackground) - 1]);
+        std::vector<QColor> grounds;
+        for (const SToken& t : kBackground)
+            if (&t != &kBackground[0]) grounds.push_back(fill(t));  // "+9" carries no text
+        for (const SToken& t : kBox) grounds.push_back(fill(t));
+        for (const SToken& t : kMain)
+            if (&t != &kMain[kCheckedBoxToken]) grounds.push_back(fill(t));
         for (const STextToken& t : kText) {
             const float fFactor = bDark ? t.fDark : t.fLight;
             QColor text(ScaledPacked(mean, mean, mean, fFactor));
             if (t.bReadable)
-                text = GUI::ReadableOn(GUI::ReadableOn(text, button, kTextContrast), background, kTextContrast);
+                text = GUI::ReadableTextOn(GUI::ReadableTextOn(text, grounds), {background});
             strSheet.replace(QLatin1String(t.pszToken), text.name().mid(1));
         }
         strSheet.replace(QLatin1String("STYLE_TEXTRGBCOLOR"), ColorToRgbTriple(mean, mean, mean, bDark ? 2.0f : 0.4f));
@@ -367,9 +372,25 @@ QString PrepareStyleSheet(const QString& strSheet, int iGroups)
 
 QColor ReadableOn(const QColor& colour, const QColor& background, double fMinContrast)
 {
-    const auto contrast = [&](const QColor& c) { return HDRMainWindowBase::ContrastRatio(c.rgb(), background.rgb()); };
-    if (contrast(colour) >= fMinContrast) return colour;
-    // Away from the background: lighter on a dark one, darker on a light one.
+    return ReadableOn(colour, std::vector<QColor>{background}, fMinContrast);
+}
+
+QColor ReadableOn(const QColor& colour, const std::vector<QColor>& backgrounds, double fMinContrast, double fCoverage)
+{
+    // What shows of c on b.
+    const auto shown = [fCoverage](const QColor& c, const QColor& b) {
+        const auto mix = [fCoverage](int v, int w) { return int(std::lround(fCoverage * v + (1.0 - fCoverage) * w)); };
+        return qRgb(mix(c.red(), b.red()), mix(c.green(), b.green()), mix(c.blue(), b.blue()));
+    };
+    // The contrast on the ground it stands out from least.
+    const auto contrast = [&](const QColor& c) {
+        double worst = 21.0;  // the most two colours can differ
+        for (const QColor& b : backgrounds)
+            worst = std::min(worst, HDRMainWindowBase::ContrastRatio(shown(c, b), b.rgb()));
+        return worst;
+    };
+    if (backgrounds.empty() || contrast(colour) >= fMinContrast) return colour;
+    // Away from the grounds: lighter where white reads better, else darker.
     const bool bLighter = contrast(QColor(Qt::white)) >= contrast(QColor(Qt::black));
     const QColor hsl = colour.toHsl();
     const float fHue = hsl.hslHueF(), fSaturation = hsl.hslSaturationF();
@@ -381,6 +402,29 @@ QColor ReadableOn(const QColor& colour, const QColor& background, double fMinCon
         c = QColor::fromHslF(fHue, fSaturation, fLightness).toRgb();
     }
     return c;
+}
+
+QColor ReadableTextOn(const QColor& colour, const std::vector<QColor>& grounds, bool bSmall)
+{
+    constexpr double kStrokeCoverage = 0.9, kSmallStrokeCoverage = 0.7;
+    return ReadableOn(colour, grounds, kTextContrast, bSmall ? kSmallStrokeCoverage : kStrokeCoverage);
+}
+
+QColor TextInkOn(const QColor& fill)
+{
+    const QColor style(QLatin1Char('#') + PrepareStyleSheet(QStringLiteral("STYLE_TEXTCOLOR+1"), eSTYLE_TEXTCOLOR));
+    return ReadableTextOn(style, {fill});
+}
+
+QColor SmallTextInk()
+{
+    const auto colour = [](const char* pszToken, int iGroup) {
+        return QColor(QLatin1Char('#') + PrepareStyleSheet(QLatin1String(pszToken), iGroup));
+    };
+    std::vector<QColor> fills;
+    for (const char* token : {"STYLE_BACKGROUND", "STYLE_BACKGROUND+1", "STYLE_BACKGROUND+2", "STYLE_BACKGROUND+3"})
+        fills.push_back(colour(token, eSTYLE_BACKGROUND));
+    return ReadableTextOn(colour("STYLE_TEXTCOLOR", eSTYLE_TEXTCOLOR), fills, true);
 }
 
 QColor ReadableLinkColour()

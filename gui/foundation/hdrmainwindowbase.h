@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 #include <FreeImage.h>
 
 class QTextDocument;
@@ -221,6 +223,23 @@ QString PrepareStyleSheet(const QString& strSheet, int iGroups = eSTYLE_ALL);
 // A colour of the hue of `colour`, lightened or darkened until it stands out
 // from the background by `fMinContrast` (as far as black or white can).
 QColor ReadableOn(const QColor& colour, const QColor& background, double fMinContrast);
+// The same for a text drawn on several grounds (the states of a button, the
+// two parts of a bar): it stands out from each of them, or, where neither
+// black nor white can, from the one it stands out least as far as it can.
+// With fCoverage below 1 the colour is judged as it shows in strokes that
+// cover their pixels only so far, mixed with the ground for the rest.
+QColor ReadableOn(const QColor& colour, const std::vector<QColor>& backgrounds, double fMinContrast,
+                  double fCoverage = 1.0);
+// A text colour the program chooses: readable as text (4.5:1) on each
+// ground as it shows in antialiased strokes, which at interface sizes cover
+// their pixels to about nine tenths, at 12 px and below to about seven tenths.
+QColor ReadableTextOn(const QColor& colour, const std::vector<QColor>& grounds, bool bSmall = false);
+// The style's text on controls ("STYLE_TEXTCOLOR+1") as it reads on a fill a
+// widget sets itself: lightened or darkened where it would not read as text.
+QColor TextInkOn(const QColor& fill);
+// The style's text ("STYLE_TEXTCOLOR") for text of 12 px and below on the fills of
+// windows, docks and panels.
+QColor SmallTextInk();
 // The colour of links on the program's pages (text browsers, whose background
 // is "STYLE_BACKGROUND+1"): the style's accent, readable there as text.
 QColor ReadableLinkColour();

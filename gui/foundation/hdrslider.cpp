@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QSpacerItem>
 #include <QVBoxLayout>
@@ -16,6 +17,7 @@
 #include "gui/foundation/gui_opacityslider.h"
 #include "gui/foundation/gui_paint.h"
 #include "gui/foundation/gui_widgethooks.h"
+#include "gui/foundation/hdrmainwindowbase.h"
 #include "gui/foundation/helper.h"
 
 namespace {
@@ -427,12 +429,35 @@ void HDRSlider::showEvent(QShowEvent* e)
 {
     if (!m_bFontStyleApplied) {
         m_bFontStyleApplied = true;
-        QLabel* apLabels[4] = {m_pTitleLabel, m_pUnitLabel, m_pLowLabel, m_pHighLabel};
-        for (int i = 0; i < 4; ++i)
-            if (m_aFontSizes[i] >= 1) apLabels[i]->setStyleSheet(QString::asprintf("font: %dpx;", m_aFontSizes[i]));
+        ApplyLabelSheets();
         m_pSpinBox->setStyleSheet(kNoButtonsSheet);
     }
     QWidget::showEvent(e);
+}
+
+void HDRSlider::changeEvent(QEvent* e)
+{
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::StyleChange && m_bFontStyleApplied && !m_bApplyingLabelSheets) ApplyLabelSheets();
+}
+
+void HDRSlider::ApplyLabelSheets()
+{
+    constexpr int kSmallTextPx = 13;  // 12 px and below
+    const QScopedValueRollback<bool> applying(m_bApplyingLabelSheets, true);
+    QLabel* apLabels[4] = {m_pTitleLabel, m_pUnitLabel, m_pLowLabel, m_pHighLabel};
+    bool bSmall = false;
+    for (int i = 0; i < 4; ++i) {
+        if (m_aFontSizes[i] < 1) continue;
+        apLabels[i]->setProperty("smallText", m_aFontSizes[i] < kSmallTextPx);
+        bSmall = bSmall || m_aFontSizes[i] < kSmallTextPx;
+        apLabels[i]->setStyleSheet(QString::asprintf("font: %dpx;", m_aFontSizes[i]));
+    }
+    if (bSmall)
+        setStyleSheet(QStringLiteral("QLabel[smallText=\"true\"] { color: %1; } "
+                                     "QLabel[smallText=\"true\"]:disabled { color: #%2; }")
+                          .arg(GUI::SmallTextInk().name(),
+                               GUI::PrepareStyleSheet(QStringLiteral("STYLE_TEXTCOLOR-4"), eSTYLE_TEXTCOLOR)));
 }
 
 void HDRSlider::SetEnabledSilent(bool bEnabled)

@@ -98,6 +98,11 @@ protected:
     void wheelEvent(QWheelEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
     void showEvent(QShowEvent* e) override;
+    // A new style sheet: small labels take their ink again.
+    void changeEvent(QEvent* e) override;
+    // Each label's font size, and for text of 12 px and below an ink that reads
+    // in its thin strokes (the slider's own sheet).
+    void ApplyLabelSheets();
 
     void Init(const QString& strTitle, const QString& strLow, const QString& strHigh, const QString& strUnit,
               int iMin, int iMax, int iStepMode, int iQuantum, const QString& strStops, bool bFieldShown,
@@ -109,6 +114,8 @@ protected:
     GUI::CSpinBox* m_pSpinBox = nullptr;
     _QSlider* m_pSlider = nullptr;
     bool m_bFontStyleApplied = false;
+    // Set while the label sheets are applied: their own style change is no new sheet.
+    bool m_bApplyingLabelSheets = false;
     double m_dLastClickTime = 0.0;
     int m_iDefaultValue = 0;
     int m_iQuantum = 1;

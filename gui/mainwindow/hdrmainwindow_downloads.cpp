@@ -99,7 +99,8 @@ void HDRMainWindow::getDownloadedVersionText()
         std::cout << "VersionText skipped (2000ms elapsed)" << std::endl;
     } else if (m_pVersionDownloader && m_pVersionDownloader->downloadSucceeded()) {
         // Only a whole reply replaces what an earlier run stored.
-        m_strVersionText = QString::fromLatin1(m_pVersionDownloader->downloadedData());
+        // The endpoint's settings text is UTF-8, as the settings files write it.
+        m_strVersionText = QString::fromUtf8(m_pVersionDownloader->downloadedData());
         if (MP_UI_GetLogOutput()) std::cout << "Writing File: " << path.toStdString() << std::endl;
         // Replaced whole or kept: a torn file would hide the stored versions.
         const QByteArray bytes = (m_strVersionText + QLatin1Char('\n')).toUtf8();

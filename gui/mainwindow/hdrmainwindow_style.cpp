@@ -76,7 +76,6 @@ const SButtonGradient kGreenOnLight{QColor(0xb0, 0xda, 0xb0), QColor(0x9c, 0xcc,
 // read as text (4.5:1) on every colour of the gradient.
 QString ColouredButtonRule(const HDRMainWindow& window, const SButtonGradient& onDark, const SButtonGradient& onLight)
 {
-    constexpr double kTextContrast = 4.5;
     const QColor background(QLatin1Char('#') + window.PrepareStyleSheet(QStringLiteral("STYLE_BACKGROUND"),
                                                                         eSTYLE_BACKGROUND));
     const bool bLightStyle = HDRMainWindowBase::ContrastRatio(background.rgb(), qRgb(0, 0, 0)) >=
@@ -84,13 +83,7 @@ QString ColouredButtonRule(const HDRMainWindow& window, const SButtonGradient& o
     const SButtonGradient& gradient = bLightStyle ? onLight : onDark;
     const QColor style(QLatin1Char('#') + window.PrepareStyleSheet(QStringLiteral("STYLE_TEXTCOLOR+1"),
                                                                    eSTYLE_TEXTCOLOR));
-    // The stop the text stands out less from decides.
-    const auto contrast = [&](const QColor& c) { return HDRMainWindowBase::ContrastRatio(style.rgb(), c.rgb()); };
-    const QColor& worst = contrast(gradient.m_Top) <= contrast(gradient.m_Bottom) ? gradient.m_Top : gradient.m_Bottom;
-    QColor text = GUI::ReadableOn(style, worst, kTextContrast);
-    const QColor& other = &worst == &gradient.m_Top ? gradient.m_Bottom : gradient.m_Top;
-    if (HDRMainWindowBase::ContrastRatio(text.rgb(), other.rgb()) < kTextContrast)
-        text = GUI::ReadableOn(text, other, kTextContrast);
+    const QColor text = GUI::ReadableTextOn(style, {gradient.m_Top, gradient.m_Bottom});
     return QString::fromLatin1(kButtonRule).arg(gradient.m_Top.name(), gradient.m_Bottom.name(), text.name());
 }
 
@@ -114,20 +107,22 @@ const char* const kButtonStateRules =
     "stop: 0 #STYLE_BORDERCOLOR+1, stop: 1 #STYLE_BORDERCOLOR+3);border-radius: STYLE_BORDERRADIUS-1; "
     "color: #STYLE_TEXTCOLOR+1;}";
 
+// Fills and inks per state: %1/%2 normal, %3/%4 hovered, %5/%6 hovered
+// while checked, %7/%8 checked.
 const char* const kRGBButtonSheet =
-    "QPushButton{background-color: rgb(%d, %d, %d);border: 1px solid; border-color: qlineargradient(x1: 0, y1: 0, "
+    "QPushButton{background-color: %1;border: 1px solid; border-color: qlineargradient(x1: 0, y1: 0, "
     "x2: 0, y2: 1, stop: 0 #STYLE_BACKGROUND+3, stop: 1 #STYLE_BACKGROUND+3);border-radius: STYLE_BORDERRADIUS-1; "
-    "color: #STYLE_TEXTCOLOR+1;}"
+    "color: %2;}"
     "QPushButton:disabled{background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #STYLE_BACKGROUND+4, "
     "stop: 1 #STYLE_BACKGROUND+5);border: 1px solid; border-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, "
     "stop: 0 #STYLE_BACKGROUND+4, stop: 1 #STYLE_BACKGROUND+5);border-radius: STYLE_BORDERRADIUS-1; "
     "color: #STYLE_TEXTCOLOR-4;}"
-    "QPushButton:hover{background-color: rgb(%d, %d, %d);border: 1px solid #STYLE_MAINCOLOR+1;"
-    "border-radius: STYLE_BORDERRADIUS-1; color: #STYLE_TEXTCOLOR+1;}"
-    "QPushButton:hover:checked{background-color: rgb(%d, %d, %d);border: 1px solid #STYLE_MAINCOLOR+1;"
-    "border-radius: STYLE_BORDERRADIUS-1; color: #STYLE_TEXTCOLOR+1;}"
-    "QPushButton:checked{background-color: rgb(%d, %d, %d);border: 1px solid #STYLE_MAINCOLOR;"
-    "border-radius: STYLE_BORDERRADIUS-1; color: #STYLE_TEXTCOLOR+1;}"
+    "QPushButton:hover{background-color: %3;border: 1px solid #STYLE_MAINCOLOR+1;"
+    "border-radius: STYLE_BORDERRADIUS-1; color: %4;}"
+    "QPushButton:hover:checked{background-color: %5;border: 1px solid #STYLE_MAINCOLOR+1;"
+    "border-radius: STYLE_BORDERRADIUS-1; color: %6;}"
+    "QPushButton:checked{background-color: %7;border: 1px solid #STYLE_MAINCOLOR;"
+    "border-radius: STYLE_BORDERRADIUS-1; color: %8;}"
     "QPushButton:pressed{background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #STYLE_MAINCOLOR-2, "
     "stop: 1 #STYLE_MAINCOLOR-1);border: 1px solid; border-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, "
     "stop: 0 #STYLE_MAINCOLOR-2, stop: 1 #STYLE_MAINCOLOR-1);border-radius: STYLE_BORDERRADIUS-1; "
@@ -306,8 +301,13 @@ void HDRMainWindow::SetRGBButtonStyle(QWidget* pButton, int rChecked, int gCheck
                                       int rNormal, int gNormal, int bNormal)
 {
     if (!pButton) return;
-    const QString sheet = QString::asprintf(kRGBButtonSheet, rNormal, gNormal, bNormal, rHover, gHover, bHover,
-                                            rHoverChecked, gHoverChecked, bHoverChecked, rChecked, gChecked, bChecked);
+    // The fills keep their colours in every style; the text on each is the
+    // style's, in a shade that reads there.
+    QString sheet = QString::fromLatin1(kRGBButtonSheet);
+    for (const QColor& fill : {QColor(rNormal, gNormal, bNormal), QColor(rHover, gHover, bHover),
+                               QColor(rHoverChecked, gHoverChecked, bHoverChecked), QColor(rChecked, gChecked, bChecked)})
+        sheet = sheet.arg(QString::asprintf("rgb(%d, %d, %d)", fill.red(), fill.green(), fill.blue()),
+                          GUI::TextInkOn(fill).name());
     pButton->setStyleSheet(PrepareStyleSheet(sheet));
 }
 

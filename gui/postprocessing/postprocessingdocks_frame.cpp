@@ -57,21 +57,27 @@ bool CatalogOffers(const QString& strKernel)
     return !g_PostProcessingDockWidget || g_PostProcessingDockWidget->IsOperatorAvailable(strKernel);
 }
 
+// Fills and inks per state: %1/%2 normal, %3/%4 hovered, %5/%6 hovered
+// while checked, %7/%8 checked.
 const char* const kRGBButtonSheet =
-    "QPushButton{background-color: rgb(%d, %d, %d);border: 1px solid #STYLE_BACKGROUND+3;"
-    "border-radius: STYLE_BORDERRADIUS-1; color: #STYLE_TEXTCOLOR+1;}"
-    "QPushButton:hover{background-color: rgb(%d, %d, %d);border: 1px solid #STYLE_MAINCOLOR+1;}"
-    "QPushButton:hover:checked{background-color: rgb(%d, %d, %d);border: 1px solid #STYLE_MAINCOLOR+1;}"
-    "QPushButton:checked{background-color: rgb(%d, %d, %d);border: 1px solid #STYLE_MAINCOLOR;}";
+    "QPushButton{background-color: %1;border: 1px solid #STYLE_BACKGROUND+3;"
+    "border-radius: STYLE_BORDERRADIUS-1; color: %2;}"
+    "QPushButton:hover{background-color: %3;border: 1px solid #STYLE_MAINCOLOR+1; color: %4;}"
+    "QPushButton:hover:checked{background-color: %5;border: 1px solid #STYLE_MAINCOLOR+1; color: %6;}"
+    "QPushButton:checked{background-color: %7;border: 1px solid #STYLE_MAINCOLOR; color: %8;}";
 
 void SetRGBButtonStyle(QWidget* pButton, const QColor& checked, const QColor& hover, const QColor& hoverChecked,
                        const QColor& normal)
 {
     const HDRMainWindowBase* pMain = HDRMainWindowBase::Instance();
     if (!pButton || !pMain) return;
-    pButton->setStyleSheet(pMain->PrepareStyleSheet(QString::asprintf(
-        kRGBButtonSheet, normal.red(), normal.green(), normal.blue(), hover.red(), hover.green(), hover.blue(),
-        hoverChecked.red(), hoverChecked.green(), hoverChecked.blue(), checked.red(), checked.green(), checked.blue())));
+    // The fills keep their green and grey in every style; the text on each
+    // is the style's, in a shade that reads there.
+    QString sheet = QString::fromLatin1(kRGBButtonSheet);
+    for (const QColor& fill : {normal, hover, hoverChecked, checked})
+        sheet = sheet.arg(QString::asprintf("rgb(%d, %d, %d)", fill.red(), fill.green(), fill.blue()),
+                          GUI::TextInkOn(fill).name());
+    pButton->setStyleSheet(pMain->PrepareStyleSheet(sheet));
 }
 
 }  // namespace

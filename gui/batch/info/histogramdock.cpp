@@ -4,12 +4,32 @@
 #include <QVBoxLayout>
 
 #include "engine/dispatch/mp_startup.h"
+#include "gui/foundation/hdrmainwindowbase.h"
 #include "gui/widgets/clicklabel.h"
 #include "gui/batch/info/infodocks.h"
 
 namespace {
 
 QString FramedTooltip(const QString& strText) { return "<H4><p>" + strText + "</p></H4><p></p>"; }
+
+// The switches in order: name, tooltip, font size, the hue of a colour
+// channel's name (none for the others), on at the start.
+struct SSwitch
+{
+    const char* pszText;
+    const char* pszTooltip;
+    int iFontPx;
+    QRgb hue;
+    bool bOn;
+};
+constexpr QRgb kNoHue = 0;
+const SSwitch kSwitches[5] = {
+    {"Luminanz", "tooltip Histogramm Luminanz", 16, kNoHue, true},
+    {"R", "tooltip Histogramm Rotanteil", 16, qRgb(255, 0, 0), true},
+    {"G", "tooltip Histogramm Grünanteil", 16, qRgb(0, 128, 0), true},
+    {"B", "tooltip Histogramm Blauanteil", 16, qRgb(0, 0, 255), true},
+    {"kumulativ", "tooltip Histogramm kumulativ", 14, kNoHue, false},
+};
 
 }  // namespace
 
@@ -21,30 +41,17 @@ HDRHistogramDockWidget::HDRHistogramDockWidget(const QString& strTitle, QWidget*
                 QDockWidget::DockWidgetFloatable);
     m_pContentLayout->setSizeConstraint(QLayout::SetFixedSize);
 
-    struct Switch {
-        const char* pszText;
-        const char* pszTooltip;
-        const char* pszStyle;
-        bool bOn;
-    };
-    static const Switch kSwitches[5] = {
-        {"Luminanz", "tooltip Histogramm Luminanz", "QCheckBox { font: 16px; }", true},
-        {"R", "tooltip Histogramm Rotanteil", "QCheckBox { color: red; font: 16px; }", true},
-        {"G", "tooltip Histogramm Grünanteil", "QCheckBox { color: green; font: 16px; }", true},
-        {"B", "tooltip Histogramm Blauanteil", "QCheckBox { color: blue; font: 16px; }", true},
-        {"kumulativ", "tooltip Histogramm kumulativ", "QCheckBox { font: 14px; }", false},
-    };
     auto* pRow = new QHBoxLayout();
     pRow->setSpacing(0);
     for (int i = 0; i < 5; ++i) {
-        const Switch& s = kSwitches[i];
+        const SSwitch& s = kSwitches[i];
         m_pChannelCheckBoxes[i] = new QCheckBox(tr(s.pszText), m_pContent);
         m_pChannelCheckBoxes[i]->setToolTip(FramedTooltip(tr(s.pszTooltip)));
-        m_pChannelCheckBoxes[i]->setStyleSheet(QString::fromUtf8(s.pszStyle));
         m_pChannelCheckBoxes[i]->setChecked(s.bOn);
         connect(m_pChannelCheckBoxes[i], &QCheckBox::toggled, this, &HDRHistogramDockWidget::checkBoxToggled);
         pRow->addWidget(m_pChannelCheckBoxes[i]);
     }
+    ColourChannelNames();
     m_pContentLayout->addLayout(pRow);
 
     m_pHistogramLabel = new _QLabel(m_pContent);
@@ -74,6 +81,26 @@ void HDRHistogramDockWidget::SetHistogramPixmap(const QPixmap& pixmap) { m_pHist
 void HDRHistogramDockWidget::checkBoxToggled() { emit updateHistogram(); }
 
 void HDRHistogramDockWidget::labelClicked() { emit showHistogram(); }
+
+void HDRHistogramDockWidget::ColourChannelNames()
+{
+    // Pure red, green and blue hardly read on the dark fills, nor red and
+    // green on the light ones: each keeps its hue, lightened or darkened.
+    const QColor fill(QLatin1Char('#') + GUI::PrepareStyleSheet(QStringLiteral("STYLE_BACKGROUND"), eSTYLE_BACKGROUND));
+    for (int i = 0; i < 5; ++i) {
+        const SSwitch& s = kSwitches[i];
+        QString sheet = QStringLiteral("QCheckBox { font: %1px; ").arg(s.iFontPx);
+        if (s.hue != kNoHue)
+            sheet += QStringLiteral("color: %1; ").arg(GUI::ReadableTextOn(QColor(s.hue), {fill}).name());
+        m_pChannelCheckBoxes[i]->setStyleSheet(sheet + QLatin1Char('}'));
+    }
+}
+
+void HDRHistogramDockWidget::changeEvent(QEvent* e)
+{
+    HDRDockWidget::changeEvent(e);
+    if (e->type() == QEvent::StyleChange && m_pChannelCheckBoxes[4]) ColourChannelNames();
+}
 
 void HDRHistogramDockWidget::closeEvent(QCloseEvent* e)
 {

@@ -195,6 +195,11 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    // A new style sheet: the channel names take inks that read on its fill.
+    void changeEvent(QEvent* e) override;
+
+private:
+    void ColourChannelNames();
 };
 
 // Shows an HTML text: help texts of the windows, the start page. A dialog

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QFrame>
 #include <QImage>
 #include <QIcon>
@@ -8,6 +9,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QString>
 #include <QVBoxLayout>
 
@@ -58,10 +60,12 @@ TEST_F(StyleTest, FixedPalettesGiveTheirColours)
         int code;
         const char *bg, *border, *main, *text;
     } cases[] = {
-        {0, "232228", "161519", "464450", "b6b6b6"},
-        {2, "282828", "191919", "505050", "cacaca"},
+        // The dark palettes' text is lightened until it reads on their main
+        // colour, in the strokes text is drawn in.
+        {0, "232228", "161519", "464450", "c5c5c5"},
+        {2, "282828", "191919", "505050", "d4d4d4"},
         {3, "989898", "858585", "bfbfbf", "1b1b1b"},  // the one light palette: near-black text
-        {5, "281b1b", "191111", "503737", "9e9e9e"},
+        {5, "281b1b", "191111", "503737", "b7b7b7"},
     };
     for (const Case& c : cases) {
         // A fixed palette ignores the custom colour and the corner flag.
@@ -179,6 +183,67 @@ TEST_F(StyleTest, SelectionTextReadsOnTheSelection)
             EXPECT_EQ(text, "ffffff");
         }
     }
+}
+
+// The program's sheet, prepared for each fixed style and for free colours of
+// both schemes: every text reads as text (4.5:1) on each fill it is set on,
+// in each state (hovered, checked, selected), the stops of a gradient each.
+// A rule without an ink of its own takes its control's, else the window's;
+// inactive controls and the parts that carry no text are left out.
+TEST_F(StyleTest, EveryTextOfTheSheetReadsOnTheFillsItIsSetOn)
+{
+    // The sheet the main window's resources carry.
+    QFile file(QT_TESTCASE_SOURCEDIR "/../../../resources/styles/style_flat_qz.css");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+    const QString css = QString::fromUtf8(file.readAll()).remove(QRegularExpression(R"(/\*.*?\*/)",
+                                                                                   QRegularExpression::DotMatchesEverythingOption));
+    const QRegularExpression rule(R"(([^{}]+)\{([^}]*)\})");
+    const QRegularExpression ink(R"((?:^|[;\s])color:\s*#([0-9a-f]{6}))");
+    const QRegularExpression fill(R"(background-color:([^;]*))");
+    const QRegularExpression hex("#([0-9a-f]{6})");
+    const QRegularExpression selectionInk(R"(selection-color:\s*#([0-9a-f]{6}))");
+    const QRegularExpression selectionFill(R"(selection-background-color:\s*#([0-9a-f]{6}))");
+    const QRegularExpression noText("::(?!title|tab|item|chunk)|^QScrollBar|^QSlider|:disabled");
+    std::vector<SStyleSettings> styles;
+    for (int code = 0; code <= 6; ++code) styles.push_back(Style(code));
+    for (int colour : {0x63635B, 0xD8D2C4, 0x4E4048, 0x3070A0, 0x804020, 0x202020, 0xF0F0F0, 0xC0A0E0})
+        styles.push_back(Style(99, colour));
+    int iPairs = 0;
+    for (const SStyleSettings& style : styles) {
+        SCOPED_TRACE(QString::asprintf("code %d colour %06x", style.m_iStyleCode, style.m_iStyleColor).toStdString());
+        const QString sheet = HDRMainWindowBase::PrepareStyleSheetWith(style, css);
+        // The ink each selector sets.
+        QMap<QString, QString> inks;
+        for (auto it = rule.globalMatch(sheet); it.hasNext();) {
+            const auto m = it.next();
+            const auto c = ink.match(m.captured(2));
+            if (c.hasMatch())
+                for (const QString& selector : m.captured(1).split(',')) inks[selector.trimmed()] = c.captured(1);
+        }
+        ASSERT_TRUE(inks.contains("QWidget"));
+        const auto check = [&](const QString& where, const QString& text, const QString& ground) {
+            const double ratio = testutil::ContrastRatio(QRgb(text.toUInt(nullptr, 16)), QRgb(ground.toUInt(nullptr, 16)));
+            EXPECT_GE(ratio, 4.5) << where.toStdString() << ": #" << text.toStdString() << " on #" << ground.toStdString();
+            ++iPairs;
+        };
+        for (auto it = rule.globalMatch(sheet); it.hasNext();) {
+            const auto m = it.next();
+            const QString body = m.captured(2);
+            for (QString selector : m.captured(1).split(',')) {
+                selector = selector.trimmed();
+                const auto s1 = selectionInk.match(body), s2 = selectionFill.match(body);
+                if (s1.hasMatch() && s2.hasMatch()) check(selector + " selected", s1.captured(1), s2.captured(1));
+                const auto f = fill.match(body);
+                if (!f.hasMatch() || noText.match(selector).hasMatch()) continue;
+                const auto own = ink.match(body);
+                const QString text = own.hasMatch() ? own.captured(1)
+                                                    : inks.value(selector.section(':', 0, 0), inks.value("QWidget"));
+                for (auto stop = hex.globalMatch(f.captured(1)); stop.hasNext();)
+                    check(selector, text, stop.next().captured(1));
+            }
+        }
+    }
+    EXPECT_GT(iPairs, 300);
 }
 
 TEST_F(StyleTest, FontSizesAndFamily)

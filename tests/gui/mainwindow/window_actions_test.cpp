@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSettings>
 #include <QShortcut>
@@ -691,6 +692,58 @@ TEST_F(ActionsTest, FontSizeAndFamilyChoicesKeepTheStyle)
     EXPECT_EQ(Stored("stylefontsize").toInt(), 4);
     EXPECT_EQ(w->m_pFontMenu->title(), QString("Font..."));
     w->close();
+}
+
+// The toggle buttons keep their grey and green fills and the red and green
+// buttons their gradients in every style; the text of each state reads as
+// text (4.5:1) on each colour of that state's fill, in the dark styles (the
+// first start's one and a fixed one) as in the light one and a light free one.
+TEST_F(ActionsTest, ButtonTextsReadOnTheFillsTheButtonsKeep)
+{
+    const struct
+    {
+        int code, colour;
+    } styles[] = {{99, 0x63635B}, {5, 0}, {3, 0}, {99, 0xD8D2C4}};
+    const QRegularExpression rule(R"(QPushButton(:[a-z:]+)?\{([^}]*)\})");
+    const QRegularExpression fill(R"(background-color:([^;]*))");
+    const QRegularExpression colour(R"(rgb\((\d+), (\d+), (\d+)\)|#([0-9a-f]{6}))");
+    const QRegularExpression ink(R"((?:^|[;\s])color: #([0-9a-f]{6}))");
+    for (const auto& style : styles) {
+        SCOPED_TRACE(QString::asprintf("code %d colour %06x", style.code, style.colour).toStdString());
+        {
+            QSettings s(StyleFile(), QSettings::IniFormat);
+            s.setValue("stylecode", style.code);
+            s.setValue("stylecolor", style.colour);
+        }
+        auto w = Make();
+        QPushButton toggle, red, green;
+        w->SetCheckableButtonStyle(&toggle);
+        w->SetRedButtonStyle(&red);
+        w->SetGreenButtonStyle(&green);
+        int iPairs = 0;
+        for (QPushButton* b : {&toggle, &red, &green}) {
+            // Each state names its ink; the inactive one stays faint.
+            for (auto it = rule.globalMatch(b->styleSheet()); it.hasNext();) {
+                const auto m = it.next();
+                const QString state = m.captured(1), body = m.captured(2);
+                const auto i = ink.match(body);
+                ASSERT_TRUE(i.hasMatch()) << body.toStdString();
+                if (state == ":disabled") continue;
+                const QRgb t = QRgb(i.captured(1).toUInt(nullptr, 16));
+                for (auto c = colour.globalMatch(fill.match(body).captured(1)); c.hasNext();) {
+                    const auto f = c.next();
+                    const QRgb ground = f.captured(4).isEmpty()
+                                            ? qRgb(f.captured(1).toInt(), f.captured(2).toInt(), f.captured(3).toInt())
+                                            : QRgb(f.captured(4).toUInt(nullptr, 16));
+                    EXPECT_GE(testutil::ContrastRatio(t, ground), 4.5)
+                        << "QPushButton" << state.toStdString() << " #" << std::hex << (t & 0xffffff) << " on #"
+                        << (ground & 0xffffff);
+                    ++iPairs;
+                }
+            }
+        }
+        EXPECT_GE(iPairs, 12);
+    }
 }
 
 TEST_F(ActionsTest, UnknownStyleCodeDrawsWithTheCustomColour)

@@ -572,6 +572,23 @@ TEST_F(DownloadsTest, NewsFollowTheLocaleAndSwitchTheLogo)
     }
 }
 
+// News with letters beyond ASCII, as the operator's settings tool writes them
+// and as bytes of a hand-written file: they arrive whole, also read back from
+// the stored file, not one odd letter per UTF-8 byte.
+TEST_F(DownloadsTest, NewsWithUmlautsArriveWhole)
+{
+    const QString text = QStringLiteral("Neue Vorlagen und schnellere Vergr\u00f6\u00dferung");
+    QByteArray handWritten = VersionsIni(1, 16, 3734, {{"_de_DE", "NEWS"}});
+    handWritten.replace("NEWS", text.toUtf8());
+    m_strLocale = "de_DE";
+    for (const QByteArray& body : {VersionsIni(1, 16, 3734, {{"_de_DE", text}}), handWritten}) {
+        ServeVersions(LocalServer::Reply("200 OK", body));
+        EXPECT_TRUE(RunVersionDownload().isEmpty());
+        EXPECT_EQ(m_pWindow->m_strNewsText, text);
+        m_pWindow.reset();
+    }
+}
+
 TEST_F(DownloadsTest, NoticeLinksOnlyAWebAddressAndEscapesIt)
 {
     const struct

@@ -7,10 +7,13 @@
 #include <QMainWindow>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QTextBrowser>
 
 #include "engine/dispatch/mp_startup.h"
+#include "gui/foundation/hdrmainwindowbase.h"
 #include "gui/widgets/clicklabel.h"
 #include "gui/batch/info/infodocks.h"
 #include "tests/common/gui_test_util.h"
@@ -76,6 +79,54 @@ TEST(HistogramDock, EachSwitchClickEmitsOneUpdateAndThePictureClickShows)
     QTest::mouseClick(dock->m_pHistogramLabel, Qt::LeftButton);
     EXPECT_EQ(show.count(), 1);
     EXPECT_EQ(update.count(), 0);
+}
+
+// The names of the colour channels keep their hue and read as text on the
+// dock's fill: in a dark and the light fixed style and a free colour, the
+// first as the dock is made, the others after a change of the window's sheet.
+TEST(HistogramDock, ChannelNamesKeepTheirHueAndReadOnTheFillOfEachStyle)
+{
+    ScreenWidth sw(1920);
+    HDRMainWindowBase main;
+    const auto restyle = [&main](int code, int colour) {
+        main.m_iStyleCode = code;
+        main.m_iStyleColor = colour;
+        main.setStyleSheet(main.PrepareStyleSheet(QStringLiteral("QWidget { background-color: #STYLE_BACKGROUND; }")));
+    };
+    restyle(0, 0);
+    auto* dock = new HDRHistogramDockWidget(QStringLiteral("HDR-Histogramm"), &main);
+    main.addDockWidget(Qt::RightDockWidgetArea, dock);
+    main.resize(900, 700);
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    const struct
+    {
+        int code, colour;
+    } styles[] = {{0, 0}, {3, 0}, {99, 0x4E4048}};
+    for (const auto& style : styles) {
+        SCOPED_TRACE(QString::asprintf("code %d colour %06x", style.code, style.colour).toStdString());
+        if (style.code != 0) restyle(style.code, style.colour);
+        QCoreApplication::processEvents();
+        const QRgb fill = QColor('#' + main.PrepareStyleSheet("STYLE_BACKGROUND")).rgb();
+        for (int channel = 0; channel < 3; ++channel) {
+            QCheckBox* box = dock->m_pChannelCheckBoxes[channel + 1];
+            QStyleOptionButton option;
+            option.initFrom(box);
+            option.text = box->text();
+            const QRect text = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
+            const QImage shot = box->grab().toImage();
+            // The ink: the pixel of the name that stands out most.
+            QRgb ink = fill;
+            for (int y = text.top(); y <= text.bottom(); ++y)
+                for (int x = text.left(); x <= text.right(); ++x)
+                    if (testutil::ContrastRatio(shot.pixel(x, y), fill) > testutil::ContrastRatio(ink, fill))
+                        ink = shot.pixel(x, y);
+            EXPECT_GE(testutil::ContrastRatio(ink, fill), 4.5) << box->text().toStdString();
+            const int rgb[3] = {qRed(ink), qGreen(ink), qBlue(ink)};
+            EXPECT_GT(rgb[channel], std::max(rgb[(channel + 1) % 3], rgb[(channel + 2) % 3]))
+                << box->text().toStdString() << " #" << std::hex << (ink & 0xffffff);
+        }
+    }
 }
 
 TEST(HistogramDock, ClosingEmitsCloseClicked)
