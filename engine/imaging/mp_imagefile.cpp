@@ -150,7 +150,18 @@ struct SHeader
 SHeader ReadHeader(FREE_IMAGE_FORMAT fif, const char* path)
 {
     SHeader h;
-    if (fif == FIF_UNKNOWN || !FreeImage_FIFSupportsNoPixels(fif)) return h;
+    if (fif == FIF_UNKNOWN) return h;
+    if (!FreeImage_FIFSupportsNoPixels(fif)) {
+        // Decoded whole: the size its header declares, where the length
+        // check reads it, is all that can be judged before the decode.
+        const MP_ImageLength declared = MP_CheckImageLength(fif, path, 0, true);
+        if (declared.result != MP_ImageLength::eFits || declared.width == 0) return h;
+        h.known = true;
+        h.width = declared.width;
+        h.height = declared.height;
+        h.bpp = declared.bpp;
+        return h;
+    }
     // Some header readers do not look at what their read returned.
     const MP_ImageLength::EResult header = MP_CheckImageLength(fif, path, 0, true).result;
     if (header == MP_ImageLength::eHeaderCut || header == MP_ImageLength::eWrong) return h;

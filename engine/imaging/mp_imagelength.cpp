@@ -36,7 +36,20 @@ struct SNeed
     uint64_t header = 0;
     // See MP_ImageLength::padding.
     uint64_t padding = 0;
+    // See MP_ImageLength::width.
+    uint32_t width = 0, height = 0, bpp = 0;
 };
+
+// The picture the header declares, told to the memory check of formats
+// FreeImage reads no header of alone.
+SNeed Declaring(SNeed need, uint64_t width, uint64_t height, uint32_t bpp)
+{
+    if (width == 0 || height == 0 || width > UINT32_MAX || height > UINT32_MAX) return need;
+    need.width = uint32_t(width);
+    need.height = uint32_t(height);
+    need.bpp = bpp;
+    return need;
+}
 
 SNeed Known(uint64_t bytes, uint64_t header = 0) { return {true, bytes, {}, header, 0}; }
 // The file ends inside the header at `bytes`.
@@ -453,13 +466,15 @@ SNeed CutNeed(const CFile& f)
 SNeed SgiNeed(const CFile& f)
 {
     uint8_t h[108];
-    if (!f.Read(0, h, sizeof h) || BE16(h) != 474 || h[2] == 1 || h[3] != 1 || BE32(h + 104) != 0) return {};
+    if (!f.Read(0, h, sizeof h) || BE16(h) != 474 || h[3] != 1 || BE32(h + 104) != 0) return {};
     const uint32_t dimension = BE16(h + 4);
     const uint64_t width = BE16(h + 6);
     const uint64_t height = dimension < 2 ? 1 : BE16(h + 8);
     const uint64_t channels = dimension < 3 ? 1 : BE16(h + 10);
     if (width == 0 || height == 0 || channels == 0 || channels > 4) return {};
-    return Known(512 + width * height * channels);
+    // RLE rows may describe a large picture in a few bytes.
+    if (h[2] == 1) return Declaring({}, width, height, uint32_t(8 * channels));
+    return Declaring(Known(512 + width * height * channels), width, height, uint32_t(8 * channels));
 }
 
 // Where the rows of an IFF BODY end as the decoder reads them: PBM rows of
@@ -1245,11 +1260,13 @@ public:
 
     SNeed Run()
     {
+        SNeed need;
         try {
-            return Walk();
+            need = Walk();
         } catch (const SStop& stop) {
-            return stop.need;
+            need = stop.need;
         }
+        return need.why.empty() ? Declaring(need, m_width, m_height, m_bpp) : need;
     }
 
 private:
@@ -1359,6 +1376,9 @@ private:
     const CFile& m_file;
     CReader m_data;
     uint64_t m_header = 0;
+    // The picture's bitmap, as the reader allocates it.
+    uint64_t m_width = 0, m_height = 0;
+    uint32_t m_bpp = 0;
 };
 
 SNeed CPictWalk::Walk()
@@ -1474,6 +1494,9 @@ SNeed CPictWalk::Walk()
     }
     if (bounds.Width() <= 0 || bounds.Height() <= 0)
         Refuse("bounds of " + std::to_string(bounds.Width()) + " x " + std::to_string(bounds.Height()) + " pixels");
+    m_width = uint64_t(bounds.Width());
+    m_height = uint64_t(bounds.Height());
+    m_bpp = pixelSize > 8 ? 32 : 8;
     if (type == EType::ePixmap) {
         ColourTable();
         Take(16);
@@ -1745,6 +1768,9 @@ MP_ImageLength MP_CheckImageLength(FREE_IMAGE_FORMAT fif, const char* path, int 
     case FIF_MNG: need = MngNeed(f); break;
     default: break;
     }
+    out.width = need.width;
+    out.height = need.height;
+    out.bpp = need.bpp;
     if (!need.known) return out;
     if (headerOnly && decodesAll) need.header = std::max(need.header, need.bytes);
     const char* format = FreeImage_GetFormatFromFIF(fif);

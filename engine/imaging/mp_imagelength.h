@@ -20,6 +20,9 @@ struct MP_ImageLength
     // read cache would be smaller than a pixel and read past its end. The
     // load then sees this many bytes more behind the picture data.
     uint64_t padding = 0;
+    // The picture the header declares (0 where unknown), for the memory
+    // check of formats FreeImage decodes whole even for their header.
+    uint32_t width = 0, height = 0, bpp = 0;
 };
 
 // `headerOnly`: only whether the header is whole and sound (for header-only

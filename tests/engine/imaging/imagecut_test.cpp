@@ -705,4 +705,53 @@ TEST_F(ImageCut, AnExrWithoutItsCompressionIsJudgedByOpenExrsDefault)
     }
 }
 
+// Formats FreeImage decodes whole even for their header: the size the
+// header declares is judged before the decode, not after it (a 2 KB PICT of
+// 65535 x 65535 took 36 s and 16.8 GB before it was refused; an RLE SGI of
+// 2 MB declares as much).
+TEST_F(ImageCut, APictureDecodedWholeIsJudgedByItsDeclaredSizeBeforeTheDecode)
+{
+    const MachineMemory machine(8 * kGB);
+    std::ifstream in(testutil::SourceDir() + "/tests/hostile/regressions/image/pict-65535-square-in-2-kb.pct",
+                     std::ios::binary);
+    const Bytes pict{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    ASSERT_EQ(pict.size(), 2023u);
+    // SGI, RLE, one byte a sample, 65535 x 65535 x 4, every row's run at
+    // the tables' end: a run of 0 (the row's end).
+    Bytes sgi(512 + 2 * 65535 * 4 * 4 + 1, 0);
+    const auto be = [&](size_t at, uint32_t v, int n) {
+        for (int i = 0; i < n; ++i) sgi[at + size_t(i)] = char(uint8_t(v >> (8 * (n - 1 - i))));
+    };
+    be(0, 474, 2);
+    sgi[2] = 1;
+    sgi[3] = 1;
+    be(4, 3, 2);
+    be(6, 65535, 2);
+    be(8, 65535, 2);
+    be(10, 4, 2);
+    be(16, 255, 4);
+    for (size_t i = 0; i < 65535 * 4; ++i) {
+        be(512 + 4 * i, uint32_t(sgi.size() - 1), 4);
+        be(512 + 65535 * 4 * 4 + 4 * i, 1, 4);
+    }
+    const std::pair<FREE_IMAGE_FORMAT, std::string> files[] = {
+        {FIF_PICT, WriteFile(m_strDir, "square.pct", pict)}, {FIF_SGI, WriteFile(m_strDir, "square.sgi", sgi)}};
+    for (const auto& [fif, path] : files) {
+        for (const int flags : {0, FIF_LOAD_NOPIXELS}) {
+            SCOPED_TRACE(path + " " + std::to_string(flags));
+            ResetPeakMemory();
+            const uint64_t before = PeakMemory();
+            MP_LoadReport r;
+            FIBITMAP* dib = MP_FI_Load(fif, path.c_str(), flags, &r);
+            const uint64_t after = PeakMemory();
+            EXPECT_EQ(dib, nullptr);
+            EXPECT_EQ(r.status, MP_LOAD_TOO_LARGE) << MP_LoadReportText(r);
+            EXPECT_EQ(r.width, 65535u);
+            EXPECT_EQ(r.height, 65535u);
+            if (before > 0) { EXPECT_LT(after - before, uint64_t(64) << 20); }
+            if (dib) FreeImage_Unload(dib);
+        }
+    }
+}
+
 }  // namespace imagecut_test
