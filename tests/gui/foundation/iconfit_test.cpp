@@ -92,6 +92,28 @@ TEST(IconFit, MovingTheBodyKeepsTheSymbolsContrast)
     EXPECT_NEAR(body.hsvHue(), QColor(BodyOf(drawn)).hsvHue(), 6);
 }
 
+// A page with a coloured disc at its corner and a white "+" on the disc: the
+// disc reaches the icon's edge, so it is no symbol of the page. On a light
+// ground the pale page moves dark and takes the disc to black; the sign still
+// stands out from the disc.
+TEST(IconFit, SignOnAPartAtTheEdgeKeepsStandingOut)
+{
+    QImage drawn(16, 16, QImage::Format_ARGB32);
+    drawn.fill(Qt::transparent);
+    for (int y = 1; y < 15; ++y)
+        for (int x = 2; x < 12; ++x) drawn.setPixel(x, y, 0xfff7f7f2);
+    for (int y = 7; y < 14; ++y)
+        for (int x = 8; x < 16; ++x) drawn.setPixel(x, y, 0xff40a64c);
+    for (int y = 9; y < 12; ++y)
+        for (int x = 10; x < 13; ++x) drawn.setPixel(x, y, 0xffffffff);
+    const QRgb ground = 0xff9c9c9c;
+    const QImage fitted = GUI::FitIconImage(drawn, ground).convertToFormat(QImage::Format_ARGB32);
+    EXPECT_GE(Contrast(fitted.pixel(4, 4), ground), GUI::kIconContrast);
+    EXPECT_GE(Contrast(fitted.pixel(11, 10), fitted.pixel(9, 12)), GUI::kIconContrast)
+        << std::hex << "sign #" << (fitted.pixel(11, 10) & 0xffffff) << " on the disc #"
+        << (fitted.pixel(9, 12) & 0xffffff);
+}
+
 // Buttons in a window: the icon fits the button's fill, unchecked and
 // checked, also when it is set while the button is shown; a label's small
 // picture fits the dialog's fill, a picture of a photo stays.
