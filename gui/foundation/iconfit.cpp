@@ -406,11 +406,11 @@ QIcon FitIcon(const QIcon& drawn, QRgb groundOff, QRgb groundOn, const QSize& si
 
 namespace {
 
-// The properties a fitted widget keeps: its picture as drawn and the key of
-// the fitted one it shows.
+// The properties a fitted widget keeps: its picture as drawn, the key of the
+// fitted one it shows and whether its fill may have changed since.
 constexpr const char* kDrawn = "iconFitDrawn";
 constexpr const char* kFittedKey = "iconFitKey";
-constexpr const char* kPending = "iconFitPending";
+constexpr const char* kStale = "iconFitStale";
 
 // The most frequent colour in a part of a picture, counted in coarse shades
 // first so that a gradient is not outvoted by a one-colour frame.
@@ -544,6 +544,10 @@ qint64 ShownKey(QWidget* w)
     return 0;
 }
 
+// Fits happen before the widget paints in its new state, never a turn of
+// the event loop later: a new style or palette only marks the widget, its
+// next paint (the window's own or a grab) fits it first and then draws the
+// fitted icon. The fill is read then, when every widget has its new style.
 class CIconFitter : public QObject
 {
 public:
@@ -557,23 +561,16 @@ protected:
             return false;
         if (!Fits(o)) return false;
         auto* w = static_cast<QWidget*>(o);
-        const qint64 key = ShownKey(w);
-        if (key == 0) return false;
-        if (t == QEvent::Show) {
-            Fit(w);
+        if (t == QEvent::StyleChange || t == QEvent::PaletteChange) {
+            w->setProperty(kStale, true);
             return false;
         }
-        // A new picture or a new fill: fitted once the painting is over.
-        if (t == QEvent::Paint && key == w->property(kFittedKey).toLongLong()) return false;
-        if (!w->isVisible() || w->property(kPending).toBool()) return false;
-        w->setProperty(kPending, true);
-        QMetaObject::invokeMethod(
-            w,
-            [w] {
-                w->setProperty(kPending, false);
-                if (w->isVisible()) Fit(w);
-            },
-            Qt::QueuedConnection);
+        const qint64 key = ShownKey(w);
+        if (key == 0) return false;
+        if (t == QEvent::Paint && key == w->property(kFittedKey).toLongLong() && !w->property(kStale).toBool())
+            return false;
+        w->setProperty(kStale, false);
+        Fit(w);
         return false;
     }
 };

@@ -114,6 +114,47 @@ TEST(IconFit, SignOnAPartAtTheEdgeKeepsStandingOut)
         << (fitted.pixel(9, 12) & 0xffffff);
 }
 
+// What is painted first after a change already shows the fitted icon: a
+// grab right after a new style or a new icon, with no turn of the event loop
+// between, finds the icon's body standing out from the button's new fill.
+TEST(IconFit, FirstPaintAfterAChangeShowsTheFittedIcon)
+{
+    GUI::FitIconsToTheirGround();
+    const QString light = QStringLiteral("QPushButton { background: #a1a1a1; border: none; }");
+    const QString dark = QStringLiteral("QPushButton { background: #2f2f2f; border: none; }");
+    const QIcon blue(QPixmap::fromImage(Icon(0xff598cd9, 0xffffffff)));
+    const QIcon grey(QPixmap::fromImage(Icon(0xffb0b0b0, 0xff000000)));
+    const struct
+    {
+        const char* m_pWhat;
+        QString m_Sheet;
+        QRgb m_Fill;
+        QIcon m_Icon;
+    } changes[] = {{"dark style", dark, 0xff2f2f2f, blue}, {"new icon", light, 0xffa1a1a1, grey}};
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.m_pWhat);
+        QDialog window;
+        window.setStyleSheet(light);
+        auto* layout = new QHBoxLayout(&window);
+        auto* button = new QPushButton(&window);
+        button->setFixedSize(40, 30);
+        button->setIconSize(QSize(16, 16));
+        button->setIcon(blue);
+        layout->addWidget(button);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        QCoreApplication::processEvents();
+        window.setStyleSheet(c.m_Sheet);
+        button->setIcon(c.m_Icon);
+        const QImage shot = button->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        const QPoint body = button->rect().center() - QPoint(8, 8) + QPoint(3, 3);
+        const QRgb fill = shot.pixel(1, 1), shown = shot.pixel(body);
+        EXPECT_EQ(fill | 0xff000000u, c.m_Fill);
+        EXPECT_GE(Contrast(shown, fill), GUI::kIconContrast)
+            << std::hex << "body #" << (shown & 0xffffff) << " on #" << (fill & 0xffffff);
+    }
+}
+
 // Buttons in a window: the icon fits the button's fill, unchecked and
 // checked, also when it is set while the button is shown; a label's small
 // picture fits the dialog's fill, a picture of a photo stays.
