@@ -320,7 +320,11 @@ QImage FitOnce(const QImage& source, QRgb ground)
         const bool bSymbol = std::any_of(symbols.begin(), symbols.end(), [&](const SRegion& s) {
             return std::find(s.m_Pixels.begin(), s.m_Pixels.end(), island.front()) != s.m_Pixels.end();
         });
-        if (bSymbol) continue;
+        // The body itself closed in by a frame is no sign.
+        const bool bBody = std::any_of(island.begin(), island.end(), [&](int i) {
+            return (drawn.pixel(i % drawn.width(), i / drawn.width()) | 0xff000000u) == body;
+        });
+        if (bSymbol || bBody) continue;
         const double la = Luminance(Around(image, island));
         const double extreme = InkLuminance(image, island, la);
         if (Ratio(extreme, la) >= kAim) continue;

@@ -114,6 +114,18 @@ TEST(IconFit, SignOnAPartAtTheEdgeKeepsStandingOut)
         << (fitted.pixel(9, 12) & 0xffffff);
 }
 
+// A pale body inside a blue frame (the font size entries): the body moves
+// off a light ground with the frame; being closed in, it is no sign to keep.
+TEST(IconFit, FramedBodyMovesOffTheGround)
+{
+    QImage drawn(16, 16, QImage::Format_ARGB32);
+    drawn.fill(Qt::transparent);
+    for (int y = 2; y < 15; ++y)
+        for (int x = 2; x < 14; ++x) drawn.setPixel(x, y, x < 4 || x > 11 || y < 4 || y > 12 ? 0xff334c8c : 0xfff2f2f2);
+    const QImage fitted = GUI::FitIconImage(drawn, 0xff9c9c9c);
+    EXPECT_GE(Contrast(fitted.pixel(7, 7), 0xff9c9c9c), GUI::kIconContrast);
+}
+
 // What is painted first after a change already shows the fitted icon: a
 // grab right after a new style or a new icon, with no turn of the event loop
 // between, finds the icon's body standing out from the button's new fill.
