@@ -121,7 +121,7 @@ TEST(IconFit, FramedBodyMovesOffTheGround)
     QImage drawn(16, 16, QImage::Format_ARGB32);
     drawn.fill(Qt::transparent);
     for (int y = 2; y < 15; ++y)
-        for (int x = 2; x < 14; ++x) drawn.setPixel(x, y, x < 4 || x > 11 || y < 4 || y > 12 ? 0xff334c8c : 0xfff2f2f2);
+        for (int x = 2; x < 14; ++x) drawn.setPixel(x, y, x < 3 || x > 12 || y < 3 || y > 13 ? 0xff334c8c : 0xfff2f2f2);
     const QImage fitted = GUI::FitIconImage(drawn, 0xff9c9c9c);
     EXPECT_GE(Contrast(fitted.pixel(7, 7), 0xff9c9c9c), GUI::kIconContrast);
 }
