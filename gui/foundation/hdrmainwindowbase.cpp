@@ -552,8 +552,6 @@ QIcon ReadableIconOn(const QIcon& icon, const QColor& background, const QSize& s
 void ShadeMenuIcons(QMenu* pMenu, const QColor& background)
 {
     if (!pMenu) return;
-    const bool bLight = HDRMainWindowBase::ContrastRatio(background.rgb(), qRgb(0, 0, 0)) >=
-                        HDRMainWindowBase::ContrastRatio(background.rgb(), qRgb(255, 255, 255));
     for (QAction* pAction : pMenu->actions()) {
         if (pAction->menu() && pAction->menu() != pMenu) ShadeMenuIcons(pAction->menu(), background);
         const QIcon current = pAction->icon();
@@ -561,8 +559,9 @@ void ShadeMenuIcons(QMenu* pMenu, const QColor& background)
         if (current.cacheKey() != pAction->property(kShadedIconKey).toLongLong())
             pAction->setProperty(kDrawnIcon, QVariant::fromValue(current));
         const QIcon drawn = pAction->property(kDrawnIcon).value<QIcon>();
-        const QIcon shown = bLight ? ReadableIconOn(drawn, background, QSize(16, 16))
-                                   : FitIcon(drawn, background.rgb(), background.rgb(), QSize(16, 16));
+        // Light and dark menus alike: the body moves off the menu and each
+        // symbol off the body, so a dark sign on a light body stays apart.
+        const QIcon shown = FitIcon(drawn, background.rgb(), background.rgb(), QSize(16, 16));
         pAction->setIcon(shown);
         pAction->setProperty(kShadedIconKey, shown.cacheKey());
     }

@@ -261,8 +261,8 @@ QIcon ReadableWhenDisabled(const QIcon& icon, const QColor& background, const QS
 // stands out by 3:1, else each colour that does not is moved away from the
 // background (the icons are drawn for the dark styles).
 QIcon ReadableIconOn(const QIcon& icon, const QColor& background, const QSize& size);
-// Gives the icons of the menu and its submenus the shade that reads on a
-// light background (ReadableIconOn), or back the icons as drawn on a dark one.
+// Fits the icons of the menu and its submenus to the menu's background
+// (FitIcon): as drawn where they read, else moved until body and symbols do.
 // An icon set since the last call counts as drawn.
 void ShadeMenuIcons(QMenu* pMenu, const QColor& background);
 }  // namespace GUI

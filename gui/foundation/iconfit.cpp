@@ -19,6 +19,7 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -141,6 +142,86 @@ std::vector<SRegion> Symbols(const QImage& image, QRgb body)
     return regions;
 }
 
+// A sign on a part of the icon that is not the body (the "+" on a disc at a
+// page's corner): a region on the far side of the ground from where the icon
+// moves that other colours close in. Moved with the icon its part may reach
+// black or white and take the sign's contrast along.
+std::vector<std::vector<int>> Islands(const QImage& image, double ground, bool bMovedDarker)
+{
+    constexpr double kMargin = kAim / kIconContrast;
+    const int w = image.width(), h = image.height();
+    const auto far = [&](int x, int y) {
+        const QRgb p = image.pixel(x, y);
+        if (qAlpha(p) < kOpaque) return false;
+        const double l = Luminance(p) + 0.05;
+        return bMovedDarker ? l >= (ground + 0.05) * kMargin : l * kMargin <= ground + 0.05;
+    };
+    std::vector<char> seen(size_t(w) * size_t(h), 0);
+    std::vector<std::vector<int>> islands;
+    for (int y0 = 0; y0 < h; ++y0)
+        for (int x0 = 0; x0 < w; ++x0) {
+            if (seen[size_t(y0) * w + x0] || !far(x0, y0)) continue;
+            std::vector<int> pixels;
+            bool bClosed = true;
+            std::vector<QPoint> stack{QPoint(x0, y0)};
+            seen[size_t(y0) * w + x0] = 1;
+            while (!stack.empty()) {
+                const QPoint p = stack.back();
+                stack.pop_back();
+                pixels.push_back(p.y() * w + p.x());
+                for (const QPoint& n : {p + QPoint(1, 0), p - QPoint(1, 0), p + QPoint(0, 1), p - QPoint(0, 1)}) {
+                    if (n.x() < 0 || n.y() < 0 || n.x() >= w || n.y() >= h || qAlpha(image.pixel(n)) < kOpaque) {
+                        bClosed = false;
+                        continue;
+                    }
+                    if (seen[size_t(n.y()) * w + n.x()] || !far(n.x(), n.y())) continue;
+                    seen[size_t(n.y()) * w + n.x()] = 1;
+                    stack.push_back(n);
+                }
+            }
+            if (bClosed && pixels.size() >= 3) islands.push_back(std::move(pixels));
+        }
+    return islands;
+}
+
+// The most frequent colour just outside the region.
+QRgb Around(const QImage& image, const std::vector<int>& pixels)
+{
+    const int w = image.width(), h = image.height();
+    std::vector<char> in(size_t(w) * size_t(h), 0);
+    for (int i : pixels) in[size_t(i)] = 1;
+    QHash<QRgb, int> counts;
+    for (int i : pixels) {
+        const QPoint p(i % w, i / w);
+        for (const QPoint& n : {p + QPoint(1, 0), p - QPoint(1, 0), p + QPoint(0, 1), p - QPoint(0, 1)})
+            if (n.x() >= 0 && n.y() >= 0 && n.x() < w && n.y() < h && !in[size_t(n.y()) * w + n.x()])
+                ++counts[image.pixel(n) | 0xff000000u];
+    }
+    QRgb around = 0;
+    int best = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > best || (it.value() == best && it.key() < around)) {
+            best = it.value();
+            around = it.key();
+        }
+    return around;
+}
+
+// The ink of a symbol: the colour that stands out most from `ground` among
+// those it draws often, not the tip of one edge; `ground` when none does.
+double InkLuminance(const QImage& image, const std::vector<int>& pixels, double ground)
+{
+    QHash<QRgb, int> counts;
+    for (int i : pixels) ++counts[image.pixel(i % image.width(), i / image.width()) | 0xff000000u];
+    const int often = std::max(2, int(pixels.size()) / 40);
+    double extreme = ground;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        const double l = Luminance(it.key());
+        if (it.value() >= often && Ratio(l, ground) > Ratio(extreme, ground)) extreme = l;
+    }
+    return extreme;
+}
+
 // Each pixel's colour through `move`, the same colour always to the same.
 template <typename F>
 void MoveColours(QImage& image, const std::vector<int>* pOnly, F move)
@@ -184,6 +265,7 @@ QRgb Body(const QImage& image, bool* pFound)
 QImage FitOnce(const QImage& source, QRgb ground)
 {
     QImage image = source.convertToFormat(QImage::Format_ARGB32);
+    const QImage drawn = image;
     bool bFound = false;
     const QRgb body = Body(image, &bFound);
     if (!bFound) return source;
@@ -211,8 +293,10 @@ QImage FitOnce(const QImage& source, QRgb ground)
         break;
     }
     double k = 1.0;
+    std::vector<std::vector<int>> islands;
     if (std::abs(target - lb) > 1e-9) {
         k = (target + 0.05) / (lb + 0.05);
+        islands = Islands(image, lg, target < lb);
         MoveColours(image, nullptr, [k](QRgb c) { return Scaled(c, k); });
         bChanged = true;
     }
@@ -220,16 +304,7 @@ QImage FitOnce(const QImage& source, QRgb ground)
     // else on the other.
     const double lbNow = Luminance(bChanged ? Scaled(body, k) : body);
     for (const SRegion& s : symbols) {
-        // The ink of the symbol: the most extreme colour it draws often, not
-        // the tip of one edge.
-        QHash<QRgb, int> counts;
-        for (int i : s.m_Pixels) ++counts[image.pixel(i % image.width(), i / image.width()) | 0xff000000u];
-        const int often = std::max(2, int(s.m_Pixels.size()) / 40);
-        double extreme = lbNow;
-        for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
-            const double l = Luminance(it.key());
-            if (it.value() >= often && Ratio(l, lbNow) > Ratio(extreme, lbNow)) extreme = l;
-        }
+        const double extreme = InkLuminance(image, s.m_Pixels, lbNow);
         if (Ratio(extreme, lbNow) >= kAim) continue;
         double aim = Apart(lbNow, kAim, extreme >= lbNow);
         if (aim < 0.0) aim = Apart(lbNow, kAim, extreme < lbNow);
@@ -237,6 +312,34 @@ QImage FitOnce(const QImage& source, QRgb ground)
         const double ks = (aim + 0.05) / (extreme + 0.05);
         MoveColours(image, &s.m_Pixels, [ks](QRgb c) { return Scaled(c, ks); });
         bChanged = true;
+    }
+    // A sign whose part reached black or white with the move lost its
+    // contrast there; as drawn it may stand apart again (the white "+" on a
+    // disc that went dark), else it moves apart like the body's symbols.
+    for (const std::vector<int>& island : islands) {
+        const bool bSymbol = std::any_of(symbols.begin(), symbols.end(), [&](const SRegion& s) {
+            return std::find(s.m_Pixels.begin(), s.m_Pixels.end(), island.front()) != s.m_Pixels.end();
+        });
+        // The body itself closed in by a frame is no sign.
+        const bool bBody = std::any_of(island.begin(), island.end(), [&](int i) {
+            return (drawn.pixel(i % drawn.width(), i / drawn.width()) | 0xff000000u) == body;
+        });
+        if (bSymbol || bBody) continue;
+        const double la = Luminance(Around(image, island));
+        const double extreme = InkLuminance(image, island, la);
+        if (Ratio(extreme, la) >= kAim) continue;
+        if (Ratio(InkLuminance(drawn, island, la), la) >= kAim) {
+            for (int i : island) {
+                const int x = i % image.width(), y = i / image.width();
+                image.setPixel(x, y, drawn.pixel(x, y));
+            }
+            continue;
+        }
+        double aim = Apart(la, kAim, extreme >= la);
+        if (aim < 0.0) aim = Apart(la, kAim, extreme < la);
+        if (aim < 0.0) continue;
+        const double ks = (aim + 0.05) / (extreme + 0.05);
+        MoveColours(image, &island, [ks](QRgb c) { return Scaled(c, ks); });
     }
     return bChanged ? image : source;
 }
@@ -307,11 +410,11 @@ QIcon FitIcon(const QIcon& drawn, QRgb groundOff, QRgb groundOn, const QSize& si
 
 namespace {
 
-// The properties a fitted widget keeps: its picture as drawn and the key of
-// the fitted one it shows.
+// The properties a fitted widget keeps: its picture as drawn, the key of the
+// fitted one it shows and whether its fill may have changed since.
 constexpr const char* kDrawn = "iconFitDrawn";
 constexpr const char* kFittedKey = "iconFitKey";
-constexpr const char* kPending = "iconFitPending";
+constexpr const char* kStale = "iconFitStale";
 
 // The most frequent colour in a part of a picture, counted in coarse shades
 // first so that a gradient is not outvoted by a one-colour frame.
@@ -445,6 +548,10 @@ qint64 ShownKey(QWidget* w)
     return 0;
 }
 
+// Fits happen before the widget paints in its new state, never a turn of
+// the event loop later: a new style or palette only marks the widget, its
+// next paint (the window's own or a grab) fits it first and then draws the
+// fitted icon. The fill is read then, when every widget has its new style.
 class CIconFitter : public QObject
 {
 public:
@@ -458,23 +565,16 @@ protected:
             return false;
         if (!Fits(o)) return false;
         auto* w = static_cast<QWidget*>(o);
-        const qint64 key = ShownKey(w);
-        if (key == 0) return false;
-        if (t == QEvent::Show) {
-            Fit(w);
+        if (t == QEvent::StyleChange || t == QEvent::PaletteChange) {
+            w->setProperty(kStale, true);
             return false;
         }
-        // A new picture or a new fill: fitted once the painting is over.
-        if (t == QEvent::Paint && key == w->property(kFittedKey).toLongLong()) return false;
-        if (!w->isVisible() || w->property(kPending).toBool()) return false;
-        w->setProperty(kPending, true);
-        QMetaObject::invokeMethod(
-            w,
-            [w] {
-                w->setProperty(kPending, false);
-                if (w->isVisible()) Fit(w);
-            },
-            Qt::QueuedConnection);
+        const qint64 key = ShownKey(w);
+        if (key == 0) return false;
+        if (t == QEvent::Paint && key == w->property(kFittedKey).toLongLong() && !w->property(kStale).toBool())
+            return false;
+        w->setProperty(kStale, false);
+        Fit(w);
         return false;
     }
 };

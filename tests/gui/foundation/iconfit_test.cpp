@@ -92,6 +92,81 @@ TEST(IconFit, MovingTheBodyKeepsTheSymbolsContrast)
     EXPECT_NEAR(body.hsvHue(), QColor(BodyOf(drawn)).hsvHue(), 6);
 }
 
+// A page with a coloured disc at its corner and a white "+" on the disc: the
+// disc reaches the icon's edge, so it is no symbol of the page. On a light
+// ground the pale page moves dark and takes the disc to black; the sign still
+// stands out from the disc.
+TEST(IconFit, SignOnAPartAtTheEdgeKeepsStandingOut)
+{
+    QImage drawn(16, 16, QImage::Format_ARGB32);
+    drawn.fill(Qt::transparent);
+    for (int y = 1; y < 15; ++y)
+        for (int x = 2; x < 12; ++x) drawn.setPixel(x, y, 0xfff7f7f2);
+    for (int y = 7; y < 14; ++y)
+        for (int x = 8; x < 16; ++x) drawn.setPixel(x, y, 0xff40a64c);
+    for (int y = 9; y < 12; ++y)
+        for (int x = 10; x < 13; ++x) drawn.setPixel(x, y, 0xffffffff);
+    const QRgb ground = 0xff9c9c9c;
+    const QImage fitted = GUI::FitIconImage(drawn, ground).convertToFormat(QImage::Format_ARGB32);
+    EXPECT_GE(Contrast(fitted.pixel(4, 4), ground), GUI::kIconContrast);
+    EXPECT_GE(Contrast(fitted.pixel(11, 10), fitted.pixel(9, 12)), GUI::kIconContrast)
+        << std::hex << "sign #" << (fitted.pixel(11, 10) & 0xffffff) << " on the disc #"
+        << (fitted.pixel(9, 12) & 0xffffff);
+}
+
+// A pale body inside a blue frame (the font size entries): the body moves
+// off a light ground with the frame; being closed in, it is no sign to keep.
+TEST(IconFit, FramedBodyMovesOffTheGround)
+{
+    QImage drawn(16, 16, QImage::Format_ARGB32);
+    drawn.fill(Qt::transparent);
+    for (int y = 2; y < 15; ++y)
+        for (int x = 2; x < 14; ++x) drawn.setPixel(x, y, x < 3 || x > 12 || y < 3 || y > 13 ? 0xff334c8c : 0xfff2f2f2);
+    const QImage fitted = GUI::FitIconImage(drawn, 0xff9c9c9c);
+    EXPECT_GE(Contrast(fitted.pixel(7, 7), 0xff9c9c9c), GUI::kIconContrast);
+}
+
+// What is painted first after a change already shows the fitted icon: a
+// grab right after a new style or a new icon, with no turn of the event loop
+// between, finds the icon's body standing out from the button's new fill.
+TEST(IconFit, FirstPaintAfterAChangeShowsTheFittedIcon)
+{
+    GUI::FitIconsToTheirGround();
+    const QString light = QStringLiteral("QPushButton { background: #a1a1a1; border: none; }");
+    const QString dark = QStringLiteral("QPushButton { background: #2f2f2f; border: none; }");
+    const QIcon blue(QPixmap::fromImage(Icon(0xff598cd9, 0xffffffff)));
+    const QIcon grey(QPixmap::fromImage(Icon(0xffb0b0b0, 0xff000000)));
+    const struct
+    {
+        const char* m_pWhat;
+        QString m_Sheet;
+        QRgb m_Fill;
+        QIcon m_Icon;
+    } changes[] = {{"dark style", dark, 0xff2f2f2f, blue}, {"new icon", light, 0xffa1a1a1, grey}};
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.m_pWhat);
+        QDialog window;
+        window.setStyleSheet(light);
+        auto* layout = new QHBoxLayout(&window);
+        auto* button = new QPushButton(&window);
+        button->setFixedSize(40, 30);
+        button->setIconSize(QSize(16, 16));
+        button->setIcon(blue);
+        layout->addWidget(button);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        QCoreApplication::processEvents();
+        window.setStyleSheet(c.m_Sheet);
+        button->setIcon(c.m_Icon);
+        const QImage shot = button->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        const QPoint body = button->rect().center() - QPoint(8, 8) + QPoint(3, 3);
+        const QRgb fill = shot.pixel(1, 1), shown = shot.pixel(body);
+        EXPECT_EQ(fill | 0xff000000u, c.m_Fill);
+        EXPECT_GE(Contrast(shown, fill), GUI::kIconContrast)
+            << std::hex << "body #" << (shown & 0xffffff) << " on #" << (fill & 0xffffff);
+    }
+}
+
 // Buttons in a window: the icon fits the button's fill, unchecked and
 // checked, also when it is set while the button is shown; a label's small
 // picture fits the dialog's fill, a picture of a photo stays.

@@ -394,4 +394,34 @@ TEST_F(StyleTest, MenuIconsTakeAShadeThatReadsOnTheirMenu)
     EXPECT_EQ(blue->icon().pixmap(16, 16).toImage(), darkOnce);
 }
 
+// A dark sign drawn on a light body (a page with writing, a frame with a
+// dark picture): on a light menu the body moves off the menu and the sign
+// still stands out from it, on a dark menu the icon reads as drawn.
+TEST_F(StyleTest, MenuIconSignStaysApartFromItsBodyOnALightMenu)
+{
+    QImage drawn(16, 16, QImage::Format_ARGB32);
+    drawn.fill(Qt::transparent);
+    for (int y = 2; y < 14; ++y)
+        for (int x = 2; x < 14; ++x) drawn.setPixel(x, y, x >= 5 && x < 11 && y >= 5 && y < 11 ? 0xff303030 : 0xfff2f2f2);
+    const QIcon icon(QPixmap::fromImage(drawn));
+    QMenu menu;
+    QAction* page = menu.addAction(icon, QStringLiteral("page"));
+    const struct
+    {
+        const char* m_pName;
+        QColor m_Menu;
+    } menus[] = {{"light grey", QColor(0x9c, 0x9c, 0x9c)}, {"sand", QColor(0xb1, 0xac, 0xa0)}};
+    for (const auto& m : menus) {
+        SCOPED_TRACE(m.m_pName);
+        GUI::ShadeMenuIcons(&menu, m.m_Menu);
+        const QImage shown = page->icon().pixmap(16, 16).toImage();
+        const QRgb body = shown.pixel(3, 3), sign = shown.pixel(7, 7);
+        EXPECT_GE(testutil::ContrastRatio(body, m.m_Menu.rgb()), 3.0);
+        EXPECT_GE(testutil::ContrastRatio(sign, body), 3.0)
+            << std::hex << "sign #" << (sign & 0xffffff) << " on #" << (body & 0xffffff);
+    }
+    GUI::ShadeMenuIcons(&menu, QColor(0x31, 0x31, 0x2d));
+    EXPECT_EQ(page->icon().cacheKey(), icon.cacheKey());
+}
+
 }  // namespace style_test
