@@ -1,5 +1,6 @@
 #include "gui/foundation/gui_basecontrols.h"
 
+#include <QFontInfo>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
@@ -25,7 +26,17 @@ void COpacityLabel::paintEvent(QPaintEvent*)
 
 void COpacityLabel::showEvent(QShowEvent* e)
 {
-    if (!m_strStyleSheet.isEmpty() && m_strStyleSheet != styleSheet()) setStyleSheet(m_strStyleSheet);
+    if (!m_strStyleSheet.isEmpty()) {
+        constexpr int kSmallTextPx = 12;
+        const QString strPlain = QStringLiteral("QLabel { %1 }").arg(m_strStyleSheet);
+        if (strPlain != styleSheet()) setStyleSheet(strPlain);
+        // The thin strokes of small text show only part of their ink: it
+        // takes the ink chosen for small text on the style's fills.
+        if (QFontInfo(font()).pixelSize() <= kSmallTextPx)
+            setStyleSheet(strPlain + QStringLiteral(" QLabel { color: %1; } QLabel:disabled { color: #%2; }")
+                                         .arg(SmallTextInk().name(),
+                                              PrepareStyleSheet(QStringLiteral("STYLE_TEXTCOLOR-4"), eSTYLE_TEXTCOLOR)));
+    }
     QLabel::showEvent(e);
 }
 
