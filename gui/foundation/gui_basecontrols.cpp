@@ -21,22 +21,17 @@ void COpacityLabel::paintEvent(QPaintEvent*)
     // Only the text is drawn, so the whole label fades with the opacity.
     QPainter painter(this);
     painter.setOpacity(m_fOpacity);
+    if (m_SmallInk.isValid() && isEnabled()) painter.setPen(m_SmallInk);
     painter.drawText(QRectF(contentsRect()), text(), QTextOption());
 }
 
 void COpacityLabel::showEvent(QShowEvent* e)
 {
-    if (!m_strStyleSheet.isEmpty()) {
-        constexpr int kSmallTextPx = 12;
-        const QString strPlain = QStringLiteral("QLabel { %1 }").arg(m_strStyleSheet);
-        if (strPlain != styleSheet()) setStyleSheet(strPlain);
-        // The thin strokes of small text show only part of their ink: it
-        // takes the ink chosen for small text on the style's fills.
-        if (QFontInfo(font()).pixelSize() <= kSmallTextPx)
-            setStyleSheet(strPlain + QStringLiteral(" QLabel { color: %1; } QLabel:disabled { color: #%2; }")
-                                         .arg(SmallTextInk().name(),
-                                              PrepareStyleSheet(QStringLiteral("STYLE_TEXTCOLOR-4"), eSTYLE_TEXTCOLOR)));
-    }
+    if (!m_strStyleSheet.isEmpty() && m_strStyleSheet != styleSheet()) setStyleSheet(m_strStyleSheet);
+    // The thin strokes of small text show only part of their ink: a label
+    // styled that small takes the ink chosen for small text on the style's fills.
+    constexpr int kSmallTextPx = 12;
+    m_SmallInk = !m_strStyleSheet.isEmpty() && QFontInfo(font()).pixelSize() <= kSmallTextPx ? SmallTextInk() : QColor();
     QLabel::showEvent(e);
 }
 

@@ -2,7 +2,6 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QFontInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -63,22 +62,20 @@ const char* kButtonSheet =
     "stop:1 #STYLE_MAINCOLOR+2); }";
 
 // The message colours are chosen for the dark styles' log; where one does
-// not read there as drawn text (the light styles, and thin strokes of small
-// text on the dark ones) it is moved along its hue to a shade that does on
-// both ends of the log's gradient.
-QColor TypeColor(uint32_t type, bool bSmallText)
+// not read there as drawn text (on the light styles) it is moved along its
+// hue to a shade that does on both ends of the log's gradient.
+QColor TypeColor(uint32_t type)
 {
     const QColor drawn = type == 1 ? QColor(255, 255, 128) : type == 2 ? QColor(255, 128, 128) : QColor(128, 255, 128);
     std::vector<QColor> stops;
     for (const char* pszStop : {"STYLE_BACKGROUND+3", "STYLE_BACKGROUND+2"})
         stops.emplace_back(QLatin1Char('#') + GUI::PrepareStyleSheet(QLatin1String(pszStop), eSTYLE_BACKGROUND));
-    return GUI::ReadableTextOn(drawn, stops, bSmallText);
+    return GUI::ReadableTextOn(drawn, stops);
 }
 
 void AppendLine(QTextEdit* log, const QString& text, uint32_t type)
 {
-    constexpr int kSmallTextPx = 12;
-    log->setTextColor(TypeColor(type, QFontInfo(log->font()).pixelSize() <= kSmallTextPx));
+    log->setTextColor(TypeColor(type));
     log->append(text);
 }
 
