@@ -171,8 +171,10 @@ CColorLayer::CNestedAreaBaseWidget::CNestedAreaBaseWidget(QWidget* pParent) : QW
 
 void CColorLayer::CNestedAreaBaseWidget::showEvent(QShowEvent* e)
 {
+    // The layer's number is a few thin strokes: the ink of small text.
     setStyleSheet(GUI::PrepareStyleSheet(
-        QStringLiteral("#AreaBaseWidget { background-color:#STYLE_BACKGROUND+2; }")));
+        QStringLiteral("#AreaBaseWidget { background-color:#STYLE_BACKGROUND+2; } QLabel#LayerNumber { color: %1; }")
+            .arg(GUI::SmallTextInk().name())));
     QWidget::showEvent(e);
 }
 
@@ -210,6 +212,7 @@ void CColorLayer::CreateHeadline()
     h->addWidget(m_pOpenButton);
     h->addSpacing(10);
     m_pNumberLabel = new QLabel(m_pHeader);
+    m_pNumberLabel->setObjectName(QStringLiteral("LayerNumber"));
     QFont font(QStringLiteral("Arial"));
     font.setPointSize(10);
     m_pNumberLabel->setFont(font);

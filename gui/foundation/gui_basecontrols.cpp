@@ -1,5 +1,6 @@
 #include "gui/foundation/gui_basecontrols.h"
 
+#include <QFontInfo>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
@@ -20,12 +21,17 @@ void COpacityLabel::paintEvent(QPaintEvent*)
     // Only the text is drawn, so the whole label fades with the opacity.
     QPainter painter(this);
     painter.setOpacity(m_fOpacity);
+    if (m_SmallInk.isValid() && isEnabled()) painter.setPen(m_SmallInk);
     painter.drawText(QRectF(contentsRect()), text(), QTextOption());
 }
 
 void COpacityLabel::showEvent(QShowEvent* e)
 {
     if (!m_strStyleSheet.isEmpty() && m_strStyleSheet != styleSheet()) setStyleSheet(m_strStyleSheet);
+    // The thin strokes of small text show only part of their ink: a label
+    // styled that small takes the ink chosen for small text on the style's fills.
+    constexpr int kSmallTextPx = 12;
+    m_SmallInk = !m_strStyleSheet.isEmpty() && QFontInfo(font()).pixelSize() <= kSmallTextPx ? SmallTextInk() : QColor();
     QLabel::showEvent(e);
 }
 

@@ -53,6 +53,8 @@ protected:
     void showEvent(QShowEvent* e) override;
 
     QString m_strStyleSheet;
+    // Set when the label is shown small; else the palette's text colour.
+    QColor m_SmallInk;
 };
 
 class COpacityGroupBox : public COpacityBase<QGroupBox>

@@ -12,6 +12,8 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include <vector>
+
 #include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
 #include "gui/foundation/hdrmainwindowbase.h"
@@ -59,19 +61,16 @@ const char* kButtonSheet =
     "QPushButton:pressed { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #STYLE_MAINCOLOR-2, "
     "stop:1 #STYLE_MAINCOLOR+2); }";
 
-// The message colours are chosen for the dark styles' log; on a log where
-// one does not read as text (the light styles) it is moved along its hue to
-// a shade that does on both ends of the log's gradient.
+// The message colours are chosen for the dark styles' log; where one does
+// not read there as drawn text (on the light styles) it is moved along its
+// hue to a shade that does on both ends of the log's gradient.
 QColor TypeColor(uint32_t type)
 {
     const QColor drawn = type == 1 ? QColor(255, 255, 128) : type == 2 ? QColor(255, 128, 128) : QColor(128, 255, 128);
-    constexpr double kTextContrast = 4.5;
-    QColor colour = drawn;
-    for (const char* pszStop : {"STYLE_BACKGROUND+3", "STYLE_BACKGROUND+2"}) {
-        const QColor stop(QLatin1Char('#') + GUI::PrepareStyleSheet(QLatin1String(pszStop), eSTYLE_BACKGROUND));
-        colour = GUI::ReadableOn(colour, stop, kTextContrast);
-    }
-    return colour;
+    std::vector<QColor> stops;
+    for (const char* pszStop : {"STYLE_BACKGROUND+3", "STYLE_BACKGROUND+2"})
+        stops.emplace_back(QLatin1Char('#') + GUI::PrepareStyleSheet(QLatin1String(pszStop), eSTYLE_BACKGROUND));
+    return GUI::ReadableTextOn(drawn, stops);
 }
 
 void AppendLine(QTextEdit* log, const QString& text, uint32_t type)

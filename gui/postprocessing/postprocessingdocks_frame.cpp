@@ -67,7 +67,7 @@ const char* const kRGBButtonSheet =
     "QPushButton:checked{background-color: %7;border: 1px solid #STYLE_MAINCOLOR; color: %8;}";
 
 void SetRGBButtonStyle(QWidget* pButton, const QColor& checked, const QColor& hover, const QColor& hoverChecked,
-                       const QColor& normal)
+                       const QColor& normal, const QString& strExtra = QString())
 {
     const HDRMainWindowBase* pMain = HDRMainWindowBase::Instance();
     if (!pButton || !pMain) return;
@@ -77,7 +77,7 @@ void SetRGBButtonStyle(QWidget* pButton, const QColor& checked, const QColor& ho
     for (const QColor& fill : {normal, hover, hoverChecked, checked})
         sheet = sheet.arg(QString::asprintf("rgb(%d, %d, %d)", fill.red(), fill.green(), fill.blue()),
                           GUI::TextInkOn(fill).name());
-    pButton->setStyleSheet(pMain->PrepareStyleSheet(sheet));
+    pButton->setStyleSheet(pMain->PrepareStyleSheet(sheet + strExtra));
 }
 
 }  // namespace
@@ -452,8 +452,12 @@ void HDRPostProcessingDockWidget::SetFilterButtonStyleSheets()
     const HDRMainWindowBase* pMain = HDRMainWindowBase::Instance();
     if (!pMain) return;
     const SFilterButtonColors c = FilterButtonColors(MP_UI_GetBackgroundColor());
-    for (QPushButton* p : {m_pSRSaveButton, m_pSRPatchMethodPlusButton, m_pSRAdvancedPlusButton, m_pSRFotoSettingsPlusButton})
-        SetRGBButtonStyle(p, c.base, c.hover, c.hoverChecked, c.green);
+    SetRGBButtonStyle(m_pSRSaveButton, c.base, c.hover, c.hoverChecked, c.green);
+    // The groups' "+" and "-" are single glyphs of 1-px strokes, which show
+    // only part of their ink on the green: drawn bold and larger they read.
+    const QString strGlyph = QStringLiteral("QPushButton{font: bold 16px;}");
+    for (QPushButton* p : {m_pSRPatchMethodPlusButton, m_pSRAdvancedPlusButton, m_pSRFotoSettingsPlusButton})
+        SetRGBButtonStyle(p, c.base, c.hover, c.hoverChecked, c.green, strGlyph);
     QList<QPushButton*> inverse = {m_pSRZoomSizeHDButton, m_pSRZoomSizeUHDButton, m_pSRZoomSizeUHD2Button,
                                    m_pSRZoomSizeUHD3Button, m_pSRModeColorButton, m_pSRModeMonoButton};
     for (QPushButton* p : m_pSRSharpenOverdriveButtons) inverse << p;

@@ -120,16 +120,18 @@ TEST_F(ProgressWindow, MessageColoursByType)
         SCOPED_TRACE(cases[i].text);
         const QTextBlock b = doc->findBlockByNumber(i);
         EXPECT_EQ(b.text(), cases[i].text);
-        EXPECT_EQ(b.begin().fragment().charFormat().foreground().color(), cases[i].colour);
+        // The type's hue; the shade is the one that reads on the log.
+        EXPECT_EQ(b.begin().fragment().charFormat().foreground().color().hslHue(), cases[i].colour.hslHue());
     }
     EXPECT_EQ(w.m_uiHighestType, 7u);
     EXPECT_EQ(w.m_pProgressBar->value(), 20);
 }
 
-// The log's message colours are chosen for the dark styles: there they stay
-// as drawn; on the light styles' log each line is moved to a shade that reads
-// as text (4.5:1), and the window's own texts read on their fill in every
-// style. Judged by the pixels of the window as the progress guard shows it.
+// The log's message colours are chosen for the dark styles: there they keep
+// their hue and at most lighten (where their thin strokes fall short); on the
+// light styles' log each line is moved to a shade that reads as text (4.5:1),
+// and the window's own texts read on their fill in every style. Judged by the
+// pixels of the window as the progress guard shows it.
 TEST_F(ProgressWindow, LogLinesAndOwnTextsReadInDarkAndLightStyles)
 {
     const struct
@@ -192,7 +194,8 @@ TEST_F(ProgressWindow, LogLinesAndOwnTextsReadInDarkAndLightStyles)
             ASSERT_EQ(b.text(), lines[i].text);
             const QColor ink = b.begin().fragment().charFormat().foreground().color();
             if (st.dark) {
-                EXPECT_EQ(ink, lines[i].drawn) << "kept as drawn where it reads";
+                EXPECT_EQ(ink.hslHue(), lines[i].drawn.hslHue()) << "the drawn hue is kept";
+                EXPECT_GE(ink.lightnessF(), lines[i].drawn.lightnessF()) << "only ever lightened";
             }
             // The line's place on screen, only as wide as its text.
             const QRect block = doc->documentLayout()->blockBoundingRect(b).toRect();

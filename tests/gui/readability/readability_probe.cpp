@@ -100,17 +100,62 @@ bool IsLarge(const QFont& font)
 }
 
 // The most extreme colour of the pixels that occurs often enough to be the
-// ink of strokes rather than the edge of one.
-QRgb ExtremeCluster(std::vector<QRgb>& pixels, QRgb back)
+// ink of strokes rather than the edge of one. With a tolerance, shades that
+// close to it and at least as extreme count with it: small antialiased text
+// spreads its full ink over a few neighbouring shades, none of them frequent
+// on its own, while a mid-tone of the strokes' edges may be.
+QRgb ExtremeCluster(std::vector<QRgb>& pixels, QRgb back, int tolerance = 0)
 {
     std::sort(pixels.begin(), pixels.end(), [back](QRgb a, QRgb b) {
         return testutil::ContrastRatio(a, back) > testutil::ContrastRatio(b, back);
     });
     const int need = std::max(2, int(pixels.size()) / 40);
     QHash<QRgb, int> counts;
+    std::vector<QRgb> order;  // distinct colours, most extreme first
     for (QRgb p : pixels)
-        if (++counts[p] >= need) return p;
+        if (++counts[p] == 1) order.push_back(p);
+    for (size_t i = 0; i < order.size(); ++i) {
+        int n = 0;
+        for (size_t j = 0; j <= i; ++j)
+            if (ChannelDistance(order[j], order[i]) <= tolerance) n += counts.value(order[j]);
+        if (n >= need) return order[i];
+    }
     return pixels[pixels.size() / 10];
+}
+
+// Shades this close are one colour: the full ink of a small text, the rows
+// of a gradient fill.
+constexpr int kShades = 8;
+
+// The ground of a part of the picture: the most frequent colour of the
+// largest group of near colours. A gradient fill gives each row a colour of
+// its own, so by exact colour the 1-px frame of a button would win over it.
+QRgb Ground(const QImage& image, const QRect& part)
+{
+    const QRect r = part.intersected(image.rect());
+    QHash<QRgb, int> counts;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) ++counts[image.pixel(x, y) | 0xff000000u];
+    const std::vector<std::pair<QRgb, int>> colours(counts.keyValueBegin(), counts.keyValueEnd());
+    size_t centre = 0;
+    int bestGroup = -1;
+    for (size_t i = 0; i < colours.size(); ++i) {
+        int n = 0;
+        for (const auto& [c, count] : colours)
+            if (ChannelDistance(c, colours[i].first) <= kShades) n += count;
+        if (n > bestGroup || (n == bestGroup && colours[i].second > colours[centre].second)) {
+            bestGroup = n;
+            centre = i;
+        }
+    }
+    QRgb ground = 0xff000000u;
+    int best = 0;
+    for (const auto& [c, count] : colours)
+        if (ChannelDistance(c, colours[centre].first) <= kShades && count > best) {
+            best = count;
+            ground = c;
+        }
+    return ground;
 }
 
 // The icon's own colours: its body (the most frequent opaque colour) and the
@@ -317,7 +362,7 @@ bool CProbe::MeasureText(const QImage& image, const QRect& rect, std::vector<SFi
 {
     const QRect r = rect.intersected(image.rect());
     if (r.width() < 3 || r.height() < 4) return false;
-    const QRgb back = Dominant(image, rect.adjusted(-2, -2, 2, 2));
+    const QRgb back = Ground(image, rect.adjusted(-2, -2, 2, 2));
     // Line bands: runs of rows that hold drawn pixels.
     std::vector<std::pair<int, int>> bands;
     int start = -1;
@@ -334,7 +379,7 @@ bool CProbe::MeasureText(const QImage& image, const QRect& rect, std::vector<SFi
     bool any = false;
     for (const auto& band : bands) {
         const QRect br(r.left(), band.first, r.width(), band.second - band.first + 1);
-        const QRgb ground = Dominant(image, br.adjusted(0, -2, 0, 2));
+        const QRgb ground = Ground(image, br.adjusted(0, -2, 0, 2));
         const double lg = Luminance(ground);
         std::vector<QRgb> darker, lighter;
         for (int y = br.top(); y <= br.bottom(); ++y)
@@ -347,7 +392,7 @@ bool CProbe::MeasureText(const QImage& image, const QRect& rect, std::vector<SFi
         if (ink.size() < 6) continue;
         SFinding f;
         f.m_Back = ground;
-        f.m_Ink = ExtremeCluster(ink, ground);
+        f.m_Ink = ExtremeCluster(ink, ground, kShades);
         f.m_dRatio = testutil::ContrastRatio(f.m_Ink, f.m_Back);
         lines->push_back(f);
         any = true;

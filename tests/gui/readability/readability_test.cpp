@@ -686,6 +686,69 @@ TEST(ReadabilityProbe, DrawnTextsAreReadOnce)
     EXPECT_TRUE(lines[1].endsWith(QStringLiteral("background #6a6a6a | 1.55"))) << lines[1].toStdString();
 }
 
+// A text measured on pictures where the pixels can mislead: a button whose
+// vertical gradient gives each row a colour of its own inside a 1-px dark
+// frame, and a small grey text whose full ink is spread over a few shades
+// while one of its edge tones is frequent. Faint text must still be found.
+TEST(ReadabilityProbe, GroundAndInkOfDrawnPixels)
+{
+    const auto gradientButton = [](QRgb ink) {
+        QImage image(90, 30, QImage::Format_RGB32);
+        image.fill(0x28211c);
+        QPainter p(&image);
+        const QRect button(5, 4, 70, 22);
+        p.fillRect(button, QColor(0x191511));
+        QLinearGradient fill(0, button.top() + 1, 0, button.bottom() - 1);
+        fill.setColorAt(0, QColor(0x352b22));
+        fill.setColorAt(1, QColor(0x4a3f35));
+        p.fillRect(button.adjusted(1, 1, -1, -1), fill);
+        QFont font = p.font();
+        font.setPixelSize(13);
+        p.setFont(font);
+        p.setPen(QColor(ink));
+        p.drawText(button, Qt::AlignCenter, QStringLiteral("Save"));
+        return image;
+    };
+    // Greys spread from the ground to the ink, a few of each; the ink itself
+    // in five neighbouring shades; one mid-tone a little more frequent.
+    const auto spreadInk = [](QRgb midTone) {
+        QImage image(60, 30, QImage::Format_RGB32);
+        image.fill(0x262124);
+        std::vector<QRgb> pixels;
+        for (int v = 0x40; v < 0xa0; ++v)
+            for (int k = 0; k < 4; ++k) pixels.push_back(qRgb(v, v, v));
+        for (int k = 0; k < 12; ++k) pixels.push_back(midTone);
+        for (int v : {0xad, 0xab, 0xa9, 0xa7, 0xa5})
+            for (int k = 0; k < 6; ++k) pixels.push_back(qRgb(v, v, v));
+        for (size_t i = 0; i < pixels.size(); ++i) image.setPixel(10 + int(i % 30), 6 + int(i / 30), pixels[i]);
+        return image;
+    };
+    struct SCase
+    {
+        const char* m_pName;
+        QImage m_Image;
+        QRect m_Text;
+        QRgb m_Back;  // 0: the ground is not checked
+        double m_dLeast, m_dMost;
+    };
+    const SCase cases[] = {
+        {"light text on a gradient button", gradientButton(0xd0d0d0), QRect(8, 6, 64, 18), 0, 6.0, 21.0},
+        {"faint text on a gradient button", gradientButton(0x6a5e54), QRect(8, 6, 64, 18), 0, 1.0, 2.5},
+        {"small text, full ink in near shades", spreadInk(0x747273), QRect(8, 4, 34, 22), 0x262124, 6.5, 8.0},
+    };
+    for (const SCase& c : cases) {
+        std::vector<readability::SFinding> lines;
+        ASSERT_TRUE(readability::CProbe::MeasureText(c.m_Image, c.m_Text, &lines)) << c.m_pName;
+        ASSERT_EQ(lines.size(), 1u) << c.m_pName;
+        const readability::SFinding& f = lines[0];
+        EXPECT_GE(f.m_dRatio, c.m_dLeast) << c.m_pName;
+        EXPECT_LE(f.m_dRatio, c.m_dMost) << c.m_pName;
+        // A gradient's ground is one of its rows, never the frame.
+        if (c.m_Back) EXPECT_EQ(f.m_Back & 0xffffff, c.m_Back) << c.m_pName;
+        else EXPECT_GE(qRed(f.m_Back), 0x35) << c.m_pName;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Looks, Readability, ::testing::ValuesIn(kLooks),
                          [](const ::testing::TestParamInfo<SLook>& info) {
                              return std::string(info.param.m_pName);
