@@ -298,11 +298,14 @@ SNeed PsdResourcesNeed(const CFile& f, uint64_t start, uint32_t length)
         n += 4;
         if (n % 2 != 0) return {};
         if (std::memcmp(r, "8BIM", 4) != 0) continue;
-        if (!f.Read(start + uint64_t(n), r + 4, 3)) return {};
+        // The reader goes on from a short read of a resource's header with
+        // whatever its buffers held (a thumbnail of any size).
+        const std::string cut = "PSD: an image resource's header runs past the end of the file";
+        if (!f.Read(start + uint64_t(n), r + 4, 3)) return Wrong(cut);
         const uint32_t id = BE16(r + 4), nameLength = r[6];
         n += 3 + nameLength + (nameLength % 2 == 0 ? 1 : 0);
         uint8_t s[4];
-        if (!f.Read(start + uint64_t(n), s, 4)) return {};
+        if (!f.Read(start + uint64_t(n), s, 4)) return Wrong(cut);
         n += 4;
         const int32_t size = int32_t(BE32(s) + (BE32(s) & 1));
         if (size <= 0) continue;

@@ -754,4 +754,23 @@ TEST_F(ImageCut, APictureDecodedWholeIsJudgedByItsDeclaredSizeBeforeTheDecode)
     }
 }
 
+// A PSD whose last image resource's header (its name and size) runs past
+// the file: the reader went on with the size its buffer held and read a
+// thumbnail of that size (the fuzzer's find, 180 bytes).
+TEST_F(ImageCut, APsdResourceHeaderPastTheFileIsRefused)
+{
+    const std::string path =
+        testutil::SourceDir() + "/tests/hostile/regressions/image/psd-thumbnail-resource-header-past-the-file.psd";
+    for (const bool headerOnly : {false, true}) {
+        SCOPED_TRACE(headerOnly);
+        const MP_ImageLength length = MP_CheckImageLength(FIF_PSD, path.c_str(), 0, headerOnly);
+        EXPECT_EQ(length.result, MP_ImageLength::eWrong) << length.why;
+        MP_LoadReport r;
+        FIBITMAP* dib = MP_FI_Load(FIF_PSD, path.c_str(), headerOnly ? FIF_LOAD_NOPIXELS : 0, &r);
+        EXPECT_EQ(dib, nullptr);
+        EXPECT_EQ(r.status, MP_LOAD_DAMAGED) << MP_LoadReportText(r);
+        if (dib) FreeImage_Unload(dib);
+    }
+}
+
 }  // namespace imagecut_test
