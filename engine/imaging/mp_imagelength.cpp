@@ -1144,6 +1144,11 @@ std::string XpmColourFault(std::string c, int cpp)
         }
     }
     while (!name.empty() && name.back() == ' ') name.pop_back();
+    // A name it does not know is quoted with the line up to the name's end
+    // into a message of 256 bytes on its stack.
+    const size_t quoted = size_t(cpp) + at + name.size();
+    if (quoted + sizeof("Unknown color name ''") > 256)
+        return "a colour line of " + std::to_string(quoted) + " characters, longer than the reader's message holds";
     for (size_t i = 0; i < name.size() && i < 63; ++i)
         if (std::isspace(static_cast<unsigned char>(name[i]))) return "a colour name with white space in it";
     return {};

@@ -773,4 +773,19 @@ TEST_F(ImageCut, APsdResourceHeaderPastTheFileIsRefused)
     }
 }
 
+// An XPM colour the reader does not know is quoted with its line into a
+// message of 256 bytes on its stack: a longer line overran it (the
+// fuzzer's find, a 48 x 40 file from ImageMagick with one colour garbled).
+TEST_F(ImageCut, AnXpmColourLineLongerThanTheReadersMessageIsRefused)
+{
+    const std::string path =
+        testutil::SourceDir() + "/tests/hostile/regressions/image/xpm-colour-name-longer-than-the-message.xpm";
+    for (const bool headerOnly : {false, true}) {
+        SCOPED_TRACE(headerOnly);
+        const MP_ImageLength length = MP_CheckImageLength(FIF_XPM, path.c_str(), 0, headerOnly);
+        EXPECT_EQ(length.result, MP_ImageLength::eWrong) << length.why;
+        EXPECT_NE(length.why.find("longer than the reader's message"), std::string::npos) << length.why;
+    }
+}
+
 }  // namespace imagecut_test
