@@ -679,6 +679,22 @@ TEST_F(ImageCut, CompressedAndTextFilesCutShortAreNeverGood)
     FreeImage_Unload(rgbf);
 }
 
+// The check's verdict on a damaged file, whole and for the header alone,
+// and the program's load refusing it as damaged both ways.
+void ExpectRefusedBothWays(FREE_IMAGE_FORMAT fif, const std::string& path, MP_ImageLength::EResult expected)
+{
+    for (const bool headerOnly : {false, true}) {
+        SCOPED_TRACE(headerOnly);
+        const MP_ImageLength length = MP_CheckImageLength(fif, path.c_str(), 0, headerOnly);
+        EXPECT_EQ(length.result, expected) << length.why;
+        MP_LoadReport r;
+        FIBITMAP* dib = MP_FI_Load(fif, path.c_str(), headerOnly ? FIF_LOAD_NOPIXELS : 0, &r);
+        EXPECT_EQ(dib, nullptr);
+        EXPECT_EQ(r.status, MP_LOAD_DAMAGED) << MP_LoadReportText(r);
+        if (dib) FreeImage_Unload(dib);
+    }
+}
+
 // An attribute the file leaves out keeps OpenEXR's default (ZIP, 16 lines a
 // chunk), and the table of chunk offsets it then reads, also for the header
 // alone, must be in the file: a 573-byte file of 100,663,301 lines without
@@ -693,16 +709,7 @@ TEST_F(ImageCut, AnExrWithoutItsCompressionIsJudgedByOpenExrsDefault)
     const char ymin[4] = {0, 0, 0, char(0xFA)};             // data window from line -100,663,296
     std::memcpy(exr.data() + 137, ymin, sizeof ymin);
     const std::string path = WriteFile(m_strDir, "no_compression.exr", exr);
-    for (const bool headerOnly : {false, true}) {
-        SCOPED_TRACE(headerOnly);
-        const MP_ImageLength length = MP_CheckImageLength(FIF_EXR, path.c_str(), 0, headerOnly);
-        EXPECT_EQ(length.result, MP_ImageLength::eHeaderCut) << length.why;
-        MP_LoadReport r;
-        FIBITMAP* dib = MP_FI_Load(FIF_EXR, path.c_str(), headerOnly ? FIF_LOAD_NOPIXELS : 0, &r);
-        EXPECT_EQ(dib, nullptr);
-        EXPECT_EQ(r.status, MP_LOAD_DAMAGED) << MP_LoadReportText(r);
-        if (dib) FreeImage_Unload(dib);
-    }
+    ExpectRefusedBothWays(FIF_EXR, path, MP_ImageLength::eHeaderCut);
 }
 
 // Formats FreeImage decodes whole even for their header: the size the
@@ -761,16 +768,7 @@ TEST_F(ImageCut, APsdResourceHeaderPastTheFileIsRefused)
 {
     const std::string path =
         testutil::SourceDir() + "/tests/hostile/regressions/image/psd-thumbnail-resource-header-past-the-file.psd";
-    for (const bool headerOnly : {false, true}) {
-        SCOPED_TRACE(headerOnly);
-        const MP_ImageLength length = MP_CheckImageLength(FIF_PSD, path.c_str(), 0, headerOnly);
-        EXPECT_EQ(length.result, MP_ImageLength::eWrong) << length.why;
-        MP_LoadReport r;
-        FIBITMAP* dib = MP_FI_Load(FIF_PSD, path.c_str(), headerOnly ? FIF_LOAD_NOPIXELS : 0, &r);
-        EXPECT_EQ(dib, nullptr);
-        EXPECT_EQ(r.status, MP_LOAD_DAMAGED) << MP_LoadReportText(r);
-        if (dib) FreeImage_Unload(dib);
-    }
+    ExpectRefusedBothWays(FIF_PSD, path, MP_ImageLength::eWrong);
 }
 
 // An XPM colour the reader does not know is quoted with its line into a
@@ -780,12 +778,9 @@ TEST_F(ImageCut, AnXpmColourLineLongerThanTheReadersMessageIsRefused)
 {
     const std::string path =
         testutil::SourceDir() + "/tests/hostile/regressions/image/xpm-colour-name-longer-than-the-message.xpm";
-    for (const bool headerOnly : {false, true}) {
-        SCOPED_TRACE(headerOnly);
-        const MP_ImageLength length = MP_CheckImageLength(FIF_XPM, path.c_str(), 0, headerOnly);
-        EXPECT_EQ(length.result, MP_ImageLength::eWrong) << length.why;
-        EXPECT_NE(length.why.find("longer than the reader's message"), std::string::npos) << length.why;
-    }
+    ExpectRefusedBothWays(FIF_XPM, path, MP_ImageLength::eWrong);
+    EXPECT_NE(MP_CheckImageLength(FIF_XPM, path.c_str(), 0).why.find("longer than the reader's message"),
+              std::string::npos);
 }
 
 }  // namespace imagecut_test
