@@ -8,13 +8,14 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
 #include <memory>
 #include <vector>
+
+#include "tests/common/gui_test_util.h"
 
 namespace command_line_test {
 
@@ -99,7 +100,7 @@ private:
 
 int LoadedPhotos(const QString& home)
 {
-    return QSettings(home + "/Brivex Kavo/statistic.ini", QSettings::IniFormat).value("m_iRawDevMotiv0", 0).toInt();
+    return testutil::StoredIniValue(home + "/Brivex Kavo/statistic.ini", "m_iRawDevMotiv0", 0).toInt();
 }
 
 QString StartupLog(const QString& home) { return ReadFile(home + "/Brivex Kavo/startup.log"); }

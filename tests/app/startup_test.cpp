@@ -27,6 +27,7 @@
 #include "engine/opencl/mp_opencl.h"
 #include "gui/foundation/helper.h"
 #include "gui/foundation/modalseam.h"
+#include "tests/common/gui_test_util.h"
 
 namespace startup_test {
 
@@ -104,7 +105,7 @@ public:
     QString LanguageIniLocale() const
     {
         if (!QFile::exists(UserFolder() + "language.ini")) return QString();
-        return QSettings(UserFolder() + "language.ini", QSettings::IniFormat).value("locale").toString();
+        return testutil::StoredIniValue(UserFolder() + "language.ini", "locale").toString();
     }
     void WriteLanguageIni(const QString& locale)
     {
@@ -290,14 +291,11 @@ TEST(ProgramStart, DamagedSettingsFilesAreSetAsideAndWrittenClean)
     }
     // Written anew from the values in use.
     EXPECT_LT(sizeOf("options.ini"), 8192);
-    EXPECT_EQ(QSettings(run.UserFolder() + "options.ini", QSettings::IniFormat)
-                  .value("ProgressBar/m_pProgressBarComboBox")
-                  .toInt(),
-              3);
+    EXPECT_EQ(testutil::StoredIniValue(run.UserFolder() + "options.ini", "ProgressBar/m_pProgressBarComboBox").toInt(), 3);
     EXPECT_EQ(run.LanguageIniLocale(), "fr_FR");
     EXPECT_LT(sizeOf("language.ini"), 100);
     EXPECT_LT(sizeOf("statistic.ini"), 8192);
-    EXPECT_EQ(QSettings(run.UserFolder() + "statistic.ini", QSettings::IniFormat).value("m_iProgramStarted").toInt(), 1);
+    EXPECT_EQ(testutil::StoredIniValue(run.UserFolder() + "statistic.ini", "m_iProgramStarted").toInt(), 1);
     // Files only read at the start stay away until there is a value to keep.
     EXPECT_FALSE(QFile::exists(run.UserFolder() + "stylecode.ini"));
     run.Stop();
@@ -307,7 +305,7 @@ TEST(ProgramStart, DamagedSettingsFilesAreSetAsideAndWrittenClean)
     run.Start();
     ASSERT_TRUE(run.WaitForLog("Starting...")) << run.Log().toStdString();
     EXPECT_FALSE(run.Log().contains("is no settings file")) << run.Log().toStdString();
-    EXPECT_EQ(QSettings(run.UserFolder() + "statistic.ini", QSettings::IniFormat).value("m_iProgramStarted").toInt(), 2);
+    EXPECT_EQ(testutil::StoredIniValue(run.UserFolder() + "statistic.ini", "m_iProgramStarted").toInt(), 2);
     for (size_t i = 0; i < std::size(files); ++i)
         EXPECT_TRUE(bytesOf(QString(files[i]) + ".damaged") == garbage[i]) << files[i];
     run.Stop();

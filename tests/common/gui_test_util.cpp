@@ -6,8 +6,11 @@
 #include <QCursor>
 #include <QDir>
 #include <QMouseEvent>
+#include <QFile>
 #include <QPixmap>
+#include <QSettings>
 #include <QStyleHints>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
 #include <algorithm>
@@ -101,6 +104,19 @@ class CPointerReset : public ::testing::EmptyTestEventListener
 void InstallPointerReset()
 {
     ::testing::UnitTest::GetInstance()->listeners().Append(new CPointerReset);
+}
+
+QVariant StoredIniValue(const QString& path, const QString& key, const QVariant& defaultValue)
+{
+    // A copy under a name this process never read is parsed afresh.
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return defaultValue;
+    const QByteArray bytes = file.readAll();
+    QTemporaryDir dir;
+    QFile copy(dir.filePath(QStringLiteral("copy.ini")));
+    if (!dir.isValid() || !copy.open(QIODevice::WriteOnly) || copy.write(bytes) != bytes.size()) return defaultValue;
+    copy.close();
+    return QSettings(copy.fileName(), QSettings::IniFormat).value(key, defaultValue);
 }
 
 }  // namespace testutil

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QRgb>
 #include <QString>
+#include <QVariant>
 
 class QWidget;
 
@@ -29,5 +30,11 @@ void ResetPointer();
 // Calls ResetPointer() before every test: the window test mains install it,
 // so no test depends on how an earlier one of the same process left the mouse.
 void InstallPointerReset();
+
+// A value of an INI file another process writes, as the file holds it now.
+// QSettings keeps a file's contents per process and reads it again only when
+// its size or time stamp changed: where time stamps count whole seconds, a
+// counter rewritten from 6 to 7 within a second reads 6 for good.
+QVariant StoredIniValue(const QString& path, const QString& key, const QVariant& defaultValue = QVariant());
 
 }  // namespace testutil
