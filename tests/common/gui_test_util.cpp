@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QDateTime>
 #include <QDir>
 #include <QMouseEvent>
 #include <QFile>
@@ -117,6 +118,15 @@ QVariant StoredIniValue(const QString& path, const QString& key, const QVariant&
     if (!dir.isValid() || !copy.open(QIODevice::WriteOnly) || copy.write(bytes) != bytes.size()) return defaultValue;
     copy.close();
     return QSettings(copy.fileName(), QSettings::IniFormat).value(key, defaultValue);
+}
+
+bool GiveOwnTimeStamp(const QString& path)
+{
+    static const QDateTime base = QDateTime::currentDateTimeUtc().addDays(-1);
+    static int given = 0;
+    QFile file(path);
+    return file.open(QIODevice::ReadWrite) &&
+           file.setFileTime(base.addSecs(given++), QFileDevice::FileModificationTime);
 }
 
 }  // namespace testutil

@@ -37,4 +37,11 @@ void InstallPointerReset();
 // counter rewritten from 6 to 7 within a second reads 6 for good.
 QVariant StoredIniValue(const QString& path, const QString& key, const QVariant& defaultValue = QVariant());
 
+// Gives the file a modification time of its own, one no file got from here
+// before in this process (a day back, a second apart), so that a reader in
+// this process that keeps what it read while size and time stamp stay
+// (QSettings) reads the file again after it was replaced. False when the
+// time cannot be set.
+bool GiveOwnTimeStamp(const QString& path);
+
 }  // namespace testutil

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/common/gui_test_util.h"
+
 namespace hostile {
 
 QString ReaderDir(const QString& strReader)
@@ -93,6 +95,11 @@ void PlaceAs(const QString& strCase, const QString& strDest)
         ASSERT_TRUE(QDir().mkpath(strDest));
     else
         ASSERT_TRUE(QFile::copy(strCase, strDest));
+    // Cases placed one after the other at one path within a second would
+    // otherwise be read as the one before.
+    if (QFileInfo(strDest).isFile()) {
+        EXPECT_TRUE(testutil::GiveOwnTimeStamp(strDest));
+    }
 }
 
 int ForEachCase(const QString& strReader,

@@ -108,6 +108,8 @@ void SelectLanguage(const SLanguage& lang)
     p.start(kBin + "/brivex-kavo", {"-InitializeAndExit", lang.m_pFlag});
     ASSERT_TRUE(p.waitForFinished(60000));
     ASSERT_EQ(p.exitCode(), 0);
+    // The program's file, rewritten by another process, is read here again.
+    ASSERT_TRUE(testutil::GiveOwnTimeStamp(Helper::GetUserFolder() + "language.ini"));
     CRuntimeState::instance()->SelectLanguage();
     QCoreApplication::installTranslator(&CRuntimeState::instance()->m_translator);
     ASSERT_EQ(CRuntimeState::instance()->m_strLocale, QString(lang.m_pLocale));
