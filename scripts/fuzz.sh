@@ -88,7 +88,7 @@ for h in "${HARNESSES[@]}"; do
   reader="${READER[$h]}"
   work="$BUILD/runs/$h"
   rm -rf "$work"
-  mkdir -p "$work/corpus" "$work/artifacts" "$work/replay"
+  mkdir -p "$work/corpus" "$work/artifacts" "$work/replay" "$work/reports"
   # Seeds: the reader's corpus files (plain files only; folders and links
   # mean nothing as bytes).
   seeds="$SEEDS/$reader"
@@ -110,7 +110,10 @@ for h in "${HARNESSES[@]}"; do
   # out-of-memory ends only its job. -len_control=0: mutations may reach
   # the longest input at once; with libFuzzer's default they start short
   # and grow slowly (a short run never left a few kilobytes).
-  (cd "$work" && "$BUILD/fuzz/$h" -fork="$FUZZ_JOBS" -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1 \
+  # The jobs' sanitizer reports go to files of their own: the fork mode
+  # shows only a report's first line, and a find that does not come back on
+  # replay (a leak seen once) keeps its stack there.
+  (cd "$work" && ASAN_OPTIONS="$ASAN_OPTIONS:log_path=$work/reports/job" "$BUILD/fuzz/$h" -fork="$FUZZ_JOBS" -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1 \
      -max_total_time="$SECONDS_EACH" -rss_limit_mb="$RSS_MB" -max_len="$max_len" -len_control=0 \
      -timeout="$TIMEOUT" -report_slow_units="$SLOW_SECONDS" -print_final_stats=1 \
      -artifact_prefix="$work/artifacts/" corpus >"$work/log.txt" 2>&1)
@@ -167,6 +170,8 @@ for h in "${HARNESSES[@]}"; do
     echo "$line -> tests/hostile/regressions/$reader/"
   done
   unset seen
+  reports=$(find "$work/reports" -type f | wc -l)
+  [ "$reports" -ne 0 ] && echo "   sanitizer reports of the jobs ($reports): $work/reports/"
   SUMMARY_LINES[-1]+=", $finds finds"
   if [ $finds -ne 0 ]; then
     status=1
