@@ -242,7 +242,10 @@ void MoveColours(QImage& image, const std::vector<int>* pOnly, F move)
         for (int x = 0; x < image.width(); ++x) one(x, y);
 }
 
-QRgb Body(const QImage& image, bool* pFound)
+// The body: the most frequent opaque colour. Of colours exactly as frequent
+// (the two halves of a split disc) the one that stands out most from the
+// ground is the body: the icon reads by it. Found when it has 6 pixels.
+QRgb Body(const QImage& image, QRgb ground, bool* pFound)
 {
     QHash<QRgb, int> counts;
     for (int y = 0; y < image.height(); ++y)
@@ -250,13 +253,18 @@ QRgb Body(const QImage& image, bool* pFound)
             const QRgb p = image.pixel(x, y);
             if (qAlpha(p) >= kOpaque) ++counts[p | 0xff000000u];
         }
+    const double lg = Luminance(ground);
     QRgb body = 0;
     int best = 0;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-        if (it.value() > best || (it.value() == best && it.key() < body)) {
+    double bestRatio = 0.0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        const double ratio = Ratio(Luminance(it.key()), lg);
+        if (it.value() > best || (it.value() == best && (ratio > bestRatio || (ratio == bestRatio && it.key() < body)))) {
             best = it.value();
             body = it.key();
+            bestRatio = ratio;
         }
+    }
     *pFound = best >= 6;
     return body;
 }
@@ -267,7 +275,7 @@ QImage FitOnce(const QImage& source, QRgb ground)
     QImage image = source.convertToFormat(QImage::Format_ARGB32);
     const QImage drawn = image;
     bool bFound = false;
-    const QRgb body = Body(image, &bFound);
+    const QRgb body = Body(image, ground, &bFound);
     if (!bFound) return source;
     const double lg = Luminance(ground);
     const double lb = Luminance(body);

@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
+
 #include "gui/foundation/hdrmainwindowbase.h"
 #include "gui/foundation/iconfit.h"
 
@@ -112,6 +114,39 @@ TEST(IconFit, SignOnAPartAtTheEdgeKeepsStandingOut)
     EXPECT_GE(Contrast(fitted.pixel(11, 10), fitted.pixel(9, 12)), GUI::kIconContrast)
         << std::hex << "sign #" << (fitted.pixel(11, 10) & 0xffffff) << " on the disc #"
         << (fitted.pixel(9, 12) & 0xffffff);
+}
+
+// An icon of two halves as large as each other (the mono mode's disc, the
+// compare window's split picture, a picture in its frame) reads by the half
+// that stands out from the ground: that one leads the fit, and an icon whose
+// half already reads stays as drawn.
+TEST(IconFit, OfTwoEqualHalvesTheOneThatStandsOutLeads)
+{
+    const struct
+    {
+        const char* m_pWhat;
+        QRgb m_Top, m_Bottom, m_Ground;
+        bool m_bAsDrawn;
+    } cases[] = {
+        {"blue and light grey on a dark style", 0xff2050a0, 0xffe0e0e0, 0xff303030, true},
+        {"light and dark on grey-green", 0xffd9d9d9, 0xff1a1a1a, 0xff899489, true},
+        {"orange and blue on mid-grey", 0xffd98c40, 0xff598cd9, 0xffa1a1a1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.m_pWhat);
+        QImage drawn(16, 16, QImage::Format_ARGB32);
+        drawn.fill(Qt::transparent);
+        for (int y = 2; y < 14; ++y)
+            for (int x = 2; x < 14; ++x) drawn.setPixel(x, y, y < 8 ? c.m_Top : c.m_Bottom);
+        const QImage fitted = GUI::FitIconImage(drawn, c.m_Ground).convertToFormat(QImage::Format_ARGB32);
+        const QRgb top = fitted.pixel(5, 4), bottom = fitted.pixel(5, 11);
+        EXPECT_GE(std::max(Contrast(top, c.m_Ground), Contrast(bottom, c.m_Ground)), GUI::kIconContrast);
+        EXPECT_NEAR(Contrast(top, bottom), Contrast(c.m_Top, c.m_Bottom), 0.1) << "the halves stay apart as drawn";
+        if (c.m_bAsDrawn) {
+            EXPECT_EQ(top, c.m_Top);
+            EXPECT_EQ(bottom, c.m_Bottom);
+        }
+    }
 }
 
 // A pale body inside a blue frame (the font size entries): the body moves

@@ -168,7 +168,10 @@ struct SIconColours
     QRgb m_Symbol = 0;
 };
 
-SIconColours IconColours(const QImage& source)
+// The body is the most frequent opaque colour; of colours exactly as
+// frequent (the halves of a split disc) the one that stands out most from
+// the ground, by which the icon reads.
+SIconColours IconColours(const QImage& source, QRgb ground)
 {
     SIconColours out;
     const QImage image = source.convertToFormat(QImage::Format_ARGB32);
@@ -185,11 +188,15 @@ SIconColours IconColours(const QImage& source)
         }
     if (opaque < 6) return out;
     int best = 0;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-        if (it.value() > best) {
-            best = it.value();
+    for (int n : counts) best = std::max(best, n);
+    double bestRatio = 0.0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        const double ratio = testutil::ContrastRatio(it.key(), ground);
+        if (it.value() == best && (ratio > bestRatio || (ratio == bestRatio && it.key() < out.m_Body))) {
             out.m_Body = it.key();
+            bestRatio = ratio;
         }
+    }
     out.m_bBody = true;
     // Regions of opaque pixels that differ from the body; a region touching
     // a transparent pixel or the edge is an outline, not a symbol inside.
@@ -436,9 +443,6 @@ void CProbe::Icon(const QImage& shot, const QString& window, const QString& widg
                   const QRect& place)
 {
     if (pixmap.isNull() || pixmap.width() > kLargestIcon || pixmap.height() > kLargestIcon) return;
-    const SIconColours c = IconColours(pixmap);
-    if (!c.m_bBody) return;
-    ++m_iIcons;
     // What is behind: the ground around the icon's place. A gradient fill
     // spreads over many colours, so colours are counted in coarse buckets
     // (else the one-colour frame of a small button would win); the most
@@ -466,6 +470,9 @@ void CProbe::Icon(const QImage& shot, const QString& window, const QString& widg
             best = it.value();
             behind = it.key();
         }
+    const SIconColours c = IconColours(pixmap, behind);
+    if (!c.m_bBody) return;
+    ++m_iIcons;
     Record(window, QStringLiteral("icon of ") + widget,
            {c.m_Body, behind, testutil::ContrastRatio(c.m_Body, behind)}, kIcon);
     if (c.m_bSymbol)

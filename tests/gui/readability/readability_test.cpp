@@ -259,36 +259,13 @@ protected:
             r.m_pDialog->reject();
         });
     }
-    // Icons of the light looks the icon fit does not yet bring to 3:1 (their
-    // body is chosen between two colours of like area, or the checked fill
-    // is green): printed with the rest, but they fail nothing until fixed.
-    static bool Open(const QString& line)
-    {
-        static const char* const kOpen[] = {
-            "icon of QPushButton \"tooltip Super Resolution Compare Window Display Mode",
-            "icon of QPushButton \"tooltip Compare Window ",
-            "icon of QPushButton \"SR ModeMono\"",
-            "icon of QToolButton \"Videoframe speichern\"",
-            "icon of entry \"Videoframe speichern",
-            "icon of entry \"Fontsize ",
-            "icon of CRawModuleGroupButton \"tooltip Raw Adjust Window Category Selector",
-        };
-        if (!line.contains(QLatin1String("| style_4 |")) && !line.contains(QLatin1String("| free_light |"))) return false;
-        for (const char* open : kOpen)
-            if (line.contains(QLatin1String(open))) return true;
-        return false;
-    }
     // The group's findings: written out, and each one fails the test.
     void Report(int minTexts, int minIcons)
     {
-        const QStringList all = m_pProbe->Lines();
-        QStringList lines = all;
-        for (const QString& line : all)
-            if (Open(line)) std::cout << "[ open     ] " << line.toStdString() << std::endl;
-        lines.removeIf(Open);
+        const QStringList lines = m_pProbe->Lines();
         const QString group = QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name())
                                   .section(QLatin1Char('/'), 0, 0);
-        readability::WriteLines(QString::fromLatin1(GetParam().m_pName), group, all);
+        readability::WriteLines(QString::fromLatin1(GetParam().m_pName), group, lines);
         std::cout << "[ read     ] " << m_pProbe->Windows().join(", ").toStdString() << ": " << m_pProbe->Texts()
                   << " texts, " << m_pProbe->Icons() << " icons, " << lines.size() << " below their need" << std::endl;
         EXPECT_GE(m_pProbe->Texts(), minTexts) << "enough was read to mean something";
