@@ -6,8 +6,8 @@
 #include <QCursor>
 #include <QDateTime>
 #include <QDir>
-#include <QMouseEvent>
 #include <QFile>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QSettings>
 #include <QStyleHints>

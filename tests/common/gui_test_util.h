@@ -33,8 +33,9 @@ void InstallPointerReset();
 
 // A value of an INI file another process writes, as the file holds it now.
 // QSettings keeps a file's contents per process and reads it again only when
-// its size or time stamp changed: where time stamps count whole seconds, a
-// counter rewritten from 6 to 7 within a second reads 6 for good.
+// its size or time stamp changed: a counter rewritten from 6 to 7 within one
+// tick of the file system's clock (milliseconds; a whole second on some file
+// systems) reads 6 for good.
 QVariant StoredIniValue(const QString& path, const QString& key, const QVariant& defaultValue = QVariant());
 
 // Gives the file a modification time of its own, one no file got from here
