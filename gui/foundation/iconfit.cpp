@@ -98,69 +98,18 @@ struct SRegion
     QRgb m_Extreme = 0;         // the colour that stands out most from the body
 };
 
-// The regions of another colour than the body that the body encloses (they
-// touch neither the edge nor a transparent pixel): the symbols.
-std::vector<SRegion> Symbols(const QImage& image, QRgb body)
+// The 4-connected regions of opaque pixels where `in` holds that are closed
+// in: they touch neither the edge nor a transparent pixel. Regions of fewer
+// than 3 pixels are left out.
+template <class In>
+std::vector<std::vector<int>> ClosedRegions(const QImage& image, In in)
 {
     const int w = image.width(), h = image.height();
-    const auto other = [&](int x, int y) {
-        const QRgb p = image.pixel(x, y);
-        return qAlpha(p) >= kOpaque && ChannelDistance(p, body) > kSameColour;
-    };
     std::vector<char> seen(size_t(w) * size_t(h), 0);
-    std::vector<SRegion> regions;
-    const double lb = Luminance(body);
+    std::vector<std::vector<int>> regions;
     for (int y0 = 0; y0 < h; ++y0)
         for (int x0 = 0; x0 < w; ++x0) {
-            if (seen[size_t(y0) * w + x0] || !other(x0, y0)) continue;
-            SRegion region;
-            bool bEnclosed = true;
-            double best = 0.0;
-            std::vector<QPoint> stack{QPoint(x0, y0)};
-            seen[size_t(y0) * w + x0] = 1;
-            while (!stack.empty()) {
-                const QPoint p = stack.back();
-                stack.pop_back();
-                region.m_Pixels.push_back(p.y() * w + p.x());
-                const QRgb c = image.pixel(p);
-                if (Ratio(Luminance(c), lb) > best) {
-                    best = Ratio(Luminance(c), lb);
-                    region.m_Extreme = c;
-                }
-                for (const QPoint& n : {p + QPoint(1, 0), p - QPoint(1, 0), p + QPoint(0, 1), p - QPoint(0, 1)}) {
-                    if (n.x() < 0 || n.y() < 0 || n.x() >= w || n.y() >= h || qAlpha(image.pixel(n)) < kOpaque) {
-                        bEnclosed = false;
-                        continue;
-                    }
-                    if (seen[size_t(n.y()) * w + n.x()] || !other(n.x(), n.y())) continue;
-                    seen[size_t(n.y()) * w + n.x()] = 1;
-                    stack.push_back(n);
-                }
-            }
-            if (bEnclosed && region.m_Pixels.size() >= 3) regions.push_back(std::move(region));
-        }
-    return regions;
-}
-
-// A sign on a part of the icon that is not the body (the "+" on a disc at a
-// page's corner): a region on the far side of the ground from where the icon
-// moves that other colours close in. Moved with the icon its part may reach
-// black or white and take the sign's contrast along.
-std::vector<std::vector<int>> Islands(const QImage& image, double ground, bool bMovedDarker)
-{
-    constexpr double kMargin = kAim / kIconContrast;
-    const int w = image.width(), h = image.height();
-    const auto far = [&](int x, int y) {
-        const QRgb p = image.pixel(x, y);
-        if (qAlpha(p) < kOpaque) return false;
-        const double l = Luminance(p) + 0.05;
-        return bMovedDarker ? l >= (ground + 0.05) * kMargin : l * kMargin <= ground + 0.05;
-    };
-    std::vector<char> seen(size_t(w) * size_t(h), 0);
-    std::vector<std::vector<int>> islands;
-    for (int y0 = 0; y0 < h; ++y0)
-        for (int x0 = 0; x0 < w; ++x0) {
-            if (seen[size_t(y0) * w + x0] || !far(x0, y0)) continue;
+            if (seen[size_t(y0) * w + x0] || !in(x0, y0)) continue;
             std::vector<int> pixels;
             bool bClosed = true;
             std::vector<QPoint> stack{QPoint(x0, y0)};
@@ -174,14 +123,54 @@ std::vector<std::vector<int>> Islands(const QImage& image, double ground, bool b
                         bClosed = false;
                         continue;
                     }
-                    if (seen[size_t(n.y()) * w + n.x()] || !far(n.x(), n.y())) continue;
+                    if (seen[size_t(n.y()) * w + n.x()] || !in(n.x(), n.y())) continue;
                     seen[size_t(n.y()) * w + n.x()] = 1;
                     stack.push_back(n);
                 }
             }
-            if (bClosed && pixels.size() >= 3) islands.push_back(std::move(pixels));
+            if (bClosed && pixels.size() >= 3) regions.push_back(std::move(pixels));
         }
-    return islands;
+    return regions;
+}
+
+// The regions of another colour than the body that the body encloses: the
+// symbols.
+std::vector<SRegion> Symbols(const QImage& image, QRgb body)
+{
+    const double lb = Luminance(body);
+    std::vector<SRegion> symbols;
+    for (std::vector<int>& pixels : ClosedRegions(image, [&](int x, int y) {
+             const QRgb p = image.pixel(x, y);
+             return qAlpha(p) >= kOpaque && ChannelDistance(p, body) > kSameColour;
+         })) {
+        SRegion region;
+        double best = 0.0;
+        for (int i : pixels) {
+            const QRgb c = image.pixel(i % image.width(), i / image.width());
+            if (Ratio(Luminance(c), lb) > best) {
+                best = Ratio(Luminance(c), lb);
+                region.m_Extreme = c;
+            }
+        }
+        region.m_Pixels = std::move(pixels);
+        symbols.push_back(std::move(region));
+    }
+    return symbols;
+}
+
+// A sign on a part of the icon that is not the body (the "+" on a disc at a
+// page's corner): a region on the far side of the ground from where the icon
+// moves that other colours close in. Moved with the icon its part may reach
+// black or white and take the sign's contrast along.
+std::vector<std::vector<int>> Islands(const QImage& image, double ground, bool bMovedDarker)
+{
+    constexpr double kMargin = kAim / kIconContrast;
+    return ClosedRegions(image, [&](int x, int y) {
+        const QRgb p = image.pixel(x, y);
+        if (qAlpha(p) < kOpaque) return false;
+        const double l = Luminance(p) + 0.05;
+        return bMovedDarker ? l >= (ground + 0.05) * kMargin : l * kMargin <= ground + 0.05;
+    });
 }
 
 // The most frequent colour just outside the region.
