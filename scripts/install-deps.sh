@@ -24,8 +24,11 @@ PACKAGES=(
 )
 
 # scripts/fuzz.sh builds with clang and its fuzzer runtime; the image
-# fuzzer's seeds are written by ImageMagick and the JPEG-XR encoder.
-if [ "${BRIVEX_FUZZ:-0}" = "1" ]; then PACKAGES+=(clang libclang-rt-14-dev imagemagick libjxr-tools); fi
+# fuzzer's seeds are written by ImageMagick (its OpenEXR writer is among
+# the extra codecs) and the JPEG-XR encoder.
+if [ "${BRIVEX_FUZZ:-0}" = "1" ]; then
+  PACKAGES+=(clang libclang-rt-14-dev imagemagick libmagickcore-6.q16-6-extra libjxr-tools)
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do
