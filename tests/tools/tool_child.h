@@ -4,12 +4,14 @@
 // on file size (a nearly full disk) and address space (a memory limit), set in
 // the child before exec. A child that does not end within the guard is killed
 // and reported as such: a test never waits for ever.
+#include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <sstream>
@@ -48,6 +50,19 @@ inline std::string ReadAll(const std::string& path)
     std::stringstream s;
     s << f.rdbuf();
     return s.str();
+}
+
+// The names in a folder, sorted (what a tool left behind).
+inline std::vector<std::string> Entries(const std::string& dir)
+{
+    std::vector<std::string> names;
+    if (DIR* d = opendir(dir.c_str())) {
+        while (dirent* e = readdir(d))
+            if (std::string(e->d_name) != "." && std::string(e->d_name) != "..") names.push_back(e->d_name);
+        closedir(d);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 inline SRun Run(const std::string& program, const std::vector<std::string>& args, const SLimits& limits = {})

@@ -8,7 +8,6 @@
 #include <FreeImage.h>
 #include <jpeglib.h>
 
-#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -31,18 +30,6 @@ const std::string kZoom = std::string(BRIVEX_BIN_DIR) + "/sr_zoom";
 const std::string kSeries = BRIVEX_OPEN_SERIES;
 constexpr const char* kPhoto = "/usr/share/matplotlib/mpl-data/sample_data/grace_hopper.jpg";
 constexpr const char* kOld = "old good file";
-
-std::vector<std::string> entries(const std::string& dir)
-{
-    std::vector<std::string> names;
-    if (DIR* d = opendir(dir.c_str())) {
-        while (dirent* e = readdir(d))
-            if (std::string(e->d_name) != "." && std::string(e->d_name) != "..") names.push_back(e->d_name);
-        closedir(d);
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 void writeFile(const std::string& path, const std::string& bytes)
 {
@@ -194,7 +181,7 @@ TEST(ToolRefusals, EachRefusalNamesItsCauseAndLeavesNothing)
             const std::string photo = makePhoto(dir + "/photo.png");
             ASSERT_FALSE(photo.empty());
             const SPaths p = c.m_Setup(dir, photo);
-            const std::vector<std::string> before = entries(dir);
+            const std::vector<std::string> before = toolchild::Entries(dir);
             toolchild::SLimits limits;
             limits.m_FileBytes = c.m_FileBytes;
             // A HOME of its own: no options of an earlier run.
@@ -207,7 +194,7 @@ TEST(ToolRefusals, EachRefusalNamesItsCauseAndLeavesNothing)
             EXPECT_NE(r.m_strErr.find(zoom ? "sr_zoom: " : "open_series: "), std::string::npos) << r.m_strErr;
             EXPECT_EQ(r.m_strOut, "");
             // No result, no temporary file, an old result untouched.
-            EXPECT_EQ(entries(dir), before);
+            EXPECT_EQ(toolchild::Entries(dir), before);
             if (c.m_bOldResult) {
                 EXPECT_EQ(toolchild::ReadAll(p.m_strOut), kOld);
             }
@@ -236,7 +223,7 @@ TEST(ToolRefusals, StandardOutputHoldsOnlyTheSuccessLine)
         const std::string line = zoom ? photo + ": 120 x 140 -> " + out(dir) + ": 240 x 280\n"
                                       : out(dir) + ": 120 x 140\n";
         EXPECT_EQ(r.m_strOut, line);
-        EXPECT_EQ(entries(dir), (std::vector<std::string>{"photo.png", "result.tiff"}));
+        EXPECT_EQ(toolchild::Entries(dir), (std::vector<std::string>{"photo.png", "result.tiff"}));
     }
 }
 
@@ -267,7 +254,7 @@ TEST(ToolRefusals, AHugePictureUnderAMemoryLimitEndsWithAMessage)
             EXPECT_LE(std::stod(m[1].str()), 4.1) << r.m_strErr;
         }
         EXPECT_EQ(r.m_strOut, "");
-        EXPECT_EQ(entries(dir), (std::vector<std::string>{"huge.jpg"}));
+        EXPECT_EQ(toolchild::Entries(dir), (std::vector<std::string>{"huge.jpg"}));
     }
 }
 
@@ -295,14 +282,14 @@ TEST(ToolRefusals, TightMemoryLimitsEndWithAMessage)
         ASSERT_FALSE(r.m_bTimedOut) << "still running after the guard: " << r.m_strErr;
         ASSERT_TRUE(r.m_bExited) << "signal " << r.m_iSignal << ": " << r.m_strErr;
         if (r.m_iCode == 0) {
-            EXPECT_EQ(entries(dir), (std::vector<std::string>{"result.tiff"}));
+            EXPECT_EQ(toolchild::Entries(dir), (std::vector<std::string>{"result.tiff"}));
             continue;
         }
         ++refused;
         EXPECT_EQ(r.m_iCode, 1) << r.m_strErr;
         EXPECT_NE(r.m_strErr.find("memory"), std::string::npos) << r.m_strErr;
         EXPECT_EQ(r.m_strOut, "");
-        EXPECT_TRUE(entries(dir).empty());
+        EXPECT_TRUE(toolchild::Entries(dir).empty());
     }
     EXPECT_GT(refused, 0);
 }

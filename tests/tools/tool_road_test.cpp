@@ -6,8 +6,6 @@
 
 #include <FreeImage.h>
 
-#include <dirent.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -23,18 +21,6 @@ namespace tool_road_test {
 namespace {
 
 const std::string kSeries = BRIVEX_OPEN_SERIES;
-
-std::vector<std::string> entries(const std::string& dir)
-{
-    std::vector<std::string> names;
-    if (DIR* d = opendir(dir.c_str())) {
-        while (dirent* e = readdir(d))
-            if (std::string(e->d_name) != "." && std::string(e->d_name) != "..") names.push_back(e->d_name);
-        closedir(d);
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 // A gradient picture of the given type written by FreeImage.
 bool writePicture(const std::string& path, FREE_IMAGE_FORMAT fif, FREE_IMAGE_TYPE type, int w, int h)
@@ -134,7 +120,7 @@ TEST(ToolRoad, ARoadBeyondTheBudgetIsRefusedBeforeItStarts)
         << r.m_strErr;
     EXPECT_EQ(r.m_strErr.find("not enough memory"), std::string::npos) << r.m_strErr;
     EXPECT_EQ(r.m_strOut, "");
-    EXPECT_EQ(entries(dir), std::vector<std::string>{"wide.bmp"});
+    EXPECT_EQ(toolchild::Entries(dir), std::vector<std::string>{"wide.bmp"});
     EXPECT_LT(r.m_lMaxRssKB, 300 * 1024) << "the 40 MB bitmap or its buffers were allocated";
 }
 
@@ -156,7 +142,7 @@ TEST(ToolRoad, ASliverIsRefusedAsTooSmallBeforeDecoding)
         EXPECT_NE(r.m_strErr.find("sliver.bmp: The loaded image file has too low a resolution."), std::string::npos)
             << r.m_strErr;
         EXPECT_EQ(r.m_strOut, "");
-        EXPECT_EQ(entries(dir), std::vector<std::string>{"sliver.bmp"});
+        EXPECT_EQ(toolchild::Entries(dir), std::vector<std::string>{"sliver.bmp"});
         EXPECT_LT(r.m_lMaxRssKB, 200 * 1024) << "decoded";
     }
 }
