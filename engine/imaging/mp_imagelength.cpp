@@ -1726,6 +1726,41 @@ SNeed MngNeed(const CFile& f)
     }
 }
 
+// TIFF: libtiff reads the file; FreeImage then lays out its bitmap by the
+// first directory's colour model and copies three samples a pixel for RGB
+// and YCbCr, whatever the samples a pixel say. A picture of those models
+// with fewer than three samples is not a TIFF any writer makes, and its
+// copy reads past the rows libtiff gave (or, refused, past them anyway).
+// Everything else is libtiff's to judge.
+SNeed TiffNeed(const CFile& f)
+{
+    uint8_t h[8];
+    if (!f.Read(0, h, sizeof h)) return {};
+    const bool le = h[0] == 'I' && h[1] == 'I';
+    if (!le && !(h[0] == 'M' && h[1] == 'M')) return {};
+    const auto u16 = [le](const uint8_t* p) { return le ? LE16(p) : BE16(p); };
+    const auto u32 = [le](const uint8_t* p) { return le ? LE32(p) : BE32(p); };
+    // BigTIFF (43) and anything else: libtiff tells.
+    if (u16(h + 2) != 42) return {};
+    const uint64_t directory = u32(h + 4);
+    uint8_t n[2];
+    if (!f.Read(directory, n, 2)) return {};
+    uint32_t photometric = UINT32_MAX, samples = 1;
+    for (uint32_t i = 0, count = u16(n); i < count; ++i) {
+        uint8_t e[12];
+        if (!f.Read(directory + 2 + 12 * uint64_t(i), e, sizeof e)) return {};
+        const uint32_t tag = u16(e), type = u16(e + 2);
+        // A SHORT value sits in the entry's first two bytes, a LONG in all four.
+        const uint32_t value = type == 3 ? u16(e + 8) : type == 4 ? u32(e + 8) : UINT32_MAX;
+        if (tag == 262) photometric = value;
+        if (tag == 277) samples = value;
+    }
+    if ((photometric == 2 || photometric == 6) && samples < 3)
+        return Wrong("TIFF: " + std::string(photometric == 2 ? "RGB" : "YCbCr") + " colour in " +
+                     std::to_string(samples) + (samples == 1 ? " sample" : " samples") + " a pixel");
+    return {};
+}
+
 // PNG, JNG, MNG: the reader compares the eight-byte signature without
 // looking at what its read returned; libpng tells the rest.
 SNeed SignatureNeed(const CFile& f)
@@ -1772,6 +1807,7 @@ MP_ImageLength MP_CheckImageLength(FREE_IMAGE_FORMAT fif, const char* path, int 
     case FIF_XPM: need = XpmNeed(f); break;
     case FIF_PICT: need = CPictWalk(f).Run(); break;
     case FIF_PNG: need = SignatureNeed(f); break;
+    case FIF_TIFF: need = TiffNeed(f); break;
     case FIF_JNG:
     case FIF_MNG: need = MngNeed(f); break;
     default: break;

@@ -294,4 +294,89 @@ TEST_F(HeaderCheck, HeaderOnlyLoadsGiveNoPictureTheWholeLoadRefuses)
     EXPECT_GT(wholeFiles, 20);
 }
 
+// An uncompressed TIFF of w x h pixels in one strip: `photometric` and
+// `samples` as given, 8 bits a sample, in either byte order.
+Bytes Tiff(bool bigEndian, uint32_t photometric, uint32_t samples, uint32_t w = 6, uint32_t h = 4)
+{
+    const auto put16 = [bigEndian](Bytes& b, size_t at, uint32_t v) {
+        if (bigEndian) PutBE16(b, at, v);
+        else PutLE16(b, at, v);
+    };
+    const auto put32 = [bigEndian](Bytes& b, size_t at, uint32_t v) {
+        if (bigEndian) PutBE32(b, at, v);
+        else PutLE32(b, at, v);
+    };
+    const std::vector<std::pair<uint32_t, uint32_t>> shorts = {
+        {256, w}, {257, h}, {258, 8}, {259, 1}, {262, photometric}, {277, samples}, {278, h}, {284, 1}};
+    const uint32_t entries = uint32_t(shorts.size()) + 2;
+    const size_t data = 8 + 2 + 12 * size_t(entries) + 4;
+    Bytes b(data + size_t(w) * h * samples, '\x5a');
+    b[0] = b[1] = bigEndian ? 'M' : 'I';
+    put16(b, 2, 42);
+    put32(b, 4, 8);
+    put16(b, 8, entries);
+    size_t at = 10;
+    const auto entry = [&](uint32_t tag, uint32_t type, uint32_t value) {
+        put16(b, at, tag);
+        put16(b, at + 2, type);
+        put32(b, at + 4, 1);
+        put32(b, at + 8, 0);
+        if (type == 3) put16(b, at + 8, value);
+        else put32(b, at + 8, value);
+        at += 12;
+    };
+    // Entries in the order of their tags, as the format asks.
+    for (const auto& [tag, value] : shorts) {
+        if (tag == 278) entry(273, 4, uint32_t(data));
+        entry(tag, 3, value);
+        if (tag == 278) entry(279, 4, w * h * samples);
+    }
+    put32(b, at, 0);
+    return b;
+}
+
+// FreeImage copies three samples a pixel out of an RGB or YCbCr TIFF
+// whatever its samples a pixel say: one of two samples read past the rows
+// libtiff gave (found by memcheck on the field table). Such a file is
+// refused as damaged before decoding, whole and header-only, in either byte
+// order; the colour models with their samples load as before.
+TEST_F(HeaderCheck, TiffColourOfFewerSamplesThanItsModelIsDamaged)
+{
+    struct SCase
+    {
+        bool bigEndian;
+        uint32_t photometric, samples;
+        const char* cause;  // null: it loads
+    } cases[] = {
+        {false, 2, 2, "RGB colour in 2 samples a pixel"},   {true, 2, 2, "RGB colour in 2 samples a pixel"},
+        {false, 2, 1, "RGB colour in 1 sample a pixel"},    {false, 6, 2, "YCbCr colour in 2 samples a pixel"},
+        {true, 6, 1, "YCbCr colour in 1 sample a pixel"},   {false, 2, 3, nullptr},
+        {true, 2, 3, nullptr},                              {false, 2, 4, nullptr},
+        {false, 1, 1, nullptr},                             {true, 1, 2, nullptr},
+        {false, 5, 4, nullptr},
+    };
+    for (const SCase& c : cases) {
+        const std::string name = std::string(c.bigEndian ? "mm" : "ii") + "_photometric" +
+                                 std::to_string(c.photometric) + "_samples" + std::to_string(c.samples) + ".tif";
+        SCOPED_TRACE(name);
+        const std::string path = WriteFile(m_strDir, name, Tiff(c.bigEndian, c.photometric, c.samples));
+        const SLoad head(FIF_TIFF, path, FIF_LOAD_NOPIXELS);
+        const SLoad whole(FIF_TIFF, path, 0);
+        for (const SLoad* l : {&head, &whole}) {
+            if (c.cause) {
+                EXPECT_EQ(l->dib, nullptr);
+                EXPECT_EQ(l->report.status, MP_LOAD_DAMAGED) << MP_LoadReportText(l->report);
+                EXPECT_NE(l->report.message.find(c.cause), std::string::npos) << l->report.message;
+            } else {
+                ASSERT_NE(l->dib, nullptr) << MP_LoadReportText(l->report);
+                EXPECT_EQ(FreeImage_GetWidth(l->dib), 6u);
+                EXPECT_EQ(FreeImage_GetHeight(l->dib), 4u);
+            }
+        }
+        if (!c.cause) {
+            EXPECT_EQ(whole.report.status, MP_LOAD_OK) << MP_LoadReportText(whole.report);
+        }
+    }
+}
+
 }  // namespace headercheck_test
