@@ -1729,9 +1729,9 @@ SNeed MngNeed(const CFile& f)
 // TIFF: libtiff reads the file; FreeImage then lays out its bitmap by the
 // first directory's colour model and copies three samples a pixel for RGB
 // and YCbCr, whatever the samples a pixel say. A picture of those models
-// with fewer than three samples is not a TIFF any writer makes, and its
-// copy reads past the rows libtiff gave (or, refused, past them anyway).
-// Everything else is libtiff's to judge.
+// with fewer than three samples is not a TIFF any writer makes, and that
+// copy reads past the rows libtiff gave, even where FreeImage then refuses
+// the file. Everything else is libtiff's to judge.
 SNeed TiffNeed(const CFile& f)
 {
     uint8_t h[8];
