@@ -279,14 +279,19 @@ uint64_t PsdFirstBadRow(const CFile& f, uint64_t tableAt, uint64_t lines, uint64
 
 // The image resources of a PSD as its decoder walks them (lengths in 32-bit
 // ints, odd ones made even): it reads the resources it knows at their own
-// sizes whatever their length says, and skips the others no further than
-// the section's end. Wrong: a resource it keeps (IPTC, ICC profile, Exif,
-// XMP, thumbnail) that runs past the section (allocated and read at its
-// length, then the load fails); a thumbnail shorter than its 28-byte header (the walk
-// goes back into the file, and may go round for ever); raw thumbnail rows
-// that do not fit their stride or their resource (copied from past their
-// line); Exif shorter than a TIFF header or whose first directory runs
-// past it, or as resource 1059 without 1058 (the decoder asserts on it).
+// sizes whatever their length says, and skips the others by the length, cut
+// to what it counts as left of the section. Wrong: a resource whose header
+// (signature, id, name and its padding, length) or data runs past the
+// section, whatever its id: the decoder counts on from there into the bytes
+// behind the section (a name past it leaves less than nothing of the
+// section, and the skip by that seeks past the end of the file, from where
+// it reads the next section's length from a read that failed); a resource
+// it keeps (IPTC, ICC profile, Exif, XMP, thumbnail) is allocated and read
+// at its length. A thumbnail shorter than its 28-byte header (the walk goes
+// back into the file, and may go round for ever); raw thumbnail rows that
+// do not fit their stride or their resource (copied from past their line);
+// Exif shorter than a TIFF header or whose first directory runs past it, or
+// as resource 1059 without 1058 (the decoder asserts on it).
 SNeed PsdResourcesNeed(const CFile& f, uint64_t start, uint32_t length)
 {
     const int64_t total = int32_t(length);
@@ -294,24 +299,31 @@ SNeed PsdResourcesNeed(const CFile& f, uint64_t start, uint32_t length)
     bool exif1 = false, exif3 = false;
     while (n < total) {
         uint8_t r[7];
-        if (!f.Read(start + uint64_t(n), r, 4)) return {};
-        n += 4;
-        if (n % 2 != 0) return {};
-        if (std::memcmp(r, "8BIM", 4) != 0) continue;
         // The reader goes on from a short read of a resource's header with
         // whatever its buffers held (a thumbnail of any size).
         const std::string cut = "PSD: an image resource's header runs past the end of the file";
+        if (n + 4 > total) return Wrong("PSD: an image resource's signature runs past the end of its section");
+        if (!f.Read(start + uint64_t(n), r, 4)) return Wrong(cut);
+        n += 4;
+        if (n % 2 != 0) return {};
+        if (std::memcmp(r, "8BIM", 4) != 0) continue;
         if (!f.Read(start + uint64_t(n), r + 4, 3)) return Wrong(cut);
         const uint32_t id = BE16(r + 4), nameLength = r[6];
         n += 3 + nameLength + (nameLength % 2 == 0 ? 1 : 0);
+        if (n + 4 > total)
+            return Wrong("PSD: the header of image resource " + std::to_string(id) + " (a name of " +
+                         std::to_string(nameLength) + " bytes) runs past the end of its section");
         uint8_t s[4];
         if (!f.Read(start + uint64_t(n), s, 4)) return Wrong(cut);
         n += 4;
-        const int32_t size = int32_t(BE32(s) + (BE32(s) & 1));
-        if (size <= 0) continue;
-        const uint64_t data = start + uint64_t(n);
+        const uint64_t declared = uint64_t(BE32(s)) + (BE32(s) & 1);
         const int64_t left = total - n;
-        const std::string what = "PSD: image resource " + std::to_string(id) + " of " + std::to_string(size) + " bytes";
+        const std::string what =
+            "PSD: image resource " + std::to_string(id) + " of " + std::to_string(declared) + " bytes";
+        if (declared > uint64_t(left)) return Wrong(what + " runs past the end of its section");
+        const int64_t size = int64_t(declared);
+        if (size == 0) continue;
+        const uint64_t data = start + uint64_t(n);
         switch (id) {
         case 1000: n += 10; break;
         case 1005: n += 16; break;
@@ -325,7 +337,6 @@ SNeed PsdResourcesNeed(const CFile& f, uint64_t start, uint32_t length)
         case 1058:
         case 1059:
         case 1060:
-            if (size > left) return Wrong(what + " runs past the end of its section");
             if (id == 1058 || id == 1059) {
                 // The Exif reader takes the 8 bytes of a TIFF header from it,
                 // then the link behind the first directory's entries, both
@@ -349,7 +360,6 @@ SNeed PsdResourcesNeed(const CFile& f, uint64_t start, uint32_t length)
         case 1036: {
             uint8_t t[28];
             if (size < 28) return Wrong(what + ", a thumbnail shorter than its header");
-            if (size > left) return Wrong(what + " runs past the end of its section");
             if (!f.Read(data, t, sizeof t)) return {};
             if (BE32(t) == 1) {
                 // The JPEG reader's end, as the decoder finds it.
@@ -364,7 +374,7 @@ SNeed PsdResourcesNeed(const CFile& f, uint64_t start, uint32_t length)
             n += size;
             break;
         }
-        default: n += std::min<int64_t>(size, left); break;
+        default: n += size; break;
         }
     }
     if (exif3 && !exif1) return Wrong("PSD: Exif in image resource 1059 without 1058");
@@ -464,8 +474,10 @@ SNeed CutNeed(const CFile& f)
 }
 
 // SGI, verbatim (every storage but 1, RLE): the 512-byte header, then every
-// channel's rows of one byte a sample. RLE rows are found through their
-// offset table, and the decoder notices when one ends early.
+// channel's rows of one byte a sample. RLE: the tables of row offsets and
+// row lengths (4 bytes for each row of each channel), which the decoder
+// allocates and reads whole before it looks at the channel count, then the
+// rows it finds through them (it notices when one ends early).
 SNeed SgiNeed(const CFile& f)
 {
     uint8_t h[108];
@@ -474,10 +486,20 @@ SNeed SgiNeed(const CFile& f)
     const uint64_t width = BE16(h + 6);
     const uint64_t height = dimension < 2 ? 1 : BE16(h + 8);
     const uint64_t channels = dimension < 3 ? 1 : BE16(h + 10);
-    if (width == 0 || height == 0 || channels == 0 || channels > 4) return {};
-    // RLE rows may describe a large picture in a few bytes.
-    if (h[2] == 1) return Declaring({}, width, height, uint32_t(8 * channels));
-    return Declaring(Known(512 + width * height * channels), width, height, uint32_t(8 * channels));
+    // Grey, grey and alpha, RGB, RGBA. The decoder counts the table's
+    // entries (rows x channels) in an int and allocates them first: 40,000
+    // channels cost gigabytes for a file of a few kilobytes, 46,341 rows and
+    // channels a negative size.
+    if (channels < 1 || channels > 4)
+        return Wrong("SGI: " + std::to_string(channels) + " channels, the format has 1 to 4");
+    if (width == 0 || height == 0) return {};
+    const uint32_t bpp = uint32_t(8 * channels);
+    if (h[2] == 1) {
+        // RLE rows may describe a large picture in a few bytes.
+        const uint64_t tables = 512 + height * channels * 2 * 4;
+        return Declaring(Known(tables, tables), width, height, bpp);
+    }
+    return Declaring(Known(512 + width * height * channels), width, height, bpp);
 }
 
 // Where the rows of an IFF BODY end as the decoder reads them: PBM rows of

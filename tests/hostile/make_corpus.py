@@ -174,6 +174,29 @@ def psd_header(width, height, depth, channels=3, size=90):
     return out + bytes(max(0, size - len(out)))
 
 
+def sgi_rle(width, height, channels, tail=4096):
+    """An RLE SGI header of one byte a sample and `tail` bytes behind it, too
+    few for the tables of row offsets and lengths its sizes call for."""
+    out = struct.pack(">HBBHHHH", 474, 1, 1, 3, width, height, channels) + struct.pack(">II", 0, 255)
+    out += bytes(512 - len(out))
+    return out + bytes(((i * 37) & 0x7F) | 0x01 for i in range(tail))
+
+
+def psd_resource_name_past_section(name_length):
+    """A raw 10 x 10 RGB PSD whose 28-byte image resource section holds one
+    resource of an id the decoder skips, whose name runs on past the
+    section into the pixels; the length behind the name is a small even one."""
+    header = b"8BPS" + struct.pack(">H", 1) + bytes(6) + struct.pack(">HIIHH", 3, 10, 10, 8, 3)
+    section = b"8BIM" + struct.pack(">HB", 1100, name_length) + bytes(28 - 7)
+    out = bytearray(header + struct.pack(">I", 0) + struct.pack(">I", len(section)) + section +
+                    struct.pack(">I", 0) + struct.pack(">H", 0) +
+                    bytes(((i * 23) & 0xFF) for i in range(3 * 10 * 10)))
+    # The length field behind the name and its padding, wherever it falls.
+    at = 34 + 7 + name_length + (1 if name_length % 2 == 0 else 0)
+    out[at:at + 4] = struct.pack(">I", 4)
+    return bytes(out)
+
+
 def tga(width, height, pixels=None):
     """Uncompressed true colour, bottom-up, no footer."""
     if pixels is None:
@@ -353,6 +376,18 @@ def images():
     put(r, "damaged_header_height.ico", ico(96, 64, 32, stated_height=-129))
     put(r, "damaged_header_tall.ico", ico(96, 64, 32, stated_width=-1, stated_height=0x09090909))
     put(r, "valid_32bit.ico", ico(96, 64, 32))
+    # Sizes the decoders multiply or add before they allocate or seek: an
+    # RLE SGI of 12,000 rows and 40,000 channels in 4.6 KB (its decoder
+    # reserved 1.92 GB for the row table first), one of 46,341 rows and
+    # channels (the table's entry count overflowed its int), one of four
+    # channels whose row table runs past the file; a PSD whose image
+    # resource name runs past its 28-byte section (its decoder went on
+    # from a length it never read).
+    put(r, "damaged_header_sgi_40000_channels.sgi", sgi_rle(64, 12000, 40000))
+    put(r, "damaged_header_sgi_46341_rows_and_channels.sgi", sgi_rle(64, 46341, 46341))
+    put(r, "damaged_header_sgi_row_table_past_the_file.sgi", sgi_rle(64, 12000, 4))
+    put(r, "damaged_header_psd_resource_name_past_its_section.psd", psd_resource_name_past_section(249))
+
     put(r, "damaged_rows_run.pct", pict_run_past_row(16, 10))
     put(r, "valid.ras", sun_raster(16, 16))
     put(r, "damaged_short.ras", sun_raster(16, 16)[:32 + 20])

@@ -99,6 +99,60 @@ Bytes Ico(int32_t width, int32_t height, uint32_t bits, int32_t headerWidth, int
     return b;
 }
 
+// An SGI of one byte a sample: the header's dimension, width (below 128),
+// rows and channels as given; RLE with `rle` (tables of row offsets and
+// lengths, then each row as one literal packet and its closing zero),
+// verbatim otherwise. An RLE file of `keep` bytes holds the header and
+// bytes of 0x55 behind it (0: the whole file).
+Bytes Sgi(bool rle, uint32_t dimension, uint32_t width, uint32_t height, uint32_t channels, size_t keep = 0)
+{
+    Bytes b(512, 0);
+    PutBE16(b, 0, 474);
+    b[2] = rle ? 1 : 0;
+    b[3] = 1;
+    PutBE16(b, 4, dimension);
+    PutBE16(b, 6, width);
+    PutBE16(b, 8, height);
+    PutBE16(b, 10, channels);
+    PutBE32(b, 16, 255);
+    const size_t rows = size_t(dimension < 2 ? 1 : height), planes = dimension < 3 ? 1 : channels;
+    if (!rle) {
+        for (size_t i = 0; i < rows * planes * width; ++i) b.push_back(char(i * 7));
+    } else if (keep == 0) {
+        const size_t lines = rows * planes, tables = 512;
+        b.resize(tables + 8 * lines, 0);
+        for (size_t line = 0; line < lines; ++line) {
+            PutBE32(b, tables + 4 * line, uint32_t(b.size()));
+            PutBE32(b, tables + 4 * lines + 4 * line, width + 2);
+            b.push_back(char(0x80 | width));
+            for (uint32_t x = 0; x < width; ++x) b.push_back(char(line * 31 + x * 7));
+            b.push_back(0);
+        }
+    }
+    if (rle && keep > 0) b.resize(keep, char(0x55));
+    return b;
+}
+
+// A raw 10 x 10 RGB Photoshop file whose image resource section of
+// `section` bytes starts with one resource: its id, a name of `nameLength`
+// bytes (and the padding to even), its length field; the bytes behind that
+// are zeros up to the end of the section, then the pixels. Where the
+// length field falls past the section it is written into the pixels.
+Bytes PsdResource(uint32_t section, uint32_t id, uint32_t nameLength, uint32_t length)
+{
+    Bytes b = Psd(3, 10, 10, 8, 3, 300);
+    b.insert(b.begin() + 34, section, 0);
+    PutBE32(b, 30, section);
+    const size_t at = 34 + 7 + nameLength + (nameLength % 2 == 0 ? 1 : 0);
+    if (b.size() < at + 4) b.resize(at + 4, 0);
+    std::memcpy(b.data() + 34, "8BIM", 4);
+    PutBE16(b, 38, id);
+    b[40] = char(nameLength);
+    for (uint32_t i = 0; i < nameLength && 41 + i < 34 + section; ++i) b[41 + i] = char('a' + i % 26);
+    PutBE32(b, at, length);
+    return b;
+}
+
 class HeaderCheck : public ::testing::Test
 {
 protected:
@@ -242,6 +296,120 @@ TEST_F(HeaderCheck, IconBitmapHeadersOutsideAnIconsAreDamaged)
             EXPECT_EQ(whole.report.status, MP_LOAD_OK) << MP_LoadReportText(whole.report);
             break;
         }
+    }
+}
+
+// The format has 1 to 4 channels; the RLE decoder allocates and reads its
+// tables of row offsets and lengths (rows x channels x 2 x 4 bytes) before
+// it looks at the channel count. A 4.6 KB file of 12,000 rows and 40,000
+// channels made it reserve 1.92 GB, one of 46,341 rows and channels
+// overflowed its count into a negative size. Other channel counts are
+// refused, whole and header-only (FreeImage decodes SGI whole for its
+// header), and so is a row table past the end of the file; a dimension
+// below 3 leaves the channel field unread.
+TEST_F(HeaderCheck, SgiChannelsOutsideTheFormatsAndRowTablesPastTheFileAreDamaged)
+{
+    struct SCase
+    {
+        const char* name;
+        Bytes bytes;
+        MP_LoadStatus status;
+        const char* cause;
+        unsigned width, height;
+    };
+    const char* const none = "";
+    const SCase cases[] = {
+        {"rle_12000_rows_40000_channels", Sgi(true, 3, 64, 12000, 40000, 4608), MP_LOAD_DAMAGED,
+         "SGI: 40000 channels, the format has 1 to 4", 0, 0},
+        {"rle_46341_rows_and_channels", Sgi(true, 3, 64, 46341, 46341, 4608), MP_LOAD_DAMAGED, "SGI: 46341 channels", 0, 0},
+        {"rle_65535_channels", Sgi(true, 3, 7, 1, 65535, 4608), MP_LOAD_DAMAGED, "SGI: 65535 channels", 0, 0},
+        {"rle_5_channels", Sgi(true, 3, 7, 5, 5), MP_LOAD_DAMAGED, "SGI: 5 channels", 0, 0},
+        {"verbatim_5_channels", Sgi(false, 3, 7, 5, 5), MP_LOAD_DAMAGED, "SGI: 5 channels", 0, 0},
+        {"rle_0_channels", Sgi(true, 3, 7, 5, 0), MP_LOAD_DAMAGED, "SGI: 0 channels", 0, 0},
+        {"verbatim_0_channels", Sgi(false, 3, 7, 5, 0), MP_LOAD_DAMAGED, "SGI: 0 channels", 0, 0},
+        {"rle_row_table_past_the_file", Sgi(true, 3, 64, 12000, 4, 4608), MP_LOAD_DAMAGED,
+         "SGI: the header needs 384512 bytes, the file ends after 4608", 0, 0},
+        {"rle_length_table_cut", Sgi(true, 3, 7, 5, 3, 512 + 8 * 15 - 1), MP_LOAD_DAMAGED, "SGI: the header needs 632 bytes", 0, 0},
+        // Tables in the file, rows past it: the decoder tells.
+        {"rle_tables_only", Sgi(true, 3, 7, 5, 4, 512 + 8 * 20), MP_LOAD_FAILED, "SGI: EOF in image data", 0, 0},
+        {"rle_1_channel", Sgi(true, 3, 7, 5, 1), MP_LOAD_OK, none, 7, 5},
+        {"rle_2_channels", Sgi(true, 3, 7, 5, 2), MP_LOAD_OK, none, 7, 5},
+        {"rle_3_channels", Sgi(true, 3, 7, 5, 3), MP_LOAD_OK, none, 7, 5},
+        {"rle_4_channels", Sgi(true, 3, 7, 5, 4), MP_LOAD_OK, none, 7, 5},
+        {"rle_dimension_2_channels_40000", Sgi(true, 2, 7, 5, 40000), MP_LOAD_OK, none, 7, 5},
+        {"verbatim_4_channels", Sgi(false, 3, 7, 5, 4), MP_LOAD_OK, none, 7, 5},
+        {"verbatim_dimension_1_channels_0", Sgi(false, 1, 7, 5, 0), MP_LOAD_OK, none, 7, 1},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = WriteFile(m_strDir, std::string(c.name) + ".sgi", c.bytes);
+        const SLoad head(FIF_SGI, path, FIF_LOAD_NOPIXELS);
+        const SLoad whole(FIF_SGI, path, 0);
+        for (const SLoad* l : {&head, &whole}) {
+            EXPECT_EQ(l->report.status, c.status) << MP_LoadReportText(l->report);
+            EXPECT_NE(l->report.message.find(c.cause), std::string::npos) << l->report.message;
+            if (c.status != MP_LOAD_OK) {
+                EXPECT_EQ(l->dib, nullptr);
+                continue;
+            }
+            ASSERT_NE(l->dib, nullptr) << MP_LoadReportText(l->report);
+            EXPECT_EQ(FreeImage_GetWidth(l->dib), c.width);
+            EXPECT_EQ(FreeImage_GetHeight(l->dib), c.height);
+        }
+    }
+}
+
+// Every image resource's header (signature, id, name and its padding,
+// length) and data must lie within the resource section, whatever its id.
+// A 28-byte section whose one resource had a name of 249 bytes made the
+// decoder count on past the section, seek past the end of the file by what
+// it took for the rest of the section, and read the next section's length
+// from a read that failed (memcheck: a seek by uninitialised bytes, in the
+// header-only read too).
+TEST_F(HeaderCheck, PhotoshopImageResourcesPastTheirSectionAreDamaged)
+{
+    struct SCase
+    {
+        const char* name;
+        Bytes bytes;
+        const char* cause;  // null: it loads
+    };
+    const SCase cases[] = {
+        {"name_249_in_28", PsdResource(28, 1100, 249, 4),
+         "PSD: the header of image resource 1100 (a name of 249 bytes) runs past the end of its section"},
+        {"name_249_resolution", PsdResource(28, 1005, 249, 4), "image resource 1005 (a name of 249 bytes)"},
+        {"name_255", PsdResource(28, 1100, 255, 4), "(a name of 255 bytes) runs past"},
+        {"name_20_length_past", PsdResource(28, 1100, 20, 0), "(a name of 20 bytes) runs past"},
+        {"name_21_length_past", PsdResource(28, 1028, 21, 0), "(a name of 21 bytes) runs past"},
+        {"data_2_past", PsdResource(28, 1100, 16, 2), "PSD: image resource 1100 of 2 bytes runs past the end of its section"},
+        {"data_odd_past", PsdResource(29, 1100, 16, 1), "image resource 1100 of 2 bytes runs past"},
+        {"data_all_ones", PsdResource(28, 1100, 0, 0xFFFFFFFF), "image resource 1100 of 4294967296 bytes runs past"},
+        {"data_negative", PsdResource(28, 1100, 0, 0x80000000), "image resource 1100 of 2147483648 bytes runs past"},
+        {"resolution_past", PsdResource(28, 1005, 0, 18), "image resource 1005 of 18 bytes runs past"},
+        {"signature_past", PsdResource(30, 1005, 0, 16), "PSD: an image resource's signature runs past the end of its section"},
+        {"name_16_no_data", PsdResource(28, 1100, 16, 0), nullptr},
+        {"name_3_data_14", PsdResource(28, 1100, 3, 14), nullptr},
+        {"resolution", PsdResource(28, 1005, 0, 16), nullptr},
+        {"resolution_named", PsdResource(34, 1005, 7, 16), nullptr},
+        {"data_odd_padded", PsdResource(30, 1100, 16, 1), nullptr},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = WriteFile(m_strDir, std::string(c.name) + ".psd", c.bytes);
+        const SLoad head(FIF_PSD, path, FIF_LOAD_NOPIXELS);
+        const SLoad whole(FIF_PSD, path, 0);
+        for (const SLoad* l : {&head, &whole}) {
+            if (c.cause) {
+                EXPECT_EQ(l->dib, nullptr);
+                EXPECT_EQ(l->report.status, MP_LOAD_DAMAGED) << MP_LoadReportText(l->report);
+                EXPECT_NE(l->report.message.find(c.cause), std::string::npos) << l->report.message;
+            } else {
+                ASSERT_NE(l->dib, nullptr) << MP_LoadReportText(l->report);
+                EXPECT_EQ(FreeImage_GetWidth(l->dib), 10u);
+                EXPECT_EQ(FreeImage_GetHeight(l->dib), 10u);
+            }
+        }
+        if (!c.cause) { EXPECT_EQ(whole.report.status, MP_LOAD_OK) << MP_LoadReportText(whole.report); }
     }
 }
 
