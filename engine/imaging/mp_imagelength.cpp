@@ -75,7 +75,7 @@ SNeed BmpNeed(const CFile& f)
     const uint32_t offBits = LE32(h + 10);
     const uint32_t infoSize = LE32(h + 14);
     uint64_t width, rows, bpp, colours = 0, masks = 0, entry = 4;
-    bool windows = true;
+    bool windows = true, bottomUp = true;
     if (infoSize == 12) {
         if (!f.Read(0, h, 26)) return {};
         width = LE16(h + 18);
@@ -91,6 +91,7 @@ SNeed BmpNeed(const CFile& f)
         if (w <= 0 || ht == 0) return {};
         width = uint64_t(w);
         rows = ht < 0 ? uint64_t(-int64_t(ht)) : uint64_t(ht);
+        bottomUp = ht > 0;
         bpp = LE16(h + 28);
         colours = LE32(h + 46);
         windows = infoSize != 64;
@@ -115,6 +116,11 @@ SNeed BmpNeed(const CFile& f)
     else if (colours == 0 || colours > paletteMax || infoSize == 12) colours = paletteMax;
     const uint64_t headerEnd = 14 + uint64_t(infoSize) + masks + colours * entry;
     const uint64_t pitch = (width * bpp + 31) / 32 * 4;
+    // Bottom-up rows the decoder reads at once, their length counted in 32
+    // bits: beyond that it reads what is left over and keeps the rest black.
+    if (bottomUp && Mul(pitch, rows) > UINT32_MAX)
+        return Wrong("BMP: " + std::to_string(rows) + " rows of " + std::to_string(pitch) +
+                     " bytes, more than the decoder reads at once");
     uint64_t start = windows ? offBits : (offBits > 0 ? std::min<uint64_t>(offBits, headerEnd) : headerEnd);
     if (infoSize == 12) start = bpp > 8 ? headerEnd : offBits;
     return Known(std::max(headerEnd, Add(start, Mul(pitch, rows))));
@@ -277,6 +283,35 @@ uint64_t PsdFirstBadRow(const CFile& f, uint64_t tableAt, uint64_t lines, uint64
     return lines;
 }
 
+// The size a JPEG stream at `at` declares in its frame header, looked for
+// among its segments up to `end`; false when none lies there.
+bool JpegFrameSize(const CFile& f, uint64_t at, uint64_t end, uint64_t& width, uint64_t& height)
+{
+    CReader r(f, at);
+    uint8_t a = 0, b = 0;
+    if (!r.Byte(a) || !r.Byte(b) || a != 0xFF || b != 0xD8) return false;
+    while (r.Pos() < end) {
+        uint8_t marker = 0;
+        if (!r.Byte(marker) || marker != 0xFF) return false;
+        while (marker == 0xFF)
+            if (!r.Byte(marker)) return false;
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) continue;
+        if (marker == 0xD9 || marker == 0xDA) return false;
+        uint8_t s[7];
+        for (uint8_t& byte : s)
+            if (!r.Byte(byte)) return false;
+        const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (frame) {
+            if (r.Pos() > end) return false;
+            height = BE16(s + 3);
+            width = BE16(s + 5);
+            return true;
+        }
+        r.Seek(Add(r.Pos() - 7, BE16(s)));
+    }
+    return false;
+}
+
 // The image resources of a PSD as its decoder walks them (lengths in 32-bit
 // ints, odd ones made even): it reads the resources it knows at their own
 // sizes whatever their length says, and skips the others by the length, cut
@@ -291,8 +326,12 @@ uint64_t PsdFirstBadRow(const CFile& f, uint64_t tableAt, uint64_t lines, uint64
 // back into the file, and may go round for ever); raw thumbnail rows that
 // do not fit their stride or their resource (copied from past their line);
 // Exif shorter than a TIFF header or whose first directory runs past it, or
-// as resource 1059 without 1058 (the decoder asserts on it).
-SNeed PsdResourcesNeed(const CFile& f, uint64_t start, uint32_t length)
+// as resource 1059 without 1058 (the decoder asserts on it). A JPEG
+// thumbnail is decoded whole, also for a header-only load of the file, at
+// the size its frame header gives, which may not exceed the picture's
+// (`pixels`; any thumbnail of up to 256 x 256 passes) and must lie within
+// the resource (the JPEG reader would read on into the file for one).
+SNeed PsdResourcesNeed(const CFile& f, uint64_t start, uint32_t length, uint64_t pixels)
 {
     const int64_t total = int32_t(length);
     int64_t n = 0;
@@ -362,6 +401,12 @@ SNeed PsdResourcesNeed(const CFile& f, uint64_t start, uint32_t length)
             if (size < 28) return Wrong(what + ", a thumbnail shorter than its header");
             if (!f.Read(data, t, sizeof t)) return {};
             if (BE32(t) == 1) {
+                uint64_t width = 0, height = 0;
+                if (!JpegFrameSize(f, data + 28, data + uint64_t(size), width, height))
+                    return Wrong(what + ", a JPEG thumbnail without its frame header");
+                if (width * height > std::max<uint64_t>(pixels, 256 * 256))
+                    return Wrong(what + ", a JPEG thumbnail of " + std::to_string(width) + " x " +
+                                 std::to_string(height) + " pixels, more than the picture's");
                 // The JPEG reader's end, as the decoder finds it.
                 n += size - 28;
                 break;
@@ -411,7 +456,7 @@ SNeed PsdNeed(const CFile& f)
         if (!f.Read(pos, b, field)) return HeaderCut(Add(pos, field));
         const uint64_t length = field == 8 ? BE64(b) : BE32(b);
         if (section == 1 && Add(pos + field, length) <= f.Size()) {
-            const SNeed resources = PsdResourcesNeed(f, pos + field, uint32_t(length));
+            const SNeed resources = PsdResourcesNeed(f, pos + field, uint32_t(length), rows * columns);
             if (resources.known) return resources;
         }
         pos = Add(Add(pos, field), length);
@@ -553,6 +598,12 @@ SNeed IffNeed(const CFile& f)
     uint64_t width = 0, height = 0, planes = 0;
     uint32_t compression = 0;
     bool header = false;
+    // The decoder allocates the picture at each bitmap header (freeing the
+    // one before), ahead of any body: the memory check judges the largest.
+    SNeed largest;
+    const auto declared = [&](SNeed need) {
+        return Declaring(need, largest.width, largest.height, largest.bpp);
+    };
     for (uint64_t pos = 12; left != 0;) {
         uint8_t c[20];
         if (!f.Read(pos, c, 8)) return HeaderCut(pos + 8);
@@ -564,20 +615,24 @@ SNeed IffNeed(const CFile& f)
             height = BE16(c + 2);
             planes = c[8] + (c[9] & 1);
             compression = c[10];
-            if (planes > 8 && planes != 24) return {};
+            if (planes > 8 && planes != 24) return declared({});
             header = true;
+            const uint32_t bpp = planes > 8 ? 24 : 8;
+            if (double(width) * double(height) * bpp > double(largest.width) * double(largest.height) * largest.bpp)
+                largest = Declaring({}, width, height, bpp);
         } else if (std::memcmp(c, "CMAP", 4) == 0) {
             if (!header) return {};
             const uint64_t colours = planes > 8 ? 0 : 256;
             const uint64_t end = data + 3 * std::min<uint64_t>(length / 3, colours);
             if (end > f.Size()) return HeaderCut(end);
         } else if (std::memcmp(c, "BODY", 4) == 0) {
-            if (!header || width == 0 || height == 0) return {};
-            if (f.HeaderOnly()) return Known(data, data);
+            if (!header || width == 0 || height == 0) return declared({});
+            if (f.HeaderOnly()) return declared(Known(data, data));
             bool pastRow = false;
             const uint64_t rows = IffBodyEnd(f, data, pbm, width, height, planes, compression, pastRow);
             if (pastRow) return Wrong("IFF: a compressed packet runs past the end of its row");
-            return Known(rows == 0 ? std::max(Add(f.Size(), 1), data + length) : std::max(rows, data + length), data);
+            return declared(
+                Known(rows == 0 ? std::max(Add(f.Size(), 1), data + length) : std::max(rows, data + length), data));
         }
         // The decoder's end of the chunk, in 32 bits like its own.
         const uint32_t padded = length + (length & 1);
@@ -586,7 +641,7 @@ SNeed IffNeed(const CFile& f)
         pos = next;
         left -= padded + 8;
     }
-    return {};
+    return declared({});
 }
 
 // Koala: 10001 bytes of picture behind a load address of 0x6000 (the
@@ -1215,7 +1270,9 @@ SNeed GifNeed(const CFile& f)
         if (pixels > Mul(data, 2731))
             return Wrong("GIF: " + std::to_string(data) + " bytes of LZW data cannot hold a picture of " +
                          std::to_string(LE16(d + 4)) + " x " + std::to_string(LE16(d + 6)) + " pixels");
-        return {};
+        // The decoder allocates the frame (of at most 8 bits) before it
+        // reads a code: the memory check judges it first.
+        return Declaring({}, LE16(d + 4), LE16(d + 6), 8);
     }
     return {};
 }

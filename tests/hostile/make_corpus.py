@@ -197,6 +197,36 @@ def psd_resource_name_past_section(name_length):
     return bytes(out)
 
 
+def psd_jpeg_thumbnail(jpeg):
+    """A raw 10 x 10 RGB PSD whose one image resource is a thumbnail (1036)
+    in JPEG of the bytes given."""
+    header = b"8BPS" + struct.pack(">H", 1) + bytes(6) + struct.pack(">HIIHH", 3, 10, 10, 8, 3)
+    data = struct.pack(">IIIIIIHH", 1, 160, 120, 480, 480 * 120, len(jpeg), 24, 1) + jpeg
+    data += bytes(len(data) % 2)
+    section = b"8BIM" + struct.pack(">HBB", 1036, 0, 0) + struct.pack(">I", len(data)) + data
+    return (header + struct.pack(">I", 0) + struct.pack(">I", len(section)) + section + struct.pack(">I", 0) +
+            struct.pack(">H", 0) + bytes(((i * 23) & 0xFF) for i in range(3 * 10 * 10)))
+
+
+def gif_frame(width, height, data_bytes):
+    """A GIF whose one frame of width x height has `data_bytes` of LZW data
+    in sub-blocks of 255 bytes (at most 2731 pixels a byte)."""
+    out = b"GIF89a" + struct.pack("<HHBBB", width, height, 0x80, 0, 0) + b"\0\0\0\xff\xff\xff"
+    out += b"," + struct.pack("<HHHHB", 0, 0, width, height, 0) + b"\x08"
+    while data_bytes > 0:
+        n = min(255, data_bytes)
+        out += bytes([n]) + b"\x55" * n
+        data_bytes -= n
+    return out + b"\0;"
+
+
+def iff_bitmap_header(width, height, planes):
+    """An ILBM of its bitmap header alone, no body."""
+    bmhd = struct.pack(">HHhhBBBBHBBhh", width, height, 0, 0, planes, 0, 0, 0, 0, 1, 1, width, height)
+    form = b"ILBM" + b"BMHD" + struct.pack(">I", len(bmhd)) + bmhd
+    return b"FORM" + struct.pack(">I", len(form)) + form
+
+
 def tga(width, height, pixels=None):
     """Uncompressed true colour, bottom-up, no footer."""
     if pixels is None:
@@ -325,6 +355,11 @@ def images():
             put(r, "huge_header_65500.jpg", bytes(widest))
             # Cut in the middle of the scan: libjpeg complains and fills the rest.
             put(r, "damaged_cut_half.jpg", jpg[:len(jpg) // 2])
+            # The photo's first 2 KB as a PSD thumbnail that says 20,000 x
+            # 20,000 (its decoder took 2.3 GB in a header-only read).
+            thumb = bytearray(jpg[:sof + 2000])
+            thumb[sof + 5:sof + 9] = struct.pack(">HH", 20000, 20000)
+            put(r, "damaged_header_psd_jpeg_thumbnail_20000_square.psd", psd_jpeg_thumbnail(bytes(thumb)))
             zero = bytearray(jpg)
             zero[sof + 5:sof + 9] = struct.pack(">HH", 0, 0)
             put(r, "zero_size.jpg", bytes(zero))
@@ -387,6 +422,17 @@ def images():
     put(r, "damaged_header_sgi_46341_rows_and_channels.sgi", sgi_rle(64, 46341, 46341))
     put(r, "damaged_header_sgi_row_table_past_the_file.sgi", sgi_rle(64, 12000, 4))
     put(r, "damaged_header_psd_resource_name_past_its_section.psd", psd_resource_name_past_section(249))
+    # A PSD thumbnail in JPEG without its frame header (the JPEG reader reads
+    # on into the file for one); a BMP of 40,000 x 40,000 24-bit rows from
+    # the bottom up, more bytes than the decoder's one read counts (4 GiB).
+    put(r, "damaged_header_psd_jpeg_thumbnail_without_frame.psd",
+        psd_jpeg_thumbnail(b"\xff\xd8\xff\xfe\x00\x04hi"))
+    put(r, "damaged_header_bmp_rows_past_the_decoders_count.bmp", bmp(40000, 40000, pixels=bytes(64)))
+    # Decoders that allocate the picture before they read it: a GIF frame of
+    # 8000 x 8000 in 24 KB of LZW data, an ILBM bitmap header of 16,000 x
+    # 16,000 in 24 planes with no body behind it (its decoder took 750 MB).
+    put(r, "huge_header_gif_frame_8000_square.gif", gif_frame(8000, 8000, 8000 * 8000 // 2731 + 1))
+    put(r, "huge_header_iff_bitmap_header_without_body.iff", iff_bitmap_header(16000, 16000, 24))
 
     put(r, "damaged_rows_run.pct", pict_run_past_row(16, 10))
     put(r, "valid.ras", sun_raster(16, 16))

@@ -153,6 +153,80 @@ Bytes PsdResource(uint32_t section, uint32_t id, uint32_t nameLength, uint32_t l
     return b;
 }
 
+// A JPEG of `width` x `height` grey pixels as FreeImage writes it, its frame
+// header then set to `frameWidth` x `frameHeight` (0: as written).
+Bytes Jpeg(unsigned width, unsigned height, unsigned frameWidth = 0, unsigned frameHeight = 0)
+{
+    Bytes b;
+    FIBITMAP* grey = FreeImage_Allocate(int(width), int(height), 8);
+    FIMEMORY* memory = FreeImage_OpenMemory();
+    if (grey && memory && FreeImage_SaveToMemory(FIF_JPEG, grey, memory, JPEG_QUALITYGOOD)) {
+        BYTE* data = nullptr;
+        DWORD size = 0;
+        FreeImage_AcquireMemory(memory, &data, &size);
+        b.assign(data, data + size);
+    }
+    if (memory) FreeImage_CloseMemory(memory);
+    if (grey) FreeImage_Unload(grey);
+    for (size_t i = 2; frameWidth > 0 && i + 9 <= b.size(); ++i) {
+        if (uint8_t(b[i]) == 0xFF && uint8_t(b[i + 1]) == 0xC0) {
+            PutBE16(b, i + 5, frameHeight);
+            PutBE16(b, i + 7, frameWidth);
+            break;
+        }
+    }
+    return b;
+}
+
+// A raw 10 x 10 RGB Photoshop file whose image resources hold one thumbnail
+// (resource 1036) in JPEG of the bytes given.
+Bytes PsdJpegThumbnail(const Bytes& jpeg)
+{
+    Bytes data(28, 0);
+    PutBE32(data, 0, 1);  // JPEG
+    PutBE32(data, 4, 160);
+    PutBE32(data, 8, 120);
+    PutBE32(data, 12, 480);
+    PutBE32(data, 16, 480 * 120);
+    PutBE32(data, 20, uint32_t(jpeg.size()));
+    PutBE16(data, 24, 24);
+    PutBE16(data, 26, 1);
+    data.insert(data.end(), jpeg.begin(), jpeg.end());
+    if (data.size() % 2) data.push_back(0);
+    Bytes b = PsdResource(uint32_t(12 + data.size()), 1036, 0, uint32_t(data.size()));
+    std::copy(data.begin(), data.end(), b.begin() + 46);
+    return b;
+}
+
+// A BMP header of `width` x `height` at `bits` a pixel (a 40-byte info
+// header, or OS/2's 12-byte one), a grey palette up to 8 bits, and `data`
+// bytes of rows behind it.
+Bytes Bmp(int32_t width, int32_t height, uint32_t bits, bool os2, size_t data)
+{
+    const size_t info = os2 ? 12 : 40, palette = bits <= 8 ? (size_t(1) << bits) * (os2 ? 3 : 4) : 0;
+    const size_t offBits = 14 + info + palette;
+    Bytes b(offBits + data, 0);
+    b[0] = 'B', b[1] = 'M';
+    PutLE32(b, 2, uint32_t(b.size()));
+    PutLE32(b, 10, uint32_t(offBits));
+    PutLE32(b, 14, uint32_t(info));
+    if (os2) {
+        PutLE16(b, 18, uint32_t(width));
+        PutLE16(b, 20, uint32_t(height));
+        PutLE16(b, 22, 1);
+        PutLE16(b, 24, bits);
+    } else {
+        PutLE32(b, 18, uint32_t(width));
+        PutLE32(b, 22, uint32_t(height));
+        PutLE16(b, 26, 1);
+        PutLE16(b, 28, bits);
+    }
+    for (size_t i = 0; i < (size_t(1) << bits) && bits <= 8; ++i)
+        for (size_t c = 0; c < 3; ++c) b[14 + info + i * (os2 ? 3 : 4) + c] = char(i * 255 / ((size_t(1) << bits) - 1));
+    for (size_t i = offBits; i < b.size(); ++i) b[i] = char(i * 7);
+    return b;
+}
+
 class HeaderCheck : public ::testing::Test
 {
 protected:
@@ -365,7 +439,11 @@ TEST_F(HeaderCheck, SgiChannelsOutsideTheFormatsAndRowTablesPastTheFileAreDamage
 // decoder count on past the section, seek past the end of the file by what
 // it took for the rest of the section, and read the next section's length
 // from a read that failed (memcheck: a seek by uninitialised bytes, in the
-// header-only read too).
+// header-only read too). A JPEG thumbnail is decoded whole at the size of
+// its frame header, also for the header alone: a 2.3 KB file whose
+// thumbnail said 20000 x 20000 took 2.3 GB and 3 s in the header-only read.
+// Its frame header must lie within the resource and declare no more pixels
+// than the picture (or 256 x 256).
 TEST_F(HeaderCheck, PhotoshopImageResourcesPastTheirSectionAreDamaged)
 {
     struct SCase
@@ -391,6 +469,13 @@ TEST_F(HeaderCheck, PhotoshopImageResourcesPastTheirSectionAreDamaged)
         {"name_3_data_14", PsdResource(28, 1100, 3, 14), nullptr},
         {"resolution", PsdResource(28, 1005, 0, 16), nullptr},
         {"resolution_named", PsdResource(34, 1005, 7, 16), nullptr},
+        {"jpeg_thumbnail_20000_square", PsdJpegThumbnail(Jpeg(16, 16, 20000, 20000)),
+         "a JPEG thumbnail of 20000 x 20000 pixels, more than the picture's"},
+        {"jpeg_thumbnail_257_square", PsdJpegThumbnail(Jpeg(16, 16, 257, 257)), "a JPEG thumbnail of 257 x 257 pixels"},
+        {"jpeg_thumbnail_without_frame", PsdJpegThumbnail(Bytes{char(0xFF), char(0xD8), char(0xFF), char(0xFE), 0, 4, 'h', 'i'}),
+         "a JPEG thumbnail without its frame header"},
+        {"jpeg_thumbnail_16_square", PsdJpegThumbnail(Jpeg(16, 16)), nullptr},
+        {"jpeg_thumbnail_256_square", PsdJpegThumbnail(Jpeg(256, 256)), nullptr},
         {"data_odd_padded", PsdResource(30, 1100, 16, 1), nullptr},
     };
     for (const SCase& c : cases) {
@@ -411,6 +496,54 @@ TEST_F(HeaderCheck, PhotoshopImageResourcesPastTheirSectionAreDamaged)
         }
         if (!c.cause) { EXPECT_EQ(whole.report.status, MP_LOAD_OK) << MP_LoadReportText(whole.report); }
     }
+}
+
+// The BMP decoder reads bottom-up rows in one read whose length (rows x
+// row bytes) it counts in 32 bits: past 4 GiB it read what was left over
+// and kept the rest of the picture black. Such rows are refused from the
+// header, whole and header-only; top-down rows (read one by one) and rows
+// within the count are judged by the file's length as before.
+TEST_F(HeaderCheck, BmpRowsOfMoreThanTheDecoderReadsAtOnceAreDamaged)
+{
+    struct SCase
+    {
+        const char* name;
+        Bytes bytes;
+        const char* cause;  // null: the header loads, the whole file is cut
+        unsigned width, height;
+    };
+    const SCase cases[] = {
+        {"rgb_40000_square", Bmp(40000, 40000, 24, false, 64), "BMP: 40000 rows of 120000 bytes, more than the decoder reads at once", 0, 0},
+        {"grey_65536_square", Bmp(65536, 65536, 8, false, 64), "BMP: 65536 rows of 65536 bytes", 0, 0},
+        {"argb_wide", Bmp(0x7FFFFFFF, 3, 32, false, 64), "BMP: 3 rows of 8589934588 bytes", 0, 0},
+        {"os2_rgb_65535_square", Bmp(65535, 65535, 24, true, 64), "BMP: 65535 rows of 196608 bytes", 0, 0},
+        {"rgb_40000_square_top_down", Bmp(40000, -40000, 24, false, 64), nullptr, 40000, 40000},
+        {"grey_65532_x_65536", Bmp(65532, 65536, 8, false, 64), nullptr, 65532, 65536},
+        {"mono_65536_square", Bmp(65536, 65536, 1, false, 64), nullptr, 65536, 65536},
+    };
+    // On a machine that would hold any of them: the budget is not the reason.
+    MP_ImageLoadSetMemory(uint64_t(1) << 42);
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = WriteFile(m_strDir, std::string(c.name) + ".bmp", c.bytes);
+        const SLoad head(FIF_BMP, path, FIF_LOAD_NOPIXELS);
+        const SLoad whole(FIF_BMP, path, 0);
+        EXPECT_EQ(whole.dib, nullptr);
+        EXPECT_EQ(whole.report.status, MP_LOAD_DAMAGED) << MP_LoadReportText(whole.report);
+        if (c.cause) {
+            for (const SLoad* l : {&head, &whole}) {
+                EXPECT_EQ(l->dib, nullptr);
+                EXPECT_EQ(l->report.status, MP_LOAD_DAMAGED) << MP_LoadReportText(l->report);
+                EXPECT_NE(l->report.message.find(c.cause), std::string::npos) << l->report.message;
+            }
+        } else {
+            ASSERT_NE(head.dib, nullptr) << MP_LoadReportText(head.report);
+            EXPECT_EQ(FreeImage_GetWidth(head.dib), c.width);
+            EXPECT_EQ(FreeImage_GetHeight(head.dib), c.height);
+            EXPECT_NE(whole.report.message.find("the file ends after"), std::string::npos) << whole.report.message;
+        }
+    }
+    MP_ImageLoadSetMemory(0);
 }
 
 // Every format the loader reads, whole and cut: a header-only load gives the

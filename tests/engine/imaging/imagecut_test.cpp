@@ -715,7 +715,11 @@ TEST_F(ImageCut, AnExrWithoutItsCompressionIsJudgedByOpenExrsDefault)
 // Formats FreeImage decodes whole even for their header: the size the
 // header declares is judged before the decode, not after it (a 2 KB PICT of
 // 65535 x 65535 took 36 s and 16.8 GB before it was refused; an RLE SGI of
-// 2 MB declares as much).
+// 2 MB declares as much). The GIF and IFF decoders allocate the picture
+// before they read a pixel as well: a GIF frame may hold 2731 pixels a byte
+// of its data (1.6 MB for 65535 x 65535), and an IFF's bitmap header is
+// allocated at once, whether a body follows it or not (40 bytes), also when
+// a smaller header follows it (a 40-byte one of 16000 x 16000 took 750 MB).
 TEST_F(ImageCut, APictureDecodedWholeIsJudgedByItsDeclaredSizeBeforeTheDecode)
 {
     const MachineMemory machine(8 * kGB);
@@ -741,8 +745,46 @@ TEST_F(ImageCut, APictureDecodedWholeIsJudgedByItsDeclaredSizeBeforeTheDecode)
         be(512 + 4 * i, uint32_t(sgi.size() - 1), 4);
         be(512 + 65535 * 4 * 4 + 4 * i, 1, 4);
     }
+    // GIF: a frame of 65535 x 65535 behind a global colour table of two
+    // entries, LZW data of 2731 pixels a byte in sub-blocks of 255 bytes.
+    Bytes gif = {'G', 'I', 'F', '8', '9', 'a', char(0xFF), char(0xFF), char(0xFF), char(0xFF), char(0x80), 0, 0,
+                 0, 0, 0, char(0xFF), char(0xFF), char(0xFF), ',', 0, 0, 0, 0, char(0xFF), char(0xFF), char(0xFF),
+                 char(0xFF), 0, 8};
+    for (size_t block = 0; block < 6168; ++block) {
+        gif.push_back(char(0xFF));
+        for (int i = 0; i < 255; ++i) gif.push_back(char(0x55));
+    }
+    gif.push_back(0);
+    gif.push_back(';');
+    // IFF: bitmap headers of 24 planes, the first of 65535 x 65535, the
+    // second of one pixel with its body; once without the second and body.
+    const auto chunk = [](const char* name, const Bytes& body) {
+        Bytes c(name, name + 4);
+        c.resize(8);
+        c[4] = char(body.size() >> 24), c[5] = char(body.size() >> 16), c[6] = char(body.size() >> 8);
+        c[7] = char(body.size());
+        c.insert(c.end(), body.begin(), body.end());
+        return c;
+    };
+    const auto bmhd = [&](unsigned side) {
+        Bytes h(20, 0);
+        h[0] = char(side >> 8), h[1] = char(side), h[2] = char(side >> 8), h[3] = char(side);
+        h[8] = 24;
+        return chunk("BMHD", h);
+    };
+    const auto form = [&](std::initializer_list<Bytes> chunks) {
+        Bytes body = {'I', 'L', 'B', 'M'};
+        for (const Bytes& c : chunks) body.insert(body.end(), c.begin(), c.end());
+        return chunk("FORM", body);
+    };
+    const Bytes iffHeaderOnly = form({bmhd(65535)});
+    const Bytes iffTwoHeaders = form({bmhd(65535), bmhd(1), chunk("BODY", Bytes(2 * 24, 0))});
     const std::pair<FREE_IMAGE_FORMAT, std::string> files[] = {
-        {FIF_PICT, WriteFile(m_strDir, "square.pct", pict)}, {FIF_SGI, WriteFile(m_strDir, "square.sgi", sgi)}};
+        {FIF_PICT, WriteFile(m_strDir, "square.pct", pict)},
+        {FIF_SGI, WriteFile(m_strDir, "square.sgi", sgi)},
+        {FIF_GIF, WriteFile(m_strDir, "square.gif", gif)},
+        {FIF_IFF, WriteFile(m_strDir, "square_header_only.iff", iffHeaderOnly)},
+        {FIF_IFF, WriteFile(m_strDir, "square_then_one_pixel.iff", iffTwoHeaders)}};
     for (const auto& [fif, path] : files) {
         for (const int flags : {0, FIF_LOAD_NOPIXELS}) {
             SCOPED_TRACE(path + " " + std::to_string(flags));
