@@ -1766,13 +1766,142 @@ void CPictWalk::RowsBits(const SRect& bounds, uint32_t rowBytes, uint32_t pixelS
     }
 }
 
+// The bytes of pieces of a file (offset, length) one after another, as one
+// stream: the JPEG stream of a JNG's JDAT chunks.
+class CPieces
+{
+public:
+    CPieces(const CFile& f, std::vector<std::pair<uint64_t, uint64_t>> pieces) : m_file(f), m_pieces(std::move(pieces)) {}
+    uint64_t Pos() const { return m_pos; }
+    uint64_t Size() const
+    {
+        uint64_t size = 0;
+        for (const auto& piece : m_pieces) size += piece.second;
+        return size;
+    }
+    bool Byte(uint8_t& b)
+    {
+        while (m_piece < m_pieces.size() && m_at >= m_pieces[m_piece].second) ++m_piece, m_at = 0;
+        if (m_piece == m_pieces.size()) return false;
+        const uint64_t at = m_pieces[m_piece].first + m_at;
+        if (at < m_bufferAt || at - m_bufferAt >= m_bufferBytes) {
+            m_bufferAt = at;
+            m_bufferBytes = std::min<uint64_t>(m_buffer.size(), m_pieces[m_piece].second - m_at);
+            if (!m_file.Read(at, m_buffer.data(), m_bufferBytes)) {
+                m_bufferBytes = 0;
+                return false;
+            }
+        }
+        b = m_buffer[size_t(at - m_bufferAt)];
+        ++m_at;
+        ++m_pos;
+        return true;
+    }
+
+private:
+    const CFile& m_file;
+    std::vector<std::pair<uint64_t, uint64_t>> m_pieces;
+    std::vector<uint8_t> m_buffer = std::vector<uint8_t>(size_t(1) << 16);
+    size_t m_piece = 0;
+    uint64_t m_at = 0, m_pos = 0, m_bufferAt = 0, m_bufferBytes = 0;
+};
+
+// A JPEG stream up to its first scan's header, as libjpeg reads it for
+// FreeImage's header-only read too: `fault` is set where that read would
+// cost what the data cannot be (see JpegNeed).
+struct SJpegStream
+{
+    bool frame = false;
+    uint64_t width = 0, height = 0;
+    std::string fault;
+};
+
+template <class Reader>
+SJpegStream JpegFirstScan(Reader& r, uint64_t size)
+{
+    SJpegStream out;
+    uint8_t a = 0, b = 0;
+    if (!r.Byte(a) || !r.Byte(b) || a != 0xFF || b != 0xD8) return out;
+    struct SComponent
+    {
+        uint32_t id, h, v;
+    };
+    std::vector<SComponent> components;
+    uint32_t frame = 0;
+    for (;;) {
+        uint8_t marker = 0;
+        if (!r.Byte(marker) || marker != 0xFF) return out;
+        while (marker == 0xFF)
+            if (!r.Byte(marker)) return out;
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) continue;
+        if (marker == 0xD9) return out;
+        uint8_t l[2];
+        if (!r.Byte(l[0]) || !r.Byte(l[1]) || BE16(l) < 2) return out;
+        std::vector<uint8_t> body(BE16(l) - 2);
+        for (uint8_t& byte : body)
+            if (!r.Byte(byte)) return out;
+        const bool sof = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (sof && frame == 0 && body.size() >= 6) {
+            frame = marker;
+            out.frame = true;
+            out.height = BE16(body.data() + 1);
+            out.width = BE16(body.data() + 3);
+            for (size_t i = 0; i < body[5] && 6 + 3 * i + 2 < body.size(); ++i)
+                components.push_back({body[6 + 3 * i], uint32_t(body[7 + 3 * i] >> 4), uint32_t(body[7 + 3 * i] & 15)});
+        }
+        if (marker != 0xDA) continue;
+        if (frame == 0 || out.width == 0 || out.height == 0 || components.empty() || body.empty()) return out;
+        const bool progressive = frame == 0xC2 || frame == 0xC6 || frame == 0xCA || frame == 0xCE;
+        const bool arithmetic = frame >= 0xC9;
+        const size_t inScan = body[0];
+        if ((!progressive && inScan >= components.size()) || arithmetic) return out;
+        uint32_t hMax = 1, vMax = 1;
+        for (const SComponent& c : components) hMax = std::max(hMax, c.h), vMax = std::max(vMax, c.v);
+        uint64_t blocks = 0;
+        for (size_t i = 0; i < inScan && 1 + 2 * i < body.size(); ++i)
+            for (const SComponent& c : components)
+                if (c.id == body[1 + 2 * i] && c.h > 0 && c.v > 0)
+                    blocks += ((out.width * c.h + hMax - 1) / hMax + 7) / 8 * (((out.height * c.v + vMax - 1) / vMax + 7) / 8);
+        // Spectral selection's start, behind the components.
+        const size_t ss = 1 + 2 * inScan;
+        if (progressive && ss < body.size() && body[ss] != 0)
+            out.fault = "a progressive picture whose first scan holds no DC coefficients";
+        const uint64_t data = size > r.Pos() ? size - r.Pos() : 0;
+        if (out.fault.empty() && Mul(data, 8) < blocks)
+            out.fault = std::to_string(data) + " bytes of scan data cannot hold the " + std::to_string(blocks) +
+                        " blocks of the first scan of a picture of " + std::to_string(out.width) + " x " +
+                        std::to_string(out.height) + " pixels";
+        return out;
+    }
+}
+
+// JPEG: the frame header and the first scan's header. A progressive
+// picture, or one of several scans, is decoded into the coefficients of the
+// whole picture at once (every block of every component), and FreeImage
+// starts the decode also for a header-only read: libjpeg allocates them and
+// reads every scan there (a 600-byte progressive file of 32767 x 32767 took
+// 3.1 GB and 3 s for its header). With Huffman codes each block of the
+// first scan costs at least a bit (the code of its DC coefficient's
+// difference; a progressive picture starts with its DC coefficients):
+// scan data that cannot hold them is a file cut far short of the picture
+// it claims. Arithmetic codes have no such bound.
+SNeed JpegNeed(const CFile& f)
+{
+    CReader r(f, 0);
+    const SJpegStream jpeg = JpegFirstScan(r, f.Size());
+    return jpeg.fault.empty() ? SNeed{} : Wrong("JPEG: " + jpeg.fault);
+}
+
 // MNG and JNG: FreeImage's own reader walks the chunks (length, name,
 // bytes, CRC) up to the one it ends on: MEND, the first PNG picture's IEND
 // behind its IHDR, or the JNG's IEND. It allocates a chunk's declared
 // length before it looks at the file's end, reads on at the end of the
 // file as if a last chunk of no bytes came again and again, copies 8 bytes
 // of any pHYs and 6 of any bKGD, and reads a tEXt chunk as C text, also
-// when it holds no zero byte. The walk is read for a header-only load too.
+// when it holds no zero byte. The JPEG picture of JDAT chunks must be a
+// JPEG (the reader hands them to whichever decoder takes them), within what
+// its data can hold (see JpegNeed) and of the header's size. The walk is
+// read for a header-only load too.
 SNeed MngNeed(const CFile& f)
 {
     uint8_t sig[8];
@@ -1783,6 +1912,14 @@ SNeed MngNeed(const CFile& f)
     // Another signature the reader refuses itself.
     if (!jng && std::memcmp(sig, kMng, sizeof sig) != 0) return {};
     bool picture = false;
+    // The JNG picture: its header's size and the JDAT chunks, which the
+    // reader joins and hands to whichever of FreeImage's decoders takes
+    // them at the first IEND behind them (also for a header-only read), and
+    // whose size it takes for the picture; an alpha channel it decodes at
+    // the header's size.
+    uint64_t headerWidth = 0, headerHeight = 0;
+    bool header = false;
+    std::vector<std::pair<uint64_t, uint64_t>> jdat;
     for (uint64_t at = 8;;) {
         uint8_t c[8];
         if (!f.Read(at, c, sizeof c)) return HeaderCut(Add(at, sizeof c));
@@ -1798,6 +1935,29 @@ SNeed MngNeed(const CFile& f)
             if (!f.Read(body, text.data(), text.size())) return HeaderCut(end);
             if (std::find(text.begin(), text.end(), uint8_t(0)) == text.end())
                 return Wrong(chunk + " without a zero byte");
+        }
+        if (name == "JHDR" && length == 16) {
+            uint8_t h[8];
+            if (!f.Read(body, h, sizeof h)) return HeaderCut(end);
+            headerWidth = BE32(h);
+            headerHeight = BE32(h + 4);
+            header = true;
+        }
+        if (name == "JDAT") jdat.emplace_back(body, length);
+        if (name == "IEND" && !jdat.empty()) {
+            const std::string jpeg = (jng ? "JNG" : "MNG") + std::string(": the JPEG picture of its JDAT chunks");
+            CPieces signature(f, jdat);
+            uint8_t a = 0, b = 0;
+            if (!signature.Byte(a) || !signature.Byte(b) || a != 0xFF || b != 0xD8)
+                return Wrong((jng ? "JNG" : "MNG") + std::string(": JDAT chunks that hold no JPEG"));
+            CPieces stream(f, jdat);
+            const SJpegStream frame = JpegFirstScan(stream, stream.Size());
+            if (!frame.fault.empty()) return Wrong(jpeg + ": " + frame.fault);
+            if (frame.frame && header && (frame.width != headerWidth || frame.height != headerHeight))
+                return Wrong(jpeg + " of " + std::to_string(frame.width) + " x " + std::to_string(frame.height) +
+                             " pixels, under a header of " + std::to_string(headerWidth) + " x " +
+                             std::to_string(headerHeight));
+            return Known(end, end);
         }
         if (name == "IHDR" && !jng) picture = true;
         if (name == "MEND" || (name == "IEND" && (jng || picture))) return Known(end, end);
@@ -1887,6 +2047,7 @@ MP_ImageLength MP_CheckImageLength(FREE_IMAGE_FORMAT fif, const char* path, int 
     case FIF_PICT: need = CPictWalk(f).Run(); break;
     case FIF_PNG: need = SignatureNeed(f); break;
     case FIF_TIFF: need = TiffNeed(f); break;
+    case FIF_JPEG: need = JpegNeed(f); break;
     case FIF_JNG:
     case FIF_MNG: need = MngNeed(f); break;
     default: break;

@@ -227,6 +227,33 @@ def iff_bitmap_header(width, height, planes):
     return b"FORM" + struct.pack(">I", len(form)) + form
 
 
+def field_file(name):
+    with open(os.path.join(HERE, "..", "engine", "imaging", "data", "fields", name), "rb") as f:
+        return f.read()
+
+
+def progressive_jpeg(width, height, first=0):
+    """The field tables' progressive JPEG of 16 x 8 pixels in 600 bytes, its
+    frame header set to width x height, its first scan starting at the
+    coefficient `first`."""
+    out = bytearray(field_file("prog.jpg"))
+    out[163:167] = struct.pack(">HH", height, width)
+    out[234] = first
+    return bytes(out)
+
+
+def jng(width, height, jdat, alpha=None):
+    """A JNG of a header of width x height over JDAT of the bytes given, with
+    an 8-bit alpha channel of the deflated bytes `alpha` (IDAT) if given."""
+    def chunk(kind, body):
+        return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF)
+    header = struct.pack(">IIBBBBBBBB", width, height, 10, 8, 8, 0, 8 if alpha else 0, 0, 0, 0)
+    out = b"\x8bJNG\r\n\x1a\n" + chunk(b"JHDR", header)
+    if alpha:
+        out += chunk(b"IDAT", zlib.compress(alpha))
+    return out + chunk(b"JDAT", jdat) + chunk(b"IEND", b"")
+
+
 def tga(width, height, pixels=None):
     """Uncompressed true colour, bottom-up, no footer."""
     if pixels is None:
@@ -433,6 +460,19 @@ def images():
     # 16,000 in 24 planes with no body behind it (its decoder took 750 MB).
     put(r, "huge_header_gif_frame_8000_square.gif", gif_frame(8000, 8000, 8000 * 8000 // 2731 + 1))
     put(r, "huge_header_iff_bitmap_header_without_body.iff", iff_bitmap_header(16000, 16000, 24))
+    # JPEG scans that cannot hold their picture: a progressive file of 600
+    # bytes that says 2000 x 2000 (FreeImage decodes every scan of such a
+    # file for its header, into the coefficients of the whole picture), one
+    # whose first scan skips the DC coefficients; JNG files whose JDAT holds
+    # an SGI (its reader hands it to the SGI decoder), a JPEG of another
+    # size than the header's (the alpha channel is decoded at the header's:
+    # 20,000 x 20,000 took 400 MB) or such a progressive one.
+    jpeg4x2 = field_file("meta.jng")[0x6A:0x6A + 0x13F]
+    put(r, "damaged_header_jpeg_progressive_2000_square.jpg", progressive_jpeg(2000, 2000))
+    put(r, "damaged_header_jpeg_progressive_ac_first.jpg", progressive_jpeg(16, 8, first=1))
+    put(r, "damaged_header_jng_jdat_of_an_sgi.jng", jng(64, 12000, sgi_rle(64, 12000, 40000)))
+    put(r, "damaged_header_jng_alpha_of_20000_square_over_4x2.jng", jng(20000, 20000, jpeg4x2, alpha=bytes(1000)))
+    put(r, "damaged_header_jng_progressive_2000_square.jng", jng(2000, 2000, progressive_jpeg(2000, 2000)))
 
     put(r, "damaged_rows_run.pct", pict_run_past_row(16, 10))
     put(r, "valid.ras", sun_raster(16, 16))

@@ -227,6 +227,68 @@ Bytes Bmp(int32_t width, int32_t height, uint32_t bits, bool os2, size_t data)
     return b;
 }
 
+// The progressive JPEG of the field tables (16 x 8, 600 bytes): its frame
+// header's size set to `width` x `height`, its first scan starting at the
+// coefficient `start` (0: the DC coefficients).
+Bytes ProgressiveJpeg(uint32_t width, uint32_t height, uint32_t start = 0)
+{
+    Bytes b = formatfiles::ReadAll(testutil::SourceDir() + "/tests/engine/imaging/data/fields/prog.jpg");
+    if (b.size() < 240) return b;
+    PutBE16(b, 163, height);
+    PutBE16(b, 165, width);
+    b[234] = char(start);  // behind the three components of the first scan's header at 223
+    return b;
+}
+
+// The photo as FreeImage writes it in progressive JPEG.
+Bytes ProgressivePhoto()
+{
+    Bytes b;
+    FIBITMAP* photo = FreeImage_Load(FIF_JPEG, kPhoto, 0);
+    FIMEMORY* memory = FreeImage_OpenMemory();
+    if (photo && memory && FreeImage_SaveToMemory(FIF_JPEG, photo, memory, JPEG_QUALITYGOOD | JPEG_PROGRESSIVE)) {
+        BYTE* data = nullptr;
+        DWORD size = 0;
+        FreeImage_AcquireMemory(memory, &data, &size);
+        b.assign(data, data + size);
+    }
+    if (memory) FreeImage_CloseMemory(memory);
+    if (photo) FreeImage_Unload(photo);
+    return b;
+}
+
+// A JNG of a header of `width` x `height` and JDAT chunks of the bytes
+// given, split after `split` of them (0: one chunk).
+Bytes Jng(uint32_t width, uint32_t height, const Bytes& jdat, size_t split = 0)
+{
+    Bytes b = {char(0x8B), 'J', 'N', 'G', '\r', '\n', char(0x1A), '\n'};
+    const auto chunk = [&](const char* name, const Bytes& body) {
+        const size_t at = b.size();
+        b.resize(at + 8, 0);
+        PutBE32(b, at, uint32_t(body.size()));
+        std::memcpy(b.data() + at + 4, name, 4);
+        b.insert(b.end(), body.begin(), body.end());
+        const DWORD crc = FreeImage_ZLibCRC32(0, reinterpret_cast<BYTE*>(b.data() + at + 4), DWORD(4 + body.size()));
+        b.resize(b.size() + 4, 0);
+        PutBE32(b, b.size() - 4, crc);
+    };
+    Bytes header(16, 0);
+    PutBE32(header, 0, width);
+    PutBE32(header, 4, height);
+    header[8] = 10;   // colour
+    header[9] = 8;    // bits a sample
+    header[10] = 8;   // baseline JPEG
+    chunk("JHDR", header);
+    if (split > 0 && split < jdat.size()) {
+        chunk("JDAT", Bytes(jdat.begin(), jdat.begin() + std::ptrdiff_t(split)));
+        chunk("JDAT", Bytes(jdat.begin() + std::ptrdiff_t(split), jdat.end()));
+    } else {
+        chunk("JDAT", jdat);
+    }
+    chunk("IEND", {});
+    return b;
+}
+
 class HeaderCheck : public ::testing::Test
 {
 protected:
@@ -495,6 +557,64 @@ TEST_F(HeaderCheck, PhotoshopImageResourcesPastTheirSectionAreDamaged)
             }
         }
         if (!c.cause) { EXPECT_EQ(whole.report.status, MP_LOAD_OK) << MP_LoadReportText(whole.report); }
+    }
+}
+
+// FreeImage starts the JPEG decode also for a header-only read, and a
+// progressive JPEG (or one of several scans) is decoded there into the
+// coefficients of the whole picture: a 600-byte progressive file that says
+// 32767 x 32767 took 3.1 GB and 3 s for its header. Each block of the first
+// scan (a progressive one starts with its DC coefficients) takes a bit of
+// Huffman code at the least: scan data that cannot hold them is refused as
+// damaged, whole and header-only. A JNG's JDAT chunks are such a stream (its
+// reader hands them to whichever decoder takes them, and decodes an alpha
+// channel at its header's size): they must be a JPEG of the header's size.
+TEST_F(HeaderCheck, JpegScanDataThatCannotHoldItsPictureIsDamaged)
+{
+    struct SCase
+    {
+        const char* name;
+        FREE_IMAGE_FORMAT fif;
+        Bytes bytes;
+        const char* cause;  // null: it loads
+        unsigned width, height;
+    };
+    const Bytes jpeg16 = Jpeg(16, 16);
+    const Bytes sgi = Sgi(true, 3, 64, 12000, 40000, 4608);
+    const SCase cases[] = {
+        {"progressive_32767_square.jpg", FIF_JPEG, ProgressiveJpeg(32767, 32767),
+         "JPEG: 410 bytes of scan data cannot hold the 25165824 blocks of the first scan of a picture of 32767 x 32767 pixels", 0, 0},
+        {"progressive_65535_square.jpg", FIF_JPEG, ProgressiveJpeg(65535, 65535), "cannot hold the 100663296 blocks", 0, 0},
+        {"progressive_2000_square.jpg", FIF_JPEG, ProgressiveJpeg(2000, 2000), "cannot hold the 93750 blocks", 0, 0},
+        {"progressive_ac_first.jpg", FIF_JPEG, ProgressiveJpeg(16, 8, 1),
+         "JPEG: a progressive picture whose first scan holds no DC coefficients", 0, 0},
+        {"progressive.jpg", FIF_JPEG, ProgressiveJpeg(16, 8), nullptr, 16, 8},
+        {"progressive_180_square.jpg", FIF_JPEG, ProgressiveJpeg(180, 180), nullptr, 180, 180},
+        {"photo_progressive.jpg", FIF_JPEG, ProgressivePhoto(), nullptr, 512, 600},
+        {"jng_20000_square_over_16.jng", FIF_JNG, Jng(20000, 20000, jpeg16),
+         "JNG: the JPEG picture of its JDAT chunks of 16 x 16 pixels, under a header of 20000 x 20000", 0, 0},
+        {"jng_of_an_sgi.jng", FIF_JNG, Jng(64, 12000, sgi), "JNG: JDAT chunks that hold no JPEG", 0, 0},
+        {"jng_progressive_32767_square.jng", FIF_JNG, Jng(32767, 32767, ProgressiveJpeg(32767, 32767)),
+         "JNG: the JPEG picture of its JDAT chunks: 410 bytes of scan data cannot hold", 0, 0},
+        {"jng_16_square.jng", FIF_JNG, Jng(16, 16, jpeg16), nullptr, 16, 16},
+        {"jng_16_square_in_two.jng", FIF_JNG, Jng(16, 16, jpeg16, jpeg16.size() / 2), nullptr, 16, 16},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = WriteFile(m_strDir, c.name, c.bytes);
+        const SLoad head(c.fif, path, FIF_LOAD_NOPIXELS);
+        const SLoad whole(c.fif, path, 0);
+        for (const SLoad* l : {&head, &whole}) {
+            if (c.cause) {
+                EXPECT_EQ(l->dib, nullptr);
+                EXPECT_EQ(l->report.status, MP_LOAD_DAMAGED) << MP_LoadReportText(l->report);
+                EXPECT_NE(l->report.message.find(c.cause), std::string::npos) << l->report.message;
+            } else {
+                ASSERT_NE(l->dib, nullptr) << MP_LoadReportText(l->report);
+                EXPECT_EQ(FreeImage_GetWidth(l->dib), c.width);
+                EXPECT_EQ(FreeImage_GetHeight(l->dib), c.height);
+            }
+        }
     }
 }
 
