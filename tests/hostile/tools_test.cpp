@@ -61,11 +61,13 @@ TEST(HostileTools, FilesThatEndBeforeTheirPixelsGiveNoResult)
         const QString result = out + "/" + c + ".tiff";
         const SRun zoom = RunTool(QStringLiteral(BRIVEX_SR_ZOOM), {in, result, "--zoom", "2"});
         EXPECT_EQ(zoom.iExit, 1) << zoom.strErrors.toStdString();
-        EXPECT_TRUE(zoom.strErrors.contains(QLatin1String("damaged"))) << zoom.strErrors.toStdString();
+        // The reason, not the file's name (which says "damaged" too).
+        EXPECT_TRUE(zoom.strErrors.contains(QLatin1String("file is damaged"))) << zoom.strErrors.toStdString();
         EXPECT_FALSE(QFile::exists(result));
         const SRun open = RunTool(QStringLiteral(BRIVEX_OPEN_SERIES), {in, result});
         EXPECT_EQ(open.iExit, 1) << open.strErrors.toStdString();
-        EXPECT_TRUE(open.strErrors.contains(QLatin1String("damaged"))) << open.strErrors.toStdString();
+        EXPECT_TRUE(open.strErrors.contains(QLatin1String("file is damaged"), Qt::CaseInsensitive))
+            << open.strErrors.toStdString();
         EXPECT_FALSE(QFile::exists(result));
     }
     EXPECT_GE(cases, 2);
