@@ -7,7 +7,8 @@
 // corpus come the files of the loader's format table (every format
 // FreeImage reads, from a photo), whole and cut as the table test cuts them,
 // and the files of the field tables (each header field of a small file at
-// its extremes) when their folder is given.
+// its extremes, and the fields a decoder combines at the extremes of their
+// combination) when their folder is given.
 //
 //     hostile_image_valgrind CORPUS_IMAGE_FOLDER PHOTO.jpg [FIELD_TABLE_FOLDER]   (under valgrind --tool=memcheck)
 #include <FreeImage.h>
@@ -66,7 +67,8 @@ std::string WriteFormatTable(const char* photoPath)
 }
 
 // The files of the field tables in `fields` (see the field test): each
-// line's field of its base file set to each of its values, in `dir`.
+// line's field (or fields, on a line of a combination) of its base file set
+// to each of its values, in `dir`.
 void WriteFieldTables(const std::string& fields, const std::string& dir)
 {
     std::vector<std::string> tables;
@@ -77,6 +79,12 @@ void WriteFieldTables(const std::string& fields, const std::string& dir)
         }
         closedir(d);
     }
+    const auto split = [](const std::string& text, char separator) {
+        std::vector<std::string> parts;
+        std::stringstream list(text);
+        for (std::string token; std::getline(list, token, separator);) parts.push_back(token);
+        return parts;
+    };
     int written = 0;
     for (const std::string& table : tables) {
         std::ifstream in(fields + "/" + table);
@@ -87,21 +95,39 @@ void WriteFieldTables(const std::string& fields, const std::string& dir)
             words >> values;
             std::ifstream f(fields + "/" + base, std::ios::binary);
             std::vector<char> bytes{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-            const size_t at = std::strtoul(offset.c_str(), nullptr, 0);
-            const unsigned n = unsigned(std::atoi(width.c_str()));
-            if (n < 1 || n > 4 || at + n > bytes.size()) continue;
-            const auto byte = [&](unsigned i) { return order == "be" ? at + n - 1 - i : at + i; };
-            uint64_t original = 0;
-            for (unsigned i = 0; i < n; ++i) original |= uint64_t(uint8_t(bytes[byte(i)])) << 8 * i;
-            const uint64_t top = uint64_t(1) << (8 * n - 1);
-            std::stringstream list(values);
-            for (std::string token; std::getline(list, token, ',');) {
-                const uint64_t v = token == "0x7f.."   ? top - 1
-                                   : token == "0x80.." ? top
-                                   : token == "0xff.." ? top * 2 - 1
-                                   : token == "double" ? original * 2
-                                                       : std::strtoull(token.c_str(), nullptr, 0);
-                for (unsigned i = 0; i < n; ++i) bytes[byte(i)] = char(uint8_t(v >> 8 * i));
+            const std::vector<std::string> offsets = split(offset, '+'), widths = split(width, '+');
+            if (offsets.empty() || (widths.size() != 1 && widths.size() != offsets.size())) continue;
+            struct SPart
+            {
+                size_t at;
+                unsigned n;
+                uint64_t original;
+            };
+            std::vector<SPart> parts;
+            for (size_t i = 0; i < offsets.size(); ++i) {
+                const size_t at = std::strtoul(offsets[i].c_str(), nullptr, 0);
+                const unsigned n = unsigned(std::atoi(widths[widths.size() == 1 ? 0 : i].c_str()));
+                if (n < 1 || n > 4 || at + n > bytes.size()) break;
+                parts.push_back({at, n, 0});
+            }
+            if (parts.size() != offsets.size()) continue;
+            const auto byte = [&](const SPart& p, unsigned i) { return order == "be" ? p.at + p.n - 1 - i : p.at + i; };
+            for (SPart& p : parts)
+                for (unsigned i = 0; i < p.n; ++i) p.original |= uint64_t(uint8_t(bytes[byte(p, i)])) << 8 * i;
+            for (const std::string& value : split(values, ',')) {
+                const std::vector<std::string> tokens = split(value, '/');
+                if (tokens.size() != 1 && tokens.size() != parts.size()) continue;
+                for (size_t k = 0; k < parts.size(); ++k) {
+                    const SPart& p = parts[k];
+                    const std::string& token = tokens[tokens.size() == 1 ? 0 : k];
+                    const uint64_t top = uint64_t(1) << (8 * p.n - 1);
+                    const uint64_t v = token == "0x7f.."   ? top - 1
+                                       : token == "0x80.." ? top
+                                       : token == "0xff.." ? top * 2 - 1
+                                       : token == "double" ? p.original * 2
+                                                           : std::strtoull(token.c_str(), nullptr, 0);
+                    for (unsigned i = 0; i < p.n; ++i) bytes[byte(p, i)] = char(uint8_t(v >> 8 * i));
+                }
                 const std::string path = dir + "/field" + std::to_string(++written) + "_" + base;
                 std::ofstream(path, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
             }

@@ -12,6 +12,12 @@
 // positive, the smallest negative and all ones of the field's width) and
 // double (the field's own value times two); by default
 // 0,1,0x7f..,0x80..,0xff..,double.
+// A line of a combination sets several fields at once (the decoder
+// multiplies or adds them, so their extremes lie in the combination, not in
+// one field): offsets joined by "+", their widths likewise (or one width for
+// all), and each value either one token for every field or the fields'
+// tokens joined by "/":
+//   rle.sgi 8+10 2 be refused 12000/40000,0xff..  # rows x channels
 #include <gtest/gtest.h>
 
 #include <FreeImage.h>
@@ -62,20 +68,26 @@ void WriteAll(const std::string& path, const Bytes& bytes)
     std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes.data(), std::streamsize(bytes.size()));
 }
 
+// One field of a line (a line of a combination has several).
+struct SPart
+{
+    size_t offset = 0;
+    unsigned width = 0;  // bytes
+    bool bigEndian = false;
+};
+
 struct SField
 {
     int line = 0;
     std::string base, name;
-    size_t offset = 0;
-    unsigned width = 0;  // bytes
-    bool bigEndian = false;
+    std::vector<SPart> parts;
     bool refused = false;
     std::vector<std::string> values;
 };
 
 uint64_t Mask(unsigned width) { return width >= 8 ? UINT64_MAX : (uint64_t(1) << (8 * width)) - 1; }
 
-uint64_t Get(const Bytes& b, const SField& f)
+uint64_t Get(const Bytes& b, const SPart& f)
 {
     uint64_t v = 0;
     for (unsigned i = 0; i < f.width; ++i) {
@@ -85,14 +97,22 @@ uint64_t Get(const Bytes& b, const SField& f)
     return v;
 }
 
-void Put(Bytes& b, const SField& f, uint64_t v)
+void Put(Bytes& b, const SPart& f, uint64_t v)
 {
     for (unsigned i = 0; i < f.width; ++i)
         b[f.offset + i] = char(uint8_t(v >> 8 * (f.bigEndian ? f.width - 1 - i : i)));
 }
 
+std::vector<std::string> Split(const std::string& s, char separator)
+{
+    std::vector<std::string> parts;
+    std::stringstream list(s);
+    for (std::string token; std::getline(list, token, separator);) parts.push_back(token);
+    return parts;
+}
+
 // The value a token of the table stands for; false for a token it does not know.
-bool Value(const std::string& token, const SField& f, uint64_t original, uint64_t& v)
+bool Value(const std::string& token, const SPart& f, uint64_t original, uint64_t& v)
 {
     const uint64_t top = uint64_t(1) << (8 * f.width - 1);
     if (token == "0x7f..") v = top - 1;
@@ -132,21 +152,26 @@ std::vector<SField> ReadTable(const std::string& path)
         std::string offset, width, order, expect, values;
         if (!(words >> f.base)) continue;
         words >> offset >> width >> order >> expect >> values;
-        char* end = nullptr;
-        f.offset = size_t(std::strtoull(offset.c_str(), &end, 0));
-        const bool offsetOk = !offset.empty() && *end == '\0';
-        f.width = unsigned(std::atoi(width.c_str()));
-        f.bigEndian = order == "be";
+        const std::vector<std::string> offsets = Split(offset, '+'), widths = Split(width, '+');
+        bool ok = !offsets.empty() && (widths.size() == 1 || widths.size() == offsets.size());
+        for (size_t i = 0; ok && i < offsets.size(); ++i) {
+            SPart part;
+            char* end = nullptr;
+            part.offset = size_t(std::strtoull(offsets[i].c_str(), &end, 0));
+            ok = !offsets[i].empty() && *end == '\0';
+            part.width = unsigned(std::atoi(widths[widths.size() == 1 ? 0 : i].c_str()));
+            part.bigEndian = order == "be";
+            ok = ok && (part.width == 1 || part.width == 2 || part.width == 4);
+            f.parts.push_back(part);
+        }
         f.refused = expect == "refused";
         std::string extra;
-        if (!offsetOk || (f.width != 1 && f.width != 2 && f.width != 4) || (order != "le" && order != "be") ||
-            (expect != "refused" && expect != "safe") || (words >> extra)) {
+        if (!ok || (order != "le" && order != "be") || (expect != "refused" && expect != "safe") || (words >> extra)) {
             ADD_FAILURE() << path << ":" << line << ": cannot read \"" << text << "\"";
             continue;
         }
         if (values.empty()) values = "0,1,0x7f..,0x80..,0xff..,double";
-        std::stringstream list(values);
-        for (std::string token; std::getline(list, token, ',');) f.values.push_back(token);
+        f.values = Split(values, ',');
         fields.push_back(f);
     }
     return fields;
@@ -223,24 +248,40 @@ TEST_P(FieldExtremes, RefusedBeforeDecodingOrLoadedSafely)
         const std::string where = GetParam() + ".txt:" + std::to_string(f.line) + " " + f.name;
         const SBase& base = Base(f.base);
         if (!base.ok) continue;
-        if (f.offset + f.width > base.bytes.size()) {
+        if (std::any_of(f.parts.begin(), f.parts.end(),
+                        [&](const SPart& p) { return p.offset + p.width > base.bytes.size(); })) {
             ADD_FAILURE() << where << ": the field lies past the end of " << f.base;
             continue;
         }
-        const uint64_t original = Get(base.bytes, f);
         const std::string path = m_strDir + "/field" + fs::path(f.base).extension().string();
         for (const std::string& token : f.values) {
-            uint64_t v = 0;
-            if (!Value(token, f, original, v)) {
-                ADD_FAILURE() << where << ": unknown value \"" << token << "\"";
+            // One token for every field of a combination, or one each.
+            const std::vector<std::string> tokens = Split(token, '/');
+            if (tokens.size() != 1 && tokens.size() != f.parts.size()) {
+                ADD_FAILURE() << where << ": \"" << token << "\" gives no value for each of its fields";
                 continue;
             }
             Bytes bytes = base.bytes;
-            Put(bytes, f, v);
+            bool changed = false, known = true;
+            std::string values = " =";
+            for (size_t i = 0; i < f.parts.size(); ++i) {
+                const uint64_t original = Get(base.bytes, f.parts[i]);
+                uint64_t v = 0;
+                const std::string& t = tokens[tokens.size() == 1 ? 0 : i];
+                if (!Value(t, f.parts[i], original, v)) {
+                    ADD_FAILURE() << where << ": unknown value \"" << t << "\"";
+                    known = false;
+                    break;
+                }
+                Put(bytes, f.parts[i], v);
+                changed = changed || v != original;
+                char text[64];
+                std::snprintf(text, sizeof text, " 0x%llx (was 0x%llx)", static_cast<unsigned long long>(v),
+                              static_cast<unsigned long long>(original));
+                values += (i > 0 ? "," : "") + std::string(text);
+            }
+            if (!known) continue;
             WriteAll(path, bytes);
-            char values[64];
-            std::snprintf(values, sizeof values, " = 0x%llx (was 0x%llx)", static_cast<unsigned long long>(v),
-                          static_cast<unsigned long long>(original));
             const MP_ImageLength check = MP_CheckImageLength(base.fif, path.c_str(), 0);
             MP_LoadReport whole, header;
             FIBITMAP* dib = MP_FI_Load(base.fif, path.c_str(), 0, &whole);
@@ -248,7 +289,7 @@ TEST_P(FieldExtremes, RefusedBeforeDecodingOrLoadedSafely)
             const std::string result = where + values + ": check " + CheckName(check.result) +
                                        (check.why.empty() ? "" : " (" + check.why + ")") + "; whole " +
                                        Loaded(dib, whole) + "; header " + Loaded(head, header);
-            if (f.refused && v != original) {
+            if (f.refused && changed) {
                 EXPECT_NE(check.result, MP_ImageLength::eFits) << result;
                 EXPECT_EQ(dib, nullptr) << result;
                 EXPECT_NE(whole.status, MP_LOAD_OK) << result;
