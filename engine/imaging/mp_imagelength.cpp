@@ -283,33 +283,113 @@ uint64_t PsdFirstBadRow(const CFile& f, uint64_t tableAt, uint64_t lines, uint64
     return lines;
 }
 
-// The size a JPEG stream at `at` declares in its frame header, looked for
-// among its segments up to `end`; false when none lies there.
-bool JpegFrameSize(const CFile& f, uint64_t at, uint64_t end, uint64_t& width, uint64_t& height)
+// The bytes of pieces of a file (offset, length) one after another, as one
+// stream: the JPEG stream of a JNG's JDAT chunks or of a PSD thumbnail.
+class CPieces
 {
-    CReader r(f, at);
-    uint8_t a = 0, b = 0;
-    if (!r.Byte(a) || !r.Byte(b) || a != 0xFF || b != 0xD8) return false;
-    while (r.Pos() < end) {
-        uint8_t marker = 0;
-        if (!r.Byte(marker) || marker != 0xFF) return false;
-        while (marker == 0xFF)
-            if (!r.Byte(marker)) return false;
-        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) continue;
-        if (marker == 0xD9 || marker == 0xDA) return false;
-        uint8_t s[7];
-        for (uint8_t& byte : s)
-            if (!r.Byte(byte)) return false;
-        const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
-        if (frame) {
-            if (r.Pos() > end) return false;
-            height = BE16(s + 3);
-            width = BE16(s + 5);
-            return true;
-        }
-        r.Seek(Add(r.Pos() - 7, BE16(s)));
+public:
+    CPieces(const CFile& f, std::vector<std::pair<uint64_t, uint64_t>> pieces) : m_file(f), m_pieces(std::move(pieces)) {}
+    uint64_t Pos() const { return m_pos; }
+    uint64_t Size() const
+    {
+        uint64_t size = 0;
+        for (const auto& piece : m_pieces) size += piece.second;
+        return size;
     }
-    return false;
+    bool Byte(uint8_t& b)
+    {
+        while (m_piece < m_pieces.size() && m_at >= m_pieces[m_piece].second) ++m_piece, m_at = 0;
+        if (m_piece == m_pieces.size()) return false;
+        const uint64_t at = m_pieces[m_piece].first + m_at;
+        if (at < m_bufferAt || at - m_bufferAt >= m_bufferBytes) {
+            m_bufferAt = at;
+            m_bufferBytes = std::min<uint64_t>(m_buffer.size(), m_pieces[m_piece].second - m_at);
+            if (!m_file.Read(at, m_buffer.data(), m_bufferBytes)) {
+                m_bufferBytes = 0;
+                return false;
+            }
+        }
+        b = m_buffer[size_t(at - m_bufferAt)];
+        ++m_at;
+        ++m_pos;
+        return true;
+    }
+
+private:
+    const CFile& m_file;
+    std::vector<std::pair<uint64_t, uint64_t>> m_pieces;
+    std::vector<uint8_t> m_buffer = std::vector<uint8_t>(size_t(1) << 16);
+    size_t m_piece = 0;
+    uint64_t m_at = 0, m_pos = 0, m_bufferAt = 0, m_bufferBytes = 0;
+};
+
+// A JPEG stream up to its first scan's header, as libjpeg reads it for
+// FreeImage's header-only read too: `fault` is set where that read would
+// cost what the data cannot be (see JpegNeed below).
+struct SJpegStream
+{
+    bool frame = false;
+    uint64_t width = 0, height = 0;
+    std::string fault;
+};
+
+template <class Reader>
+SJpegStream JpegFirstScan(Reader& r, uint64_t size)
+{
+    SJpegStream out;
+    uint8_t a = 0, b = 0;
+    if (!r.Byte(a) || !r.Byte(b) || a != 0xFF || b != 0xD8) return out;
+    struct SComponent
+    {
+        uint32_t id, h, v;
+    };
+    std::vector<SComponent> components;
+    uint32_t frame = 0;
+    for (;;) {
+        uint8_t marker = 0;
+        if (!r.Byte(marker) || marker != 0xFF) return out;
+        while (marker == 0xFF)
+            if (!r.Byte(marker)) return out;
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) continue;
+        if (marker == 0xD9) return out;
+        uint8_t l[2];
+        if (!r.Byte(l[0]) || !r.Byte(l[1]) || BE16(l) < 2) return out;
+        std::vector<uint8_t> body(BE16(l) - 2);
+        for (uint8_t& byte : body)
+            if (!r.Byte(byte)) return out;
+        const bool sof = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (sof && frame == 0 && body.size() >= 6) {
+            frame = marker;
+            out.frame = true;
+            out.height = BE16(body.data() + 1);
+            out.width = BE16(body.data() + 3);
+            for (size_t i = 0; i < body[5] && 6 + 3 * i + 2 < body.size(); ++i)
+                components.push_back({body[6 + 3 * i], uint32_t(body[7 + 3 * i] >> 4), uint32_t(body[7 + 3 * i] & 15)});
+        }
+        if (marker != 0xDA) continue;
+        if (frame == 0 || out.width == 0 || out.height == 0 || components.empty() || body.empty()) return out;
+        const bool progressive = frame == 0xC2 || frame == 0xC6 || frame == 0xCA || frame == 0xCE;
+        const bool arithmetic = frame >= 0xC9;
+        const size_t inScan = body[0];
+        if ((!progressive && inScan >= components.size()) || arithmetic) return out;
+        uint32_t hMax = 1, vMax = 1;
+        for (const SComponent& c : components) hMax = std::max(hMax, c.h), vMax = std::max(vMax, c.v);
+        uint64_t blocks = 0;
+        for (size_t i = 0; i < inScan && 1 + 2 * i < body.size(); ++i)
+            for (const SComponent& c : components)
+                if (c.id == body[1 + 2 * i] && c.h > 0 && c.v > 0)
+                    blocks += ((out.width * c.h + hMax - 1) / hMax + 7) / 8 * (((out.height * c.v + vMax - 1) / vMax + 7) / 8);
+        // Spectral selection's start, behind the components.
+        const size_t ss = 1 + 2 * inScan;
+        if (progressive && ss < body.size() && body[ss] != 0)
+            out.fault = "a progressive picture whose first scan holds no DC coefficients";
+        const uint64_t data = size > r.Pos() ? size - r.Pos() : 0;
+        if (out.fault.empty() && Mul(data, 8) < blocks)
+            out.fault = std::to_string(data) + " bytes of scan data cannot hold the " + std::to_string(blocks) +
+                        " blocks of the first scan of a picture of " + std::to_string(out.width) + " x " +
+                        std::to_string(out.height) + " pixels";
+        return out;
+    }
 }
 
 // The image resources of a PSD as its decoder walks them (lengths in 32-bit
@@ -330,7 +410,8 @@ bool JpegFrameSize(const CFile& f, uint64_t at, uint64_t end, uint64_t& width, u
 // thumbnail is decoded whole, also for a header-only load of the file, at
 // the size its frame header gives, which may not exceed the picture's
 // (`pixels`; any thumbnail of up to 256 x 256 passes) and must lie within
-// the resource (the JPEG reader would read on into the file for one).
+// the resource (the JPEG reader would read on into the file for one), as
+// must scan data that holds its first scan (see JpegNeed).
 SNeed PsdResourcesNeed(const CFile& f, uint64_t start, uint32_t length, uint64_t pixels)
 {
     const int64_t total = int32_t(length);
@@ -401,12 +482,13 @@ SNeed PsdResourcesNeed(const CFile& f, uint64_t start, uint32_t length, uint64_t
             if (size < 28) return Wrong(what + ", a thumbnail shorter than its header");
             if (!f.Read(data, t, sizeof t)) return {};
             if (BE32(t) == 1) {
-                uint64_t width = 0, height = 0;
-                if (!JpegFrameSize(f, data + 28, data + uint64_t(size), width, height))
-                    return Wrong(what + ", a JPEG thumbnail without its frame header");
-                if (width * height > std::max<uint64_t>(pixels, 256 * 256))
-                    return Wrong(what + ", a JPEG thumbnail of " + std::to_string(width) + " x " +
-                                 std::to_string(height) + " pixels, more than the picture's");
+                CPieces stream(f, {{data + 28, uint64_t(size) - 28}});
+                const SJpegStream jpeg = JpegFirstScan(stream, stream.Size());
+                if (!jpeg.frame) return Wrong(what + ", a JPEG thumbnail without its frame header");
+                if (!jpeg.fault.empty()) return Wrong(what + ", a JPEG thumbnail: " + jpeg.fault);
+                if (jpeg.width * jpeg.height > std::max<uint64_t>(pixels, 256 * 256))
+                    return Wrong(what + ", a JPEG thumbnail of " + std::to_string(jpeg.width) + " x " +
+                                 std::to_string(jpeg.height) + " pixels, more than the picture's");
                 // The JPEG reader's end, as the decoder finds it.
                 n += size - 28;
                 break;
@@ -1763,115 +1845,6 @@ void CPictWalk::RowsBits(const SRect& bounds, uint32_t rowBytes, uint32_t pixelS
         if (at < width * pixelBytes)
             Refuse("row " + std::to_string(row) + " gives " + std::to_string(at / pixelBytes) + " of its " +
                    std::to_string(width) + " pixels");
-    }
-}
-
-// The bytes of pieces of a file (offset, length) one after another, as one
-// stream: the JPEG stream of a JNG's JDAT chunks.
-class CPieces
-{
-public:
-    CPieces(const CFile& f, std::vector<std::pair<uint64_t, uint64_t>> pieces) : m_file(f), m_pieces(std::move(pieces)) {}
-    uint64_t Pos() const { return m_pos; }
-    uint64_t Size() const
-    {
-        uint64_t size = 0;
-        for (const auto& piece : m_pieces) size += piece.second;
-        return size;
-    }
-    bool Byte(uint8_t& b)
-    {
-        while (m_piece < m_pieces.size() && m_at >= m_pieces[m_piece].second) ++m_piece, m_at = 0;
-        if (m_piece == m_pieces.size()) return false;
-        const uint64_t at = m_pieces[m_piece].first + m_at;
-        if (at < m_bufferAt || at - m_bufferAt >= m_bufferBytes) {
-            m_bufferAt = at;
-            m_bufferBytes = std::min<uint64_t>(m_buffer.size(), m_pieces[m_piece].second - m_at);
-            if (!m_file.Read(at, m_buffer.data(), m_bufferBytes)) {
-                m_bufferBytes = 0;
-                return false;
-            }
-        }
-        b = m_buffer[size_t(at - m_bufferAt)];
-        ++m_at;
-        ++m_pos;
-        return true;
-    }
-
-private:
-    const CFile& m_file;
-    std::vector<std::pair<uint64_t, uint64_t>> m_pieces;
-    std::vector<uint8_t> m_buffer = std::vector<uint8_t>(size_t(1) << 16);
-    size_t m_piece = 0;
-    uint64_t m_at = 0, m_pos = 0, m_bufferAt = 0, m_bufferBytes = 0;
-};
-
-// A JPEG stream up to its first scan's header, as libjpeg reads it for
-// FreeImage's header-only read too: `fault` is set where that read would
-// cost what the data cannot be (see JpegNeed).
-struct SJpegStream
-{
-    bool frame = false;
-    uint64_t width = 0, height = 0;
-    std::string fault;
-};
-
-template <class Reader>
-SJpegStream JpegFirstScan(Reader& r, uint64_t size)
-{
-    SJpegStream out;
-    uint8_t a = 0, b = 0;
-    if (!r.Byte(a) || !r.Byte(b) || a != 0xFF || b != 0xD8) return out;
-    struct SComponent
-    {
-        uint32_t id, h, v;
-    };
-    std::vector<SComponent> components;
-    uint32_t frame = 0;
-    for (;;) {
-        uint8_t marker = 0;
-        if (!r.Byte(marker) || marker != 0xFF) return out;
-        while (marker == 0xFF)
-            if (!r.Byte(marker)) return out;
-        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) continue;
-        if (marker == 0xD9) return out;
-        uint8_t l[2];
-        if (!r.Byte(l[0]) || !r.Byte(l[1]) || BE16(l) < 2) return out;
-        std::vector<uint8_t> body(BE16(l) - 2);
-        for (uint8_t& byte : body)
-            if (!r.Byte(byte)) return out;
-        const bool sof = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
-        if (sof && frame == 0 && body.size() >= 6) {
-            frame = marker;
-            out.frame = true;
-            out.height = BE16(body.data() + 1);
-            out.width = BE16(body.data() + 3);
-            for (size_t i = 0; i < body[5] && 6 + 3 * i + 2 < body.size(); ++i)
-                components.push_back({body[6 + 3 * i], uint32_t(body[7 + 3 * i] >> 4), uint32_t(body[7 + 3 * i] & 15)});
-        }
-        if (marker != 0xDA) continue;
-        if (frame == 0 || out.width == 0 || out.height == 0 || components.empty() || body.empty()) return out;
-        const bool progressive = frame == 0xC2 || frame == 0xC6 || frame == 0xCA || frame == 0xCE;
-        const bool arithmetic = frame >= 0xC9;
-        const size_t inScan = body[0];
-        if ((!progressive && inScan >= components.size()) || arithmetic) return out;
-        uint32_t hMax = 1, vMax = 1;
-        for (const SComponent& c : components) hMax = std::max(hMax, c.h), vMax = std::max(vMax, c.v);
-        uint64_t blocks = 0;
-        for (size_t i = 0; i < inScan && 1 + 2 * i < body.size(); ++i)
-            for (const SComponent& c : components)
-                if (c.id == body[1 + 2 * i] && c.h > 0 && c.v > 0)
-                    blocks += ((out.width * c.h + hMax - 1) / hMax + 7) / 8 * (((out.height * c.v + vMax - 1) / vMax + 7) / 8);
-        // Spectral selection's start, behind the components.
-        const size_t ss = 1 + 2 * inScan;
-        if (progressive && ss < body.size() && body[ss] != 0)
-            out.fault = "a progressive picture whose first scan holds no DC coefficients";
-        const uint64_t data = size > r.Pos() ? size - r.Pos() : 0;
-        if (out.fault.empty() && Mul(data, 8) < blocks)
-            out.fault = std::to_string(data) + " bytes of scan data cannot hold the " + std::to_string(blocks) +
-                        " blocks of the first scan of a picture of " + std::to_string(out.width) + " x " +
-                        std::to_string(out.height) + " pixels";
-        return out;
     }
 }
 

@@ -514,6 +514,11 @@ TEST_F(HeaderCheck, PhotoshopImageResourcesPastTheirSectionAreDamaged)
         Bytes bytes;
         const char* cause;  // null: it loads
     };
+    // A picture of 30000 x 30000 (its rows left out) under a progressive
+    // thumbnail of 20000 x 20000 in 600 bytes.
+    Bytes progressiveThumbnail = PsdJpegThumbnail(ProgressiveJpeg(20000, 20000));
+    PutBE32(progressiveThumbnail, 14, 30000);
+    PutBE32(progressiveThumbnail, 18, 30000);
     const SCase cases[] = {
         {"name_249_in_28", PsdResource(28, 1100, 249, 4),
          "PSD: the header of image resource 1100 (a name of 249 bytes) runs past the end of its section"},
@@ -536,6 +541,8 @@ TEST_F(HeaderCheck, PhotoshopImageResourcesPastTheirSectionAreDamaged)
         {"jpeg_thumbnail_257_square", PsdJpegThumbnail(Jpeg(16, 16, 257, 257)), "a JPEG thumbnail of 257 x 257 pixels"},
         {"jpeg_thumbnail_without_frame", PsdJpegThumbnail(Bytes{char(0xFF), char(0xD8), char(0xFF), char(0xFE), 0, 4, 'h', 'i'}),
          "a JPEG thumbnail without its frame header"},
+        {"progressive_jpeg_thumbnail_20000_square_of_30000_square", progressiveThumbnail,
+         "a JPEG thumbnail: 411 bytes of scan data cannot hold the 9375000 blocks of the first scan"},
         {"jpeg_thumbnail_16_square", PsdJpegThumbnail(Jpeg(16, 16)), nullptr},
         {"jpeg_thumbnail_256_square", PsdJpegThumbnail(Jpeg(256, 256)), nullptr},
         {"data_odd_padded", PsdResource(30, 1100, 16, 1), nullptr},
