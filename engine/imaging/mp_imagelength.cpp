@@ -1852,7 +1852,7 @@ void CPictWalk::RowsBits(const SRect& bounds, uint32_t rowBytes, uint32_t pixelS
 // picture, or one of several scans, is decoded into the coefficients of the
 // whole picture at once (every block of every component), and FreeImage
 // starts the decode also for a header-only read: libjpeg allocates them and
-// reads every scan there (a 600-byte progressive file of 32767 x 32767 took
+// reads every scan there (a 647-byte progressive file of 32767 x 32767 took
 // 3.1 GB and 3 s for its header). With Huffman codes each block of the
 // first scan costs at least a bit (the code of its DC coefficient's
 // difference; a progressive picture starts with its DC coefficients):

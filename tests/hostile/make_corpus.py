@@ -233,7 +233,7 @@ def field_file(name):
 
 
 def progressive_jpeg(width, height, first=0):
-    """The field tables' progressive JPEG of 16 x 8 pixels in 600 bytes, its
+    """The field tables' progressive JPEG of 16 x 8 pixels in 647 bytes, its
     frame header set to width x height, its first scan starting at the
     coefficient `first`."""
     out = bytearray(field_file("prog.jpg"))
@@ -460,7 +460,7 @@ def images():
     # 16,000 in 24 planes with no body behind it (its decoder took 750 MB).
     put(r, "huge_header_gif_frame_8000_square.gif", gif_frame(8000, 8000, 8000 * 8000 // 2731 + 1))
     put(r, "huge_header_iff_bitmap_header_without_body.iff", iff_bitmap_header(16000, 16000, 24))
-    # JPEG scans that cannot hold their picture: a progressive file of 600
+    # JPEG scans that cannot hold their picture: a progressive file of 647
     # bytes that says 2000 x 2000 (FreeImage decodes every scan of such a
     # file for its header, into the coefficients of the whole picture), one
     # whose first scan skips the DC coefficients; JNG files whose JDAT holds

@@ -227,7 +227,7 @@ Bytes Bmp(int32_t width, int32_t height, uint32_t bits, bool os2, size_t data)
     return b;
 }
 
-// The progressive JPEG of the field tables (16 x 8, 600 bytes): its frame
+// The progressive JPEG of the field tables (16 x 8, 647 bytes): its frame
 // header's size set to `width` x `height`, its first scan starting at the
 // coefficient `start` (0: the DC coefficients).
 Bytes ProgressiveJpeg(uint32_t width, uint32_t height, uint32_t start = 0)
@@ -515,7 +515,7 @@ TEST_F(HeaderCheck, PhotoshopImageResourcesPastTheirSectionAreDamaged)
         const char* cause;  // null: it loads
     };
     // A picture of 30000 x 30000 (its rows left out) under a progressive
-    // thumbnail of 20000 x 20000 in 600 bytes.
+    // thumbnail of 20000 x 20000 in 647 bytes.
     Bytes progressiveThumbnail = PsdJpegThumbnail(ProgressiveJpeg(20000, 20000));
     PutBE32(progressiveThumbnail, 14, 30000);
     PutBE32(progressiveThumbnail, 18, 30000);
@@ -569,7 +569,7 @@ TEST_F(HeaderCheck, PhotoshopImageResourcesPastTheirSectionAreDamaged)
 
 // FreeImage starts the JPEG decode also for a header-only read, and a
 // progressive JPEG (or one of several scans) is decoded there into the
-// coefficients of the whole picture: a 600-byte progressive file that says
+// coefficients of the whole picture: a 647-byte progressive file that says
 // 32767 x 32767 took 3.1 GB and 3 s for its header. Each block of the first
 // scan (a progressive one starts with its DC coefficients) takes a bit of
 // Huffman code at the least: scan data that cannot hold them is refused as
