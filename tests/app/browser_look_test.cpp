@@ -87,7 +87,10 @@ protected:
         QDir::setCurrent(QStringLiteral(BRIVEX_BIN_DIR));
         const QString folder = Helper::GetUserFolder();
         QDir().mkpath(folder);
-        m_bHadStyle = QFile::exists(folder + "stylecode.ini");
+        // The style file as the other tests of the process left it, given back after.
+        QFile before(folder + "stylecode.ini");
+        m_bHadStyle = before.open(QIODevice::ReadOnly);
+        if (m_bHadStyle) m_OldStyle = before.readAll();
         // The look as the style menu stores it; the window starts in it.
         QSettings style(folder + "stylecode.ini", QSettings::IniFormat);
         style.setValue("stylecode", GetParam().m_iCode);
@@ -104,7 +107,10 @@ protected:
             m_pWindow.reset();
         }
         CPostProcessing::FreeImages();
-        if (!m_bHadStyle) QFile::remove(Helper::GetUserFolder() + "stylecode.ini");
+        const QString style = Helper::GetUserFolder() + "stylecode.ini";
+        QFile::remove(style);
+        QFile after(style);
+        if (m_bHadStyle && after.open(QIODevice::WriteOnly)) after.write(m_OldStyle);
         QDir::setCurrent(m_strOldCurrent);
         MP_UI_Exit();
     }
@@ -112,6 +118,7 @@ protected:
     std::unique_ptr<HDRMainWindow> m_pWindow;
     QString m_strOldCurrent;
     bool m_bHadStyle = false;
+    QByteArray m_OldStyle;
 };
 
 TEST_P(BrowserLook, BarAndFrameWearTheStyleAndTheHintReads)

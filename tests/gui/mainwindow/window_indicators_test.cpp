@@ -130,7 +130,10 @@ protected:
         QDir::setCurrent(QStringLiteral(BRIVEX_BIN_DIR));
         const QString folder = Helper::GetUserFolder();
         QDir().mkpath(folder);
-        m_bHadStyle = QFile::exists(folder + "stylecode.ini");
+        // The style file as the other tests of the process left it, given back after.
+        QFile before(folder + "stylecode.ini");
+        m_bHadStyle = before.open(QIODevice::ReadOnly);
+        if (m_bHadStyle) m_OldStyle = before.readAll();
         QSettings style(folder + "stylecode.ini", QSettings::IniFormat);
         style.setValue("stylecode", GetParam().m_iCode);
         style.setValue("stylecolor", GetParam().m_iColor);
@@ -147,13 +150,17 @@ protected:
             testutil::QuietStdout quiet;
             m_pWindow.reset();
         }
-        if (!m_bHadStyle) QFile::remove(Helper::GetUserFolder() + "stylecode.ini");
+        const QString style = Helper::GetUserFolder() + "stylecode.ini";
+        QFile::remove(style);
+        QFile after(style);
+        if (m_bHadStyle && after.open(QIODevice::WriteOnly)) after.write(m_OldStyle);
         QDir::setCurrent(m_strOldCurrent);
         MP_UI_Exit();
     }
     std::unique_ptr<HDRMainWindow> m_pWindow;
     QString m_strOldCurrent;
     bool m_bHadStyle = false;
+    QByteArray m_OldStyle;
 };
 
 TEST_P(Indicators, FramesStandOutFromTheirGroundAndMarksFromTheirFill)
