@@ -1,5 +1,5 @@
-// Check boxes, radio buttons and the check indicators of menus in each of
-// the program's looks, in the style the main window gives its windows: the
+// Check boxes, radio buttons and the check indicators of lists and menus in
+// each of the program's looks, in the style the main window gives its windows: the
 // frame of each box stands out by 3:1 from the fill it sits on, empty or
 // checked, and the tick or dot of a checked one by 3:1 from the box's fill.
 // Measured on the pixels of a window of the program's main window.
@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QGroupBox>
+#include <QListWidget>
 #include <QMenu>
 #include <QRadioButton>
 #include <QSettings>
@@ -193,6 +194,16 @@ TEST_P(Indicators, FramesStandOutFromTheirGroundAndMarksFromTheirFill)
     auto* inGroup = new QVBoxLayout(group);
     add(inGroup, group, "group");
     layout->addWidget(group);
+    // A list of entries to switch on and off, as the operator stack shows them.
+    auto* list = new QListWidget(&dialog);
+    list->setSpacing(4);
+    for (bool bChecked : {false, true}) {
+        auto* item = new QListWidgetItem(bChecked ? "list entry, on" : "list entry", list);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(bChecked ? Qt::Checked : Qt::Unchecked);
+    }
+    list->setFixedHeight(80);
+    layout->addWidget(list);
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     QCoreApplication::processEvents();
@@ -214,6 +225,30 @@ TEST_P(Indicators, FramesStandOutFromTheirGroundAndMarksFromTheirFill)
         EXPECT_GE(r.m_dFrame, kPart) << b->text().toStdString() << " on " << QColor(r.m_Ground).name().toStdString();
         if (b->isChecked()) {
             EXPECT_GE(r.m_dMark, kPart) << b->text().toStdString();
+        }
+    }
+    for (int i = 0; i < list->count(); ++i) {
+        QListWidgetItem* item = list->item(i);
+        const QRect entry(list->viewport()->mapTo(&dialog, list->visualItemRect(item).topLeft()),
+                          list->visualItemRect(item).size());
+        // The indicator lies before the entry's text, as high as the entry;
+        // the spacing around the entries is the list's fill.
+        const QRect margin(entry.left(), entry.top() - 2, 22, entry.height() + 4);
+        const QRgb ground = Dominant(shot, QRegion(margin));
+        const QRect box = Drawn(shot, margin, ground);
+        const bool bChecked = item->checkState() == Qt::Checked;
+        if (box.width() < 9) {
+            ADD_FAILURE() << item->text().toStdString() << ": no box to be seen on " << QColor(ground).name().toStdString();
+            continue;
+        }
+        const SReading r = Read(shot, box, bChecked);
+        std::cout << "[ reading  ] " << look.toStdString() << " | " << item->text().toStdString() << " | frame "
+                  << r.m_dFrame << " on " << QColor(r.m_Ground).name().toStdString();
+        if (bChecked) std::cout << " | mark " << r.m_dMark;
+        std::cout << std::endl;
+        EXPECT_GE(r.m_dFrame, kPart) << item->text().toStdString() << " on " << QColor(r.m_Ground).name().toStdString();
+        if (bChecked) {
+            EXPECT_GE(r.m_dMark, kPart) << item->text().toStdString();
         }
     }
     dialog.hide();
