@@ -63,6 +63,8 @@ const STextToken kText[] = {
 };
 // Normal text (WCAG).
 constexpr double kTextContrast = 4.5;
+// The parts of a control (a box's frame, a tick): WCAG's non-text contrast.
+constexpr double kPartContrast = 3.0;
 const SToken kMain[] = {
     {"STYLE_MAINCOLOR-2", 0.78f, 0.98f}, {"STYLE_MAINCOLOR-1", 0.79f, 0.99f},
     {"STYLE_MAINCOLOR+1", 0.81f, 1.01f}, {"STYLE_MAINCOLOR+2", 0.82f, 1.02f},
@@ -210,11 +212,15 @@ double HDRMainWindowBase::ContrastRatio(QRgb a, QRgb b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
+QRgb HDRMainWindowBase::CheckMarkColour(QRgb box)
+{
+    return ContrastRatio(box, kLightTick) >= ContrastRatio(box, kDarkTick) ? kLightTick : kDarkTick;
+}
+
 QString HDRMainWindowBase::CheckMarkImage(QRgb box)
 {
-    return ContrastRatio(box, kLightTick) >= ContrastRatio(box, kDarkTick)
-               ? QStringLiteral(":/styles/checkmark_light.png")
-               : QStringLiteral(":/styles/checkmark_dark.png");
+    return CheckMarkColour(box) == kLightTick ? QStringLiteral(":/styles/checkmark_light.png")
+                                              : QStringLiteral(":/styles/checkmark_dark.png");
 }
 
 QString HDRMainWindowBase::ReplaceStyleColorTokens(QString strSheet, int r, int g, int b, bool bRoundedCorners,
@@ -222,9 +228,27 @@ QString HDRMainWindowBase::ReplaceStyleColorTokens(QString strSheet, int r, int 
 {
     const int mean = (r + g + b) / 3;
     const bool bDark = mean < 128;
+    const auto fill = [&](const SToken& t) { return QColor(ScaledPacked(r, g, b, bDark ? t.fDark : t.fLight)); };
+    // The fills the sheets set text and controls on: windows, docks, panels,
+    // menus, boxes and lists, selected and hovered entries ("+9" carries
+    // neither, "STYLE_MAINCOLOR+5" is the fill of a checked box itself).
+    std::vector<QColor> grounds;
+    for (const SToken& t : kBackground)
+        if (&t != &kBackground[0]) grounds.push_back(fill(t));
+    for (const SToken& t : kBox) grounds.push_back(fill(t));
+    for (const SToken& t : kMain)
+        if (&t != &kMain[kCheckedBoxToken]) grounds.push_back(fill(t));
 
     if (iGroups & eSTYLE_BACKGROUND) ReplaceTokens(strSheet, kBackground, std::size(kBackground), r, g, b, bDark);
-    if (iGroups & eSTYLE_BORDERCOLOR) ReplaceTokens(strSheet, kBorder, std::size(kBorder), r, g, b, bDark);
+    if (iGroups & eSTYLE_BORDERCOLOR) {
+        // The frame of check boxes, radio buttons and the menus' and lists'
+        // indicators: the border colour moved away from the grounds, in its
+        // hue, until an empty box stands out from any of them (its fill,
+        // "STYLE_BOXCOLOR", is close to the window's in every style).
+        const QColor frame = GUI::ReadableOn(fill(kBorder[std::size(kBorder) - 1]), grounds, kPartContrast);
+        strSheet.replace(QLatin1String("STYLE_INDICATORFRAME"), frame.name().mid(1));
+        ReplaceTokens(strSheet, kBorder, std::size(kBorder), r, g, b, bDark);
+    }
     if (iGroups & eSTYLE_ENGINECOLORS) {
         MP_UI_SetShadeColor(ScaledPacked(r, g, b, bDark ? 0.55f : 0.83f));
         MP_UI_SetMidColor(ScaledPacked(r, g, b, bDark ? 0.8f : 1.0f));
@@ -236,7 +260,6 @@ QString HDRMainWindowBase::ReplaceStyleColorTokens(QString strSheet, int r, int 
         MP_UI_SetShadowColor(bDark ? 0x2f2f2f : 0x4f4f4f);
     }
     if (iGroups & eSTYLE_BOXCOLOR) ReplaceTokens(strSheet, kBox, std::size(kBox), r, g, b, bDark);
-    const auto fill = [&](const SToken& t) { return QColor(ScaledPacked(r, g, b, bDark ? t.fDark : t.fLight)); };
     if (iGroups & eSTYLE_PROBARTEXTCOL) {
         // The percentage lies half on the bar's box, half on its chunk.
         const QColor text = GUI::ReadableTextOn(QColor(bDark ? 0xf1e7df : 0x212121),
@@ -251,12 +274,6 @@ QString HDRMainWindowBase::ReplaceStyleColorTokens(QString strSheet, int r, int 
         // black until it reads on all of them. Where neither can, the plain
         // background, under most of the text, decides last.
         const QColor background = fill(kBackground[std::size(kBackground) - 1]);
-        std::vector<QColor> grounds;
-        for (const SToken& t : kBackground)
-            if (&t != &kBackground[0]) grounds.push_back(fill(t));  // "+9" carries no text
-        for (const SToken& t : kBox) grounds.push_back(fill(t));
-        for (const SToken& t : kMain)
-            if (&t != &kMain[kCheckedBoxToken]) grounds.push_back(fill(t));
         for (const STextToken& t : kText) {
             const float fFactor = bDark ? t.fDark : t.fLight;
             QColor text(ScaledPacked(mean, mean, mean, fFactor));
@@ -269,11 +286,11 @@ QString HDRMainWindowBase::ReplaceStyleColorTokens(QString strSheet, int r, int 
     if (iGroups & eSTYLE_SELECTCOLOR)
         strSheet.replace(QLatin1String("STYLE_SELECTCOLOR"), QLatin1String(bDark ? "59b02f" : "81ff44"));
     if (iGroups & eSTYLE_MAINCOLOR) {
-        // Checked boxes are filled with "STYLE_MAINCOLOR+5"; the tick on them follows that fill.
-        const SToken& box = kMain[kCheckedBoxToken];
-        const float fBox = bDark ? box.fDark : box.fLight;
-        strSheet.replace(QLatin1String("STYLE_CHECKMARK"),
-                         CheckMarkImage(qRgb(ScaleComponent(r, fBox), ScaleComponent(g, fBox), ScaleComponent(b, fBox))));
+        // Checked boxes are filled with "STYLE_MAINCOLOR+5"; the tick on them
+        // follows that fill, and so does the dot of a chosen radio button.
+        const QRgb box = fill(kMain[kCheckedBoxToken]).rgb();
+        strSheet.replace(QLatin1String("STYLE_CHECKMARK"), CheckMarkImage(box));
+        strSheet.replace(QLatin1String("STYLE_RADIODOT"), QColor(CheckMarkColour(box)).name().mid(1));
         // Selected text is drawn on "STYLE_MAINCOLOR": white where it reads
         // there, a grey dark enough on the light fills.
         const SToken& selection = kMain[kSelectionToken];

@@ -99,10 +99,15 @@ public:
     static QString ColorToRgbTriple(int r, int g, int b, float fFactor);
     // The tick image (a resource path) that stands out more from a box of
     // this colour: the light one on dark boxes, the dark one on light boxes.
-    // The sheets' "STYLE_CHECKMARK" is the one for "STYLE_MAINCOLOR+5";
-    // their "STYLE_SELECTIONTEXT" is the text that reads on the selection
-    // fill "STYLE_MAINCOLOR" (group eSTYLE_MAINCOLOR).
+    // The sheets' "STYLE_CHECKMARK" is the one for "STYLE_MAINCOLOR+5",
+    // "STYLE_RADIODOT" its colour (the dot of a chosen radio button); their
+    // "STYLE_SELECTIONTEXT" is the text that reads on the selection fill
+    // "STYLE_MAINCOLOR" (group eSTYLE_MAINCOLOR). "STYLE_INDICATORFRAME"
+    // (group eSTYLE_BORDERCOLOR) is the frame of check boxes, radio buttons
+    // and indicators: it stands out by 3:1 from every fill of the style.
     static QString CheckMarkImage(QRgb box);
+    // The colour the tick image for this box is drawn in.
+    static QRgb CheckMarkColour(QRgb box);
     // WCAG contrast ratio of two colours (1 to 21).
     static double ContrastRatio(QRgb a, QRgb b);
 

@@ -1,18 +1,28 @@
 #include "gui/foundation/modalseam.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QInputDialog>
+#include <QLayout>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTextDocumentFragment>
+#include <QTimer>
+#include <QTreeView>
+#include <algorithm>
+#include <array>
 #include <deque>
 #include <iostream>
 #include <utility>
@@ -124,6 +134,120 @@ public:
     }
 };
 
+// Qt's file dialog sizes the columns after the name by English samples
+// ("128.88 GB", "mp3Folder") and opens narrower than they need: sizes, types
+// and dates were cut ("258...KiB", "JPE...age"), in English too. Here each of
+// them takes the width of what it shows, its title and, before the folder is
+// read, the texts the program's locale and the filter's file types give,
+// then the rows as they come in; and the dialog widens until they fit beside
+// the name, within the screen, as long as the user has not sized it.
+class CColumnFit : public QObject
+{
+public:
+    CColumnFit(QFileDialog* pDialog, QTreeView* pView) : QObject(pDialog), m_pDialog(pDialog), m_pView(pView)
+    {
+        m_Timer.setSingleShot(true);
+        m_Timer.setInterval(0);
+        connect(&m_Timer, &QTimer::timeout, this, [this] { Fit(Shown()); });
+        if (QAbstractItemModel* pModel = pView->model()) {
+            const auto later = [this] { m_Timer.start(); };
+            connect(pModel, &QAbstractItemModel::rowsInserted, this, later);
+            connect(pModel, &QAbstractItemModel::dataChanged, this, later);
+            connect(pModel, &QAbstractItemModel::layoutChanged, this, later);
+            connect(pModel, &QAbstractItemModel::modelReset, this, later);
+        }
+    }
+
+    // Widths the columns will need, before the folder is read.
+    void Expect(const QStringList& types)
+    {
+        const QLocale locale;
+        QStringList sizes;
+        for (qint64 unit : {qint64(1) << 10, qint64(1) << 20, qint64(1) << 30})
+            sizes << locale.formattedDataSize(unit * 1023 + unit / 100 * 99);
+        const QStringList dates{
+            locale.toString(QDateTime(QDate(2000, 12, 28), QTime(23, 58, 58)), QLocale::ShortFormat)};
+        const QStringList* samples[] = {&sizes, &types, &dates};
+        for (int c = kFirst; c <= kLast; ++c)
+            for (const QString& text : *samples[c - kFirst]) m_aExpected[c] = std::max(m_aExpected[c], Cell(text));
+        Fit(m_aExpected);
+        m_iSetWidth = m_pDialog->width();
+    }
+
+private:
+    static constexpr int kFirst = 1, kLast = 3;  // size, type, date modified
+
+    // The width of an item showing the text: the style keeps a margin on each side.
+    int Cell(const QString& text) const
+    {
+        const int margin = m_pView->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_pView) + 1;
+        return m_pView->fontMetrics().horizontalAdvance(text) + 2 * margin + 2;
+    }
+    // What the rows on show and the titles need.
+    std::array<int, kLast + 1> Shown() const
+    {
+        std::array<int, kLast + 1> need{};
+        // QTreeView answers for the rows on show.
+        const QAbstractItemView* pView = m_pView;
+        for (int c = kFirst; c <= kLast; ++c) need[c] = pView->sizeHintForColumn(c);
+        return need;
+    }
+    void Fit(std::array<int, kLast + 1> need)
+    {
+        QHeaderView* pHeader = m_pView->header();
+        if (pHeader->isHidden() || pHeader->count() <= kLast) return;
+        for (int c = kFirst; c <= kLast; ++c) {
+            need[c] = std::max(need[c], pHeader->sectionSizeHint(c));
+            if (pHeader->sectionSize(c) < need[c]) pHeader->resizeSection(c, need[c]);
+        }
+        // The user's width is the user's.
+        if (m_iSetWidth >= 0 && m_pDialog->width() != m_iSetWidth) return;
+        int iWanted = 0;
+        for (int c = 0; c <= kLast; ++c) iWanted += pHeader->sectionSize(c);
+        // The viewport as the laid-out view gives it, with room for a
+        // vertical scroll bar a longer folder brings.
+        const int iScrollBar = m_pView->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_pView);
+        const int iHas = m_pView->width() - 2 * m_pView->frameWidth() - iScrollBar;
+        if (iWanted <= iHas) return;
+        int iWidth = m_pDialog->width() + iWanted - iHas;
+        if (const QScreen* pScreen = m_pDialog->screen()) iWidth = std::min(iWidth, pScreen->availableGeometry().width());
+        if (iWidth <= m_pDialog->width()) return;
+        m_pDialog->resize(iWidth, m_pDialog->height());
+        m_iSetWidth = m_pDialog->width();
+        // The view takes its new width at once, the next fit measures it.
+        if (QLayout* pLayout = m_pDialog->layout()) pLayout->activate();
+    }
+
+    QFileDialog* m_pDialog;
+    QTreeView* m_pView;
+    QTimer m_Timer;
+    std::array<int, kLast + 1> m_aExpected{};
+    int m_iSetWidth = -1;
+};
+
+// The types the file list will show for the filter's files and for folders.
+QStringList ExpectedTypes(const QStringList& nameFilters)
+{
+    QFileIconProvider provider;
+    QStringList types{provider.type(QFileInfo(QDir::homePath()))};
+    static const QRegularExpression pattern(QStringLiteral("\\*\\.([A-Za-z0-9]+)"));
+    for (const QString& filter : nameFilters)
+        for (auto it = pattern.globalMatch(filter); it.hasNext();)
+            types << provider.type(QFileInfo(QStringLiteral("file.") + it.next().captured(1)));
+    return types;
+}
+
+void FitColumns(QFileDialog* pDialog)
+{
+    auto* pView = pDialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (!pView) return;  // the system's own dialog
+    // Laid out at its own size first: the view's width is then known.
+    pDialog->resize(pDialog->sizeHint());
+    if (QLayout* pLayout = pDialog->layout()) pLayout->activate();
+    auto* pFit = new CColumnFit(pDialog, pView);
+    pFit->Expect(ExpectedTypes(pDialog->nameFilters()));
+}
+
 // What QFileDialog's static functions do, with the file list above.
 int RunFileDialog(SModalRequest& request)
 {
@@ -215,6 +339,7 @@ std::unique_ptr<QFileDialog> MakeFileDialog(const SModalRequest& request, const 
     if (request.m_pSelectedFilter && !request.m_pSelectedFilter->isEmpty())
         pDialog->selectNameFilter(*request.m_pSelectedFilter);
     pDialog->setProxyModel(new CFileListInLanguage(pDialog.get()));
+    FitColumns(pDialog.get());
     return pDialog;
 }
 

@@ -252,6 +252,13 @@ HDRAlgorithmBrowser::HDRAlgorithmBrowser(QWidget* pParent) : HDRInfoDialog(pPare
     connect(m_pResetButton, &QPushButton::clicked, this, &HDRAlgorithmBrowser::resetClicked);
     connect(m_pCloseButton, &QPushButton::clicked, this, &HDRAlgorithmBrowser::exitClicked);
     ApplyShortcuts();
+    // Its makers fill the browser while the program's input lock holds, and
+    // the lock swallows the polish of a widget with the other events. A
+    // render of the window meanwhile (the icon fitting does one) asks the
+    // browser for its size and so for its polish, which then never comes:
+    // the browser would keep the system's fill under the program's style.
+    // Polished now, it is polished once and for all.
+    ensurePolished();
 }
 
 HDRAlgorithmBrowser::~HDRAlgorithmBrowser() = default;

@@ -137,6 +137,56 @@ TEST_F(StyleTest, CheckMarkStandsOutFromTheCheckedBoxFill)
     EXPECT_EQ(HDRMainWindowBase::PrepareStyleSheetWith(Style(0), "STYLE_CHECKMARK", eSTYLE_BACKGROUND), "STYLE_CHECKMARK");
 }
 
+// The frame of check boxes, radio buttons and indicators stands out by 3:1
+// from every fill of the style a box can sit on (windows, docks, panels,
+// menus, lists, hovered and selected entries), for the fixed styles and free
+// colours from black to white, the mid greys where the scheme turns and
+// saturated ones (as far as black or white can there); the dot
+// of a chosen radio button stands out from the checked box's fill. The frame
+// keeps the style's hue.
+TEST_F(StyleTest, IndicatorFrameStandsOutFromEveryFill)
+{
+    std::vector<SStyleSettings> styles;
+    for (int code = 0; code <= 6; ++code) styles.push_back(Style(code));
+    for (int color : {0x63635B, 0xD8D2C4, 0x4E4048, 0x000000, 0xffffff, 0x7f7f7f, 0x808080, 0x3070A0, 0xC0A0E0,
+                      0x00ff00, 0xff0000})
+        styles.push_back(Style(99, color));
+    const char* const grounds[] = {"STYLE_BACKGROUND",   "STYLE_BACKGROUND+1", "STYLE_BACKGROUND+2",
+                                   "STYLE_BACKGROUND+3", "STYLE_BACKGROUND+4", "STYLE_BACKGROUND+5",
+                                   "STYLE_BACKGROUND+6", "STYLE_BOXCOLOR-1",   "STYLE_BOXCOLOR",
+                                   "STYLE_BOXCOLOR+1",   "STYLE_MAINCOLOR-2",  "STYLE_MAINCOLOR-1",
+                                   "STYLE_MAINCOLOR",    "STYLE_MAINCOLOR+1",  "STYLE_MAINCOLOR+3"};
+    const auto colour = [](const SStyleSettings& s, const char* token) {
+        return QRgb(HDRMainWindowBase::PrepareStyleSheetWith(s, QLatin1String(token)).toUInt(nullptr, 16));
+    };
+    for (const SStyleSettings& s : styles) {
+        SCOPED_TRACE(QString::asprintf("code %d colour %06x", s.m_iStyleCode, s.m_iStyleColor).toStdString());
+        const QString frame = HDRMainWindowBase::PrepareStyleSheetWith(s, "STYLE_INDICATORFRAME");
+        ASSERT_EQ(frame.size(), 6) << frame.toStdString();
+        // Where neither black nor white stands out by 3:1 from all of them
+        // (a saturated green spans dark and light fills), as far as the
+        // better of them does.
+        const auto weakest = [&](QRgb c) {
+            double w = 21.0;
+            for (const char* ground : grounds) w = std::min(w, testutil::ContrastRatio(c, colour(s, ground)));
+            return w;
+        };
+        const double need = std::min(3.0, std::max(weakest(qRgb(0, 0, 0)), weakest(qRgb(255, 255, 255))) - 0.05);
+        for (const char* ground : grounds)
+            EXPECT_GE(testutil::ContrastRatio(colour(s, "STYLE_INDICATORFRAME"), colour(s, ground)), need)
+                << "#" << frame.toStdString() << " on " << ground;
+        const QColor border(colour(s, "STYLE_BORDERCOLOR")), moved(colour(s, "STYLE_INDICATORFRAME"));
+        if (border.hslSaturation() > 20 && moved.hslSaturation() > 20) {
+            EXPECT_LE(std::abs(border.hslHue() - moved.hslHue()), 2) << "the frame keeps the style's hue";
+        }
+        EXPECT_GE(testutil::ContrastRatio(colour(s, "STYLE_RADIODOT"), colour(s, "STYLE_MAINCOLOR+5")), 4.0);
+    }
+    // Each belongs to its group.
+    EXPECT_EQ(HDRMainWindowBase::PrepareStyleSheetWith(Style(0), "STYLE_INDICATORFRAME", eSTYLE_MAINCOLOR),
+              "STYLE_INDICATORFRAME");
+    EXPECT_EQ(HDRMainWindowBase::PrepareStyleSheetWith(Style(0), "STYLE_RADIODOT", eSTYLE_BORDERCOLOR), "STYLE_RADIODOT");
+}
+
 // Free colours from black to white, greys and tinted ones: the texts of the
 // sheet read on its background as well as the better of black and white can,
 // and as text (4.5:1) wherever one of them does; the mid greys around the

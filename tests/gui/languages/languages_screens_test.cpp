@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
@@ -24,6 +25,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QTest>
@@ -217,6 +219,40 @@ protected:
         const QStringList faults = TextFaults(w, m_locale);
         EXPECT_TRUE(faults.isEmpty()) << name.toStdString() << ":\n  " << faults.join("\n  ").toStdString();
     }
+    // The main window with a small photo and its enlargement panel, whose
+    // button enlarges and then asks where to save.
+    void OpenPhotoToEnlarge(HDRPostProcessingDockWidget** ppDock)
+    {
+        m_pWindow = std::make_unique<HDRMainWindow>(-1, QString(), QStringLiteral("Linux (x64 Client)"));
+        m_pWindow->resize(1600, 1000);
+        m_pWindow->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pWindow.get()));
+        auto* series = new CExposureSeries();
+        VecSExp files;
+        SExp e;
+        e.m_strFilePath = SmallPhoto();
+        files.append(e);
+        series->LoadImages(files);
+        m_pWindow->m_pExposureSeries = series;
+        ASSERT_EQ(series->m_vecExposures.size(), 1);
+        m_pWindow->updateExposureDisplay(false, true, false);
+        m_pWindow->SetWorkflowStep(1);
+        HDRPostProcessingDockWidget* dock = m_pWindow->m_pPostProcessingDockWidget;
+        dock->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dock));
+        *ppDock = dock;
+    }
+    // The compare window the enlargement opens: accepted.
+    static void AcceptTheEnlargement()
+    {
+        GUI::PushModalAnswer([](GUI::SModalRequest& r) {
+            auto* w = qobject_cast<CSRCompareWindow*>(r.m_pDialog);
+            ASSERT_NE(w, nullptr);
+            auto* page = w->findChild<CSuRe_PageControls*>();
+            ASSERT_NE(page, nullptr);
+            QTest::mouseClick(page->m_pAcceptButton, Qt::LeftButton);
+        });
+    }
     std::unique_ptr<HDRMainWindow> m_pWindow;
     QString m_oldCurrent;
     QString m_locale;
@@ -408,36 +444,16 @@ TEST_P(LanguageScreens, WindowsShowTranslatedTextsThatFit)
 TEST_P(LanguageScreens, SaveDialogSpeaksTheLanguage)
 {
     const SLanguage& lang = GetParam();
-    m_pWindow = std::make_unique<HDRMainWindow>(-1, QString(), QStringLiteral("Linux (x64 Client)"));
-    m_pWindow->resize(1600, 1000);
-    m_pWindow->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pWindow.get()));
-    auto* series = new CExposureSeries();
-    VecSExp files;
-    SExp e;
-    e.m_strFilePath = SmallPhoto();
-    files.append(e);
-    series->LoadImages(files);
-    m_pWindow->m_pExposureSeries = series;
-    ASSERT_EQ(series->m_vecExposures.size(), 1);
-    m_pWindow->updateExposureDisplay(false, true, false);
-    m_pWindow->SetWorkflowStep(1);
-    HDRPostProcessingDockWidget* dock = m_pWindow->m_pPostProcessingDockWidget;
-    dock->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(dock));
+    HDRPostProcessingDockWidget* dock = nullptr;
+    OpenPhotoToEnlarge(&dock);
+    if (HasFatalFailure()) return;
 
     // A folder beside a photo, as the dialog lists them.
     const QString folder = QDir::home().filePath("save_dialog_" + m_locale);
     QDir().mkpath(folder + "/Holiday");
     ASSERT_TRUE(QFile::copy(SmallPhoto(), folder + "/garden.jpg"));
 
-    GUI::PushModalAnswer([](GUI::SModalRequest& r) {
-        auto* w = qobject_cast<CSRCompareWindow*>(r.m_pDialog);
-        ASSERT_NE(w, nullptr);
-        auto* page = w->findChild<CSuRe_PageControls*>();
-        ASSERT_NE(page, nullptr);
-        QTest::mouseClick(page->m_pAcceptButton, Qt::LeftButton);
-    });
+    AcceptTheEnlargement();
     bool asked = false;
     GUI::PushModalAnswer([&](GUI::SModalRequest& r) {
         ASSERT_EQ(r.m_eKind, GUI::SModalRequest::eSAVE_FILE_NAME);
@@ -475,6 +491,76 @@ TEST_P(LanguageScreens, SaveDialogSpeaksTheLanguage)
         EXPECT_EQ(types->currentText().toStdString(), std::string(lang.m_pJpegFilter));
         const QStringList faults = TextFaults(dialog.get(), m_locale);
         EXPECT_TRUE(faults.isEmpty()) << faults.join("\n  ").toStdString();
+        dialog->hide();
+        r.m_strResult.clear();
+    });
+    QTest::mouseClick(dock->m_pSRSaveButton, Qt::LeftButton);
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(GUI::PendingModalAnswers(), 0);
+}
+
+// The save dialog as it opens for that request, at its own size, on a
+// folder with a photo: the titles of the size, type and date columns and
+// what each row shows there are whole (Qt's dialog sized those columns by
+// English samples and cut "258...KiB", "JPE...age", "Dernière modifica"),
+// all of them beside the name without scrolling, the dialog on the screen.
+TEST_P(LanguageScreens, SaveDialogOpensWideEnoughForItsColumns)
+{
+    HDRPostProcessingDockWidget* dock = nullptr;
+    OpenPhotoToEnlarge(&dock);
+    if (HasFatalFailure()) return;
+    const QString folder = QDir::home().filePath("save_columns_" + m_locale);
+    QDir().mkpath(folder + "/Holiday");
+    ASSERT_TRUE(QFile::copy(kPhoto, folder + "/Garden.jpg"));
+    ASSERT_TRUE(QFile::copy(SmallPhoto(), folder + "/garden_small.jpg"));
+
+    AcceptTheEnlargement();
+    bool asked = false;
+    GUI::PushModalAnswer([&](GUI::SModalRequest& r) {
+        ASSERT_EQ(r.m_eKind, GUI::SModalRequest::eSAVE_FILE_NAME);
+        asked = true;
+        // The dialog the user gets for this request, as it opens.
+        std::unique_ptr<QFileDialog> dialog = GUI::MakeFileDialog(r, folder + "/picture");
+        dialog->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+        auto* view = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+        ASSERT_NE(view, nullptr);
+        ASSERT_TRUE(view->isVisible()) << "the list shows its details";
+        QAbstractItemModel* list = view->model();
+        const QModelIndex root = view->rootIndex();
+        // The rows, their types and sizes come from a worker thread.
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            if (list->rowCount(root) < 3) return false;
+            for (int row = 0; row < list->rowCount(root); ++row)
+                if (list->index(row, 2, root).data().toString().isEmpty()) return false;
+            return true;
+        }));
+        QTest::qWait(20);
+        testutil::SaveScreen(dialog.get(), "lang_" + m_locale + "_save_dialog_columns");
+
+        QHeaderView* header = view->header();
+        const int headerMargin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        const int cellMargin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+        const int room = view->viewport()->width();
+        for (int c = 1; c <= 3; ++c) {
+            const QString title = list->headerData(c, Qt::Horizontal).toString();
+            SCOPED_TRACE(title.toStdString());
+            int need = header->fontMetrics().horizontalAdvance(title) + 2 * headerMargin;
+            EXPECT_LE(need, header->sectionSize(c)) << "the column's title is cut";
+            for (int row = 0; row < list->rowCount(root); ++row) {
+                const QModelIndex index = list->index(row, c, root);
+                const QString text = index.data().toString();
+                const int width = view->fontMetrics().horizontalAdvance(text) + 2 * cellMargin;
+                need = std::max(need, width);
+                EXPECT_LE(width, view->visualRect(index).width())
+                    << "cut: " << text.toStdString() << " (" << index.siblingAtColumn(0).data().toString().toStdString()
+                    << ")";
+            }
+            EXPECT_LE(header->sectionViewportPosition(c) + need, room) << "the column lies beyond the list's edge";
+        }
+        if (const QScreen* screen = dialog->screen()) {
+            EXPECT_LE(dialog->frameGeometry().width(), screen->availableGeometry().width());
+        }
         dialog->hide();
         r.m_strResult.clear();
     });
