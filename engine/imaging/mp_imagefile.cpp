@@ -145,6 +145,8 @@ struct SHeader
 {
     bool known = false;
     uint32_t width = 0, height = 0, bpp = 0;
+    // See MP_ImageLength::decoderBytes.
+    uint64_t decoderBytes = 0;
 };
 
 SHeader ReadHeader(FREE_IMAGE_FORMAT fif, const char* path)
@@ -163,8 +165,20 @@ SHeader ReadHeader(FREE_IMAGE_FORMAT fif, const char* path)
         return h;
     }
     // Some header readers do not look at what their read returned.
-    const MP_ImageLength::EResult header = MP_CheckImageLength(fif, path, 0, true).result;
-    if (header == MP_ImageLength::eHeaderCut || header == MP_ImageLength::eWrong) return h;
+    const MP_ImageLength header = MP_CheckImageLength(fif, path, 0, true);
+    if (header.result == MP_ImageLength::eHeaderCut || header.result == MP_ImageLength::eWrong) return h;
+    h.decoderBytes = header.decoderBytes;
+    if (header.decoderBytes > 0 && !MP_ImageLoadFits(header.decoderBytes, MachineMemory())) {
+        // FreeImage's header read of a progressive JPEG (or one of several
+        // scans) decodes every scan into the coefficients of the whole
+        // picture: the frame header's size is all it may learn. Its need
+        // counts them, so it does not fit either.
+        h.known = true;
+        h.width = header.width;
+        h.height = header.height;
+        h.bpp = header.bpp;
+        return h;
+    }
     FIBITMAP* head = nullptr;
     if (!MP_LoadRewritten(fif, path, FIF_LOAD_NOPIXELS, head)) head = FreeImage_Load(fif, path, FIF_LOAD_NOPIXELS);
     if (head) {
@@ -177,11 +191,11 @@ SHeader ReadHeader(FREE_IMAGE_FORMAT fif, const char* path)
     return h;
 }
 
-MP_LoadStatus CheckBudget(uint32_t w, uint32_t h, uint32_t bpp, MP_LoadReport& r)
+MP_LoadStatus CheckBudget(uint32_t w, uint32_t h, uint32_t bpp, uint64_t decoderBytes, MP_LoadReport& r)
 {
     r.width = w;
     r.height = h;
-    r.needBytes = MP_ImageLoadBytes(w, h, bpp);
+    r.needBytes = MP_ImageLoadBytes(w, h, bpp, decoderBytes);
     const uint64_t total = MachineMemory();
     r.budgetBytes = uint64_t(double(total) * MP_kLoadMemoryShare);
     return MP_ImageLoadFits(r.needBytes, total) ? MP_LOAD_OK : MP_LOAD_TOO_LARGE;
@@ -624,7 +638,7 @@ void MP_FI_InstallMessageHandlers()
     });
 }
 
-uint64_t MP_ImageLoadBytes(uint64_t width, uint64_t height, uint32_t bitsPerPixel)
+uint64_t MP_ImageLoadBytes(uint64_t width, uint64_t height, uint32_t bitsPerPixel, uint64_t decoderBytes)
 {
     const double pixels = double(width) * double(height);
     const double bytesPerPixel = std::max(1.0, std::ceil(double(bitsPerPixel) / 8.0));
@@ -634,7 +648,8 @@ uint64_t MP_ImageLoadBytes(uint64_t width, uint64_t height, uint32_t bitsPerPixe
         working = MP_kLoadMaxWorkingPixels;
         rescaled = working * bytesPerPixel;
     }
-    const double bytes = pixels * bytesPerPixel + rescaled + working * double(MP_kLoadWorkingBytesPerPixel);
+    const double bytes =
+        pixels * bytesPerPixel + rescaled + working * double(MP_kLoadWorkingBytesPerPixel) + double(decoderBytes);
     return bytes >= 1.8e19 ? UINT64_MAX : uint64_t(bytes);
 }
 
@@ -693,15 +708,17 @@ MP_LoadWorkingSize MP_ImageLoadWorkingSize(uint64_t width, uint64_t height, doub
     return size;
 }
 
-uint64_t MP_ImageRoadBytes(uint64_t width, uint64_t height, uint32_t bitsPerPixel, double scalePercent)
+uint64_t MP_ImageRoadBytes(uint64_t width, uint64_t height, uint32_t bitsPerPixel, double scalePercent,
+                           uint64_t decoderBytes)
 {
     if (width == 0 || height == 0) return 0;
     const MP_LoadWorkingSize ws = MP_ImageLoadWorkingSize(width, height, scalePercent);
     const double W = double(width), H = double(height);
     const double w = double(ws.width), h = double(ws.height);
     const double decoded = BitmapBytes(W, H, bitsPerPixel);
-    // The decoder's bitmap and a copy turned by the EXIF orientation.
-    double peak = 2.0 * decoded;
+    // The decoder's bitmap beside what the decoder keeps while it fills it,
+    // then beside a copy turned by the EXIF orientation.
+    double peak = decoded + std::max(decoded, double(decoderBytes));
     double bitmap = decoded;
     if (ws.rescaled) {
         // The rescale gives palette pictures 24 or 32 bits, 16-bit ones 24.
@@ -746,7 +763,7 @@ MP_LoadStatus MP_FI_CheckSize(FREE_IMAGE_FORMAT fif, const char* path, MP_LoadRe
     MP_DecoderMessages quiet;
     try {
         const SHeader h = ReadHeader(fif, path);
-        r.status = h.known ? CheckBudget(h.width, h.height, h.bpp, r) : MP_LOAD_OK;
+        r.status = h.known ? CheckBudget(h.width, h.height, h.bpp, h.decoderBytes, r) : MP_LOAD_OK;
     } catch (const std::bad_alloc&) {
         r.status = MP_LOAD_OUT_OF_MEMORY;
     }
@@ -764,7 +781,7 @@ MP_LoadStatus MP_FI_CheckRoad(FREE_IMAGE_FORMAT fif, const char* path, double sc
         if (h.known) {
             r.width = h.width;
             r.height = h.height;
-            r.needBytes = MP_ImageRoadBytes(h.width, h.height, h.bpp, scalePercent);
+            r.needBytes = MP_ImageRoadBytes(h.width, h.height, h.bpp, scalePercent, h.decoderBytes);
             const uint64_t total = MachineMemory();
             r.budgetBytes = uint64_t(double(total) * MP_kLoadMemoryShare);
             if (!MP_ImageLoadFits(r.needBytes, total)) r.status = MP_LOAD_TOO_LARGE;
@@ -897,6 +914,9 @@ FIBITMAP* MP_FI_Load(FREE_IMAGE_FORMAT fif, const char* path, int flags, MP_Load
     MP_DecoderMessages messages;
     FIBITMAP* dib = nullptr;
     bool bEndedEarly = false;
+    // What the whole decode would keep beside the bitmap, for the check of
+    // a header-only load below.
+    uint64_t decoderBytes = 0;
     // FreeImage decodes several formats whole when asked for the header
     // alone: such a load is a whole one, and gets the whole check.
     if ((flags & FIF_LOAD_NOPIXELS) && !ReadsHeaderAlone(fif)) flags &= ~FIF_LOAD_NOPIXELS;
@@ -908,6 +928,19 @@ FIBITMAP* MP_FI_Load(FREE_IMAGE_FORMAT fif, const char* path, int flags, MP_Load
         const MP_ImageLength length = MP_CheckImageLength(fif, path, flags, bHeaderOnly);
         if (length.result == MP_ImageLength::eHeaderCut || length.result == MP_ImageLength::eWrong) {
             Refuse(r, MP_LOAD_DAMAGED, length.why);
+            return nullptr;
+        }
+        // FreeImage's header read of a progressive JPEG (or one of several
+        // scans) decodes every scan into the coefficients of the whole
+        // picture: they are what a header-only load needs.
+        const uint64_t total = MachineMemory();
+        if (bHeaderOnly) decoderBytes = length.decoderBytes;
+        if (bHeaderOnly && length.decoderBytes > 0 && !MP_ImageLoadFits(length.decoderBytes, total)) {
+            r.status = MP_LOAD_TOO_LARGE;
+            r.width = length.width;
+            r.height = length.height;
+            r.needBytes = length.decoderBytes;
+            r.budgetBytes = uint64_t(double(total) * MP_kLoadMemoryShare);
             return nullptr;
         }
         if (!bHeaderOnly) {
@@ -954,10 +987,11 @@ FIBITMAP* MP_FI_Load(FREE_IMAGE_FORMAT fif, const char* path, int flags, MP_Load
     }
     if (r.width == 0 && r.height == 0) {
         // A format without a header-only read: the buffers after the decode
-        // still have to fit.
+        // still have to fit. A header-only load is judged as its whole load
+        // would be.
         MP_LoadReport after;
-        if (CheckBudget(FreeImage_GetWidth(dib), FreeImage_GetHeight(dib), FreeImage_GetBPP(dib), after) !=
-            MP_LOAD_OK) {
+        if (CheckBudget(FreeImage_GetWidth(dib), FreeImage_GetHeight(dib), FreeImage_GetBPP(dib), decoderBytes,
+                        after) != MP_LOAD_OK) {
             FreeImage_Unload(dib);
             after.status = MP_LOAD_TOO_LARGE;
             r = after;
@@ -1007,7 +1041,7 @@ MP_LoadStatus MP_ReadPlainTIFFRGB48(const char* path, MP_SampleAllocator allocat
         format != SAMPLEFORMAT_UINT || orientation != ORIENTATION_TOPLEFT || w == 0 || h == 0 ||
         w > uint32_t(INT32_MAX / 3) || h > uint32_t(INT32_MAX) || !message.empty())
         return close(MP_LOAD_FAILED);
-    if (CheckBudget(w, h, 48, r) != MP_LOAD_OK) return close(MP_LOAD_TOO_LARGE);
+    if (CheckBudget(w, h, 48, 0, r) != MP_LOAD_OK) return close(MP_LOAD_TOO_LARGE);
     uint32_t rowsPerStrip = h;
     TIFFGetFieldDefaulted(tif, TIFFTAG_ROWSPERSTRIP, &rowsPerStrip);
     rowsPerStrip = std::clamp<uint32_t>(rowsPerStrip, 1, h);
@@ -1095,8 +1129,16 @@ void readJpeg(std::FILE* f, MP_SampleAllocator allocate, void* user, uint16_t** 
     }
     out.width = cinfo.image_width;
     out.height = cinfo.image_height;
-    // The general load's header check counts the 24-bit bitmap.
-    if (CheckBudget(out.width, out.height, 24, r) != MP_LOAD_OK) {
+    // The general load's header check counts the 24-bit bitmap, and for a
+    // progressive picture (or one of several scans) the coefficients of the
+    // whole picture that jpeg_start_decompress reads every scan into.
+    MP_JpegSampling sampling[MAX_COMPONENTS];
+    for (int i = 0; i < cinfo.num_components && i < MAX_COMPONENTS; ++i)
+        sampling[i] = {uint32_t(cinfo.comp_info[i].h_samp_factor), uint32_t(cinfo.comp_info[i].v_samp_factor)};
+    const bool wholeCoefficients = cinfo.progressive_mode || cinfo.comps_in_scan < cinfo.num_components;
+    const uint64_t coefficients =
+        wholeCoefficients ? MP_JpegCoefficientBytes(out.width, out.height, sampling, size_t(cinfo.num_components)) : 0;
+    if (CheckBudget(out.width, out.height, 24, coefficients, r) != MP_LOAD_OK) {
         jpeg_destroy_decompress(&cinfo);
         out.status = MP_LOAD_TOO_LARGE;
         return;

@@ -33,8 +33,10 @@ constexpr int64_t MP_kLoadMinWorkingSide = 32;
 
 // Memory a load of a width x height file decoded at bitsPerPixel needs at
 // once: the decoded bitmap, the rescaled bitmap while both exist (only when
-// the picture is larger than the working limit) and the working buffers.
-uint64_t MP_ImageLoadBytes(uint64_t width, uint64_t height, uint32_t bitsPerPixel);
+// the picture is larger than the working limit), the working buffers, and
+// the decoderBytes the decoder keeps beside the bitmap while it decodes (the
+// coefficients of a progressive JPEG, MP_ImageLength::decoderBytes).
+uint64_t MP_ImageLoadBytes(uint64_t width, uint64_t height, uint32_t bitsPerPixel, uint64_t decoderBytes = 0);
 
 // The picture the loading rescale makes of a width x height file: the pixel
 // count times scalePercent / 100 (each side times its root, and times
@@ -52,12 +54,14 @@ MP_LoadWorkingSize MP_ImageLoadWorkingSize(uint64_t width, uint64_t height, doub
                                            double sideFactor = -1.0);
 // Peak memory of opening a width x height file decoded at bitsPerPixel as
 // the document and writing its result: the largest of the decode (the bitmap
-// and a turned copy), the loading rescale (source, FreeImage's intermediate
-// bitmap, its largest weight table and the rescaled bitmap), the preparation
-// (rescaled bitmap, its 24-bit copy, the exposure's buffers) and the result
-// with the writer's copy, each beside the preview pictures' buffers. The
-// rescale is counted at the widest filter.
-uint64_t MP_ImageRoadBytes(uint64_t width, uint64_t height, uint32_t bitsPerPixel, double scalePercent = 100.0);
+// beside the decoder's decoderBytes, then beside a turned copy), the loading
+// rescale (source, FreeImage's intermediate bitmap, its largest weight table
+// and the rescaled bitmap), the preparation (rescaled bitmap, its 24-bit
+// copy, the exposure's buffers) and the result with the writer's copy, each
+// beside the preview pictures' buffers. The rescale is counted at the widest
+// filter.
+uint64_t MP_ImageRoadBytes(uint64_t width, uint64_t height, uint32_t bitsPerPixel, double scalePercent = 100.0,
+                           uint64_t decoderBytes = 0);
 // MP_kLoadMemoryShare of the physical memory; 0 when it cannot be read.
 uint64_t MP_ImageLoadBudget();
 // Takes totalBytes as the machine's memory in place of the physical memory
@@ -95,9 +99,14 @@ struct MP_LoadReport
 };
 
 // Loads the file: header check, decode, complaints. Returns the bitmap (also
-// when damaged) or null; the report says which. Never throws.
+// when damaged) or null; the report says which. Never throws. A header-only
+// load (FIF_LOAD_NOPIXELS) is judged as the whole load would be once the
+// header is read; a JPEG whose header read alone decodes coefficients that
+// do not fit is refused before it (MP_LOAD_TOO_LARGE, needBytes: those).
 FIBITMAP* MP_FI_Load(FREE_IMAGE_FORMAT fif, const char* path, int flags, MP_LoadReport* report);
-// Only the header check of MP_FI_Load (MP_LOAD_OK or MP_LOAD_TOO_LARGE).
+// Only the header check of MP_FI_Load (MP_LOAD_OK or MP_LOAD_TOO_LARGE). A
+// JPEG whose header read alone decodes coefficients that do not fit is
+// judged by its frame header without that read.
 MP_LoadStatus MP_FI_CheckSize(FREE_IMAGE_FORMAT fif, const char* path, MP_LoadReport* report);
 // The header check for opening the file as the document: the declared size
 // against MP_ImageRoadBytes at scalePercent (MP_LOAD_OK or MP_LOAD_TOO_LARGE;

@@ -38,6 +38,8 @@ struct SNeed
     uint64_t padding = 0;
     // See MP_ImageLength::width.
     uint32_t width = 0, height = 0, bpp = 0;
+    // See MP_ImageLength::decoderBytes.
+    uint64_t decoderBytes = 0;
 };
 
 // The picture the header declares, told to the memory check of formats
@@ -330,7 +332,11 @@ struct SJpegStream
 {
     bool frame = false;
     uint64_t width = 0, height = 0;
+    uint32_t components = 0;
     std::string fault;
+    // What libjpeg allocates for the coefficients of the whole picture
+    // before it gives the first row (see JpegNeed).
+    uint64_t coefficients = 0;
 };
 
 template <class Reader>
@@ -345,6 +351,8 @@ SJpegStream JpegFirstScan(Reader& r, uint64_t size)
     };
     std::vector<SComponent> components;
     uint32_t frame = 0;
+    // libjpeg takes a frame header only at the length its components need.
+    bool wholeFrame = false;
     for (;;) {
         uint8_t marker = 0;
         if (!r.Byte(marker) || marker != 0xFF) return out;
@@ -365,12 +373,24 @@ SJpegStream JpegFirstScan(Reader& r, uint64_t size)
             out.width = BE16(body.data() + 3);
             for (size_t i = 0; i < body[5] && 6 + 3 * i + 2 < body.size(); ++i)
                 components.push_back({body[6 + 3 * i], uint32_t(body[7 + 3 * i] >> 4), uint32_t(body[7 + 3 * i] & 15)});
+            wholeFrame = body.size() == 6 + 3 * size_t(body[5]);
+            out.components = body[5];
         }
         if (marker != 0xDA) continue;
         if (frame == 0 || out.width == 0 || out.height == 0 || components.empty() || body.empty()) return out;
         const bool progressive = frame == 0xC2 || frame == 0xC6 || frame == 0xCA || frame == 0xCE;
         const bool arithmetic = frame >= 0xC9;
         const size_t inScan = body[0];
+        // The frames libjpeg decodes (sequential and progressive, Huffman
+        // or arithmetic): a progressive one, or one whose first scan leaves
+        // components to later scans, into the coefficients of the whole
+        // picture.
+        const bool sequential = frame == 0xC0 || frame == 0xC1 || frame == 0xC9;
+        if (wholeFrame && (frame == 0xC2 || frame == 0xCA || (sequential && inScan < components.size()))) {
+            std::vector<MP_JpegSampling> sampling;
+            for (const SComponent& c : components) sampling.push_back({c.h, c.v});
+            out.coefficients = MP_JpegCoefficientBytes(out.width, out.height, sampling.data(), sampling.size());
+        }
         if ((!progressive && inScan >= components.size()) || arithmetic) return out;
         uint32_t hMax = 1, vMax = 1;
         for (const SComponent& c : components) hMax = std::max(hMax, c.h), vMax = std::max(vMax, c.v);
@@ -1857,12 +1877,20 @@ void CPictWalk::RowsBits(const SRect& bounds, uint32_t rowBytes, uint32_t pixelS
 // first scan costs at least a bit (the code of its DC coefficient's
 // difference; a progressive picture starts with its DC coefficients):
 // scan data that cannot hold them is a file cut far short of the picture
-// it claims. Arithmetic codes have no such bound.
+// it claims. Arithmetic codes have no such bound. A real file of such a
+// picture is judged by its coefficients before that read: they and the
+// declared picture are told to the memory check.
 SNeed JpegNeed(const CFile& f)
 {
     CReader r(f, 0);
     const SJpegStream jpeg = JpegFirstScan(r, f.Size());
-    return jpeg.fault.empty() ? SNeed{} : Wrong("JPEG: " + jpeg.fault);
+    if (!jpeg.fault.empty()) return Wrong("JPEG: " + jpeg.fault);
+    if (jpeg.coefficients == 0) return {};
+    // The bitmap FreeImage gives: grey in 8 bits, CMYK turned into RGB.
+    const uint32_t bpp = jpeg.components == 4 ? 24 : 8 * jpeg.components;
+    SNeed need = Declaring(SNeed{}, jpeg.width, jpeg.height, bpp);
+    need.decoderBytes = jpeg.coefficients;
+    return need;
 }
 
 // MNG and JNG: FreeImage's own reader walks the chunks (length, name,
@@ -2028,6 +2056,7 @@ MP_ImageLength MP_CheckImageLength(FREE_IMAGE_FORMAT fif, const char* path, int 
     out.width = need.width;
     out.height = need.height;
     out.bpp = need.bpp;
+    out.decoderBytes = need.decoderBytes;
     if (!need.known) return out;
     if (headerOnly && decodesAll) need.header = std::max(need.header, need.bytes);
     const char* format = FreeImage_GetFormatFromFIF(fif);
@@ -2059,4 +2088,31 @@ bool MP_ImageHoldsDeclaredPicture(FREE_IMAGE_FORMAT fif, const char* path, int f
     if (length.result == MP_ImageLength::eFits) return true;
     if (why) *why = length.why;
     return false;
+}
+
+uint64_t MP_JpegCoefficientBytes(uint64_t width, uint64_t height, const MP_JpegSampling* components, size_t count)
+{
+    // libjpeg's JPEG_MAX_DIMENSION, MAX_SAMP_FACTOR and MAX_COMPONENTS.
+    constexpr uint64_t kMaxSide = 65500;
+    constexpr uint32_t kMaxFactor = 4;
+    constexpr size_t kMaxComponents = 10;
+    if (!components || count == 0 || count > kMaxComponents || width == 0 || height == 0 || width > kMaxSide ||
+        height > kMaxSide)
+        return 0;
+    uint64_t hMax = 1, vMax = 1;
+    for (size_t i = 0; i < count; ++i) {
+        const MP_JpegSampling& c = components[i];
+        if (c.h < 1 || c.h > kMaxFactor || c.v < 1 || c.v > kMaxFactor) return 0;
+        hMax = std::max<uint64_t>(hMax, c.h);
+        vMax = std::max<uint64_t>(vMax, c.v);
+    }
+    uint64_t blocks = 0;
+    for (size_t i = 0; i < count; ++i) {
+        const uint64_t h = components[i].h, v = components[i].v;
+        // The component's blocks at its sampling, then whole MCUs of them.
+        const uint64_t across = (width * h + 8 * hMax - 1) / (8 * hMax);
+        const uint64_t down = (height * v + 8 * vMax - 1) / (8 * vMax);
+        blocks += (across + h - 1) / h * h * ((down + v - 1) / v * v);
+    }
+    return blocks * 64 * 2;
 }

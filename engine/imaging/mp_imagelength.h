@@ -3,6 +3,7 @@
 // imaging files only; MP_ImageHoldsDeclaredPicture is its public face).
 #include <FreeImage.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -23,7 +24,25 @@ struct MP_ImageLength
     // The picture the header declares (0 where unknown), for the memory
     // check of formats FreeImage decodes whole even for their header.
     uint32_t width = 0, height = 0, bpp = 0;
+    // What the decoder allocates beside the bitmap before it gives the
+    // picture, also for a header-only read (0: nothing of the picture's
+    // size): the coefficients of a progressive JPEG or one of several scans.
+    // The picture the header declares is then set too.
+    uint64_t decoderBytes = 0;
 };
+
+// A component of a JPEG frame: its horizontal and vertical sampling factors.
+struct MP_JpegSampling
+{
+    uint32_t h = 1, v = 1;
+};
+
+// The coefficients libjpeg keeps of a whole width x height picture while it
+// decodes a progressive JPEG or one of several scans: 64 of 2 bytes a block,
+// each component's blocks at its sampling, rounded up to whole MCUs. 0 where
+// libjpeg refuses the frame before it allocates them (a side beyond 65500,
+// a sampling factor outside 1 to 4, more than 10 components).
+uint64_t MP_JpegCoefficientBytes(uint64_t width, uint64_t height, const MP_JpegSampling* components, size_t count);
 
 // `headerOnly`: only whether the header is whole and sound (for header-only
 // loads).

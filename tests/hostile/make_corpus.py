@@ -242,6 +242,23 @@ def progressive_jpeg(width, height, first=0):
     return bytes(out)
 
 
+def flat_progressive_jpeg(width, height, components):
+    """A valid progressive JPEG of a flat grey picture, as small as Huffman
+    codes make it: one DC scan of all components, each block's difference 0
+    in a code of one bit."""
+    def segment(marker, body):
+        return b"\xff" + bytes([marker]) + struct.pack(">H", len(body) + 2) + body
+    frame = struct.pack(">BHHB", 8, height, width, components)
+    scan = bytes([components])
+    for i in range(components):
+        frame += bytes([i + 1, 0x11, 0])
+        scan += bytes([i + 1, 0x00])
+    blocks = components * ((width + 7) // 8) * ((height + 7) // 8)
+    return (b"\xff\xd8" + segment(0xDB, b"\x00" + b"\x01" * 64) + segment(0xC2, frame) +
+            segment(0xC4, b"\x00" + bytes([1] + [0] * 15) + b"\x00") + segment(0xDA, scan + b"\x00\x00\x00") +
+            bytes((blocks + 7) // 8) + b"\xff\xd9")
+
+
 def jng(width, height, jdat, alpha=None):
     """A JNG of a header of width x height over JDAT of the bytes given, with
     an 8-bit alpha channel of the deflated bytes `alpha` (IDAT) if given."""
@@ -473,6 +490,11 @@ def images():
     put(r, "damaged_header_jng_jdat_of_an_sgi.jng", jng(64, 12000, sgi_rle(64, 12000, 40000)))
     put(r, "damaged_header_jng_alpha_of_20000_square_over_4x2.jng", jng(20000, 20000, jpeg4x2, alpha=bytes(1000)))
     put(r, "damaged_header_jng_progressive_2000_square.jng", jng(2000, 2000, progressive_jpeg(2000, 2000)))
+    # A valid progressive JPEG of 24,000 x 24,000 grey pixels in 1.1 MB:
+    # FreeImage's header read decodes its scan into the coefficients of the
+    # whole picture (1.15 GB, beyond the replay's budget) before the size
+    # is known.
+    put(r, "huge_header_jpeg_progressive_24000_square.jpg", flat_progressive_jpeg(24000, 24000, 1))
 
     put(r, "damaged_rows_run.pct", pict_run_past_row(16, 10))
     put(r, "valid.ras", sun_raster(16, 16))

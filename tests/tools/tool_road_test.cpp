@@ -8,11 +8,13 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/imaging/mp_imagefile.h"
+#include "engine/imaging/mp_imagelength.h"
 #include "tests/common/test_util.h"
 #include "tests/tools/tool_child.h"
 
@@ -23,7 +25,7 @@ namespace {
 const std::string kSeries = BRIVEX_OPEN_SERIES;
 
 // A gradient picture of the given type written by FreeImage.
-bool writePicture(const std::string& path, FREE_IMAGE_FORMAT fif, FREE_IMAGE_TYPE type, int w, int h)
+bool writePicture(const std::string& path, FREE_IMAGE_FORMAT fif, FREE_IMAGE_TYPE type, int w, int h, int flags = 0)
 {
     FreeImage_Initialise(FALSE);
     FIBITMAP* dib = type == FIT_BITMAP ? FreeImage_Allocate(w, h, 24) : FreeImage_AllocateT(type, w, h);
@@ -41,9 +43,40 @@ bool writePicture(const std::string& path, FREE_IMAGE_FORMAT fif, FREE_IMAGE_TYP
             }
         }
     }
-    const bool ok = FreeImage_Save(fif, dib, path.c_str(), 0);
+    const bool ok = FreeImage_Save(fif, dib, path.c_str(), flags);
     FreeImage_Unload(dib);
     return ok;
+}
+
+// A valid progressive JPEG of a flat grey picture in three components, as
+// small as Huffman codes make it: one DC scan, each block's difference 0 in
+// a code of one bit.
+bool writeFlatProgressiveJpeg(const std::string& path, uint32_t w, uint32_t h)
+{
+    std::string b = "\xFF\xD8";
+    const auto segment = [&b](char marker, const std::string& body) {
+        const size_t length = body.size() + 2;
+        b += {char(0xFF), marker, char(length >> 8), char(length & 0xFF)};
+        b += body;
+    };
+    segment(char(0xDB), std::string(1, '\0') + std::string(64, '\1'));
+    std::string frame = {8, char(h >> 8), char(h & 0xFF), char(w >> 8), char(w & 0xFF), 3};
+    std::string scan = {3};
+    for (char id = 1; id <= 3; ++id) {
+        frame += {id, 0x11, 0};
+        scan += {id, 0};
+    }
+    segment(char(0xC0 + 2), frame);
+    std::string table(17, '\0');
+    table[1] = 1;
+    segment(char(0xC4), table + std::string(1, '\0'));
+    segment(char(0xDA), scan + std::string(3, '\0'));
+    const uint64_t blocks = 3 * uint64_t((w + 7) / 8) * ((h + 7) / 8);
+    b += std::string(size_t((blocks + 7) / 8), '\0');
+    b += "\xFF\xD9";
+    std::ofstream f(path, std::ios::binary);
+    f.write(b.data(), std::streamsize(b.size()));
+    return bool(f);
 }
 
 toolchild::SRun runSeries(const std::string& in, const std::string& out, rlim_t addressBytes = RLIM_INFINITY)
@@ -74,6 +107,12 @@ TEST(ToolRoad, TheEstimateCoversTheMeasuredPeak)
         {"thin.bmp", [](const std::string& p) { return testutil::WriteRle8Bmp(p, 100000, 4, 4); }, 100000, 4, 8},
         {"photo.jpg", [](const std::string& p) { return writePicture(p, FIF_JPEG, FIT_BITMAP, 3000, 2000); }, 3000,
          2000, 24},
+        // Decoded by way of the coefficients of the whole picture.
+        {"progressive.jpg",
+         [](const std::string& p) {
+             return writePicture(p, FIF_JPEG, FIT_BITMAP, 3000, 2000, JPEG_PROGRESSIVE | JPEG_SUBSAMPLING_444);
+         },
+         3000, 2000, 24},
         {"deep.tif", [](const std::string& p) { return writePicture(p, FIF_TIFF, FIT_RGB16, 2000, 1500); }, 2000,
          1500, 48},
     };
@@ -92,7 +131,8 @@ TEST(ToolRoad, TheEstimateCoversTheMeasuredPeak)
             continue;
         }
         const double measured = double(r.m_lMaxRssKB - baselineKB) * 1024.0;
-        const double estimate = double(MP_ImageRoadBytes(c.m_uiWidth, c.m_uiHeight, c.m_uiBpp));
+        const uint64_t decoder = MP_CheckImageLength(FIF_JPEG, in.c_str(), 0, true).decoderBytes;
+        const double estimate = double(MP_ImageRoadBytes(c.m_uiWidth, c.m_uiHeight, c.m_uiBpp, 100.0, decoder));
         std::printf("%s: peak %.0f MB over the program's own, estimate %.0f MB\n", c.m_pName, measured / 1e6,
                     estimate / 1e6);
         EXPECT_GE(estimate, measured);
@@ -122,6 +162,28 @@ TEST(ToolRoad, ARoadBeyondTheBudgetIsRefusedBeforeItStarts)
     EXPECT_EQ(r.m_strOut, "");
     EXPECT_EQ(toolchild::Entries(dir), std::vector<std::string>{"wide.bmp"});
     EXPECT_LT(r.m_lMaxRssKB, 300 * 1024) << "the 40 MB bitmap or its buffers were allocated";
+}
+
+// FreeImage reads a progressive JPEG's header by decoding every scan into
+// the coefficients of the whole picture. A valid one of 16000 x 16000
+// pixels (1.5 MB) would take 1.5 GB for that alone, more than the budget
+// of 1 GB under a 2 GB limit: it is refused as too large from its frame
+// header, before that read.
+TEST(ToolRoad, AProgressiveJpegBeyondTheBudgetIsRefusedBeforeItsHeaderIsRead)
+{
+    const std::string dir = testutil::MakeTempDir("tool_road_progressive");
+    const std::string in = dir + "/flat.jpg";
+    ASSERT_TRUE(writeFlatProgressiveJpeg(in, 16000, 16000));
+    ASSERT_GT(double(MP_CheckImageLength(FIF_JPEG, in.c_str(), 0, true).decoderBytes), 1.5e9);
+    const toolchild::SRun r = runSeries(in, dir + "/result.tiff", rlim_t(2) << 30);
+    ASSERT_FALSE(r.m_bTimedOut) << r.m_strErr;
+    EXPECT_EQ(r.m_iCode, 1) << r.m_strErr;
+    EXPECT_NE(r.m_strErr.find("flat.jpg: The image is too large for the memory of this computer"), std::string::npos)
+        << r.m_strErr;
+    EXPECT_EQ(r.m_strErr.find("not enough memory"), std::string::npos) << r.m_strErr;
+    EXPECT_EQ(r.m_strOut, "");
+    EXPECT_EQ(toolchild::Entries(dir), std::vector<std::string>{"flat.jpg"});
+    EXPECT_LT(r.m_lMaxRssKB, 300 * 1024) << "the coefficients were allocated";
 }
 
 // A sliver is raised to 32 pixels across and lowered to the working limit,

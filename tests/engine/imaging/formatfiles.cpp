@@ -870,4 +870,18 @@ Bytes ReadAll(const std::string& path)
     return Bytes(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
 }
 
+void ResetPeakMemory() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+uint64_t PeakMemory()
+{
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    uint64_t kb = 0;
+    while (status >> key) {
+        if (key == "VmHWM:" && status >> kb) return kb * 1024;
+        status.ignore(1 << 12, '\n');
+    }
+    return 0;
+}
+
 }  // namespace formatfiles

@@ -43,4 +43,9 @@ Bytes ReadAll(const std::string& path);
 // for any bitmap type the loader gives (palette, grey, 16-bit, float).
 double Brightness(FIBITMAP* dib, unsigned x, unsigned y);
 
+// Peak resident memory of this process since the last reset, in bytes (0
+// when the system does not tell).
+void ResetPeakMemory();
+uint64_t PeakMemory();
+
 }  // namespace formatfiles

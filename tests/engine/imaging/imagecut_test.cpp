@@ -26,9 +26,11 @@ namespace {
 const char* const kPhoto = "/usr/share/matplotlib/mpl-data/sample_data/grace_hopper.jpg";
 
 using formatfiles::Bytes;
+using formatfiles::PeakMemory;
 using formatfiles::PutBE16;
 using formatfiles::PutBE32;
 using formatfiles::ReadAll;
+using formatfiles::ResetPeakMemory;
 
 std::string WriteFile(const std::string& dir, const std::string& name, const Bytes& bytes)
 {
@@ -67,21 +69,6 @@ bool SamePicture(FIBITMAP* a, FIBITMAP* b)
         FreeImage_Unload(y);
     }
     return same;
-}
-
-// Peak resident memory since the last reset, in bytes (0 when the system
-// does not tell).
-void ResetPeakMemory() { std::ofstream("/proc/self/clear_refs") << "5"; }
-uint64_t PeakMemory()
-{
-    std::ifstream status("/proc/self/status");
-    std::string key;
-    uint64_t kb = 0;
-    while (status >> key) {
-        if (key == "VmHWM:" && status >> kb) return kb * 1024;
-        status.ignore(1 << 12, '\n');
-    }
-    return 0;
 }
 
 // A Photoshop file of `size` bytes: the header, empty sections, raw

@@ -730,6 +730,8 @@ TEST_F(ImageFile, ColourJpegDecodesAsTheGeneralLoadGivesIt)
     FreeImage_Unload(g);
     const std::string good = dir + "/good.jpg";
     ASSERT_TRUE(FreeImage_Save(FIF_JPEG, odd, good.c_str(), JPEG_QUALITYGOOD));
+    const std::string progressive = dir + "/progressive.jpg";
+    ASSERT_TRUE(FreeImage_Save(FIF_JPEG, odd, progressive.c_str(), JPEG_QUALITYGOOD | JPEG_PROGRESSIVE));
     FreeImage_Unload(odd);
     const std::string bytes = readAll(good);
     const std::string cut = dir + "/cut.jpg", broken = dir + "/broken.jpg";
@@ -760,6 +762,23 @@ TEST_F(ImageFile, ColourJpegDecodesAsTheGeneralLoadGivesIt)
         MP_ImageLoadSetMemory(0);
         EXPECT_TRUE(a.blocks.empty());
         EXPECT_EQ(report.height, 203u);
+    }
+    {
+        // libjpeg reads every scan of a progressive picture into the
+        // coefficients of the whole picture first: they count as the general
+        // load counts them, and refuse it where the sequential one fits.
+        MP_ImageLoadSetMemory(2 * MP_ImageLoadBytes(301, 203, 24));
+        MP_LoadReport general;
+        EXPECT_EQ(MP_FI_CheckSize(FIF_JPEG, progressive.c_str(), &general), MP_LOAD_TOO_LARGE);
+        SAllocated a;
+        MP_LoadReport report;
+        EXPECT_EQ(MP_ReadJPEGRGB48(progressive.c_str(), allocateInto, &a, &image, &w, &h, &report), MP_LOAD_TOO_LARGE);
+        EXPECT_TRUE(a.blocks.empty());
+        EXPECT_EQ(report.needBytes, general.needBytes);
+        EXPECT_GT(report.needBytes, MP_ImageLoadBytes(301, 203, 24));
+        SAllocated fits;
+        EXPECT_EQ(MP_ReadJPEGRGB48(good.c_str(), allocateInto, &fits, &image, &w, &h), MP_LOAD_OK);
+        MP_ImageLoadSetMemory(0);
     }
     SAllocated refused;
     refused.refuse = true;
