@@ -933,15 +933,17 @@ FIBITMAP* MP_FI_Load(FREE_IMAGE_FORMAT fif, const char* path, int flags, MP_Load
         // FreeImage's header read of a progressive JPEG (or one of several
         // scans) decodes every scan into the coefficients of the whole
         // picture: they are what a header-only load needs.
-        const uint64_t total = MachineMemory();
-        if (bHeaderOnly) decoderBytes = length.decoderBytes;
-        if (bHeaderOnly && length.decoderBytes > 0 && !MP_ImageLoadFits(length.decoderBytes, total)) {
-            r.status = MP_LOAD_TOO_LARGE;
-            r.width = length.width;
-            r.height = length.height;
-            r.needBytes = length.decoderBytes;
-            r.budgetBytes = uint64_t(double(total) * MP_kLoadMemoryShare);
-            return nullptr;
+        if (bHeaderOnly && length.decoderBytes > 0) {
+            decoderBytes = length.decoderBytes;
+            const uint64_t total = MachineMemory();
+            if (!MP_ImageLoadFits(decoderBytes, total)) {
+                r.status = MP_LOAD_TOO_LARGE;
+                r.width = length.width;
+                r.height = length.height;
+                r.needBytes = decoderBytes;
+                r.budgetBytes = uint64_t(double(total) * MP_kLoadMemoryShare);
+                return nullptr;
+            }
         }
         if (!bHeaderOnly) {
             // The header alone first: FreeImage allocates and clears the size a

@@ -174,7 +174,7 @@ TEST(ToolRoad, AProgressiveJpegBeyondTheBudgetIsRefusedBeforeItsHeaderIsRead)
     const std::string dir = testutil::MakeTempDir("tool_road_progressive");
     const std::string in = dir + "/flat.jpg";
     ASSERT_TRUE(writeFlatProgressiveJpeg(in, 16000, 16000));
-    ASSERT_GT(double(MP_CheckImageLength(FIF_JPEG, in.c_str(), 0, true).decoderBytes), 1.5e9);
+    EXPECT_GT(double(MP_CheckImageLength(FIF_JPEG, in.c_str(), 0, true).decoderBytes), 1.5e9);
     const toolchild::SRun r = runSeries(in, dir + "/result.tiff", rlim_t(2) << 30);
     ASSERT_FALSE(r.m_bTimedOut) << r.m_strErr;
     EXPECT_EQ(r.m_iCode, 1) << r.m_strErr;

@@ -455,8 +455,10 @@ TEST(ImageLoad, AWholeProgressiveJpegCountsItsCoefficients)
     const uint32_t w = 2048, h = 1536;
     const std::string progressive = WriteJpeg(dir + "/progressive.jpg", w, h, {3, 1, 1, true, false, false});
     const std::string sequential = WriteJpeg(dir + "/sequential.jpg", w, h, {3, 1, 1, false, false, false});
-    const uint64_t coefficients = MP_CheckImageLength(FIF_JPEG, progressive.c_str(), 0, true).decoderBytes;
-    ASSERT_EQ(coefficients, uint64_t(w) * h * 6);
+    const MP_JpegSampling sampling[3];
+    const uint64_t coefficients = MP_JpegCoefficientBytes(w, h, sampling, 3);
+    EXPECT_EQ(coefficients, uint64_t(w) * h * 6);
+    EXPECT_EQ(MP_CheckImageLength(FIF_JPEG, progressive.c_str(), 0, true).decoderBytes, coefficients);
     const MachineMemory machine(2 * MP_ImageLoadBytes(w, h, 24) + coefficients);
     for (const int flags : {FIF_LOAD_NOPIXELS, 0}) {
         SCOPED_TRACE(flags);
