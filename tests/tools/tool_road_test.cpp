@@ -59,6 +59,9 @@ bool writeFlatProgressiveJpeg(const std::string& path, uint32_t w, uint32_t h)
         b += {char(0xFF), marker, char(length >> 8), char(length & 0xFF)};
         b += body;
     };
+    // A quantisation table of ones; the progressive frame, its components
+    // sampled 1 x 1; a DC Huffman table of one code of one bit (difference
+    // 0); the scan of the DC coefficients of all components.
     segment(char(0xDB), std::string(1, '\0') + std::string(64, '\1'));
     std::string frame = {8, char(h >> 8), char(h & 0xFF), char(w >> 8), char(w & 0xFF), 3};
     std::string scan = {3};
@@ -66,7 +69,7 @@ bool writeFlatProgressiveJpeg(const std::string& path, uint32_t w, uint32_t h)
         frame += {id, 0x11, 0};
         scan += {id, 0};
     }
-    segment(char(0xC0 + 2), frame);
+    segment(char(0xC2), frame);
     std::string table(17, '\0');
     table[1] = 1;
     segment(char(0xC4), table + std::string(1, '\0'));

@@ -9,7 +9,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -342,12 +341,13 @@ TEST(ImageLoad, WholeCutAndLyingFiles)
 
 // FreeImage's header read of a progressive JPEG, or of one of several
 // scans, starts the decode, and libjpeg reads every scan into the
-// coefficients of the whole picture there (a valid 40000 x 40000 file took
-// 9.6 GB for its header). Real files on a machine whose budget lies between
-// their bitmap and their coefficients are refused as too large from their
-// frame header, header-only, whole and for the road, without that read; the
-// same picture in one sequential scan reads its header as before, and a
-// small progressive picture loads both ways.
+// coefficients of the whole picture there (6 bytes a pixel in 4:4:4: 9.6 GB
+// for a valid file of 40000 x 40000). Real files on a machine whose budget
+// lies between their bitmap and their coefficients are refused as too large
+// from their frame header, header-only, whole and for the road, without
+// that read; the same picture in one sequential scan is judged as before,
+// after a header read that costs nothing of its size, and a small
+// progressive picture loads both ways.
 TEST(ImageLoad, AJpegDecodedIntoItsCoefficientsIsJudgedByThemBeforeTheHeaderRead)
 {
     const std::string dir = testutil::MakeTempDir("jpegcoefficients");
@@ -357,8 +357,8 @@ TEST(ImageLoad, AJpegDecodedIntoItsCoefficientsIsJudgedByThemBeforeTheHeaderRead
         uint32_t w, h;
         SJpegLayout layout;
     } cases[] = {
-        // Each component's coefficients above the largest block malloc
-        // ever takes from its heap: any of them would show in the peak.
+        // 32 MiB of coefficients a component: malloc maps blocks this
+        // large afresh whatever it freed before, so they show in the peak.
         {"progressive_444.jpg", 4096, 4096, {3, 1, 1, true, false, false}},
         {"progressive_422.jpg", 2048, 2048, {3, 2, 1, true, false, false}},
         {"progressive_grey.jpg", 3072, 3072, {1, 1, 1, true, false, false}},
