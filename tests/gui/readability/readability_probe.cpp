@@ -88,6 +88,10 @@ QString Short(QString text)
         doc.setHtml(text);
         text = doc.toPlainText().simplified();
     }
+    // The test's home folder has a new name in each run: a file dialog's
+    // places name it the same each time.
+    const QString home = QDir::home().dirName();
+    if (!home.isEmpty()) text.replace(home, QStringLiteral("~"));
     // Long enough to tell apart the controls a window names alike.
     return text.length() > 70 ? text.left(70) + QStringLiteral("...") : text;
 }
@@ -173,13 +177,18 @@ struct SIconColours
 {
     bool m_bBody = false;
     QRgb m_Body = 0;
+    // Of the body's equals, the one that stands out least (the body itself
+    // when it has none).
+    QRgb m_Weakest = 0;
     bool m_bSymbol = false;
     QRgb m_Symbol = 0;
 };
 
 // The body is the most frequent opaque colour; of colours exactly as
 // frequent (the halves of a split disc) the one that stands out most from
-// the ground, by which the icon reads.
+// the ground is the body the symbol is looked for in, and the one that
+// stands out least is what the icon is measured by: each half stands for
+// something (the two sides of a side-by-side view).
 SIconColours IconColours(const QImage& source, QRgb ground)
 {
     SIconColours out;
@@ -198,12 +207,17 @@ SIconColours IconColours(const QImage& source, QRgb ground)
     if (opaque < 6) return out;
     int best = 0;
     for (int n : counts) best = std::max(best, n);
-    double bestRatio = 0.0;
+    double bestRatio = 0.0, leastRatio = 1e9;
     for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() != best) continue;
         const double ratio = testutil::ContrastRatio(it.key(), ground);
-        if (it.value() == best && (ratio > bestRatio || (ratio == bestRatio && it.key() < out.m_Body))) {
+        if (ratio > bestRatio || (ratio == bestRatio && it.key() < out.m_Body)) {
             out.m_Body = it.key();
             bestRatio = ratio;
+        }
+        if (ratio < leastRatio || (ratio == leastRatio && it.key() < out.m_Weakest)) {
+            out.m_Weakest = it.key();
+            leastRatio = ratio;
         }
     }
     out.m_bBody = true;
@@ -567,7 +581,7 @@ void CProbe::Icon(const QImage& shot, const QString& window, const QString& widg
     if (!c.m_bBody) return;
     ++m_iIcons;
     Record(window, QStringLiteral("icon of ") + widget,
-           {c.m_Body, behind, testutil::ContrastRatio(c.m_Body, behind)}, kIcon);
+           {c.m_Weakest, behind, testutil::ContrastRatio(c.m_Weakest, behind)}, kIcon);
     if (c.m_bSymbol)
         Record(window, QStringLiteral("symbol in icon of ") + widget,
                {c.m_Symbol, c.m_Body, testutil::ContrastRatio(c.m_Symbol, c.m_Body)}, kIcon);

@@ -1208,18 +1208,69 @@ TEST(ReadabilityProbe, StatesOfAButtonAreReadOnTheirOwnFill)
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&top)) << c.m_pName;
         readability::CProbe probe(QStringLiteral("probe"));
         probe.ReadWindow(&top, QStringLiteral("states"));
+        // The program fits the icons of buttons to the fills they have
+        // unchecked and checked (gui/foundation/iconfit.h) once a main
+        // window made in this process set that up: an icon on the checked
+        // fill is then read as fitted, and only the text shows that state.
+        const auto counts = [](const QString& what) {
+            return !(what.startsWith(QLatin1String("icon of")) && what.contains(QLatin1String("checked")));
+        };
         QStringList expected;
         for (const char* state : c.m_States)
             for (const char* what : {"icon of QPushButton \"Weiter\"", "QPushButton \"Weiter\""})
-                expected << QString::fromUtf8(what) + QString::fromLatin1(state);
+                if (counts(QString::fromUtf8(what) + QString::fromLatin1(state)))
+                    expected << QString::fromUtf8(what) + QString::fromLatin1(state);
         QStringList found;
-        for (const QString& l : probe.Lines()) found << l.section(QStringLiteral(" | "), 1, 1);
+        for (const QString& l : probe.Lines())
+            if (counts(l.section(QStringLiteral(" | "), 1, 1))) found << l.section(QStringLiteral(" | "), 1, 1);
         expected.sort();
         found.sort();
         EXPECT_EQ(found, expected) << c.m_pName << ":\n" << probe.Lines().join('\n').toStdString();
         EXPECT_GT(probe.States(), 0) << c.m_pName;
         EXPECT_FALSE(b->underMouse()) << "the pointer was left on the button";
         EXPECT_FALSE(b->isChecked()) << "the check state was not put back";
+    }
+}
+
+// An icon split into halves of two colours, as many pixels each (the two
+// sides of a side-by-side view), reads by both halves: the weaker one is
+// what the icon is measured by. (Shown in a menu: the program refits the
+// icons of buttons and labels in a process that made a main window.)
+TEST(ReadabilityProbe, SplitIconsAreReadByTheirWeakerHalf)
+{
+    struct SCase
+    {
+        const char* m_pName;
+        QRgb m_Left, m_Right;
+        bool m_bFails;
+    };
+    const SCase cases[] = {
+        {"a half near the ground", 0xd98c40, 0x3a4a66, true},
+        {"both halves clear", 0xd98c40, 0x8cb4f0, false},
+    };
+    for (const SCase& c : cases) {
+        QPixmap pm(16, 16);
+        pm.fill(Qt::transparent);
+        {
+            QPainter p(&pm);
+            p.fillRect(QRect(1, 2, 7, 12), QColor(c.m_Left));
+            p.fillRect(QRect(8, 2, 7, 12), QColor(c.m_Right));
+        }
+        QMenu menu;
+        menu.setStyleSheet(QStringLiteral("QMenu { background: #303030; color: #f0f0f0 }"));
+        menu.addAction(QIcon(pm), QStringLiteral("Nebeneinander"));
+        menu.popup(QPoint(100, 100));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu)) << c.m_pName;
+        readability::CProbe probe(QStringLiteral("probe"));
+        probe.ReadMenu(&menu, QStringLiteral("split"));
+        menu.hide();
+        QStringList icon;
+        for (const QString& l : probe.Lines())
+            if (l.section(QStringLiteral(" | "), 1, 1) == QStringLiteral("icon of entry \"Nebeneinander\"")) icon << l;
+        EXPECT_EQ(icon.size(), c.m_bFails ? 1 : 0) << c.m_pName << ":\n" << probe.Lines().join('\n').toStdString();
+        if (c.m_bFails && !icon.isEmpty()) {
+            EXPECT_TRUE(icon[0].contains(QStringLiteral("ink #3a4a66"))) << icon[0].toStdString();
+        }
     }
 }
 
