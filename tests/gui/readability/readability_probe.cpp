@@ -428,6 +428,8 @@ bool CProbe::MeasureText(const QImage& image, const QRect& rect, std::vector<SFi
 
 void CProbe::Record(const QString& window, const QString& widget, const SFinding& f, double need)
 {
+    // BRIVEX_READABILITY_TRACE=part of a window or widget name prints every
+    // reading of those, passing or not.
     static const QString trace = qEnvironmentVariable("BRIVEX_READABILITY_TRACE");
     if (!trace.isEmpty() && (window + QLatin1Char(' ') + widget).contains(trace))
         qInfo().noquote() << "reading:" << window << widget + m_strState << Hex(f.m_Ink) << Hex(f.m_Back) << f.m_dRatio;
@@ -501,8 +503,6 @@ void CProbe::Unseen(const QImage& shot, const QString& window, const QString& wi
     }
     drawn &= shown;
     const QRect box = drawn.boundingRect();
-    if (qEnvironmentVariableIsSet("BRIVEX_READABILITY_DEBUG") && box.isEmpty())
-        qInfo() << "not drawn where asked:" << widget << rect << w->visibleRegion().boundingRect();
     if (box.width() < 3 || box.height() < std::min(6, QFontMetrics(w->font()).height() / 2)) return;
     // The reader's place may miss where the style put the text: read where it was drawn.
     if (!box.contains(rect)) {
@@ -534,8 +534,6 @@ void CProbe::Unseen(const QImage& shot, const QString& window, const QString& wi
     // Shown, yet no pixel stands out from the ground by the drawing's
     // threshold: the faintest ink that differs at all, or the pen the text
     // was drawn in when every pixel is the ground's.
-    if (qEnvironmentVariableIsSet("BRIVEX_READABILITY_DEBUG"))
-        qInfo() << "unseen:" << widget << rect << box << drawn << differing.size() << Hex(ground);
     SFinding f;
     f.m_Back = ground;
     f.m_Ink = !differing.empty() ? ExtremeCluster(differing, ground, kShades)
@@ -863,8 +861,6 @@ namespace {
 bool MovePointer(QWidget* w, const QPoint& p)
 {
     testutil::HoverTo(w, p);
-    if (qEnvironmentVariableIsSet("BRIVEX_READABILITY_DEBUG") && !w->underMouse())
-        qInfo() << "not under the mouse:" << w << QApplication::widgetAt(w->mapToGlobal(p));
     return w->underMouse();
 }
 

@@ -1,8 +1,12 @@
 // Every window the program shows, in each of its looks (the seven fixed
 // styles, the free style of the first start, and the free style with a light
 // and a dark colour): each visible text must read as text and each icon must
-// stand out, measured on the window's pixels (tests/gui/readability/
-// readability_probe.h). A failing reading is one line
+// stand out, at rest, hovered, pressed and in its other check state, and
+// each check box's frame must, measured on the window's pixels
+// (tests/gui/readability/readability_probe.h). Groups of fixed windows are
+// read as they are set up here; the crawl (window_crawl.h) opens every
+// window a user can open and checks it found every window class of the
+// sources. A failing reading is one line
 // "window | widget | look | ink | background | ratio"; the lines of a look
 // also go to <build>/screens/readability_<look>.txt, beside the pictures.
 #include <gtest/gtest.h>
@@ -934,6 +938,11 @@ TEST_P(Readability, EveryWindowAUserCanOpen)
         QTest::mouseClick(timeline, Qt::RightButton, Qt::NoModifier, handle);
     });
     EXPECT_EQ(w->m_iStyleCode, GetParam().m_iCode) << "the crawl changed the look";
+    // Boxes and dialogs that no class of the program stands for, each found.
+    const QString opened = crawl.Log().join(QLatin1Char('\n'));
+    for (const char* what : {"\"Nicht alle Bilddateien konnten vollständig", "\"Die Prüfung auf Updates war nicht möglich",
+                             "QFileDialog \"Video laden\"", "HDRAlgorithmBrowser", "HDRPresetCombineWindow"})
+        EXPECT_TRUE(opened.contains(QString::fromUtf8(what))) << "the crawl did not open " << what;
 
     std::cout << "[ crawl    ] " << crawl.Log().size() << " windows opened\n"
               << "  " << crawl.Log().join(QStringLiteral("\n  ")).toStdString() << "\n[ notes    ]\n  "
@@ -1225,7 +1234,9 @@ TEST(ReadabilityProbe, StatesOfAButtonAreReadOnTheirOwnFill)
             if (counts(l.section(QStringLiteral(" | "), 1, 1))) found << l.section(QStringLiteral(" | "), 1, 1);
         expected.sort();
         found.sort();
-        EXPECT_EQ(found, expected) << c.m_pName << ":\n" << probe.Lines().join('\n').toStdString();
+        EXPECT_EQ(found.join(QStringLiteral("; ")).toStdString(), expected.join(QStringLiteral("; ")).toStdString())
+            << c.m_pName << ":\n"
+            << probe.Lines().join('\n').toStdString();
         EXPECT_GT(probe.States(), 0) << c.m_pName;
         EXPECT_FALSE(b->underMouse()) << "the pointer was left on the button";
         EXPECT_FALSE(b->isChecked()) << "the check state was not put back";

@@ -36,7 +36,7 @@ namespace readability {
 namespace {
 
 // A step whose requests never end (a box that comes back each time it is
-// closed) is cut off here.
+// closed) is cut off here, and fails.
 constexpr int kMostRequests = 40;
 // A window whose crawl a click of its own closed is opened again by its
 // step, at most this often.
@@ -90,7 +90,8 @@ CCrawl::CCrawl(CProbe& probe, QMainWindow* main, SHooks hooks) : m_Probe(probe),
     // A request that finds no answer queued (a step past its limit) is
     // noted, not failed: the crawl goes on.
     m_OldUnanswered = GUI::SetModalAnswerMode([this](const GUI::SModalRequest& r) {
-        Note(QStringLiteral("unanswered request in step %1: %2").arg(m_strStep, GUI::DescribeModalRequest(r)));
+        ADD_FAILURE() << "step " << m_strStep.toStdString() << " asked more than the crawl answers: "
+                      << GUI::DescribeModalRequest(r).toStdString();
     });
 }
 
@@ -185,8 +186,7 @@ void CCrawl::Read(QWidget* w, const QString& key)
     for (QWidget* c : w->findChildren<QWidget*>())
         if ((qobject_cast<QDockWidget*>(c) || qobject_cast<QDialog*>(c)) && c->isVisible() && c->window() == w->window())
             parts.push_back(c);
-    for (QWidget* p : parts)
-        Count(p);
+    for (QWidget* p : parts) Count(p);
 }
 
 void CCrawl::Known()
@@ -242,10 +242,10 @@ void CCrawl::Opened(QWidget* w)
     if (m_iDepth == 0 && !bQuestion) Into(w, key);
 }
 
-std::vector<std::pair<QString, QPointer<QAbstractButton>>> CCrawl::ButtonsOf(QWidget* w, const QString& where)
+std::vector<CCrawl::SButton> CCrawl::ButtonsOf(QWidget* w, const QString& where)
 {
     if (m_Hooks.m_Reveal) m_Hooks.m_Reveal(w);
-    std::vector<std::pair<QString, QPointer<QAbstractButton>>> buttons, last;
+    std::vector<SButton> buttons;
     std::map<QString, int> seen;
     for (QAbstractButton* b : w->findChildren<QAbstractButton*>()) {
         if (b->window() != w->window() || !b->isVisible() || !b->isEnabled()) continue;
@@ -262,9 +262,8 @@ std::vector<std::pair<QString, QPointer<QAbstractButton>>> CCrawl::ButtonsOf(QWi
                 continue;
             }
         }
-        (InButtonBox(b) ? last : buttons).emplace_back(id, b);
+        buttons.push_back({id, b, InButtonBox(b)});
     }
-    buttons.insert(buttons.end(), last.begin(), last.end());
     return buttons;
 }
 
@@ -274,36 +273,43 @@ void CCrawl::Into(QWidget* w, const QString& key)
     const QString step = m_strStep;
     QPointer<QWidget> window = w;
     ++m_iDepth;
-    // The buttons shown now, each clicked once; false when a click closed
-    // the window before the last of them.
-    const auto crawlShown = [&] {
-        for (auto& [id, b] : ButtonsOf(w, key)) {
-            if (done.count(id)) continue;
+    // The buttons shown now, each clicked once (those of the dialog's button
+    // box only when asked: they close it); false when a click closed the
+    // window before the last of them.
+    const auto crawlShown = [&](bool bBox) {
+        for (const SButton& b : ButtonsOf(w, key)) {
+            if (done.count(b.m_strId) || b.m_bInBox != bBox) continue;
             if (!window || !window->isVisible()) {
                 // Its step opens it again for the rest.
                 m_bAgain = true;
                 return false;
             }
-            if (!b || !b->isVisible() || !b->isEnabled()) continue;
-            done.insert(id);
-            ClickAndPutBack(b, QStringLiteral("%1 › %2").arg(step, Describe(b)));
+            if (!b.m_pButton || !b.m_pButton->isVisible() || !b.m_pButton->isEnabled()) continue;
+            done.insert(b.m_strId);
+            ClickAndPutBack(b.m_pButton, QStringLiteral("%1 › %2").arg(step, Describe(b.m_pButton)));
         }
         return window && window->isVisible();
     };
-    bool bOpen = crawlShown();
-    // The pages of its tab bars, each chosen as a user chooses it.
+    bool bOpen = crawlShown(false);
+    // The pages of its tab bars, each chosen as a user chooses it, read and crawled.
     for (const QPointer<QTabBar> tabs : w->findChildren<QTabBar*>()) {
         if (!bOpen || !tabs || !tabs->isVisible() || tabs->window() != w->window()) continue;
         const int current = tabs->currentIndex();
         for (int i = 0; i < tabs->count() && bOpen; ++i) {
             if (!tabs || !tabs->isTabEnabled(i) || !tabs->isTabVisible(i) || i == current) continue;
+            const QString page = QStringLiteral("%1 tab \"%2\"").arg(key, Plain(tabs->tabText(i)));
             m_strStep = QStringLiteral("%1 › tab \"%2\"").arg(step, Plain(tabs->tabText(i)));
             QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(i).center());
             Settle();
-            bOpen = crawlShown();
+            if (!m_Read.count(page)) {
+                m_Read.insert(page);
+                m_Probe.ReadWindow(w, Name(page));
+            }
+            bOpen = crawlShown(false);
         }
         if (bOpen && tabs) QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(current).center());
     }
+    if (bOpen) crawlShown(true);
     --m_iDepth;
     m_strStep = step;
 }
@@ -395,11 +401,9 @@ void CCrawl::Act(const QString& what, const std::function<void()>& act,
         }
     // What the click changed that later steps must not inherit.
     if (m_iDepth > 0 && m_Hooks.m_Restore) m_Hooks.m_Restore();
-    if (qEnvironmentVariableIsSet("BRIVEX_CRAWL_DEBUG") && m_iDepth > 0 && m_pMain) {
-        int docks = 0;
-        for (QDockWidget* d : m_pMain->findChildren<QDockWidget*>()) docks += d->isVisible() ? 1 : 0;
-        qInfo().noquote() << "  act" << what << "docks" << docks << clock.elapsed() << "ms";
-    }
+    // BRIVEX_CRAWL_DEBUG prints what each click and step took.
+    if (qEnvironmentVariableIsSet("BRIVEX_CRAWL_DEBUG") && m_iDepth > 0)
+        qInfo().noquote() << "  click" << what << clock.elapsed() << "ms";
     // What is still open is closed as a user closes it.
     for (const QPointer<QWidget>& w : Shown().m_Windows) {
         if (!w || w == m_pMain) continue;
@@ -443,15 +447,10 @@ void CCrawl::StepWithPutBack(const QString& what, const std::function<void()>& a
         if (!m_bAgain) break;
     }
     if (qEnvironmentVariableIsSet("BRIVEX_CRAWL_DEBUG"))
-    {
-        int docks = 0;
-        if (m_pMain)
-            for (QDockWidget* d : m_pMain->findChildren<QDockWidget*>()) docks += d->isVisible() ? 1 : 0;
-        qInfo().noquote() << "step" << what << clock.elapsed() << "ms" << (m_bAgain ? "(cut)" : "") << "docks" << docks
-                          << (m_pMain && m_pMain->isVisible());
-    }
+        qInfo().noquote() << "step" << what << clock.elapsed() << "ms" << (m_bAgain ? "(cut short)" : "");
     if (!m_bAgain) return;
-    Note(QStringLiteral("step %1 left buttons unclicked after %2 openings").arg(what).arg(kMostReopenings));
+    ADD_FAILURE() << "step " << what.toStdString() << " left buttons of its window unclicked after "
+                  << kMostReopenings << " openings";
 }
 
 void CCrawl::Answer(GUI::SModalRequest& r)
@@ -606,7 +605,9 @@ void CCrawl::Keys()
             });
     }
     for (const QPointer<QShortcut> s : m_pMain->findChildren<QShortcut*>()) {
-        if (!s || s->key().isEmpty() || !s->isEnabled()) continue;
+        // The main window's own (the windows it owns hold keys of their own).
+        const auto* holder = s ? qobject_cast<const QWidget*>(s->parent()) : nullptr;
+        if (!s || s->key().isEmpty() || !s->isEnabled() || !holder || holder->window() != m_pMain) continue;
         const QKeySequence keys = s->key();
         Step(QStringLiteral("key %1").arg(keys.toString()), [this, keys] {
             QApplication::setActiveWindow(m_pMain);
@@ -663,11 +664,12 @@ void CCrawl::Buttons()
     if (!m_pMain) return;
     // Buttons a step before clicked already (in a dock the step opened) are not clicked again.
     std::set<QString>& done = m_Done[Key(m_pMain)];
-    for (auto& [id, b] : ButtonsOf(m_pMain, QStringLiteral("the main window"))) {
-        if (!b || !b->isVisible() || !b->isEnabled() || b->window() != m_pMain || done.count(id) ||
-            m_Clicked.count(b.data()))
+    for (const SButton& button : ButtonsOf(m_pMain, QStringLiteral("the main window"))) {
+        QAbstractButton* b = button.m_pButton;
+        if (!b || !b->isVisible() || !b->isEnabled() || b->window() != m_pMain || done.count(button.m_strId) ||
+            m_Clicked.count(b))
             continue;
-        done.insert(id);
+        done.insert(button.m_strId);
         ClickAndPutBack(b, QStringLiteral("button %1").arg(Describe(b)));
     }
 }

@@ -81,8 +81,8 @@ public:
     const std::set<QString>& Classes() const { return m_Classes; }
     // What each step opened: "step -> window".
     const QStringList& Log() const { return m_Log; }
-    // Links the program asked to open, what was skipped and why, and
-    // windows left unread (a window closed before it was shown).
+    // Links the program asked to open, what was skipped and why, buttons
+    // out of view, and windows closed before they could be read.
     const QStringList& Notes() const { return m_Notes; }
 
 private:
@@ -107,10 +107,15 @@ private:
     void Click(QAbstractButton* b, const QString& what);
     void ClickAndPutBack(QAbstractButton* b, const QString& what);
     void Into(QWidget* w, const QString& key);
-    // The window's buttons shown now (its hidden parts revealed first), each
-    // with a name that stays when the window is made anew; those of a
-    // dialog's button box last.
-    std::vector<std::pair<QString, QPointer<QAbstractButton>>> ButtonsOf(QWidget* w, const QString& where);
+    // The window's buttons shown now (its folded parts opened first), each
+    // with a name that stays when the window is made anew.
+    struct SButton
+    {
+        QString m_strId;
+        QPointer<QAbstractButton> m_pButton;
+        bool m_bInBox = false;  // in the dialog's button box
+    };
+    std::vector<SButton> ButtonsOf(QWidget* w, const QString& where);
     QString Key(QWidget* w) const;
     QString Name(const QString& key) const;
     void Read(QWidget* w, const QString& key);
