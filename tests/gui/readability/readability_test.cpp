@@ -286,7 +286,8 @@ protected:
                                   .section(QLatin1Char('/'), 0, 0);
         readability::WriteLines(QString::fromLatin1(GetParam().m_pName), group, lines);
         std::cout << "[ read     ] " << m_pProbe->Windows().join(", ").toStdString() << ": " << m_pProbe->Texts()
-                  << " texts of " << m_pProbe->TextsAsked() << " looked for, " << m_pProbe->Icons() << " icons and frames, "
+                  << " texts of " << m_pProbe->TextsAsked() << " looked for, " << m_pProbe->Icons()
+                  << " icons and frames, "
                   << m_pProbe->States() << " states, " << lines.size() << " below their need" << std::endl;
         EXPECT_GE(m_pProbe->Texts(), minTexts) << "enough was read to mean something";
         EXPECT_GE(m_pProbe->Icons(), minIcons);
@@ -712,8 +713,8 @@ std::map<QString, QString> WindowClassesOfTheSources()
             bool bOwn = flag.match(init).hasMatch();
             for (const QString& line : body.mid(init.size()).split(QLatin1Char('\n'))) {
                 const QString t = line.trimmed();
-                if ((t.startsWith(QLatin1String("setWindowFlags(")) || t.startsWith(QLatin1String("this->setWindowFlags(")) ||
-                     t.startsWith(QLatin1String("Init("))) &&
+                if ((t.startsWith(QLatin1String("setWindowFlags(")) ||
+                     t.startsWith(QLatin1String("this->setWindowFlags(")) || t.startsWith(QLatin1String("Init("))) &&
                     flag.match(t).hasMatch())
                     bOwn = true;
             }
@@ -796,7 +797,8 @@ TEST_P(Readability, EveryWindowAUserCanOpen)
     {
         QProcess ffmpeg;
         ffmpeg.start(QStringLiteral("ffmpeg"), {"-v", "error", "-y", "-f", "lavfi", "-i",
-                                                "testsrc=size=160x120:rate=10:duration=2", "-pix_fmt", "yuv420p", clip});
+                                                "testsrc=size=160x120:rate=10:duration=2", "-pix_fmt", "yuv420p",
+                                                clip});
         ASSERT_TRUE(ffmpeg.waitForFinished(60000));
         ASSERT_EQ(ffmpeg.exitCode(), 0) << ffmpeg.readAllStandardError().toStdString();
     }
@@ -940,8 +942,9 @@ TEST_P(Readability, EveryWindowAUserCanOpen)
     EXPECT_EQ(w->m_iStyleCode, GetParam().m_iCode) << "the crawl changed the look";
     // Boxes and dialogs that no class of the program stands for, each found.
     const QString opened = crawl.Log().join(QLatin1Char('\n'));
-    for (const char* what : {"\"Nicht alle Bilddateien konnten vollständig", "\"Die Prüfung auf Updates war nicht möglich",
-                             "QFileDialog \"Video laden\"", "HDRAlgorithmBrowser", "HDRPresetCombineWindow"})
+    for (const char* what :
+         {"\"Nicht alle Bilddateien konnten vollständig", "\"Die Prüfung auf Updates war nicht möglich",
+          "QFileDialog \"Video laden\"", "HDRAlgorithmBrowser", "HDRPresetCombineWindow"})
         EXPECT_TRUE(opened.contains(QString::fromUtf8(what))) << "the crawl did not open " << what;
 
     std::cout << "[ crawl    ] " << crawl.Log().size() << " windows opened\n"
@@ -1070,10 +1073,10 @@ TEST(ReadabilityProbe, GroundAndInkOfDrawnPixels)
 }
 
 // A text the widgets show but the pixels hardly do is a failure with its
-// colours, never "no text": the label (#7a7a7a on #666666, 1.30:1)
-// and its kin, each alone on a window of that grey. A text the window does
-// not show (scrolled away, covered by another widget) is no finding, and a
-// clear one none either.
+// colours, never "no text": a grey label a few levels off its ground
+// (#7a7a7a on #666666, 1.30:1) and its kin, each alone on a window of that
+// grey. A text the window does not show (scrolled away, covered by another
+// widget) is no finding, and a clear one none either.
 TEST(ReadabilityProbe, FaintTextsFailWithTheirColours)
 {
     struct SCase
@@ -1316,8 +1319,9 @@ TEST(ReadabilityProbe, IndicatorFramesStandOutFromTheirGround)
         top.setStyleSheet(QStringLiteral("QWidget { background: #666666; color: #ffffff }") +
                           QString::fromLatin1(c.m_pSheet));
         top.resize(240, 80);
-        QAbstractButton* b = c.m_bRadio ? static_cast<QAbstractButton*>(new QRadioButton(QStringLiteral("Option"), &top))
-                                        : new QCheckBox(QStringLiteral("Option"), &top);
+        QAbstractButton* b = c.m_bRadio
+                                 ? static_cast<QAbstractButton*>(new QRadioButton(QStringLiteral("Option"), &top))
+                                 : new QCheckBox(QStringLiteral("Option"), &top);
         b->setGeometry(20, 20, 160, 30);
         top.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&top)) << c.m_pName;
@@ -1327,7 +1331,8 @@ TEST(ReadabilityProbe, IndicatorFramesStandOutFromTheirGround)
         for (const QString& l : probe.Lines())
             if (l.contains(QStringLiteral("frame of "))) frames << l;
         EXPECT_EQ(frames.size(), c.m_iFailures) << c.m_pName << ":\n" << probe.Lines().join('\n').toStdString();
-        for (const QString& l : frames) EXPECT_LT(l.section(QStringLiteral(" | "), 5, 5).toDouble(), 1.3) << l.toStdString();
+        for (const QString& l : frames)
+            EXPECT_LT(l.section(QStringLiteral(" | "), 5, 5).toDouble(), 1.3) << l.toStdString();
         EXPECT_FALSE(b->isChecked()) << "the check state was not put back";
     }
 }

@@ -4,12 +4,13 @@
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QContextMenuEvent>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QContextMenuEvent>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDockWidget>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
@@ -24,10 +25,7 @@
 #include <QTest>
 #include <QTextDocument>
 
-#include <QElapsedTimer>
-
 #include <algorithm>
-#include <climits>
 
 #include "tests/gui/readability/readability_probe.h"
 
@@ -85,7 +83,8 @@ QString ExistingFolder(const QString& path)
 
 }  // namespace
 
-CCrawl::CCrawl(CProbe& probe, QMainWindow* main, SHooks hooks) : m_Probe(probe), m_pMain(main), m_Hooks(std::move(hooks))
+CCrawl::CCrawl(CProbe& probe, QMainWindow* main, SHooks hooks)
+    : m_Probe(probe), m_pMain(main), m_Hooks(std::move(hooks))
 {
     // A request that finds no answer queued (a step past its limit) is
     // noted, not failed: the crawl goes on.
@@ -180,11 +179,13 @@ void CCrawl::Read(QWidget* w, const QString& key)
     QElapsedTimer clock;
     clock.start();
     m_Probe.ReadWindow(w, Name(key));
-    if (qEnvironmentVariableIsSet("BRIVEX_CRAWL_DEBUG")) qInfo().noquote() << "  read" << key << clock.elapsed() << "ms";
+    if (qEnvironmentVariableIsSet("BRIVEX_CRAWL_DEBUG"))
+        qInfo().noquote() << "  read" << key << clock.elapsed() << "ms";
     // The window's classes, and those of the docks and dialogs it shows.
     std::vector<QWidget*> parts{w};
     for (QWidget* c : w->findChildren<QWidget*>())
-        if ((qobject_cast<QDockWidget*>(c) || qobject_cast<QDialog*>(c)) && c->isVisible() && c->window() == w->window())
+        if ((qobject_cast<QDockWidget*>(c) || qobject_cast<QDialog*>(c)) && c->isVisible() &&
+            c->window() == w->window())
             parts.push_back(c);
     for (QWidget* p : parts) Count(p);
 }
@@ -369,7 +370,8 @@ void CCrawl::ClickAndPutBack(QAbstractButton* b, const QString& what)
             };
         }
         return [this, button, what] {
-            if (button && button->isVisible() && button->isEnabled()) Click(button, what + QStringLiteral(" (put back)"));
+            if (button && button->isVisible() && button->isEnabled())
+                Click(button, what + QStringLiteral(" (put back)"));
         };
     };
     StepWithPutBack(
