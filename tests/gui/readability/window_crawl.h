@@ -5,8 +5,10 @@
 // main window (its docks, tool bars and centre) is clicked. Whatever opens -
 // a window or dock that was not shown before, a request through the modal
 // seam (boxes, dialogs, file dialogs, links) - is read by the probe once per
-// distinct window, then the crawl clicks each button of that window (one
-// level: what those open is read, not crawled), and closes it. A checkable
+// distinct window, then the crawl clicks each button of that window and of
+// each page of its tab bars (one level: what those open is read, not
+// crawled), and closes it. A window a click of its own closed is opened
+// again by its step for the buttons left. A checkable
 // entry or button is put back as it was, the state the steps take away (the
 // open photo) is given back after each step, and every step waits for what
 // its click started before the next one.
