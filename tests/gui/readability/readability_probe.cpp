@@ -1,9 +1,13 @@
 #include "tests/gui/readability/readability_probe.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QDebug>
+#include <QButtonGroup>
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCursor>
 #include <QDir>
 #include <QDockWidget>
 #include <QFile>
@@ -19,6 +23,7 @@
 #include <QMenuBar>
 #include <QPaintDevice>
 #include <QPaintEngine>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -26,7 +31,10 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
+#include <QSignalBlocker>
 #include <QTabBar>
+#include <QTest>
+#include <QWindow>
 #include <QTextBlock>
 #include <QAbstractTextDocumentLayout>
 #include <QTextDocument>
@@ -41,6 +49,7 @@
 #include <vector>
 
 #include "tests/common/gui_test_util.h"
+#include "tests/common/mouse_test_util.h"
 
 namespace readability {
 
@@ -79,6 +88,10 @@ QString Short(QString text)
         doc.setHtml(text);
         text = doc.toPlainText().simplified();
     }
+    // The test's home folder has a new name in each run: a file dialog's
+    // places name it the same each time.
+    const QString home = QDir::home().dirName();
+    if (!home.isEmpty()) text.replace(home, QStringLiteral("~"));
     // Long enough to tell apart the controls a window names alike.
     return text.length() > 70 ? text.left(70) + QStringLiteral("...") : text;
 }
@@ -164,13 +177,18 @@ struct SIconColours
 {
     bool m_bBody = false;
     QRgb m_Body = 0;
+    // Of the body's equals, the one that stands out least (the body itself
+    // when it has none).
+    QRgb m_Weakest = 0;
     bool m_bSymbol = false;
     QRgb m_Symbol = 0;
 };
 
 // The body is the most frequent opaque colour; of colours exactly as
 // frequent (the halves of a split disc) the one that stands out most from
-// the ground, by which the icon reads.
+// the ground is the body the symbol is looked for in, and the one that
+// stands out least is what the icon is measured by: each half stands for
+// something (the two sides of a side-by-side view).
 SIconColours IconColours(const QImage& source, QRgb ground)
 {
     SIconColours out;
@@ -189,12 +207,17 @@ SIconColours IconColours(const QImage& source, QRgb ground)
     if (opaque < 6) return out;
     int best = 0;
     for (int n : counts) best = std::max(best, n);
-    double bestRatio = 0.0;
+    double bestRatio = 0.0, leastRatio = 1e9;
     for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() != best) continue;
         const double ratio = testutil::ContrastRatio(it.key(), ground);
-        if (it.value() == best && (ratio > bestRatio || (ratio == bestRatio && it.key() < out.m_Body))) {
+        if (ratio > bestRatio || (ratio == bestRatio && it.key() < out.m_Body)) {
             out.m_Body = it.key();
             bestRatio = ratio;
+        }
+        if (ratio < leastRatio || (ratio == leastRatio && it.key() < out.m_Weakest)) {
+            out.m_Weakest = it.key();
+            leastRatio = ratio;
         }
     }
     out.m_bBody = true;
@@ -258,15 +281,6 @@ void ButtonParts(const QAbstractButton* b, const QString& text, QRect* iconRect,
 }
 
 
-// A text a widget draws itself with a painter, where the device put it.
-struct SPaintedText
-{
-    QPointer<QWidget> m_pWidget;
-    QString m_strText;
-    QRect m_Rect;
-    QFont m_Font;
-};
-
 // A paint device that draws nothing and keeps each text drawn on it. A
 // window rendered onto it tells which widget drew which text where: the
 // painting widget is the receiver of the last paint event, as Qt paints a
@@ -278,7 +292,7 @@ public:
         : QPaintEngine(AllFeatures), m_Size(size), m_iDpiX(reference->logicalDpiX()), m_iDpiY(reference->logicalDpiY())
     {
     }
-    std::vector<SPaintedText> Record(QWidget* top)
+    std::vector<SDrawnText> Record(QWidget* top)
     {
         m_Texts.clear();
         qApp->installEventFilter(this);
@@ -292,7 +306,10 @@ public:
     // QPaintEngine
     bool begin(QPaintDevice*) override { return true; }
     bool end() override { return true; }
-    void updateState(const QPaintEngineState&) override {}
+    void updateState(const QPaintEngineState& state) override
+    {
+        if (state.state() & DirtyPen) m_Pen = state.pen().color().rgb();
+    }
     void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
     void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override {}
     void drawTiledPixmap(const QRectF&, const QPixmap&, const QPointF&) override {}
@@ -311,7 +328,8 @@ public:
     {
         if (!m_pPainting) return;
         const QRectF logical(p.x(), p.y() - item.ascent(), item.width(), item.ascent() + item.descent());
-        m_Texts.push_back({m_pPainting, item.text(), state->transform().mapRect(logical).toAlignedRect(), item.font()});
+        m_Texts.push_back(
+            {m_pPainting, item.text(), state->transform().mapRect(logical).toAlignedRect(), item.font(), m_Pen});
     }
     Type type() const override { return User; }
 
@@ -344,7 +362,8 @@ private:
     QSize m_Size;
     int m_iDpiX, m_iDpiY;
     QPointer<QWidget> m_pPainting;
-    std::vector<SPaintedText> m_Texts;
+    QRgb m_Pen = 0;
+    std::vector<SDrawnText> m_Texts;
 };
 
 }  // namespace
@@ -409,8 +428,13 @@ bool CProbe::MeasureText(const QImage& image, const QRect& rect, std::vector<SFi
 
 void CProbe::Record(const QString& window, const QString& widget, const SFinding& f, double need)
 {
+    // BRIVEX_READABILITY_TRACE=part of a window or widget name prints every
+    // reading of those, passing or not.
+    static const QString trace = qEnvironmentVariable("BRIVEX_READABILITY_TRACE");
+    if (!trace.isEmpty() && (window + QLatin1Char(' ') + widget).contains(trace))
+        qInfo().noquote() << "reading:" << window << widget + m_strState << Hex(f.m_Ink) << Hex(f.m_Back) << f.m_dRatio;
     if (f.m_dRatio >= need) return;
-    const auto key = std::make_pair(window, widget);
+    const auto key = std::make_pair(window, widget + m_strState);
     auto it = m_Failures.find(key);
     if (it == m_Failures.end() || f.m_dRatio < it->second.m_dRatio) m_Failures[key] = f;
 }
@@ -419,7 +443,10 @@ void CProbe::Text(const QImage& shot, const QString& window, const QString& widg
 {
     ++m_iTextsAsked;
     std::vector<SFinding> lines;
-    if (!MeasureText(shot, rect, &lines)) return;
+    if (!MeasureText(shot, rect, &lines)) {
+        Unseen(shot, window, widget, rect, bLarge);
+        return;
+    }
     ++m_iTexts;
     // Lines in inks of their own (a link, a coloured sentence) are told apart.
     // Inks closer than this are one ink drawn thinner.
@@ -437,6 +464,84 @@ void CProbe::Text(const QImage& shot, const QString& window, const QString& widg
         Record(window,
                inks.size() > 1 ? widget + QStringLiteral(" [text in %1]").arg(Hex(inkOf(inks, f.m_Ink))) : widget, f,
                bLarge ? kLargeText : kText);
+}
+
+void CProbe::Unseen(const QImage& shot, const QString& window, const QString& widget, const QRect& rect, bool bLarge)
+{
+    const QWidget* w = m_pReading;
+    if (!w || !m_pTop || rect.isEmpty()) return;
+    // Where the window shows the widget: not clipped by a scrolled area or
+    // the window's edge, not covered by a widget painted after it (a later
+    // sibling of it or of one of its parents).
+    QRegion shown = w->visibleRegion().translated(w->mapTo(m_pTop, QPoint(0, 0))) & QRegion(shot.rect());
+    for (const QWidget* c = w; c && c != m_pTop && c->parentWidget(); c = c->parentWidget()) {
+        const QObjectList& siblings = c->parentWidget()->children();
+        for (qsizetype i = siblings.indexOf(const_cast<QWidget*>(c)) + 1; i < siblings.size(); ++i) {
+            const auto* s = qobject_cast<const QWidget*>(siblings[i]);
+            if (s && s->isVisible() && !s->isWindow())
+                shown -= QRect(s->mapTo(m_pTop, QPoint(0, 0)), s->size());
+        }
+    }
+    // What the widget drew there (a scroll area's viewport draws for it). A
+    // text elided to nothing leaves no letter; one clipped away no place.
+    QRegion drawn;
+    QRgb pen = 0;
+    bool bPen = false;
+    const auto drewFor = [w](const QWidget* painter) {
+        if (painter == w) return true;
+        const auto* area = qobject_cast<const QAbstractScrollArea*>(w);
+        return area && painter == area->viewport();
+    };
+    for (const SDrawnText& t : m_Drawn) {
+        if (!t.m_pWidget || !drewFor(t.m_pWidget)) continue;
+        QString letters = t.m_strText;
+        letters.remove(QChar(0x2026)).remove(QLatin1Char(' '));
+        if (letters.trimmed().isEmpty() || !t.m_Rect.intersects(rect)) continue;
+        drawn += t.m_Rect.intersected(rect.adjusted(-2, -2, 2, 2));
+        if (!bPen) pen = t.m_Pen;
+        bPen = true;
+    }
+    drawn &= shown;
+    const QRect box = drawn.boundingRect();
+    if (box.width() < 3 || box.height() < std::min(6, QFontMetrics(w->font()).height() / 2)) return;
+    // The reader's place may miss where the style put the text: read where it was drawn.
+    if (!box.contains(rect)) {
+        std::vector<SFinding> lines;
+        if (MeasureText(shot, box, &lines)) {
+            --m_iTextsAsked;
+            Text(shot, window, widget, box, bLarge);
+            return;
+        }
+    }
+    const QRgb ground = Ground(shot, box.adjusted(-2, -2, 2, 2));
+    std::vector<QRgb> strokes, differing;
+    for (const QRect& r : drawn)
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x) {
+                const QRgb p = shot.pixel(x, y) | 0xff000000u;
+                const int d = ChannelDistance(p, ground);
+                if (d > kDiffers) strokes.push_back(p);
+                if (d > 0) differing.push_back(p);
+            }
+    const double need = bLarge ? kLargeText : kText;
+    if (!strokes.empty()) {
+        // Drawn, but too small for line bands (a dash, a dot): read from its strokes.
+        ++m_iTexts;
+        const QRgb ink = ExtremeCluster(strokes, ground, kShades);
+        Record(window, widget, {ink, ground, testutil::ContrastRatio(ink, ground)}, need);
+        return;
+    }
+    // Shown, yet no pixel stands out from the ground by the drawing's
+    // threshold: the faintest ink that differs at all, or the pen the text
+    // was drawn in when every pixel is the ground's.
+    SFinding f;
+    f.m_Back = ground;
+    f.m_Ink = !differing.empty() ? ExtremeCluster(differing, ground, kShades)
+              : bPen             ? pen
+                                 : w->palette().color(w->foregroundRole()).rgb();
+    f.m_dRatio = testutil::ContrastRatio(f.m_Ink, f.m_Back);
+    // A text that does not show fails whatever its pen says.
+    Record(window, widget, f, std::max(f.m_dRatio, need) + 1.0);
 }
 
 void CProbe::Icon(const QImage& shot, const QString& window, const QString& widget, const QImage& pixmap,
@@ -474,16 +579,48 @@ void CProbe::Icon(const QImage& shot, const QString& window, const QString& widg
     if (!c.m_bBody) return;
     ++m_iIcons;
     Record(window, QStringLiteral("icon of ") + widget,
-           {c.m_Body, behind, testutil::ContrastRatio(c.m_Body, behind)}, kIcon);
+           {c.m_Weakest, behind, testutil::ContrastRatio(c.m_Weakest, behind)}, kIcon);
     if (c.m_bSymbol)
         Record(window, QStringLiteral("symbol in icon of ") + widget,
                {c.m_Symbol, c.m_Body, testutil::ContrastRatio(c.m_Symbol, c.m_Body)}, kIcon);
+}
+
+void CProbe::Indicator(const QImage& shot, const QString& window, const QString& widget, const QRect& place)
+{
+    const QRect box = place.intersected(shot.rect());
+    if (box.width() < 6 || box.height() < 6) return;
+    // The ground around the indicator, and the indicator's outer band (its
+    // frame) and inside (its fill): either may be what sets it apart.
+    const QRect ring = box.adjusted(-3, -3, 3, 3).intersected(shot.rect());
+    QHash<QRgb, int> around;
+    for (int y = ring.top(); y <= ring.bottom(); ++y)
+        for (int x = ring.left(); x <= ring.right(); ++x)
+            if (!box.contains(x, y)) ++around[shot.pixel(x, y) | 0xff000000u];
+    QRgb ground = Dominant(shot, ring);
+    int best = 0;
+    for (auto it = around.cbegin(); it != around.cend(); ++it)
+        if (it.value() > best) {
+            best = it.value();
+            ground = it.key();
+        }
+    std::vector<QRgb> band;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+            if (x < box.left() + 2 || x > box.right() - 2 || y < box.top() + 2 || y > box.bottom() - 2)
+                band.push_back(shot.pixel(x, y) | 0xff000000u);
+    const QRgb frame = ExtremeCluster(band, ground);
+    const QRgb fill = Dominant(shot, box.adjusted(3, 3, -3, -3));
+    const double rFrame = testutil::ContrastRatio(frame, ground), rFill = testutil::ContrastRatio(fill, ground);
+    ++m_iIcons;
+    Record(window, QStringLiteral("frame of ") + widget,
+           rFrame >= rFill ? SFinding{frame, ground, rFrame} : SFinding{fill, ground, rFill}, kIcon);
 }
 
 void CProbe::ReadWidget(QWidget* w, QWidget* top, const QImage& shot, const QString& window)
 {
     const QRegion seen = w->visibleRegion();
     if (seen.isEmpty()) return;
+    m_pReading = w;
     const QPoint at = w->mapTo(top, QPoint(0, 0));
     const QRect visible = seen.boundingRect();
     const auto onShot = [&](const QRect& r) { return r.intersected(visible).translated(at); };
@@ -507,12 +644,27 @@ void CProbe::ReadWidget(QWidget* w, QWidget* top, const QImage& shot, const QStr
         auto* tool = qobject_cast<QToolButton*>(w);
         if (tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly) text.clear();
         if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) {
+            const bool bCheck = qobject_cast<QCheckBox*>(w);
             QStyleOptionButton option;
             option.initFrom(b);
             option.text = text;
+            option.icon = b->icon();
+            option.iconSize = b->iconSize();
+            option.state |= b->isChecked() ? QStyle::State_On : QStyle::State_Off;
             const QRect contents = b->style()->subElementRect(
-                qobject_cast<QCheckBox*>(w) ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &option, b);
-            if (!text.isEmpty()) Text(shot, window, Describe(b, text), onShot(contents), IsLarge(b->font()));
+                bCheck ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &option, b);
+            if (!text.isEmpty() && m_strState.isEmpty())
+                Text(shot, window, Describe(b, text), onShot(contents), IsLarge(b->font()));
+            const QRect indicator = b->style()->subElementRect(
+                bCheck ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator, &option, b);
+            // Read whole or not at all: a frame cut by the edge of a scrolled area is not its frame.
+            if ((QRegion(indicator) - seen).isEmpty())
+                Indicator(shot, window,
+                          Describe(b, text.isEmpty() ? b->toolTip() : text) +
+                              (m_strState.isEmpty() ? (b->isChecked() ? QStringLiteral(" [checked]")
+                                                                      : QStringLiteral(" [unchecked]"))
+                                                    : QString()),
+                          indicator.translated(at));
             return;
         }
         QRect iconRect, textRect;
@@ -580,7 +732,8 @@ void CProbe::ReadWidget(QWidget* w, QWidget* top, const QImage& shot, const QStr
     }
     if (auto* tabs = qobject_cast<QTabBar*>(w)) {
         for (int i = 0; i < tabs->count(); ++i)
-            if (tabs->isTabEnabled(i) && tabs->isTabVisible(i) && !tabs->tabText(i).isEmpty())
+            if (tabs->isTabEnabled(i) && tabs->isTabVisible(i) && !tabs->tabText(i).isEmpty() &&
+                (m_iOnlyTab < 0 || m_iOnlyTab == i))
                 Text(shot, window, Describe(tabs, tabs->tabText(i)), onShot(tabs->tabRect(i).adjusted(4, 3, -4, -3)),
                      IsLarge(tabs->font()));
         return;
@@ -667,9 +820,19 @@ void CProbe::ReadWidget(QWidget* w, QWidget* top, const QImage& shot, const QStr
 
 void CProbe::ReadWindow(QWidget* top, const QString& name)
 {
-    const QImage shot = top->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QWidget* win = top->window();
+    const QRect part(top->mapTo(win, QPoint(0, 0)), top->size());
+    const QImage shot = (top == win ? win->grab() : win->grab(part)).toImage().convertToFormat(QImage::Format_RGB32);
     testutil::SaveScreen(shot, QStringLiteral("readability_%1_%2").arg(m_strLook, name));
     m_Windows << name;
+    m_pTop = top;
+    m_strState.clear();
+    m_iOnlyTab = -1;
+    // Which widget drew which text where.
+    {
+        CTextRecorder recorder(shot.size(), top);
+        m_Drawn = recorder.Record(top);
+    }
     QList<QWidget*> widgets = top->findChildren<QWidget*>();
     widgets.prepend(top);
     // Widgets whose text no reader above looked for.
@@ -677,38 +840,200 @@ void CProbe::ReadWindow(QWidget* top, const QString& name)
     for (QWidget* w : widgets) {
         if (!w->isVisible() || !w->isEnabled()) continue;
         // Widgets in a window of their own are read with that window.
-        if (w != top && w->window() != top) continue;
+        if (w->window() != win) continue;
         const int asked = m_iTextsAsked;
         ReadWidget(w, top, shot, name);
         if (m_iTextsAsked == asked) unread.insert(w);
     }
     ReadPaintedTexts(top, shot, name, unread);
+    ReadStates(top, shot, name);
+    m_pTop = nullptr;
+    m_pReading = nullptr;
+    m_Drawn.clear();
+}
+
+namespace {
+
+// The pointer moved onto a point of a widget as a user moves it: the
+// platform's cursor, so Qt sends the window's and the widgets' leave, enter
+// and hover events and marks the widget under the mouse. False when another
+// widget takes the pointer there.
+bool MovePointer(QWidget* w, const QPoint& p)
+{
+    testutil::HoverTo(w, p);
+    return w->underMouse();
+}
+
+// The pointer off every window.
+void PointerAway()
+{
+    QCursor::setPos(QPoint(-10000, -10000));
+    QCoreApplication::processEvents();
+}
+
+// The offscreen platform gives the pointer to the first window (in the
+// order they were made) that holds its place: the window read is moved
+// beside every other one while its states are read.
+class CWindowAlone
+{
+public:
+    explicit CWindowAlone(QWidget* win) : m_pWindow(win), m_Old(win->pos())
+    {
+        QRect others;
+        for (QWidget* o : QApplication::topLevelWidgets())
+            if (o != win && o->isVisible()) others |= o->frameGeometry();
+        if (!others.intersects(win->frameGeometry())) return;
+        m_bMoved = true;
+        win->move(others.right() + 40, win->y());
+        QCoreApplication::processEvents();
+    }
+    ~CWindowAlone()
+    {
+        if (!m_bMoved || !m_pWindow) return;
+        m_pWindow->move(m_Old);
+        QCoreApplication::processEvents();
+    }
+
+private:
+    QPointer<QWidget> m_pWindow;
+    QPoint m_Old;
+    bool m_bMoved = false;
+};
+
+// Sets the check state as it is drawn, telling no one: no signal, no
+// exclusive group or sibling switched. Back with the second call.
+class CCheckDrawn
+{
+public:
+    explicit CCheckDrawn(QAbstractButton* b) : m_pButton(b), m_Blocker(b), m_pGroup(b->group())
+    {
+        if (m_pGroup) {
+            m_iId = m_pGroup->id(b);
+            m_pGroup->removeButton(b);
+        }
+        m_bAutoExclusive = b->autoExclusive();
+        b->setAutoExclusive(false);
+        m_bWas = b->isChecked();
+        b->setChecked(!m_bWas);
+    }
+    ~CCheckDrawn()
+    {
+        m_pButton->setChecked(m_bWas);
+        m_pButton->setAutoExclusive(m_bAutoExclusive);
+        if (m_pGroup) m_pGroup->addButton(m_pButton, m_iId);
+    }
+
+private:
+    QAbstractButton* m_pButton;
+    QSignalBlocker m_Blocker;
+    QButtonGroup* m_pGroup;
+    int m_iId = -1;
+    bool m_bAutoExclusive = false;
+    bool m_bWas = false;
+};
+
+}  // namespace
+
+void CProbe::ReadStates(QWidget* top, const QImage& shot, const QString& window)
+{
+    QWidget* win = top->window();
+    const CWindowAlone alone(win);
+    const QPoint offset = top->mapTo(win, QPoint(0, 0));
+    // The shot with the widget's place grabbed anew in the state it is in.
+    QImage state = shot;
+    const auto regrab = [&](QWidget* w) {
+        const QRect r = QRect(w->mapTo(top, QPoint(0, 0)), w->size()).adjusted(-3, -3, 3, 3).intersected(shot.rect());
+        QPainter p(&state);
+        p.drawImage(r.topLeft(), win->grab(r.translated(offset)).toImage());
+        return r;
+    };
+    const auto read = [&](QWidget* w, const QString& name) {
+        const QRect r = regrab(w);
+        m_strState = name;
+        ++m_iStates;
+        ReadWidget(w, top, state, window);
+        m_strState.clear();
+        QPainter p(&state);
+        p.drawImage(r.topLeft(), shot.copy(r));
+    };
+    QList<QWidget*> widgets = top->findChildren<QWidget*>();
+    for (const QPointer<QWidget> w : widgets) {
+        if (!w || !w->isVisible() || !w->isEnabled() || w->window() != win || w->visibleRegion().isEmpty()) continue;
+        const QPoint centre = w->visibleRegion().boundingRect().center();
+        if (auto* b = qobject_cast<QAbstractButton*>(w.data())) {
+            if (qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b)) {
+                if (!b->isCheckable()) continue;
+                const CCheckDrawn other(b);
+                read(b, b->isChecked() ? QStringLiteral(" [checked]") : QStringLiteral(" [unchecked]"));
+                continue;
+            }
+            if (b->icon().isNull() && b->text().isEmpty()) continue;
+            if (MovePointer(b, centre)) {
+                read(b, QStringLiteral(" [hovered]"));
+                // Pressed as the style draws a press, without the press: a
+                // real one would run what the button does on a press (a
+                // menu's own event loop, a slot on pressed()).
+                const bool bRepeat = b->autoRepeat();
+                b->setAutoRepeat(false);
+                b->setDown(true);
+                read(b, QStringLiteral(" [pressed]"));
+                b->setDown(false);
+                b->setAutoRepeat(bRepeat);
+            }
+            if (b->isCheckable()) {
+                // The other check state, at rest and under the mouse (as
+                // right after a click).
+                PointerAway();
+                const CCheckDrawn other(b);
+                const QString name = b->isChecked() ? QStringLiteral(" [checked]") : QStringLiteral(" [unchecked]");
+                read(b, name);
+                if (MovePointer(b, centre)) read(b, name.chopped(1) + QStringLiteral(", hovered]"));
+            }
+            continue;
+        }
+        if (auto* tabs = qobject_cast<QTabBar*>(w.data())) {
+            for (int i = 0; i < tabs->count(); ++i) {
+                if (!tabs->isTabEnabled(i) || !tabs->isTabVisible(i) || tabs->tabText(i).isEmpty()) continue;
+                const QRect r = tabs->tabRect(i).intersected(tabs->visibleRegion().boundingRect());
+                if (r.isEmpty() || !MovePointer(tabs, r.center())) continue;
+                m_iOnlyTab = i;
+                read(tabs, QStringLiteral(" [hovered]"));
+                m_iOnlyTab = -1;
+            }
+            continue;
+        }
+        if (auto* c = qobject_cast<QComboBox*>(w.data())) {
+            if (!c->isEditable() && !c->currentText().isEmpty() && MovePointer(c, centre))
+                read(c, QStringLiteral(" [hovered]"));
+            continue;
+        }
+    }
+    PointerAway();
 }
 
 void CProbe::ReadPaintedTexts(QWidget* top, const QImage& shot, const QString& window,
                               const std::set<const QWidget*>& unread)
 {
-    CTextRecorder recorder(shot.size(), top);
-    std::vector<SPaintedText> texts = recorder.Record(top);
     // A text drawn twice in one place (over its own shadow) is one text.
-    std::vector<SPaintedText> merged;
-    for (SPaintedText& t : texts) {
+    std::vector<SDrawnText> merged;
+    for (const SDrawnText& t : m_Drawn) {
         if (!t.m_pWidget || t.m_Rect.isEmpty()) continue;
-        auto same = std::find_if(merged.begin(), merged.end(), [&t](const SPaintedText& m) {
+        auto same = std::find_if(merged.begin(), merged.end(), [&t](const SDrawnText& m) {
             return m.m_pWidget == t.m_pWidget && m.m_strText == t.m_strText && m.m_Rect.intersects(t.m_Rect);
         });
         if (same != merged.end())
             same->m_Rect |= t.m_Rect;
         else
-            merged.push_back(std::move(t));
+            merged.push_back(t);
     }
-    for (const SPaintedText& t : merged) {
+    for (const SDrawnText& t : merged) {
         QWidget* w = t.m_pWidget;
         // A scroll area's viewport draws what the area shows: an item view's
         // rows, a text field's lines, read with the area.
         if (auto* area = qobject_cast<QAbstractScrollArea*>(w->parentWidget()); area && area->viewport() == w) w = area;
         if (!unread.count(w) || t.m_strText.trimmed().isEmpty()) continue;
         const QRect visible = w->visibleRegion().boundingRect().translated(w->mapTo(top, QPoint(0, 0)));
+        m_pReading = w;
         Text(shot, window, Describe(w, t.m_strText), t.m_Rect.adjusted(-1, -1, 1, 1).intersected(visible),
              IsLarge(t.m_Font));
     }
@@ -719,6 +1044,13 @@ void CProbe::ReadMenu(QMenu* menu, const QString& name)
     const QImage shot = menu->grab().toImage().convertToFormat(QImage::Format_RGB32);
     testutil::SaveScreen(shot, QStringLiteral("readability_%1_%2").arg(m_strLook, name));
     m_Windows << name;
+    m_pTop = menu;
+    m_pReading = menu;
+    m_strState.clear();
+    {
+        CTextRecorder recorder(shot.size(), menu);
+        m_Drawn = recorder.Record(menu);
+    }
     const int iconSize = menu->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, menu);
     for (QAction* a : menu->actions()) {
         if (a->isSeparator() || !a->isVisible() || !a->isEnabled()) continue;
@@ -735,6 +1067,9 @@ void CProbe::ReadMenu(QMenu* menu, const QString& name)
         if (!a->text().isEmpty())
             Text(shot, name, what, row.adjusted(iconSize + 10, 1, -4, -1), IsLarge(a->font()));
     }
+    m_pTop = nullptr;
+    m_pReading = nullptr;
+    m_Drawn.clear();
 }
 
 QStringList CProbe::Lines() const

@@ -3,9 +3,16 @@
 // by walking its widgets, and its pixels on a grab of the window say how well
 // it stands out (WCAG contrast of relative luminances). Texts need 4.5:1
 // (3:1 when large), icons 3:1 to what is behind them and their inner symbol
-// 3:1 to the icon's body. Disabled entries and pictures of the photo are left out.
+// 3:1 to the icon's body, the frame of a check box or radio button 3:1 to
+// the ground around it. A text the widgets show that the pixels do not show
+// is a failure too. Buttons, tabs and combo boxes are read again hovered
+// (the mouse moved onto them), buttons pressed and in their other check
+// state, check boxes and radio buttons checked and unchecked. Disabled
+// entries and pictures of the photo are left out.
+#include <QFont>
 #include <QIcon>
 #include <QImage>
+#include <QPointer>
 #include <QRect>
 #include <QRgb>
 #include <QString>
@@ -14,6 +21,7 @@
 #include <map>
 #include <set>
 #include <tuple>
+#include <vector>
 
 class QMenu;
 class QWidget;
@@ -27,6 +35,17 @@ struct SFinding
     double m_dRatio = 1.0;
 };
 
+// A text a widget draws with a painter: where the device put it, in which
+// pen.
+struct SDrawnText
+{
+    QPointer<QWidget> m_pWidget;
+    QString m_strText;
+    QRect m_Rect;
+    QFont m_Font;
+    QRgb m_Pen = 0;
+};
+
 // The texts and icons of the windows read in one look; the worst reading of
 // each (window, widget) is kept.
 class CProbe
@@ -36,6 +55,9 @@ public:
 
     // The window (a top-level widget, shown) and all its children; a picture
     // of it goes to the screens folder as readability_<look>_<name>.png.
+    // `top` may also be a part of a window (a dock in the main window): it is
+    // read on a grab of its window. Its buttons, tabs and combo boxes are
+    // read in their other states too.
     void ReadWindow(QWidget* top, const QString& name);
     // A shown menu: each enabled entry's text and icon.
     void ReadMenu(QMenu* menu, const QString& name);
@@ -48,6 +70,9 @@ public:
     QStringList Lines() const;
     int Texts() const { return m_iTexts; }
     int Icons() const { return m_iIcons; }
+    // Texts looked for (drawn or not) and the states read besides at rest.
+    int TextsAsked() const { return m_iTextsAsked; }
+    int States() const { return m_iStates; }
     // Windows read, by name.
     const QStringList& Windows() const { return m_Windows; }
 
@@ -61,16 +86,32 @@ public:
 
 private:
     void Text(const QImage& shot, const QString& window, const QString& widget, const QRect& rect, bool bLarge);
+    // A text looked for where no pixel stands out from the ground.
+    void Unseen(const QImage& shot, const QString& window, const QString& widget, const QRect& rect, bool bLarge);
     void Icon(const QImage& shot, const QString& window, const QString& widget, const QImage& pixmap,
               const QRect& place);
+    // The frame of a check box's or radio button's indicator.
+    void Indicator(const QImage& shot, const QString& window, const QString& widget, const QRect& place);
     void Record(const QString& window, const QString& widget, const SFinding& f, double need);
     void ReadWidget(QWidget* w, QWidget* top, const QImage& shot, const QString& window);
+    // The buttons, tabs and combo boxes of `top` hovered, pressed and in
+    // their other check state, each on a grab of that state.
+    void ReadStates(QWidget* top, const QImage& shot, const QString& window);
     // Texts the widgets of `unread` draw with a painter of their own (a
     // progress bar's percentage, titles drawn over a picture).
     void ReadPaintedTexts(QWidget* top, const QImage& shot, const QString& window,
                           const std::set<const QWidget*>& unread);
 
     QString m_strLook;
+    // What is read now: the part of the window the shot shows, the widget
+    // whose texts are looked for, the texts the part drew, the state
+    // ("" at rest, " [hovered]", ...) and, for a tab bar, the one tab.
+    QWidget* m_pTop = nullptr;
+    const QWidget* m_pReading = nullptr;
+    std::vector<SDrawnText> m_Drawn;
+    QString m_strState;
+    int m_iOnlyTab = -1;
+    int m_iStates = 0;
     int m_iTexts = 0;
     int m_iIcons = 0;
     // Texts a reader looked for, found drawn or not.

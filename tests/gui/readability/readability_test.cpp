@@ -1,15 +1,21 @@
 // Every window the program shows, in each of its looks (the seven fixed
 // styles, the free style of the first start, and the free style with a light
 // and a dark colour): each visible text must read as text and each icon must
-// stand out, measured on the window's pixels (tests/gui/readability/
-// readability_probe.h). A failing reading is one line
+// stand out, at rest, hovered, pressed and in its other check state, and
+// each check box's frame must, measured on the window's pixels
+// (tests/gui/readability/readability_probe.h). Groups of fixed windows are
+// read as they are set up here; the crawl (window_crawl.h) opens every
+// window a user can open and checks it found every window class of the
+// sources. A failing reading is one line
 // "window | widget | look | ink | background | ratio"; the lines of a look
 // also go to <build>/screens/readability_<look>.txt, beside the pictures.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QDirIterator>
 #include <QDockWidget>
 #include <QFile>
 #include <QFileDialog>
@@ -20,8 +26,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QPainter>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QRadioButton>
+#include <QScrollArea>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -46,6 +56,7 @@
 #include "gui/colormodule/cmcontrols.h"
 #include "gui/colormodule/cmlayer.h"
 #include "gui/colormodule/colormodule.h"
+#include "gui/foundation/collapsible.h"
 #include "gui/foundation/dialog.h"
 #include "gui/foundation/gui_combobox.h"
 #include "gui/foundation/filedownloader.h"
@@ -61,6 +72,7 @@
 #include "gui/raw/crawmodule.h"
 #include "gui/raw/module/rawmodulecalc.h"
 #include "gui/raw/module/rawmodulecontrols.h"
+#include "gui/raw/module/rawmodulecustomcontrols.h"
 #include "gui/raw/module/rawmoduleexposure.h"
 #include "gui/raw/module/rawmoduleimage.h"
 #include "gui/selectivepainting/sepamaskcontrols.h"
@@ -69,10 +81,15 @@
 #include "gui/shortcuts/hdrshortcutwindow.h"
 #include "gui/superres/srcomparewindow.h"
 #include "gui/tools/styleselectwindow.h"
+#include "gui/video/timelinelabel.h"
+#include "gui/video/videodockwidget.h"
+#include "gui/widgets/algorithmbrowser.h"
 #include "imageio/progresssteps.h"
 #include "tests/common/gui_test_util.h"
 #include "tests/common/modal_test_util.h"
+#include "tests/common/mouse_test_util.h"
 #include "tests/gui/readability/readability_probe.h"
+#include "tests/gui/readability/window_crawl.h"
 
 namespace readability_test {
 
@@ -176,7 +193,9 @@ protected:
         QDir::setCurrent(QStringLiteral(BRIVEX_BIN_DIR));
         const QString folder = Helper::GetUserFolder();
         QDir().mkpath(folder);
-        for (const char* f : {"window.ini", "statistic.ini", "download.ini", "versiondownload.ini", "welcome.ini"})
+        // The crawl's clicks in the options window store its settings: each test starts from none.
+        for (const char* f : {"window.ini", "statistic.ini", "download.ini", "versiondownload.ini", "welcome.ini",
+                              "options.ini"})
             QFile::remove(folder + f);
         // The look as the style menu stores it; the window starts in it.
         QSettings style(folder + "stylecode.ini", QSettings::IniFormat);
@@ -267,7 +286,9 @@ protected:
                                   .section(QLatin1Char('/'), 0, 0);
         readability::WriteLines(QString::fromLatin1(GetParam().m_pName), group, lines);
         std::cout << "[ read     ] " << m_pProbe->Windows().join(", ").toStdString() << ": " << m_pProbe->Texts()
-                  << " texts, " << m_pProbe->Icons() << " icons, " << lines.size() << " below their need" << std::endl;
+                  << " texts of " << m_pProbe->TextsAsked() << " looked for, " << m_pProbe->Icons()
+                  << " icons and frames, "
+                  << m_pProbe->States() << " states, " << lines.size() << " below their need" << std::endl;
         EXPECT_GE(m_pProbe->Texts(), minTexts) << "enough was read to mean something";
         EXPECT_GE(m_pProbe->Icons(), minIcons);
         EXPECT_TRUE(lines.isEmpty()) << lines.size() << " hard to read:\n" << lines.join('\n').toStdString();
@@ -639,6 +660,308 @@ TEST_P(Readability, ColourModuleAndPainter)
     Report(30, 0);
 }
 
+// The window classes of the program: every class of a header under gui/
+// that derives from Qt's dialog, main window or dock classes (directly or
+// through the program's own), or that makes itself a window with its own
+// flags (Qt::Window, Qt::Dialog, Qt::Tool, Qt::SplashScreen, Qt::Popup) in
+// its constructor. Read from the source tree, so a window added later is
+// found without a list.
+std::map<QString, QString> WindowClassesOfTheSources()
+{
+    const QString root = QStringLiteral(BRIVEX_SOURCE_DIR "/gui");
+    std::map<QString, QStringList> bases;  // class -> its bases
+    std::map<QString, QString> where;      // class -> header
+    const QRegularExpression head(QStringLiteral("\\bclass\\s+(\\w+)\\s*(?:final\\s*)?:\\s*([^{;]*)\\{"));
+    const QRegularExpression baseName(QStringLiteral("(?:public|protected|private)?\\s*(?:virtual\\s+)?([\\w:]+)"));
+    std::set<QString> selfMade;  // classes that make themselves a window by flags
+    const QRegularExpression ctor(QStringLiteral("(?:^|\\n)[^\\n;]*?\\b(\\w+)::\\1\\s*\\("));
+    const QRegularExpression flag(QStringLiteral("Qt::(?:Window|Dialog|Tool|SplashScreen|Popup)\\b"));
+    QDirIterator it(root, {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly)) continue;
+        const QString text = QString::fromUtf8(f.readAll());
+        if (path.endsWith(QLatin1String(".h"))) {
+            for (auto m = head.globalMatch(text); m.hasNext();) {
+                const QRegularExpressionMatch c = m.next();
+                QStringList list;
+                for (const QString& part : c.captured(2).split(QLatin1Char(','))) {
+                    const QRegularExpressionMatch b = baseName.match(part.trimmed());
+                    // A template base (CRawModuleControl<QWidget, ...>) by its name.
+                    if (b.hasMatch()) list << b.captured(1).section(QStringLiteral("::"), -1);
+                }
+                bases[c.captured(1)] = list;
+                where[c.captured(1)] = QDir(QStringLiteral(BRIVEX_SOURCE_DIR)).relativeFilePath(path);
+            }
+            continue;
+        }
+        // A constructor's initialiser list and body: the flags it gives its
+        // own widget (a bare setWindowFlags call or the base's constructor).
+        std::vector<std::pair<qsizetype, QString>> ctors;
+        for (auto m = ctor.globalMatch(text); m.hasNext();) {
+            const QRegularExpressionMatch c = m.next();
+            ctors.emplace_back(c.capturedStart(1), c.captured(1));
+        }
+        for (size_t i = 0; i < ctors.size(); ++i) {
+            const qsizetype from = ctors[i].first;
+            qsizetype to = text.indexOf(QStringLiteral("\n}"), from);
+            if (to < 0) to = text.size();
+            const QString body = text.mid(from, to - from);
+            const qsizetype open = body.indexOf(QLatin1Char('{'));
+            const QString init = body.left(open < 0 ? body.size() : open);
+            bool bOwn = flag.match(init).hasMatch();
+            for (const QString& line : body.mid(init.size()).split(QLatin1Char('\n'))) {
+                const QString t = line.trimmed();
+                if ((t.startsWith(QLatin1String("setWindowFlags(")) ||
+                     t.startsWith(QLatin1String("this->setWindowFlags(")) || t.startsWith(QLatin1String("Init("))) &&
+                    flag.match(t).hasMatch())
+                    bOwn = true;
+            }
+            if (bOwn) selfMade.insert(ctors[i].second);
+        }
+    }
+    const std::set<QString> roots{QStringLiteral("QDialog"),     QStringLiteral("QMainWindow"),
+                                  QStringLiteral("QDockWidget"), QStringLiteral("QInputDialog"),
+                                  QStringLiteral("QMessageBox"), QStringLiteral("QFileDialog"),
+                                  QStringLiteral("QWizard"),     QStringLiteral("QProgressDialog")};
+    std::map<QString, bool> memo;
+    std::function<bool(const QString&, int)> isWindow = [&](const QString& c, int depth) {
+        if (roots.count(c) || selfMade.count(c)) return true;
+        if (depth > 16 || !bases.count(c)) return false;
+        if (auto m = memo.find(c); m != memo.end()) return m->second;
+        bool b = false;
+        for (const QString& base : bases[c]) b = b || isWindow(base, depth + 1);
+        memo[c] = b;
+        return b;
+    };
+    std::map<QString, QString> windows;
+    for (const auto& [c, path] : where)
+        if (isWindow(c, 0)) windows[c] = path;
+    return windows;
+}
+
+// Windows of the program a user cannot open here, each with its reason.
+// Everything else that the sources make a window the crawl must open.
+const std::map<QString, const char*> kNotOpenable = {
+    // No code outside their own folders makes them: no entry, key or button.
+    {"CColorModule", "the colour module is made by no code outside gui/colormodule"},
+    {"CSelectivePainter", "the selective painter is made by no code outside gui/selectivepainting"},
+    {"CGradientDialog", "opened only from the selective painter's mask controls"},
+    {"HDRHistoryView", "no code makes one"},
+    {"HDRRawformatWindow", "no code makes one"},
+    // Made with the main window, never shown.
+    {"HDRTMStyleWindow", "made with the main window, never shown (only closed if visible)"},
+    {"HDRGradientWindow", "made with the main window, never shown (only closed if visible)"},
+    {"HDRGrainDefaultWindow", "made with the main window, never shown (only closed if visible)"},
+    {"HDRRAWDevelopmentWindow", "made with the main window; its values are read, it is never shown"},
+    // Actions the main window makes but puts in no menu, tool bar or key
+    // table (README, "What it does not do").
+    {"HDRStatisticWindow", "Information's statistics action is in no menu, tool bar or key table"},
+    {"HDRBenchmarkWindow", "the benchmark action is in no menu, tool bar or key table"},
+    {"HDRPanoramaView", "the panorama viewer's action is in no menu, tool bar or key table"},
+    {"CSequencePlayer", "the sequence player's action is in no menu, tool bar or key table"},
+    {"HDRTimelineDockWidget", "the undo timeline's action is in no menu, tool bar or key table"},
+    {"CCompareDockWidget",
+     "its action is in no menu, tool bar or key table; only a window.ini that stored it open shows it"},
+    {"HDRBatchWindow",
+     "the image browser's action is in no menu, and the enlargement panel's batch slot has no button"},
+    {"CCropWindow", "opened only by the enlargement panel's crop slot, which no button is connected to"},
+    // Parts of the post-processing panel a user never sees.
+    {"CGeometryPainter",
+     "opened only by a geometry button of an operator page, shown in the panel's expert mode, whose button "
+     "is hidden"},
+    {"CTextureSelector", "opened only by a texture button of an operator page (expert mode, as above)"},
+    {"CStencilPainter", "opened only by the stencil group's button, and the panel keeps that group hidden"},
+    // The HDR step: no photo or video reaches it.
+    {"HDRExposureDockWidget",
+     "shown only in the HDR step: for a project saved in that step, and no entry of the program saves one"},
+    {"HDROperatorDockWidget",
+     "shown only in the HDR step: for a project saved in that step, and no entry of the program saves one"},
+};
+
+// Every window a user can open, found by the crawl of the main window
+// (tests/gui/readability/window_crawl.h) with a small photo opened together
+// with a damaged file, then with a short video: each menu entry, key and
+// button of the main window, and one level of the buttons of each window
+// that opens. What opens is read once; then the classes of the sources'
+// windows must all have been opened, but those the table above names.
+TEST_P(Readability, EveryWindowAUserCanOpen)
+{
+    MakeWindow();
+    if (HasFatalFailure()) return;
+    const QString small = m_dir.filePath(QStringLiteral("small.png"));
+    ASSERT_TRUE(QImage(kPhoto).scaled(240, 180).save(small));
+    const QString damaged = WriteCut(small, m_dir.filePath(QStringLiteral("damaged.png")), 0.4);
+    const QString clip = m_dir.filePath(QStringLiteral("clip.mp4"));
+    {
+        QProcess ffmpeg;
+        ffmpeg.start(QStringLiteral("ffmpeg"), {"-v", "error", "-y", "-f", "lavfi", "-i",
+                                                "testsrc=size=160x120:rate=10:duration=2", "-pix_fmt", "yuv420p",
+                                                clip});
+        ASSERT_TRUE(ffmpeg.waitForFinished(60000));
+        ASSERT_EQ(ffmpeg.exitCode(), 0) << ffmpeg.readAllStandardError().toStdString();
+    }
+    HDRMainWindow* w = m_pWindow.get();
+    bool bVideo = false;
+    readability::CCrawl::SHooks hooks;
+    hooks.m_Settled = [w] {
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (qobject_cast<HDRProgressWindow*>(t) && t->isVisible()) return false;
+        CRawModule* raw = w->m_pRawModule;
+        if (raw && raw->isVisible()) {
+            if (raw->m_bInputLocked || g_RawModuleCalcThread || raw->m_pImage->m_bBusy) return false;
+            for (CRawModuleExposure* e : raw->m_pExposureSeries->m_Entries)
+                if (e->m_pThumbnail->m_bBusy && e->m_pThumbnail->isVisible()) return false;
+        }
+        return true;
+    };
+    // The enlargement at the picture's own size: a size button a click
+    // chose would make every later enlargement (the compare window) large.
+    hooks.m_Restore = [w, &bVideo, small, clip] {
+        // Not under a box or dialog still open: it is put back once the step is done.
+        if (QApplication::activeModalWidget()) return;
+        if (!w->isVisible()) w->show();
+        {
+            Quiet quiet;
+            if (bVideo && !w->m_bVideoLoaded) w->loadVideo(clip, false);
+            if (!bVideo && (!w->m_pExposureSeries || w->m_bVideoLoaded)) w->loadImage(small, true);
+        }
+        QApplication::setActiveWindow(w);
+        QSpinBox* width = w->m_pPostProcessingDockWidget->m_pSRDestWidthSpinBox;
+        const int iWidth = w->m_pExposureSeries ? w->m_pExposureSeries->CurrentWidth() : 0;
+        if (iWidth > 0 && width->value() != iWidth && width->isVisible() && width->isEnabled()) {
+            Quiet quiet;
+            width->setFocus();
+            width->selectAll();
+            QTest::keyClicks(width, QString::number(iWidth));
+            QTest::keyClick(width, Qt::Key_Return);
+        }
+    };
+    hooks.m_SkipAction = [w](const QAction* a) -> QString {
+        if (a == w->exitAct) return QStringLiteral("quits the program");
+        // The look is the test's parameter: a style, font or size chosen
+        // here would change it for every window read after. The free
+        // style's entry only opens the style picker, which is closed
+        // without a choice.
+        if (a == w->m_apStyleActions[7]) return QString();
+        for (QMenu* m : {w->m_pStyleMenu, w->m_pFontMenu, w->m_pFontSizeMenu})
+            if (m && m->actions().contains(const_cast<QAction*>(a))) return QStringLiteral("changes the look");
+        return QString();
+    };
+    hooks.m_SkipButton = [](const QAbstractButton* b) -> QString {
+        // The style picker's choices are a new look.
+        for (QObject* p = b->parent(); p; p = p->parent())
+            if (qobject_cast<HDRStyleSelectWindow*>(p)) return QStringLiteral("changes the look");
+        // The RAW window's pipettes: the window then takes nothing but a
+        // click in its picture; they open no window.
+        for (QObject* p = b->parent(); p; p = p->parent()) {
+            if (auto* colour = qobject_cast<CRawModuleColorPicker*>(p); colour && colour->m_pPickButton == b)
+                return QStringLiteral("picks a colour in the picture");
+            if (auto* rotate = qobject_cast<CRawModuleRotatePicker*>(p); rotate && rotate->m_pPickButton == b)
+                return QStringLiteral("picks a line in the picture");
+        }
+        return QString();
+    };
+    // Folded sections are opened as a user opens them, by their header.
+    hooks.m_Reveal = [](QWidget* win) {
+        for (HDRCollapsible* c : win->findChildren<HDRCollapsible*>())
+            if (c->isVisible() && !c->IsExpanded() && c->m_pHeader && c->m_pHeader->isVisible())
+                QTest::mouseClick(c->m_pHeader, Qt::LeftButton);
+    };
+    hooks.m_Prepare = [this](QWidget* win) {
+        // The browser's tiles grow in frame by frame: read once they have.
+        if (auto* browser = qobject_cast<HDRAlgorithmBrowser*>(win))
+            for (int i = 0; i < 60; ++i) browser->calcView();
+        if (auto* gradients = qobject_cast<CGradientDialog*>(win))
+            for (int n = 1; n <= CGradientDialog::kCount; ++n) m_pProbe->ShowsPicture(gradients->GetItemButton(n));
+    };
+    readability::CCrawl crawl(*m_pProbe, w, hooks);
+    crawl.Known();
+    // A progress window that waits for the user after an error (its log
+    // open, its Continue button shown) holds the step that opened it in its
+    // own loop: the user reads it and goes on.
+    QTimer goOn;
+    QObject::connect(&goOn, &QTimer::timeout, [&crawl] {
+        for (QWidget* t : QApplication::topLevelWidgets()) {
+            auto* progress = qobject_cast<HDRProgressWindow*>(t);
+            if (!progress || !progress->isVisible() || !progress->m_pContinueButton->isVisible()) continue;
+            crawl.ReadOnce(progress);
+            QTest::mouseClick(progress->m_pContinueButton, Qt::LeftButton);
+        }
+    });
+    goOn.start(20);
+
+    // The photo opened as from the command line, together with a damaged
+    // file: the box about the file not read, the progress window's log.
+    crawl.Step(QStringLiteral("open a photo with a damaged file"), [&] {
+        Quiet quiet;
+        w->loadExposureLatitude({damaged, small}, true);
+    });
+    ASSERT_NE(w->m_pExposureSeries, nullptr);
+    crawl.Menus();
+    crawl.Keys();
+    crawl.Buttons();
+    crawl.ContextMenus();
+
+    // A short video opened from its menu entry: the video dock and the
+    // entries and buttons a video makes live.
+    bVideo = true;
+    crawl.Step(QStringLiteral("open a video"), [&] {
+        // The user lets the photo go and chooses the video.
+        const auto answer = [&](GUI::SModalRequest& r) {
+            if (r.m_eKind == GUI::SModalRequest::eDIALOG && r.m_pDialog) {
+                if (QAbstractButton* yes = testutil::FindButton(r.m_pDialog, HDRMainWindow::tr("Ja")))
+                    QTest::mouseClick(yes, Qt::LeftButton);
+                else
+                    r.m_pDialog->accept();
+            }
+            r.m_strResult = clip;
+        };
+        GUI::ClearModalAnswers();
+        GUI::PushModalAnswer(answer);
+        GUI::PushModalAnswer(answer);
+        Quiet quiet;
+        w->loadVideoAct->trigger();
+        GUI::ClearModalAnswers();
+    });
+    EXPECT_TRUE(w->m_bVideoLoaded) << "the video did not open";
+    crawl.Menus();
+    crawl.Buttons();
+    crawl.ContextMenus();
+    // The time entry of the video's timeline: a right click on a handle of
+    // the timeline, which the timeline paints itself (no control to click).
+    crawl.Step(QStringLiteral("right click on the timeline's position handle"), [w] {
+        CTimelineLabel* timeline = w->m_pVideoDock->m_pTimeline;
+        if (!timeline || !timeline->isVisible()) return;
+        const QPoint handle(std::clamp(int(timeline->m_fXPosRel * float(timeline->width())), 1, timeline->width() - 2),
+                            timeline->height() / 2);
+        testutil::HoverTo(timeline, handle);
+        QTest::mouseClick(timeline, Qt::RightButton, Qt::NoModifier, handle);
+    });
+    EXPECT_EQ(w->m_iStyleCode, GetParam().m_iCode) << "the crawl changed the look";
+    // Boxes and dialogs that no class of the program stands for, each found.
+    const QString opened = crawl.Log().join(QLatin1Char('\n'));
+    for (const char* what :
+         {"\"Nicht alle Bilddateien konnten vollständig", "\"Die Prüfung auf Updates war nicht möglich",
+          "QFileDialog \"Video laden\"", "HDRAlgorithmBrowser", "HDRPresetCombineWindow"})
+        EXPECT_TRUE(opened.contains(QString::fromUtf8(what))) << "the crawl did not open " << what;
+
+    std::cout << "[ crawl    ] " << crawl.Log().size() << " windows opened\n"
+              << "  " << crawl.Log().join(QStringLiteral("\n  ")).toStdString() << "\n[ notes    ]\n  "
+              << crawl.Notes().join(QStringLiteral("\n  ")).toStdString() << std::endl;
+    QStringList unreached;
+    for (const auto& [c, path] : WindowClassesOfTheSources()) {
+        const bool bReached = crawl.Classes().count(c) > 0;
+        const bool bListed = kNotOpenable.count(c) > 0;
+        if (!bReached && !bListed) unreached << QStringLiteral("%1 (%2)").arg(c, path);
+        EXPECT_FALSE(bReached && bListed) << c.toStdString() << " is listed as not openable, yet the crawl opened it";
+    }
+    EXPECT_TRUE(unreached.isEmpty()) << "windows neither opened by the crawl nor listed as not openable:\n  "
+                                     << unreached.join(QStringLiteral("\n  ")).toStdString();
+    Report(100, 50);
+}
+
 // A widget that draws its text itself, as a progress bar its percentage.
 class DrawnText : public QWidget
 {
@@ -746,6 +1069,271 @@ TEST(ReadabilityProbe, GroundAndInkOfDrawnPixels)
         // A gradient's ground is one of its rows, never the frame.
         if (c.m_Back) EXPECT_EQ(f.m_Back & 0xffffff, c.m_Back) << c.m_pName;
         else EXPECT_GE(qRed(f.m_Back), 0x35) << c.m_pName;
+    }
+}
+
+// A text the widgets show but the pixels hardly do is a failure with its
+// colours, never "no text": a grey label a few levels off its ground
+// (#7a7a7a on #666666, 1.30:1) and its kin, each alone on a window of that
+// grey. A text the window does not show (scrolled away, covered by another
+// widget) is no finding, and a clear one none either.
+TEST(ReadabilityProbe, FaintTextsFailWithTheirColours)
+{
+    struct SCase
+    {
+        const char* m_pName;
+        std::function<void(QWidget*)> m_Make;
+        const char* m_pWidget;  // start of the widget column; null: no line
+        QRgb m_Ink;             // within 8 levels a channel
+        double m_dLeast, m_dMost;
+    };
+    const auto label = [](const char* text, const char* sheet) {
+        return [text, sheet](QWidget* top) {
+            auto* l = new QLabel(QString::fromUtf8(text), top);
+            l->setStyleSheet(QString::fromUtf8(sheet));
+            l->setGeometry(20, 20, 200, 30);
+        };
+    };
+    const SCase cases[] = {
+        {"faint label", label("Vorschau", "color: #7a7a7a"), "QLabel \"Vorschau\"", 0x7a7a7a, 1.2, 1.4},
+        {"faint button text",
+         [](QWidget* top) {
+             auto* b = new QPushButton(QStringLiteral("Weiter"), top);
+             b->setStyleSheet(QStringLiteral("QPushButton { color: #7a7a7a; background: #666666; border: none }"));
+             b->setGeometry(20, 20, 160, 30);
+         },
+         "QPushButton \"Weiter\"", 0x7a7a7a, 1.2, 1.4},
+        {"faint check box text",
+         [](QWidget* top) {
+             auto* c = new QCheckBox(QStringLiteral("Automatisch"), top);
+             c->setStyleSheet(QStringLiteral("QCheckBox { color: #7a7a7a }"));
+             c->setGeometry(20, 20, 200, 30);
+         },
+         "QCheckBox \"Automatisch\"", 0x7a7a7a, 1.2, 1.4},
+        {"text in the ground's own colour", label("Unsichtbar", "color: #666666"), "QLabel \"Unsichtbar\"", 0x666666,
+         1.0, 1.0},
+        {"clear label", label("Deutlich", "color: #f0f0f0"), nullptr, 0, 0, 0},
+        {"faint label scrolled out of its area",
+         [](QWidget* top) {
+             auto* area = new QScrollArea(top);
+             area->setGeometry(10, 10, 260, 120);
+             auto* inner = new QWidget;
+             inner->setFixedSize(240, 600);
+             auto* l = new QLabel(QStringLiteral("Weit unten"), inner);
+             l->setStyleSheet(QStringLiteral("color: #7a7a7a"));
+             l->setGeometry(10, 520, 200, 30);
+             area->setWidget(inner);
+         },
+         nullptr, 0, 0, 0},
+        {"faint label under an opaque widget",
+         [](QWidget* top) {
+             auto* l = new QLabel(QStringLiteral("Verdeckt"), top);
+             l->setStyleSheet(QStringLiteral("color: #7a7a7a"));
+             l->setGeometry(20, 20, 200, 30);
+             auto* cover = new QWidget(top);
+             cover->setAttribute(Qt::WA_StyledBackground);
+             cover->setStyleSheet(QStringLiteral("background: #303030"));
+             cover->setGeometry(10, 10, 240, 50);
+             cover->raise();
+         },
+         nullptr, 0, 0, 0},
+    };
+    for (const SCase& c : cases) {
+        QWidget top;
+        top.setStyleSheet(QStringLiteral("QWidget { background: #666666 }"));
+        top.resize(300, 160);
+        c.m_Make(&top);
+        top.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&top)) << c.m_pName;
+        readability::CProbe probe(QStringLiteral("probe"));
+        probe.ReadWindow(&top, QStringLiteral("faint"));
+        // At rest (a button's other states show the same faint text).
+        QStringList lines;
+        for (const QString& l : probe.Lines())
+            if (!l.contains(QStringLiteral("frame of ")) && !l.section(QStringLiteral(" | "), 1, 1).endsWith(']'))
+                lines << l;
+        if (!c.m_pWidget) {
+            EXPECT_TRUE(lines.isEmpty()) << c.m_pName << ":\n" << lines.join('\n').toStdString();
+            continue;
+        }
+        ASSERT_EQ(lines.size(), 1) << c.m_pName << ":\n" << lines.join('\n').toStdString();
+        const QStringList parts = lines[0].split(QStringLiteral(" | "));
+        ASSERT_EQ(parts.size(), 6) << lines[0].toStdString();
+        EXPECT_TRUE(parts[1].startsWith(QString::fromUtf8(c.m_pWidget))) << c.m_pName << ": " << lines[0].toStdString();
+        const QRgb ink = parts[3].mid(5).toUInt(nullptr, 16), back = parts[4].mid(12).toUInt(nullptr, 16);
+        EXPECT_EQ(back, 0x666666u) << c.m_pName << ": " << lines[0].toStdString();
+        for (int shift : {0, 8, 16})
+            EXPECT_LE(std::abs(int((ink >> shift) & 0xff) - int((c.m_Ink >> shift) & 0xff)), 8)
+                << c.m_pName << ": " << lines[0].toStdString();
+        const double ratio = parts[5].toDouble();
+        EXPECT_GE(ratio, c.m_dLeast) << c.m_pName << ": " << lines[0].toStdString();
+        EXPECT_LE(ratio, c.m_dMost) << c.m_pName << ": " << lines[0].toStdString();
+    }
+}
+
+// A small icon: a disc of one colour.
+QIcon Disc(QRgb colour)
+{
+    QPixmap pm(16, 16);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(colour));
+    p.drawEllipse(QRectF(1, 1, 14, 14));
+    return QIcon(pm);
+}
+
+// An icon and a text read on every fill their button takes: a style sheet
+// whose hover, pressed or checked fill is the icon's own colour hides the
+// icon (and the text drawn in it) in that state only. The probe must name
+// each state that hides them (a press is under the mouse, so a hover fill
+// shows pressed too), and find nothing at rest.
+TEST(ReadabilityProbe, StatesOfAButtonAreReadOnTheirOwnFill)
+{
+    struct SCase
+    {
+        const char* m_pName;
+        const char* m_pSheet;
+        bool m_bCheckable;
+        std::vector<const char*> m_States;  // the states that must fail
+    };
+    const SCase cases[] = {
+        {"hover fill", "QPushButton:hover { background: #2040c0 }", false, {" [hovered]", " [pressed]"}},
+        {"pressed fill", "QPushButton:pressed { background: #2040c0 }", false, {" [pressed]"}},
+        {"checked fill", "QPushButton:checked { background: #2040c0 }", true, {" [checked]", " [checked, hovered]"}},
+        {"hover fill of a checked button", "QPushButton:checked:hover { background: #2040c0 }", true,
+         {" [checked, hovered]"}},
+        {"fills that keep both apart", "QPushButton:hover { background: #d0d0d0 }", true, {}},
+    };
+    for (const SCase& c : cases) {
+        QWidget top;
+        top.setStyleSheet(QStringLiteral("QWidget { background: #f0f0f0 }"
+                                         "QPushButton { background: #f0f0f0; color: #2040c0; border: none }") +
+                          QString::fromLatin1(c.m_pSheet));
+        top.resize(240, 80);
+        auto* b = new QPushButton(Disc(0x2040c0), QStringLiteral("Weiter"), &top);
+        b->setIconSize(QSize(16, 16));
+        b->setCheckable(c.m_bCheckable);
+        b->setGeometry(20, 20, 160, 34);
+        top.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&top)) << c.m_pName;
+        readability::CProbe probe(QStringLiteral("probe"));
+        probe.ReadWindow(&top, QStringLiteral("states"));
+        // The program fits the icons of buttons to the fills they have
+        // unchecked and checked (gui/foundation/iconfit.h) once a main
+        // window made in this process set that up: an icon on the checked
+        // fill is then read as fitted, and only the text shows that state.
+        const auto counts = [](const QString& what) {
+            return !(what.startsWith(QLatin1String("icon of")) && what.contains(QLatin1String("checked")));
+        };
+        QStringList expected;
+        for (const char* state : c.m_States)
+            for (const char* what : {"icon of QPushButton \"Weiter\"", "QPushButton \"Weiter\""})
+                if (counts(QString::fromUtf8(what) + QString::fromLatin1(state)))
+                    expected << QString::fromUtf8(what) + QString::fromLatin1(state);
+        QStringList found;
+        for (const QString& l : probe.Lines())
+            if (counts(l.section(QStringLiteral(" | "), 1, 1))) found << l.section(QStringLiteral(" | "), 1, 1);
+        expected.sort();
+        found.sort();
+        EXPECT_EQ(found.join(QStringLiteral("; ")).toStdString(), expected.join(QStringLiteral("; ")).toStdString())
+            << c.m_pName << ":\n"
+            << probe.Lines().join('\n').toStdString();
+        EXPECT_GT(probe.States(), 0) << c.m_pName;
+        EXPECT_FALSE(b->underMouse()) << "the pointer was left on the button";
+        EXPECT_FALSE(b->isChecked()) << "the check state was not put back";
+    }
+}
+
+// An icon split into halves of two colours, as many pixels each (the two
+// sides of a side-by-side view), reads by both halves: the weaker one is
+// what the icon is measured by. (Shown in a menu: the program refits the
+// icons of buttons and labels in a process that made a main window.)
+TEST(ReadabilityProbe, SplitIconsAreReadByTheirWeakerHalf)
+{
+    struct SCase
+    {
+        const char* m_pName;
+        QRgb m_Left, m_Right;
+        bool m_bFails;
+    };
+    const SCase cases[] = {
+        {"a half near the ground", 0xd98c40, 0x3a4a66, true},
+        {"both halves clear", 0xd98c40, 0x8cb4f0, false},
+    };
+    for (const SCase& c : cases) {
+        QPixmap pm(16, 16);
+        pm.fill(Qt::transparent);
+        {
+            QPainter p(&pm);
+            p.fillRect(QRect(1, 2, 7, 12), QColor(c.m_Left));
+            p.fillRect(QRect(8, 2, 7, 12), QColor(c.m_Right));
+        }
+        QMenu menu;
+        menu.setStyleSheet(QStringLiteral("QMenu { background: #303030; color: #f0f0f0 }"));
+        menu.addAction(QIcon(pm), QStringLiteral("Nebeneinander"));
+        menu.popup(QPoint(100, 100));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu)) << c.m_pName;
+        readability::CProbe probe(QStringLiteral("probe"));
+        probe.ReadMenu(&menu, QStringLiteral("split"));
+        menu.hide();
+        QStringList icon;
+        for (const QString& l : probe.Lines())
+            if (l.section(QStringLiteral(" | "), 1, 1) == QStringLiteral("icon of entry \"Nebeneinander\"")) icon << l;
+        EXPECT_EQ(icon.size(), c.m_bFails ? 1 : 0) << c.m_pName << ":\n" << probe.Lines().join('\n').toStdString();
+        if (c.m_bFails && !icon.isEmpty()) {
+            EXPECT_TRUE(icon[0].contains(QStringLiteral("ink #3a4a66"))) << icon[0].toStdString();
+        }
+    }
+}
+
+// The frame of a check box's or radio button's indicator stands 3:1 from
+// the ground around it, unchecked and checked: a frame (and fill) a few
+// levels off the ground hides that the option is there.
+TEST(ReadabilityProbe, IndicatorFramesStandOutFromTheirGround)
+{
+    struct SCase
+    {
+        const char* m_pName;
+        bool m_bRadio;
+        const char* m_pSheet;
+        int m_iFailures;  // lines of the indicator's frame (unchecked, checked)
+    };
+    const SCase cases[] = {
+        {"faint check box frame", false,
+         "QCheckBox::indicator { width: 14px; height: 14px; border: 1px solid #727272; background: #6a6a6a }", 2},
+        {"faint radio button frame", true,
+         "QRadioButton::indicator { width: 14px; height: 14px; border: 1px solid #727272; border-radius: 7px;"
+         " background: #6a6a6a }",
+         2},
+        {"faint only when unchecked", false,
+         "QCheckBox::indicator { width: 14px; height: 14px; border: 1px solid #727272; background: #6a6a6a }"
+         "QCheckBox::indicator:checked { border: 1px solid #f0f0f0; background: #f0f0f0 }",
+         1},
+        {"clear frame", false,
+         "QCheckBox::indicator { width: 14px; height: 14px; border: 2px solid #f0f0f0; background: #666666 }", 0},
+    };
+    for (const SCase& c : cases) {
+        QWidget top;
+        top.setStyleSheet(QStringLiteral("QWidget { background: #666666; color: #ffffff }") +
+                          QString::fromLatin1(c.m_pSheet));
+        top.resize(240, 80);
+        QAbstractButton* b = c.m_bRadio
+                                 ? static_cast<QAbstractButton*>(new QRadioButton(QStringLiteral("Option"), &top))
+                                 : new QCheckBox(QStringLiteral("Option"), &top);
+        b->setGeometry(20, 20, 160, 30);
+        top.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&top)) << c.m_pName;
+        readability::CProbe probe(QStringLiteral("probe"));
+        probe.ReadWindow(&top, QStringLiteral("indicator"));
+        QStringList frames;
+        for (const QString& l : probe.Lines())
+            if (l.contains(QStringLiteral("frame of "))) frames << l;
+        EXPECT_EQ(frames.size(), c.m_iFailures) << c.m_pName << ":\n" << probe.Lines().join('\n').toStdString();
+        for (const QString& l : frames)
+            EXPECT_LT(l.section(QStringLiteral(" | "), 5, 5).toDouble(), 1.3) << l.toStdString();
+        EXPECT_FALSE(b->isChecked()) << "the check state was not put back";
     }
 }
 
