@@ -564,33 +564,11 @@ void KeepSigns(QImage& image, const QImage& drawn, const std::vector<std::vector
     }
 }
 
-// The least step of lightness for the whole icon after which, on every
-// ground, its body or its outline stands `ratio` apart. False when no step
-// does.
-bool WholeStep(const QImage& image, const SShape& shape, QRgb body, const std::vector<double>& grounds, double ratio,
-               double* pStep)
+// The least step of lightness, up or down, after which `reads` holds for it;
+// false when no step does.
+template <typename F>
+bool LeastStep(F reads, double* pStep)
 {
-    QHash<QRgb, int> outline;
-    int outlineCount = 0;
-    for (int i : shape.m_Pixels)
-        if (shape.m_Outline[size_t(i)]) {
-            ++outline[Pixel(image, i) | 0xff000000u];
-            ++outlineCount;
-        }
-    const auto reads = [&](double step) {
-        const double lb = Luminance(Stepped(body, step));
-        QHash<QRgb, double> moved;
-        for (auto it = outline.cbegin(); it != outline.cend(); ++it)
-            moved.insert(it.key(), Luminance(Stepped(it.key(), step)));
-        for (double g : grounds) {
-            if (Ratio(lb, g) >= ratio) continue;
-            int stand = 0;
-            for (auto it = outline.cbegin(); it != outline.cend(); ++it)
-                if (Ratio(moved.value(it.key()), g) >= ratio) stand += it.value();
-            if (outlineCount == 0 || stand < kOutlineShare * outlineCount) return false;
-        }
-        return true;
-    };
     constexpr int kSteps = 100;
     for (int k = 1; k <= kSteps; ++k) {
         bool bFound = false;
@@ -610,6 +588,41 @@ bool WholeStep(const QImage& image, const SShape& shape, QRgb body, const std::v
     return false;
 }
 
+// The least step of lightness after which the body, moved, stands `ratio`
+// apart from every ground.
+bool BodyStep(QRgb body, const std::vector<double>& grounds, double ratio, double* pStep)
+{
+    return LeastStep(
+        [&](double step) {
+            const double lb = Luminance(Stepped(body, step));
+            return std::all_of(grounds.begin(), grounds.end(), [&](double g) { return Ratio(lb, g) >= ratio; });
+        },
+        pStep);
+}
+
+// The least step of lightness after which the outline, moved alone, stands
+// `ratio` apart from every ground but for a few corner pixels.
+bool OutlineStep(const QImage& image, const std::vector<int>& outline, const std::vector<double>& grounds,
+                 double ratio, double* pStep)
+{
+    QHash<QRgb, int> counts;
+    for (int i : outline) ++counts[Pixel(image, i) | 0xff000000u];
+    return !outline.empty() && LeastStep(
+                                   [&](double step) {
+                                       QHash<QRgb, double> moved;
+                                       for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+                                           moved.insert(it.key(), Luminance(Stepped(it.key(), step)));
+                                       for (double g : grounds) {
+                                           int stand = 0;
+                                           for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+                                               if (Ratio(moved.value(it.key()), g) >= ratio) stand += it.value();
+                                           if (stand < kOutlineShare * double(outline.size())) return false;
+                                       }
+                                       return true;
+                                   },
+                                   pStep);
+}
+
 struct SFit
 {
     QImage m_Image;
@@ -620,10 +633,10 @@ struct SFit
 // button is shown on), and whether it reads on each. An icon that reads
 // keeps its colours but for a part that vanishes into a ground. One that
 // does not read first moves those parts alone; where that is not enough, or
-// they are most of it, it moves as a whole by the least step of lightness
-// that makes its body or its outline stand out, and a part that still
-// vanishes moves on. A sign that lost its contrast to what it lies on in any
-// of this moves apart from it.
+// they are most of it, it moves by the least step of lightness that makes
+// its body (the whole icon moving) or its outline (the outline alone) stand
+// out, and a part that still vanishes moves on. A sign that lost its
+// contrast to what it lies on in any of this moves apart from it.
 SFit Fit(const QImage& source, const std::vector<QRgb>& groundColours)
 {
     const QImage drawn = source.convertToFormat(QImage::Format_ARGB32);
@@ -651,19 +664,35 @@ SFit Fit(const QImage& source, const std::vector<QRgb>& groundColours)
     if (moved > 0 && 2 * moved <= shape.m_Pixels.size() && Reads(image, shape, grounds, kIconContrast))
         return done(image);
 
+    // The whole icon by the step that makes its body stand out, or its
+    // outline alone by the step that makes the outline stand out, whichever
+    // is less: a frame moves and what it frames keeps its colours.
     image = drawn;
-    double step = 0.0;
-    if (!WholeStep(drawn, shape, body, grounds, kAim, &step) &&
-        !WholeStep(drawn, shape, body, grounds, kIconContrast, &step)) {
+    std::vector<int> outline;
+    for (int i : shape.m_Pixels)
+        if (shape.m_Outline[size_t(i)]) outline.push_back(i);
+    bool bFound = false;
+    for (double ratio : {kAim, kIconContrast}) {
+        double bodyStep = 0.0, outlineStep = 0.0;
+        const bool bBody = BodyStep(body, grounds, ratio, &bodyStep);
+        const bool bOutline = OutlineStep(drawn, outline, grounds, ratio, &outlineStep);
+        if (!bBody && !bOutline) continue;
+        const bool bByBody = bBody && (!bOutline || std::abs(bodyStep) <= std::abs(outlineStep));
+        const double step = bByBody ? bodyStep : outlineStep;
+        MoveColours(image, bByBody ? nullptr : &outline, [step](QRgb c) { return Stepped(c, step); });
+        bFound = true;
+        break;
+    }
+    if (!bFound) {
         if (grounds.size() > 1) return {source, false};
         // No room on either side: as far as it goes, to the side where the
         // body stands out more.
-        step = Ratio(Luminance(Stepped(body, 1.0)), grounds.front()) >=
-                       Ratio(Luminance(Stepped(body, -1.0)), grounds.front())
-                   ? 1.0
-                   : -1.0;
+        const double step = Ratio(Luminance(Stepped(body, 1.0)), grounds.front()) >=
+                                    Ratio(Luminance(Stepped(body, -1.0)), grounds.front())
+                                ? 1.0
+                                : -1.0;
+        MoveColours(image, nullptr, [step](QRgb c) { return Stepped(c, step); });
     }
-    MoveColours(image, nullptr, [step](QRgb c) { return Stepped(c, step); });
     MoveVanishingParts(image, shape, parts, grounds);
     return done(image);
 }
