@@ -405,11 +405,12 @@ TEST(IconFit, ShownButtonsAndLabelsFitTheirFill)
 }
 
 // A button whose fill under the mouse and pressed hides its drawn icon, under
-// a real style sheet: the icon shown reads on the fill of each state, from
-// the first paint in it (a grab right after the mouse moved or pressed). The
-// zoom-size HD icon on a green hover fill has one picture for all its fills;
-// the continue icon on a dark button that turns as green as the icon under
-// the mouse has none, so each fill shows its own.
+// a real style sheet with the fills of the dark start style's buttons: the
+// icon shown reads on the fill of each state, from the first paint in it (a
+// grab right after the mouse moved or pressed). Where one picture reads on
+// every fill the button shows that one; the continue icon on a dark button
+// that turns as green as the icon under the mouse has none, so each fill
+// shows its own.
 TEST(IconFit, IconReadsOnEveryFillItsButtonTakes)
 {
     GUI::FitIconsToTheirGround();
@@ -420,7 +421,9 @@ TEST(IconFit, IconReadsOnEveryFillItsButtonTakes)
         QRgb m_Rest, m_Hover, m_Pressed;
         bool m_bOnePicture;
     } cases[] = {
-        {"zoom-size HD, green fill under the mouse", "ZOOM_HD", 0xff404b3e, 0xff607a60, 0xff4f6a4f, true},
+        {"zoom-size HD, green fill under the mouse", "ZOOM_HD", 0xff404b3e, 0xff607a60, 0xff607a60, true},
+        {"continue, progress window", "ProgressContinue", 0xff31312d, 0xff51514a, 0xff4e4e47, true},
+        {"side by side, compare window", "SRCompare_DisplayType_2", 0xff3d3d38, 0xff4f4f48, 0xff4e4e47, true},
         {"continue, fill as green as the icon under the mouse", "ProgressContinue", 0xff2b2b2b, 0xff40b24c,
          0xffd8d8d8, false},
     };
@@ -464,7 +467,8 @@ TEST(IconFit, IconReadsOnEveryFillItsButtonTakes)
             for (int y = 0; y < 16; ++y)
                 for (int x = 0; x < 16; ++x) {
                     if (!solid(x, y)) continue;
-                    icon.setPixel(x, y, shot.pixel(at + QPoint(x, y)));
+                    // Where the icon is fully opaque, the fill does not show through.
+                    if (qAlpha(drawn.pixel(x, y)) == 255) icon.setPixel(x, y, shot.pixel(at + QPoint(x, y)));
                     const bool bStands = Contrast(shot.pixel(at + QPoint(x, y)), fill) >= GUI::kIconContrast;
                     ++shape;
                     standing += bStands;
@@ -475,8 +479,8 @@ TEST(IconFit, IconReadsOnEveryFillItsButtonTakes)
             EXPECT_TRUE(4 * outlineStanding >= 3 * outline || 2 * standing >= shape)
                 << "on " << hex(fill).toStdString() << " " << outlineStanding << " of " << outline
                 << " outline pixels and " << standing << " of " << shape << " pixels stand out";
-            testutil::SaveScreen(shot,
-                                 QStringLiteral("iconfit_%1_%2").arg(QLatin1String(c.m_pIcon), QLatin1String(pState)));
+            testutil::SaveScreen(shot, QStringLiteral("iconfit_%1_%2_%3")
+                                           .arg(QLatin1String(c.m_pIcon), hex(c.m_Hover).mid(1), QLatin1String(pState)));
             shown.push_back(icon);
         };
         check("rest", c.m_Rest);
