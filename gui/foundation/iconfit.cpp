@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 namespace GUI {
@@ -36,6 +37,23 @@ constexpr int kLargestIcon = 64;
 constexpr int kOpaque = 200;
 // Colours within this channel distance of the body are the body's shading.
 constexpr int kSameColour = 40;
+// An icon reads when its outline stands out but for a few corner pixels
+// (the zoom-size icons' dark frame on a light fill), when a third of its
+// shape does (their light field on a dark fill), or an eighth of it spread
+// over a third of the icon's extent: a letter across it (the logo's letter
+// on the dark fills: 13 to 19 in 100 of its pixels over 36 in 100 of its
+// extent; the browser icon's one readable pane on a hover fill is 11 in 100
+// over 11, a page's dark square in its middle 25 in 100 over 25).
+constexpr double kOutlineShare = 0.75;
+constexpr double kLargePart = 1.0 / 3.0;
+constexpr double kSpreadPart = 1.0 / 8.0;
+constexpr double kSpreadExtent = 1.0 / 3.0;
+// A part of a picture in a colour of its own: OKLCh chroma from this on
+// (frames and greys have less), hues this close to the part's own.
+constexpr double kChromatic = 0.05;
+constexpr double kSameHue = 30.0 * std::numbers::pi / 180.0;
+
+// ---- colours --------------------------------------------------------------
 
 double Linear(int v)
 {
@@ -62,44 +80,217 @@ int ChannelDistance(QRgb a, QRgb b)
     return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
 }
 
-// The colour with luminance `target` and the same hue: its linear channels
-// scaled, and mixed with white where scaling alone would overflow.
-QRgb WithLuminance(QRgb c, double target)
+// OKLab: lightness moves there keep hue and look even.
+struct SLab
 {
-    target = std::clamp(target, 0.0, 1.0);
-    double ch[3] = {Linear(qRed(c)), Linear(qGreen(c)), Linear(qBlue(c))};
-    const double l = Luminance(c);
-    if (l < 1e-6) {
-        for (double& v : ch) v = target;
-    } else if (target <= l || std::max({ch[0], ch[1], ch[2]}) * target / l <= 1.0) {
-        for (double& v : ch) v *= target / l;
-    } else {
-        const double a = (1.0 - target) / (1.0 - l);
-        for (double& v : ch) v = a * v + (1.0 - a);
-    }
-    return qRgba(Encoded(ch[0]), Encoded(ch[1]), Encoded(ch[2]), qAlpha(c));
+    double m_L = 0.0, m_A = 0.0, m_B = 0.0;
+};
+
+SLab LabOf(QRgb c)
+{
+    const double r = Linear(qRed(c)), g = Linear(qGreen(c)), b = Linear(qBlue(c));
+    const double l = std::cbrt(0.4122214708 * r + 0.5363325363 * g + 0.0514459929 * b);
+    const double m = std::cbrt(0.2119034982 * r + 0.6806995451 * g + 0.1073969566 * b);
+    const double s = std::cbrt(0.0883024619 * r + 0.2817188376 * g + 0.6299787005 * b);
+    return {0.2104542553 * l + 0.7936177850 * m - 0.0040720468 * s,
+            1.9779984951 * l - 2.4285922050 * m + 0.4505937099 * s,
+            0.0259040371 * l + 0.7827717662 * m - 0.8086757660 * s};
 }
 
-// Scales (luminance + 0.05) by k: every contrast ratio between two colours
-// moved alike stays as it was (as long as neither reaches black or white).
-QRgb Scaled(QRgb c, double k) { return WithLuminance(c, k * (Luminance(c) + 0.05) - 0.05); }
-
-// The luminance nearest to `from` that stands `aim` apart from `ground`, on
-// the lighter or darker side; negative when that side has no room.
-double Apart(double ground, double aim, bool bLighter)
+// The linear sRGB channels of a Lab colour; false when it lies outside sRGB.
+bool LinearOf(const SLab& lab, double* rgb)
 {
-    const double l = bLighter ? aim * (ground + 0.05) - 0.05 : (ground + 0.05) / aim - 0.05;
+    const double l = std::pow(lab.m_L + 0.3963377774 * lab.m_A + 0.2158037573 * lab.m_B, 3.0);
+    const double m = std::pow(lab.m_L - 0.1055613458 * lab.m_A - 0.0638541728 * lab.m_B, 3.0);
+    const double s = std::pow(lab.m_L - 0.0894841775 * lab.m_A - 1.2914855480 * lab.m_B, 3.0);
+    rgb[0] = 4.0767416621 * l - 3.3077115913 * m + 0.2309699292 * s;
+    rgb[1] = -1.2684380046 * l + 2.6097574011 * m - 0.3413193965 * s;
+    rgb[2] = -0.0041960863 * l - 0.7034186147 * m + 1.7076147010 * s;
+    constexpr double kSlack = 1e-7;
+    return std::all_of(rgb, rgb + 3, [](double v) { return v >= -kSlack && v <= 1.0 + kSlack; });
+}
+
+double Chroma(const SLab& lab) { return std::hypot(lab.m_A, lab.m_B); }
+
+// The colour of lightness `lightness` with the hue of `c` and as much of its
+// chroma as sRGB holds there; the alpha stays.
+QRgb WithLightness(QRgb c, double lightness)
+{
+    if (lightness <= 0.0) return qRgba(0, 0, 0, qAlpha(c));
+    if (lightness >= 1.0) return qRgba(255, 255, 255, qAlpha(c));
+    const SLab lab = LabOf(c);
+    const double chroma = Chroma(lab);
+    const double ca = chroma > 1e-9 ? lab.m_A / chroma : 0.0, cb = chroma > 1e-9 ? lab.m_B / chroma : 0.0;
+    double rgb[3];
+    const auto fits = [&](double with) { return LinearOf({lightness, ca * with, cb * with}, rgb); };
+    if (!fits(chroma)) {
+        double in = 0.0, out = chroma;
+        for (int i = 0; i < 20; ++i) {
+            const double mid = (in + out) / 2.0;
+            (fits(mid) ? in : out) = mid;
+        }
+        fits(in);
+    }
+    return qRgba(Encoded(rgb[0]), Encoded(rgb[1]), Encoded(rgb[2]), qAlpha(c));
+}
+
+// The colour with its lightness moved by `step`, hue kept.
+QRgb Stepped(QRgb c, double step)
+{
+    if (qAlpha(c) == 0 || std::abs(step) < 1e-9) return c;
+    return WithLightness(c, LabOf(c).m_L + step);
+}
+
+// The lightness step that takes `c`, with its hue, to luminance `target`:
+// the least step up to reach it, or the least step down to get below it.
+double StepTo(QRgb c, double target, bool bLighter)
+{
+    const double from = LabOf(c).m_L;
+    double lo = bLighter ? from : 0.0, hi = bLighter ? 1.0 : from;
+    for (int i = 0; i < 24; ++i) {
+        const double mid = (lo + hi) / 2.0;
+        const double y = Luminance(WithLightness(c, mid));
+        if (bLighter) (y >= target ? hi : lo) = mid;
+        else (y <= target ? lo : hi) = mid;
+    }
+    return (bLighter ? hi : lo) - from;
+}
+
+// The luminance that stands `aim` apart from every ground, on the lighter or
+// the darker side; negative when that side has no room.
+double Apart(const std::vector<double>& grounds, double aim, bool bLighter)
+{
+    double l = bLighter ? 0.0 : 1.0;
+    for (double g : grounds)
+        l = bLighter ? std::max(l, aim * (g + 0.05) - 0.05) : std::min(l, (g + 0.05) / aim - 0.05);
     return l < 0.0 || l > 1.0 ? -1.0 : l;
 }
 
-struct SRegion
+// ---- the icon's shape and its parts -----------------------------------------
+
+QPoint At(const QImage& image, int i) { return QPoint(i % image.width(), i / image.width()); }
+QRgb Pixel(const QImage& image, int i) { return image.pixel(i % image.width(), i / image.width()); }
+
+bool Opaque(const QImage& image, int x, int y) { return qAlpha(image.pixel(x, y)) >= kOpaque; }
+
+// The pixels of the icon's shape, those of them beside the ground (its
+// outline: next to a see-through pixel or the edge), those where a colour
+// meets the ground (the outline, and inside a soft edge, whose outline is
+// a blend of the colour within and the ground, the pixels within) and the
+// shape's extent.
+struct SShape
 {
-    std::vector<int> m_Pixels;  // y * width + x
-    QRgb m_Extreme = 0;         // the colour that stands out most from the body
+    std::vector<int> m_Pixels;
+    std::vector<char> m_Outline;  // per pixel of the image
+    std::vector<char> m_Meets;    // per pixel of the image
+    std::vector<int> m_Rim;       // per pixel that meets the ground within a soft edge: its rim pixel
+    QRect m_Box;
 };
 
+// Whether `c` is a blend of `inner` and `outer`, as the smoothed rim of a
+// shape is of the colour within and the soft edge beyond; a frame drawn in a
+// colour of its own is not.
+bool Blend(QRgb c, QRgb inner, QRgb outer)
+{
+    const double d[3] = {double(qRed(outer) - qRed(inner)), double(qGreen(outer) - qGreen(inner)),
+                         double(qBlue(outer) - qBlue(inner))};
+    const double v[3] = {double(qRed(c) - qRed(inner)), double(qGreen(c) - qGreen(inner)),
+                         double(qBlue(c) - qBlue(inner))};
+    const double dd = d[0] * d[0] + d[1] * d[1] + d[2] * d[2];
+    if (dd < 1.0) return false;
+    const double t = (v[0] * d[0] + v[1] * d[1] + v[2] * d[2]) / dd;
+    if (t < 0.1 || t > 0.95) return false;
+    constexpr double kOff = 6.0;
+    return std::abs(v[0] - t * d[0]) <= kOff && std::abs(v[1] - t * d[1]) <= kOff && std::abs(v[2] - t * d[2]) <= kOff;
+}
+
+SShape ShapeOf(const QImage& image)
+{
+    SShape shape;
+    const int w = image.width(), h = image.height();
+    shape.m_Outline.assign(size_t(w) * size_t(h), 0);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            if (!Opaque(image, x, y)) continue;
+            shape.m_Pixels.push_back(y * w + x);
+            shape.m_Box |= QRect(x, y, 1, 1);
+            bool bOutline = x == 0 || y == 0 || x == w - 1 || y == h - 1;
+            for (const QPoint& n : {QPoint(x + 1, y), QPoint(x - 1, y), QPoint(x, y + 1), QPoint(x, y - 1)})
+                if (!bOutline && !Opaque(image, n.x(), n.y())) bOutline = true;
+            shape.m_Outline[size_t(y) * w + x] = bOutline;
+        }
+    shape.m_Meets = shape.m_Outline;
+    shape.m_Rim.assign(shape.m_Outline.size(), -1);
+    for (int i : shape.m_Pixels) {
+        const QPoint p(i % w, i / w);
+        if (shape.m_Outline[size_t(i)]) continue;
+        for (const QPoint& n : {p + QPoint(1, 0), p - QPoint(1, 0), p + QPoint(0, 1), p - QPoint(0, 1)}) {
+            const QPoint beyond = n + (n - p);
+            if (!shape.m_Outline[size_t(n.y()) * w + n.x()] || !image.rect().contains(beyond) ||
+                qAlpha(image.pixel(beyond)) == 0 || Opaque(image, beyond.x(), beyond.y()))
+                continue;
+            if (!Blend(image.pixel(n), image.pixel(p), image.pixel(beyond))) continue;
+            shape.m_Meets[size_t(i)] = 1;
+            shape.m_Rim[size_t(i)] = n.y() * w + n.x();
+        }
+    }
+    return shape;
+}
+
+// Whether the icon stands out from the ground by its outline or by a large
+// part of its shape (see kOutlineShare and the parts after it).
+bool ReadsOn(const QImage& image, const SShape& shape, double ground, double ratio)
+{
+    if (shape.m_Pixels.size() < 6) return true;
+    QHash<QRgb, bool> standing;
+    int stand = 0, outline = 0, outlineStand = 0;
+    QRect box;
+    for (int i : shape.m_Pixels) {
+        const QRgb c = Pixel(image, i) | 0xff000000u;
+        auto it = standing.find(c);
+        if (it == standing.end()) it = standing.insert(c, Ratio(Luminance(c), ground) >= ratio);
+        const bool bOutline = shape.m_Outline[size_t(i)];
+        outline += bOutline;
+        if (!it.value()) continue;
+        ++stand;
+        outlineStand += bOutline;
+        box |= QRect(At(image, i), QSize(1, 1));
+    }
+    const double n = double(shape.m_Pixels.size());
+    const double extent = double(box.width()) * box.height() / (double(shape.m_Box.width()) * shape.m_Box.height());
+    return (outline > 0 && outlineStand >= kOutlineShare * outline) || stand >= kLargePart * n ||
+           (stand >= kSpreadPart * n && extent >= kSpreadExtent);
+}
+
+bool Reads(const QImage& image, const SShape& shape, const std::vector<double>& grounds, double ratio)
+{
+    return std::all_of(grounds.begin(), grounds.end(),
+                       [&](double g) { return ReadsOn(image, shape, g, ratio); });
+}
+
+// The body: the most frequent opaque colour. Of colours exactly as frequent
+// (the two halves of a split disc) the one that stands out most from the
+// ground is the body: the icon reads by it.
+QRgb Body(const QImage& image, const SShape& shape, double ground)
+{
+    QHash<QRgb, int> counts;
+    for (int i : shape.m_Pixels) ++counts[Pixel(image, i) | 0xff000000u];
+    QRgb body = 0;
+    int best = 0;
+    double bestRatio = 0.0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        const double ratio = Ratio(Luminance(it.key()), ground);
+        if (it.value() > best || (it.value() == best && (ratio > bestRatio || (ratio == bestRatio && it.key() < body)))) {
+            best = it.value();
+            body = it.key();
+            bestRatio = ratio;
+        }
+    }
+    return body;
+}
+
 // The 4-connected regions of opaque pixels where `in` holds that are closed
-// in: they touch neither the edge nor a transparent pixel. Regions of fewer
+// in: they touch neither the edge nor a see-through pixel. Regions of fewer
 // than 3 pixels are left out.
 template <class In>
 std::vector<std::vector<int>> ClosedRegions(const QImage& image, In in)
@@ -119,7 +310,7 @@ std::vector<std::vector<int>> ClosedRegions(const QImage& image, In in)
                 stack.pop_back();
                 pixels.push_back(p.y() * w + p.x());
                 for (const QPoint& n : {p + QPoint(1, 0), p - QPoint(1, 0), p + QPoint(0, 1), p - QPoint(0, 1)}) {
-                    if (n.x() < 0 || n.y() < 0 || n.x() >= w || n.y() >= h || qAlpha(image.pixel(n)) < kOpaque) {
+                    if (n.x() < 0 || n.y() < 0 || n.x() >= w || n.y() >= h || !Opaque(image, n.x(), n.y())) {
                         bClosed = false;
                         continue;
                     }
@@ -133,44 +324,89 @@ std::vector<std::vector<int>> ClosedRegions(const QImage& image, In in)
     return regions;
 }
 
-// The regions of another colour than the body that the body encloses: the
-// symbols.
-std::vector<SRegion> Symbols(const QImage& image, QRgb body)
+// The signs of the icon: the regions of another colour than the body that
+// the body encloses, and regions clearly lighter or darker than the ground
+// that other colours close in (the "+" on a disc at a page's corner): moved
+// with their part they may lose their contrast to it.
+std::vector<std::vector<int>> Signs(const QImage& image, QRgb body, double ground)
 {
-    const double lb = Luminance(body);
-    std::vector<SRegion> symbols;
-    for (std::vector<int>& pixels : ClosedRegions(image, [&](int x, int y) {
-             const QRgb p = image.pixel(x, y);
-             return qAlpha(p) >= kOpaque && ChannelDistance(p, body) > kSameColour;
-         })) {
-        SRegion region;
-        double best = 0.0;
-        for (int i : pixels) {
-            const QRgb c = image.pixel(i % image.width(), i / image.width());
-            if (Ratio(Luminance(c), lb) > best) {
-                best = Ratio(Luminance(c), lb);
-                region.m_Extreme = c;
-            }
+    std::vector<std::vector<int>> signs = ClosedRegions(image, [&](int x, int y) {
+        return Opaque(image, x, y) && ChannelDistance(image.pixel(x, y), body) > kSameColour;
+    });
+    std::vector<char> inSign(size_t(image.width()) * size_t(image.height()), 0);
+    for (const std::vector<int>& s : signs)
+        for (int i : s) inSign[size_t(i)] = 1;
+    constexpr double kMargin = kAim / kIconContrast;
+    for (bool bLighter : {true, false})
+        for (std::vector<int>& island : ClosedRegions(image, [&](int x, int y) {
+                 if (!Opaque(image, x, y)) return false;
+                 const double l = Luminance(image.pixel(x, y)) + 0.05;
+                 return bLighter ? l >= (ground + 0.05) * kMargin : l * kMargin <= ground + 0.05;
+             })) {
+            // The body itself closed in by a frame is no sign.
+            const bool bBody = std::any_of(island.begin(), island.end(),
+                                           [&](int i) { return (Pixel(image, i) | 0xff000000u) == body; });
+            if (bBody || inSign[size_t(island.front())]) continue;
+            signs.push_back(std::move(island));
         }
-        region.m_Pixels = std::move(pixels);
-        symbols.push_back(std::move(region));
-    }
-    return symbols;
+    return signs;
 }
 
-// A sign on a part of the icon that is not the body (the "+" on a disc at a
-// page's corner): a region on the far side of the ground from where the icon
-// moves that other colours close in. Moved with the icon its part may reach
-// black or white and take the sign's contrast along.
-std::vector<std::vector<int>> Islands(const QImage& image, double ground, bool bMovedDarker)
+// The parts of a picture in colours of their own that meet the ground: the
+// 4-connected regions of chromatic pixels of about one hue that reach where
+// the icon meets the ground, large enough to count (the three dots of a
+// colour mode icon, the two halves of a split picture with their frames, a
+// blue arrow within the smoothed rim of a white disc).
+std::vector<std::vector<int>> Parts(const QImage& image, const SShape& shape)
 {
-    constexpr double kMargin = kAim / kIconContrast;
-    return ClosedRegions(image, [&](int x, int y) {
-        const QRgb p = image.pixel(x, y);
-        if (qAlpha(p) < kOpaque) return false;
-        const double l = Luminance(p) + 0.05;
-        return bMovedDarker ? l >= (ground + 0.05) * kMargin : l * kMargin <= ground + 0.05;
-    });
+    const int w = image.width(), h = image.height();
+    QHash<QRgb, int> counts;
+    QHash<QRgb, SLab> labs;
+    for (int i : shape.m_Pixels) {
+        const QRgb c = Pixel(image, i) | 0xff000000u;
+        if (!labs.contains(c)) labs.insert(c, LabOf(c));
+        if (Chroma(labs.value(c)) >= kChromatic) ++counts[c];
+    }
+    std::vector<std::pair<int, QRgb>> seeds;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) seeds.emplace_back(-it.value(), it.key());
+    std::sort(seeds.begin(), seeds.end());
+    const auto hue = [](const SLab& lab) { return std::atan2(lab.m_B, lab.m_A); };
+    std::vector<char> taken(size_t(w) * size_t(h), 0);
+    std::vector<std::vector<int>> parts;
+    const size_t least = std::max<size_t>(4, shape.m_Pixels.size() / 16);
+    for (const auto& [negCount, seed] : seeds) {
+        const double seedHue = hue(labs.value(seed));
+        const auto belongs = [&](int i) {
+            if (taken[size_t(i)] || qAlpha(Pixel(image, i)) < kOpaque) return false;
+            const SLab& lab = labs[Pixel(image, i) | 0xff000000u];
+            if (Chroma(lab) < kChromatic) return false;
+            double d = std::abs(hue(lab) - seedHue);
+            if (d > std::numbers::pi) d = 2.0 * std::numbers::pi - d;
+            return d <= kSameHue;
+        };
+        for (int start : shape.m_Pixels) {
+            if ((Pixel(image, start) | 0xff000000u) != seed || !belongs(start)) continue;
+            std::vector<int> part;
+            std::vector<int> stack{start};
+            taken[size_t(start)] = 1;
+            while (!stack.empty()) {
+                const int i = stack.back();
+                stack.pop_back();
+                part.push_back(i);
+                const QPoint p = At(image, i);
+                for (const QPoint& n : {p + QPoint(1, 0), p - QPoint(1, 0), p + QPoint(0, 1), p - QPoint(0, 1)}) {
+                    if (n.x() < 0 || n.y() < 0 || n.x() >= w || n.y() >= h) continue;
+                    const int j = n.y() * w + n.x();
+                    if (!belongs(j)) continue;
+                    taken[size_t(j)] = 1;
+                    stack.push_back(j);
+                }
+            }
+            const bool bMeets = std::any_of(part.begin(), part.end(), [&](int i) { return shape.m_Meets[size_t(i)]; });
+            if (bMeets && part.size() >= least) parts.push_back(std::move(part));
+        }
+    }
+    return parts;
 }
 
 // The most frequent colour just outside the region.
@@ -181,7 +417,7 @@ QRgb Around(const QImage& image, const std::vector<int>& pixels)
     for (int i : pixels) in[size_t(i)] = 1;
     QHash<QRgb, int> counts;
     for (int i : pixels) {
-        const QPoint p(i % w, i / w);
+        const QPoint p = At(image, i);
         for (const QPoint& n : {p + QPoint(1, 0), p - QPoint(1, 0), p + QPoint(0, 1), p - QPoint(0, 1)})
             if (n.x() >= 0 && n.y() >= 0 && n.x() < w && n.y() < h && !in[size_t(n.y()) * w + n.x()])
                 ++counts[image.pixel(n) | 0xff000000u];
@@ -196,19 +432,33 @@ QRgb Around(const QImage& image, const std::vector<int>& pixels)
     return around;
 }
 
-// The ink of a symbol: the colour that stands out most from `ground` among
-// those it draws often, not the tip of one edge; `ground` when none does.
-double InkLuminance(const QImage& image, const std::vector<int>& pixels, double ground)
+// The ink of a region: the colour that stands out most from `ground` among
+// those it draws often, not the tip of one edge; `ground` itself when none does.
+QRgb Ink(const QImage& image, const std::vector<int>& pixels, QRgb ground)
 {
     QHash<QRgb, int> counts;
-    for (int i : pixels) ++counts[image.pixel(i % image.width(), i / image.width()) | 0xff000000u];
+    for (int i : pixels) ++counts[Pixel(image, i) | 0xff000000u];
     const int often = std::max(2, int(pixels.size()) / 40);
-    double extreme = ground;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
-        const double l = Luminance(it.key());
-        if (it.value() >= often && Ratio(l, ground) > Ratio(extreme, ground)) extreme = l;
-    }
-    return extreme;
+    const double lg = Luminance(ground);
+    QRgb ink = ground;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() >= often && Ratio(Luminance(it.key()), lg) > Ratio(Luminance(ink), lg)) ink = it.key();
+    return ink;
+}
+
+// The most frequent colour of a region.
+QRgb Dominant(const QImage& image, const std::vector<int>& pixels)
+{
+    QHash<QRgb, int> counts;
+    for (int i : pixels) ++counts[Pixel(image, i) | 0xff000000u];
+    QRgb dominant = 0;
+    int best = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > best || (it.value() == best && it.key() < dominant)) {
+            best = it.value();
+            dominant = it.key();
+        }
+    return dominant;
 }
 
 // Each pixel's colour through `move`, the same colour always to the same.
@@ -231,147 +481,251 @@ void MoveColours(QImage& image, const std::vector<int>* pOnly, F move)
         for (int x = 0; x < image.width(); ++x) one(x, y);
 }
 
-// The body: the most frequent opaque colour. Of colours exactly as frequent
-// (the two halves of a split disc) the one that stands out most from the
-// ground is the body: the icon reads by it. Found when it has 6 pixels.
-QRgb Body(const QImage& image, QRgb ground, bool* pFound)
+// ---- the moves ----------------------------------------------------------------
+
+// The step of lightness that takes `c` apart from every ground: to the side
+// with room that is nearer, at the aim or else at the need. False when
+// neither side has room.
+bool StepApart(QRgb c, const std::vector<double>& grounds, double* pStep)
 {
-    QHash<QRgb, int> counts;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb p = image.pixel(x, y);
-            if (qAlpha(p) >= kOpaque) ++counts[p | 0xff000000u];
+    for (double aim : {kAim, kIconContrast}) {
+        bool bFound = false;
+        for (bool bLighter : {true, false}) {
+            const double target = Apart(grounds, aim, bLighter);
+            if (target < 0.0) continue;
+            const double step = StepTo(c, target, bLighter);
+            if (!bFound || std::abs(step) < std::abs(*pStep)) *pStep = step;
+            bFound = true;
         }
-    const double lg = Luminance(ground);
-    QRgb body = 0;
-    int best = 0;
-    double bestRatio = 0.0;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
-        const double ratio = Ratio(Luminance(it.key()), lg);
-        if (it.value() > best || (it.value() == best && (ratio > bestRatio || (ratio == bestRatio && it.key() < body)))) {
-            best = it.value();
-            body = it.key();
-            bestRatio = ratio;
-        }
+        if (bFound) return true;
     }
-    *pFound = best >= 6;
-    return body;
+    return false;
 }
 
-// One pass of FitIconImage.
-QImage FitOnce(const QImage& source, QRgb ground)
+// A part that meets the ground and vanishes into it there (below the need
+// against the ground where it meets it, its own colour too) moves apart from
+// every ground with its hue, each part as far as it needs: the three dots of
+// a colour mode icon keep as much of their colour as they can. Returns the
+// number of pixels moved.
+size_t MoveVanishingParts(QImage& image, const SShape& shape, const std::vector<std::vector<int>>& parts,
+                          const std::vector<double>& grounds)
 {
-    QImage image = source.convertToFormat(QImage::Format_ARGB32);
-    const QImage drawn = image;
-    bool bFound = false;
-    const QRgb body = Body(image, ground, &bFound);
-    if (!bFound) return source;
-    const double lg = Luminance(ground);
-    const double lb = Luminance(body);
-    std::vector<SRegion> symbols = Symbols(image, body);
-    bool bChanged = false;
-
-    // The body away from the ground, to the nearer side that has room; the
-    // whole icon moves with it.
-    double target = lb;
-    if (Ratio(lb, lg) < kAim) {
-        const double lighter = Apart(lg, kAim, true), darker = Apart(lg, kAim, false);
-        const auto cost = [&](double t) { return t < 0.0 ? 1e9 : std::abs(std::log((t + 0.05) / (lb + 0.05))); };
-        target = cost(lighter) <= cost(darker) ? lighter : darker;
-    }
-    // A symbol that cannot stand apart from the body on its own side takes
-    // the body along when the body still reads on the ground there.
-    for (const SRegion& s : symbols) {
-        const double ls = (Luminance(s.m_Extreme) + 0.05) * (target + 0.05) / (lb + 0.05) - 0.05;
-        if (Ratio(ls, target) >= kAim) continue;
-        const bool bLighter = ls >= target;
-        const double room = bLighter ? Apart(1.0, kAim, false) : Apart(0.0, kAim, true);
-        if (room >= 0.0 && (bLighter ? target > room : target < room) && Ratio(room, lg) >= kAim) target = room;
-        break;
-    }
-    double k = 1.0;
-    std::vector<std::vector<int>> islands;
-    if (std::abs(target - lb) > 1e-9) {
-        k = (target + 0.05) / (lb + 0.05);
-        islands = Islands(image, lg, target < lb);
-        MoveColours(image, nullptr, [k](QRgb c) { return Scaled(c, k); });
-        bChanged = true;
-    }
-    // Each symbol apart from the body: on its own side if there is room,
-    // else on the other.
-    const double lbNow = Luminance(bChanged ? Scaled(body, k) : body);
-    for (const SRegion& s : symbols) {
-        const double extreme = InkLuminance(image, s.m_Pixels, lbNow);
-        if (Ratio(extreme, lbNow) >= kAim) continue;
-        double aim = Apart(lbNow, kAim, extreme >= lbNow);
-        if (aim < 0.0) aim = Apart(lbNow, kAim, extreme < lbNow);
-        if (aim < 0.0) continue;
-        const double ks = (aim + 0.05) / (extreme + 0.05);
-        MoveColours(image, &s.m_Pixels, [ks](QRgb c) { return Scaled(c, ks); });
-        bChanged = true;
-    }
-    // A sign whose part reached black or white with the move lost its
-    // contrast there; as drawn it may stand apart again (the white "+" on a
-    // disc that went dark), else it moves apart like the body's symbols.
-    for (const std::vector<int>& island : islands) {
-        const bool bSymbol = std::any_of(symbols.begin(), symbols.end(), [&](const SRegion& s) {
-            return std::find(s.m_Pixels.begin(), s.m_Pixels.end(), island.front()) != s.m_Pixels.end();
-        });
-        // The body itself closed in by a frame is no sign.
-        const bool bBody = std::any_of(island.begin(), island.end(), [&](int i) {
-            return (drawn.pixel(i % drawn.width(), i / drawn.width()) | 0xff000000u) == body;
-        });
-        if (bSymbol || bBody) continue;
-        const double la = Luminance(Around(image, island));
-        const double extreme = InkLuminance(image, island, la);
-        if (Ratio(extreme, la) >= kAim) continue;
-        if (Ratio(InkLuminance(drawn, island, la), la) >= kAim) {
-            for (int i : island) {
-                const int x = i % image.width(), y = i / image.width();
-                image.setPixel(x, y, drawn.pixel(x, y));
+    size_t moved = 0;
+    for (const std::vector<int>& part : parts) {
+        const QRgb dominant = Dominant(image, part);
+        bool bVanishes = false;
+        for (double g : grounds) {
+            // Where it meets this ground: on the outline, or within a soft
+            // rim that does not stand out from the ground either.
+            int meets = 0, stand = 0;
+            for (int i : part) {
+                if (!shape.m_Meets[size_t(i)]) continue;
+                const int rim = shape.m_Rim[size_t(i)];
+                if (rim >= 0 && Ratio(Luminance(Pixel(image, rim)), g) >= kIconContrast) continue;
+                ++meets;
+                stand += Ratio(Luminance(Pixel(image, i)), g) >= kIconContrast;
             }
+            if (meets > 0 && stand * 2 < meets && Ratio(Luminance(dominant), g) < kIconContrast) bVanishes = true;
+        }
+        double step = 0.0;
+        if (!bVanishes || !StepApart(dominant, grounds, &step)) continue;
+        MoveColours(image, &part, [step](QRgb c) { return Stepped(c, step); });
+        moved += part.size();
+    }
+    return moved;
+}
+
+// A sign that stood out from its surroundings as drawn and no longer does
+// (its part moved, or it moved with it): as drawn it may stand out again
+// (the white "+" on a disc that went dark), else it moves apart from its
+// surroundings with its hue, on its own side where there is room.
+void KeepSigns(QImage& image, const QImage& drawn, const std::vector<std::vector<int>>& signs)
+{
+    for (const std::vector<int>& sign : signs) {
+        const QRgb aroundDrawn = Around(drawn, sign), around = Around(image, sign);
+        const double la = Luminance(around);
+        if (Ratio(Luminance(Ink(drawn, sign, aroundDrawn)), Luminance(aroundDrawn)) < kIconContrast) continue;
+        const QRgb ink = Ink(image, sign, around);
+        if (Ratio(Luminance(ink), la) >= kIconContrast) continue;
+        if (Ratio(Luminance(Ink(drawn, sign, around)), la) >= kAim) {
+            for (int i : sign) image.setPixel(At(image, i), Pixel(drawn, i));
             continue;
         }
-        double aim = Apart(la, kAim, extreme >= la);
-        if (aim < 0.0) aim = Apart(la, kAim, extreme < la);
-        if (aim < 0.0) continue;
-        const double ks = (aim + 0.05) / (extreme + 0.05);
-        MoveColours(image, &island, [ks](QRgb c) { return Scaled(c, ks); });
+        const bool bOwnSide = Luminance(ink) >= la;
+        double target = Apart({la}, kAim, bOwnSide);
+        bool bLighter = bOwnSide;
+        if (target < 0.0) {
+            bLighter = !bOwnSide;
+            target = Apart({la}, kAim, bLighter);
+        }
+        if (target < 0.0) continue;
+        const double step = StepTo(ink, target, bLighter);
+        MoveColours(image, &sign, [step](QRgb c) { return Stepped(c, step); });
     }
-    return bChanged ? image : source;
+}
+
+// The least step of lightness, up or down, after which `reads` holds for it;
+// false when no step does.
+template <typename F>
+bool LeastStep(F reads, double* pStep)
+{
+    constexpr int kSteps = 100;
+    for (int k = 1; k <= kSteps; ++k) {
+        bool bFound = false;
+        for (double sign : {1.0, -1.0}) {
+            if (!reads(sign * k / double(kSteps))) continue;
+            // The least step between the last that did not read and this one.
+            double no = sign * (k - 1) / double(kSteps), yes = sign * k / double(kSteps);
+            for (int i = 0; i < 12; ++i) {
+                const double mid = (no + yes) / 2.0;
+                (reads(mid) ? yes : no) = mid;
+            }
+            if (!bFound || std::abs(yes) < std::abs(*pStep)) *pStep = yes;
+            bFound = true;
+        }
+        if (bFound) return true;
+    }
+    return false;
+}
+
+// The least step of lightness after which the body, moved, stands `ratio`
+// apart from every ground.
+bool BodyStep(QRgb body, const std::vector<double>& grounds, double ratio, double* pStep)
+{
+    return LeastStep(
+        [&](double step) {
+            const double lb = Luminance(Stepped(body, step));
+            return std::all_of(grounds.begin(), grounds.end(), [&](double g) { return Ratio(lb, g) >= ratio; });
+        },
+        pStep);
+}
+
+// The least step of lightness after which the outline, moved alone, stands
+// `ratio` apart from every ground but for a few corner pixels.
+bool OutlineStep(const QImage& image, const std::vector<int>& outline, const std::vector<double>& grounds,
+                 double ratio, double* pStep)
+{
+    QHash<QRgb, int> counts;
+    for (int i : outline) ++counts[Pixel(image, i) | 0xff000000u];
+    return !outline.empty() && LeastStep(
+                                   [&](double step) {
+                                       QHash<QRgb, double> moved;
+                                       for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+                                           moved.insert(it.key(), Luminance(Stepped(it.key(), step)));
+                                       for (double g : grounds) {
+                                           int stand = 0;
+                                           for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+                                               if (Ratio(moved.value(it.key()), g) >= ratio) stand += it.value();
+                                           if (stand < kOutlineShare * double(outline.size())) return false;
+                                       }
+                                       return true;
+                                   },
+                                   pStep);
+}
+
+struct SFit
+{
+    QImage m_Image;
+    bool m_bReads = true;
+};
+
+// The icon fitted for every ground at once (the fills one picture of a
+// button is shown on), and whether it reads on each. An icon that reads
+// keeps its colours but for a part that vanishes into a ground. One that
+// does not read first moves those parts alone; where that is not enough, or
+// they are most of it, it moves by the least step of lightness that makes
+// its body (the whole icon moving) or its outline (the outline alone) stand
+// out, and a part that still vanishes moves on. A sign that lost its
+// contrast to what it lies on in any of this moves apart from it.
+SFit Fit(const QImage& source, const std::vector<QRgb>& groundColours)
+{
+    const QImage drawn = source.convertToFormat(QImage::Format_ARGB32);
+    const SShape shape = ShapeOf(drawn);
+    if (shape.m_Pixels.size() < 6 || groundColours.empty()) return {source, true};
+    std::vector<double> grounds;
+    for (QRgb g : groundColours) grounds.push_back(Luminance(g));
+    const QRgb body = Body(drawn, shape, grounds.front());
+    const std::vector<std::vector<int>> parts = Parts(drawn, shape);
+    const std::vector<std::vector<int>> signs = Signs(drawn, body, grounds.front());
+    const auto done = [&](QImage& image) {
+        KeepSigns(image, drawn, signs);
+        return SFit{image == drawn ? source : image, Reads(image, shape, grounds, kIconContrast)};
+    };
+
+    QImage image = drawn;
+    if (Reads(drawn, shape, grounds, kIconContrast)) {
+        MoveVanishingParts(image, shape, parts, grounds);
+        return done(image);
+    }
+    // Parts of a picture that vanish, moved alone, may make it read (the
+    // blue arrow on a white disc); when they are most of it, the picture
+    // itself does not read and moves as a whole.
+    const size_t moved = MoveVanishingParts(image, shape, parts, grounds);
+    if (moved > 0 && 2 * moved <= shape.m_Pixels.size() && Reads(image, shape, grounds, kIconContrast))
+        return done(image);
+
+    // The whole icon by the step that makes its body stand out, or its
+    // outline alone by the step that makes the outline stand out, whichever
+    // is less: a frame moves and what it frames keeps its colours.
+    image = drawn;
+    std::vector<int> outline;
+    for (int i : shape.m_Pixels)
+        if (shape.m_Outline[size_t(i)]) outline.push_back(i);
+    bool bFound = false;
+    for (double ratio : {kAim, kIconContrast}) {
+        double bodyStep = 0.0, outlineStep = 0.0;
+        const bool bBody = BodyStep(body, grounds, ratio, &bodyStep);
+        const bool bOutline = OutlineStep(drawn, outline, grounds, ratio, &outlineStep);
+        if (!bBody && !bOutline) continue;
+        const bool bByBody = bBody && (!bOutline || std::abs(bodyStep) <= std::abs(outlineStep));
+        const double step = bByBody ? bodyStep : outlineStep;
+        MoveColours(image, bByBody ? nullptr : &outline, [step](QRgb c) { return Stepped(c, step); });
+        bFound = true;
+        break;
+    }
+    if (!bFound) {
+        if (grounds.size() > 1) return {source, false};
+        // No room on either side: as far as it goes, to the side where the
+        // body stands out more.
+        const double step = Ratio(Luminance(Stepped(body, 1.0)), grounds.front()) >=
+                                    Ratio(Luminance(Stepped(body, -1.0)), grounds.front())
+                                ? 1.0
+                                : -1.0;
+        MoveColours(image, nullptr, [step](QRgb c) { return Stepped(c, step); });
+    }
+    MoveVanishingParts(image, shape, parts, grounds);
+    return done(image);
 }
 
 }  // namespace
 
-QImage FitIconImage(const QImage& source, QRgb ground)
+QImage FitIconImage(const QImage& source, QRgb ground) { return Fit(source, {ground}).m_Image; }
+
+QImage FitIconImage(const QImage& source, const std::vector<QRgb>& grounds)
 {
-    // Moving the colours may merge shades into one that then outnumbers the
-    // body (dark strokes all lightened to the same grey): that colour is the
-    // body now and is fitted in turn.
-    QImage image = source;
-    for (int pass = 0; pass < 4; ++pass) {
-        const QImage fitted = FitOnce(image, ground);
-        if (fitted.cacheKey() == image.cacheKey()) break;
-        image = fitted;
-    }
-    return image;
+    const SFit fit = Fit(source, grounds);
+    return fit.m_bReads ? fit.m_Image : QImage();
 }
 
 namespace {
 
-// The fitted pictures in the active and normal modes; the other modes (the
-// inactive form a caller may have drawn) and the theme name of the drawn icon.
+// The fitted pictures in the active and normal modes, unchecked and checked,
+// at rest, under the mouse and pressed: the button the icon is fitted for
+// tells at each paint which state it is in, so the first paint in a new
+// state shows its picture. The other modes (the inactive form a caller may
+// have drawn) and the theme name are the drawn icon's.
 class CFittedIconEngine : public QIconEngine
 {
 public:
-    CFittedIconEngine(const QIcon& drawn, const QPixmap& off, const QPixmap& on)
-        : m_Drawn(drawn), m_Off(off), m_On(on)
+    using SPictures = std::array<QPixmap, SIconGrounds::eSTATES>;
+    CFittedIconEngine(const QIcon& drawn, const SPictures& off, const SPictures& on, const QAbstractButton* pButton)
+        : m_Drawn(drawn), m_Off(off), m_On(on), m_pButton(const_cast<QAbstractButton*>(pButton))
     {
     }
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
     {
         if (mode == QIcon::Disabled || mode == QIcon::Selected) return m_Drawn.pixmap(size, mode, state);
-        const QPixmap& p = state == QIcon::On ? m_On : m_Off;
+        const QPixmap& p = (state == QIcon::On ? m_On : m_Off)[size_t(ShownState())];
         // Like a plain icon: never blown up, only made smaller.
         if (p.width() <= size.width() && p.height() <= size.height()) return p;
         return p.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
@@ -380,29 +734,67 @@ public:
     {
         painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
     }
-    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return m_Off.size().boundedTo(size); }
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return m_Off[0].size().boundedTo(size); }
     QString iconName() override { return m_Drawn.name(); }
     QString key() const override { return QStringLiteral("fitted"); }
-    QIconEngine* clone() const override { return new CFittedIconEngine(m_Drawn, m_Off, m_On); }
+    QIconEngine* clone() const override { return new CFittedIconEngine(m_Drawn, m_Off, m_On, m_pButton); }
 
 private:
+    SIconGrounds::EState ShownState() const
+    {
+        if (!m_pButton) return SIconGrounds::eREST;
+        if (m_pButton->isDown()) return SIconGrounds::ePRESSED;
+        if (m_pButton->underMouse()) return SIconGrounds::eHOVER;
+        return SIconGrounds::eREST;
+    }
+
     QIcon m_Drawn;
-    QPixmap m_Off, m_On;
+    SPictures m_Off, m_On;
+    QPointer<QAbstractButton> m_pButton;
 };
+
+// The pictures of one state of the icon for the fills it shows on: one
+// picture that reads on all of them where there is one, else each fill its own.
+std::array<QImage, SIconGrounds::eSTATES> FitStates(const QImage& image, const QRgb (&grounds)[SIconGrounds::eSTATES])
+{
+    std::vector<QRgb> distinct;
+    for (QRgb g : grounds)
+        if (std::find(distinct.begin(), distinct.end(), g) == distinct.end()) distinct.push_back(g);
+    const QImage one = distinct.size() == 1 ? FitIconImage(image, distinct.front()) : FitIconImage(image, distinct);
+    if (!one.isNull()) return {one, one, one};
+    QHash<QRgb, QImage> each;
+    for (QRgb g : distinct) each.insert(g, FitIconImage(image, g));
+    return {each.value(grounds[0]), each.value(grounds[1]), each.value(grounds[2])};
+}
 
 }  // namespace
 
-QIcon FitIcon(const QIcon& drawn, QRgb groundOff, QRgb groundOn, const QSize& size)
+QIcon FitIcon(const QIcon& drawn, const SIconGrounds& grounds, const QSize& size, const QAbstractButton* pButton)
 {
     if (drawn.isNull() || size.isEmpty()) return drawn;
     const QPixmap off = drawn.pixmap(size, QIcon::Normal, QIcon::Off);
     const QPixmap on = drawn.pixmap(size, QIcon::Normal, QIcon::On);
     if (off.isNull()) return drawn;
     const QImage offImage = off.toImage(), onImage = on.isNull() ? offImage : on.toImage();
-    const QImage fittedOff = FitIconImage(offImage, groundOff);
-    const QImage fittedOn = FitIconImage(onImage, groundOn);
-    if (fittedOff.cacheKey() == offImage.cacheKey() && fittedOn.cacheKey() == onImage.cacheKey()) return drawn;
-    return QIcon(new CFittedIconEngine(drawn, QPixmap::fromImage(fittedOff), QPixmap::fromImage(fittedOn)));
+    const auto fittedOff = FitStates(offImage, grounds.m_Off);
+    const auto fittedOn = FitStates(onImage, grounds.m_On);
+    bool bChanged = false;
+    CFittedIconEngine::SPictures offPictures, onPictures;
+    for (size_t i = 0; i < SIconGrounds::eSTATES; ++i) {
+        bChanged = bChanged || fittedOff[i].cacheKey() != offImage.cacheKey() ||
+                   fittedOn[i].cacheKey() != onImage.cacheKey();
+        offPictures[i] = fittedOff[i].cacheKey() == offImage.cacheKey() ? off : QPixmap::fromImage(fittedOff[i]);
+        onPictures[i] = fittedOn[i].cacheKey() == onImage.cacheKey() && !on.isNull() ? on
+                                                                                      : QPixmap::fromImage(fittedOn[i]);
+    }
+    if (!bChanged) return drawn;
+    return QIcon(new CFittedIconEngine(drawn, offPictures, onPictures, pButton));
+}
+
+QIcon FitIcon(const QIcon& drawn, QRgb groundOff, QRgb groundOn, const QSize& size)
+{
+    const SIconGrounds grounds{{groundOff, groundOff, groundOff}, {groundOn, groundOn, groundOn}};
+    return FitIcon(drawn, grounds, size, nullptr);
 }
 
 namespace {
@@ -462,36 +854,51 @@ QImage Behind(QWidget* w)
     return image;
 }
 
-// The button's fill, checked or not, where its icon goes.
-QRgb ButtonGround(QAbstractButton* b, const QImage& behind, bool bChecked)
+// The button's fill where its icon goes, checked or not, in one of the
+// states the mouse brings, drawn by its style as the button draws itself.
+QRgb ButtonGround(QAbstractButton* b, const QImage& behind, bool bChecked, SIconGrounds::EState state)
 {
     QImage image = behind;
+    const bool bHover = state != SIconGrounds::eREST, bDown = state == SIconGrounds::ePRESSED;
     {
         QPainter p(&image);
         if (auto* tool = qobject_cast<QToolButton*>(b)) {
             QStyleOptionToolButton option;
             option.initFrom(tool);
+            option.state &= ~(QStyle::State_MouseOver | QStyle::State_Sunken);
             option.subControls = QStyle::SC_ToolButton;
+            option.activeSubControls = bHover ? QStyle::SC_ToolButton : QStyle::SC_None;
             option.toolButtonStyle = Qt::ToolButtonIconOnly;
             if (tool->autoRaise()) option.state |= QStyle::State_AutoRaise;
-            if (bChecked) option.state |= QStyle::State_On;
-            else option.state |= QStyle::State_Off;
-            if (!tool->autoRaise() || bChecked) option.state |= QStyle::State_Raised;
+            option.state |= bChecked ? QStyle::State_On : QStyle::State_Off;
+            if (bHover) option.state |= QStyle::State_MouseOver;
+            if (bDown) option.state |= QStyle::State_Sunken;
+            else if (!bChecked) option.state |= QStyle::State_Raised;
             b->style()->drawComplexControl(QStyle::CC_ToolButton, &option, &p, b);
         } else {
             QStyleOptionButton option;
             option.initFrom(b);
+            option.state &= ~(QStyle::State_MouseOver | QStyle::State_Sunken);
+            bool bFlat = false;
             if (auto* push = qobject_cast<QPushButton*>(b)) {
-                if (push->isFlat()) option.features |= QStyleOptionButton::Flat;
+                bFlat = push->isFlat();
+                if (bFlat) option.features |= QStyleOptionButton::Flat;
                 if (push->isDefault()) option.features |= QStyleOptionButton::DefaultButton;
             }
             option.state |= bChecked ? QStyle::State_On : QStyle::State_Off;
-            if (!bChecked) option.state |= QStyle::State_Raised;
+            if (bHover) option.state |= QStyle::State_MouseOver;
+            if (bDown) option.state |= QStyle::State_Sunken;
+            else if (!bFlat) option.state |= QStyle::State_Raised;
             b->style()->drawControl(QStyle::CE_PushButton, &option, &p, b);
         }
     }
+    // The rows the icon spans (centred, as buttons draw it): a gradient fill
+    // is read where the icon lies on it.
+    const QRect inner = b->rect().adjusted(3, 3, -3, -3);
+    const int rows = std::min(inner.height(), b->iconSize().height());
+    const QRect band(inner.left(), b->rect().center().y() - rows / 2, inner.width(), std::max(rows, 1));
     const QRgb fallback = b->palette().color(b->backgroundRole()).rgb();
-    return Ground(image, b->rect().adjusted(3, 3, -3, -3), fallback);
+    return Ground(image, band.intersected(inner), fallback);
 }
 
 void FitButton(QAbstractButton* b)
@@ -501,9 +908,13 @@ void FitButton(QAbstractButton* b)
     if (current.cacheKey() != b->property(kFittedKey).toLongLong()) b->setProperty(kDrawn, QVariant::fromValue(current));
     const QIcon drawn = b->property(kDrawn).value<QIcon>();
     const QImage behind = Behind(b);
-    const QRgb off = ButtonGround(b, behind, false);
-    const QRgb on = b->isCheckable() ? ButtonGround(b, behind, true) : off;
-    const QIcon shown = FitIcon(drawn, off, on, b->iconSize());
+    SIconGrounds grounds;
+    for (int s = 0; s < SIconGrounds::eSTATES; ++s) {
+        const auto state = SIconGrounds::EState(s);
+        grounds.m_Off[s] = ButtonGround(b, behind, false, state);
+        grounds.m_On[s] = b->isCheckable() ? ButtonGround(b, behind, true, state) : grounds.m_Off[s];
+    }
+    const QIcon shown = FitIcon(drawn, grounds, b->iconSize(), b);
     b->setProperty(kFittedKey, shown.cacheKey());
     if (shown.cacheKey() != current.cacheKey()) b->setIcon(shown);
 }

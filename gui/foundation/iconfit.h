@@ -1,25 +1,44 @@
 #pragma once
-// Icons drawn once for every look: their colours are moved, as far as needed,
-// so that the icon stands out from the ground it is shown on (3:1) and the
-// symbol inside it from its body (3:1). Lightness moves by a scale that keeps
-// the ratios between the icon's own colours, so its shading stays.
+// Icons drawn once for every look: an icon that stands out from the ground it
+// is shown on (3:1, by its outline or a large part of its shape) keeps its
+// colours; a part of it that vanishes into the ground, or an icon that does
+// not read, moves its lightness in OKLab, keeping hue and as much chroma as
+// the new lightness allows. A sign that stood out from what it lies on and
+// lost that with the move moves apart from it.
 #include <QIcon>
 #include <QImage>
 #include <QRgb>
 #include <QSize>
 
+#include <vector>
+
+class QAbstractButton;
+
 namespace GUI {
 
-// The contrast an icon's shape needs to its ground and its symbol to its body.
+// The contrast an icon's shape needs to its ground and its signs to their body.
 inline constexpr double kIconContrast = 3.0;
 
-// The picture with its body (the most frequent opaque colour) readable on
-// `ground` and each symbol (a region of another colour that the body
-// encloses) readable on the body; unchanged when both already read.
+// The fills a button shows its icon on, unchecked (Off) and checked (On),
+// each at rest, under the mouse and pressed.
+struct SIconGrounds
+{
+    enum EState { eREST, eHOVER, ePRESSED, eSTATES };
+    QRgb m_Off[eSTATES];
+    QRgb m_On[eSTATES];
+};
+
+// The picture fitted to `ground`; the same image when nothing needed to move.
 QImage FitIconImage(const QImage& image, QRgb ground);
+// One picture that reads on each of the grounds; a null image when none does.
+QImage FitIconImage(const QImage& image, const std::vector<QRgb>& grounds);
 // The icon at `size` fitted for the ground it has unchecked (Off) and checked
 // (On); the same icon when nothing needed to move.
 QIcon FitIcon(const QIcon& drawn, QRgb groundOff, QRgb groundOn, const QSize& size);
+// The icon of `pButton` fitted for every fill it takes: one picture per
+// checked state where one reads on all its fills, else a picture per fill,
+// shown as the button's state changes (from its first paint in that state).
+QIcon FitIcon(const QIcon& drawn, const SIconGrounds& grounds, const QSize& size, const QAbstractButton* pButton);
 
 // From now on, the icons of buttons and the small pictures of labels are
 // fitted to the fill they are shown on when they are shown, when their style

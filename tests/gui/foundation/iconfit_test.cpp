@@ -1,11 +1,14 @@
-// Icons fitted to the ground they are shown on: the body stands out 3:1 from
-// the ground, the symbol inside 3:1 from the body, and an icon that already
-// reads stays as drawn.
+// Icons fitted to the ground they are shown on: an icon that reads (by its
+// outline or a large part of its shape, 3:1) stays as drawn but for a part
+// that vanishes into the ground; one that does not is moved until it reads,
+// each moved colour keeping its hue; a sign keeps standing out from what it
+// lies on; and a button's icon reads on every fill the button takes.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDialog>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
@@ -14,9 +17,13 @@
 #include <QTest>
 
 #include <algorithm>
+#include <tuple>
+#include <vector>
 
 #include "gui/foundation/hdrmainwindowbase.h"
 #include "gui/foundation/iconfit.h"
+#include "gui/foundation/icontheme.h"
+#include "tests/common/gui_test_util.h"
 
 namespace iconfit_test {
 
@@ -42,19 +49,30 @@ struct SCase
 {
     const char* m_pWhat;
     QRgb m_Body, m_Symbol, m_Ground;
+    // Whether the symbol stands out from its body after the fit. A symbol
+    // drawn faint whose contrast no move took away is not moved: on a body
+    // that reads (a pale sign on a pale body), or when its body's move does
+    // not lessen it (yellow on pink); it keeps at least its drawn contrast.
+    bool m_bSymbolReads;
 };
 
 // Cases the looks bring: a blue shape on a mid-grey button, a near-black
 // shape on a dark style, a white tick on green on a grey one, a pale sign on
 // a pale body, a light grey shape on a light button.
 const SCase kCases[] = {
-    {"blue on mid-grey", 0xff598cd9, 0xffffffff, 0xffa1a1a1},
-    {"near-black on dark", 0xff262633, 0xff8090a0, 0xff31282d},
-    {"white tick on green, grey ground", 0xff40b24c, 0xffffffff, 0xff9b9b9b},
-    {"pale sign on pale body", 0xffffffff, 0xff9fbfec, 0xff272024},
-    {"yellow on pink on grey", 0xfff273b2, 0xffffd933, 0xffa1a1a1},
-    {"light grey on light ground", 0xffd9d9d9, 0xff202020, 0xffbfbfbf},
+    {"blue on mid-grey", 0xff598cd9, 0xffffffff, 0xffa1a1a1, true},
+    {"near-black on dark", 0xff262633, 0xff8090a0, 0xff31282d, true},
+    {"white tick on green, grey ground", 0xff40b24c, 0xffffffff, 0xff9b9b9b, true},
+    {"pale sign on pale body", 0xffffffff, 0xff9fbfec, 0xff272024, false},
+    {"yellow on pink on grey", 0xfff273b2, 0xffffd933, 0xffa1a1a1, false},
+    {"light grey on light ground", 0xffd9d9d9, 0xff202020, 0xffbfbfbf, true},
 };
+
+double HueDistance(QRgb a, QRgb b)
+{
+    const double d = std::abs(QColor(a).hsvHueF() - QColor(b).hsvHueF()) * 360.0;
+    return std::min(d, 360.0 - d);
+}
 
 }  // namespace
 
@@ -64,7 +82,11 @@ TEST(IconFit, BodyReadsOnTheGroundAndSymbolOnTheBody)
         SCOPED_TRACE(c.m_pWhat);
         const QImage fitted = GUI::FitIconImage(Icon(c.m_Body, c.m_Symbol), c.m_Ground);
         EXPECT_GE(Contrast(BodyOf(fitted), c.m_Ground), GUI::kIconContrast);
-        EXPECT_GE(Contrast(SymbolOf(fitted), BodyOf(fitted)), GUI::kIconContrast);
+        if (c.m_bSymbolReads) {
+            EXPECT_GE(Contrast(SymbolOf(fitted), BodyOf(fitted)), GUI::kIconContrast);
+        } else {
+            EXPECT_GE(Contrast(SymbolOf(fitted), BodyOf(fitted)), Contrast(c.m_Symbol, c.m_Body) - 0.05);
+        }
         // The margin stays clear and the symbol stays apart from the body.
         EXPECT_EQ(qAlpha(fitted.pixel(0, 0)), 0);
         EXPECT_NE(SymbolOf(fitted), BodyOf(fitted));
@@ -118,19 +140,20 @@ TEST(IconFit, SignOnAPartAtTheEdgeKeepsStandingOut)
 
 // An icon of two halves as large as each other (the mono mode's disc, the
 // compare window's split picture, a picture in its frame) reads by the half
-// that stands out from the ground: that one leads the fit, and an icon whose
-// half already reads stays as drawn.
+// that stands out from the ground and keeps it as drawn; a coloured half
+// that vanishes into the ground moves apart from it with its hue. Where
+// neither half reads, both move and keep their hues.
 TEST(IconFit, OfTwoEqualHalvesTheOneThatStandsOutLeads)
 {
     const struct
     {
         const char* m_pWhat;
         QRgb m_Top, m_Bottom, m_Ground;
-        bool m_bAsDrawn;
+        bool m_bTopAsDrawn, m_bBottomAsDrawn;
     } cases[] = {
-        {"blue and light grey on a dark style", 0xff2050a0, 0xffe0e0e0, 0xff303030, true},
-        {"light and dark on grey-green", 0xffd9d9d9, 0xff1a1a1a, 0xff899489, true},
-        {"orange and blue on mid-grey", 0xffd98c40, 0xff598cd9, 0xffa1a1a1, false},
+        {"blue and light grey on a dark style", 0xff2050a0, 0xffe0e0e0, 0xff303030, false, true},
+        {"light and dark on grey-green", 0xffd9d9d9, 0xff1a1a1a, 0xff899489, true, true},
+        {"orange and blue on mid-grey", 0xffd98c40, 0xff598cd9, 0xffa1a1a1, false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.m_pWhat);
@@ -140,25 +163,147 @@ TEST(IconFit, OfTwoEqualHalvesTheOneThatStandsOutLeads)
             for (int x = 2; x < 14; ++x) drawn.setPixel(x, y, y < 8 ? c.m_Top : c.m_Bottom);
         const QImage fitted = GUI::FitIconImage(drawn, c.m_Ground).convertToFormat(QImage::Format_ARGB32);
         const QRgb top = fitted.pixel(5, 4), bottom = fitted.pixel(5, 11);
-        EXPECT_GE(std::max(Contrast(top, c.m_Ground), Contrast(bottom, c.m_Ground)), GUI::kIconContrast);
-        EXPECT_NEAR(Contrast(top, bottom), Contrast(c.m_Top, c.m_Bottom), 0.1) << "the halves stay apart as drawn";
-        if (c.m_bAsDrawn) {
-            EXPECT_EQ(top, c.m_Top);
-            EXPECT_EQ(bottom, c.m_Bottom);
+        for (const auto& [shown, drawnColour, bAsDrawn] :
+             {std::tuple{top, c.m_Top, c.m_bTopAsDrawn}, std::tuple{bottom, c.m_Bottom, c.m_bBottomAsDrawn}}) {
+            if (bAsDrawn) {
+                EXPECT_EQ(shown, drawnColour);
+                continue;
+            }
+            EXPECT_GE(Contrast(shown, c.m_Ground), GUI::kIconContrast) << std::hex << "#" << (shown & 0xffffff);
+            EXPECT_LT(HueDistance(shown, drawnColour), 15.0) << std::hex << "#" << (shown & 0xffffff);
         }
+        EXPECT_NE(top, bottom) << "the halves stay apart";
     }
 }
 
-// A pale body inside a blue frame (the font size entries): the body moves
-// off a light ground with the frame; being closed in, it is no sign to keep.
-TEST(IconFit, FramedBodyMovesOffTheGround)
+// A pale body inside a blue frame (the font size entries) on a light ground
+// reads by its frame, as the zoom-size icons' dark frame does: the frame
+// moves darker with its hue where it falls short, the body keeps its colour.
+TEST(IconFit, FramedBodyReadsByItsFrame)
 {
     QImage drawn(16, 16, QImage::Format_ARGB32);
     drawn.fill(Qt::transparent);
     for (int y = 2; y < 15; ++y)
         for (int x = 2; x < 14; ++x) drawn.setPixel(x, y, x < 3 || x > 12 || y < 3 || y > 13 ? 0xff334c8c : 0xfff2f2f2);
-    const QImage fitted = GUI::FitIconImage(drawn, 0xff9c9c9c);
-    EXPECT_GE(Contrast(fitted.pixel(7, 7), 0xff9c9c9c), GUI::kIconContrast);
+    const QImage fitted = GUI::FitIconImage(drawn, 0xff9c9c9c).convertToFormat(QImage::Format_ARGB32);
+    EXPECT_GE(Contrast(fitted.pixel(2, 7), 0xff9c9c9c), GUI::kIconContrast);
+    EXPECT_LT(HueDistance(fitted.pixel(2, 7), 0xff334c8c), 15.0);
+    EXPECT_EQ(fitted.pixel(7, 7), 0xfff2f2f2u);
+}
+
+namespace {
+
+// A real icon as drawn, at 16 pixels.
+QImage Drawn(const char* pName)
+{
+    return GUI::ThemeIcon(QString::fromLatin1(pName)).pixmap(16).toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+// What became of the pixels drawn in `colour`: their most frequent colour
+// in the fitted picture.
+QRgb FittedOf(const QImage& drawn, const QImage& fitted, QRgb colour)
+{
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            if (drawn.pixel(x, y) == colour) ++counts[fitted.pixel(x, y) | 0xff000000u];
+    QRgb most = 0;
+    int best = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > best) {
+            best = it.value();
+            most = it.key();
+        }
+    return most;
+}
+
+}  // namespace
+
+// Real icons on the fills the looks give them (read from the real buttons
+// and menus of each look) that read as drawn keep every colour: the zoom-size
+// 4K icon on the dark start style (its light field and orange bars read, its
+// dark frame does not), the logo with and without its news dot and the load
+// video icon on the dark free colour (the letter, the dot, the blue screen
+// and the orange arrow read; the dark body does not).
+TEST(IconFit, RealIconsThatReadKeepTheirColours)
+{
+    const struct
+    {
+        const char* m_pWhat;
+        const char* m_pIcon;
+        QRgb m_Ground;
+    } cases[] = {
+        {"zoom-size 4K, dark start style", "ZOOM_uHD2", 0xff404b3e},
+        {"zoom-size 4K, dark start style under the mouse", "ZOOM_uHD2", 0xff607a60},
+        {"logo, dark free colour's tool bar", "NeutralLogo", 0xff31282d},
+        {"logo with news, dark free colour's tool bar", "NeutralLogoNews", 0xff31282d},
+        {"logo with news, dark start style's tool bar under the mouse", "NeutralLogoNews", 0xff505049},
+        {"load video, dark free colour's menu", "loadVideo", 0xff272024},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.m_pWhat);
+        const QImage drawn = Drawn(c.m_pIcon);
+        ASSERT_FALSE(drawn.isNull());
+        const QImage fitted = GUI::FitIconImage(drawn, c.m_Ground).convertToFormat(QImage::Format_ARGB32);
+        EXPECT_EQ(fitted, drawn);
+    }
+}
+
+// Real icons that do not read, or have a part that vanishes, on the fills
+// the looks give them: the named parts stand out from what they are set
+// against afterwards (3:1) and keep their hue and colour.
+TEST(IconFit, RealIconsMovedKeepTheirHues)
+{
+    // A part: the pixels drawn in one colour, set against the ground (0) or
+    // against the pixels drawn in another colour, and the contrast it needs
+    // there (0: its hue is checked only).
+    struct SPart
+    {
+        QRgb m_Drawn, m_Against;
+        double m_dNeed;
+    };
+    const struct
+    {
+        const char* m_pWhat;
+        const char* m_pIcon;
+        QRgb m_Ground;
+        std::vector<SPart> m_Parts;
+    } cases[] = {
+        // The dark frame stands out, the blue block stays blue.
+        {"zoom-size 2K, Style 4", "ZOOM_uHD", 0xff899489, {{0xff565866, 0, 3.0}, {0xff4c80cc, 0, 0.0}}},
+        // The blue arrow stands out from the fill and from the white disc.
+        {"options reset, Style 4", "SetDefault", 0xffa1a1a1, {{0xff2e78c8, 0, 3.0}, {0xff2e78c8, 0xffffffff, 3.0}}},
+        // Each dot stands out from the checked green.
+        {"colour mode, checked",
+         "SRModeColor",
+         0xff6f8f6f,
+         {{0xffe63333, 0, 3.0}, {0xff33bf40, 0, 3.0}, {0xff3359e6, 0, 3.0}}},
+        // Both halves of the side-by-side picture stand out from the fill
+        // under the mouse.
+        {"side by side, dark start style under the mouse",
+         "SRCompare_DisplayType_2",
+         0xff4f4f48,
+         {{0xffd98c40, 0, 3.0}, {0xff598cd9, 0, 3.0}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.m_pWhat);
+        const QImage drawn = Drawn(c.m_pIcon);
+        ASSERT_FALSE(drawn.isNull());
+        const QImage fitted = GUI::FitIconImage(drawn, c.m_Ground).convertToFormat(QImage::Format_ARGB32);
+        for (const SPart& part : c.m_Parts) {
+            const QRgb shown = FittedOf(drawn, fitted, part.m_Drawn);
+            SCOPED_TRACE(::testing::Message() << std::hex << "drawn #" << (part.m_Drawn & 0xffffff) << " shown #"
+                                              << (shown & 0xffffff));
+            const QRgb against = part.m_Against ? FittedOf(drawn, fitted, part.m_Against) : c.m_Ground;
+            if (part.m_dNeed > 0.0) {
+                EXPECT_GE(Contrast(shown, against), part.m_dNeed);
+            }
+            // A coloured part keeps its hue and colour (a grey frame has none).
+            if (QColor(part.m_Drawn).hsvSaturationF() < 0.3) continue;
+            EXPECT_LT(HueDistance(shown, part.m_Drawn), 15.0);
+            EXPECT_GT(QColor(shown).hsvSaturationF(), 0.5 * QColor(part.m_Drawn).hsvSaturationF());
+        }
+    }
 }
 
 // What is painted first after a change already shows the fitted icon: a
@@ -257,6 +402,99 @@ TEST(IconFit, ShownButtonsAndLabelsFitTheirFill)
     // Fitted from the icon as drawn, not from the one fitted for the light fill.
     EXPECT_EQ(plainDark.convertToFormat(QImage::Format_ARGB32),
               GUI::FitIconImage(Icon(0xff598cd9, 0xffffffff), 0xff202020).convertToFormat(QImage::Format_ARGB32));
+}
+
+// A button whose fill under the mouse and pressed hides its drawn icon, under
+// a real style sheet with the fills of the dark start style's buttons: the
+// icon shown reads on the fill of each state, from the first paint in it (a
+// grab right after the mouse moved or pressed). Where one picture reads on
+// every fill the button shows that one; the continue icon on a dark button
+// that turns as green as the icon under the mouse has none, so each fill
+// shows its own.
+TEST(IconFit, IconReadsOnEveryFillItsButtonTakes)
+{
+    GUI::FitIconsToTheirGround();
+    const struct
+    {
+        const char* m_pWhat;
+        const char* m_pIcon;
+        QRgb m_Rest, m_Hover, m_Pressed;
+        bool m_bOnePicture;
+    } cases[] = {
+        {"zoom-size HD, green fill under the mouse", "ZOOM_HD", 0xff404b3e, 0xff607a60, 0xff607a60, true},
+        {"continue, progress window", "ProgressContinue", 0xff31312d, 0xff51514a, 0xff4e4e47, true},
+        {"side by side, compare window", "SRCompare_DisplayType_2", 0xff3d3d38, 0xff4f4f48, 0xff4e4e47, true},
+        {"continue, fill as green as the icon under the mouse", "ProgressContinue", 0xff2b2b2b, 0xff40b24c,
+         0xffd8d8d8, false},
+    };
+    const auto hex = [](QRgb c) { return QStringLiteral("#%1").arg(c & 0xffffff, 6, 16, QLatin1Char('0')); };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.m_pWhat);
+        QDialog window;
+        window.setStyleSheet(QStringLiteral("QDialog { background: #303030; }"
+                                            "QPushButton { background: %1; border: none; }"
+                                            "QPushButton:hover { background: %2; }"
+                                            "QPushButton:pressed { background: %3; }")
+                                 .arg(hex(c.m_Rest), hex(c.m_Hover), hex(c.m_Pressed)));
+        auto* layout = new QHBoxLayout(&window);
+        auto* button = new QPushButton(&window);
+        button->setFixedSize(60, 40);
+        button->setIconSize(QSize(16, 16));
+        const QImage drawn = Drawn(c.m_pIcon);
+        button->setIcon(QIcon(QPixmap::fromImage(drawn)));
+        layout->addWidget(button);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        QTest::mouseMove(&window, QPoint(2, 2));
+        QCoreApplication::processEvents();
+
+        // The icon in a grab of the button reads on the fill: its outline
+        // (its solid pixels beside see-through ones) or half its shape stands
+        // out 3:1. Its pixels as shown in each state, to tell whether the
+        // states show one picture.
+        std::vector<QImage> shown;
+        const auto check = [&](const char* pState, QRgb fill) {
+            SCOPED_TRACE(pState);
+            const QImage shot = button->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+            ASSERT_EQ(shot.pixel(2, 2) | 0xff000000u, fill) << "the button is not in that state";
+            const QPoint at = button->rect().center() - QPoint(7, 7);
+            QImage icon(16, 16, QImage::Format_ARGB32);
+            icon.fill(Qt::transparent);
+            const auto solid = [&](int x, int y) {
+                return x >= 0 && y >= 0 && x < 16 && y < 16 && qAlpha(drawn.pixel(x, y)) >= 200;
+            };
+            int shape = 0, standing = 0, outline = 0, outlineStanding = 0;
+            for (int y = 0; y < 16; ++y)
+                for (int x = 0; x < 16; ++x) {
+                    if (!solid(x, y)) continue;
+                    // Where the icon is fully opaque, the fill does not show through.
+                    if (qAlpha(drawn.pixel(x, y)) == 255) icon.setPixel(x, y, shot.pixel(at + QPoint(x, y)));
+                    const bool bStands = Contrast(shot.pixel(at + QPoint(x, y)), fill) >= GUI::kIconContrast;
+                    ++shape;
+                    standing += bStands;
+                    if (solid(x - 1, y) && solid(x + 1, y) && solid(x, y - 1) && solid(x, y + 1)) continue;
+                    ++outline;
+                    outlineStanding += bStands;
+                }
+            EXPECT_TRUE(4 * outlineStanding >= 3 * outline || 2 * standing >= shape)
+                << "on " << hex(fill).toStdString() << " " << outlineStanding << " of " << outline
+                << " outline pixels and " << standing << " of " << shape << " pixels stand out";
+            testutil::SaveScreen(shot, QStringLiteral("iconfit_%1_%2_%3")
+                                           .arg(QLatin1String(c.m_pIcon), hex(c.m_Hover).mid(1), QLatin1String(pState)));
+            shown.push_back(icon);
+        };
+        check("rest", c.m_Rest);
+        QTest::mouseMove(button, button->rect().center());
+        check("hover", c.m_Hover);
+        QTest::mousePress(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+        check("pressed", c.m_Pressed);
+        QTest::mouseRelease(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+        check("hover_again", c.m_Hover);
+        QTest::mouseMove(&window, QPoint(2, 2));
+        check("rest_again", c.m_Rest);
+        ASSERT_EQ(shown.size(), 5u);
+        EXPECT_EQ(shown[0] == shown[1] && shown[1] == shown[2], c.m_bOnePicture) << "rest, under the mouse, pressed";
+    }
 }
 
 }  // namespace iconfit_test

@@ -749,10 +749,11 @@ TEST_F(WindowStyleTest, TextsAndMenuIconsReadInTheLightStyles)
 
 // The menu icons with a light sign on a coloured body (the about entry's
 // "i", the quit entry's power sign, the start page's "+" on its disc): on
-// the light styles' menus the body takes a darker shade that stands out from
-// the menu (3:1) and the sign still stands out from the body (3:1), as it
-// does in the dark styles (which show the icons as drawn). Read on the menus
-// as they are shown.
+// the light styles' menus the icon stands out from the menu (3:1), by its
+// body or by its dark rim (a red disc whose rim stands out keeps its red),
+// and the sign still stands out from the body (3:1), as it does in the dark
+// styles (which show the icons as drawn). Read on the menus as they are
+// shown.
 TEST_F(WindowStyleTest, MenuIconSignsStandOutFromTheirBodyInTheLightStyles)
 {
     const struct
@@ -804,8 +805,21 @@ TEST_F(WindowStyleTest, MenuIconSignsStandOutFromTheirBodyInTheLightStyles)
             const QPoint origin = found.topLeft() - opaque.topLeft();
             testutil::SaveScreen(shot.copy(row), QStringLiteral("menu_icon_%1_%2").arg(style.m_pName, icon.m_pIcon));
             const QRgb body = shot.pixel(origin + icon.m_Body);
-            EXPECT_GE(testutil::ContrastRatio(body, fill), 3.0)
-                << "body #" << std::hex << (body & 0xffffff) << " on the menu's #" << (fill & 0xffffff);
+            // The rim: the solid pixels of the drawn icon beside see-through ones.
+            const auto solid = [&](int x, int y) {
+                return x >= 0 && y >= 0 && x < 16 && y < 16 && qAlpha(drawn.pixel(x, y)) >= 200;
+            };
+            int rim = 0, rimStanding = 0;
+            for (int y = 0; y < 16; ++y)
+                for (int x = 0; x < 16; ++x) {
+                    if (!solid(x, y) || (solid(x - 1, y) && solid(x + 1, y) && solid(x, y - 1) && solid(x, y + 1)))
+                        continue;
+                    ++rim;
+                    rimStanding += testutil::ContrastRatio(shot.pixel(origin + QPoint(x, y)), fill) >= 3.0;
+                }
+            EXPECT_TRUE(testutil::ContrastRatio(body, fill) >= 3.0 || 4 * rimStanding >= 3 * rim)
+                << "body #" << std::hex << (body & 0xffffff) << " on the menu's #" << (fill & 0xffffff) << std::dec
+                << ", " << rimStanding << " of " << rim << " rim pixels stand out";
             for (const QPoint& p : icon.m_Sign) {
                 const QRgb sign = shot.pixel(origin + p);
                 EXPECT_GE(testutil::ContrastRatio(sign, body), 3.0)
