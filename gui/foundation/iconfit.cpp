@@ -52,6 +52,10 @@ constexpr double kSpreadExtent = 1.0 / 3.0;
 // (frames and greys have less), hues this close to the part's own.
 constexpr double kChromatic = 0.05;
 constexpr double kSameHue = 30.0 * std::numbers::pi / 180.0;
+// A colour of its own moves no further towards white or black than where it
+// still shows this much chroma: its hue stays seen (0.02 in OKLab is about
+// the least a person tells apart; the rest covers 8-bit rounding).
+constexpr double kKeptChroma = 0.03;
 
 // ---- colours --------------------------------------------------------------
 
@@ -112,15 +116,32 @@ bool LinearOf(const SLab& lab, double* rgb)
 
 double Chroma(const SLab& lab) { return std::hypot(lab.m_A, lab.m_B); }
 
+// The lightness nearest to `lightness` at which sRGB holds the hue of `lab`
+// with kKeptChroma, searched from the colour's own lightness.
+double KeepingHue(const SLab& lab, double ca, double cb, double lightness)
+{
+    double rgb[3];
+    const auto fits = [&](double l) { return LinearOf({l, ca * kKeptChroma, cb * kKeptChroma}, rgb); };
+    if (fits(lightness)) return lightness;
+    double in = lab.m_L, out = lightness;
+    for (int i = 0; i < 20; ++i) {
+        const double mid = (in + out) / 2.0;
+        (fits(mid) ? in : out) = mid;
+    }
+    return in;
+}
+
 // The colour of lightness `lightness` with the hue of `c` and as much of its
-// chroma as sRGB holds there; the alpha stays.
+// chroma as sRGB holds there; a colour of its own keeps its hue seen (it
+// stops where sRGB holds no more than kKeptChroma of it). The alpha stays.
 QRgb WithLightness(QRgb c, double lightness)
 {
-    if (lightness <= 0.0) return qRgba(0, 0, 0, qAlpha(c));
-    if (lightness >= 1.0) return qRgba(255, 255, 255, qAlpha(c));
     const SLab lab = LabOf(c);
     const double chroma = Chroma(lab);
     const double ca = chroma > 1e-9 ? lab.m_A / chroma : 0.0, cb = chroma > 1e-9 ? lab.m_B / chroma : 0.0;
+    if (chroma >= kChromatic) lightness = KeepingHue(lab, ca, cb, std::clamp(lightness, 0.0, 1.0));
+    if (lightness <= 0.0) return qRgba(0, 0, 0, qAlpha(c));
+    if (lightness >= 1.0) return qRgba(255, 255, 255, qAlpha(c));
     double rgb[3];
     const auto fits = [&](double with) { return LinearOf({lightness, ca * with, cb * with}, rgb); };
     if (!fits(chroma)) {
@@ -237,18 +258,30 @@ SShape ShapeOf(const QImage& image)
     return shape;
 }
 
+// The colour a pixel of the icon shows on the ground: blended with it where
+// it is partly see-through.
+QRgb Shown(QRgb c, QRgb ground)
+{
+    const int a = qAlpha(c);
+    const auto mix = [a](int v, int g) { return (v * a + g * (255 - a) + 127) / 255; };
+    return qRgb(mix(qRed(c), qRed(ground)), mix(qGreen(c), qGreen(ground)), mix(qBlue(c), qBlue(ground)));
+}
+
+// The contrast of a pixel of the icon, as shown, to the ground.
+double ShownRatio(QRgb c, QRgb ground) { return Ratio(Luminance(Shown(c, ground)), Luminance(ground)); }
+
 // Whether the icon stands out from the ground by its outline or by a large
 // part of its shape (see kOutlineShare and the parts after it).
-bool ReadsOn(const QImage& image, const SShape& shape, double ground, double ratio)
+bool ReadsOn(const QImage& image, const SShape& shape, QRgb ground, double ratio)
 {
     if (shape.m_Pixels.size() < 6) return true;
     QHash<QRgb, bool> standing;
     int stand = 0, outline = 0, outlineStand = 0;
     QRect box;
     for (int i : shape.m_Pixels) {
-        const QRgb c = Pixel(image, i) | 0xff000000u;
+        const QRgb c = Pixel(image, i);
         auto it = standing.find(c);
-        if (it == standing.end()) it = standing.insert(c, Ratio(Luminance(c), ground) >= ratio);
+        if (it == standing.end()) it = standing.insert(c, ShownRatio(c, ground) >= ratio);
         const bool bOutline = shape.m_Outline[size_t(i)];
         outline += bOutline;
         if (!it.value()) continue;
@@ -262,10 +295,9 @@ bool ReadsOn(const QImage& image, const SShape& shape, double ground, double rat
            (stand >= kSpreadPart * n && extent >= kSpreadExtent);
 }
 
-bool Reads(const QImage& image, const SShape& shape, const std::vector<double>& grounds, double ratio)
+bool Reads(const QImage& image, const SShape& shape, const std::vector<QRgb>& grounds, double ratio)
 {
-    return std::all_of(grounds.begin(), grounds.end(),
-                       [&](double g) { return ReadsOn(image, shape, g, ratio); });
+    return std::all_of(grounds.begin(), grounds.end(), [&](QRgb g) { return ReadsOn(image, shape, g, ratio); });
 }
 
 // The body: the most frequent opaque colour. Of colours exactly as frequent
@@ -508,24 +540,37 @@ bool StepApart(QRgb c, const std::vector<double>& grounds, double* pStep)
 // a colour mode icon keep as much of their colour as they can. Returns the
 // number of pixels moved.
 size_t MoveVanishingParts(QImage& image, const SShape& shape, const std::vector<std::vector<int>>& parts,
-                          const std::vector<double>& grounds)
+                          const std::vector<QRgb>& groundColours)
 {
+    std::vector<double> grounds;
+    for (QRgb g : groundColours) grounds.push_back(Luminance(g));
     size_t moved = 0;
     for (const std::vector<int>& part : parts) {
         const QRgb dominant = Dominant(image, part);
+        // Its own colour as shown: the most frequent of its pixels, with
+        // their opacity.
+        QHash<QRgb, int> counts;
+        for (int i : part) ++counts[Pixel(image, i)];
+        QRgb own = 0;
+        int best = 0;
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+            if (it.value() > best || (it.value() == best && it.key() < own)) {
+                best = it.value();
+                own = it.key();
+            }
         bool bVanishes = false;
-        for (double g : grounds) {
+        for (QRgb g : groundColours) {
             // Where it meets this ground: on the outline, or within a soft
             // rim that does not stand out from the ground either.
             int meets = 0, stand = 0;
             for (int i : part) {
                 if (!shape.m_Meets[size_t(i)]) continue;
                 const int rim = shape.m_Rim[size_t(i)];
-                if (rim >= 0 && Ratio(Luminance(Pixel(image, rim)), g) >= kIconContrast) continue;
+                if (rim >= 0 && ShownRatio(Pixel(image, rim), g) >= kIconContrast) continue;
                 ++meets;
-                stand += Ratio(Luminance(Pixel(image, i)), g) >= kIconContrast;
+                stand += ShownRatio(Pixel(image, i), g) >= kIconContrast;
             }
-            if (meets > 0 && stand * 2 < meets && Ratio(Luminance(dominant), g) < kIconContrast) bVanishes = true;
+            if (meets > 0 && stand * 2 < meets && ShownRatio(own, g) < kIconContrast) bVanishes = true;
         }
         double step = 0.0;
         if (!bVanishes || !StepApart(dominant, grounds, &step)) continue;
@@ -535,28 +580,32 @@ size_t MoveVanishingParts(QImage& image, const SShape& shape, const std::vector<
     return moved;
 }
 
-// A sign that stood out from its surroundings as drawn and no longer does
-// (its part moved, or it moved with it): as drawn it may stand out again
-// (the white "+" on a disc that went dark), else it moves apart from its
-// surroundings with its hue, on its own side where there is room.
+// A sign that stood out from its surroundings as drawn (3:1, or as far as it
+// was drawn when that is less) and no longer does (its part moved, or it
+// moved with it): as drawn it may stand out again (the white "+" on a disc
+// that went dark), else it moves apart from its surroundings with its hue, on
+// its own side where there is room (the white sign of a green disc that
+// turned light under the mouse goes dark).
 void KeepSigns(QImage& image, const QImage& drawn, const std::vector<std::vector<int>>& signs)
 {
     for (const std::vector<int>& sign : signs) {
         const QRgb aroundDrawn = Around(drawn, sign), around = Around(image, sign);
         const double la = Luminance(around);
-        if (Ratio(Luminance(Ink(drawn, sign, aroundDrawn)), Luminance(aroundDrawn)) < kIconContrast) continue;
+        const double need =
+            std::min(kIconContrast, Ratio(Luminance(Ink(drawn, sign, aroundDrawn)), Luminance(aroundDrawn)));
+        const double aim = need * kAim / kIconContrast;
         const QRgb ink = Ink(image, sign, around);
-        if (Ratio(Luminance(ink), la) >= kIconContrast) continue;
-        if (Ratio(Luminance(Ink(drawn, sign, around)), la) >= kAim) {
+        if (Ratio(Luminance(ink), la) >= need) continue;
+        if (Ratio(Luminance(Ink(drawn, sign, around)), la) >= aim) {
             for (int i : sign) image.setPixel(At(image, i), Pixel(drawn, i));
             continue;
         }
         const bool bOwnSide = Luminance(ink) >= la;
-        double target = Apart({la}, kAim, bOwnSide);
+        double target = Apart({la}, aim, bOwnSide);
         bool bLighter = bOwnSide;
         if (target < 0.0) {
             bLighter = !bOwnSide;
-            target = Apart({la}, kAim, bLighter);
+            target = Apart({la}, aim, bLighter);
         }
         if (target < 0.0) continue;
         const double step = StepTo(ink, target, bLighter);
@@ -602,20 +651,20 @@ bool BodyStep(QRgb body, const std::vector<double>& grounds, double ratio, doubl
 
 // The least step of lightness after which the outline, moved alone, stands
 // `ratio` apart from every ground but for a few corner pixels.
-bool OutlineStep(const QImage& image, const std::vector<int>& outline, const std::vector<double>& grounds,
+bool OutlineStep(const QImage& image, const std::vector<int>& outline, const std::vector<QRgb>& grounds,
                  double ratio, double* pStep)
 {
     QHash<QRgb, int> counts;
-    for (int i : outline) ++counts[Pixel(image, i) | 0xff000000u];
+    for (int i : outline) ++counts[Pixel(image, i)];
     return !outline.empty() && LeastStep(
                                    [&](double step) {
-                                       QHash<QRgb, double> moved;
+                                       QHash<QRgb, QRgb> moved;
                                        for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-                                           moved.insert(it.key(), Luminance(Stepped(it.key(), step)));
-                                       for (double g : grounds) {
+                                           moved.insert(it.key(), Stepped(it.key(), step));
+                                       for (QRgb g : grounds) {
                                            int stand = 0;
                                            for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-                                               if (Ratio(moved.value(it.key()), g) >= ratio) stand += it.value();
+                                               if (ShownRatio(moved.value(it.key()), g) >= ratio) stand += it.value();
                                            if (stand < kOutlineShare * double(outline.size())) return false;
                                        }
                                        return true;
@@ -649,19 +698,19 @@ SFit Fit(const QImage& source, const std::vector<QRgb>& groundColours)
     const std::vector<std::vector<int>> signs = Signs(drawn, body, grounds.front());
     const auto done = [&](QImage& image) {
         KeepSigns(image, drawn, signs);
-        return SFit{image == drawn ? source : image, Reads(image, shape, grounds, kIconContrast)};
+        return SFit{image == drawn ? source : image, Reads(image, shape, groundColours, kIconContrast)};
     };
 
     QImage image = drawn;
-    if (Reads(drawn, shape, grounds, kIconContrast)) {
-        MoveVanishingParts(image, shape, parts, grounds);
+    if (Reads(drawn, shape, groundColours, kIconContrast)) {
+        MoveVanishingParts(image, shape, parts, groundColours);
         return done(image);
     }
     // Parts of a picture that vanish, moved alone, may make it read (the
     // blue arrow on a white disc); when they are most of it, the picture
     // itself does not read and moves as a whole.
-    const size_t moved = MoveVanishingParts(image, shape, parts, grounds);
-    if (moved > 0 && 2 * moved <= shape.m_Pixels.size() && Reads(image, shape, grounds, kIconContrast))
+    const size_t moved = MoveVanishingParts(image, shape, parts, groundColours);
+    if (moved > 0 && 2 * moved <= shape.m_Pixels.size() && Reads(image, shape, groundColours, kIconContrast))
         return done(image);
 
     // The whole icon by the step that makes its body stand out, or its
@@ -675,7 +724,7 @@ SFit Fit(const QImage& source, const std::vector<QRgb>& groundColours)
     for (double ratio : {kAim, kIconContrast}) {
         double bodyStep = 0.0, outlineStep = 0.0;
         const bool bBody = BodyStep(body, grounds, ratio, &bodyStep);
-        const bool bOutline = OutlineStep(drawn, outline, grounds, ratio, &outlineStep);
+        const bool bOutline = OutlineStep(drawn, outline, groundColours, ratio, &outlineStep);
         if (!bBody && !bOutline) continue;
         const bool bByBody = bBody && (!bOutline || std::abs(bodyStep) <= std::abs(outlineStep));
         const double step = bByBody ? bodyStep : outlineStep;
@@ -693,7 +742,7 @@ SFit Fit(const QImage& source, const std::vector<QRgb>& groundColours)
                                 : -1.0;
         MoveColours(image, nullptr, [step](QRgb c) { return Stepped(c, step); });
     }
-    MoveVanishingParts(image, shape, parts, grounds);
+    MoveVanishingParts(image, shape, parts, groundColours);
     return done(image);
 }
 
@@ -753,17 +802,24 @@ private:
     QPointer<QAbstractButton> m_pButton;
 };
 
-// The pictures of one state of the icon for the fills it shows on: one
-// picture that reads on all of them where there is one, else each fill its own.
+// The pictures of one state of the icon for the fills it shows on: the
+// picture as drawn on each fill where it reads as drawn; on the others one
+// picture that reads on all of them where there is one, else each its own.
 std::array<QImage, SIconGrounds::eSTATES> FitStates(const QImage& image, const QRgb (&grounds)[SIconGrounds::eSTATES])
 {
-    std::vector<QRgb> distinct;
-    for (QRgb g : grounds)
-        if (std::find(distinct.begin(), distinct.end(), g) == distinct.end()) distinct.push_back(g);
-    const QImage one = distinct.size() == 1 ? FitIconImage(image, distinct.front()) : FitIconImage(image, distinct);
-    if (!one.isNull()) return {one, one, one};
     QHash<QRgb, QImage> each;
-    for (QRgb g : distinct) each.insert(g, FitIconImage(image, g));
+    std::vector<QRgb> moved;
+    for (QRgb g : grounds) {
+        if (each.contains(g)) continue;
+        const QImage fitted = FitIconImage(image, g);
+        each.insert(g, fitted);
+        if (fitted.cacheKey() != image.cacheKey()) moved.push_back(g);
+    }
+    if (moved.size() > 1) {
+        const QImage one = FitIconImage(image, moved);
+        if (!one.isNull())
+            for (QRgb g : moved) each.insert(g, one);
+    }
     return {each.value(grounds[0]), each.value(grounds[1]), each.value(grounds[2])};
 }
 
@@ -957,9 +1013,11 @@ qint64 ShownKey(QWidget* w)
 }
 
 // Fits happen before the widget paints in its new state, never a turn of
-// the event loop later: a new style or palette only marks the widget, its
-// next paint (the window's own or a grab) fits it first and then draws the
-// fitted icon. The fill is read then, when every widget has its new style.
+// the event loop later: a new style or palette, or a widget enabled or
+// disabled (a style sheet gives an inactive button a fill of its own), only
+// marks the widget, its next paint (the window's own or a grab) fits it
+// first and then draws the fitted icon. The fill is read then, when every
+// widget has its new style.
 class CIconFitter : public QObject
 {
 public:
@@ -969,11 +1027,11 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override
     {
         const QEvent::Type t = e->type();
-        if (t != QEvent::Show && t != QEvent::StyleChange && t != QEvent::PaletteChange && t != QEvent::Paint)
-            return false;
+        const bool bMarks = t == QEvent::StyleChange || t == QEvent::PaletteChange || t == QEvent::EnabledChange;
+        if (!bMarks && t != QEvent::Show && t != QEvent::Paint) return false;
         if (!Fits(o)) return false;
         auto* w = static_cast<QWidget*>(o);
-        if (t == QEvent::StyleChange || t == QEvent::PaletteChange) {
+        if (bMarks) {
             w->setProperty(kStale, true);
             return false;
         }
