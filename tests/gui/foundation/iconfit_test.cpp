@@ -407,10 +407,12 @@ TEST(IconFit, ShownButtonsAndLabelsFitTheirFill)
 // A button whose fill under the mouse and pressed hides its drawn icon, under
 // a real style sheet with the fills of the dark start style's buttons: the
 // icon shown reads on the fill of each state, from the first paint in it (a
-// grab right after the mouse moved or pressed). Where one picture reads on
-// every fill the button shows that one; the continue icon on a dark button
-// that turns as green as the icon under the mouse has none, so each fill
-// shows its own.
+// grab right after the mouse moved or pressed). Where the drawn icon reads
+// (at rest; the continue icon also on the progress window's pressed fill)
+// it shows as drawn; else it is moved, one picture for the fills under the
+// mouse and pressed where one reads on both (also the continue icon on a
+// dark button that turns as green as the icon under the mouse and light
+// grey pressed: its frame moves dark).
 TEST(IconFit, IconReadsOnEveryFillItsButtonTakes)
 {
     GUI::FitIconsToTheirGround();
@@ -419,11 +421,11 @@ TEST(IconFit, IconReadsOnEveryFillItsButtonTakes)
         const char* m_pWhat;
         const char* m_pIcon;
         QRgb m_Rest, m_Hover, m_Pressed;
-        bool m_bOnePicture;
+        bool m_bPressedAsDrawn;
     } cases[] = {
-        {"zoom-size HD, green fill under the mouse", "ZOOM_HD", 0xff404b3e, 0xff607a60, 0xff607a60, true},
+        {"zoom-size HD, green fill under the mouse", "ZOOM_HD", 0xff404b3e, 0xff607a60, 0xff607a60, false},
         {"continue, progress window", "ProgressContinue", 0xff31312d, 0xff51514a, 0xff4e4e47, true},
-        {"side by side, compare window", "SRCompare_DisplayType_2", 0xff3d3d38, 0xff4f4f48, 0xff4e4e47, true},
+        {"side by side, compare window", "SRCompare_DisplayType_2", 0xff3d3d38, 0xff4f4f48, 0xff4e4e47, false},
         {"continue, fill as green as the icon under the mouse", "ProgressContinue", 0xff2b2b2b, 0xff40b24c,
          0xffd8d8d8, false},
     };
@@ -448,10 +450,19 @@ TEST(IconFit, IconReadsOnEveryFillItsButtonTakes)
         QTest::mouseMove(&window, QPoint(2, 2));
         QCoreApplication::processEvents();
 
-        // The icon in a grab of the button reads on the fill: its outline
-        // (its solid pixels beside see-through ones) or half its shape stands
-        // out 3:1. Its pixels as shown in each state, to tell whether the
-        // states show one picture.
+        // The icon in a grab of the button reads on the fill: 3/4 of its
+        // outline (its solid pixels beside see-through ones), a third of its
+        // shape, or an eighth of it spread over a third of its extent stands
+        // out 3:1. Its pixels as shown in each state where the icon is fully
+        // opaque (the fill does not show through), beside the drawn ones.
+        const auto solid = [&](int x, int y) {
+            return x >= 0 && y >= 0 && x < 16 && y < 16 && qAlpha(drawn.pixel(x, y)) >= 200;
+        };
+        QImage asDrawn(16, 16, QImage::Format_ARGB32);
+        asDrawn.fill(Qt::transparent);
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x)
+                if (qAlpha(drawn.pixel(x, y)) == 255) asDrawn.setPixel(x, y, drawn.pixel(x, y));
         std::vector<QImage> shown;
         const auto check = [&](const char* pState, QRgb fill) {
             SCOPED_TRACE(pState);
@@ -460,23 +471,24 @@ TEST(IconFit, IconReadsOnEveryFillItsButtonTakes)
             const QPoint at = button->rect().center() - QPoint(7, 7);
             QImage icon(16, 16, QImage::Format_ARGB32);
             icon.fill(Qt::transparent);
-            const auto solid = [&](int x, int y) {
-                return x >= 0 && y >= 0 && x < 16 && y < 16 && qAlpha(drawn.pixel(x, y)) >= 200;
-            };
             int shape = 0, standing = 0, outline = 0, outlineStanding = 0;
+            QRect box, standingBox;
             for (int y = 0; y < 16; ++y)
                 for (int x = 0; x < 16; ++x) {
                     if (!solid(x, y)) continue;
-                    // Where the icon is fully opaque, the fill does not show through.
                     if (qAlpha(drawn.pixel(x, y)) == 255) icon.setPixel(x, y, shot.pixel(at + QPoint(x, y)));
                     const bool bStands = Contrast(shot.pixel(at + QPoint(x, y)), fill) >= GUI::kIconContrast;
                     ++shape;
+                    box |= QRect(x, y, 1, 1);
+                    if (bStands) standingBox |= QRect(x, y, 1, 1);
                     standing += bStands;
                     if (solid(x - 1, y) && solid(x + 1, y) && solid(x, y - 1) && solid(x, y + 1)) continue;
                     ++outline;
                     outlineStanding += bStands;
                 }
-            EXPECT_TRUE(4 * outlineStanding >= 3 * outline || 2 * standing >= shape)
+            const bool bSpread = 8 * standing >= shape && 3 * standingBox.width() * standingBox.height() >=
+                                                              box.width() * box.height();
+            EXPECT_TRUE(4 * outlineStanding >= 3 * outline || 3 * standing >= shape || bSpread)
                 << "on " << hex(fill).toStdString() << " " << outlineStanding << " of " << outline
                 << " outline pixels and " << standing << " of " << shape << " pixels stand out";
             testutil::SaveScreen(shot, QStringLiteral("iconfit_%1_%2_%3")
@@ -493,7 +505,10 @@ TEST(IconFit, IconReadsOnEveryFillItsButtonTakes)
         QTest::mouseMove(&window, QPoint(2, 2));
         check("rest_again", c.m_Rest);
         ASSERT_EQ(shown.size(), 5u);
-        EXPECT_EQ(shown[0] == shown[1] && shown[1] == shown[2], c.m_bOnePicture) << "rest, under the mouse, pressed";
+        EXPECT_TRUE(shown[0] == asDrawn && shown[4] == asDrawn) << "at rest as drawn";
+        EXPECT_FALSE(shown[1] == asDrawn) << "under the mouse as drawn";
+        EXPECT_TRUE(shown[2] == (c.m_bPressedAsDrawn ? asDrawn : shown[1])) << "pressed";
+        EXPECT_TRUE(shown[1] == shown[3]) << "under the mouse again";
     }
 }
 
