@@ -26,6 +26,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStyle>
@@ -45,6 +46,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <numbers>
 #include <set>
 #include <vector>
 
@@ -171,97 +173,340 @@ QRgb Ground(const QImage& image, const QRect& part)
     return ground;
 }
 
-// The icon's own colours: its body (the most frequent opaque colour) and the
-// largest region of another colour enclosed by it (the symbol), if any.
-struct SIconColours
+// ---- icons ------------------------------------------------------------------
+//
+// An icon reads on the fill it is shown on when 3/4 of its outline stands
+// 3:1 from the fill, or a third of its shape does, or an eighth of its shape
+// spread over a third of its extent (a letter across it); and no coloured
+// part of it (a run of one hue: OKLCh chroma from 0.05, hues within 30
+// degrees, a sixteenth of the shape or more) vanishes into the fill where it
+// meets it (most of its outline pixels and its own colour below 3:1). A
+// symbol the body encloses stands 3:1 from what is around it, or at least as
+// far as it was drawn. An icon that reads as drawn is shown as drawn; a
+// colour moved keeps its hue.
+
+// A pixel belongs to the icon's shape from this opacity on.
+constexpr int kOpaque = 200;
+constexpr double kOutlineShare = 0.75;
+constexpr double kLargePart = 1.0 / 3.0;
+constexpr double kSpreadPart = 1.0 / 8.0;
+constexpr double kSpreadExtent = 1.0 / 3.0;
+constexpr double kChromatic = 0.05;
+constexpr double kSameHue = 30.0;
+// A moved colour keeps its hue within this (degrees of OKLCh hue): hue
+// names (blue, orange, green, red) lie 60 degrees and more apart, and the
+// 8-bit rounding of a dark or pale colour of little chroma (0.03) turns its
+// hue by up to about 10 degrees.
+constexpr double kHueKept = 20.0;
+// Below this chroma a colour is grey, black or white: no hue is left. (A
+// difference of 0.02 in OKLab is about the least a person tells apart.)
+constexpr double kStillColoured = 0.02;
+// A symbol stands as far as drawn within the 8-bit rounding of its colours.
+constexpr double kAsDrawnSlack = 0.05;
+
+struct SLab
 {
-    bool m_bBody = false;
-    QRgb m_Body = 0;
-    // Of the body's equals, the one that stands out least (the body itself
-    // when it has none).
-    QRgb m_Weakest = 0;
-    bool m_bSymbol = false;
-    QRgb m_Symbol = 0;
+    double m_L = 0.0, m_A = 0.0, m_B = 0.0;
 };
 
-// The body is the most frequent opaque colour; of colours exactly as
-// frequent (the halves of a split disc) the one that stands out most from
-// the ground is the body the symbol is looked for in, and the one that
-// stands out least is what the icon is measured by: each half stands for
-// something (the two sides of a side-by-side view).
-SIconColours IconColours(const QImage& source, QRgb ground)
+double LinearChannel(int v)
 {
-    SIconColours out;
-    const QImage image = source.convertToFormat(QImage::Format_ARGB32);
-    const int w = image.width(), h = image.height();
-    QHash<QRgb, int> counts;
-    int opaque = 0;
+    const double s = v / 255.0;
+    return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+}
+
+// OKLab of an sRGB colour.
+SLab Lab(QRgb c)
+{
+    const double r = LinearChannel(qRed(c)), g = LinearChannel(qGreen(c)), b = LinearChannel(qBlue(c));
+    const double l = std::cbrt(0.4122214708 * r + 0.5363325363 * g + 0.0514459929 * b);
+    const double m = std::cbrt(0.2119034982 * r + 0.6806995451 * g + 0.1073969566 * b);
+    const double s = std::cbrt(0.0883024619 * r + 0.2817188376 * g + 0.6299787005 * b);
+    return {0.2104542553 * l + 0.7936177850 * m - 0.0040720468 * s,
+            1.9779984951 * l - 2.4285922050 * m + 0.4505937099 * s,
+            0.0259040371 * l + 0.7827717662 * m - 0.8086757660 * s};
+}
+
+double Chroma(const SLab& lab) { return std::hypot(lab.m_A, lab.m_B); }
+
+// The angle between two hues, in degrees.
+double HueDistance(const SLab& a, const SLab& b)
+{
+    double d = std::abs(std::atan2(a.m_B, a.m_A) - std::atan2(b.m_B, b.m_A)) * 180.0 / std::numbers::pi;
+    return d > 180.0 ? 360.0 - d : d;
+}
+
+double Ratio(QRgb a, QRgb b) { return testutil::ContrastRatio(a, b); }
+
+// The shape of an icon (its pixels from kOpaque on), its outline (the
+// pixels of the shape beside a pixel outside it or the picture's edge) and
+// where a colour of it meets the fill: on the outline, and one pixel within
+// a soft rim, an outline pixel that is a blend of the colour within and the
+// see-through edge beyond it (a blue arrow inside the smoothed rim of a
+// white disc). Such a pixel meets the fill only where its rim does not
+// stand out from the fill itself.
+struct SIconShape
+{
+    int m_iWidth = 0;
+    std::vector<int> m_Pixels;
+    std::vector<char> m_In, m_Outline, m_Meets;
+    std::vector<int> m_Rim;  // per pixel that meets the fill within a soft rim: its rim pixel
+    QRect m_Box;
+    QPoint At(int i) const { return QPoint(i % m_iWidth, i / m_iWidth); }
+};
+
+// Whether `c` lies on the line from `inner` to `outer`, between them.
+bool Between(QRgb c, QRgb inner, QRgb outer)
+{
+    const double d[3] = {double(qRed(outer) - qRed(inner)), double(qGreen(outer) - qGreen(inner)),
+                         double(qBlue(outer) - qBlue(inner))};
+    const double v[3] = {double(qRed(c) - qRed(inner)), double(qGreen(c) - qGreen(inner)),
+                         double(qBlue(c) - qBlue(inner))};
+    const double dd = d[0] * d[0] + d[1] * d[1] + d[2] * d[2];
+    if (dd < 1.0) return false;
+    const double t = (v[0] * d[0] + v[1] * d[1] + v[2] * d[2]) / dd;
+    if (t < 0.1 || t > 0.95) return false;
+    for (int k = 0; k < 3; ++k)
+        if (std::abs(v[k] - t * d[k]) > 6.0) return false;
+    return true;
+}
+
+// The shape of the picture `drawing` (its own colours tell the soft rims).
+SIconShape ShapeOf(const QImage& drawing)
+{
+    SIconShape s;
+    const int w = drawing.width(), h = drawing.height();
+    s.m_iWidth = w;
+    s.m_In.assign(size_t(w) * size_t(h), 0);
+    s.m_Outline = s.m_In;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (qAlpha(drawing.pixel(x, y)) >= kOpaque) s.m_In[size_t(y) * w + x] = 1;
+    const auto in = [&](int x, int y) { return x >= 0 && y >= 0 && x < w && y < h && s.m_In[size_t(y) * w + x]; };
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
-            const QRgb p = image.pixel(x, y);
-            if (qAlpha(p) >= 200) {
-                ++counts[p | 0xff000000u];
-                ++opaque;
-            }
+            if (!in(x, y)) continue;
+            s.m_Pixels.push_back(y * w + x);
+            s.m_Box |= QRect(x, y, 1, 1);
+            s.m_Outline[size_t(y) * w + x] = !in(x - 1, y) || !in(x + 1, y) || !in(x, y - 1) || !in(x, y + 1);
         }
-    if (opaque < 6) return out;
-    int best = 0;
-    for (int n : counts) best = std::max(best, n);
-    double bestRatio = 0.0, leastRatio = 1e9;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
-        if (it.value() != best) continue;
-        const double ratio = testutil::ContrastRatio(it.key(), ground);
-        if (ratio > bestRatio || (ratio == bestRatio && it.key() < out.m_Body)) {
-            out.m_Body = it.key();
-            bestRatio = ratio;
-        }
-        if (ratio < leastRatio || (ratio == leastRatio && it.key() < out.m_Weakest)) {
-            out.m_Weakest = it.key();
-            leastRatio = ratio;
+    s.m_Meets = s.m_Outline;
+    s.m_Rim.assign(s.m_In.size(), -1);
+    for (int i : s.m_Pixels) {
+        if (s.m_Outline[size_t(i)]) continue;
+        const QPoint p = s.At(i);
+        for (const QPoint& n : {p + QPoint(1, 0), p - QPoint(1, 0), p + QPoint(0, 1), p - QPoint(0, 1)}) {
+            const QPoint beyond = n + (n - p);
+            if (!s.m_Outline[size_t(n.y()) * w + n.x()] || !drawing.rect().contains(beyond)) continue;
+            const int a = qAlpha(drawing.pixel(beyond));
+            if (a == 0 || a >= kOpaque || !Between(drawing.pixel(n), drawing.pixel(p), drawing.pixel(beyond))) continue;
+            s.m_Meets[size_t(i)] = 1;
+            s.m_Rim[size_t(i)] = n.y() * w + n.x();
         }
     }
-    out.m_bBody = true;
-    // Regions of opaque pixels that differ from the body; a region touching
-    // a transparent pixel or the edge is an outline, not a symbol inside.
-    std::vector<int> label(size_t(w) * size_t(h), -1);
-    const auto other = [&](int x, int y) {
-        const QRgb p = image.pixel(x, y);
-        return qAlpha(p) >= 200 && ChannelDistance(p, out.m_Body) > 40;
-    };
-    int bestSize = 0;
-    for (int y0 = 0; y0 < h; ++y0)
-        for (int x0 = 0; x0 < w; ++x0) {
-            if (label[size_t(y0) * w + x0] >= 0 || !other(x0, y0)) continue;
-            std::vector<QPoint> stack{QPoint(x0, y0)};
-            label[size_t(y0) * w + x0] = 1;
-            std::vector<QRgb> members;
-            bool enclosed = true;
+    return s;
+}
+
+QRgb Opaque(const QImage& image, int i, int w) { return image.pixel(i % w, i / w) | 0xff000000u; }
+
+// The most frequent colour of some pixels of the picture (of equals, the
+// lowest value, so the same picture gives the same answer).
+QRgb MostFrequent(const QImage& image, const std::vector<int>& pixels, int w)
+{
+    QHash<QRgb, int> counts;
+    for (int i : pixels) ++counts[Opaque(image, i, w)];
+    QRgb most = 0;
+    int best = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > best || (it.value() == best && it.key() < most)) {
+            best = it.value();
+            most = it.key();
+        }
+    return most;
+}
+
+// The colour `c` shows on `fill`.
+QRgb Over(QRgb c, QRgb fill)
+{
+    const int a = qAlpha(c);
+    const auto mix = [a](int v, int g) { return (v * a + g * (255 - a) + 127) / 255; };
+    return qRgb(mix(qRed(c), qRed(fill)), mix(qGreen(c), qGreen(fill)), mix(qBlue(c), qBlue(fill)));
+}
+
+// Whether the icon (its colours in `image`) reads on the fill by its outline
+// or a large part of its shape; `pFinding` gets its outline's most frequent
+// colour.
+bool Reads(const QImage& image, const SIconShape& s, QRgb fill, SFinding* pFinding)
+{
+    const int w = s.m_iWidth;
+    std::vector<int> outline;
+    int stand = 0, outlineStand = 0;
+    QRect box;
+    QHash<QRgb, bool> standing;
+    for (int i : s.m_Pixels) {
+        const QRgb c = Opaque(image, i, w);
+        auto it = standing.find(c);
+        if (it == standing.end()) it = standing.insert(c, Ratio(c, fill) >= kIcon);
+        if (s.m_Outline[size_t(i)]) outline.push_back(i);
+        if (!it.value()) continue;
+        ++stand;
+        outlineStand += s.m_Outline[size_t(i)];
+        box |= QRect(s.At(i), QSize(1, 1));
+    }
+    const QRgb ink = MostFrequent(image, outline.empty() ? s.m_Pixels : outline, w);
+    *pFinding = {ink, fill, Ratio(ink, fill)};
+    const double n = double(s.m_Pixels.size());
+    const double extent = double(box.width()) * box.height() / (double(s.m_Box.width()) * s.m_Box.height());
+    return (!outline.empty() && outlineStand >= kOutlineShare * double(outline.size())) || stand >= kLargePart * n ||
+           (stand >= kSpreadPart * n && extent >= kSpreadExtent);
+}
+
+// The coloured parts of the icon that meet the fill: 4-connected runs of
+// chromatic pixels of about one hue (seeded from the most frequent colours
+// first) that reach its outline, a sixteenth of the shape or more.
+std::vector<std::vector<int>> ColouredParts(const QImage& image, const SIconShape& s)
+{
+    const int w = s.m_iWidth;
+    QHash<QRgb, SLab> labs;
+    QHash<QRgb, int> counts;
+    for (int i : s.m_Pixels) {
+        const QRgb c = Opaque(image, i, w);
+        if (!labs.contains(c)) labs.insert(c, Lab(c));
+        if (Chroma(labs.value(c)) >= kChromatic) ++counts[c];
+    }
+    std::vector<std::pair<int, QRgb>> seeds;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) seeds.emplace_back(-it.value(), it.key());
+    std::sort(seeds.begin(), seeds.end());
+    std::vector<char> taken(s.m_In.size(), 0);
+    std::vector<std::vector<int>> parts;
+    const size_t least = std::max<size_t>(4, s.m_Pixels.size() / 16);
+    for (const auto& seed : seeds) {
+        const SLab seedLab = labs.value(seed.second);
+        const auto belongs = [&](int i) {
+            if (taken[size_t(i)] || !s.m_In[size_t(i)]) return false;
+            const SLab lab = labs.value(Opaque(image, i, w));
+            return Chroma(lab) >= kChromatic && HueDistance(lab, seedLab) <= kSameHue;
+        };
+        for (int start : s.m_Pixels) {
+            if (Opaque(image, start, w) != seed.second || !belongs(start)) continue;
+            std::vector<int> part, stack{start};
+            taken[size_t(start)] = 1;
             while (!stack.empty()) {
-                const QPoint p = stack.back();
+                const int i = stack.back();
                 stack.pop_back();
-                members.push_back(image.pixel(p) | 0xff000000u);
-                const QPoint next[4] = {p + QPoint(1, 0), p - QPoint(1, 0), p + QPoint(0, 1), p - QPoint(0, 1)};
-                for (const QPoint& n : next) {
-                    if (n.x() < 0 || n.y() < 0 || n.x() >= w || n.y() >= h) {
-                        enclosed = false;
-                        continue;
-                    }
-                    if (qAlpha(image.pixel(n)) < 200) enclosed = false;
-                    if (label[size_t(n.y()) * w + n.x()] >= 0 || !other(n.x(), n.y())) continue;
-                    label[size_t(n.y()) * w + n.x()] = 1;
-                    stack.push_back(n);
+                part.push_back(i);
+                const QPoint p = s.At(i);
+                for (const QPoint& n : {p + QPoint(1, 0), p - QPoint(1, 0), p + QPoint(0, 1), p - QPoint(0, 1)}) {
+                    if (n.x() < 0 || n.y() < 0 || n.x() >= w || n.y() >= image.height()) continue;
+                    const int j = n.y() * w + n.x();
+                    if (!belongs(j)) continue;
+                    taken[size_t(j)] = 1;
+                    stack.push_back(j);
                 }
             }
-            if (!enclosed || int(members.size()) < 3 || int(members.size()) <= bestSize) continue;
-            bestSize = int(members.size());
-            out.m_bSymbol = true;
-            out.m_Symbol = ExtremeCluster(members, out.m_Body);
+            const bool bMeets = std::any_of(part.begin(), part.end(), [&](int i) { return s.m_Meets[size_t(i)]; });
+            if (bMeets && part.size() >= least) parts.push_back(std::move(part));
         }
-    return out;
+    }
+    return parts;
+}
+
+// Whether a coloured part vanishes into the fill where it meets it: most of
+// the pixels where it meets it and its own (most frequent) colour below 3:1.
+bool Vanishes(const QImage& image, const SIconShape& s, const std::vector<int>& part, QRgb fill, SFinding* pFinding)
+{
+    int meets = 0, stand = 0;
+    for (int i : part) {
+        if (!s.m_Meets[size_t(i)]) continue;
+        const int rim = s.m_Rim[size_t(i)];
+        if (rim >= 0 && Ratio(Opaque(image, rim, s.m_iWidth), fill) >= kIcon) continue;
+        ++meets;
+        stand += Ratio(Opaque(image, i, s.m_iWidth), fill) >= kIcon;
+    }
+    const QRgb own = MostFrequent(image, part, s.m_iWidth);
+    *pFinding = {own, fill, Ratio(own, fill)};
+    return meets > 0 && 2 * stand < meets && pFinding->m_dRatio < kIcon;
+}
+
+// Whether the icon passes as drawn: it reads and no coloured part vanishes.
+bool Passes(const QImage& image, const QImage& drawing, const SIconShape& s, QRgb fill)
+{
+    SFinding f;
+    if (!Reads(image, s, fill, &f)) return false;
+    for (const std::vector<int>& part : ColouredParts(drawing, s))
+        if (Vanishes(image, s, part, fill, &f)) return false;
+    return true;
+}
+
+// The symbols of the icon: regions of 3 pixels or more in colours other
+// than the body's (the most frequent colour; of equals, the one that stands
+// out most from the fill) that the icon encloses, touching neither its
+// outside nor the picture's edge.
+std::vector<std::vector<int>> Symbols(const QImage& image, const SIconShape& s, QRgb fill)
+{
+    const int w = s.m_iWidth, h = image.height();
+    QHash<QRgb, int> counts;
+    for (int i : s.m_Pixels) ++counts[Opaque(image, i, w)];
+    QRgb body = 0;
+    int best = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > best || (it.value() == best && Ratio(it.key(), fill) > Ratio(body, fill))) {
+            best = it.value();
+            body = it.key();
+        }
+    const auto other = [&](int i) { return s.m_In[size_t(i)] && ChannelDistance(Opaque(image, i, w), body) > 40; };
+    std::vector<char> seen(s.m_In.size(), 0);
+    std::vector<std::vector<int>> symbols;
+    for (int start : s.m_Pixels) {
+        if (seen[size_t(start)] || !other(start)) continue;
+        std::vector<int> region, stack{start};
+        seen[size_t(start)] = 1;
+        bool bClosed = true;
+        while (!stack.empty()) {
+            const int i = stack.back();
+            stack.pop_back();
+            region.push_back(i);
+            const QPoint p = s.At(i);
+            for (const QPoint& n : {p + QPoint(1, 0), p - QPoint(1, 0), p + QPoint(0, 1), p - QPoint(0, 1)}) {
+                if (n.x() < 0 || n.y() < 0 || n.x() >= w || n.y() >= h || !s.m_In[size_t(n.y()) * w + n.x()]) {
+                    bClosed = false;
+                    continue;
+                }
+                const int j = n.y() * w + n.x();
+                if (seen[size_t(j)] || !other(j)) continue;
+                seen[size_t(j)] = 1;
+                stack.push_back(j);
+            }
+        }
+        if (bClosed && region.size() >= 3) symbols.push_back(std::move(region));
+    }
+    return symbols;
+}
+
+// A symbol's ink (its most extreme frequent colour) on what is around it
+// (the most frequent colour just outside it).
+SFinding SymbolReading(const QImage& image, const SIconShape& s, const std::vector<int>& symbol)
+{
+    const int w = s.m_iWidth, h = image.height();
+    std::vector<char> in(s.m_In.size(), 0);
+    for (int i : symbol) in[size_t(i)] = 1;
+    std::vector<int> around;
+    for (int i : symbol) {
+        const QPoint p = s.At(i);
+        for (const QPoint& n : {p + QPoint(1, 0), p - QPoint(1, 0), p + QPoint(0, 1), p - QPoint(0, 1)})
+            if (n.x() >= 0 && n.y() >= 0 && n.x() < w && n.y() < h && !in[size_t(n.y()) * w + n.x()])
+                around.push_back(n.y() * w + n.x());
+    }
+    const QRgb back = MostFrequent(image, around, w);
+    std::vector<QRgb> members;
+    for (int i : symbol) members.push_back(Opaque(image, i, w));
+    const QRgb ink = ExtremeCluster(members, back);
+    return {ink, back, Ratio(ink, back)};
 }
 
 QImage IconImage(const QIcon& icon, const QSize& size, bool bOn)
 {
+    if (icon.isNull()) return QImage();
     return icon.pixmap(size, QIcon::Normal, bOn ? QIcon::On : QIcon::Off).toImage();
 }
 
@@ -544,45 +789,156 @@ void CProbe::Unseen(const QImage& shot, const QString& window, const QString& wi
     Record(window, widget, f, std::max(f.m_dRatio, need) + 1.0);
 }
 
-void CProbe::Icon(const QImage& shot, const QString& window, const QString& widget, const QImage& pixmap,
-                  const QRect& place)
+void CProbe::Fail(const QString& window, const QString& widget, const SFinding& f)
 {
-    if (pixmap.isNull() || pixmap.width() > kLargestIcon || pixmap.height() > kLargestIcon) return;
-    // What is behind: the ground around the icon's place. A gradient fill
-    // spreads over many colours, so colours are counted in coarse buckets
-    // (else the one-colour frame of a small button would win); the most
+    Record(window, widget, f, f.m_dRatio + 1.0);
+}
+
+void CProbe::Icon(const QImage& shot, const QString& window, const QString& widget, const QImage& shownPicture,
+                  const QImage& drawnPicture, const QRect& place, const QRect& groundArea)
+{
+    if (shownPicture.isNull() || shownPicture.width() > kLargestIcon || shownPicture.height() > kLargestIcon) return;
+    // Where the picture lies on the grab: centred in its place as the styles
+    // draw it, give or take a few pixels the place computed here may miss;
+    // the spot where most of its solid pixels show as they are.
+    const QImage shown = shownPicture.convertToFormat(QImage::Format_ARGB32);
+    const QPoint centred = place.topLeft() + QPoint((place.width() - shown.width()) / 2,
+                                                    (place.height() - shown.height()) / 2);
+    QPoint at = centred;
+    int bestMatch = -1;
+    for (int d = 0; d <= 4; ++d)
+        for (int dy = -d; dy <= d; ++dy)
+            for (int dx = -d; dx <= d; ++dx) {
+                if (std::max(std::abs(dx), std::abs(dy)) != d) continue;
+                const QPoint o = centred + QPoint(dx, dy);
+                int match = 0;
+                for (int y = 0; y < shown.height(); ++y)
+                    for (int x = 0; x < shown.width(); ++x) {
+                        const QRgb p = shown.pixel(x, y);
+                        const QPoint q = o + QPoint(x, y);
+                        match += qAlpha(p) == 255 && shot.rect().contains(q) && (shot.pixel(q) | 0xff000000u) == p;
+                    }
+                if (match > bestMatch) {
+                    bestMatch = match;
+                    at = o;
+                }
+            }
+    // The icon as the grab shows it: the colours there, the picture's shape.
+    // A style that draws the picture scaled (a file dialog's tool buttons)
+    // shows blends of its pixels: there the picture's own colours are read,
+    // on the fill where they are see-through.
+    int solid = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) solid += qAlpha(shown.pixel(x, y)) == 255;
+    const bool bOnGrab = 10 * bestMatch >= 9 * solid;
+    // The fill the icon is shown on: what shows through the picture where it
+    // is see-through and in a ring of one pixel around it (not the frame of
+    // a small button beyond); in a menu the row's fill (a checked entry
+    // frames its icon in a colour of its own). A gradient fill spreads over
+    // many colours, so colours are counted in coarse buckets first; the most
     // frequent colour of the winning bucket stands for it.
-    const QRect ring = place.adjusted(-2, -2, 2, 2).intersected(shot.rect());
+    std::vector<QRgb> ground;
+    const QRect box(at, shown.size());
+    const QRect area = (groundArea.isValid() ? groundArea : box.adjusted(-1, -1, 1, 1)).intersected(shot.rect());
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QPoint q(x, y);
+            if (box.contains(q) && (groundArea.isValid() || qAlpha(shown.pixel(q - at)) != 0)) continue;
+            ground.push_back(shot.pixel(q) | 0xff000000u);
+        }
+    if (ground.empty()) return;
     QHash<QRgb, int> buckets;
-    for (int y = ring.top(); y <= ring.bottom(); ++y)
-        for (int x = ring.left(); x <= ring.right(); ++x)
-            if (!place.contains(x, y)) ++buckets[shot.pixel(x, y) & 0xfff0f0f0u];
+    for (QRgb c : ground) ++buckets[c & 0xfff0f0f0u];
     QRgb bucket = 0;
     int best = 0;
     for (auto it = buckets.cbegin(); it != buckets.cend(); ++it)
-        if (it.value() > best) {
+        if (it.value() > best || (it.value() == best && it.key() < bucket)) {
             best = it.value();
             bucket = it.key();
         }
     QHash<QRgb, int> counts;
-    for (int y = ring.top(); y <= ring.bottom(); ++y)
-        for (int x = ring.left(); x <= ring.right(); ++x)
-            if (!place.contains(x, y) && (shot.pixel(x, y) & 0xfff0f0f0u) == bucket) ++counts[shot.pixel(x, y) | 0xff000000u];
-    QRgb behind = Dominant(shot, ring);
+    for (QRgb c : ground)
+        if ((c & 0xfff0f0f0u) == bucket) ++counts[c];
+    QRgb fill = 0;
     best = 0;
     for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-        if (it.value() > best) {
+        if (it.value() > best || (it.value() == best && it.key() < fill)) {
             best = it.value();
-            behind = it.key();
+            fill = it.key();
         }
-    const SIconColours c = IconColours(pixmap, behind);
-    if (!c.m_bBody) return;
+    QImage seen(shown.size(), QImage::Format_ARGB32);  // colours as seen, opacity as drawn
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+            const QPoint q = at + QPoint(x, y);
+            const QRgb p = shown.pixel(x, y);
+            const QRgb c = bOnGrab && shot.rect().contains(q) ? shot.pixel(q) : Over(p, fill);
+            seen.setPixel(x, y, (c & 0xffffffu) | (uint(qAlpha(p)) << 24));
+        }
+    const SIconShape shape = ShapeOf(shown);
+    if (shape.m_Pixels.size() < 6) return;
     ++m_iIcons;
-    Record(window, QStringLiteral("icon of ") + widget,
-           {c.m_Weakest, behind, testutil::ContrastRatio(c.m_Weakest, behind)}, kIcon);
-    if (c.m_bSymbol)
-        Record(window, QStringLiteral("symbol in icon of ") + widget,
-               {c.m_Symbol, c.m_Body, testutil::ContrastRatio(c.m_Symbol, c.m_Body)}, kIcon);
+
+    SFinding f;
+    if (!Reads(seen, shape, fill, &f)) Fail(window, QStringLiteral("icon of ") + widget, f);
+    for (const std::vector<int>& part : ColouredParts(shown, shape))
+        if (Vanishes(seen, shape, part, fill, &f)) Fail(window, QStringLiteral("part of icon of ") + widget, f);
+
+    // The icon as drawn, where the program keeps it, on the same fill; else
+    // the icon shown is taken as drawn.
+    const bool bDrawn = !drawnPicture.isNull() && drawnPicture.size() == shown.size();
+    const QImage drawing = bDrawn ? drawnPicture.convertToFormat(QImage::Format_ARGB32) : shown;
+    QImage drawn(drawing.size(), QImage::Format_ARGB32);
+    for (int y = 0; y < drawing.height(); ++y)
+        for (int x = 0; x < drawing.width(); ++x)
+            drawn.setPixel(x, y, (Over(drawing.pixel(x, y), fill) & 0xffffffu) | (uint(qAlpha(drawing.pixel(x, y))) << 24));
+    const SIconShape drawnShape = bDrawn ? ShapeOf(drawing) : shape;
+    for (const std::vector<int>& symbol : Symbols(drawing, drawnShape, fill)) {
+        if (!std::all_of(symbol.begin(), symbol.end(), [&](int i) { return shape.m_In[size_t(i)] != 0; })) continue;
+        const SFinding now = SymbolReading(seen, shape, symbol);
+        const SFinding then = SymbolReading(drawn, drawnShape, symbol);
+        if (now.m_dRatio < kIcon && now.m_dRatio < then.m_dRatio - kAsDrawnSlack)
+            Fail(window, QStringLiteral("symbol in icon of ") + widget, now);
+    }
+
+    // BRIVEX_READABILITY_TRACE: the place on the grab and the icon as seen,
+    // as drawn and as the widget has it now, enlarged, beside the readings.
+    static const QString trace = qEnvironmentVariable("BRIVEX_READABILITY_TRACE");
+    if (!trace.isEmpty() && (window + QLatin1Char(' ') + widget).contains(trace)) {
+        QString name = QStringLiteral("trace_%1_%2_%3%4").arg(m_strLook, window, widget, m_strState);
+        name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_]+")), QStringLiteral("_"));
+        const QRect around = place.adjusted(-24, -24, 24, 24);
+        testutil::SaveScreen(shot.copy(around).scaled(around.size() * 4), name);
+        testutil::SaveScreen(seen.scaled(seen.size() * 8), name + QStringLiteral("_seen"));
+        testutil::SaveScreen(drawn.scaled(seen.size() * 8), name + QStringLiteral("_drawn"));
+        testutil::SaveScreen(shown.scaled(seen.size() * 8), name + QStringLiteral("_shown"));
+        qInfo().noquote() << "icon:" << window << widget + m_strState << "fill" << Hex(fill) << "found"
+                          << bestMatch << "of" << solid << "solid pixels, moved by" << (at - centred).x()
+                          << (at - centred).y();
+    }
+    if (!bDrawn) return;
+
+    // Drawn so that it reads on this fill: shown as drawn. Else each colour
+    // of its own that moved keeps its hue.
+    const bool bKeep = Passes(drawn, drawing, drawnShape, fill);
+    bool bChanged = false;
+    SFinding changed, lost;
+    double worstHue = -1.0;
+    for (int i : drawnShape.m_Pixels) {
+        const QRgb was = drawing.pixel(i % drawing.width(), i / drawing.width());
+        const QRgb is = Opaque(seen, i, seen.width());
+        if (qAlpha(was) != 255 || (was | 0xff000000u) == is) continue;
+        if (bKeep && !bChanged) changed = {is, was | 0xff000000u, Ratio(is, was)};
+        bChanged = true;
+        const SLab from = Lab(was), to = Lab(is);
+        if (Chroma(from) < kChromatic) continue;
+        const double hue = Chroma(to) < kStillColoured ? 180.0 : HueDistance(from, to);
+        if (hue > kHueKept && hue > worstHue) {
+            worstHue = hue;
+            lost = {is, was | 0xff000000u, Ratio(is, fill)};
+        }
+    }
+    if (bKeep && bChanged) Fail(window, QStringLiteral("colours of icon of ") + widget, changed);
+    if (worstHue >= 0.0) Fail(window, QStringLiteral("hue of icon of ") + widget, lost);
 }
 
 void CProbe::Indicator(const QImage& shot, const QString& window, const QString& widget, const QRect& place)
@@ -630,7 +986,9 @@ void CProbe::ReadWidget(QWidget* w, QWidget* top, const QImage& shot, const QStr
         if (!pm.isNull()) {
             QRect place = QStyle::alignedRect(l->layoutDirection(), l->alignment(), pm.deviceIndependentSize().toSize(),
                                               l->contentsRect());
-            if (!l->hasScaledContents()) Icon(shot, window, Describe(l, QString()), pm.toImage(), onShot(place));
+            if (!l->hasScaledContents() && (QRegion(place) - seen).isEmpty())
+                Icon(shot, window, Describe(l, QString()), pm.toImage(),
+                     l->property("iconFitDrawn").value<QPixmap>().toImage(), onShot(place));
         }
         if (!l->text().trimmed().isEmpty())
             Text(shot, window, Describe(l, l->text()), onShot(l->contentsRect().adjusted(l->margin(), l->margin(),
@@ -669,9 +1027,13 @@ void CProbe::ReadWidget(QWidget* w, QWidget* top, const QImage& shot, const QStr
         }
         QRect iconRect, textRect;
         ButtonParts(b, text, &iconRect, &textRect);
-        if (!b->icon().isNull() && !m_Pictures.count(b))
+        // An icon is read whole or not at all: one cut by the edge of a
+        // scrolled area does not show its shape.
+        if (!b->icon().isNull() && !m_Pictures.count(b) && (QRegion(iconRect) - seen).isEmpty())
             Icon(shot, window, Describe(b, text.isEmpty() ? b->toolTip() : text),
-                 IconImage(b->icon(), b->iconSize(), b->isChecked()), onShot(iconRect));
+                 IconImage(b->icon(), b->iconSize(), b->isChecked()),
+                 IconImage(b->property("iconFitDrawn").value<QIcon>(), b->iconSize(), b->isChecked()),
+                 onShot(iconRect));
         if (!text.isEmpty()) Text(shot, window, Describe(b, text), onShot(textRect), IsLarge(b->font()));
         return;
     }
@@ -1062,7 +1424,9 @@ void CProbe::ReadMenu(QMenu* menu, const QString& name)
             const QRect strip(row.left(), row.top(), iconSize + 8, row.height());
             QRect place(QPoint(0, 0), QSize(iconSize, iconSize));
             place.moveCenter(strip.center());
-            Icon(shot, name, what, IconImage(a->icon(), QSize(iconSize, iconSize), a->isChecked()), place);
+            const QSize size(iconSize, iconSize);
+            Icon(shot, name, what, IconImage(a->icon(), size, a->isChecked()),
+                 IconImage(a->property("drawnIcon").value<QIcon>(), size, a->isChecked()), place, row);
         }
         if (!a->text().isEmpty())
             Text(shot, name, what, row.adjusted(iconSize + 10, 1, -4, -1), IsLarge(a->font()));

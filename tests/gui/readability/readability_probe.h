@@ -2,9 +2,12 @@
 // Reads a shown window as a user sees it: every text and icon of it is found
 // by walking its widgets, and its pixels on a grab of the window say how well
 // it stands out (WCAG contrast of relative luminances). Texts need 4.5:1
-// (3:1 when large), icons 3:1 to what is behind them and their inner symbol
-// 3:1 to the icon's body, the frame of a check box or radio button 3:1 to
-// the ground around it. A text the widgets show that the pixels do not show
+// (3:1 when large), the frame of a check box or radio button 3:1 to the
+// ground around it. An icon reads when its outline or a large part of its
+// shape stands 3:1 from the fill it is shown on and no coloured part of it
+// vanishes into the fill; a symbol inside it stands 3:1 from what is around
+// it or as far as drawn; drawn colours stay where the icon reads as drawn,
+// and moved ones keep their hue (readability_probe.cpp says how far each). A text the widgets show that the pixels do not show
 // is a failure too. Buttons, tabs and combo boxes are read again hovered
 // (the mouse moved onto them), buttons pressed and in their other check
 // state, check boxes and radio buttons checked and unchecked. Disabled
@@ -67,6 +70,10 @@ public:
 
     // One line per reading below its need, sorted:
     // "window | widget | look | ink #rrggbb | background #rrggbb | ratio".
+    // For an icon whose drawn colours moved though it read as drawn
+    // ("colours of icon of ...") and a colour that lost its hue ("hue of
+    // icon of ..."), the ink is the colour shown and the background the one
+    // drawn.
     QStringList Lines() const;
     int Texts() const { return m_iTexts; }
     int Icons() const { return m_iIcons; }
@@ -88,11 +95,17 @@ private:
     void Text(const QImage& shot, const QString& window, const QString& widget, const QRect& rect, bool bLarge);
     // A text looked for where no pixel stands out from the ground.
     void Unseen(const QImage& shot, const QString& window, const QString& widget, const QRect& rect, bool bLarge);
-    void Icon(const QImage& shot, const QString& window, const QString& widget, const QImage& pixmap,
-              const QRect& place);
+    // The icon `shown` (its picture now) read where the grab shows it in
+    // `place`, against the icon as the program drew it (`drawn`, null when
+    // the program keeps none). Its fill is what shows around it, or the most
+    // frequent colour of `groundArea` where one is given.
+    void Icon(const QImage& shot, const QString& window, const QString& widget, const QImage& shown,
+              const QImage& drawn, const QRect& place, const QRect& groundArea = QRect());
     // The frame of a check box's or radio button's indicator.
     void Indicator(const QImage& shot, const QString& window, const QString& widget, const QRect& place);
     void Record(const QString& window, const QString& widget, const SFinding& f, double need);
+    // A reading that fails whatever its ratio says.
+    void Fail(const QString& window, const QString& widget, const SFinding& f);
     void ReadWidget(QWidget* w, QWidget* top, const QImage& shot, const QString& window);
     // The buttons, tabs and combo boxes of `top` hovered, pressed and in
     // their other check state, each on a grab of that state.

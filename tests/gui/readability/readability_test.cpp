@@ -62,6 +62,7 @@
 #include "gui/foundation/filedownloader.h"
 #include "gui/foundation/gui_slider.h"
 #include "gui/foundation/helper.h"
+#include "gui/foundation/icontheme.h"
 #include "gui/foundation/modalseam.h"
 #include "gui/foundation/progresswindow.h"
 #include "gui/foundation/runtimestate.h"
@@ -1186,9 +1187,10 @@ QIcon Disc(QRgb colour)
 
 // An icon and a text read on every fill their button takes: a style sheet
 // whose hover, pressed or checked fill is the icon's own colour hides the
-// icon (and the text drawn in it) in that state only. The probe must name
-// each state that hides them (a press is under the mouse, so a hover fill
-// shows pressed too), and find nothing at rest.
+// icon (its shape, and the blue disc as a coloured part of it) and the text
+// drawn in it in that state only. The probe must name each state that hides
+// them (a press is under the mouse, so a hover fill shows pressed too), and
+// find nothing at rest.
 TEST(ReadabilityProbe, StatesOfAButtonAreReadOnTheirOwnFill)
 {
     struct SCase
@@ -1225,11 +1227,12 @@ TEST(ReadabilityProbe, StatesOfAButtonAreReadOnTheirOwnFill)
         // window made in this process set that up: an icon on the checked
         // fill is then read as fitted, and only the text shows that state.
         const auto counts = [](const QString& what) {
-            return !(what.startsWith(QLatin1String("icon of")) && what.contains(QLatin1String("checked")));
+            return !(what.contains(QLatin1String("icon of")) && what.contains(QLatin1String("checked")));
         };
         QStringList expected;
         for (const char* state : c.m_States)
-            for (const char* what : {"icon of QPushButton \"Weiter\"", "QPushButton \"Weiter\""})
+            for (const char* what :
+                 {"icon of QPushButton \"Weiter\"", "part of icon of QPushButton \"Weiter\"", "QPushButton \"Weiter\""})
                 if (counts(QString::fromUtf8(what) + QString::fromLatin1(state)))
                     expected << QString::fromUtf8(what) + QString::fromLatin1(state);
         QStringList found;
@@ -1246,45 +1249,152 @@ TEST(ReadabilityProbe, StatesOfAButtonAreReadOnTheirOwnFill)
     }
 }
 
-// An icon split into halves of two colours, as many pixels each (the two
-// sides of a side-by-side view), reads by both halves: the weaker one is
-// what the icon is measured by. (Shown in a menu: the program refits the
-// icons of buttons and labels in a process that made a main window.)
-TEST(ReadabilityProbe, SplitIconsAreReadByTheirWeakerHalf)
+// A 16-pixel picture: two halves side by side, as many pixels each (the two
+// sides of a side-by-side view).
+QImage Halves(QRgb left, QRgb right)
+{
+    QImage image(16, 16, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    for (int y = 2; y < 14; ++y)
+        for (int x = 1; x < 15; ++x) image.setPixel(x, y, 0xff000000u | (x < 8 ? left : right));
+    return image;
+}
+
+// A 16-pixel picture: a 12-pixel body with a 4-pixel sign in its middle.
+QImage SignOnBody(QRgb body, QRgb sign)
+{
+    QImage image(16, 16, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    for (int y = 2; y < 14; ++y)
+        for (int x = 2; x < 14; ++x)
+            image.setPixel(x, y, 0xff000000u | (x >= 6 && x < 10 && y >= 6 && y < 10 ? sign : body));
+    return image;
+}
+
+QImage ThemePicture(const char* pName)
+{
+    return GUI::ThemeIcon(QString::fromLatin1(pName)).pixmap(16).toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+// The picture with each colour of `map` (opaque RGB) turned into its
+// partner; the opacity stays.
+QImage Recoloured(const QImage& drawn, const std::vector<std::pair<QRgb, QRgb>>& map)
+{
+    QImage image = drawn;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            for (const auto& [from, to] : map)
+                if ((p & 0xffffffu) == from) image.setPixel(x, y, (p & 0xff000000u) | to);
+        }
+    return image;
+}
+
+// Icons read as a menu shows them, against the icon as drawn (the program
+// keeps it beside the icon it shows). An icon reads by its outline or a
+// large part of its shape, whatever its most frequent colour; a coloured
+// part of it must not vanish into the fill; a symbol keeps 3:1 to what is
+// around it or what it had as drawn; an icon that reads as drawn shows as
+// drawn, and a moved colour keeps its hue. Each case names the kinds of
+// lines the probe must write for it, none where the icon reads as the
+// program should show it. The pictures "as the old fit drew them" repeat
+// what the first icon fit made of them, colour for colour.
+TEST(ReadabilityProbe, IconsReadAsDrawnOrMovedWithTheirHues)
 {
     struct SCase
     {
         const char* m_pName;
-        QRgb m_Left, m_Right;
-        bool m_bFails;
+        QImage m_Drawn;
+        QRgb m_Fill;
+        std::vector<std::pair<QRgb, QRgb>> m_Shown;  // colours moved from the drawn picture
+        std::vector<const char*> m_Findings;         // kinds of lines, sorted
     };
     const SCase cases[] = {
-        {"a half near the ground", 0xd98c40, 0x3a4a66, true},
-        {"both halves clear", 0xd98c40, 0x8cb4f0, false},
+        // Its light field reads 9:1, its orange bars too; its frame (the
+        // most frequent colour) does not.
+        {"zoom 4K, dark start style, as drawn", ThemePicture("ZOOM_uHD2"), 0x404b3e, {}, {}},
+        {"zoom 4K, dark start style, as the old fit drew it: white frame, grey field, black bars",
+         ThemePicture("ZOOM_uHD2"),
+         0x404b3e,
+         {{0x565866, 0xffffff}, {0x323340, 0xdfe0e3}, {0xbf8033, 0x3d3a39}, {0xd2b699, 0xa0a0a0},
+          {0xe6edff, 0xa0a0a0}, {0xdcd2cc, 0xa0a0a0}},
+         {"colours of icon of", "hue of icon of"}},
+        {"zoom 2K, Style 4, its frame darkened", ThemePicture("ZOOM_uHD"), 0x899489,
+         {{0x565866, 0x3a3b49}, {0x323340, 0x191925}}, {}},
+        {"zoom 2K, Style 4, as the old fit drew it: its blue block black",
+         ThemePicture("ZOOM_uHD"),
+         0x899489,
+         {{0xe6edff, 0x60636b}, {0x565866, 0x000000}, {0x323340, 0x000000}, {0x4c80cc, 0x000000},
+          {0x99b6e6, 0x090d14}, {0x99b6e5, 0x090d14}, {0xbfd2f2, 0x252a32}},
+         {"hue of icon of"}},
+        {"options reset, Style 4, its arrow darker blue",
+         ThemePicture("SetDefault"),
+         0xa1a1a1,
+         {{0x2e78c8, 0x00498a}, {0x96bbe3, 0x6589af}, {0x6299d5, 0x3268a1}, {0x5591d2, 0x24609e},
+          {0xb0ccea, 0x7e99b5}, {0x7caadc, 0x4c78a8}, {0x3b80cb, 0x005095}, {0xa3c3e6, 0x7290b2},
+          {0x4888ce, 0x135799}},
+         {}},
+        {"options reset, Style 4, as the old fit drew it: grey disc, black arrow at 2.33:1",
+         ThemePicture("SetDefault"),
+         0xa1a1a1,
+         {{0xffffff, 0x494949}, {0x2e78c8, 0x000000}, {0xcaddf1, 0x2f343a}, {0x96bbe3, 0x10171e},
+          {0xf1f6fb, 0x424445}, {0x6299d5, 0x000000}, {0x5591d2, 0x000000}, {0xe4eef8, 0x3c3f42}},
+         {"hue of icon of"}},
+        // The green dot on the checked green: 1.49:1, the red and blue ones
+        // below 3:1 too: no part of it stands out.
+        {"colour mode, checked, as drawn", ThemePicture("SRModeColor"), 0x6f8f6f, {},
+         {"icon of", "part of icon of"}},
+        // Its white half reads; its black half (as frequent) does not.
+        {"exposure, a black and white split disc, dark start style", ThemePicture("Raw_Cat04_Luminance"),
+         0x3b3b36, {}, {}},
+        {"load video, dark free colour, as drawn", ThemePicture("loadVideo"), 0x272024, {}, {}},
+        {"load video, dark free colour, its orange arrow grey",
+         ThemePicture("loadVideo"),
+         0x272024,
+         {{0xf29926, 0x9b9b9b}, {0xda9b4a, 0x9b9b9b}, {0xca9d62, 0x9b9b9b}},
+         {"colours of icon of", "hue of icon of"}},
+        // Its blue half at 2.43:1 on the fill under the mouse, its frame
+        // lower still: nothing but the orange half stands out.
+        {"side by side, under the mouse in the dark start style", ThemePicture("SRCompare_DisplayType_2"),
+         0x4f4f48, {}, {"icon of", "part of icon of"}},
+        {"a split picture, a half near the fill", Halves(0xd98c40, 0x3a4a66), 0x303030, {}, {"part of icon of"}},
+        {"a split picture, both halves clear", Halves(0xd98c40, 0x8cb4f0), 0x303030, {}, {}},
+        // 1.77:1 as drawn, and shown so.
+        {"a pale sign on a pale body", SignOnBody(0xffffff, 0x9fbfec), 0x272024, {}, {}},
+        // The white sign stood 2.76:1 on the green as drawn, 2.30:1 on the
+        // lighter green.
+        {"continue, its disc lighter under the mouse, its sign left white",
+         ThemePicture("ProgressContinue"),
+         0x51514a,
+         {{0x40b24c, 0x51c25b}, {0x2d8c39, 0x3e9b47}, {0x3dae4a, 0x4ebd59}, {0x257e32, 0x368d40},
+          {0x1c6b29, 0x2d7937}, {0x4cb758, 0x5cc767}, {0x31963e, 0x42a54d}, {0x64c16e, 0x73d17d}},
+         {"symbol in icon of"}},
     };
     for (const SCase& c : cases) {
-        QPixmap pm(16, 16);
-        pm.fill(Qt::transparent);
-        {
-            QPainter p(&pm);
-            p.fillRect(QRect(1, 2, 7, 12), QColor(c.m_Left));
-            p.fillRect(QRect(8, 2, 7, 12), QColor(c.m_Right));
-        }
+        SCOPED_TRACE(c.m_pName);
+        ASSERT_FALSE(c.m_Drawn.isNull());
+        const QImage shown = Recoloured(c.m_Drawn, c.m_Shown);
         QMenu menu;
-        menu.setStyleSheet(QStringLiteral("QMenu { background: #303030; color: #f0f0f0 }"));
-        menu.addAction(QIcon(pm), QStringLiteral("Nebeneinander"));
+        menu.setStyleSheet(QStringLiteral("QMenu { background: #%1; color: %2 }")
+                               .arg(c.m_Fill, 6, 16, QLatin1Char('0'))
+                               .arg(testutil::ContrastRatio(c.m_Fill, 0xff000000u) > 7.0 ? "#000000" : "#ffffff"));
+        QAction* entry = menu.addAction(QIcon(QPixmap::fromImage(shown)), QStringLiteral("Eintrag"));
+        entry->setProperty("drawnIcon", QVariant::fromValue(QIcon(QPixmap::fromImage(c.m_Drawn))));
         menu.popup(QPoint(100, 100));
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu)) << c.m_pName;
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
         readability::CProbe probe(QStringLiteral("probe"));
-        probe.ReadMenu(&menu, QStringLiteral("split"));
+        probe.ReadMenu(&menu, QStringLiteral("icons"));
         menu.hide();
-        QStringList icon;
-        for (const QString& l : probe.Lines())
-            if (l.section(QStringLiteral(" | "), 1, 1) == QStringLiteral("icon of entry \"Nebeneinander\"")) icon << l;
-        EXPECT_EQ(icon.size(), c.m_bFails ? 1 : 0) << c.m_pName << ":\n" << probe.Lines().join('\n').toStdString();
-        if (c.m_bFails && !icon.isEmpty()) {
-            EXPECT_TRUE(icon[0].contains(QStringLiteral("ink #3a4a66"))) << icon[0].toStdString();
+        QStringList found, expected;
+        for (const QString& l : probe.Lines()) {
+            const QString what = l.section(QStringLiteral(" | "), 1, 1);
+            if (what.endsWith(QStringLiteral("icon of entry \"Eintrag\"")))
+                found << what.chopped(int(strlen(" entry \"Eintrag\"")));
         }
+        for (const char* f : c.m_Findings) expected << QString::fromLatin1(f);
+        found.sort();
+        EXPECT_EQ(found.join(QStringLiteral("; ")).toStdString(), expected.join(QStringLiteral("; ")).toStdString())
+            << probe.Lines().join('\n').toStdString();
     }
 }
 
