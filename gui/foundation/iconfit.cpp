@@ -803,24 +803,31 @@ private:
 };
 
 // The pictures of one state of the icon for the fills it shows on: the
-// picture as drawn on each fill where it reads as drawn; on the others one
-// picture that reads on all of them where there is one, else each its own.
-std::array<QImage, SIconGrounds::eSTATES> FitStates(const QImage& image, const QRgb (&grounds)[SIconGrounds::eSTATES])
+// picture as drawn on each fill where it reads as drawn (on every shade of
+// it); on the others one picture that reads on all of them where there is
+// one, else each its own.
+std::array<QImage, SIconGrounds::eSTATES> FitStates(const QImage& image,
+                                                     const std::vector<QRgb> (&grounds)[SIconGrounds::eSTATES])
 {
-    QHash<QRgb, QImage> each;
-    std::vector<QRgb> moved;
-    for (QRgb g : grounds) {
-        if (each.contains(g)) continue;
-        const QImage fitted = FitIconImage(image, g);
-        each.insert(g, fitted);
-        if (fitted.cacheKey() != image.cacheKey()) moved.push_back(g);
+    std::array<QImage, SIconGrounds::eSTATES> pictures;
+    std::vector<size_t> moved;
+    std::vector<QRgb> movedShades;
+    for (size_t s = 0; s < SIconGrounds::eSTATES; ++s) {
+        const SFit fit = Fit(image, grounds[s]);
+        pictures[s] = fit.m_Image;
+        if (fit.m_Image.cacheKey() == image.cacheKey()) continue;
+        // No picture reads on every shade: the one for the most frequent.
+        if (!fit.m_bReads) pictures[s] = Fit(image, {grounds[s].front()}).m_Image;
+        moved.push_back(s);
+        for (QRgb g : grounds[s])
+            if (std::find(movedShades.begin(), movedShades.end(), g) == movedShades.end()) movedShades.push_back(g);
     }
     if (moved.size() > 1) {
-        const QImage one = FitIconImage(image, moved);
-        if (!one.isNull())
-            for (QRgb g : moved) each.insert(g, one);
+        const SFit one = Fit(image, movedShades);
+        if (one.m_bReads)
+            for (size_t s : moved) pictures[s] = one.m_Image;
     }
-    return {each.value(grounds[0]), each.value(grounds[1]), each.value(grounds[2])};
+    return pictures;
 }
 
 }  // namespace
@@ -849,7 +856,7 @@ QIcon FitIcon(const QIcon& drawn, const SIconGrounds& grounds, const QSize& size
 
 QIcon FitIcon(const QIcon& drawn, QRgb groundOff, QRgb groundOn, const QSize& size)
 {
-    const SIconGrounds grounds{{groundOff, groundOff, groundOff}, {groundOn, groundOn, groundOn}};
+    const SIconGrounds grounds{{{groundOff}, {groundOff}, {groundOff}}, {{groundOn}, {groundOn}, {groundOn}}};
     return FitIcon(drawn, grounds, size, nullptr);
 }
 
@@ -861,19 +868,16 @@ constexpr const char* kDrawn = "iconFitDrawn";
 constexpr const char* kFittedKey = "iconFitKey";
 constexpr const char* kStale = "iconFitStale";
 
-// The most frequent colour in a part of a picture, counted in coarse shades
-// first so that a gradient is not outvoted by a one-colour frame.
-QRgb Ground(const QImage& image, const QRect& part, QRgb fallback)
+// The shades of a fill from some of its pixels: colours are counted in
+// coarse buckets first so that a gradient is not outvoted by a one-colour
+// frame; of the winning bucket, its most frequent colour and each other
+// one a quarter as frequent or more (the rows of a gradient by the icon).
+std::vector<QRgb> Shades(const std::vector<QRgb>& pixels, QRgb fallback)
 {
-    const QRect r = part.intersected(image.rect());
     QHash<QRgb, int> buckets, counts;
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x) {
-            const QRgb p = image.pixel(x, y);
-            if (qAlpha(p) < kOpaque) continue;
-            ++buckets[p & 0xfff0f0f0u];
-        }
-    if (buckets.isEmpty()) return fallback;
+    for (QRgb p : pixels)
+        if (qAlpha(p) >= kOpaque) ++buckets[p & 0xfff0f0f0u];
+    if (buckets.isEmpty()) return {fallback | 0xff000000u};
     QRgb bucket = 0;
     int best = 0;
     for (auto it = buckets.cbegin(); it != buckets.cend(); ++it)
@@ -881,19 +885,25 @@ QRgb Ground(const QImage& image, const QRect& part, QRgb fallback)
             best = it.value();
             bucket = it.key();
         }
+    for (QRgb p : pixels)
+        if (qAlpha(p) >= kOpaque && (p & 0xfff0f0f0u) == bucket) ++counts[p | 0xff000000u];
+    std::vector<std::pair<int, QRgb>> byCount;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) byCount.emplace_back(-it.value(), it.key());
+    std::sort(byCount.begin(), byCount.end());
+    std::vector<QRgb> shades;
+    for (const auto& [negCount, c] : byCount)
+        if (4 * -negCount >= -byCount.front().first) shades.push_back(c);
+    return shades;
+}
+
+// The pixels of `image` in a part of it.
+std::vector<QRgb> PixelsOf(const QImage& image, const QRect& part)
+{
+    std::vector<QRgb> pixels;
+    const QRect r = part.intersected(image.rect());
     for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x) {
-            const QRgb p = image.pixel(x, y);
-            if (qAlpha(p) >= kOpaque && (p & 0xfff0f0f0u) == bucket) ++counts[p];
-        }
-    QRgb ground = fallback;
-    best = 0;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-        if (it.value() > best) {
-            best = it.value();
-            ground = it.key();
-        }
-    return ground | 0xff000000u;
+        for (int x = r.left(); x <= r.right(); ++x) pixels.push_back(image.pixel(x, y));
+    return pixels;
 }
 
 // What the windows around the widget paint where it is, without the widget.
@@ -912,7 +922,8 @@ QImage Behind(QWidget* w)
 
 // The button's fill where its icon goes, checked or not, in one of the
 // states the mouse brings, drawn by its style as the button draws itself.
-QRgb ButtonGround(QAbstractButton* b, const QImage& behind, bool bChecked, SIconGrounds::EState state)
+std::vector<QRgb> ButtonGround(QAbstractButton* b, const QImage& behind, const QImage& picture, bool bChecked,
+                               SIconGrounds::EState state)
 {
     QImage image = behind;
     const bool bHover = state != SIconGrounds::eREST, bDown = state == SIconGrounds::ePRESSED;
@@ -948,13 +959,19 @@ QRgb ButtonGround(QAbstractButton* b, const QImage& behind, bool bChecked, SIcon
             b->style()->drawControl(QStyle::CE_PushButton, &option, &p, b);
         }
     }
-    // The rows the icon spans (centred, as buttons draw it): a gradient fill
-    // is read where the icon lies on it.
+    // The fill the icon is seen on: where the picture (centred, as buttons
+    // draw it) is see-through and a ring of one pixel around it; a gradient
+    // fill is read where the icon lies on it.
     const QRect inner = b->rect().adjusted(3, 3, -3, -3);
-    const int rows = std::min(inner.height(), b->iconSize().height());
-    const QRect band(inner.left(), b->rect().center().y() - rows / 2, inner.width(), std::max(rows, 1));
+    const QRect box = QStyle::alignedRect(b->layoutDirection(), Qt::AlignCenter, picture.size(), b->rect());
+    std::vector<QRgb> pixels;
+    const QRect around = box.adjusted(-1, -1, 1, 1).intersected(inner);
+    for (int y = around.top(); y <= around.bottom(); ++y)
+        for (int x = around.left(); x <= around.right(); ++x)
+            if (!box.contains(x, y) || qAlpha(picture.pixel(x - box.left(), y - box.top())) == 0)
+                pixels.push_back(image.pixel(x, y));
     const QRgb fallback = b->palette().color(b->backgroundRole()).rgb();
-    return Ground(image, band.intersected(inner), fallback);
+    return Shades(pixels.empty() ? PixelsOf(image, inner) : pixels, fallback);
 }
 
 void FitButton(QAbstractButton* b)
@@ -964,11 +981,14 @@ void FitButton(QAbstractButton* b)
     if (current.cacheKey() != b->property(kFittedKey).toLongLong()) b->setProperty(kDrawn, QVariant::fromValue(current));
     const QIcon drawn = b->property(kDrawn).value<QIcon>();
     const QImage behind = Behind(b);
+    const QImage off = drawn.pixmap(b->iconSize(), QIcon::Normal, QIcon::Off).toImage();
+    const QImage on = drawn.pixmap(b->iconSize(), QIcon::Normal, QIcon::On).toImage();
     SIconGrounds grounds;
     for (int s = 0; s < SIconGrounds::eSTATES; ++s) {
         const auto state = SIconGrounds::EState(s);
-        grounds.m_Off[s] = ButtonGround(b, behind, false, state);
-        grounds.m_On[s] = b->isCheckable() ? ButtonGround(b, behind, true, state) : grounds.m_Off[s];
+        grounds.m_Off[s] = ButtonGround(b, behind, off, false, state);
+        grounds.m_On[s] = b->isCheckable() ? ButtonGround(b, behind, on.isNull() ? off : on, true, state)
+                                           : grounds.m_Off[s];
     }
     const QIcon shown = FitIcon(drawn, grounds, b->iconSize(), b);
     b->setProperty(kFittedKey, shown.cacheKey());
@@ -986,7 +1006,10 @@ void FitLabel(QLabel* l)
     const QImage behind = Behind(l);
     const QRgb fallback = l->palette().color(l->backgroundRole()).rgb();
     const QImage image = drawn.toImage();
-    const QImage fitted = FitIconImage(image, Ground(behind, behind.rect(), fallback));
+    const std::vector<QRgb> shades = Shades(PixelsOf(behind, behind.rect()), fallback);
+    SFit fit = Fit(image, shades);
+    if (!fit.m_bReads) fit = Fit(image, {shades.front()});
+    const QImage& fitted = fit.m_Image;
     const QPixmap shown = fitted.cacheKey() == image.cacheKey() ? drawn : QPixmap::fromImage(fitted);
     l->setProperty(kFittedKey, shown.cacheKey());
     if (shown.cacheKey() != current.cacheKey()) l->setPixmap(shown);

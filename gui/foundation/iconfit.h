@@ -20,12 +20,14 @@ namespace GUI {
 inline constexpr double kIconContrast = 3.0;
 
 // The fills a button shows its icon on, unchecked (Off) and checked (On),
-// each at rest, under the mouse and pressed.
+// each at rest, under the mouse and pressed; each fill as the shades it has
+// where the icon lies, the most frequent first (one for a flat fill, the
+// rows of a gradient).
 struct SIconGrounds
 {
     enum EState { eREST, eHOVER, ePRESSED, eSTATES };
-    QRgb m_Off[eSTATES];
-    QRgb m_On[eSTATES];
+    std::vector<QRgb> m_Off[eSTATES];
+    std::vector<QRgb> m_On[eSTATES];
 };
 
 // The picture fitted to `ground`; the same image when nothing needed to move.

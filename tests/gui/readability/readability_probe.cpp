@@ -856,16 +856,19 @@ void CProbe::Icon(const QImage& shot, const QString& window, const QString& widg
             best = it.value();
             bucket = it.key();
         }
+    // Of the winning bucket each colour a quarter as frequent as the most
+    // frequent one or more is a shade the icon lies on (the rows of a
+    // gradient): it must read on each.
     QHash<QRgb, int> counts;
     for (QRgb c : ground)
         if ((c & 0xfff0f0f0u) == bucket) ++counts[c];
-    QRgb fill = 0;
-    best = 0;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-        if (it.value() > best || (it.value() == best && it.key() < fill)) {
-            best = it.value();
-            fill = it.key();
-        }
+    std::vector<std::pair<int, QRgb>> byCount;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) byCount.emplace_back(-it.value(), it.key());
+    std::sort(byCount.begin(), byCount.end());
+    std::vector<QRgb> fills;
+    for (const auto& [negCount, c] : byCount)
+        if (4 * -negCount >= -byCount.front().first) fills.push_back(c);
+    const QRgb fill = fills.front();
     QImage seen(shown.size(), QImage::Format_ARGB32);  // colours as seen, opacity as drawn
     for (int y = 0; y < shown.height(); ++y)
         for (int x = 0; x < shown.width(); ++x) {
@@ -879,9 +882,12 @@ void CProbe::Icon(const QImage& shot, const QString& window, const QString& widg
     ++m_iIcons;
 
     SFinding f;
-    if (!Reads(seen, shape, fill, &f)) Fail(window, QStringLiteral("icon of ") + widget, f);
-    for (const std::vector<int>& part : ColouredParts(shown, shape))
-        if (Vanishes(seen, shape, part, fill, &f)) Fail(window, QStringLiteral("part of icon of ") + widget, f);
+    const std::vector<std::vector<int>> parts = ColouredParts(shown, shape);
+    for (QRgb shade : fills) {
+        if (!Reads(seen, shape, shade, &f)) Fail(window, QStringLiteral("icon of ") + widget, f);
+        for (const std::vector<int>& part : parts)
+            if (Vanishes(seen, shape, part, shade, &f)) Fail(window, QStringLiteral("part of icon of ") + widget, f);
+    }
 
     // The icon as drawn, where the program keeps it, on the same fill; else
     // the icon shown is taken as drawn.
@@ -911,7 +917,9 @@ void CProbe::Icon(const QImage& shot, const QString& window, const QString& widg
         testutil::SaveScreen(seen.scaled(seen.size() * 8), name + QStringLiteral("_seen"));
         testutil::SaveScreen(drawn.scaled(seen.size() * 8), name + QStringLiteral("_drawn"));
         testutil::SaveScreen(shown.scaled(seen.size() * 8), name + QStringLiteral("_shown"));
-        qInfo().noquote() << "icon:" << window << widget + m_strState << "fill" << Hex(fill) << "found"
+        QStringList shades;
+        for (QRgb shade : fills) shades << Hex(shade);
+        qInfo().noquote() << "icon:" << window << widget + m_strState << "fill" << shades.join(',') << "found"
                           << bestMatch << "of" << solid << "solid pixels, moved by" << (at - centred).x()
                           << (at - centred).y();
     }
@@ -919,7 +927,8 @@ void CProbe::Icon(const QImage& shot, const QString& window, const QString& widg
 
     // Drawn so that it reads on this fill: shown as drawn. Else each colour
     // of its own that moved keeps its hue.
-    const bool bKeep = Passes(drawn, drawing, drawnShape, fill);
+    const bool bKeep = std::all_of(fills.begin(), fills.end(),
+                                   [&](QRgb shade) { return Passes(drawn, drawing, drawnShape, shade); });
     bool bChanged = false;
     SFinding changed, lost;
     double worstHue = -1.0;
