@@ -534,8 +534,41 @@ bool StepApart(QRgb c, const std::vector<double>& grounds, double* pStep)
     return false;
 }
 
-// A part that meets the ground and vanishes into it there (below the need
-// against the ground where it meets it, its own colour too) moves apart from
+// Whether a part vanishes into the ground where it meets it: below the need
+// against the ground there (on the outline, or within a soft rim that does
+// not stand out from the ground either), its own colour as shown too.
+bool Vanishes(const QImage& image, const SShape& shape, const std::vector<int>& part, QRgb ground)
+{
+    QHash<QRgb, int> counts;
+    for (int i : part) ++counts[Pixel(image, i)];
+    QRgb own = 0;
+    int best = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > best || (it.value() == best && it.key() < own)) {
+            best = it.value();
+            own = it.key();
+        }
+    int meets = 0, stand = 0;
+    for (int i : part) {
+        if (!shape.m_Meets[size_t(i)]) continue;
+        const int rim = shape.m_Rim[size_t(i)];
+        if (rim >= 0 && ShownRatio(Pixel(image, rim), ground) >= kIconContrast) continue;
+        ++meets;
+        stand += ShownRatio(Pixel(image, i), ground) >= kIconContrast;
+    }
+    return meets > 0 && stand * 2 < meets && ShownRatio(own, ground) < kIconContrast;
+}
+
+bool AnyVanishes(const QImage& image, const SShape& shape, const std::vector<std::vector<int>>& parts,
+                 const std::vector<QRgb>& grounds)
+{
+    for (const std::vector<int>& part : parts)
+        for (QRgb g : grounds)
+            if (Vanishes(image, shape, part, g)) return true;
+    return false;
+}
+
+// A part that meets the ground and vanishes into it there moves apart from
 // every ground with its hue, each part as far as it needs: the three dots of
 // a colour mode icon keep as much of their colour as they can. Returns the
 // number of pixels moved.
@@ -546,34 +579,10 @@ size_t MoveVanishingParts(QImage& image, const SShape& shape, const std::vector<
     for (QRgb g : groundColours) grounds.push_back(Luminance(g));
     size_t moved = 0;
     for (const std::vector<int>& part : parts) {
-        const QRgb dominant = Dominant(image, part);
-        // Its own colour as shown: the most frequent of its pixels, with
-        // their opacity.
-        QHash<QRgb, int> counts;
-        for (int i : part) ++counts[Pixel(image, i)];
-        QRgb own = 0;
-        int best = 0;
-        for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-            if (it.value() > best || (it.value() == best && it.key() < own)) {
-                best = it.value();
-                own = it.key();
-            }
-        bool bVanishes = false;
-        for (QRgb g : groundColours) {
-            // Where it meets this ground: on the outline, or within a soft
-            // rim that does not stand out from the ground either.
-            int meets = 0, stand = 0;
-            for (int i : part) {
-                if (!shape.m_Meets[size_t(i)]) continue;
-                const int rim = shape.m_Rim[size_t(i)];
-                if (rim >= 0 && ShownRatio(Pixel(image, rim), g) >= kIconContrast) continue;
-                ++meets;
-                stand += ShownRatio(Pixel(image, i), g) >= kIconContrast;
-            }
-            if (meets > 0 && stand * 2 < meets && ShownRatio(own, g) < kIconContrast) bVanishes = true;
-        }
+        const bool bVanishes = std::any_of(groundColours.begin(), groundColours.end(),
+                                           [&](QRgb g) { return Vanishes(image, shape, part, g); });
         double step = 0.0;
-        if (!bVanishes || !StepApart(dominant, grounds, &step)) continue;
+        if (!bVanishes || !StepApart(Dominant(image, part), grounds, &step)) continue;
         MoveColours(image, &part, [step](QRgb c) { return Stepped(c, step); });
         moved += part.size();
     }
@@ -672,6 +681,8 @@ bool OutlineStep(const QImage& image, const std::vector<int>& outline, const std
                                    pStep);
 }
 
+// A fitted picture and whether it reads on every ground with no part that
+// vanishes into one.
 struct SFit
 {
     QImage m_Image;
@@ -698,7 +709,9 @@ SFit Fit(const QImage& source, const std::vector<QRgb>& groundColours)
     const std::vector<std::vector<int>> signs = Signs(drawn, body, grounds.front());
     const auto done = [&](QImage& image) {
         KeepSigns(image, drawn, signs);
-        return SFit{image == drawn ? source : image, Reads(image, shape, groundColours, kIconContrast)};
+        return SFit{image == drawn ? source : image,
+                    Reads(image, shape, groundColours, kIconContrast) &&
+                        !AnyVanishes(image, shape, parts, groundColours)};
     };
 
     QImage image = drawn;
@@ -759,7 +772,7 @@ QImage FitIconImage(const QImage& source, const std::vector<QRgb>& grounds)
 namespace {
 
 // The fitted pictures in the active and normal modes, unchecked and checked,
-// at rest, under the mouse and pressed: the button the icon is fitted for
+// at rest, under the mouse, pressed and held down: the button the icon is fitted for
 // tells at each paint which state it is in, so the first paint in a new
 // state shows its picture. The other modes (the inactive form a caller may
 // have drawn) and the theme name are the drawn icon's.
@@ -792,7 +805,7 @@ private:
     SIconGrounds::EState ShownState() const
     {
         if (!m_pButton) return SIconGrounds::eREST;
-        if (m_pButton->isDown()) return SIconGrounds::ePRESSED;
+        if (m_pButton->isDown()) return m_pButton->underMouse() ? SIconGrounds::ePRESSED : SIconGrounds::eDOWN;
         if (m_pButton->underMouse()) return SIconGrounds::eHOVER;
         return SIconGrounds::eREST;
     }
@@ -812,8 +825,11 @@ std::array<QImage, SIconGrounds::eSTATES> FitStates(const QImage& image,
     std::array<QImage, SIconGrounds::eSTATES> pictures;
     std::vector<size_t> moved;
     std::vector<QRgb> movedShades;
+    QHash<QList<QRgb>, SFit> fits;
     for (size_t s = 0; s < SIconGrounds::eSTATES; ++s) {
-        const SFit fit = Fit(image, grounds[s]);
+        const QList<QRgb> key(grounds[s].begin(), grounds[s].end());
+        if (!fits.contains(key)) fits.insert(key, Fit(image, grounds[s]));
+        const SFit fit = fits.value(key);
         pictures[s] = fit.m_Image;
         if (fit.m_Image.cacheKey() == image.cacheKey()) continue;
         // No picture reads on every shade: the one for the most frequent.
@@ -856,7 +872,11 @@ QIcon FitIcon(const QIcon& drawn, const SIconGrounds& grounds, const QSize& size
 
 QIcon FitIcon(const QIcon& drawn, QRgb groundOff, QRgb groundOn, const QSize& size)
 {
-    const SIconGrounds grounds{{{groundOff}, {groundOff}, {groundOff}}, {{groundOn}, {groundOn}, {groundOn}}};
+    SIconGrounds grounds;
+    for (int s = 0; s < SIconGrounds::eSTATES; ++s) {
+        grounds.m_Off[s] = {groundOff};
+        grounds.m_On[s] = {groundOn};
+    }
     return FitIcon(drawn, grounds, size, nullptr);
 }
 
@@ -926,7 +946,8 @@ std::vector<QRgb> ButtonGround(QAbstractButton* b, const QImage& behind, const Q
                                SIconGrounds::EState state)
 {
     QImage image = behind;
-    const bool bHover = state != SIconGrounds::eREST, bDown = state == SIconGrounds::ePRESSED;
+    const bool bHover = state == SIconGrounds::eHOVER || state == SIconGrounds::ePRESSED;
+    const bool bDown = state == SIconGrounds::ePRESSED || state == SIconGrounds::eDOWN;
     {
         QPainter p(&image);
         if (auto* tool = qobject_cast<QToolButton*>(b)) {
@@ -942,6 +963,18 @@ std::vector<QRgb> ButtonGround(QAbstractButton* b, const QImage& behind, const Q
             if (bDown) option.state |= QStyle::State_Sunken;
             else if (!bChecked) option.state |= QStyle::State_Raised;
             b->style()->drawComplexControl(QStyle::CC_ToolButton, &option, &p, b);
+        } else if (!qobject_cast<QPushButton*>(b)) {
+            // A button of its own painting (a dock's float and close
+            // buttons): a tool button's panel that rises under the mouse.
+            QStyleOptionToolButton option;
+            option.initFrom(b);
+            option.state &= ~(QStyle::State_MouseOver | QStyle::State_Sunken);
+            option.state |= QStyle::State_AutoRaise;
+            if (bHover) option.state |= QStyle::State_MouseOver;
+            if (bChecked) option.state |= QStyle::State_On;
+            if (bDown) option.state |= QStyle::State_Sunken;
+            else if (bHover && !bChecked) option.state |= QStyle::State_Raised;
+            b->style()->drawPrimitive(QStyle::PE_PanelButtonTool, &option, &p, b);
         } else {
             QStyleOptionButton option;
             option.initFrom(b);

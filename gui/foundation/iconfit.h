@@ -20,12 +20,13 @@ namespace GUI {
 inline constexpr double kIconContrast = 3.0;
 
 // The fills a button shows its icon on, unchecked (Off) and checked (On),
-// each at rest, under the mouse and pressed; each fill as the shades it has
+// each at rest, under the mouse, pressed and held down with the mouse away
+// (a file dialog marks its view mode so); each fill as the shades it has
 // where the icon lies, the most frequent first (one for a flat fill, the
 // rows of a gradient).
 struct SIconGrounds
 {
-    enum EState { eREST, eHOVER, ePRESSED, eSTATES };
+    enum EState { eREST, eHOVER, ePRESSED, eDOWN, eSTATES };
     std::vector<QRgb> m_Off[eSTATES];
     std::vector<QRgb> m_On[eSTATES];
 };
