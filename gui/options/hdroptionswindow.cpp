@@ -79,6 +79,18 @@ QLabel* FixedLabel(const QString& strText, int iWidth, QWidget* pParent)
 
 }  // namespace
 
+QPushButton* HDROptionsWindow::BrowseButton(QWidget* pParent)
+{
+    // Three dots in the regular weight are too thin to show the text colour
+    // in full (3.6:1 where the text reads 4.5:1): bold they do.
+    auto* b = new QPushButton(QStringLiteral("..."), pParent);
+    QFont font = b->font();
+    font.setBold(true);
+    b->setFont(font);
+    b->setFixedSize(64, Sz(24, 32));
+    return b;
+}
+
 QString HDROptionsWindow::OptionsFilePath()
 {
     return QDir::homePath() + QStringLiteral("/") + QStringLiteral("Brivex Kavo") + QStringLiteral("/") +
@@ -232,8 +244,7 @@ void HDROptionsWindow::BuildProgramPage()
         m_pPathLineEdit[i]->setFixedSize(Sz(400, 500), Sz(24, 32));
         m_pPathLineEdit[i]->setContextMenuPolicy(Qt::NoContextMenu);
         m_pPathLineEdit[i]->setToolTip(tip(kRowTips[i]));
-        m_pPathButton[i] = new QPushButton(QStringLiteral("..."), row);
-        m_pPathButton[i]->setFixedSize(64, Sz(24, 32));
+        m_pPathButton[i] = BrowseButton(row);
         m_pPathButton[i]->setToolTip(tip("Pfad auswählen"));
         h->addWidget(m_pPathLabel[i]);
         h->addWidget(m_pPathLineEdit[i]);

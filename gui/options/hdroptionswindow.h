@@ -216,6 +216,8 @@ private:
                           const QString& strUnit, int iMin, int iMax, int iStepMode, const QString& strStops,
                           int iReset, const QString& strToolTip);
     void ShowWarning(const QString& strText);
+    // A "..." button that opens a file dialog for the field beside it.
+    static QPushButton* BrowseButton(QWidget* pParent);
     void UpdateExportWidgets();
     void StoreMirrors();
     void ShowHelpText();

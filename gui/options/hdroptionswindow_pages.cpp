@@ -121,8 +121,7 @@ void HDROptionsWindow::BuildExternalPage()
         m_pExternalPathLineEdit[i]->setFixedSize(Sz(376, 466), Sz(24, 32));
         m_pExternalPathLineEdit[i]->setContextMenuPolicy(Qt::NoContextMenu);
         if (i == 0) m_pExternalPathLineEdit[i]->setToolTip(tip("EXTERNAL_EDITOR"));
-        m_pExternalBrowseButton[i] = new QPushButton(QStringLiteral("..."), pGroup);
-        m_pExternalBrowseButton[i]->setFixedSize(64, Sz(24, 32));
+        m_pExternalBrowseButton[i] = BrowseButton(pGroup);
         m_pExternalBrowseButton[i]->setToolTip(tip("Programm auswählen"));
         h->addWidget(m_pExternalCheckBox[i]);
         h->addWidget(m_pExternalRenameButton[i]);
