@@ -98,7 +98,9 @@ void CVideoDockWidget::CreateSettingsRow()
     m_pLengthLabel = new QLabel(QStringLiteral("Placeholder"), this);
     pRow->addWidget(m_pLengthLabel);
 
+    // On a line of its own its controls stay together at the start.
     pRow = m_pSettingsRow->AddPart();
+    pRow->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     AddSpacer(pRow, half, 1, QSizePolicy::Fixed);
     m_pFlipXButton = MakeButton(pRow, 32, 32, "VideoUI_Mirror", "tooltip Video Window FlipX", true, false);
     m_pFlipYButton = MakeButton(pRow, 32, 32, "VideoUI_Flip", "tooltip Video Window FlipY", true, false);

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -79,16 +80,27 @@ bool CWrapRow::Arrange(int iWidth)
     return true;
 }
 
+void CWrapRow::Arranged()
+{
+    // Told once the layout pass that moved the parts is over: the owner
+    // may then resize what holds the row.
+    if (m_bTelling || !m_OnArranged) return;
+    m_bTelling = true;
+    QTimer::singleShot(0, this, [this] {
+        m_bTelling = false;
+        if (m_OnArranged) m_OnArranged();
+    });
+}
+
 bool CWrapRow::event(QEvent* e)
 {
     // A part's controls changed their sizes (a longer text): the lines anew.
-    if (e->type() == QEvent::LayoutRequest && !m_bArranging && isVisible() && Arrange(width()) && m_OnArranged)
-        m_OnArranged();
+    if (e->type() == QEvent::LayoutRequest && !m_bArranging && isVisible() && Arrange(width())) Arranged();
     return QWidget::event(e);
 }
 
 void CWrapRow::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
-    if (!m_bArranging && Arrange(width()) && m_OnArranged) m_OnArranged();
+    if (!m_bArranging && Arrange(width())) Arranged();
 }

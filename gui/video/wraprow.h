@@ -19,7 +19,8 @@ public:
     // A new part at the end of the row; its controls go into the layout
     // returned.
     QHBoxLayout* AddPart();
-    // Called after the parts moved to other lines (the row's height changed).
+    // Called after the parts moved to other lines (the row's height
+    // changed), once the layout pass that moved them is over.
     void SetOnArranged(std::function<void()> fn) { m_OnArranged = std::move(fn); }
 
     QSize sizeHint() const override;
@@ -32,6 +33,7 @@ protected:
 private:
     // The parts on lines for the width; true when a part moved.
     bool Arrange(int iWidth);
+    void Arranged();
     int Spacing() const;
 
     QVBoxLayout* m_pLines = nullptr;
@@ -39,5 +41,6 @@ private:
     // Per part, the line it stands on.
     std::vector<int> m_Line;
     bool m_bArranging = false;
+    bool m_bTelling = false;
     std::function<void()> m_OnArranged;
 };
