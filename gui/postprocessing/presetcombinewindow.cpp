@@ -107,8 +107,13 @@ HDRPresetCombineWindow::HDRPresetCombineWindow(QWidget* pParent, HDRPresetsDockW
     m_pCancelButton = new QPushButton(tr("Abbrechen"), this);
     m_pCancelButton->setToolTip(tr("Kombinieren abbrechen"));
     GUI::Hooks::ApplyRedButtonStyle(m_pCancelButton);
+    // At least their usual size, wider where a language's word and the
+    // style's padding need it.
     for (QPushButton* p : {m_pCombineButton, m_pCancelButton}) {
-        p->setFixedSize(bLarge ? QSize(136, 40) : QSize(76, 34));
+        const QSize size = bLarge ? QSize(136, 40) : QSize(76, 34);
+        p->setFixedHeight(size.height());
+        p->setMinimumWidth(size.width());
+        p->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         pButtons->addWidget(p);
     }
     connect(m_pCombineButton, &QPushButton::clicked, this, &HDRPresetCombineWindow::confirmClicked);

@@ -12,6 +12,7 @@
 #include <QSettings>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cstring>
 #include <exception>
 #include <iostream>
@@ -127,6 +128,17 @@ CRawModule::CRawModule(QWidget* pParent) : GUI::CDialog(pParent)
     connect(m_pImage, &CRawModuleImage::SigSetRotate, m_pControls, &CRawModuleControls::OnSetRotate);
     connect(m_pImage, &CRawModuleImage::SigMouseColor, m_pHistogrammAera, &CRawModuleHistogrammAera::OnSetMouseColor);
     connect(m_pSelector, &CRawModuleSelector::SigGroupSelected, m_pControls, &CRawModuleControls::OnGroupSelected);
+
+    // Nine tenths of the screen, but on a small screen no smaller than its
+    // controls need (as far as the screen holds them).
+    if (const QScreen* pScreen = QGuiApplication::primaryScreen()) {
+        ensurePolished();
+        const QSize need = pOuter->totalMinimumSize();
+        const QRect room = pScreen->availableGeometry();
+        m_iFixedWidth = std::min(std::max(m_iFixedWidth, need.width()), room.width());
+        m_iFixedHeight = std::min(std::max(m_iFixedHeight, need.height()), room.height());
+        setFixedSize(m_iFixedWidth, m_iFixedHeight);
+    }
 
     Clear();
 }

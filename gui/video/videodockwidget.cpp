@@ -519,9 +519,11 @@ void CVideoDockWidget::OnRangeMaxEnd()
 void CVideoDockWidget::showEvent(QShowEvent* e)
 {
     Log(QStringLiteral("CVideoDockWidget::showEvent()"));
+    // As high as its rows need; as narrow as its widest part (the rows
+    // wrap), not as wide as all controls on one line.
     const QSize hint = sizeHint();
     if (hint.width() >= 0 && hint.height() >= 0) {
-        setMinimumSize(hint);
+        setMinimumHeight(hint.height());
         Log(QStringLiteral("CVideoDockWidget::showEvent() -> SizeHint -> w: %1 - h: %2")
                 .arg(hint.width())
                 .arg(hint.height()));
@@ -529,6 +531,13 @@ void CVideoDockWidget::showEvent(QShowEvent* e)
     UpdateMainImage();
     Update();
     QDockWidget::showEvent(e);
+}
+
+void CVideoDockWidget::OnRowsArranged()
+{
+    if (!isVisible()) return;
+    m_pLayout->activate();
+    setMinimumHeight(sizeHint().height());
 }
 
 void CVideoDockWidget::resizeEvent(QResizeEvent* e)

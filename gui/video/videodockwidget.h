@@ -13,6 +13,7 @@ class QHBoxLayout;
 class QLabel;
 class QVBoxLayout;
 class CTimelineLabel;
+class CWrapRow;
 
 namespace GUI {
 class CComboBox;
@@ -174,6 +175,10 @@ private:
     void CreateRangeMaxButtons(QHBoxLayout* pRow);
     void CreateSaveRow();
     QHBoxLayout* AddRow();
+    // A row whose parts go onto more lines when the dock is narrow.
+    CWrapRow* AddWrapRow();
+    // The rows' lines changed: the dock as high as they need.
+    void OnRowsArranged();
     GUI::CPushButton* MakeButton(QHBoxLayout* pRow, int iWidth, int iHeight, const char* pszIcon,
                                  const char* pszTooltip, bool bWheel, bool bWithDisabledIcon);
     // Seconds of the source and the length of one frame in seconds.
@@ -188,4 +193,6 @@ private:
     CMovieHandling::SJob MakeJob() const { return CMovieHandling::SJob(m_SrcDesc, m_DstDesc); }
 
     QVBoxLayout* m_pLayout = nullptr;
+    CWrapRow* m_pSettingsRow = nullptr;
+    CWrapRow* m_pPositionRow = nullptr;
 };

@@ -13,6 +13,7 @@
 #include "gui/foundation/icontheme.h"
 #include "gui/video/timelinelabel.h"
 #include "gui/video/videodockwidget.h"
+#include "gui/video/wraprow.h"
 
 namespace {
 
@@ -33,6 +34,14 @@ void AddSpacer(QHBoxLayout* pRow, int w, int h, QSizePolicy::Policy eHorizontal)
 }
 
 }  // namespace
+
+CWrapRow* CVideoDockWidget::AddWrapRow()
+{
+    auto* pRow = new CWrapRow(widget());
+    pRow->SetOnArranged([this] { OnRowsArranged(); });
+    m_pLayout->addWidget(pRow);
+    return pRow;
+}
 
 QHBoxLayout* CVideoDockWidget::AddRow()
 {
@@ -74,7 +83,9 @@ void CVideoDockWidget::CreateControls()
 
 void CVideoDockWidget::CreateSettingsRow()
 {
-    QHBoxLayout* pRow = AddRow();
+    // Three parts: the source, the frame and audio switches, the encoding.
+    m_pSettingsRow = AddWrapRow();
+    QHBoxLayout* pRow = m_pSettingsRow->AddPart();
     const int half = S(32) / 2;
     m_pSrcPlayButton =
         MakeButton(pRow, 32, 32, "VideoUI_Play", "tooltip Video Window Quellvideo Abspielen", true, false);
@@ -86,6 +97,10 @@ void CVideoDockWidget::CreateSettingsRow()
     AddSpacer(pRow, half, 1, QSizePolicy::Fixed);
     m_pLengthLabel = new QLabel(QStringLiteral("Placeholder"), this);
     pRow->addWidget(m_pLengthLabel);
+
+    // On a line of its own its controls stay together at the start.
+    pRow = m_pSettingsRow->AddPart();
+    pRow->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     AddSpacer(pRow, half, 1, QSizePolicy::Fixed);
     m_pFlipXButton = MakeButton(pRow, 32, 32, "VideoUI_Mirror", "tooltip Video Window FlipX", true, false);
     m_pFlipYButton = MakeButton(pRow, 32, 32, "VideoUI_Flip", "tooltip Video Window FlipY", true, false);
@@ -119,6 +134,7 @@ void CVideoDockWidget::CreateSettingsRow()
         p->setChecked(false);
     }
 
+    pRow = m_pSettingsRow->AddPart();
     auto makeBox = [&](const char* pszLabel, const char* pszTip) {
         AddSpacer(pRow, half, 1, QSizePolicy::Fixed);
         pRow->addWidget(new QLabel(Tr(pszLabel), this));
@@ -222,8 +238,10 @@ void CVideoDockWidget::CreateRangeMaxButtons(QHBoxLayout* pRow)
 
 void CVideoDockWidget::CreatePositionRow()
 {
-    QHBoxLayout* pRow = AddRow();
-    CreateRangeMinButtons(pRow);
+    // Three parts: the range's start, the position, the range's end.
+    m_pPositionRow = AddWrapRow();
+    CreateRangeMinButtons(m_pPositionRow->AddPart());
+    QHBoxLayout* pRow = m_pPositionRow->AddPart();
     AddSpacer(pRow, 1, S(10), QSizePolicy::MinimumExpanding);
     m_pPosStartButton = MakeButton(pRow, 42, 34, "VideoUI_toStart", "Video Position Start", false, true);
     AddSpacer(pRow, S(10), S(10), QSizePolicy::Fixed);
@@ -238,7 +256,7 @@ void CVideoDockWidget::CreatePositionRow()
     AddSpacer(pRow, S(10), S(10), QSizePolicy::Fixed);
     m_pPosEndButton = MakeButton(pRow, 42, 34, "VideoUI_toEnd", "Video Position End", false, true);
     AddSpacer(pRow, 1, S(10), QSizePolicy::MinimumExpanding);
-    CreateRangeMaxButtons(pRow);
+    CreateRangeMaxButtons(m_pPositionRow->AddPart());
 
     connect(m_pPosStartButton, &QPushButton::pressed, this, &CVideoDockWidget::OnPosStart);
     connect(m_pPosLeftButton, &QPushButton::pressed, this, &CVideoDockWidget::OnPosLeft);

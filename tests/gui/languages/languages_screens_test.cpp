@@ -1,13 +1,20 @@
 // The windows in each language: the language is stored the way the
 // installer does it and installed the way start-up does; every text a user
 // sees is checked for untranslated keys, German left in other languages and
-// texts cut off by their control; the compare window's display-mode tooltips
-// must say what each mode shows.
+// texts cut off by their control or covered by another control; the compare
+// window's display-mode tooltips must say what each mode shows. Besides a
+// fixed set of windows, every window a user can open is opened by the
+// readability test's crawl (tests/gui/readability/window_crawl.h) and
+// checked the same way, also as small as a user can make it. The screen is
+// 1920 x 1080, or the smallest the main window fits on (g_screen below).
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QAbstractItemView>
@@ -19,17 +26,25 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSpinBox>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
+#include <QToolButton>
 #include <QTreeView>
 
 #include <memory>
@@ -57,13 +72,31 @@
 #include "gui/shortcuts/hdrshortcutwindow.h"
 #include "gui/superres/srcomparewindow.h"
 #include "gui/tools/styleselectwindow.h"
+#include "gui/video/videodockwidget.h"
 #include "gui/views/hdrimagepreview.h"
 #include "tests/common/gui_test_util.h"
 #include "tests/common/modal_test_util.h"
+#include "tests/common/quiet_stdout.h"
+#include "tests/gui/readability/window_crawl.h"
 
 namespace languages_screens_test {
 
 namespace {
+
+// The windows at the sizes the program gives them on a 1920 x 1080 screen
+// (the offscreen platform's own screen is 800 x 600), or on the smallest
+// screen its main window fits on (BRIVEX_LANGUAGE_SCREEN=1366x768): the
+// platform is told before the test main makes the application.
+const QString g_screen = [] {
+    QByteArray size = qgetenv("BRIVEX_LANGUAGE_SCREEN");
+    if (size.isEmpty()) size = "1920x1080";
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (platform.isEmpty() || platform == "offscreen")
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" BRIVEX_SCREEN_CONFIG_DIR "/screen_" + size + ".json");
+    return QString::fromLatin1(size);
+}();
+// Pictures of the crawl on another screen than the usual one are named by it.
+QString ScreenTag() { return g_screen == QLatin1String("1920x1080") ? QString() : g_screen + QLatin1Char('_'); }
 
 const QString kBin = QStringLiteral(BRIVEX_BIN_DIR);
 const QString kPhoto = QStringLiteral("/usr/share/backgrounds/mate/nature/Garden.jpg");
@@ -126,57 +159,257 @@ QString PlainText(const QString& text)
     return doc.toPlainText();
 }
 
+// A key shown raw, and German words left in another language.
+const QRegularExpression& KeyPattern()
+{
+    static const QRegularExpression key(
+        QStringLiteral("FAMILY_|VERSION_|CODE_|Infotext|^Tooltip |^SR [A-Z]|^KEY_|[A-Za-z]+_[A-Z][A-Za-z]+ "));
+    return key;
+}
+
+const QRegularExpression& GermanPattern()
+{
+    static const QRegularExpression german(QStringLiteral(
+        "\\b(Minuten|Sekunden|Stunden|Datei|Öffnen|Speichern|Abbrechen|Einstellungen|Bild|Vergrößern|Schließen|"
+        "Fortfahren|wird|und|oder|mit)\\b|[äöüÄÖÜß]"));
+    return german;
+}
+
+QStringList WordFaults(const QString& s, const QString& where, const QString& locale)
+{
+    QStringList faults;
+    if (s.isEmpty()) return faults;
+    if (KeyPattern().match(s).hasMatch()) faults << QStringLiteral("key: %1 (%2)").arg(s, where);
+    if (locale != QLatin1String("de_DE") && GermanPattern().match(s).hasMatch())
+        faults << QStringLiteral("German: %1 (%2)").arg(s, where);
+    return faults;
+}
+
+QString Describe(const QWidget* w, const QString& text)
+{
+    return QStringLiteral("%1 %2 \"%3\"")
+        .arg(QString::fromLatin1(w->metaObject()->className()), w->objectName(), text.simplified().left(40));
+}
+
+// A button's text as shown: a single "&" underlines the next letter.
+QString Shown(const QString& text)
+{
+    QString s = text;
+    s.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(QLatin1Char('&'));
+    return s.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+}
+
+// The part of a control its text takes, in the control's coordinates (a
+// label's text where its alignment puts it, a check box's box and text, the
+// whole of a button, a combo or spin box, a button's icon), and the text;
+// empty for a control that shows neither text nor icon.
+QRect TextPlace(QWidget* w, QString* text)
+{
+    static const QRegularExpression letter(QStringLiteral("[\\p{L}\\p{N}]"));
+    if (auto* l = qobject_cast<QLabel*>(w)) {
+        QString plain = PlainText(l->text());
+        if (l->buddy()) plain = Shown(plain);
+        if (!l->pixmap().isNull() || !plain.contains(letter)) return {};
+        *text = plain;
+        const QRect room = l->contentsRect();
+        if (l->wordWrap() || plain.contains(QLatin1Char('\n'))) return room;
+        const QSize size(l->fontMetrics().horizontalAdvance(plain), l->fontMetrics().height());
+        return QStyle::alignedRect(l->layoutDirection(), QStyle::visualAlignment(l->layoutDirection(), l->alignment()),
+                                   size.boundedTo(room.size()), room);
+    }
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+        // A button that shows only its icon is named by its tooltip.
+        const bool bIconOnly = !b->text().contains(letter) || (qobject_cast<QToolButton*>(w) &&
+                                                                 static_cast<QToolButton*>(w)->toolButtonStyle() ==
+                                                                     Qt::ToolButtonIconOnly);
+        if (bIconOnly) {
+            if (b->icon().isNull()) return {};
+            *text = QStringLiteral("icon: ") + PlainText(b->toolTip()).simplified();
+            return b->rect();
+        }
+        *text = Shown(b->text());
+        if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w))
+            return QStyle::alignedRect(b->layoutDirection(), Qt::AlignLeft | Qt::AlignVCenter,
+                                       b->sizeHint().boundedTo(b->size()), b->rect());
+        return b->rect();
+    }
+    if (auto* c = qobject_cast<QComboBox*>(w)) {
+        if (!c->currentText().contains(letter) && !c->isEditable()) return {};
+        *text = c->currentText();
+        return c->rect();
+    }
+    if (auto* e = qobject_cast<QLineEdit*>(w)) {
+        // The line of a spin or combo box is part of it.
+        if (qobject_cast<QAbstractSpinBox*>(e->parentWidget()) || qobject_cast<QComboBox*>(e->parentWidget())) return {};
+        *text = e->text().isEmpty() ? e->placeholderText() : e->text();
+        return text->isEmpty() ? QRect() : e->rect();
+    }
+    if (auto* b = qobject_cast<QAbstractSpinBox*>(w)) {
+        *text = b->text();
+        return b->rect();
+    }
+    return {};
+}
+
+// A rectangle of `w` in the coordinates of `root`, cut to what the parents
+// between them and the root show. With pEdge: the first parent (or the
+// root) whose edge cuts it, but a scroll area's view (a part scrolled away
+// is there to be scrolled to).
+QRect InRoot(const QWidget* w, QRect r, const QWidget* root, const QWidget** pEdge = nullptr)
+{
+    if (pEdge) *pEdge = nullptr;
+    for (const QWidget* c = w; c && c != root; c = c->parentWidget()) {
+        r.translate(c->pos());
+        const QWidget* p = c->parentWidget();
+        if (!p) break;
+        const auto* area = qobject_cast<const QAbstractScrollArea*>(p->parentWidget());
+        if (pEdge && !*pEdge && !p->rect().contains(r) && !(area && area->viewport() == p)) *pEdge = p;
+        r &= p->rect();
+        // Wholly out of view (scrolled away): nothing shown to cut.
+        if (r.isEmpty()) break;
+    }
+    return r;
+}
+
+// Controls of one window whose texts or icons lie on each other: a control
+// pushed over its neighbour by a layout that has less room than its
+// fixed-size parts need, or placed by hand.
+QStringList Overlaps(QWidget* root)
+{
+    struct SPlace
+    {
+        QWidget* m_pWidget;
+        QRect m_Rect;
+        QString m_strText;
+    };
+    std::vector<SPlace> places;
+    QList<QWidget*> widgets = root->findChildren<QWidget*>();
+    for (QWidget* w : widgets) {
+        if (!w->isVisibleTo(root) || w->window() != root->window()) continue;
+        QString text;
+        const QRect r = TextPlace(w, &text);
+        if (r.isEmpty()) continue;
+        const QRect shown = InRoot(w, r, root);
+        if (!shown.isEmpty()) places.push_back({w, shown, text});
+    }
+    QStringList faults;
+    for (size_t i = 0; i < places.size(); ++i)
+        for (size_t j = i + 1; j < places.size(); ++j) {
+            const SPlace &a = places[i], &b = places[j];
+            if (a.m_pWidget->isAncestorOf(b.m_pWidget) || b.m_pWidget->isAncestorOf(a.m_pWidget)) continue;
+            const QRect both = a.m_Rect & b.m_Rect;
+            if (both.width() < 2 || both.height() < 2) continue;
+            faults << QStringLiteral("overlap (%1 x %2 px): %3 and %4")
+                          .arg(both.width())
+                          .arg(both.height())
+                          .arg(Describe(a.m_pWidget, a.m_strText), Describe(b.m_pWidget, b.m_strText));
+        }
+    return faults;
+}
+
 // What a user would see wrong in the texts of a window and its children;
 // with bFolded the texts of folded sections are read too (their sizes are
 // not measured).
 QStringList TextFaults(QWidget* root, const QString& locale, bool bFolded = false)
 {
-    static const QRegularExpression key(
-        QStringLiteral("FAMILY_|VERSION_|CODE_|Infotext|^Tooltip |^SR [A-Z]|^KEY_|[A-Za-z]+_[A-Z][A-Za-z]+ "));
-    static const QRegularExpression german(QStringLiteral(
-        "\\b(Minuten|Sekunden|Stunden|Datei|Öffnen|Speichern|Abbrechen|Einstellungen|Bild|Vergrößern|Schließen|"
-        "Fortfahren|wird|und|oder|mit)\\b|[äöüÄÖÜß]"));
     QStringList faults;
     QList<QPair<QWidget*, QString>> texts;
     texts.append({root, root->windowTitle()});
     QList<QWidget*> widgets = root->findChildren<QWidget*>();
     widgets.prepend(root);
+    // Words only: a symbol (an arrow) may reach a pixel past its narrow box.
+    static const QRegularExpression letter(QStringLiteral("\\p{L}"));
+    const auto cut = [&faults](QWidget* w, int need, int room, const QString& text) {
+        faults << QStringLiteral("cut off (%1 > %2): %3").arg(need).arg(room).arg(Describe(w, text));
+    };
     for (QWidget* w : widgets) {
         const bool bShown = w == root || w->isVisibleTo(root);
         if (!bShown && !bFolded) continue;
+        const bool bMeasured = bShown && w->width() > 0;
+        // A control that reaches past the edge of what holds it (a dock
+        // wider than its window, a row lower than its buttons).
+        if (QString text; bMeasured && w != root && w->window() == root->window()) {
+            const QRect place = TextPlace(w, &text);
+            const QWidget* edge = nullptr;
+            if (!place.isEmpty() && InRoot(w, place, root, &edge).size() != place.size() && edge)
+                faults << QStringLiteral("cut off by the edge of %1: %2")
+                              .arg(QString::fromLatin1(edge->metaObject()->className()) + " " + edge->objectName(),
+                                   Describe(w, text));
+        }
         if (auto* l = qobject_cast<QLabel*>(w)) {
             texts.append({w, PlainText(l->text())});
             // A single line wider than its label is cut off. A label with a
             // buddy shows its "&" as the underline of the next letter.
             QString plain = PlainText(l->text());
-            if (l->buddy()) plain.remove(QLatin1Char('&'));
+            if (l->buddy()) plain = Shown(plain);
             const int need = l->fontMetrics().horizontalAdvance(plain);
-            // Words only: a symbol (an arrow) may reach a pixel past its narrow box.
-            static const QRegularExpression letter(QStringLiteral("\\p{L}"));
-            if (bShown && !l->wordWrap() && !plain.contains('\n') && plain.contains(letter) && l->pixmap().isNull() &&
-                l->width() > 0 && need > l->contentsRect().width())
-                faults << QStringLiteral("cut off (%1 > %2): %3").arg(need).arg(l->contentsRect().width()).arg(plain);
+            if (bMeasured && !l->wordWrap() && !plain.contains('\n') && plain.contains(letter) &&
+                l->pixmap().isNull() && need > l->contentsRect().width())
+                cut(w, need, l->contentsRect().width(), plain);
         } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
             texts.append({w, b->text()});
-            const int need = b->fontMetrics().horizontalAdvance(b->text()) +
-                             (b->icon().isNull() ? 0 : b->iconSize().width() + 4);
-            if (bShown && qobject_cast<QPushButton*>(w) && !b->text().isEmpty() && b->width() > 0 && need > b->width())
-                faults << QStringLiteral("cut off (%1 > %2): %3").arg(need).arg(b->width()).arg(b->text());
+            const QString shown = Shown(b->text());
+            if (!bMeasured || !shown.contains(letter)) continue;
+            if (auto* p = qobject_cast<QPushButton*>(w)) {
+                // The text and icon within the room the button's frame and
+                // padding leave.
+                QStyleOptionButton opt;
+                opt.initFrom(p);
+                opt.text = p->text();
+                opt.icon = p->icon();
+                opt.iconSize = p->iconSize();
+                if (p->isFlat()) opt.features |= QStyleOptionButton::Flat;
+                if (p->isDefault()) opt.features |= QStyleOptionButton::DefaultButton;
+                if (p->menu()) opt.features |= QStyleOptionButton::HasMenu;
+                const int room = p->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, p).width();
+                const int need =
+                    p->fontMetrics().horizontalAdvance(shown) + (p->icon().isNull() ? 0 : p->iconSize().width() + 4);
+                if (need > room) cut(w, need, room, shown);
+            } else if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) {
+                // The box, the gap and the whole text.
+                if (b->sizeHint().width() > b->width()) cut(w, b->sizeHint().width(), b->width(), shown);
+            } else if (auto* t = qobject_cast<QToolButton*>(w); t && t->toolButtonStyle() != Qt::ToolButtonIconOnly) {
+                if (t->sizeHint().width() > t->width()) cut(w, t->sizeHint().width(), t->width(), shown);
+            }
         } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
             texts.append({w, g->title()});
         } else if (auto* d = qobject_cast<QDockWidget*>(w)) {
             texts.append({w, d->windowTitle()});
         } else if (auto* c = qobject_cast<QComboBox*>(w)) {
             for (int i = 0; i < c->count(); ++i) texts.append({w, c->itemText(i)});
+            // The chosen entry: the box as wide as its style makes a box
+            // for that text (as a box sized to its contents is).
+            if (bMeasured && !c->isEditable() && c->currentText().contains(letter)) {
+                QStyleOptionComboBox opt;
+                opt.initFrom(c);
+                opt.currentText = c->currentText();
+                opt.currentIcon = c->itemIcon(c->currentIndex());
+                opt.iconSize = c->iconSize();
+                opt.frame = c->hasFrame();
+                // Measured as Qt sizes a box to its contents.
+                const QSize text(c->fontMetrics().boundingRect(c->currentText()).width() +
+                                     (opt.currentIcon.isNull() ? 0 : opt.iconSize.width() + 4),
+                                 c->fontMetrics().height());
+                const int need = c->style()->sizeFromContents(QStyle::CT_ComboBox, &opt, text, c).width();
+                if (need > c->width()) cut(w, need, c->width(), c->currentText());
+            }
         }
     }
-    for (const auto& t : texts) {
-        const QString& s = t.second;
-        if (s.isEmpty()) continue;
-        const QString where = t.first->metaObject()->className() + QStringLiteral(" ") + t.first->objectName();
-        if (key.match(s).hasMatch()) faults << QStringLiteral("key: %1 (%2)").arg(s, where);
-        if (locale != QLatin1String("de_DE") && german.match(s).hasMatch())
-            faults << QStringLiteral("German: %1 (%2)").arg(s, where);
+    for (const auto& t : texts)
+        faults << WordFaults(t.second, t.first->metaObject()->className() + QStringLiteral(" ") + t.first->objectName(),
+                             locale);
+    if (!bFolded) faults << Overlaps(root);
+    return faults;
+}
+
+// The entries of a menu, its submenus' too.
+QStringList MenuFaults(QMenu* menu, const QString& locale)
+{
+    QStringList faults;
+    for (QAction* a : menu->actions()) {
+        if (a->isSeparator() || !a->isVisible()) continue;
+        faults << WordFaults(Shown(a->text()), QStringLiteral("entry of ") + Shown(menu->title()), locale);
+        if (a->menu() && a->menu() != menu) faults << MenuFaults(a->menu(), locale);
     }
     return faults;
 }
@@ -382,10 +615,8 @@ TEST_P(LanguageScreens, WindowsShowTranslatedTextsThatFit)
         ASSERT_NE(w, nullptr);
         EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
         developed = true;
-        // The window takes nine tenths of the screen, and the test screen is
-        // smaller than 1920 x 1080: it gets the size it has on such a screen.
-        w->setFixedSize(1728, 972);
-        QCoreApplication::processEvents();
+        // Nine tenths of the 1920 x 1080 screen.
+        EXPECT_EQ(w->size(), QSize(1728, 972));
         Check(w, "raw");
         // The sections are folded when the window opens; their texts count too.
         const QStringList folded = TextFaults(w, m_locale, true);
@@ -437,6 +668,82 @@ TEST_P(LanguageScreens, WindowsShowTranslatedTextsThatFit)
     progress.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&progress));
     Check(&progress, "progress");
+}
+
+// Every window a user can open from the main window, found as the
+// readability test finds them (the crawl of tests/gui/readability/
+// window_crawl.h: a small photo with a damaged file, then a short video;
+// each menu entry, key, button and dock context menu and one level of the
+// buttons of what opens), the main window at the size the program opens it
+// at: each window, dock and tab page and each menu shows no key, no German
+// in English or French, no text cut off by its control and no two controls
+// over each other.
+TEST_P(LanguageScreens, EveryWindowAUserCanOpenShowsWholeTexts)
+{
+    m_pWindow = std::make_unique<HDRMainWindow>(-1, QString(), QStringLiteral("Linux (x64 Client)"));
+    m_pWindow->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pWindow.get()));
+    QApplication::setActiveWindow(m_pWindow.get());
+    HDRMainWindow* w = m_pWindow.get();
+    QTemporaryDir dir;
+    QStringList faults;
+    int windows = 0;
+    readability::CCrawl::SHooks readers;
+    readers.m_Read = [&](QWidget* win, const QString& name) {
+        ++windows;
+        testutil::SaveScreen(win, "lang_" + m_locale + "_" + ScreenTag() + name);
+        for (const QString& f : TextFaults(win, m_locale)) faults << name + ": " + f;
+        // As small as a user can make it (but Qt's own file dialog, whose
+        // folder path may be longer than any window).
+        if (!win->isWindow() || win->minimumSize() == win->maximumSize() || win->minimumSize().isEmpty() ||
+            qobject_cast<QFileDialog*>(win))
+            return;
+        const QSize size = win->size();
+        win->resize(win->minimumSize());
+        QCoreApplication::processEvents();
+        if (win->size() != size) {
+            testutil::SaveScreen(win, "lang_" + m_locale + "_" + ScreenTag() + name + "_smallest");
+            for (const QString& f : TextFaults(win, m_locale))
+                faults << QStringLiteral("%1 at its smallest (%2 x %3): %4")
+                              .arg(name)
+                              .arg(win->width())
+                              .arg(win->height())
+                              .arg(f);
+        }
+        win->resize(size);
+        QCoreApplication::processEvents();
+    };
+    readers.m_ReadMenu = [&](QMenu* menu, const QString& name) {
+        for (const QString& f : MenuFaults(menu, m_locale)) faults << name + ": " + f;
+    };
+    {
+        testutil::QuietStdout quiet;
+        readability::CProgramCrawl program(w, dir.path(), readers);
+        program.Run();
+        if (HasFatalFailure()) return;
+        ASSERT_GT(program.Crawl().Log().size(), 40) << "the crawl opened too little to mean something";
+    }
+    // The menu bar's menus as a video leaves them.
+    for (QAction* a : w->menuBar()->actions())
+        if (a->menu() && a->isVisible())
+            for (const QString& f : MenuFaults(a->menu(), m_locale)) faults << "menus: " + f;
+    // The main window as the crawl leaves it, with the video's dock, and
+    // as small as a user can make it.
+    Check(w, ScreenTag() + "crawl_main_video");
+    w->resize(1, 1);
+    QCoreApplication::processEvents();
+    Check(w, ScreenTag() + "crawl_main_video_smallest");
+    // The video's dock floated and made as narrow as it goes.
+    CVideoDockWidget* video = w->m_pVideoDock;
+    video->setFloating(true);
+    video->resize(1, video->height());
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    Check(video, ScreenTag() + "crawl_video_dock_narrowest");
+    video->setFloating(false);
+    EXPECT_GT(windows, 25);
+    faults.removeDuplicates();
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n  " << faults.join("\n  ").toStdString();
 }
 
 // The save dialog of the enlarged picture as the program shows it: its file

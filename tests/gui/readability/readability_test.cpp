@@ -116,16 +116,6 @@ const SLook kLooks[] = {{"style_1", 0, 0x635F67},   {"style_2", 1, 0x67675F},   
 
 std::ostream& operator<<(std::ostream& os, const SLook& look) { return os << look.m_pName; }
 
-// The first part of a file: a damaged picture.
-QString WriteCut(const QString& from, const QString& path, double keep)
-{
-    QFile in(from), out(path);
-    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly | QIODevice::Truncate)) return QString();
-    const QByteArray bytes = in.readAll();
-    out.write(bytes.left(qsizetype(double(bytes.size()) * keep)));
-    return path;
-}
-
 // Answers each path with its response (the versions file of the update check).
 class LocalServer : public QObject
 {
@@ -311,7 +301,7 @@ TEST_P(Readability, MainWindowAndProgress)
     QTemporaryDir dir;
     const QString png = dir.filePath("whole.png");
     ASSERT_TRUE(QImage(kPhoto).scaled(320, 240).save(png));
-    const QString damaged = WriteCut(png, dir.filePath("damaged.png"), 0.4);
+    const QString damaged = readability::WriteCut(png, dir.filePath("damaged.png"), 0.4);
 
     // The user reads the log the progress window opens on the error, then goes on.
     bool bProgressRead = false, bWarned = false;
@@ -791,155 +781,18 @@ TEST_P(Readability, EveryWindowAUserCanOpen)
 {
     MakeWindow();
     if (HasFatalFailure()) return;
-    const QString small = m_dir.filePath(QStringLiteral("small.png"));
-    ASSERT_TRUE(QImage(kPhoto).scaled(240, 180).save(small));
-    const QString damaged = WriteCut(small, m_dir.filePath(QStringLiteral("damaged.png")), 0.4);
-    const QString clip = m_dir.filePath(QStringLiteral("clip.mp4"));
-    {
-        QProcess ffmpeg;
-        ffmpeg.start(QStringLiteral("ffmpeg"), {"-v", "error", "-y", "-f", "lavfi", "-i",
-                                                "testsrc=size=160x120:rate=10:duration=2", "-pix_fmt", "yuv420p",
-                                                clip});
-        ASSERT_TRUE(ffmpeg.waitForFinished(60000));
-        ASSERT_EQ(ffmpeg.exitCode(), 0) << ffmpeg.readAllStandardError().toStdString();
-    }
     HDRMainWindow* w = m_pWindow.get();
-    bool bVideo = false;
-    readability::CCrawl::SHooks hooks;
-    hooks.m_Settled = [w] {
-        for (QWidget* t : QApplication::topLevelWidgets())
-            if (qobject_cast<HDRProgressWindow*>(t) && t->isVisible()) return false;
-        CRawModule* raw = w->m_pRawModule;
-        if (raw && raw->isVisible()) {
-            if (raw->m_bInputLocked || g_RawModuleCalcThread || raw->m_pImage->m_bBusy) return false;
-            for (CRawModuleExposure* e : raw->m_pExposureSeries->m_Entries)
-                if (e->m_pThumbnail->m_bBusy && e->m_pThumbnail->isVisible()) return false;
-        }
-        return true;
-    };
-    // The enlargement at the picture's own size: a size button a click
-    // chose would make every later enlargement (the compare window) large.
-    hooks.m_Restore = [w, &bVideo, small, clip] {
-        // Not under a box or dialog still open: it is put back once the step is done.
-        if (QApplication::activeModalWidget()) return;
-        if (!w->isVisible()) w->show();
-        {
-            Quiet quiet;
-            if (bVideo && !w->m_bVideoLoaded) w->loadVideo(clip, false);
-            if (!bVideo && (!w->m_pExposureSeries || w->m_bVideoLoaded)) w->loadImage(small, true);
-        }
-        QApplication::setActiveWindow(w);
-        QSpinBox* width = w->m_pPostProcessingDockWidget->m_pSRDestWidthSpinBox;
-        const int iWidth = w->m_pExposureSeries ? w->m_pExposureSeries->CurrentWidth() : 0;
-        if (iWidth > 0 && width->value() != iWidth && width->isVisible() && width->isEnabled()) {
-            Quiet quiet;
-            width->setFocus();
-            width->selectAll();
-            QTest::keyClicks(width, QString::number(iWidth));
-            QTest::keyClick(width, Qt::Key_Return);
-        }
-    };
-    hooks.m_SkipAction = [w](const QAction* a) -> QString {
-        if (a == w->exitAct) return QStringLiteral("quits the program");
-        // The look is the test's parameter: a style, font or size chosen
-        // here would change it for every window read after. The free
-        // style's entry only opens the style picker, which is closed
-        // without a choice.
-        if (a == w->m_apStyleActions[7]) return QString();
-        for (QMenu* m : {w->m_pStyleMenu, w->m_pFontMenu, w->m_pFontSizeMenu})
-            if (m && m->actions().contains(const_cast<QAction*>(a))) return QStringLiteral("changes the look");
-        return QString();
-    };
-    hooks.m_SkipButton = [](const QAbstractButton* b) -> QString {
-        // The style picker's choices are a new look.
-        for (QObject* p = b->parent(); p; p = p->parent())
-            if (qobject_cast<HDRStyleSelectWindow*>(p)) return QStringLiteral("changes the look");
-        // The RAW window's pipettes: the window then takes nothing but a
-        // click in its picture; they open no window.
-        for (QObject* p = b->parent(); p; p = p->parent()) {
-            if (auto* colour = qobject_cast<CRawModuleColorPicker*>(p); colour && colour->m_pPickButton == b)
-                return QStringLiteral("picks a colour in the picture");
-            if (auto* rotate = qobject_cast<CRawModuleRotatePicker*>(p); rotate && rotate->m_pPickButton == b)
-                return QStringLiteral("picks a line in the picture");
-        }
-        return QString();
-    };
-    // Folded sections are opened as a user opens them, by their header.
-    hooks.m_Reveal = [](QWidget* win) {
-        for (HDRCollapsible* c : win->findChildren<HDRCollapsible*>())
-            if (c->isVisible() && !c->IsExpanded() && c->m_pHeader && c->m_pHeader->isVisible())
-                QTest::mouseClick(c->m_pHeader, Qt::LeftButton);
-    };
-    hooks.m_Prepare = [this](QWidget* win) {
-        // The browser's tiles grow in frame by frame: read once they have.
-        if (auto* browser = qobject_cast<HDRAlgorithmBrowser*>(win))
-            for (int i = 0; i < 60; ++i) browser->calcView();
+    readability::CCrawl::SHooks readers;
+    readers.m_Read = [this](QWidget* win, const QString& name) { m_pProbe->ReadWindow(win, name); };
+    readers.m_ReadMenu = [this](QMenu* menu, const QString& name) { m_pProbe->ReadMenu(menu, name); };
+    readers.m_Prepare = [this](QWidget* win) {
         if (auto* gradients = qobject_cast<CGradientDialog*>(win))
             for (int n = 1; n <= CGradientDialog::kCount; ++n) m_pProbe->ShowsPicture(gradients->GetItemButton(n));
     };
-    readability::CCrawl crawl(*m_pProbe, w, hooks);
-    crawl.Known();
-    // A progress window that waits for the user after an error (its log
-    // open, its Continue button shown) holds the step that opened it in its
-    // own loop: the user reads it and goes on.
-    QTimer goOn;
-    QObject::connect(&goOn, &QTimer::timeout, [&crawl] {
-        for (QWidget* t : QApplication::topLevelWidgets()) {
-            auto* progress = qobject_cast<HDRProgressWindow*>(t);
-            if (!progress || !progress->isVisible() || !progress->m_pContinueButton->isVisible()) continue;
-            crawl.ReadOnce(progress);
-            QTest::mouseClick(progress->m_pContinueButton, Qt::LeftButton);
-        }
-    });
-    goOn.start(20);
-
-    // The photo opened as from the command line, together with a damaged
-    // file: the box about the file not read, the progress window's log.
-    crawl.Step(QStringLiteral("open a photo with a damaged file"), [&] {
-        Quiet quiet;
-        w->loadExposureLatitude({damaged, small}, true);
-    });
-    ASSERT_NE(w->m_pExposureSeries, nullptr);
-    crawl.Menus();
-    crawl.Keys();
-    crawl.Buttons();
-    crawl.ContextMenus();
-
-    // A short video opened from its menu entry: the video dock and the
-    // entries and buttons a video makes live.
-    bVideo = true;
-    crawl.Step(QStringLiteral("open a video"), [&] {
-        // The user lets the photo go and chooses the video.
-        const auto answer = [&](GUI::SModalRequest& r) {
-            if (r.m_eKind == GUI::SModalRequest::eDIALOG && r.m_pDialog) {
-                if (QAbstractButton* yes = testutil::FindButton(r.m_pDialog, HDRMainWindow::tr("Ja")))
-                    QTest::mouseClick(yes, Qt::LeftButton);
-                else
-                    r.m_pDialog->accept();
-            }
-            r.m_strResult = clip;
-        };
-        GUI::ClearModalAnswers();
-        GUI::PushModalAnswer(answer);
-        GUI::PushModalAnswer(answer);
-        Quiet quiet;
-        w->loadVideoAct->trigger();
-        GUI::ClearModalAnswers();
-    });
-    EXPECT_TRUE(w->m_bVideoLoaded) << "the video did not open";
-    crawl.Menus();
-    crawl.Buttons();
-    crawl.ContextMenus();
-    // The time entry of the video's timeline: a right click on a handle of
-    // the timeline, which the timeline paints itself (no control to click).
-    crawl.Step(QStringLiteral("right click on the timeline's position handle"), [w] {
-        CTimelineLabel* timeline = w->m_pVideoDock->m_pTimeline;
-        if (!timeline || !timeline->isVisible()) return;
-        const QPoint handle(std::clamp(int(timeline->m_fXPosRel * float(timeline->width())), 1, timeline->width() - 2),
-                            timeline->height() / 2);
-        testutil::HoverTo(timeline, handle);
-        QTest::mouseClick(timeline, Qt::RightButton, Qt::NoModifier, handle);
-    });
+    readability::CProgramCrawl program(w, m_dir.path(), readers);
+    program.Run();
+    if (HasFatalFailure()) return;
+    const readability::CCrawl& crawl = program.Crawl();
     EXPECT_EQ(w->m_iStyleCode, GetParam().m_iCode) << "the crawl changed the look";
     // Boxes and dialogs that no class of the program stands for, each found.
     const QString opened = crawl.Log().join(QLatin1Char('\n'));

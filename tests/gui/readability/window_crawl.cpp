@@ -9,6 +9,7 @@
 #include <QContextMenuEvent>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QDockWidget>
 #include <QElapsedTimer>
 #include <QFileDialog>
@@ -18,16 +19,35 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QShortcut>
+#include <QSpinBox>
 #include <QTabBar>
 #include <QTest>
 #include <QTextDocument>
+#include <QTimer>
 
 #include <algorithm>
 
-#include "tests/gui/readability/readability_probe.h"
+#include "gui/foundation/collapsible.h"
+#include "gui/foundation/progresswindow.h"
+#include "gui/mainwindow/hdrmainwindow.h"
+#include "gui/postprocessing/postprocessingdocks.h"
+#include "gui/raw/crawmodule.h"
+#include "gui/raw/module/rawmodulecalc.h"
+#include "gui/raw/module/rawmodulecustomcontrols.h"
+#include "gui/raw/module/rawmoduleexposure.h"
+#include "gui/raw/module/rawmoduleimage.h"
+#include "gui/tools/styleselectwindow.h"
+#include "gui/video/timelinelabel.h"
+#include "gui/video/videodockwidget.h"
+#include "gui/widgets/algorithmbrowser.h"
+#include "tests/common/modal_test_util.h"
+#include "tests/common/mouse_test_util.h"
+#include "tests/common/quiet_stdout.h"
+
 
 namespace readability {
 
@@ -68,6 +88,8 @@ bool InButtonBox(const QAbstractButton* b)
     return false;
 }
 
+const QString kPhoto = QStringLiteral("/usr/share/matplotlib/mpl-data/sample_data/grace_hopper.jpg");
+
 // The nearest existing folder of a path (a file dialog opens there).
 QString ExistingFolder(const QString& path)
 {
@@ -83,8 +105,7 @@ QString ExistingFolder(const QString& path)
 
 }  // namespace
 
-CCrawl::CCrawl(CProbe& probe, QMainWindow* main, SHooks hooks)
-    : m_Probe(probe), m_pMain(main), m_Hooks(std::move(hooks))
+CCrawl::CCrawl(QMainWindow* main, SHooks hooks) : m_pMain(main), m_Hooks(std::move(hooks))
 {
     // A request that finds no answer queued (a step past its limit) is
     // noted, not failed: the crawl goes on.
@@ -148,7 +169,7 @@ QString CCrawl::Key(QWidget* w) const
     return key;
 }
 
-QString CCrawl::Name(const QString& key) const
+QString CCrawl::Name(const QString& key)
 {
     QString name = key;
     name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("_"));
@@ -156,7 +177,8 @@ QString CCrawl::Name(const QString& key) const
     while (name.endsWith(QLatin1Char('_'))) name.chop(1);
     // Keys cut alike get a number of their own.
     QString unique = name;
-    for (int i = 2; m_Probe.Windows().contains(unique); ++i) unique = name + QStringLiteral("_%1").arg(i);
+    for (int i = 2; m_Names.count(unique); ++i) unique = name + QStringLiteral("_%1").arg(i);
+    m_Names.insert(unique);
     return unique;
 }
 
@@ -178,7 +200,7 @@ void CCrawl::Read(QWidget* w, const QString& key)
     QCoreApplication::processEvents();
     QElapsedTimer clock;
     clock.start();
-    m_Probe.ReadWindow(w, Name(key));
+    if (m_Hooks.m_Read) m_Hooks.m_Read(w, Name(key));
     if (qEnvironmentVariableIsSet("BRIVEX_CRAWL_DEBUG"))
         qInfo().noquote() << "  read" << key << clock.elapsed() << "ms";
     // The window's classes, and those of the docks and dialogs it shows.
@@ -210,7 +232,7 @@ void CCrawl::ReadOnce(QWidget* w)
     m_Log << QStringLiteral("%1 -> %2").arg(m_strStep, key);
     m_Read.insert(key);
     QCoreApplication::processEvents();
-    m_Probe.ReadWindow(w, Name(key));
+    if (m_Hooks.m_Read) m_Hooks.m_Read(w, Name(key));
     Count(w);
 }
 
@@ -228,7 +250,7 @@ void CCrawl::Opened(QWidget* w)
         // A button's menu: read as a menu; its entries belong to that button.
         if (!m_Read.count(key)) {
             m_Read.insert(key);
-            m_Probe.ReadMenu(menu, Name(key));
+            if (m_Hooks.m_ReadMenu) m_Hooks.m_ReadMenu(menu, Name(key));
         }
         menu->hide();
         return;
@@ -304,7 +326,7 @@ void CCrawl::Into(QWidget* w, const QString& key)
             Settle();
             if (!m_Read.count(page)) {
                 m_Read.insert(page);
-                m_Probe.ReadWindow(w, Name(page));
+                if (m_Hooks.m_Read) m_Hooks.m_Read(w, Name(page));
             }
             bOpen = crawlShown(false);
         }
@@ -674,6 +696,176 @@ void CCrawl::Buttons()
         done.insert(button.m_strId);
         ClickAndPutBack(b, QStringLiteral("button %1").arg(Describe(b)));
     }
+}
+
+QString WriteCut(const QString& from, const QString& path, double keep)
+{
+    QFile in(from), out(path);
+    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly | QIODevice::Truncate)) return QString();
+    const QByteArray bytes = in.readAll();
+    out.write(bytes.left(qsizetype(double(bytes.size()) * keep)));
+    return path;
+}
+
+CProgramCrawl::CProgramCrawl(HDRMainWindow* main, const QString& folder, CCrawl::SHooks readers)
+    : m_pMain(main),
+      m_strSmall(QDir(folder).filePath(QStringLiteral("small.png"))),
+      m_strDamaged(QDir(folder).filePath(QStringLiteral("damaged.png"))),
+      m_strClip(QDir(folder).filePath(QStringLiteral("clip.mp4")))
+{
+    HDRMainWindow* w = main;
+    CCrawl::SHooks hooks = std::move(readers);
+    hooks.m_Settled = [w] {
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (qobject_cast<HDRProgressWindow*>(t) && t->isVisible()) return false;
+        CRawModule* raw = w->m_pRawModule;
+        if (raw && raw->isVisible()) {
+            if (raw->m_bInputLocked || g_RawModuleCalcThread || raw->m_pImage->m_bBusy) return false;
+            for (CRawModuleExposure* e : raw->m_pExposureSeries->m_Entries)
+                if (e->m_pThumbnail->m_bBusy && e->m_pThumbnail->isVisible()) return false;
+        }
+        return true;
+    };
+    // The enlargement at the picture's own size: a size button a click
+    // chose would make every later enlargement (the compare window) large.
+    hooks.m_Restore = [this, w] {
+        // Not under a box or dialog still open: it is put back once the step is done.
+        if (QApplication::activeModalWidget()) return;
+        if (!w->isVisible()) w->show();
+        {
+            testutil::QuietStdout quiet;
+            if (m_bVideo && !w->m_bVideoLoaded) w->loadVideo(m_strClip, false);
+            if (!m_bVideo && (!w->m_pExposureSeries || w->m_bVideoLoaded)) w->loadImage(m_strSmall, true);
+        }
+        QApplication::setActiveWindow(w);
+        QSpinBox* width = w->m_pPostProcessingDockWidget->m_pSRDestWidthSpinBox;
+        const int iWidth = w->m_pExposureSeries ? w->m_pExposureSeries->CurrentWidth() : 0;
+        if (iWidth > 0 && width->value() != iWidth && width->isVisible() && width->isEnabled()) {
+            testutil::QuietStdout quiet;
+            width->setFocus();
+            width->selectAll();
+            QTest::keyClicks(width, QString::number(iWidth));
+            QTest::keyClick(width, Qt::Key_Return);
+        }
+    };
+    hooks.m_SkipAction = [w](const QAction* a) -> QString {
+        if (a == w->exitAct) return QStringLiteral("quits the program");
+        // The look is the caller's: a style, font or size chosen here would
+        // change it for every window read after. The free style's entry only
+        // opens the style picker, which is closed without a choice.
+        if (a == w->m_apStyleActions[7]) return QString();
+        for (QMenu* m : {w->m_pStyleMenu, w->m_pFontMenu, w->m_pFontSizeMenu})
+            if (m && m->actions().contains(const_cast<QAction*>(a))) return QStringLiteral("changes the look");
+        return QString();
+    };
+    hooks.m_SkipButton = [](const QAbstractButton* b) -> QString {
+        // The style picker's choices are a new look.
+        for (QObject* p = b->parent(); p; p = p->parent())
+            if (qobject_cast<HDRStyleSelectWindow*>(p)) return QStringLiteral("changes the look");
+        // The RAW window's pipettes: the window then takes nothing but a
+        // click in its picture; they open no window.
+        for (QObject* p = b->parent(); p; p = p->parent()) {
+            if (auto* colour = qobject_cast<CRawModuleColorPicker*>(p); colour && colour->m_pPickButton == b)
+                return QStringLiteral("picks a colour in the picture");
+            if (auto* rotate = qobject_cast<CRawModuleRotatePicker*>(p); rotate && rotate->m_pPickButton == b)
+                return QStringLiteral("picks a line in the picture");
+        }
+        return QString();
+    };
+    // Folded sections are opened as a user opens them, by their header.
+    hooks.m_Reveal = [](QWidget* win) {
+        for (HDRCollapsible* c : win->findChildren<HDRCollapsible*>())
+            if (c->isVisible() && !c->IsExpanded() && c->m_pHeader && c->m_pHeader->isVisible())
+                QTest::mouseClick(c->m_pHeader, Qt::LeftButton);
+    };
+    hooks.m_Prepare = [prepare = hooks.m_Prepare](QWidget* win) {
+        // The browser's tiles grow in frame by frame: read once they have.
+        if (auto* browser = qobject_cast<HDRAlgorithmBrowser*>(win))
+            for (int i = 0; i < 60; ++i) browser->calcView();
+        if (prepare) prepare(win);
+    };
+    m_pCrawl = std::make_unique<CCrawl>(main, std::move(hooks));
+}
+
+CProgramCrawl::~CProgramCrawl() = default;
+
+void CProgramCrawl::Run()
+{
+    HDRMainWindow* w = m_pMain;
+    CCrawl& crawl = *m_pCrawl;
+    ASSERT_TRUE(QImage(kPhoto).scaled(240, 180).save(m_strSmall));
+    ASSERT_FALSE(WriteCut(m_strSmall, m_strDamaged, 0.4).isEmpty());
+    {
+        QProcess ffmpeg;
+        ffmpeg.start(QStringLiteral("ffmpeg"), {"-v", "error", "-y", "-f", "lavfi", "-i",
+                                                "testsrc=size=160x120:rate=10:duration=2", "-pix_fmt", "yuv420p",
+                                                m_strClip});
+        ASSERT_TRUE(ffmpeg.waitForFinished(60000));
+        ASSERT_EQ(ffmpeg.exitCode(), 0) << ffmpeg.readAllStandardError().toStdString();
+    }
+    crawl.Known();
+    // A progress window that waits for the user after an error (its log
+    // open, its Continue button shown) holds the step that opened it in its
+    // own loop: the user reads it and goes on.
+    QTimer goOn;
+    QObject::connect(&goOn, &QTimer::timeout, [&crawl] {
+        for (QWidget* t : QApplication::topLevelWidgets()) {
+            auto* progress = qobject_cast<HDRProgressWindow*>(t);
+            if (!progress || !progress->isVisible() || !progress->m_pContinueButton->isVisible()) continue;
+            crawl.ReadOnce(progress);
+            QTest::mouseClick(progress->m_pContinueButton, Qt::LeftButton);
+        }
+    });
+    goOn.start(20);
+
+    // The photo opened as from the command line, together with a damaged
+    // file: the box about the file not read, the progress window's log.
+    m_bVideo = false;
+    crawl.Step(QStringLiteral("open a photo with a damaged file"), [&] {
+        testutil::QuietStdout quiet;
+        w->loadExposureLatitude({m_strDamaged, m_strSmall}, true);
+    });
+    ASSERT_NE(w->m_pExposureSeries, nullptr);
+    crawl.Menus();
+    crawl.Keys();
+    crawl.Buttons();
+    crawl.ContextMenus();
+
+    // A short video opened from its menu entry: the video dock and the
+    // entries and buttons a video makes live.
+    m_bVideo = true;
+    crawl.Step(QStringLiteral("open a video"), [&] {
+        // The user lets the photo go and chooses the video.
+        const auto answer = [&](GUI::SModalRequest& r) {
+            if (r.m_eKind == GUI::SModalRequest::eDIALOG && r.m_pDialog) {
+                if (QAbstractButton* yes = testutil::FindButton(r.m_pDialog, HDRMainWindow::tr("Ja")))
+                    QTest::mouseClick(yes, Qt::LeftButton);
+                else
+                    r.m_pDialog->accept();
+            }
+            r.m_strResult = m_strClip;
+        };
+        GUI::ClearModalAnswers();
+        GUI::PushModalAnswer(answer);
+        GUI::PushModalAnswer(answer);
+        testutil::QuietStdout quiet;
+        w->loadVideoAct->trigger();
+        GUI::ClearModalAnswers();
+    });
+    EXPECT_TRUE(w->m_bVideoLoaded) << "the video did not open";
+    crawl.Menus();
+    crawl.Buttons();
+    crawl.ContextMenus();
+    // The time entry of the video's timeline: a right click on a handle of
+    // the timeline, which the timeline paints itself (no control to click).
+    crawl.Step(QStringLiteral("right click on the timeline's position handle"), [w] {
+        CTimelineLabel* timeline = w->m_pVideoDock->m_pTimeline;
+        if (!timeline || !timeline->isVisible()) return;
+        const QPoint handle(std::clamp(int(timeline->m_fXPosRel * float(timeline->width())), 1, timeline->width() - 2),
+                            timeline->height() / 2);
+        testutil::HoverTo(timeline, handle);
+        QTest::mouseClick(timeline, Qt::RightButton, Qt::NoModifier, handle);
+    });
 }
 
 }  // namespace readability

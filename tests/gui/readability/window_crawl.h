@@ -11,7 +11,11 @@
 // again by its step for the buttons left. A checkable
 // entry or button is put back as it was, the state the steps take away (the
 // open photo) is given back after each step, and every step waits for what
-// its click started before the next one.
+// its click started before the next one. What reads a window (the
+// readability probe, the language checks) is the caller's, through hooks.
+//
+// CProgramCrawl is that crawl of the program's main window: with a photo
+// opened together with a damaged file, then with a short video.
 #include <QPointer>
 #include <QSet>
 #include <QString>
@@ -24,6 +28,9 @@
 
 #include "gui/foundation/modalseam.h"
 
+#include <memory>
+
+class HDRMainWindow;
 class QAbstractButton;
 class QAction;
 class QMainWindow;
@@ -32,13 +39,16 @@ class QWidget;
 
 namespace readability {
 
-class CProbe;
-
 class CCrawl
 {
 public:
     struct SHooks
     {
+        // A window (a dock, a tab page of a window) the crawl opened: read
+        // it. The name is the crawl's own, one per reading.
+        std::function<void(QWidget*, const QString&)> m_Read;
+        // A menu a button or a right click opened.
+        std::function<void(QMenu*, const QString&)> m_ReadMenu;
         // True once nothing a click started still runs.
         std::function<bool()> m_Settled;
         // After each step and each click in a window a step opened: gives
@@ -55,7 +65,7 @@ public:
         std::function<void(QWidget*)> m_Reveal;
     };
 
-    CCrawl(CProbe& probe, QMainWindow* main, SHooks hooks);
+    CCrawl(QMainWindow* main, SHooks hooks);
     ~CCrawl();
     CCrawl(const CCrawl&) = delete;
     CCrawl& operator=(const CCrawl&) = delete;
@@ -119,14 +129,14 @@ private:
     };
     std::vector<SButton> ButtonsOf(QWidget* w, const QString& where);
     QString Key(QWidget* w) const;
-    QString Name(const QString& key) const;
+    // A name of its own for each reading, made of the window's key.
+    QString Name(const QString& key);
     void Read(QWidget* w, const QString& key);
     // The widget's class and its bases, by their names without namespace.
     void Count(const QWidget* w);
     void Note(const QString& s);
     void TriggerInMenu(QMenu* menu, QAction* a);
 
-    CProbe& m_Probe;
     QPointer<QMainWindow> m_pMain;
     SHooks m_Hooks;
     GUI::UnansweredHandler m_OldUnanswered;
@@ -143,6 +153,39 @@ private:
     QStringList m_Log;
     QStringList m_Notes;
     QSet<QString> m_NoteSet;
+    std::set<QString> m_Names;
+};
+
+// The first part (`keep`, 0..1) of a file written to `path`: a damaged
+// picture. Returns the path, empty on failure.
+QString WriteCut(const QString& from, const QString& path, double keep);
+
+// Every window a user can open from the program's main window: a small
+// photo opened together with a damaged file (the box about the file not
+// read, the progress window's log), every menu entry, key, button and dock
+// context menu; then a short video opened from its menu entry, and again its
+// menus, buttons and context menus and the time entry of its timeline.
+class CProgramCrawl
+{
+public:
+    // The photo, the damaged file and the video are made in `folder`.
+    // `readers` holds the readers (m_Read, m_ReadMenu) and may hold an
+    // m_Prepare of its own, run after the program's preparation; the other
+    // hooks are the program's.
+    CProgramCrawl(HDRMainWindow* main, const QString& folder, CCrawl::SHooks readers);
+    ~CProgramCrawl();
+    CProgramCrawl(const CProgramCrawl&) = delete;
+    CProgramCrawl& operator=(const CProgramCrawl&) = delete;
+
+    // Every step, photo and video; a fatal failure stops it.
+    void Run();
+    const CCrawl& Crawl() const { return *m_pCrawl; }
+
+private:
+    HDRMainWindow* m_pMain;
+    QString m_strSmall, m_strDamaged, m_strClip;
+    bool m_bVideo = false;
+    std::unique_ptr<CCrawl> m_pCrawl;
 };
 
 }  // namespace readability
