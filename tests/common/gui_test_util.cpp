@@ -129,4 +129,26 @@ bool GiveOwnTimeStamp(const QString& path)
            file.setFileTime(base.addSecs(given++), QFileDevice::FileModificationTime);
 }
 
+CLookFile::CLookFile(const QString& folder, int iCode, int iColor) : m_strPath(folder + QStringLiteral("stylecode.ini"))
+{
+    QDir().mkpath(folder);
+    QFile before(m_strPath);
+    m_bHad = before.open(QIODevice::ReadOnly);
+    if (m_bHad) m_Old = before.readAll();
+    QSettings style(m_strPath, QSettings::IniFormat);
+    style.setValue("stylecode", iCode);
+    style.setValue("stylecolor", iColor);
+    style.setValue("styleborder", false);
+    style.setValue("stylefontsize", 2);
+    style.setValue("stylefontfamily", QString());
+    style.sync();
+}
+
+CLookFile::~CLookFile()
+{
+    QFile::remove(m_strPath);
+    QFile after(m_strPath);
+    if (m_bHad && after.open(QIODevice::WriteOnly)) after.write(m_Old);
+}
+
 }  // namespace testutil

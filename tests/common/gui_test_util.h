@@ -1,6 +1,7 @@
 #pragma once
 // Screenshots of widget tests: <build>/screens/NAME.png; a clean pointer for
 // every test of a window test program.
+#include <QByteArray>
 #include <QImage>
 #include <QRgb>
 #include <QString>
@@ -44,5 +45,23 @@ QVariant StoredIniValue(const QString& path, const QString& key, const QVariant&
 // (QSettings) reads the file again after it was replaced. False when the
 // time cannot be set.
 bool GiveOwnTimeStamp(const QString& path);
+
+// The look a main window made while this lives starts in: the style file in
+// `folder` as the style menu stores it (the code and colour, no border, the
+// middle font size, the default font). The file as it was before comes back
+// after, or none when there was none.
+class CLookFile
+{
+public:
+    CLookFile(const QString& folder, int iCode, int iColor);
+    ~CLookFile();
+    CLookFile(const CLookFile&) = delete;
+    CLookFile& operator=(const CLookFile&) = delete;
+
+private:
+    QString m_strPath;
+    bool m_bHad = false;
+    QByteArray m_Old;
+};
 
 }  // namespace testutil

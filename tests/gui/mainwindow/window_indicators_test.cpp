@@ -129,19 +129,9 @@ protected:
         MP_UI_Init("", 2, 1920, 1080);
         m_strOldCurrent = QDir::currentPath();
         QDir::setCurrent(QStringLiteral(BRIVEX_BIN_DIR));
-        const QString folder = Helper::GetUserFolder();
-        QDir().mkpath(folder);
-        // The style file as the other tests of the process left it, given back after.
-        QFile before(folder + "stylecode.ini");
-        m_bHadStyle = before.open(QIODevice::ReadOnly);
-        if (m_bHadStyle) m_OldStyle = before.readAll();
-        QSettings style(folder + "stylecode.ini", QSettings::IniFormat);
-        style.setValue("stylecode", GetParam().m_iCode);
-        style.setValue("stylecolor", GetParam().m_iColor);
-        style.setValue("styleborder", false);
-        style.setValue("stylefontsize", 2);
-        style.setValue("stylefontfamily", QString());
-        style.sync();
+        // The look as the style menu stores it; the window starts in it.
+        m_pLook = std::make_unique<testutil::CLookFile>(Helper::GetUserFolder(), GetParam().m_iCode,
+                                                        GetParam().m_iColor);
         testutil::QuietStdout quiet;
         m_pWindow = std::make_unique<HDRMainWindow>(-1, QString(), QStringLiteral("Linux (x64 Client)"));
     }
@@ -151,17 +141,13 @@ protected:
             testutil::QuietStdout quiet;
             m_pWindow.reset();
         }
-        const QString style = Helper::GetUserFolder() + "stylecode.ini";
-        QFile::remove(style);
-        QFile after(style);
-        if (m_bHadStyle && after.open(QIODevice::WriteOnly)) after.write(m_OldStyle);
+        m_pLook.reset();
         QDir::setCurrent(m_strOldCurrent);
         MP_UI_Exit();
     }
     std::unique_ptr<HDRMainWindow> m_pWindow;
     QString m_strOldCurrent;
-    bool m_bHadStyle = false;
-    QByteArray m_OldStyle;
+    std::unique_ptr<testutil::CLookFile> m_pLook;
 };
 
 TEST_P(Indicators, FramesStandOutFromTheirGroundAndMarksFromTheirFill)

@@ -189,13 +189,7 @@ protected:
                               "options.ini"})
             QFile::remove(folder + f);
         // The look as the style menu stores it; the window starts in it.
-        QSettings style(folder + "stylecode.ini", QSettings::IniFormat);
-        style.setValue("stylecode", GetParam().m_iCode);
-        style.setValue("stylecolor", GetParam().m_iColor);
-        style.setValue("styleborder", false);
-        style.setValue("stylefontsize", 2);
-        style.setValue("stylefontfamily", QString());
-        style.sync();
+        m_pLook = std::make_unique<testutil::CLookFile>(folder, GetParam().m_iCode, GetParam().m_iColor);
         m_pProbe = std::make_unique<readability::CProbe>(QString::fromLatin1(GetParam().m_pName));
         HDRMainWindow::SetDownloadClock([](double) { return 0.0; });
     }
@@ -208,6 +202,7 @@ protected:
         }
         HDRMainWindow::SetDownloadClock({});
         CPostProcessing::FreeImages();
+        m_pLook.reset();
         QDir::setCurrent(m_strOldCurrent);
         MP_UI_Exit();
     }
@@ -288,6 +283,7 @@ protected:
     std::unique_ptr<HDRMainWindow> m_pWindow;
     std::unique_ptr<readability::CProbe> m_pProbe;
     QString m_strOldCurrent;
+    std::unique_ptr<testutil::CLookFile> m_pLook;
     QTemporaryDir m_dir;
 };
 
