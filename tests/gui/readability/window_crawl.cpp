@@ -486,6 +486,10 @@ void CCrawl::Answer(GUI::SModalRequest& r)
         if (r.m_pDialog) {
             QPointer<QDialog> d = r.m_pDialog;
             Opened(d);
+            // A window read before is not read again, but it may still be
+            // working on opening (the RAW window takes no close while it
+            // develops): it is closed once it is done, as a user would.
+            Settle();
             if (d && d->isVisible()) d->reject();
         }
         return;
