@@ -1071,12 +1071,13 @@ TEST(ReadabilityProbe, StatesOfAButtonAreReadOnTheirOwnFill)
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&top)) << c.m_pName;
         readability::CProbe probe(QStringLiteral("probe"));
         probe.ReadWindow(&top, QStringLiteral("states"));
-        // The program fits the icons of buttons to the fills they have
-        // unchecked and checked (gui/foundation/iconfit.h) once a main
-        // window made in this process set that up: an icon on the checked
-        // fill is then read as fitted, and only the text shows that state.
-        const auto counts = [](const QString& what) {
-            return !(what.contains(QLatin1String("icon of")) && what.contains(QLatin1String("checked")));
+        // The program fits the icons of buttons to every fill they take
+        // (gui/foundation/iconfit.h) once a main window made in this process
+        // set that up, and keeps the drawn icon beside the one it shows: the
+        // icon then reads in each state, and only the text shows them.
+        const bool bFitted = b->property("iconFitDrawn").isValid();
+        const auto counts = [bFitted](const QString& what) {
+            return !(bFitted && what.contains(QLatin1String("icon of")));
         };
         QStringList expected;
         for (const char* state : c.m_States)
