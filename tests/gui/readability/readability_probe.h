@@ -7,11 +7,12 @@
 // shape stands 3:1 from the fill it is shown on and no coloured part of it
 // vanishes into the fill; a symbol inside it stands 3:1 from what is around
 // it or as far as drawn; drawn colours stay where the icon reads as drawn,
-// and moved ones keep their hue (readability_probe.cpp says how far each). A text the widgets show that the pixels do not show
-// is a failure too. Buttons, tabs and combo boxes are read again hovered
-// (the mouse moved onto them), buttons pressed and in their other check
-// state, check boxes and radio buttons checked and unchecked. Disabled
-// entries and pictures of the photo are left out.
+// and moved ones keep their hue (readability_probe.cpp says how far each).
+// A text the widgets show that the pixels do not show is a failure too.
+// Buttons, tabs and combo boxes are read again hovered (the mouse moved onto
+// them), buttons pressed and in their other check state, check boxes and
+// radio buttons checked and unchecked. Disabled entries and pictures of the
+// photo are left out.
 #include <QFont>
 #include <QIcon>
 #include <QImage>
