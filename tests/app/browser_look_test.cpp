@@ -50,33 +50,6 @@ const SLook kLooks[] = {{"style_8", 99, 0x63635B}, {"style_4", 3, 0xBFBFBF}};
 // Qt's own fill of a window that the style never reached.
 constexpr QRgb kSystemGrey = 0xffefefefu;
 
-QRgb Dominant(const QImage& image, const QRect& part)
-{
-    std::map<QRgb, int> count;
-    const QRect r = part.intersected(image.rect());
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x) ++count[image.pixel(x, y)];
-    QRgb best = 0;
-    int most = -1;
-    for (const auto& [rgb, n] : count)
-        if (n > most) {
-            best = rgb;
-            most = n;
-        }
-    return best;
-}
-
-// The pixel of the part that stands out most from the ground: the core of a text's strokes.
-double Ink(const QImage& image, const QRect& part, QRgb ground)
-{
-    double best = 1.0;
-    const QRect r = part.intersected(image.rect());
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x)
-            best = std::max(best, testutil::ContrastRatio(image.pixel(x, y), ground));
-    return best;
-}
-
 class BrowserLook : public ::testing::TestWithParam<SLook>
 {
 protected:
@@ -153,16 +126,16 @@ TEST_P(BrowserLook, BarAndFrameWearTheStyleAndTheHintReads)
             if (!qobject_cast<algorithmviewQLabel*>(l) && l->isVisible() && !l->text().isEmpty()) hint = l;
         ASSERT_NE(hint, nullptr);
         const QRect bar(hint->mapTo(b, QPoint(0, 0)), hint->size());
-        const QRgb ground = Dominant(shot, bar);
+        const QRgb ground = testutil::MostFrequentColour(shot, bar);
         EXPECT_EQ(QColor(ground).name().toStdString(), style) << "the bar under the hint";
         EXPECT_NE(ground, kSystemGrey);
-        const double ratio = Ink(shot, bar, ground);
+        const double ratio = testutil::MostContrast(shot, bar, ground);
         EXPECT_GE(ratio, 4.5) << "the hint on its bar, " << QColor(ground).name().toStdString();
 
         // The frame around the view: the strip above it.
         const QRect view(b->m_pView->mapTo(b, QPoint(0, 0)), b->m_pView->size());
         ASSERT_GT(view.top(), 1);
-        const auto fillOf = [&](const QRect& r) { return QColor(Dominant(shot, r)).name().toStdString(); };
+        const auto fillOf = [&](const QRect& r) { return QColor(testutil::MostFrequentColour(shot, r)).name().toStdString(); };
         EXPECT_EQ(fillOf(QRect(0, 0, shot.width(), view.top())), style) << "the frame above the view";
         EXPECT_EQ(fillOf(QRect(0, view.top(), view.left(), view.height())), style) << "the frame left of the view";
         QTest::mouseClick(b->m_pCloseButton, Qt::LeftButton);

@@ -9,12 +9,14 @@
 #include <QFile>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QRegion>
 #include <QSettings>
 #include <QStyleHints>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
 #include <algorithm>
+#include <map>
 #include <cmath>
 #include <cstdlib>
 
@@ -127,6 +129,32 @@ bool GiveOwnTimeStamp(const QString& path)
     QFile file(path);
     return file.open(QIODevice::ReadWrite) &&
            file.setFileTime(base.addSecs(given++), QFileDevice::FileModificationTime);
+}
+
+QRgb MostFrequentColour(const QImage& image, const QRegion& part)
+{
+    std::map<QRgb, int> count;
+    for (const QRect& r : part)
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                if (image.rect().contains(x, y)) ++count[image.pixel(x, y)];
+    QRgb best = 0;
+    int most = -1;
+    for (const auto& [rgb, n] : count)
+        if (n > most) {
+            best = rgb;
+            most = n;
+        }
+    return best;
+}
+
+double MostContrast(const QImage& image, const QRect& part, QRgb from)
+{
+    double best = 1.0;
+    const QRect r = part.intersected(image.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) best = std::max(best, ContrastRatio(image.pixel(x, y), from));
+    return best;
 }
 
 CLookFile::CLookFile(const QString& folder, int iCode, int iColor) : m_strPath(folder + QStringLiteral("stylecode.ini"))

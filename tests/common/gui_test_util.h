@@ -3,6 +3,7 @@
 // every test of a window test program.
 #include <QByteArray>
 #include <QImage>
+#include <QRegion>
 #include <QRgb>
 #include <QString>
 #include <QVariant>
@@ -21,6 +22,11 @@ QString SaveScreen(QWidget* widget, const QString& name);
 // WCAG contrast ratio of two colours (1 to 21), worked out here and not by
 // the program, whose choices the tests check with it.
 double ContrastRatio(QRgb a, QRgb b);
+// The most frequent colour of the image within `part` (of equals, the lowest value).
+QRgb MostFrequentColour(const QImage& image, const QRegion& part);
+// The highest contrast ratio of a pixel of the image within `part` to
+// `from` (1 when there is none): the core of a text's strokes, a frame's line.
+double MostContrast(const QImage& image, const QRect& part, QRgb from);
 
 // Leaves the pointer as a fresh process finds it: no button held in QTest's
 // own state (QTest::mouseDClick on a widget sets one and never clears it, so

@@ -48,32 +48,6 @@ const SLook kLooks[] = {{"style_1", 0, 0x635F67},   {"style_2", 1, 0x67675F},   
 
 constexpr double kPart = 3.0;
 
-QRgb Dominant(const QImage& image, const QRegion& part)
-{
-    std::map<QRgb, int> count;
-    for (const QRect& r : part)
-        for (int y = r.top(); y <= r.bottom(); ++y)
-            for (int x = r.left(); x <= r.right(); ++x)
-                if (image.rect().contains(x, y)) ++count[image.pixel(x, y)];
-    QRgb best = 0;
-    int most = -1;
-    for (const auto& [rgb, n] : count)
-        if (n > most) {
-            best = rgb;
-            most = n;
-        }
-    return best;
-}
-
-double MostApart(const QImage& image, const QRect& part, QRgb from)
-{
-    double best = 1.0;
-    for (int y = part.top(); y <= part.bottom(); ++y)
-        for (int x = part.left(); x <= part.right(); ++x)
-            if (image.rect().contains(x, y)) best = std::max(best, testutil::ContrastRatio(image.pixel(x, y), from));
-    return best;
-}
-
 // The frame of a box drawn in `box` (its outer edge): on each side, the
 // middle third of the two outer pixel lines, at its strongest against the
 // ground; the weakest side counts.
@@ -85,7 +59,7 @@ double Frame(const QImage& image, const QRect& box, QRgb ground)
         QRect(box.left() + w3, box.top(), w3, 2),       QRect(box.left() + w3, box.bottom() - 1, w3, 2),
     };
     double weakest = 21.0;
-    for (const QRect& s : sides) weakest = std::min(weakest, MostApart(image, s, ground));
+    for (const QRect& s : sides) weakest = std::min(weakest, testutil::MostContrast(image, s, ground));
     return weakest;
 }
 
@@ -102,11 +76,11 @@ SReading Read(const QImage& image, const QRect& box, bool bChecked)
 {
     SReading r;
     const QRegion around = QRegion(box.adjusted(-4, -4, 4, 4)) - QRegion(box.adjusted(-1, -1, 1, 1));
-    r.m_Ground = Dominant(image, around);
+    r.m_Ground = testutil::MostFrequentColour(image, around);
     r.m_dFrame = Frame(image, box, r.m_Ground);
     if (bChecked) {
         const QRect inside = box.adjusted(3, 3, -3, -3);
-        r.m_dMark = MostApart(image, inside, Dominant(image, QRegion(inside)));
+        r.m_dMark = testutil::MostContrast(image, inside, testutil::MostFrequentColour(image, QRegion(inside)));
     }
     return r;
 }
@@ -220,7 +194,7 @@ TEST_P(Indicators, FramesStandOutFromTheirGroundAndMarksFromTheirFill)
         // The indicator lies before the entry's text, as high as the entry;
         // the spacing around the entries is the list's fill.
         const QRect margin(entry.left(), entry.top() - 2, 22, entry.height() + 4);
-        const QRgb ground = Dominant(shot, QRegion(margin));
+        const QRgb ground = testutil::MostFrequentColour(shot, QRegion(margin));
         const QRect box = Drawn(shot, margin, ground);
         const bool bChecked = item->checkState() == Qt::Checked;
         if (box.width() < 9) {
@@ -266,7 +240,7 @@ TEST_P(Indicators, FramesStandOutFromTheirGroundAndMarksFromTheirFill)
             // The indicator lies in the entry's left margin, before its text
             // (the rows of the hovered fill's rounded corners left out).
             const QRect margin(entry.left(), entry.top() + 2, 26, entry.height() - 4);
-            const QRgb ground = Dominant(picture, QRegion(margin));
+            const QRgb ground = testutil::MostFrequentColour(picture, QRegion(margin));
             const QRect box = Drawn(picture, margin, ground);
             const std::string name = a->text().toStdString() + (bHovered ? ", hovered" : "");
             if (box.width() < 9) {
