@@ -452,12 +452,13 @@ protected:
         const QStringList faults = TextFaults(w, m_locale);
         EXPECT_TRUE(faults.isEmpty()) << name.toStdString() << ":\n  " << faults.join("\n  ").toStdString();
     }
-    // The main window with a small photo and its enlargement panel, whose
-    // button enlarges and then asks where to save.
-    void OpenPhotoToEnlarge(HDRPostProcessingDockWidget** ppDock)
+    // The main window of the given size with a small photo and its
+    // enlargement panel, whose button enlarges and then asks where to save.
+    void OpenPhotoToEnlarge(HDRPostProcessingDockWidget** ppDock, const QSize& size = QSize(1600, 1000),
+                            bool bShowPreview = false)
     {
         m_pWindow = std::make_unique<HDRMainWindow>(-1, QString(), QStringLiteral("Linux (x64 Client)"));
-        m_pWindow->resize(1600, 1000);
+        m_pWindow->resize(size);
         m_pWindow->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pWindow.get()));
         auto* series = new CExposureSeries();
@@ -468,6 +469,7 @@ protected:
         series->LoadImages(files);
         m_pWindow->m_pExposureSeries = series;
         ASSERT_EQ(series->m_vecExposures.size(), 1);
+        if (bShowPreview) m_pWindow->m_pImagePreview->show();
         m_pWindow->updateExposureDisplay(false, true, false);
         m_pWindow->SetWorkflowStep(1);
         HDRPostProcessingDockWidget* dock = m_pWindow->m_pPostProcessingDockWidget;
@@ -493,25 +495,9 @@ protected:
 
 TEST_P(LanguageScreens, WindowsShowTranslatedTextsThatFit)
 {
-    m_pWindow = std::make_unique<HDRMainWindow>(-1, QString(), QStringLiteral("Linux (x64 Client)"));
-    m_pWindow->resize(1920, 1080);
-    m_pWindow->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pWindow.get()));
-
-    auto* series = new CExposureSeries();
-    VecSExp files;
-    SExp e;
-    e.m_strFilePath = SmallPhoto();
-    files.append(e);
-    series->LoadImages(files);
-    m_pWindow->m_pExposureSeries = series;
-    ASSERT_EQ(series->m_vecExposures.size(), 1);
-    m_pWindow->m_pImagePreview->show();
-    m_pWindow->updateExposureDisplay(false, true, false);
-    m_pWindow->SetWorkflowStep(1);
-    HDRPostProcessingDockWidget* dock = m_pWindow->m_pPostProcessingDockWidget;
-    dock->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(dock));
+    HDRPostProcessingDockWidget* dock = nullptr;
+    OpenPhotoToEnlarge(&dock, QSize(1920, 1080), true);
+    if (HasFatalFailure()) return;
     dock->SRZoomSliderChanged();
     QCoreApplication::processEvents();
     Check(m_pWindow.get(), "main");
@@ -584,7 +570,7 @@ TEST_P(LanguageScreens, WindowsShowTranslatedTextsThatFit)
     EXPECT_EQ(dock->m_pSRSaveButton->text().toStdString(), std::string(GetParam().m_pEnlargeAndSave));
 
     // The compare window opens when the enlarged picture is saved.
-    const int width = series->CurrentWidth();
+    const int width = m_pWindow->m_pExposureSeries->CurrentWidth();
     QSpinBox* box = dock->m_pSRDestWidthSpinBox;
     box->setFocus();
     box->selectAll();
