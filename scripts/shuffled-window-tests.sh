@@ -77,6 +77,11 @@ while read -r prog seed log; do
   if grep -q '^\[  FAILED  \] .*ms)$' "$log"; then
     grep '^\[  FAILED  \] .*ms)$' "$log" | sed 's/^/   /'
     sed -n '/^Failed assertions/,$p' "$log" | head -40 | sed 's/^/   /'
+  elif grep -qE '^==[0-9]+==ERROR: |runtime error: ' "$log"; then
+    # A sanitizer's report: the test it stopped in and the report's head
+    # (its end is only the legend of shadow bytes).
+    awk '/^==[0-9]+==ERROR: |runtime error: /{exit} /^\[ RUN      \]/{run=$0} END{if (run) print "   " run}' "$log"
+    sed -n -E '/^==[0-9]+==ERROR: |runtime error: /,$p' "$log" | head -n 60 | sed 's/^/   /'
   else
     tail -n 20 "$log" | sed 's/^/   /'
   fi
