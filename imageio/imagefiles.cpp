@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstring>
+#include <mutex>
 #include <new>
 #include <string>
 
@@ -223,7 +224,12 @@ FREE_IMAGE_FORMAT FiGetFileTypeU(const QString& strPath, int iSize)
 
 FREE_IMAGE_FORMAT FiGetFIFFromFilenameU(const QString& strPath)
 {
+    // FreeImage splits each format's list of endings with strtok, whose
+    // place in the string is shared by every thread: the loader's threads
+    // got each other's endings (a wrong format, or a read of a freed list).
+    static std::mutex lock;
     const QByteArray name = QFile::encodeName(strPath);
+    const std::lock_guard<std::mutex> guard(lock);
     return FreeImage_GetFIFFromFilename(name.constData());
 }
 

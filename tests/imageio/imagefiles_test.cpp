@@ -8,7 +8,10 @@
 #include <QImage>
 #include <QTextEdit>
 #include <QTransform>
+#include <atomic>
 #include <cstring>
+#include <thread>
+#include <vector>
 
 #include "engine/dispatch/mp_startup.h"
 #include "imageio/imagefiles.h"
@@ -159,6 +162,27 @@ TEST_F(ImageFiles, JpegOnlyForJpgEnding)
         EXPECT_GT(PixelAt(l.dib, w / 2, 0)[0], 200);
         EXPECT_LT(PixelAt(l.dib, w / 2, h - 1)[0], 50);
     }
+}
+
+// The series loader reads its files in several threads, and a file whose
+// contents say nothing is known by its ending: each thread must get its own.
+TEST_F(ImageFiles, EndingsAreKnownFromManyThreadsAtOnce)
+{
+    const std::vector<std::pair<QString, FREE_IMAGE_FORMAT>> names = {
+        {"a.png", FIF_PNG},    {"b.tiff", FIF_TIFF}, {"c.jpeg", FIF_JPEG}, {"d.exr", FIF_EXR},
+        {"e.cr2", FIF_RAW},    {"f.psd", FIF_PSD},   {"g.tga", FIF_TARGA}, {"h.webp", FIF_WEBP},
+        {"i.unknown", FIF_UNKNOWN}};
+    std::atomic<int> wrong{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 8; ++t)
+        threads.emplace_back([&names, &wrong, t] {
+            for (int i = 0; i < 3000; ++i) {
+                const auto& [name, fif] = names[size_t(t + i) % names.size()];
+                if (ImageIO::FiGetFIFFromFilenameU("/photos/" + name) != fif) ++wrong;
+            }
+        });
+    for (std::thread& t : threads) t.join();
+    EXPECT_EQ(wrong.load(), 0);
 }
 
 TEST_F(ImageFiles, PathsWithUmlautAndBlank)
