@@ -15,7 +15,6 @@
 #include <QTest>
 #include <QToolButton>
 
-#include <map>
 #include <memory>
 
 #include "engine/chain/mp_postprocessing.h"
@@ -135,7 +134,9 @@ TEST_P(BrowserLook, BarAndFrameWearTheStyleAndTheHintReads)
         // The frame around the view: the strip above it.
         const QRect view(b->m_pView->mapTo(b, QPoint(0, 0)), b->m_pView->size());
         ASSERT_GT(view.top(), 1);
-        const auto fillOf = [&](const QRect& r) { return QColor(testutil::MostFrequentColour(shot, r)).name().toStdString(); };
+        const auto fillOf = [&](const QRect& r) {
+            return QColor(testutil::MostFrequentColour(shot, r)).name().toStdString();
+        };
         EXPECT_EQ(fillOf(QRect(0, 0, shot.width(), view.top())), style) << "the frame above the view";
         EXPECT_EQ(fillOf(QRect(0, view.top(), view.left(), view.height())), style) << "the frame left of the view";
         QTest::mouseClick(b->m_pCloseButton, Qt::LeftButton);

@@ -16,9 +16,9 @@
 #include <QTest>
 #include <QWidget>
 #include <algorithm>
-#include <map>
 #include <cmath>
 #include <cstdlib>
+#include <map>
 
 namespace testutil {
 

@@ -19,7 +19,6 @@
 #include <QVBoxLayout>
 
 #include <iostream>
-#include <map>
 #include <memory>
 
 #include "engine/dispatch/mp_startup.h"
