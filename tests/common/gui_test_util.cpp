@@ -1,5 +1,7 @@
 #include "tests/common/gui_test_util.h"
 
+#include "tests/common/test_util.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -32,6 +34,16 @@ protected:
 };
 
 }  // namespace
+
+bool WaitExposed(QWidget* widget)
+{
+    return QTest::qWaitForWindowExposed(widget, kPatienceMs);
+}
+
+bool WaitActive(QWidget* widget)
+{
+    return QTest::qWaitForWindowActive(widget, kPatienceMs);
+}
 
 QString ScreensDir()
 {

@@ -12,6 +12,11 @@ class QWidget;
 
 namespace testutil {
 
+// QTest's waits for a window, with the deadline of a loaded machine
+// (kPatienceMs) in place of their five seconds.
+bool WaitExposed(QWidget* widget);
+bool WaitActive(QWidget* widget);
+
 // The screens folder of the build tree (created on first use).
 QString ScreensDir();
 // Writes the image to ScreensDir()/name.png; returns the path, empty on failure.

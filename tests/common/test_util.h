@@ -6,6 +6,11 @@
 
 namespace testutil {
 
+// How long a test waits for a state it expects before it gives up and fails:
+// long enough for a loaded two-core machine running several times slower than
+// a quiet one. A wait ends on its condition; this is only its deadline.
+constexpr int kPatienceMs = 120000;
+
 void SetTestHome(const std::string& home);
 // The temporary HOME of this test run.
 const std::string& TestHome();
