@@ -24,7 +24,8 @@
 # The list of programs comes from BUILD_DIR/tests/window_test_programs.txt
 # (written by tests/CMakeLists.txt). Prints a line per program and round, then
 # a summary per program and every failed copy with its first failed test and
-# assertion; exits 1 on any failure or leftover. Logs stay in BUILD_DIR/stress/.
+# assertion; exits 1 on any failure or leftover. Logs stay in BUILD_DIR/stress/
+# (a run replaces those of the programs it runs).
 set -uo pipefail
 BUILD="$(cd "${1:?usage: $0 BUILD_DIR}" && pwd)"
 LIST="$BUILD/tests/window_test_programs.txt"
@@ -45,8 +46,10 @@ PROGRAMS="$(grep -v '^$' "$LIST" | while read -r prog; do
   if [ -z "$FILTER" ] || grep -qE -- "$FILTER" <<<"$name"; then echo "$prog"; fi
 done)"
 [ -n "$PROGRAMS" ] || { echo "no window test program matches '$FILTER'" >&2; exit 2; }
-rm -rf "$OUT"
-mkdir -p "$OUT/loops"
+# A run replaces the logs of the programs it runs and keeps the others'.
+while read -r prog; do rm -rf "${OUT:?}/$(basename "$prog")"; done <<<"$PROGRAMS"
+LOOPDIR="$OUT/loops.$$"
+mkdir -p "$LOOPDIR"
 
 # Busy loops and running copies are ended however the script ends. A copy's
 # processes, also those its tests started, carry its mark in their
@@ -57,13 +60,14 @@ stop_all() {
     p=${p#/proc/}
     kill -KILL "${p%/environ}" 2>/dev/null
   done
-  for f in "$OUT"/loops/*.pid; do
+  for f in "$LOOPDIR"/*.pid; do
     [ -f "$f" ] || continue
     pid=$(cat "$f")
     # The loop leads its own session and process group.
     kill -KILL -- "-$pid" 2>/dev/null || kill -KILL "$pid" 2>/dev/null
     rm -f "$f"
   done
+  rmdir "$LOOPDIR" 2>/dev/null
 }
 trap stop_all EXIT
 trap 'echo "stopped" >&2; exit 130' INT
@@ -75,11 +79,11 @@ fi
 LOOPS=$(($(nproc) * LOOPS_PER_CORE))
 for ((i = 0; i < LOOPS; ++i)); do
   # A session of its own: the scheduler weighs it as one more user's program.
-  setsid bash -c 'echo $$ >"$0"; while :; do :; done' "$OUT/loops/$i.pid" </dev/null >/dev/null 2>&1 &
+  setsid bash -c 'echo $$ >"$0"; while :; do :; done' "$LOOPDIR/$i.pid" </dev/null >/dev/null 2>&1 &
   disown
 done
 for ((i = 0; i < LOOPS; ++i)); do
-  until [ -s "$OUT/loops/$i.pid" ]; do sleep 0.1; done
+  until [ -s "$LOOPDIR/$i.pid" ]; do sleep 0.1; done
 done
 echo "$LOOPS busy loops ($LOOPS_PER_CORE a core, each in a session of its own); $COPIES copies a program," \
   "$ROUNDS round(s); load $(cut -d' ' -f1-3 /proc/loadavg)"
