@@ -113,12 +113,16 @@ first_failure() {
 # and one result line into its folder.
 run_copy() {
   local prog="$1" round="$2" copy="$3"
-  local name dir log tag start rc secs cpu tests p
+  local name dir log tag start rc secs cpu tests p env
   name="$(basename "$prog")"
   dir="$OUT/$name/r$round.c$copy"
   log="$dir/log"
-  mkdir -p "$dir/home" "$dir/tmp" "$dir/run"
-  chmod 700 "$dir/run"
+  mkdir -p "$dir"
+  # The copy's folders lie in the system's temporary folder as a user's do: a
+  # local socket's path (the instance channel) holds at most 107 bytes.
+  env=$(mktemp -d "${TMPDIR:-/tmp}/bxs.XXXXXX")
+  mkdir -p "$env/home" "$env/tmp" "$env/run"
+  chmod 700 "$env/run"
   tag="$$.$name.$round.$copy"
   start=$(date +%s)
   if [ ! -x "$prog" ]; then
@@ -126,7 +130,7 @@ run_copy() {
     rc=127
     cpu="0 0"
   else
-    env HOME="$dir/home" TMPDIR="$dir/tmp" XDG_RUNTIME_DIR="$dir/run" QT_QPA_PLATFORM=offscreen \
+    env HOME="$env/home" TMPDIR="$env/tmp" XDG_RUNTIME_DIR="$env/run" QT_QPA_PLATFORM=offscreen \
       BRIVEX_STRESS_COPY="$tag" timeout -k 30 "$TIMEOUT" "$prog" </dev/null >"$log" 2>&1 &
     wait $!
     rc=$?
@@ -147,11 +151,14 @@ run_copy() {
     kill -KILL "$p" 2>/dev/null
   done
   # Files and folders left in its TMPDIR, by name with the random part as *.
-  find "$dir/tmp" -mindepth 1 -maxdepth 1 -printf '%f\n' 2>/dev/null |
+  find "$env/tmp" -mindepth 1 -maxdepth 1 -printf '%f\n' 2>/dev/null |
     sed -E 's/-[A-Za-z0-9]{6}$/-*/' | sort | uniq -c | awk '{print $2 " x" $1}' >"$dir/leftovers"
-  # A clean copy's folders go; a copy that failed or left something keeps them.
+  # A clean copy's folders go; those of a copy that failed or left something
+  # are kept beside its log.
   if [ "$rc" = 0 ] && [ ! -s "$dir/leftovers" ] && [ ! -s "$dir/procs" ]; then
-    rm -rf "$dir/home" "$dir/tmp" "$dir/run"
+    rm -rf "$env"
+  else
+    mv "$env" "$dir/folders" 2>/dev/null || rm -rf "$env"
   fi
   tests=$(grep -m1 -oE '[0-9]+ tests? from [0-9]+ test suites? ran' "$log" | cut -d' ' -f1)
   {
