@@ -86,7 +86,8 @@ for ((i = 0; i < LOOPS; ++i)); do
   until [ -s "$LOOPDIR/$i.pid" ]; do sleep 0.1; done
 done
 echo "$LOOPS busy loops ($LOOPS_PER_CORE a core, each in a session of its own); $COPIES copies a program," \
-  "$ROUNDS round(s); load $(cut -d' ' -f1-3 /proc/loadavg)"
+  "$ROUNDS round(s); load $(cut -d' ' -f1-3 /proc/loadavg);" \
+  "$(awk '/^MemAvailable:/ {printf "%d", $2 / 1024}' /proc/meminfo) MB free"
 
 # The first failed test of a copy's log and its assertion (a few lines), or
 # what ended the run when no assertion failed.
@@ -190,9 +191,12 @@ for ((round = 1; round <= ROUNDS; ++round)); do
     done
     fails=$((fails + failed))
     leftover_copies=$((leftover_copies + left))
-    printf '%s round %d  %-34s %2d copies  %2d failed  %2d left something  %5ss wall  cpu s per copy:%s  load %s\n' \
+    # Load and free memory at the end: a test that fails only here may
+    # depend on either (a memory warning is a question of its own).
+    printf '%s round %d  %-34s %2d copies  %2d failed  %2d left something  %5ss wall  cpu s per copy:%s  load %s  %s MB free\n' \
       "$([ "$failed$left" = 00 ] && echo 'ok  ' || echo 'FAIL')" "$round" "$name" "$COPIES" "$failed" "$left" \
-      "$(($(date +%s) - t0))" "$cpus" "$(cut -d' ' -f1 /proc/loadavg)"
+      "$(($(date +%s) - t0))" "$cpus" "$(cut -d' ' -f1 /proc/loadavg)" \
+      "$(awk '/^MemAvailable:/ {printf "%d", $2 / 1024}' /proc/meminfo)"
   done <<<"$PROGRAMS"
 done
 stop_all
