@@ -21,6 +21,9 @@
 #                          name matches run (default: all)
 #   BRIVEX_STRESS_TIMEOUT  seconds a copy may run before it is stopped
 #                          (default: 7200)
+#   BRIVEX_STRESS_TESTS    a GoogleTest filter: only these tests of each
+#                          program run (default: all), e.g. one suspect test
+#                          in many copies
 # The list of programs comes from BUILD_DIR/tests/window_test_programs.txt
 # (written by tests/CMakeLists.txt). Prints a line per program and round, then
 # a summary per program and every failed copy with its first failed test and
@@ -34,6 +37,7 @@ ROUNDS="${BRIVEX_STRESS_ROUNDS:-2}"
 LOOPS_PER_CORE="${BRIVEX_STRESS_LOOPS:-2}"
 FILTER="${BRIVEX_STRESS_FILTER:-}"
 TIMEOUT="${BRIVEX_STRESS_TIMEOUT:-7200}"
+TESTS="${BRIVEX_STRESS_TESTS:-*}"
 OUT="$BUILD/stress"
 SRC="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 [ -f "$LIST" ] || { echo "no $LIST: configure the tree first" >&2; exit 1; }
@@ -86,7 +90,7 @@ for ((i = 0; i < LOOPS; ++i)); do
   until [ -s "$LOOPDIR/$i.pid" ]; do sleep 0.1; done
 done
 echo "$LOOPS busy loops ($LOOPS_PER_CORE a core, each in a session of its own); $COPIES copies a program," \
-  "$ROUNDS round(s); load $(cut -d' ' -f1-3 /proc/loadavg);" \
+  "$ROUNDS round(s); tests $TESTS; load $(cut -d' ' -f1-3 /proc/loadavg);" \
   "$(awk '/^MemAvailable:/ {printf "%d", $2 / 1024}' /proc/meminfo) MB free"
 
 # The first failed test of a copy's log and its assertion (a few lines), or
@@ -132,7 +136,7 @@ run_copy() {
     cpu="0 0"
   else
     env HOME="$env/home" TMPDIR="$env/tmp" XDG_RUNTIME_DIR="$env/run" QT_QPA_PLATFORM=offscreen \
-      BRIVEX_STRESS_COPY="$tag" timeout -k 30 "$TIMEOUT" "$prog" </dev/null >"$log" 2>&1 &
+      BRIVEX_STRESS_COPY="$tag" timeout -k 30 "$TIMEOUT" "$prog" --gtest_filter="$TESTS" </dev/null >"$log" 2>&1 &
     wait $!
     rc=$?
     # CPU seconds of the copy beside its wall time: the children's line of
