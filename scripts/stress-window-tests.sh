@@ -72,6 +72,11 @@ stop_all() {
     rm -f "$f"
   done
   rmdir "$LOOPDIR" 2>/dev/null
+  # The folders of copies that were stopped.
+  for f in "$OUT"/*/r*.c*/env.$$; do
+    [ -f "$f" ] || continue
+    rm -rf "$(cat "$f")" "$f"
+  done
 }
 trap stop_all EXIT
 trap 'echo "stopped" >&2; exit 130' INT
@@ -126,6 +131,7 @@ run_copy() {
   # The copy's folders lie in the system's temporary folder as a user's do: a
   # local socket's path (the instance channel) holds at most 107 bytes.
   env=$(mktemp -d "${TMPDIR:-/tmp}/bxs.XXXXXX")
+  echo "$env" >"$dir/env.$$"
   mkdir -p "$env/home" "$env/tmp" "$env/run"
   chmod 700 "$env/run"
   tag="$$.$name.$round.$copy"
@@ -165,6 +171,7 @@ run_copy() {
   else
     mv "$env" "$dir/folders" 2>/dev/null || rm -rf "$env"
   fi
+  rm -f "$dir/env.$$"
   tests=$(grep -m1 -oE '[0-9]+ tests? from [0-9]+ test suites? ran' "$log" | cut -d' ' -f1)
   {
     echo "rc=$rc secs=$secs cpu=$cpu tests=${tests:-?}"
