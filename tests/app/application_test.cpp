@@ -234,7 +234,7 @@ TEST(InputLock, LockedModesSwallowInputButEscapeCancels)
         probe->setGeometry(0, 80, 40, 40);
         top.resize(200, 200);
         top.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&top));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&top, testutil::kPatienceMs));
         QSignalSpy clicked(button, &QPushButton::clicked);
 
         c.set();
@@ -267,7 +267,7 @@ TEST(InputLock, EscapeDuringCalculationAbortsUnlessBatch)
         MP_UI_SetBatchMode(c.batch ? 1 : 0);
         QPushButton button("Los");
         button.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&button));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&button, testutil::kPatienceMs));
         QSignalSpy clicked(&button, &QPushButton::clicked);
         QTest::mouseClick(&button, Qt::LeftButton);
         EXPECT_EQ(clicked.count(), 1) << "mouse input is not filtered during a calculation";
@@ -323,7 +323,7 @@ TEST(FatalError, ExceptionInSlotSavesRecoveryShowsBoxAndEndsLoop)
         thrower.m_bBadAlloc = c.badAlloc;
         QObject::connect(&button, &QPushButton::clicked, &thrower, [&] { thrower.Fire(); });
         button.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&button));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&button, testutil::kPatienceMs));
 
         // The handler ends the application's event loop with 0.
         QTimer::singleShot(0, &button, [&] { QTest::mouseClick(&button, Qt::LeftButton); });
@@ -480,7 +480,7 @@ protected:
                                         &HDRMainWindow::receiveMessage);
         m_pWindow->resize(1400, 800);
         m_pWindow->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pWindow.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pWindow.get(), testutil::kPatienceMs));
         m_photos = QString::fromStdString(testutil::MakeTempDir("handoff-photos"));
         // The user's "continue" under an error of the progress display.
         QObject::connect(&m_continue, &QTimer::timeout, [this] {

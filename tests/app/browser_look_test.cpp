@@ -29,6 +29,7 @@
 #include "gui/widgets/exposurelabel.h"
 #include "tests/common/gui_test_util.h"
 #include "tests/common/quiet_stdout.h"
+#include "tests/common/test_util.h"
 
 namespace browser_look_test {
 
@@ -86,7 +87,7 @@ TEST_P(BrowserLook, BarAndFrameWearTheStyleAndTheHintReads)
     }
     // As the program shows it at its first start.
     m_pWindow->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pWindow.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pWindow.get(), testutil::kPatienceMs));
     ASSERT_EQ(m_pWindow->m_iStyleCode, GetParam().m_iCode);
     {
         testutil::QuietStdout quiet;
@@ -115,7 +116,7 @@ TEST_P(BrowserLook, BarAndFrameWearTheStyleAndTheHintReads)
         auto* b = qobject_cast<HDRAlgorithmBrowser*>(r.m_pDialog);
         ASSERT_NE(b, nullptr);
         seen = true;
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(b));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(b, testutil::kPatienceMs));
         QCoreApplication::processEvents();
         const QImage shot = b->grab().toImage().convertToFormat(QImage::Format_RGB32);
         testutil::SaveScreen(shot, QStringLiteral("browser_look_%1").arg(QLatin1String(GetParam().m_pName)));

@@ -230,7 +230,7 @@ TEST_F(UnopenedFileTest, ASecondStartHandingItOverGetsTheWarningInTheRunningWind
         QObject::connect(App(), &HDRApplication::messageAvailable, m_pWindow.get(), &HDRMainWindow::receiveMessage);
     m_pWindow->resize(1400, 800);
     m_pWindow->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pWindow.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pWindow.get(), testutil::kPatienceMs));
     for (const SCase& c : Cases()) {
         SCOPED_TRACE(c.m_pName);
         QString title, text;

@@ -283,7 +283,7 @@ TEST_F(Loading, CameraPreviewLuminanceOnlyWhileTheBoxIsOn)
     const QString png = doctest::SaveBitmap(doctest::SolidBitmap(8, 8, 1, 2, 3), FIF_PNG, doctest::TempDir("dngpng") + "/p.png");
     HDRRAWDevelopmentWindow raw(nullptr);
     raw.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&raw));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&raw, testutil::kPatienceMs));
     for (bool on : {true, false}) {
         if (raw.m_pRAWjpgprvlumCheckBox->isChecked() != on)
             QTest::mouseClick(raw.m_pRAWjpgprvlumCheckBox, Qt::LeftButton, {},

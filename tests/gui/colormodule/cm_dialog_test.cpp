@@ -72,7 +72,7 @@ protected:
         dlg = std::make_unique<CColorModule>();
         dlg->resize(1400, 900);
         dlg->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(dlg.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dlg.get(), testutil::kPatienceMs));
         QApplication::processEvents();
     }
     CColorControls* List() { return dlg->GetLayerList(); }
@@ -387,7 +387,7 @@ protected:
         host.SetPhoto(1, int(a.width()) * 2, int(a.height()) * 2);
         dlg->hide();
         dlg->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(dlg.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dlg.get(), testutil::kPatienceMs));
         QApplication::processEvents();
         ASSERT_EQ(View()->GetImageAreaF(), a);
     }

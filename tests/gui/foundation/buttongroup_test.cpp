@@ -11,6 +11,7 @@
 #include "gui/foundation/gui_buttongroup.h"
 #include "gui/foundation/gui_slider.h"
 #include "tests/common/gui_test_util.h"
+#include "tests/common/test_util.h"
 #include "tests/gui/foundation/widgets_test_util.h"
 
 namespace buttongroup_test {
@@ -35,7 +36,7 @@ struct Group
             group.AddButton(b[i], 10 + i);
         }
         w.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&w));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&w, testutil::kPatienceMs));
     }
     QList<bool> Checked() const { return {b[0]->isChecked(), b[1]->isChecked(), b[2]->isChecked()}; }
 };
@@ -188,7 +189,7 @@ TEST_F(ColorElement, Screens)
         l->addWidget(e);
         e->SetColor(QColor(200, 120, 40));
         w.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w, testutil::kPatienceMs));
         testutil::SaveScreen(&w, QStringLiteral("colorelement_mode%1").arg(mode));
     }
 }

@@ -10,6 +10,7 @@
 #include "gui/foundation/collapsible.h"
 #include "gui/foundation/icontheme.h"
 #include "tests/common/gui_test_util.h"
+#include "tests/common/test_util.h"
 #include "tests/gui/foundation/widgets_test_util.h"
 
 namespace collapsible_test {
@@ -42,7 +43,7 @@ struct Section
         c->AddWidget(hides, true, true);
         w.resize(360, 160);
         w.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&w));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&w, testutil::kPatienceMs));
     }
     void ClickHeader() { QTest::mouseClick(c->m_pHeader, Qt::LeftButton, {}, QPoint(30, 8)); }
     bool ArrowShows(const char* name) const

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "gui/foundation/globalstate.h"
+#include "tests/common/test_util.h"
 
 namespace globalstate_test {
 
@@ -64,7 +65,7 @@ struct Window
         w.show();
         w.activateWindow();
         QApplication::setActiveWindow(&w);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&w, testutil::kPatienceMs));
         edit->setFocus();
     }
 };

@@ -24,6 +24,7 @@
 #include "gui/foundation/iconfit.h"
 #include "gui/foundation/icontheme.h"
 #include "tests/common/gui_test_util.h"
+#include "tests/common/test_util.h"
 
 namespace iconfit_test {
 
@@ -334,7 +335,7 @@ TEST(IconFit, FirstPaintAfterAChangeShowsTheFittedIcon)
         button->setIcon(blue);
         layout->addWidget(button);
         window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, testutil::kPatienceMs));
         QCoreApplication::processEvents();
         window.setStyleSheet(c.m_Sheet);
         button->setIcon(c.m_Icon);
@@ -377,7 +378,7 @@ TEST(IconFit, ShownButtonsAndLabelsFitTheirFill)
     const QPixmap photoPixmap = QPixmap::fromImage(picture);
     photo->setPixmap(photoPixmap);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, testutil::kPatienceMs));
     // A new icon while shown (a button that changes its sign).
     toggle->setIcon(QIcon(QPixmap::fromImage(Icon(0xff404040, 0xffffffff))));
     QTest::qWait(50);
@@ -446,7 +447,7 @@ TEST(IconFit, IconReadsOnEveryFillItsButtonTakes)
         button->setIcon(QIcon(QPixmap::fromImage(drawn)));
         layout->addWidget(button);
         window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, testutil::kPatienceMs));
         QTest::mouseMove(&window, QPoint(2, 2));
         QCoreApplication::processEvents();
 

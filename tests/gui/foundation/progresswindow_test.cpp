@@ -20,6 +20,7 @@
 #include "gui/foundation/progressthread.h"
 #include "gui/foundation/progresswindow.h"
 #include "tests/common/gui_test_util.h"
+#include "tests/common/test_util.h"
 
 namespace progresswindow_test {
 
@@ -83,7 +84,7 @@ TEST_F(ProgressWindow, RepaintUpdatesTheLabelsOnlyWithProgress)
 {
     HDRProgressWindow w;
     w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w, testutil::kPatienceMs));
     w.receiveMessage(SMessage{}, 0.0f);
     w.repaint();
     EXPECT_TRUE(w.m_pElapsedLabel->text().isEmpty());

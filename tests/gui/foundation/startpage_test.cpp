@@ -82,7 +82,7 @@ TEST_F(StartPage, BodyColourFollowsTheInterfaceBackground)
     view.setHtml(w.m_strStartPageText);
     view.resize(640, 360);
     view.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view, testutil::kPatienceMs));
     const QImage shot = view.grab().toImage();
     EXPECT_EQ(shot.pixelColor(20, shot.height() - 20), QColor(0x3c, 0x3c, 0x37)) << "page background";
     EXPECT_NE(shot.pixelColor(shot.width() / 2, 140), QColor(0x3c, 0x3c, 0x37)) << "picture missing";

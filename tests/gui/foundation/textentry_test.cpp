@@ -56,7 +56,7 @@ struct EditForm {
         layout->addWidget(other);
         layout->addWidget(defaultButton);
         dialog.show();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog, testutil::kPatienceMs));
         edit->setFocus();
         QCoreApplication::processEvents();
     }

@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "engine/dispatch/mp_startup.h"
+#include "tests/common/test_util.h"
 
 namespace widgettest {
 
@@ -31,7 +32,7 @@ inline bool ShowActive(QWidget* pWindow)
     pWindow->show();
     pWindow->activateWindow();
     QApplication::setActiveWindow(pWindow);
-    return QTest::qWaitForWindowActive(pWindow);
+    return QTest::qWaitForWindowActive(pWindow, testutil::kPatienceMs);
 }
 
 // A wheel turn over the centre of the widget: delivered to the widget first

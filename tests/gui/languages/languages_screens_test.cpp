@@ -77,6 +77,7 @@
 #include "tests/common/gui_test_util.h"
 #include "tests/common/modal_test_util.h"
 #include "tests/common/quiet_stdout.h"
+#include "tests/common/test_util.h"
 #include "tests/gui/readability/window_crawl.h"
 
 namespace languages_screens_test {
@@ -460,7 +461,7 @@ protected:
         m_pWindow = std::make_unique<HDRMainWindow>(-1, QString(), QStringLiteral("Linux (x64 Client)"));
         m_pWindow->resize(size);
         m_pWindow->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pWindow.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pWindow.get(), testutil::kPatienceMs));
         auto* series = new CExposureSeries();
         VecSExp files;
         SExp e;
@@ -474,7 +475,7 @@ protected:
         m_pWindow->SetWorkflowStep(1);
         HDRPostProcessingDockWidget* dock = m_pWindow->m_pPostProcessingDockWidget;
         dock->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(dock));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dock, testutil::kPatienceMs));
         *ppDock = dock;
     }
     // The compare window the enlargement opens: accepted.
@@ -532,7 +533,7 @@ TEST_P(LanguageScreens, WindowsShowTranslatedTextsThatFit)
         Check(group, "filmtypes");
         films->showPopup();
         QWidget* list = films->view()->window();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(list));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(list, testutil::kPatienceMs));
         EXPECT_FALSE(testutil::SaveScreen(list, "lang_" + m_locale + "_filmtypes_list").isEmpty());
         films->hidePopup();
         group->hide();
@@ -580,7 +581,7 @@ TEST_P(LanguageScreens, WindowsShowTranslatedTextsThatFit)
     GUI::PushModalAnswer([&](GUI::SModalRequest& r) {
         auto* w = qobject_cast<CSRCompareWindow*>(r.m_pDialog);
         ASSERT_NE(w, nullptr);
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(w, testutil::kPatienceMs));
         compared = true;
         Check(w, "compare");
         w->close();
@@ -589,7 +590,7 @@ TEST_P(LanguageScreens, WindowsShowTranslatedTextsThatFit)
     EXPECT_TRUE(compared);
 
     m_pWindow->m_pOptionsWindow->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pWindow->m_pOptionsWindow));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pWindow->m_pOptionsWindow, testutil::kPatienceMs));
     Check(m_pWindow->m_pOptionsWindow, "options");
     m_pWindow->m_pOptionsWindow->hide();
 
@@ -599,7 +600,7 @@ TEST_P(LanguageScreens, WindowsShowTranslatedTextsThatFit)
     GUI::PushModalAnswer([&](GUI::SModalRequest& r) {
         auto* w = qobject_cast<CRawModule*>(r.m_pDialog);
         ASSERT_NE(w, nullptr);
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(w, testutil::kPatienceMs));
         developed = true;
         // Nine tenths of the 1920 x 1080 screen.
         EXPECT_EQ(w->size(), QSize(1728, 972));
@@ -626,12 +627,12 @@ TEST_P(LanguageScreens, WindowsShowTranslatedTextsThatFit)
 
     // The overview's buttons hold the longer French and German texts.
     m_pWindow->m_pShortcutWindow->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pWindow->m_pShortcutWindow));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pWindow->m_pShortcutWindow, testutil::kPatienceMs));
     Check(m_pWindow->m_pShortcutWindow, "shortcuts");
     m_pWindow->m_pShortcutWindow->hide();
 
     m_pWindow->m_pAboutWindow->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pWindow->m_pAboutWindow));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pWindow->m_pAboutWindow, testutil::kPatienceMs));
     Check(m_pWindow->m_pAboutWindow, "about");
     m_pWindow->m_pAboutWindow->hide();
 
@@ -639,7 +640,7 @@ TEST_P(LanguageScreens, WindowsShowTranslatedTextsThatFit)
     // padding their style sheet gives them.
     HDRStyleSelectWindow* style = m_pWindow->m_pStyleSelectWindow;
     style->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(style));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(style, testutil::kPatienceMs));
     Check(style, "style");
     for (QPushButton* b : {style->m_pConfirmButton, style->m_pDiscardButton})
         EXPECT_GE(b->width(), b->sizeHint().width()) << b->text().toStdString();
@@ -652,7 +653,7 @@ TEST_P(LanguageScreens, WindowsShowTranslatedTextsThatFit)
     progress.m_pRemainingLabel->setText(remaining);
     progress.m_pProgressBar->setValue(35);
     progress.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&progress));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&progress, testutil::kPatienceMs));
     Check(&progress, "progress");
 }
 
@@ -668,7 +669,7 @@ TEST_P(LanguageScreens, EveryWindowAUserCanOpenShowsWholeTexts)
 {
     m_pWindow = std::make_unique<HDRMainWindow>(-1, QString(), QStringLiteral("Linux (x64 Client)"));
     m_pWindow->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pWindow.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pWindow.get(), testutil::kPatienceMs));
     QApplication::setActiveWindow(m_pWindow.get());
     HDRMainWindow* w = m_pWindow.get();
     QTemporaryDir dir;
@@ -760,7 +761,7 @@ TEST_P(LanguageScreens, SaveDialogSpeaksTheLanguage)
         dialog->selectNameFilter(QString::fromUtf8(lang.m_pJpegFilter));
         dialog->resize(900, 500);
         dialog->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get(), testutil::kPatienceMs));
         auto* view = dialog->findChild<QTreeView*>();
         ASSERT_NE(view, nullptr);
         QAbstractItemModel* list = view->model();
@@ -815,7 +816,7 @@ TEST_P(LanguageScreens, SaveDialogOpensWideEnoughForItsColumns)
         // The dialog the user gets for this request, as it opens.
         std::unique_ptr<QFileDialog> dialog = GUI::MakeFileDialog(r, folder + "/picture");
         dialog->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get(), testutil::kPatienceMs));
         auto* view = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
         ASSERT_NE(view, nullptr);
         ASSERT_TRUE(view->isVisible()) << "the list shows its details";
@@ -872,7 +873,7 @@ TEST_P(LanguageScreens, QtOwnDialogsAndButtonsAreTranslated)
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog, testutil::kPatienceMs));
     auto* buttons = dialog.findChild<QDialogButtonBox*>();
     ASSERT_NE(buttons, nullptr);
     ASSERT_NE(buttons->button(QDialogButtonBox::Open), nullptr);
@@ -912,7 +913,7 @@ TEST_P(LanguageScreens, CompareModeTooltipsSayWhatTheModesShow)
     GUI::PushModalAnswer([&](GUI::SModalRequest& r) {
         auto* w = qobject_cast<CSRCompareWindow*>(r.m_pDialog);
         ASSERT_NE(w, nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w, testutil::kPatienceMs));
         shown = true;
         for (int mode = 0; mode < 4; ++mode) {
             SCOPED_TRACE("display mode " + std::to_string(mode));

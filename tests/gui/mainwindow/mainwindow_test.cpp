@@ -37,6 +37,7 @@
 #include "gui/views/hdrimagepreview.h"
 #include "tests/common/gui_test_util.h"
 #include "tests/common/modal_test_util.h"
+#include "tests/common/test_util.h"
 
 namespace mainwindow_test {
 
@@ -140,7 +141,7 @@ TEST_F(MainWindowTest, EveryDockAndWindowExistsAndOnlyTheStartPageShows)
 
     w->resize(1920, 1080);
     w->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get(), testutil::kPatienceMs));
     QStringList visible;
     for (QDockWidget* d : w->findChildren<QDockWidget*>())
         if (d->isVisible()) visible << d->objectName();

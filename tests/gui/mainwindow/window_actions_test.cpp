@@ -51,6 +51,7 @@
 #include "gui/views/previewscrollarea.h"
 #include "tests/common/gui_test_util.h"
 #include "tests/common/mouse_test_util.h"
+#include "tests/common/test_util.h"
 
 namespace window_actions_test {
 
@@ -128,7 +129,7 @@ protected:
         w->resize(1400, 800);
         w->show();
         QApplication::setActiveWindow(w);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w, testutil::kPatienceMs));
     }
     // Opens a menu of the bar by a click on its title.
     static void OpenMenu(HDRMainWindow* w, QMenu* menu)
@@ -541,7 +542,7 @@ TEST_F(ActionsTest, FirstStartUsesTheFreeStyleAndFontSizeThree)
 
     w->resize(1400, 800);
     w->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get(), testutil::kPatienceMs));
     testutil::SaveScreen(w.get(), "mainwindow-style-free");
 }
 
@@ -956,7 +957,7 @@ TEST_F(ActionsTest, TheOverviewListsTheCompareWindowKey)
     GUI::PushModalAnswer([&text](GUI::SModalRequest& r) {
         auto* overview = qobject_cast<HDRShortcutWindow*>(r.m_pDialog);
         ASSERT_NE(overview, nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(overview));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(overview, testutil::kPatienceMs));
         // The compare window's category comes last.
         QScrollBar* bar = overview->m_pTextBrowser->verticalScrollBar();
         bar->setValue(bar->maximum());
@@ -1033,7 +1034,7 @@ TEST_F(ActionsTest, TheOverviewListsTheCropAndRawWindowKeys)
     GUI::PushModalAnswer([&text](GUI::SModalRequest& r) {
         auto* overview = qobject_cast<HDRShortcutWindow*>(r.m_pDialog);
         ASSERT_NE(overview, nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(overview));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(overview, testutil::kPatienceMs));
         // Scroll the RAW and crop categories into view for the picture.
         QTextBrowser* view = overview->m_pTextBrowser;
         // The RAW heading after the menu entry of the same name.

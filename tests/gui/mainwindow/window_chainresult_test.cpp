@@ -43,6 +43,7 @@
 #include "gui/widgets/exposurelabel.h"
 #include "gui/views/hdrimagepreview.h"
 #include "tests/common/gui_test_util.h"
+#include "tests/common/test_util.h"
 #include "tests/gui/mainwindow/window_flow_test_util.h"
 #include "tests/common/quiet_stdout.h"
 
@@ -180,7 +181,7 @@ protected:
         }
         m_pWindow->resize(1600, 1000);
         m_pWindow->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pWindow.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pWindow.get(), testutil::kPatienceMs));
     }
     void TearDown() override
     {

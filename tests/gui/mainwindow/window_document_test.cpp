@@ -47,6 +47,7 @@
 #include "gui/views/hdrimagepreview.h"
 #include "gui/views/previewscrollarea.h"
 #include "tests/common/modal_test_util.h"
+#include "tests/common/test_util.h"
 
 namespace window_document_test {
 
@@ -107,7 +108,7 @@ protected:
         w->resize(1400, 800);
         w->show();
         QApplication::setActiveWindow(w);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w, testutil::kPatienceMs));
     }
     // The window's series: a loaded real photo.
     CExposureSeries* LoadPhoto(HDRMainWindow* w)

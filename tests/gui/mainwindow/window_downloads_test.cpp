@@ -39,6 +39,7 @@
 #include "tests/common/gui_test_util.h"
 #include "tests/common/modal_test_util.h"
 #include "tests/common/mouse_test_util.h"
+#include "tests/common/test_util.h"
 
 namespace window_downloads_test {
 
@@ -172,7 +173,7 @@ protected:
         HDRMainWindow* w = m_pWindow.get();
         w->resize(1200, 800);
         w->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(w, testutil::kPatienceMs));
         QString text;
         GUI::PushModalAnswer([&text, screenshot, look](GUI::SModalRequest& q) {
             auto* pBox = qobject_cast<QMessageBox*>(q.m_pDialog);
@@ -483,7 +484,7 @@ TEST_F(DownloadsTest, NoticeAndNewsReadOnTheirGreyInEveryStyle)
     ASSERT_FALSE(m_pWindow->m_strNewsText.isEmpty());
     m_pWindow->resize(1200, 800);
     m_pWindow->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pWindow.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pWindow.get(), testutil::kPatienceMs));
 
     // The box's fill, and the rows of its label's text with the best
     // contrast each reaches on that fill.
@@ -528,7 +529,7 @@ TEST_F(DownloadsTest, NoticeAndNewsReadOnTheirGreyInEveryStyle)
             GUI::PushModalAnswer([&](GUI::SModalRequest& q) {
                 auto* pBox = qobject_cast<QMessageBox*>(q.m_pDialog);
                 ASSERT_NE(pBox, nullptr);
-                ASSERT_TRUE(QTest::qWaitForWindowExposed(pBox));
+                ASSERT_TRUE(QTest::qWaitForWindowExposed(pBox, testutil::kPatienceMs));
                 bSeen = true;
                 QRgb fill = 0;
                 std::vector<double> rows;

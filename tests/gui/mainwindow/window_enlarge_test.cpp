@@ -35,6 +35,7 @@
 #include "gui/views/hdrimagepreview.h"
 #include "tests/common/gui_test_util.h"
 #include "tests/common/modal_test_util.h"
+#include "tests/common/test_util.h"
 #include "tests/gui/mainwindow/window_flow_test_util.h"
 
 namespace window_enlarge_test {
@@ -90,7 +91,7 @@ protected:
         m_pWindow = std::make_unique<HDRMainWindow>(-1, QString(), QStringLiteral("Linux (x64 Client)"));
         m_pWindow->resize(1600, 1000);
         m_pWindow->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pWindow.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pWindow.get(), testutil::kPatienceMs));
         m_pWindow->m_pExposureSeries = OpenFullPhoto(m_strPhoto);
         ASSERT_EQ(m_pWindow->m_pExposureSeries->m_vecExposures.size(), 1);
         m_pWindow->m_pImagePreview->show();
@@ -101,7 +102,7 @@ protected:
         ASSERT_GT(m_w, 0);
         m_pDock = m_pWindow->m_pPostProcessingDockWidget;
         m_pDock->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pDock));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pDock, testutil::kPatienceMs));
         m_pDock->SRZoomSliderChanged();
         // The user's "continue" under an error of the progress display.
         QObject::connect(&m_continue, &QTimer::timeout, [this] {
@@ -156,7 +157,7 @@ protected:
         GUI::PushModalAnswer([fn, accept](GUI::SModalRequest& r) {
             auto* w = qobject_cast<CSRCompareWindow*>(r.m_pDialog);
             ASSERT_NE(w, nullptr);
-            EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(w, testutil::kPatienceMs));
             if (fn) fn(w);
             if (accept)
                 QTest::mouseClick(w->m_pPageControls->m_pAcceptButton, Qt::LeftButton);

@@ -34,6 +34,7 @@
 #include "gui/foundation/hdrslider.h"
 #include "tests/common/gui_test_util.h"
 #include "tests/common/modal_test_util.h"
+#include "tests/common/test_util.h"
 #include "tests/gui/mainwindow/window_flow_test_util.h"
 
 namespace window_flow_test {
@@ -84,7 +85,7 @@ protected:
         m_pWindow = std::make_unique<HDRMainWindow>(-1, QString(), QStringLiteral("Linux (x64 Client)"));
         m_pWindow->resize(1600, 1000);
         m_pWindow->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pWindow.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pWindow.get(), testutil::kPatienceMs));
         // The loading road is not built yet: the photo is opened through the
         // document model and handed to the window.
         m_pWindow->m_pExposureSeries = flowtest::OpenPhoto();
@@ -146,7 +147,7 @@ TEST_F(FlowTest, ThePostProcessingActionWalksTheStepsAndStaysChecked)
     ASSERT_TRUE(w->postProcessingAct->isEnabled());
     // The action lives in the edit menu; the user picks it there.
     w->editMenu->popup(QPoint(10, 10));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w->editMenu));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w->editMenu, testutil::kPatienceMs));
     QTest::mouseClick(w->editMenu, Qt::LeftButton, {}, w->editMenu->actionGeometry(w->postProcessingAct).center());
     EXPECT_TRUE(w->postProcessingAct->isChecked());
     EXPECT_TRUE(w->m_pPresetsDockWidget->isVisible());
@@ -155,7 +156,7 @@ TEST_F(FlowTest, ThePostProcessingActionWalksTheStepsAndStaysChecked)
 
     // A second click in the post-processing step keeps the step and the check.
     w->editMenu->popup(QPoint(10, 10));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w->editMenu));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w->editMenu, testutil::kPatienceMs));
     QTest::mouseClick(w->editMenu, Qt::LeftButton, {}, w->editMenu->actionGeometry(w->postProcessingAct).center());
     EXPECT_TRUE(w->postProcessingAct->isChecked());
     EXPECT_TRUE(w->m_pPresetsDockWidget->isVisible());
@@ -178,7 +179,7 @@ TEST_F(FlowTest, EscapeLeavesTheHiddenInterfaceAndIsSwallowedOnlyThen)
         SCOPED_TRACE(bHidden);
         QDialog dialog(w);
         dialog.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog, testutil::kPatienceMs));
         w->showFullscreenAct->setEnabled(true);
         w->showFullscreenAct->setChecked(bHidden);
         QTest::keyClick(&dialog, Qt::Key_Escape);

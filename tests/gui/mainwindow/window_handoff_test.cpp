@@ -46,6 +46,7 @@
 #include "gui/views/hdrimagepreview.h"
 #include "tests/common/gui_test_util.h"
 #include "tests/common/series_test_util.h"
+#include "tests/common/test_util.h"
 #include "tests/gui/mainwindow/file_size_limit.h"
 #include "tests/gui/mainwindow/window_flow_test_util.h"
 
@@ -112,7 +113,7 @@ protected:
         }
         m_pWindow->resize(1600, 1000);
         m_pWindow->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pWindow.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pWindow.get(), testutil::kPatienceMs));
         m_editor = MakeEditor();
     }
     void TearDown() override

@@ -50,6 +50,7 @@
 #include "gui/widgets/positionpicker.h"
 #include "tests/common/gui_test_util.h"
 #include "tests/common/modal_test_util.h"
+#include "tests/common/test_util.h"
 
 namespace window_hooks_test {
 
@@ -107,7 +108,7 @@ protected:
         m_pWindow->resize(1400, 800);
         m_pWindow->show();
         QApplication::setActiveWindow(m_pWindow.get());
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pWindow.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pWindow.get(), testutil::kPatienceMs));
         HDRRAWDevelopmentWindow* raw = m_pWindow->m_pRAWDevelopmentWindow;
         if (!raw->m_pAlwaysShowCheckBox) raw->m_pAlwaysShowCheckBox = new QCheckBox(raw);
         raw->m_pAlwaysShowCheckBox->setChecked(false);
@@ -323,7 +324,7 @@ TEST_F(WindowHooksTest, CompareWindowTakesItsKeyFromTheProgramsShortcuts)
     CSRCompareWindow* compare = W()->m_pSRCompareWindow;
     compare->show();
     QApplication::setActiveWindow(compare);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(compare));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(compare, testutil::kPatienceMs));
     QPushButton* zoom = compare->m_pTopControls->m_pZoomButton;
     const bool before = zoom->isChecked();
     QTest::keyClick(compare, Qt::Key_Z);

@@ -26,6 +26,7 @@
 #include "gui/mainwindow/hdrmainwindow.h"
 #include "tests/common/gui_test_util.h"
 #include "tests/common/quiet_stdout.h"
+#include "tests/common/test_util.h"
 
 namespace window_indicators_test {
 
@@ -128,7 +129,7 @@ TEST_P(Indicators, FramesStandOutFromTheirGroundAndMarksFromTheirFill)
     const QString look = QString::fromLatin1(GetParam().m_pName);
     ASSERT_EQ(m_pWindow->m_iStyleCode, GetParam().m_iCode);
     m_pWindow->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pWindow.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pWindow.get(), testutil::kPatienceMs));
 
     // A window of the main window with each kind, empty and checked, on the
     // window's fill and in a group.
@@ -164,7 +165,7 @@ TEST_P(Indicators, FramesStandOutFromTheirGroundAndMarksFromTheirFill)
     list->setFixedHeight(80);
     layout->addWidget(list);
     dialog.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog, testutil::kPatienceMs));
     QCoreApplication::processEvents();
     const QImage shot = dialog.grab().toImage().convertToFormat(QImage::Format_RGB32);
     testutil::SaveScreen(shot, "indicators_" + look);
@@ -228,7 +229,7 @@ TEST_P(Indicators, FramesStandOutFromTheirGroundAndMarksFromTheirFill)
     }
     chosen->setChecked(true);
     menu.popup(m_pWindow->mapToGlobal(QPoint(40, 40)));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu, testutil::kPatienceMs));
     for (QAction* a : {ticked, unticked, chosen, other}) {
         for (bool bHovered : {false, true}) {
             menu.setActiveAction(bHovered ? a : nullptr);

@@ -20,6 +20,7 @@
 #include "gui/mainwindow/hdrmainwindow.h"
 #include "gui/views/hdrimagepreview.h"
 #include "tests/common/gui_test_util.h"
+#include "tests/common/test_util.h"
 #include "tests/gui/mainwindow/window_flow_test_util.h"
 
 namespace window_infodocks_test {
@@ -40,7 +41,7 @@ protected:
         m_pWindow = std::make_unique<HDRMainWindow>(-1, QString(), QStringLiteral("Linux (x64 Client)"));
         m_pWindow->resize(1600, 1000);
         m_pWindow->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pWindow.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pWindow.get(), testutil::kPatienceMs));
     }
     void TearDown() override
     {

@@ -141,7 +141,7 @@ protected:
         W()->resize(1400, 900);
         W()->show();
         QApplication::setActiveWindow(W());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(W()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(W(), testutil::kPatienceMs));
         {
             Quiet quiet;
             W()->loadImage(kPhoto, true);
@@ -375,7 +375,7 @@ TEST_F(KeysTest, DiscardQuestionIsTitledWithTheProgramsName)
     GUI::PushModalAnswer([&](GUI::SModalRequest& r) {
         auto* box = qobject_cast<QMessageBox*>(r.m_pDialog);
         ASSERT_NE(box, nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(box));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(box, testutil::kPatienceMs));
         title = box->windowTitle();
         heading = box->text();
         icon = box->icon();
@@ -426,7 +426,7 @@ TEST(ShortcutOverviewNames, AreTheMenusNamesInEveryLanguage)
         EXPECT_EQ(named, menu.size());
         if (QByteArray(locale) == "fr_FR") {
             w->m_pShortcutWindow->show();
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(w->m_pShortcutWindow));
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(w->m_pShortcutWindow, testutil::kPatienceMs));
             testutil::SaveScreen(w->m_pShortcutWindow, "shortcut_overview_fr_FR");
             w->m_pShortcutWindow->hide();
         }

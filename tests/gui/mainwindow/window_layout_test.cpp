@@ -35,6 +35,7 @@
 #include "tests/common/gui_test_util.h"
 #include "tests/common/modal_test_util.h"
 #include "tests/common/quiet_stdout.h"
+#include "tests/common/test_util.h"
 
 namespace window_layout_test {
 
@@ -88,7 +89,7 @@ protected:
     {
         w->show();
         QApplication::setActiveWindow(w);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w, testutil::kPatienceMs));
     }
     static void WriteIni(const QList<QPair<QString, QVariant>>& values)
     {
@@ -131,7 +132,7 @@ TEST_F(LayoutTest, FirstStartIsEightyPercentOfTheScreenAndCentred)
     EXPECT_FALSE(w->m_pToolBar->toggleViewAction()->isEnabled());
 
     w->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get(), testutil::kPatienceMs));
     testutil::SaveScreen(w.get(), "mainwindow-layout");
     w->close();
 }

@@ -54,6 +54,7 @@
 #include "video/bin.h"
 #include "tests/common/gui_test_util.h"
 #include "tests/common/modal_test_util.h"
+#include "tests/common/test_util.h"
 #include "tests/gui/mainwindow/window_flow_test_util.h"
 
 namespace window_load_test {
@@ -258,7 +259,7 @@ protected:
         m_pWindow->resize(1400, 800);
         m_pWindow->show();
         QApplication::setActiveWindow(m_pWindow.get());
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pWindow.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pWindow.get(), testutil::kPatienceMs));
         // "Fenster immer anzeigen" comes with the RAW window's own work; the
         // check box stands in its place here.
         HDRRAWDevelopmentWindow* raw = m_pWindow->m_pRAWDevelopmentWindow;

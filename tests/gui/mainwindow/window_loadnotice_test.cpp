@@ -28,6 +28,7 @@
 #include "gui/mainwindow/hdrmainwindow.h"
 #include "tests/common/gui_test_util.h"
 #include "tests/common/modal_test_util.h"
+#include "tests/common/test_util.h"
 
 namespace window_loadnotice_test {
 
@@ -71,7 +72,7 @@ protected:
         });
         m_pWindow->resize(1400, 800);
         m_pWindow->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pWindow.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pWindow.get(), testutil::kPatienceMs));
         // The user reads the log the progress window opens on an error, then
         // goes on.
         QObject::connect(&m_reader, &QTimer::timeout, [this] {

@@ -35,6 +35,7 @@
 #include "gui/views/previewlabel.h"
 #include "tests/common/gui_test_util.h"
 #include "tests/common/modal_test_util.h"
+#include "tests/common/test_util.h"
 #include "tests/gui/mainwindow/window_flow_test_util.h"
 
 namespace window_ppdock_test {
@@ -97,7 +98,7 @@ protected:
         m_pWindow = std::make_unique<HDRMainWindow>(-1, QString(), QStringLiteral("Linux (x64 Client)"));
         m_pWindow->resize(1600, 1000);
         m_pWindow->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pWindow.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pWindow.get(), testutil::kPatienceMs));
         m_pWindow->m_pExposureSeries = flowtest::OpenPhoto();
         ASSERT_EQ(m_pWindow->m_pExposureSeries->m_vecExposures.size(), 1);
         m_pWindow->m_pImagePreview->show();

@@ -22,6 +22,7 @@
 #include "gui/postprocessing/presetsdock.h"
 #include "gui/widgets/algorithmbrowser.h"
 #include "tests/common/gui_test_util.h"
+#include "tests/common/test_util.h"
 #include "tests/gui/mainwindow/window_flow_test_util.h"
 
 namespace window_presets_test {
@@ -43,7 +44,7 @@ protected:
         m_pWindow = std::make_unique<HDRMainWindow>(-1, QString(), QStringLiteral("Linux (x64 Client)"));
         m_pWindow->resize(1600, 1000);
         m_pWindow->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pWindow.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pWindow.get(), testutil::kPatienceMs));
         m_pWindow->m_pExposureSeries = flowtest::OpenPhoto();
         ASSERT_NE(m_pWindow->m_pExposureSeries, nullptr);
     }
@@ -134,7 +135,7 @@ TEST_F(WindowPresetsTest, ReturnAndKeypadEnterApplyThePresetAsADoubleClickDoes)
             ASSERT_NE(b, nullptr);
             seen = true;
             b->activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(b));
+            ASSERT_TRUE(QTest::qWaitForWindowActive(b, testutil::kPatienceMs));
             // The tiles have grown in.
             ASSERT_TRUE(QTest::qWaitFor(
                 [&] {

@@ -49,6 +49,7 @@
 #include "tests/common/gui_test_util.h"
 #include "tests/common/modal_test_util.h"
 #include "tests/common/mouse_test_util.h"
+#include "tests/common/test_util.h"
 #include "tests/gui/mainwindow/window_flow_test_util.h"
 
 namespace window_project_test {
@@ -201,7 +202,7 @@ protected:
         m_pWindow->resize(1400, 800);
         m_pWindow->show();
         QApplication::setActiveWindow(m_pWindow.get());
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pWindow.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pWindow.get(), testutil::kPatienceMs));
         HDRRAWDevelopmentWindow* raw = m_pWindow->m_pRAWDevelopmentWindow;
         if (!raw->m_pAlwaysShowCheckBox) raw->m_pAlwaysShowCheckBox = new QCheckBox(raw);
         raw->m_pAlwaysShowCheckBox->setChecked(false);

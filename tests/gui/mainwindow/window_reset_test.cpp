@@ -41,6 +41,7 @@
 #include "gui/views/viewwindows.h"
 #include "tests/common/gui_test_util.h"
 #include "tests/common/modal_test_util.h"
+#include "tests/common/test_util.h"
 #include "tests/gui/mainwindow/window_flow_test_util.h"
 
 namespace window_reset_test {
@@ -84,7 +85,7 @@ protected:
         m_pWindow->resize(1400, 800);
         m_pWindow->show();
         QApplication::setActiveWindow(m_pWindow.get());
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pWindow.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pWindow.get(), testutil::kPatienceMs));
         // "Fenster immer anzeigen" comes with the RAW window's own work; the
         // check box stands in its place here.
         HDRRAWDevelopmentWindow* raw = m_pWindow->m_pRAWDevelopmentWindow;
@@ -136,7 +137,7 @@ protected:
         return [this, pszClass, before](GUI::SModalRequest& r) {
             ASSERT_NE(r.m_pDialog, nullptr);
             EXPECT_STREQ(r.m_pDialog->metaObject()->className(), pszClass);
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(r.m_pDialog));
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(r.m_pDialog, testutil::kPatienceMs));
             if (before) before(r.m_pDialog);
             SecondStart();
             m_bClosedByReset = !r.m_pDialog->isVisible();

@@ -35,6 +35,7 @@
 #include "gui/widgets/exposurelabel.h"
 #include "gui/views/comparedock.h"
 #include "tests/common/gui_test_util.h"
+#include "tests/common/test_util.h"
 #include "tests/gui/mainwindow/window_flow_test_util.h"
 #include "tests/common/quiet_stdout.h"
 
@@ -79,7 +80,7 @@ protected:
         }
         m_pWindow->resize(1600, 1000);
         m_pWindow->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pWindow.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pWindow.get(), testutil::kPatienceMs));
     }
     void TearDown() override
     {

@@ -43,6 +43,7 @@
 #include "gui/options/hdroptionswindow.h"
 #include "gui/views/hdrimagepreview.h"
 #include "tests/common/series_test_util.h"
+#include "tests/common/test_util.h"
 #include "tests/gui/mainwindow/window_flow_test_util.h"
 
 namespace window_seriesops_test {
@@ -114,7 +115,7 @@ protected:
         m_pWindow = std::make_unique<HDRMainWindow>(-1, QString(), QStringLiteral("Linux (x64 Client)"));
         m_pWindow->resize(1600, 1000);
         m_pWindow->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pWindow.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pWindow.get(), testutil::kPatienceMs));
         ASSERT_TRUE(m_dir.isValid());
     }
     void TearDown() override
@@ -170,7 +171,7 @@ protected:
             if (pButtons)
                 for (QAbstractButton* b : box->buttons()) *pButtons << b->text();
             if (!screenshot.isEmpty()) {
-                EXPECT_TRUE(QTest::qWaitForWindowExposed(box));
+                EXPECT_TRUE(QTest::qWaitForWindowExposed(box, testutil::kPatienceMs));
                 QDir().mkpath(kBin + "/../screens");
                 EXPECT_TRUE(box->grab().save(kBin + "/../screens/" + screenshot));
             }
@@ -330,7 +331,7 @@ TEST_F(SeriesOpsTest, OperatorDockButtonsReachTheWindowServices)
     HDROperatorDockWidget* dock = m_pWindow->m_pHDROperatorDock;
     ASSERT_NE(dock, nullptr);
     dock->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(dock));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dock, testutil::kPatienceMs));
     auto press = [](QAbstractButton* b) {
         if (b->isVisible())
             QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(5, b->height() / 2));

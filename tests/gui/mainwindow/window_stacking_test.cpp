@@ -31,6 +31,7 @@
 #include "gui/options/hdroptionswindow.h"
 #include "gui/raw/hdrrawdevelopmentwindow.h"
 #include "tests/common/modal_test_util.h"
+#include "tests/common/test_util.h"
 #include "tests/gui/mainwindow/window_flow_test_util.h"
 
 namespace window_stacking_test {
@@ -198,7 +199,7 @@ protected:
         }
         m_pWindow->resize(1400, 800);
         m_pWindow->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pWindow.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pWindow.get(), testutil::kPatienceMs));
         QObject::connect(&m_continue, &QTimer::timeout, [] {
             if (g_pCurrentProgressThread) g_pCurrentProgressThread->continueClicked();
         });

@@ -55,6 +55,7 @@
 #include "gui/postprocessing/postprocessingdocks.h"
 #include "gui/superres/srcomparewindow.h"
 #include "gui/tools/styleselectwindow.h"
+#include "tests/common/test_util.h"
 #include "tests/gui/mainwindow/window_flow_test_util.h"
 #include "tests/common/gui_test_util.h"
 #include "tests/common/quiet_stdout.h"
@@ -236,7 +237,7 @@ void ReadBarAndDockTitles(QMainWindow* window, std::vector<SReading>& readings)
 void ReadMenu(QMenu* menu, const QPoint& at, std::vector<SReading>& texts, QStringList& weakIcons, int* pIcons)
 {
     menu->popup(at);
-    if (!QTest::qWaitForWindowExposed(menu)) {
+    if (!QTest::qWaitForWindowExposed(menu, testutil::kPatienceMs)) {
         ADD_FAILURE() << "menu " << menu->title().toStdString() << " not shown";
         return;
     }
@@ -308,7 +309,7 @@ protected:
         m_pWindow = std::make_unique<HDRMainWindow>(-1, QString(), QStringLiteral("Linux (x64 Client)"));
         m_pWindow->resize(1400, 900);
         m_pWindow->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pWindow.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pWindow.get(), testutil::kPatienceMs));
     }
     void TearDown() override
     {
@@ -336,7 +337,7 @@ protected:
         GUI::PushModalAnswer([&](GUI::SModalRequest& r) {
             auto* w = qobject_cast<HDRStyleSelectWindow*>(r.m_pDialog);
             ASSERT_NE(w, nullptr);
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(w, testutil::kPatienceMs));
             if (w->m_pBrightCheckBox->isChecked() != bLight) w->m_pBrightCheckBox->click();
             const QImage field = w->m_pColorField->grab().toImage();
             QPoint chosen;
@@ -397,7 +398,7 @@ TEST_F(WindowStyleTest, CheckedBoxesShowATickInEveryStyle)
     layout->addWidget(on);
     panel.resize(200, 70);
     panel.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel, testutil::kPatienceMs));
 
     QMenu menu(m_pWindow.get());
     QAction* menuOn = menu.addAction(QStringLiteral("Histogramm"));
@@ -421,7 +422,7 @@ TEST_F(WindowStyleTest, CheckedBoxesShowATickInEveryStyle)
             GUI::PushModalAnswer([](GUI::SModalRequest& r) {
                 auto* w = qobject_cast<HDRStyleSelectWindow*>(r.m_pDialog);
                 ASSERT_NE(w, nullptr);
-                ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+                ASSERT_TRUE(QTest::qWaitForWindowExposed(w, testutil::kPatienceMs));
                 const QImage field = w->m_pColorField->grab().toImage();
                 QPoint vivid;
                 int best = -1;
@@ -447,7 +448,7 @@ TEST_F(WindowStyleTest, CheckedBoxesShowATickInEveryStyle)
                         LookInside(shot, CheckBoxIndicator(off).translated(off->pos())), "check box");
 
         menu.popup(m_pWindow->mapToGlobal(QPoint(40, 40)));
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu, testutil::kPatienceMs));
         const QImage menuShot = menu.grab().toImage();
         menu.hide();
         ExpectPlainTick(LookInside(menuShot, MenuIndicator(menuShot, menu, menuOn)),
@@ -478,7 +479,7 @@ TEST_F(WindowStyleTest, OptionsWindowShowsItsCheckedBoxesInTheDefaultAndTheLight
         GUI::PushModalAnswer([&](GUI::SModalRequest& r) {
             auto* w = qobject_cast<HDROptionsWindow*>(r.m_pDialog);
             ASSERT_NE(w, nullptr);
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(w, testutil::kPatienceMs));
             seen = true;
             QCheckBox* box = nullptr;
             for (QCheckBox* b : w->m_pTabWidget->currentWidget()->findChildren<QCheckBox*>())
@@ -519,7 +520,7 @@ TEST_F(WindowStyleTest, RedAndGreenButtonTextsReadInEveryStyle)
     layout->addWidget(green);
     panel.resize(160, 90);
     panel.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel, testutil::kPatienceMs));
     const struct
     {
         const char* m_pName;
@@ -601,7 +602,7 @@ TEST_F(WindowStyleTest, TextsOfTheOptionsAndAboutWindowsReadInEveryStyle)
         GUI::PushModalAnswer([&](GUI::SModalRequest& r) {
             auto* w = qobject_cast<HDROptionsWindow*>(r.m_pDialog);
             ASSERT_NE(w, nullptr);
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(w, testutil::kPatienceMs));
             bOptionsSeen = true;
             QCheckBox* box = nullptr;
             for (QCheckBox* b : w->m_pTabWidget->currentWidget()->findChildren<QCheckBox*>())
@@ -630,7 +631,7 @@ TEST_F(WindowStyleTest, TextsOfTheOptionsAndAboutWindowsReadInEveryStyle)
         bool bAboutSeen = false;
         GUI::PushModalAnswer([&](GUI::SModalRequest& r) {
             ASSERT_NE(r.m_pDialog, nullptr);
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(r.m_pDialog));
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(r.m_pDialog, testutil::kPatienceMs));
             bAboutSeen = true;
             ReadWidgetTexts(r.m_pDialog, about);
             r.m_pDialog->reject();
@@ -663,7 +664,7 @@ TEST_F(WindowStyleTest, InactiveResetIconsOfTheEnlargementPanelReadInEveryStyle)
     dock->setFloating(true);
     dock->resize(360, 1000);
     dock->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(dock));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dock, testutil::kPatienceMs));
     struct Style {
         int m_iAction;
         const char* m_pName;
@@ -734,7 +735,7 @@ TEST_F(WindowStyleTest, TextsAndMenuIconsReadInTheLightStyles)
         GUI::PushModalAnswer([&](GUI::SModalRequest& r) {
             auto* pBox = qobject_cast<QMessageBox*>(r.m_pDialog);
             ASSERT_NE(pBox, nullptr);
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(pBox));
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(pBox, testutil::kPatienceMs));
             bSeen = true;
             ReadWidgetTexts(pBox, box);
             pBox->accept();
@@ -788,7 +789,7 @@ TEST_F(WindowStyleTest, MenuIconSignsStandOutFromTheirBodyInTheLightStyles)
             QMenu* menu = menuOf(icon.m_pAction);
             ASSERT_NE(menu, nullptr);
             menu->popup(m_pWindow->mapToGlobal(QPoint(20, 40)));
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(menu, testutil::kPatienceMs));
             const QImage shot = menu->grab().toImage();
             menu->hide();
             // Where the icon lies: what differs from the row's fill, against
@@ -852,7 +853,7 @@ TEST_F(WindowStyleTest, SelectedFileNameReadsOnTheSelectionInEveryStyle)
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.selectFile(QStringLiteral("Bild_0001.jpg"));
         dialog.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog, testutil::kPatienceMs));
         QLineEdit* name = nullptr;
         for (QLineEdit* e : dialog.findChildren<QLineEdit*>())
             if (e->isVisible() && e->text() == QStringLiteral("Bild_0001.jpg")) name = e;
@@ -901,7 +902,7 @@ TEST_F(WindowStyleTest, CompareWindowZoomModeIconsStandOutInEveryStyle)
         bool bSeen = false;
         GUI::PushModalAnswer([&](GUI::SModalRequest& r) {
             auto* pWindow = static_cast<CSRCompareWindow*>(r.m_pDialog);
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(pWindow));
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(pWindow, testutil::kPatienceMs));
             bSeen = true;
             CSuRe_TopControls* top = pWindow->m_pTopControls;
             for (const bool bZoom : {false, true}) {
@@ -961,13 +962,13 @@ TEST_F(WindowStyleTest, FontMenuLettersStandOutInEveryStyle)
         QMenu* font = m_pWindow->m_pFontMenu;
         ASSERT_NE(font, nullptr);
         view->popup(m_pWindow->mapToGlobal(QPoint(20, 40)));
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(view));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(view, testutil::kPatienceMs));
         const QImage viewShot = view->grab().toImage();
         const QRect row = view->actionGeometry(font->menuAction());
         const QPoint next = view->pos() + QPoint(view->width(), row.top());
         view->hide();
         font->popup(next);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(font));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(font, testutil::kPatienceMs));
         const QImage fontShot = font->grab().toImage();
         font->hide();
 

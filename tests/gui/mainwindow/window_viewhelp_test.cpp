@@ -40,6 +40,7 @@
 #include "tests/common/gui_test_util.h"
 #include "tests/common/mouse_test_util.h"
 #include "tests/common/quiet_stdout.h"
+#include "tests/common/test_util.h"
 
 namespace window_viewhelp_test {
 
@@ -88,7 +89,7 @@ protected:
         if (bShow) {
             m_pWindow->resize(1600, 1000);
             m_pWindow->show();
-            EXPECT_TRUE(QTest::qWaitForWindowExposed(m_pWindow.get()));
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(m_pWindow.get(), testutil::kPatienceMs));
         }
         return m_pWindow.get();
     }
@@ -173,7 +174,7 @@ TEST_F(ViewHelpTest, StatisticWindowShowsTheCountersOfEachShowing)
         auto* pWindow = qobject_cast<HDRStatisticWindow*>(q.m_pDialog);
         ASSERT_NE(pWindow, nullptr);
         q.m_pDialog->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(q.m_pDialog));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(q.m_pDialog, testutil::kPatienceMs));
         shown = pWindow->m_pTextBrowser->toPlainText();
         testutil::SaveScreen(pWindow, "statistic-window");
         QTest::mouseClick(pWindow->m_pExitButton, Qt::LeftButton);
@@ -265,7 +266,7 @@ TEST_F(ViewHelpTest, WelcomeWindowShowsOnceAndKeepsTheChoice)
     EXPECT_FALSE(QFile::exists(WelcomeIni()));
 
     w->showWelcomeWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(pWelcome));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(pWelcome, testutil::kPatienceMs));
     EXPECT_FALSE(pWelcome->isModal());
     // 640 wide; as high as the page, at most 670.
     EXPECT_EQ(pWelcome->m_pTextBrowser->width(), 640);
@@ -315,7 +316,7 @@ TEST_F(ViewHelpTest, WelcomeEntryOfTheInformationMenuOpensTheWindowEveryTime)
         ASSERT_FALSE(r.isEmpty());
         testutil::HoverTo(w->infoMenu, r.center());
         QTest::mouseClick(w->infoMenu, Qt::LeftButton, {}, r.center());
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(pWelcome));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(pWelcome, testutil::kPatienceMs));
         EXPECT_FALSE(pWelcome->isModal());
         QTest::mouseClick(pWelcome->m_pCloseButton, Qt::LeftButton);
         EXPECT_FALSE(pWelcome->isVisible());

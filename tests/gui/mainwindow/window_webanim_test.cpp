@@ -68,7 +68,7 @@ protected:
         }
         m_pWindow->resize(1400, 800);
         m_pWindow->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pWindow.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pWindow.get(), testutil::kPatienceMs));
     }
     void TearDown() override
     {

@@ -28,6 +28,7 @@
 #include "tests/common/gui_test_util.h"
 #include "tests/common/modal_test_util.h"
 #include "tests/common/mouse_test_util.h"
+#include "tests/common/test_util.h"
 
 namespace window_welcome_test {
 
@@ -49,7 +50,7 @@ protected:
         m_pWindow = std::make_unique<HDRMainWindow>(-1, QString(), QStringLiteral("Linux (x64 Client)"));
         m_pWindow->resize(1400, 900);
         m_pWindow->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pWindow.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pWindow.get(), testutil::kPatienceMs));
     }
     void TearDown() override
     {
@@ -69,7 +70,7 @@ protected:
         const QRect r = w->infoMenu->actionGeometry(w->welcomeAct);
         testutil::HoverTo(w->infoMenu, r.center());
         QTest::mouseClick(w->infoMenu, Qt::LeftButton, {}, r.center());
-        return QTest::qWaitForWindowExposed(w->m_pWelcomeWindow) ? w->m_pWelcomeWindow : nullptr;
+        return QTest::qWaitForWindowExposed(w->m_pWelcomeWindow, testutil::kPatienceMs) ? w->m_pWelcomeWindow : nullptr;
     }
 
     QTranslator m_translator;
@@ -163,7 +164,7 @@ TEST_F(WelcomeWindowTest, AboutLinkReadsWellInEveryStyle)
         GUI::PushModalAnswer([&](GUI::SModalRequest& r) {
             auto* about = qobject_cast<HDRAboutWindow*>(r.m_pDialog);
             ASSERT_NE(about, nullptr);
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(about));
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(about, testutil::kPatienceMs));
             shown = true;
             testutil::SaveScreen(about, QString::fromLatin1(s.m_pName));
             // The version box holds the link.

@@ -26,6 +26,7 @@
 #include "gui/foundation/windowhooks.h"
 #include "tests/common/gui_test_util.h"
 #include "tests/common/modal_test_util.h"
+#include "tests/common/test_util.h"
 #include "tests/common/translation_util.h"
 #include "tests/gui/options/options_test_util.h"
 
@@ -78,7 +79,7 @@ protected:
     void Show()
     {
         m_pWindow->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pWindow.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pWindow.get(), testutil::kPatienceMs));
     }
     void ClickTab(int index)
     {

@@ -29,6 +29,7 @@
 #include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
 #include "gui/widgets/algorithmbrowser.h"
+#include "tests/common/test_util.h"
 #include "tests/gui/postprocessing/browser_test_util.h"
 #include "gui/foundation/collapsible.h"
 #include "gui/foundation/gui_combobox.h"
@@ -995,7 +996,7 @@ TEST_F(PPAreas, ScreenshotOfTheAssistantAreas)
     m_pDock->m_pFilmTypGrainingSlider->show();
     m_pDock->m_pFilmTypPostButton->show();
     sheet.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&sheet));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&sheet, testutil::kPatienceMs));
     const QString strPath = testutil::SaveScreen(&sheet, QStringLiteral("pp_assistants"));
     EXPECT_TRUE(QFile::exists(strPath));
     // Give the boxes back to the dock before it is destroyed.

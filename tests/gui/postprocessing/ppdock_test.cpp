@@ -39,6 +39,7 @@
 #include "gui/postprocessing/qlistwidget.h"
 #include "gui/widgets/positionpicker.h"
 #include "tests/common/gui_test_util.h"
+#include "tests/common/test_util.h"
 
 namespace ppdock_test {
 
@@ -447,7 +448,7 @@ TEST(PPDockFrame, ModesShowTheirAreas)
     Dock& d = *b.dock;
     d.resize(400, 780);
     d.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d, testutil::kPatienceMs));
     EXPECT_EQ(ShownAreas(d), QStringList{"sr"});
     EXPECT_TRUE(d.m_pFinishButton->isVisible());
     EXPECT_FALSE(d.m_pExpertButton->isVisible());
@@ -573,7 +574,7 @@ TEST(PPDockFrame, FinishScreenshotWithARealPhoto)
     b.window->resize(460, 780);
     b.window->show();
     d.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(b.window.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(b.window.get(), testutil::kPatienceMs));
     EXPECT_EQ(ShownAreas(d), QStringList{"sr"});
     EXPECT_FALSE(testutil::SaveScreen(&d, QStringLiteral("pp_dock_finish")).isEmpty());
 }
@@ -615,7 +616,7 @@ void ShowAlone(QListWidget* list)
     list->setParent(nullptr);
     list->resize(list->width(), 500);
     list->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(list));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(list, testutil::kPatienceMs));
 }
 
 TEST(PPDockMenus, ToneMappingListOffersAddingOnItemsOnly)

@@ -17,6 +17,7 @@
 #include "gui/postprocessing/postprocessingdocks.h"
 #include "gui/widgets/positionpicker.h"
 #include "tests/common/gui_test_util.h"
+#include "tests/common/test_util.h"
 
 namespace pppickers_test {
 
@@ -88,7 +89,7 @@ TEST(PPPickers, APageShowsItsPickersAndAClickReachesTheOperator)
         dock->SetPostProcessing(&stack);
         dock->resize(420, 1000);
         dock->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(dock.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dock.get(), testutil::kPatienceMs));
         QTest::mouseClick(dock->m_pExpertButton, Qt::LeftButton);
 
         const SPPOperatorPage& page = *dock->m_vecPages[size_t(iOp)];

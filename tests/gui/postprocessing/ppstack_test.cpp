@@ -34,6 +34,7 @@
 #include "gui/postprocessing/operatorlists.h"
 #include "gui/postprocessing/postprocessingdocks.h"
 #include "gui/widgets/algorithmbrowser.h"
+#include "tests/common/test_util.h"
 #include "tests/gui/postprocessing/browser_test_util.h"
 #include "gui/postprocessing/qlistwidget.h"
 #include "gui/widgets/positionpicker.h"
@@ -150,7 +151,7 @@ struct StackDock
     {
         dock->resize(420, 1000);
         dock->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(dock.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dock.get(), testutil::kPatienceMs));
     }
     QString Header() const { return dock->m_pChosenFilterGroupBox->title(); }
 };
@@ -300,7 +301,7 @@ TEST_F(PPStack, CategoryFilterKeepsPanoramaAndItsRule)
     list->setParent(nullptr);
     list->setFixedHeight(1200);
     list->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(list));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(list, testutil::kPatienceMs));
     const int n = list->count();
     auto shown = [list] {
         int k = 0;

@@ -32,6 +32,7 @@
 #include "gui/postprocessing/qlistwidget.h"
 #include "gui/tools/toolwindows.h"
 #include "tests/common/modal_test_util.h"
+#include "tests/common/test_util.h"
 
 namespace ppsweep_test {
 
@@ -142,7 +143,7 @@ struct AddonDock
         window->show();
         dock->resize(420, 1000);
         dock->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), testutil::kPatienceMs));
         QTest::mouseClick(dock->m_pExpertButton, Qt::LeftButton);
     }
     const SPPOperatorPage& Page() const { return *dock->m_vecPages[size_t(dock->PageOfRow(0))]; }

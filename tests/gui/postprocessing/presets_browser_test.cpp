@@ -21,6 +21,7 @@
 #include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
 #include "gui/widgets/algorithmbrowser.h"
+#include "tests/common/test_util.h"
 #include "tests/gui/postprocessing/browser_test_util.h"
 #include "gui/widgets/exposurelabel.h"
 #include "gui/foundation/basedialogs.h"
@@ -81,7 +82,7 @@ protected:
         m_pDock = new HDRPresetsDockWidget(QStringLiteral("Voreinstellungen"), m_pHost.get());
         m_pHost->addDockWidget(Qt::RightDockWidgetArea, m_pDock);
         m_pHost->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pHost.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pHost.get(), testutil::kPatienceMs));
         m_pDock->ArrangePresetGroupBoxes();
         // The finished picture: the last applied preset over the photo's preview.
         SPresetRunHost host;

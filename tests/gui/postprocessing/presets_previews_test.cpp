@@ -23,6 +23,7 @@
 #include "gui/foundation/modalseam.h"
 #include "gui/postprocessing/presetsdock.h"
 #include "tests/common/gui_test_util.h"
+#include "tests/common/test_util.h"
 #include "tests/gui/postprocessing/presets_test_util.h"
 
 namespace presets_previews_test {
@@ -91,7 +92,7 @@ protected:
         m_pDock = new CStoppingDock(QStringLiteral("Voreinstellungen"), m_pHost.get());
         m_pHost->addDockWidget(Qt::RightDockWidgetArea, m_pDock);
         m_pHost->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(m_pHost.get()));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(m_pHost.get(), testutil::kPatienceMs));
         m_pDock->ArrangePresetGroupBoxes();
         return m_pDock;
     }

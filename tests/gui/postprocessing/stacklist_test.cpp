@@ -14,6 +14,7 @@
 
 #include "gui/postprocessing/qlistwidget.h"
 #include "tests/common/gui_test_util.h"
+#include "tests/common/test_util.h"
 
 namespace stacklist_test {
 
@@ -31,7 +32,7 @@ struct Stack
         }
         list.resize(240, 200);
         list.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&list));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&list, testutil::kPatienceMs));
     }
     QStringList Texts() const
     {

@@ -19,6 +19,7 @@
 #include "gui/raw/module/rawmodulecustomcontrols.h"
 #include "gui/raw/module/rawmoduleimage.h"
 #include "gui/raw/module/rawmoduleselector.h"
+#include "tests/common/test_util.h"
 #include "tests/gui/raw/raw_label_util.h"
 
 namespace rawtest {
@@ -93,7 +94,7 @@ struct Panel
     void Show()
     {
         host.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&host));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&host, testutil::kPatienceMs));
         panel->Reset();
         // The window puts the reset values on the loaded record.
         panel->SetResetValues();

@@ -12,6 +12,7 @@
 #include "gui/raw/module/rawmoduleareas.h"
 #include "gui/raw/module/rawmoduleimage.h"
 #include "tests/common/mouse_test_util.h"
+#include "tests/common/test_util.h"
 #include "tests/gui/raw/raw_label_util.h"
 
 namespace rawareas_test {
@@ -134,7 +135,7 @@ TEST(RawAreas, OptionsMirrorTheViewAndHistogramFollowsThePicture)
     layout->addWidget(histo);
     layout->addWidget(view);
     top.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&top));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&top, testutil::kPatienceMs));
 
     view->UpdateImage(true, 0, module.m_sCurrentData);
     ASSERT_TRUE(rawtest::WaitFinished(*view));

@@ -13,6 +13,7 @@
 #include "gui/raw/crawmodule.h"
 #include "gui/raw/module/rawmoduleimage.h"
 #include "tests/common/mouse_test_util.h"
+#include "tests/common/test_util.h"
 #include "tests/gui/raw/raw_label_util.h"
 
 namespace rawimage_test {
@@ -47,7 +48,7 @@ struct View
     {
         view.resize(size);
         view.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&view));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&view, testutil::kPatienceMs));
         view.SetImage(pic.Ref());
         view.m_Result = pic.Ref();
         view.repaint();
@@ -273,7 +274,7 @@ TEST(RawImageView, RealPhotoDevelopsBrighterAndScreenshots)
     CRawModuleImage view(nullptr);
     view.resize(726, 486);
     view.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view, testutil::kPatienceMs));
     view.UpdateImage(true, 0, values);
     ASSERT_TRUE(view.m_bCalculating);
     ASSERT_TRUE(rawtest::WaitFinished(view));

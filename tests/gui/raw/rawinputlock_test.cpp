@@ -54,7 +54,7 @@ struct Window
         l->addWidget(receiver);
         l->addWidget(other);
         top.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&top));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&top, testutil::kPatienceMs));
     }
 };
 
@@ -164,3 +164,4 @@ TEST(RawInputLock, UnlockWithoutLockLeavesOthersAlone)
 
 
 #include "rawinputlock_test.moc"
+#include "tests/common/test_util.h"

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <set>
 
+#include "tests/common/test_util.h"
 #include "tests/gui/raw/raw_panel_util.h"
 
 namespace rawrotation_test {
@@ -173,7 +174,7 @@ TEST(RawRotation, GridLinesAndCentreCrossOnScreen)
     view.m_pControls = p.panel;
     view.resize(1000, 700);
     view.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view, testutil::kPatienceMs));
     view.resize(1000, 900 + view.height() - view.contentsRect().height());
     rawtest::Picture black(400, 300, qRgb(0, 0, 0));
     view.SetImage(black.Ref());

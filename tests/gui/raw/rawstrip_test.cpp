@@ -11,6 +11,7 @@
 #include "gui/raw/module/rawmoduleexposure.h"
 #include "gui/raw/module/rawmoduleimage.h"
 #include "tests/common/gui_test_util.h"
+#include "tests/common/test_util.h"
 #include "tests/gui/raw/raw_label_util.h"
 #include "tests/gui/raw/raw_window_util.h"
 
@@ -87,7 +88,7 @@ TEST(RawExposureStrip, ClicksSelectAndAskForTheView)
     strip.resize(300, 700);
     strip.Fill();
     strip.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&strip));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&strip, testutil::kPatienceMs));
     QSignalSpy updates(&strip, &CRawModuleExposureSeries::SigUpdate);
     ASSERT_EQ(strip.CurrentIndex(), 1);
     // Clicking the selected entry again still asks for the view.

@@ -89,6 +89,7 @@
 #include "tests/common/gui_test_util.h"
 #include "tests/common/modal_test_util.h"
 #include "tests/common/mouse_test_util.h"
+#include "tests/common/test_util.h"
 #include "tests/gui/readability/readability_probe.h"
 #include "tests/gui/readability/window_crawl.h"
 
@@ -214,7 +215,7 @@ protected:
         }
         m_pWindow->resize(1400, 900);
         m_pWindow->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pWindow.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pWindow.get(), testutil::kPatienceMs));
         QApplication::setActiveWindow(m_pWindow.get());
         ASSERT_EQ(m_pWindow->m_iStyleCode, GetParam().m_iCode);
     }
@@ -247,7 +248,7 @@ protected:
     {
         ASSERT_NE(w, nullptr) << name.toStdString();
         w->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(w)) << name.toStdString();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w, testutil::kPatienceMs)) << name.toStdString();
         QCoreApplication::processEvents();
         m_pProbe->ReadWindow(w, name);
         w->hide();
@@ -257,7 +258,7 @@ protected:
     {
         GUI::PushModalAnswer([this, name, pSeen](GUI::SModalRequest& r) {
             ASSERT_NE(r.m_pDialog, nullptr) << name.toStdString();
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(r.m_pDialog));
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(r.m_pDialog, testutil::kPatienceMs));
             QCoreApplication::processEvents();
             m_pProbe->ReadWindow(r.m_pDialog, name);
             *pSeen = true;
@@ -344,7 +345,7 @@ TEST_P(Readability, MainWindowAndProgress)
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->inherits("QTipLabel") && w->isVisible()) tip = w;
     ASSERT_NE(tip, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(tip));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(tip, testutil::kPatienceMs));
     m_pProbe->ReadWindow(tip, QStringLiteral("tooltip"));
     QToolTip::hideText();
 
@@ -358,7 +359,7 @@ TEST_P(Readability, MainWindowAndProgress)
     ASSERT_NE(combo, nullptr);
     combo->showPopup();
     QWidget* list = combo->view()->window();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(list));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(list, testutil::kPatienceMs));
     m_pProbe->ReadWindow(list, QStringLiteral("combo_list"));
     combo->hidePopup();
 
@@ -389,7 +390,7 @@ TEST_P(Readability, Menus)
     std::function<void(QMenu*, const QPoint&, const QString&)> open = [&](QMenu* menu, const QPoint& at,
                                                                           const QString& name) {
         menu->popup(at);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(menu)) << name.toStdString();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(menu, testutil::kPatienceMs)) << name.toStdString();
         QCoreApplication::processEvents();
         m_pProbe->ReadMenu(menu, name);
         std::vector<QAction*> submenus;
@@ -465,7 +466,7 @@ TEST_P(Readability, OptionsAndStylePicker)
     HDROptionsWindow* options = m_pWindow->m_pOptionsWindow;
     ASSERT_NE(options, nullptr);
     options->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(options));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(options, testutil::kPatienceMs));
     // Each page of the options window.
     for (int i = 0; i < options->m_pTabWidget->count(); ++i) {
         options->m_pTabWidget->setCurrentIndex(i);
@@ -482,7 +483,7 @@ TEST_P(Readability, OptionsAndStylePicker)
     if (combo) {
         combo->showPopup();
         QWidget* list = combo->view()->window();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(list));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(list, testutil::kPatienceMs));
         m_pProbe->ReadWindow(list, QStringLiteral("options_combo_list"));
         combo->hidePopup();
     }
@@ -506,7 +507,7 @@ TEST_P(Readability, CompareWindowAndSaveDialog)
     HDRPostProcessingDockWidget* dock = m_pWindow->m_pPostProcessingDockWidget;
     ASSERT_NE(dock, nullptr);
     dock->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(dock));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dock, testutil::kPatienceMs));
     QSpinBox* box = dock->m_pSRDestWidthSpinBox;
     box->setFocus();
     box->selectAll();
@@ -517,7 +518,7 @@ TEST_P(Readability, CompareWindowAndSaveDialog)
     GUI::PushModalAnswer([&](GUI::SModalRequest& r) {
         auto* w = qobject_cast<CSRCompareWindow*>(r.m_pDialog);
         ASSERT_NE(w, nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w, testutil::kPatienceMs));
         // The magnifier on: its strength and modes become active.
         auto* top = w->findChild<CSuRe_TopControls*>();
         ASSERT_NE(top, nullptr);
@@ -537,7 +538,7 @@ TEST_P(Readability, CompareWindowAndSaveDialog)
         std::unique_ptr<QFileDialog> dialog = GUI::MakeFileDialog(r, r.m_strDirectory);
         dialog->resize(900, 500);
         dialog->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get(), testutil::kPatienceMs));
         QApplication::setActiveWindow(dialog.get());
         QCoreApplication::processEvents();
         auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
@@ -574,7 +575,7 @@ TEST_P(Readability, RawWindow)
     bool bRead = false;
     GUI::PushModalAnswer([&](GUI::SModalRequest& r) {
         ASSERT_EQ(r.m_pDialog, raw);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(raw));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(raw, testutil::kPatienceMs));
         // Large enough for the whole panel, each group of controls open.
         raw->resize(1500, 1000);
         for (CRawModuleGroup* g : raw->m_pControls->m_pGroups)
@@ -613,7 +614,7 @@ TEST_P(Readability, ColourModuleAndPainter)
         ColorModule::CColorModule module(m_pWindow.get());
         module.resize(1400, 1000);
         module.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&module));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&module, testutil::kPatienceMs));
         QTest::mouseClick(module.GetPageControls()->m_pAddButton, Qt::LeftButton);
         ASSERT_EQ(module.GetLayerList()->GetLayerCount(), 1);
         if (!module.GetLayerList()->GetLayer(0)->IsOpen()) module.GetLayerList()->OnSCOpenLayer(0);
@@ -632,7 +633,7 @@ TEST_P(Readability, ColourModuleAndPainter)
     GUI::PushModalAnswer([this, &bGradients](GUI::SModalRequest& r) {
         auto* gradients = qobject_cast<CGradientDialog*>(r.m_pDialog);
         ASSERT_NE(gradients, nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(gradients));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(gradients, testutil::kPatienceMs));
         for (int n = 1; n <= CGradientDialog::kCount; ++n) m_pProbe->ShowsPicture(gradients->GetItemButton(n));
         m_pProbe->ReadWindow(gradients, QStringLiteral("gradient_dialog"));
         bGradients = true;
@@ -848,7 +849,7 @@ TEST(ReadabilityProbe, DrawnTextsAreReadOnce)
     layout->addWidget(label);
     top.resize(300, 200);
     top.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&top));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&top, testutil::kPatienceMs));
     readability::CProbe probe(QStringLiteral("probe"));
     probe.ReadWindow(&top, QStringLiteral("drawn"));
     const QStringList lines = probe.Lines();
@@ -994,7 +995,7 @@ TEST(ReadabilityProbe, FaintTextsFailWithTheirColours)
         top.resize(300, 160);
         c.m_Make(&top);
         top.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&top)) << c.m_pName;
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&top, testutil::kPatienceMs)) << c.m_pName;
         readability::CProbe probe(QStringLiteral("probe"));
         probe.ReadWindow(&top, QStringLiteral("faint"));
         // At rest (a button's other states show the same faint text).
@@ -1068,7 +1069,7 @@ TEST(ReadabilityProbe, StatesOfAButtonAreReadOnTheirOwnFill)
         b->setCheckable(c.m_bCheckable);
         b->setGeometry(20, 20, 160, 34);
         top.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&top)) << c.m_pName;
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&top, testutil::kPatienceMs)) << c.m_pName;
         readability::CProbe probe(QStringLiteral("probe"));
         probe.ReadWindow(&top, QStringLiteral("states"));
         // The program fits the icons of buttons to every fill they take
@@ -1231,7 +1232,7 @@ TEST(ReadabilityProbe, IconsReadAsDrawnOrMovedWithTheirHues)
         QAction* entry = menu.addAction(QIcon(QPixmap::fromImage(shown)), QStringLiteral("Eintrag"));
         entry->setProperty("drawnIcon", QVariant::fromValue(QIcon(QPixmap::fromImage(c.m_Drawn))));
         menu.popup(QPoint(100, 100));
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu, testutil::kPatienceMs));
         readability::CProbe probe(QStringLiteral("probe"));
         probe.ReadMenu(&menu, QStringLiteral("icons"));
         menu.hide();
@@ -1284,7 +1285,7 @@ TEST(ReadabilityProbe, IndicatorFramesStandOutFromTheirGround)
                                  : new QCheckBox(QStringLiteral("Option"), &top);
         b->setGeometry(20, 20, 160, 30);
         top.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&top)) << c.m_pName;
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&top, testutil::kPatienceMs)) << c.m_pName;
         readability::CProbe probe(QStringLiteral("probe"));
         probe.ReadWindow(&top, QStringLiteral("indicator"));
         QStringList frames;

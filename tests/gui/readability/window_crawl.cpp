@@ -1,3 +1,4 @@
+#include "tests/common/test_util.h"
 #include "tests/gui/readability/window_crawl.h"
 
 #include <gtest/gtest.h>
@@ -193,7 +194,7 @@ void CCrawl::Read(QWidget* w, const QString& key)
         return;
     }
     if (m_Hooks.m_Prepare) m_Hooks.m_Prepare(w);
-    if (w->isWindow() && !QTest::qWaitForWindowExposed(w)) {
+    if (w->isWindow() && !QTest::qWaitForWindowExposed(w, testutil::kPatienceMs)) {
         Note(QStringLiteral("not shown on screen: %1").arg(key));
         return;
     }
@@ -505,7 +506,7 @@ void CCrawl::Answer(GUI::SModalRequest& r)
             GUI::MakeFileDialog(r, bSave ? r.m_strDirectory : ExistingFolder(r.m_strDirectory));
         dialog->resize(900, 500);
         dialog->show();
-        if (QTest::qWaitForWindowExposed(dialog.get())) {
+        if (QTest::qWaitForWindowExposed(dialog.get(), testutil::kPatienceMs)) {
             QApplication::setActiveWindow(dialog.get());
             QCoreApplication::processEvents();
             const QString key = QStringLiteral("QFileDialog \"%1\"").arg(Plain(r.m_strCaption));
@@ -524,7 +525,7 @@ void CCrawl::TriggerInMenu(QMenu* menu, QAction* a)
 {
     if (!m_pMain) return;
     menu->popup(m_pMain->mapToGlobal(QPoint(40, 40)));
-    if (!QTest::qWaitForWindowExposed(menu)) return;
+    if (!QTest::qWaitForWindowExposed(menu, testutil::kPatienceMs)) return;
     const QRect row = menu->actionGeometry(a);
     if (row.isEmpty() || !a->isEnabled() || !a->isVisible()) {
         menu->hide();
@@ -547,7 +548,7 @@ void CCrawl::Menus()
         }
         // The entries as the opened menu shows them (a menu may set them up as it opens).
         menu->popup(m_pMain->mapToGlobal(QPoint(40, 40)));
-        if (!QTest::qWaitForWindowExposed(menu)) Note(QStringLiteral("menu not shown: %1").arg(path));
+        if (!QTest::qWaitForWindowExposed(menu, testutil::kPatienceMs)) Note(QStringLiteral("menu not shown: %1").arg(path));
         std::vector<QPointer<QAction>> entries, submenus;
         for (QAction* a : menu->actions()) {
             if (a->isSeparator() || !a->isVisible()) continue;

@@ -36,6 +36,7 @@
 #include "gui/views/hdrimagepreview.h"
 #include "gui/views/previewlabel.h"
 #include "tests/common/gui_test_util.h"
+#include "tests/common/test_util.h"
 #include "tests/gui/road/runner/road_main.h"
 
 namespace road_test {
@@ -172,7 +173,7 @@ void AcceptCompare(const char* screen, QString* title)
     GUI::PushModalAnswer([screen, title](GUI::SModalRequest& r) {
         auto* w = qobject_cast<CSRCompareWindow*>(r.m_pDialog);
         ASSERT_NE(w, nullptr);
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(w, testutil::kPatienceMs));
         *title = w->windowTitle();
         testutil::SaveScreen(w, QString::fromLatin1(screen));
         QTest::mouseClick(w->m_pPageControls->m_pAcceptButton, Qt::LeftButton);
@@ -236,7 +237,7 @@ TEST(Road, PhotoFromStartToSavedFilesAndHandOver)
         auto* b = qobject_cast<HDRAlgorithmBrowser*>(r.m_pDialog);
         ASSERT_NE(b, nullptr);
         browserSeen = true;
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(b));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(b, testutil::kPatienceMs));
         ASSERT_EQ(b->m_iNumVariants, int(tiles.size()));
         // The tiles grow in over some frames.
         EXPECT_TRUE(QTest::qWaitFor([&] { return b->CountShownVariants() == b->m_iNumVariants; }, 10000));

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "gui/selectivepainting/sepawindow.h"
+#include "tests/common/test_util.h"
 #include "tests/gui/selectivepainting/sepa_window_util.h"
 
 namespace sepatest {
@@ -19,7 +20,7 @@ protected:
         m_pPainter = std::make_unique<CSelectivePainter>(m_pHost, nullptr);
         m_pPainter->resize(1500, 950);
         m_pPainter->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pPainter.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pPainter.get(), testutil::kPatienceMs));
     }
     void TearDown() override
     {

@@ -20,6 +20,7 @@
 #include "gui/selectivepainting/sepaselector.h"
 #include "tests/common/gui_test_util.h"
 #include "tests/common/modal_test_util.h"
+#include "tests/common/test_util.h"
 #include "tests/gui/selectivepainting/sepa_window_util.h"
 
 namespace sepa_selector_test {
@@ -68,7 +69,7 @@ protected:
         m_pSelector = std::make_unique<CSePa_Selector>(m_pHost, nullptr);
         m_pSelector->resize(900, 760);
         m_pSelector->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pSelector.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pSelector.get(), testutil::kPatienceMs));
     }
     void TearDown() override
     {

@@ -16,6 +16,7 @@
 #include "gui/selectivepainting/sepaimage.h"
 #include "tests/common/gui_test_util.h"
 #include "tests/common/mouse_test_util.h"
+#include "tests/common/test_util.h"
 #include "tests/gui/selectivepainting/sepa_test_util.h"
 
 namespace sepa_view_test {
@@ -60,7 +61,7 @@ protected:
         view = std::make_unique<CSePa_Image>(&owner);
         view->resize(viewSize);
         view->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get(), testutil::kPatienceMs));
         view->Update(1u);
     }
     void SelectExpose()
@@ -200,7 +201,7 @@ TEST_F(SePaView, ZoomLimitsAndGeometry)
     view->SetShowSource(true);
     view->resize(800, 600);
     view->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get(), testutil::kPatienceMs));
     view->Update(1u);
     EXPECT_FLOAT_EQ(view->GetOneToOneZoom(), 5.0f);
     EXPECT_FLOAT_EQ(view->GetMaxZoom(), 50.0f);
@@ -257,7 +258,7 @@ TEST_F(SePaView, SmallPictureAndRadarFailure)
     CSePa_MainControls controls(&owner, view.get());
     controls.resize(240, 240);
     controls.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&controls));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&controls, testutil::kPatienceMs));
     controls.Update(2u);
     EXPECT_FALSE(controls.GetOneToOneButton()->isEnabled());
     const qint64 key = controls.GetRadar()->pixmap().cacheKey();
@@ -285,7 +286,7 @@ TEST_F(SePaView, Screenshot)
     layout->addWidget(view.get());
     layout->addWidget(controls, 0, Qt::AlignTop);
     frame->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get(), testutil::kPatienceMs));
     view->Update(1u);
     controls->Update(2u);
     SelectExpose();

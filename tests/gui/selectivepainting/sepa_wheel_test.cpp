@@ -14,6 +14,7 @@
 #include "gui/selectivepainting/sepawheel.h"
 #include "tests/common/gui_test_util.h"
 #include "tests/common/modal_test_util.h"
+#include "tests/common/test_util.h"
 #include "tests/gui/selectivepainting/sepa_test_util.h"
 
 namespace sepa_wheel_test {
@@ -107,7 +108,7 @@ TEST(SePaColorWheel, WhiteAtTheCentreBlackNotSearchedAndAClickPicks)
     CSePa_ColorWheel wheel(nullptr);
     wheel.resize(420, 460);
     wheel.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&wheel));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&wheel, testutil::kPatienceMs));
     CSePa_ColorWheelLabel* label = wheel.GetLabel();
     ASSERT_EQ(label->width(), label->height());
     wheel.SetColor(Qt::white);

@@ -35,6 +35,7 @@
 #include "gui/selectivepainting/sepawindow.h"
 #include "tests/common/gui_test_util.h"
 #include "tests/common/modal_test_util.h"
+#include "tests/common/test_util.h"
 #include "tests/gui/selectivepainting/sepa_painterwindow_util.h"
 
 namespace sepa_window_test {
@@ -241,7 +242,7 @@ TEST(SePaScrollArea, DisablingKeepsThePositionUnlessTheRangeChanges)
     area.setWidget(content);
     area.resize(240, 300);
     area.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&area));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&area, testutil::kPatienceMs));
     QScrollBar* bar = area.verticalScrollBar();
     bar->setValue(700);
     area.SetColumnEnabled(false);
@@ -557,7 +558,7 @@ TEST_F(SePaWindow, TheSubTypeListShowsEverySlotOfItsType)
         // Opened, every entry is in view without scrolling.
         list->showPopup();
         QAbstractItemView* view = list->view();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(view->window()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(view->window(), testutil::kPatienceMs));
         const int height = view->viewport()->height();
         for (int i = 0; i < list->count(); ++i) {
             const QRect r = view->visualRect(list->model()->index(i, 0));

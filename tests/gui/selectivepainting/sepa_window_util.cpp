@@ -1,3 +1,4 @@
+#include "tests/common/test_util.h"
 #include "tests/gui/selectivepainting/sepa_window_util.h"
 
 #include <QCheckBox>
@@ -107,7 +108,7 @@ void MainWindowTest::OpenSeries(const QString& path)
     if (!m_pWindow->isVisible()) {
         m_pWindow->resize(1600, 1000);
         m_pWindow->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pWindow.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pWindow.get(), testutil::kPatienceMs));
     }
     m_pWindow->updateExposureDisplay(false, true, false);
     m_pWindow->SetWorkflowStep(1);

@@ -19,6 +19,7 @@
 #include "gui/shortcuts/hdrshortcutwindow.h"
 #include "tests/common/gui_test_util.h"
 #include "tests/common/modal_test_util.h"
+#include "tests/common/test_util.h"
 
 namespace shortcutwindow_test {
 
@@ -125,7 +126,7 @@ TEST_F(ShortcutOverviewTest, BrowserButtonWritesThePageAndOpensIt)
     HDRShortcutWindow window(nullptr);
     window.BuildShortcutHtml(m_pSettings.get());
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, testutil::kPatienceMs));
     testutil::SaveScreen(&window, "shortcut_window");
 
     // Without the per-user folder nothing is written and nothing opened
@@ -237,7 +238,7 @@ TEST(ShortcutOverviewLanguages, EveryKeyNameIsInTheChosenLanguage)
         HDRShortcutWindow window(nullptr);
         window.BuildShortcutHtml(&settings);
         window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, testutil::kPatienceMs));
         const bool bGerman = QByteArray(locale) == "de_DE";
         // Some of the key lines in view.
         window.m_pTextBrowser->find(QString::fromUtf8(bGerman ? rows[18].m_pGerman : rows[18].m_pFrench));

@@ -23,6 +23,7 @@
 #include "gui/foundation/modalseam.h"
 #include "gui/postprocessing/postprocessingdocks.h"
 #include "tests/common/gui_test_util.h"
+#include "tests/common/test_util.h"
 
 namespace sr_behaviour_test {
 
@@ -419,7 +420,7 @@ TEST(SRPanelScreens, PanelAfterSizing)
     p.Zoom(1.0);
     QTest::mouseClick(p.dock->m_pSRZoomSizeUHDButton, Qt::LeftButton);
     p.dock->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(p.dock.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(p.dock.get(), testutil::kPatienceMs));
     EXPECT_FALSE(testutil::SaveScreen(p.dock->m_pSRGroupBox, "sr_panel_sized").isEmpty());
 }
 

@@ -20,6 +20,7 @@
 #include "gui/foundation/modalseam.h"
 #include "gui/superres/srcomparewindow.h"
 #include "tests/common/gui_test_util.h"
+#include "tests/common/test_util.h"
 
 namespace sr_compare_test {
 
@@ -91,7 +92,7 @@ protected:
     {
         GUI::PushModalAnswer([this, fn](GUI::SModalRequest& r) {
             auto* w = static_cast<CSRCompareWindow*>(r.m_pDialog);
-            EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(w, testutil::kPatienceMs));
             if (fn) fn(w);
             if (w->isVisible()) QTest::mouseClick(w->m_pPageControls->m_pAcceptButton, Qt::LeftButton);
         });

@@ -19,6 +19,7 @@
 #include "gui/foundation/hdrslider.h"
 #include "gui/postprocessing/postprocessingdocks.h"
 #include "tests/common/gui_test_util.h"
+#include "tests/common/test_util.h"
 #include "tools/sr_defaults.h"
 
 namespace sr_panel_test {
@@ -44,7 +45,7 @@ struct Panel
     void Show()
     {
         dock->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(dock.get()));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(dock.get(), testutil::kPatienceMs));
     }
     SRParams Picture(int width = 1000) const { return dock->GetSRParams(Dock::ESRRun::Picture, nullptr, width, 500); }
     SRParams Batch() const { return dock->GetSRParams(Dock::ESRRun::BatchItem, nullptr, 1000, 500); }
@@ -97,7 +98,7 @@ void ChooseByClick(QComboBox* combo, int index)
 {
     QTest::mouseClick(combo, Qt::LeftButton);
     QAbstractItemView* view = combo->view();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(view->window()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view->window(), testutil::kPatienceMs));
     // The list ignores a release that comes within a double-click interval
     // of its opening.
     QTest::qWait(QApplication::doubleClickInterval() + 50);

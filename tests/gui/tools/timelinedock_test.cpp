@@ -24,6 +24,7 @@
 #include "gui/foundation/modalseam.h"
 #include "gui/foundation/windowhooks.h"
 #include "tests/common/modal_test_util.h"
+#include "tests/common/test_util.h"
 #include "gui/tools/folderutils.h"
 #include "gui/tools/toolwindows.h"
 
@@ -376,7 +377,7 @@ TEST_F(TimelineActionTest, HoverShowsTheEscapedPreviewTextAndClosingTellsTheWind
 
     m_pDock->resize(800, 193);
     m_pDock->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pDock.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pDock.get(), testutil::kPatienceMs));
     QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), m_pDock->m_vecLabels[0]->mapToGlobal(QPointF(5, 5)));
     QApplication::sendEvent(m_pDock->m_vecLabels[0], &enter);
     EXPECT_TRUE(QToolTip::isVisible());
@@ -418,7 +419,7 @@ TEST_F(TimelineActionTest, ScreenshotWithThreeEntriesAndAHoverText)
     }
     m_pDock->resize(760, 193);
     m_pDock->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pDock.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pDock.get(), testutil::kPatienceMs));
     QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), m_pDock->m_vecLabels[1]->mapToGlobal(QPointF(5, 5)));
     QApplication::sendEvent(m_pDock->m_vecLabels[1], &enter);
     ASSERT_TRUE(QToolTip::isVisible());

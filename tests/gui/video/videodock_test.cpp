@@ -154,7 +154,7 @@ protected:
         m_pDock->m_DstDesc.m_bSrcFPS = true;
         m_pDock->resize(width, 300);
         m_pDock->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pDock.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pDock.get(), testutil::kPatienceMs));
     }
 
     CTimelineLabel* T() const { return m_pDock->m_pTimeline; }

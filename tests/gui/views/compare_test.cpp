@@ -14,6 +14,7 @@
 #include "gui/views/viewhost.h"
 #include "tests/common/gui_test_util.h"
 #include "tests/common/mouse_test_util.h"
+#include "tests/common/test_util.h"
 
 namespace compare_test {
 
@@ -101,7 +102,7 @@ protected:
         mw.addDockWidget(Qt::LeftDockWidgetArea, pDock);
         mw.resize(700, 500);
         mw.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&mw));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&mw, testutil::kPatienceMs));
         pDock->Refresh();
         ASSERT_FALSE(pDock->CompareLabel()->pixmap().isNull());
         ASSERT_FALSE(pDock->CompareLabel()->State()->area.IsEmpty());

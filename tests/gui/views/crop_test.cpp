@@ -22,6 +22,7 @@
 #include "gui/views/viewhost.h"
 #include "tests/common/gui_test_util.h"
 #include "tests/common/modal_test_util.h"
+#include "tests/common/test_util.h"
 
 namespace crop_test {
 
@@ -255,7 +256,7 @@ TEST_F(Crop, ShortcutsMoveTheSelectionAndStopAtTheBorder)
     w.LoadShortcuts(&settings);
     RunShow(w, 1, [](CCropWindow& w) {
         w.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w, testutil::kPatienceMs));
         DragHandle(w.CropLabel(), 7, QPoint(-150, 0));
         DragHandle(w.CropLabel(), 5, QPoint(0, -150));
         DragHandle(w.CropLabel(), 0, QPoint(40, 30));

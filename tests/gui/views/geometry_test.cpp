@@ -19,6 +19,7 @@
 #include "tests/common/gui_test_util.h"
 #include "tests/common/modal_test_util.h"
 #include "tests/common/mouse_test_util.h"
+#include "tests/common/test_util.h"
 
 namespace geometry_test {
 
@@ -74,7 +75,7 @@ protected:
 void ShowPainter(CGeometryPainter& painter)
 {
     painter.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&painter));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&painter, testutil::kPatienceMs));
     QEnterEvent enter(QPointF(10, 10), QPointF(10, 10), QPointF(10, 10));
     QApplication::sendEvent(&painter, &enter);
     ASSERT_FALSE(painter.Label()->pixmap().isNull());

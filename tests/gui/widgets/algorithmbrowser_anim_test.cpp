@@ -18,6 +18,7 @@
 #include "tests/common/gui_test_util.h"
 #include "tests/common/modal_test_util.h"
 #include "tests/common/mouse_test_util.h"
+#include "tests/common/test_util.h"
 
 namespace algorithmbrowser_anim_test {
 
@@ -166,7 +167,7 @@ protected:
     {
         GUI::PushModalAnswer([&](GUI::SModalRequest&) {
             b.activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(&b));
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&b, testutil::kPatienceMs));
             body();
             if (b.isVisible()) b.reject();
         });

@@ -16,6 +16,7 @@
 #include "tests/common/gui_test_util.h"
 #include "tests/common/modal_test_util.h"
 #include "tests/common/mouse_test_util.h"
+#include "tests/common/test_util.h"
 
 namespace algorithmbrowser_test {
 
@@ -182,7 +183,7 @@ TEST_F(AlgorithmBrowser, ReturnAndKeypadEnterChooseAsADoubleClick)
         b.m_iCurrent = 5;
         GUI::PushModalAnswer([&](GUI::SModalRequest&) {
             b.activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(&b));
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&b, testutil::kPatienceMs));
             for (int i = 0; i < 200; ++i) b.calcView();
             const QPoint at = c.m_iHover >= 0 ? b.TileRect(c.m_iHover).center() : QPoint(2, 2);
             testutil::HoverTo(b.m_pViewLabel, at);
@@ -214,7 +215,7 @@ TEST_F(AlgorithmBrowser, ABrowserMadeLaterHasTheProgramsKeys)
     own.m_iCurrent = 3;
     GUI::PushModalAnswer([&](GUI::SModalRequest&) {
         own.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&own));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&own, testutil::kPatienceMs));
         own.calcView();
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &own, Qt::Key_Return);
         if (own.isVisible()) own.reject();
@@ -228,7 +229,7 @@ TEST_F(AlgorithmBrowser, ABrowserMadeLaterHasTheProgramsKeys)
     Tiles t2(after, 6);
     GUI::PushModalAnswer([&](GUI::SModalRequest&) {
         after.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&after));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&after, testutil::kPatienceMs));
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &after, Qt::Key_Return);
         EXPECT_EQ(after.m_iSelectedVariant, -1);
         after.reject();

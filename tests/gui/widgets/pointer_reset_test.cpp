@@ -16,6 +16,7 @@
 
 #include "tests/common/gui_test_util.h"
 #include "tests/common/mouse_test_util.h"
+#include "tests/common/test_util.h"
 
 namespace pointer_reset_test {
 
@@ -55,7 +56,7 @@ TEST(PointerReset, AHoverAfterTheResetIsAHoverWhateverTheLastTestLeft)
              menu->setAttribute(Qt::WA_DeleteOnClose);
              menu->addAction(QStringLiteral("x"));
              menu->popup(w->mapToGlobal(QPoint(10, 10)));
-             ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+             ASSERT_TRUE(QTest::qWaitForWindowExposed(menu, testutil::kPatienceMs));
          }},
     };
     // Where the pointer rests at the start of every test.
@@ -65,7 +66,7 @@ TEST(PointerReset, AHoverAfterTheResetIsAHoverWhateverTheLastTestLeft)
         QWidget earlier;
         earlier.setGeometry(0, 0, 200, 200);
         earlier.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&earlier));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&earlier, testutil::kPatienceMs));
         c.leave(&earlier);
         testutil::ResetPointer();
         EXPECT_EQ(QGuiApplication::mouseButtons(), Qt::NoButton) << c.leftover;
@@ -76,7 +77,7 @@ TEST(PointerReset, AHoverAfterTheResetIsAHoverWhateverTheLastTestLeft)
         log.setMouseTracking(true);
         log.setGeometry(300, 0, 200, 200);
         log.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&log));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&log, testutil::kPatienceMs));
         testutil::HoverTo(&log, QPoint(50, 60));
         ASSERT_FALSE(log.moves.empty()) << c.leftover << ": no move reached the widget";
         EXPECT_EQ(log.moves.back().pos, QPoint(50, 60)) << c.leftover;

@@ -34,6 +34,7 @@
 #include "gui/foundation/helper.h"
 #include "gui/widgets/positionpicker.h"
 #include "tests/common/mouse_test_util.h"
+#include "tests/common/test_util.h"
 
 namespace positionpicker_widget_test {
 
@@ -128,12 +129,12 @@ protected:
         ASSERT_FALSE(m_pPreview->pixmap().isNull());
         pLayout->addWidget(m_pPreview);
         m_pPreviewWindow->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pPreviewWindow));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pPreviewWindow, testutil::kPatienceMs));
     }
     static void Show(QWidget& w)
     {
         w.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w, testutil::kPatienceMs));
     }
 
     int m_iPickMode = -1;

@@ -18,6 +18,7 @@
 #include "gui/foundation/modalseam.h"
 #include "gui/foundation/windowhooks.h"
 #include "tests/common/gui_test_util.h"
+#include "tests/common/test_util.h"
 
 namespace benchmarkwindow_test {
 
@@ -250,7 +251,7 @@ TEST(BenchmarkNeedle, SettlesAtTheFrameRateAndColours)
     label.resize(768, 768);
     label.m_fFrameTime = 1000.0f;
     label.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&label));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&label, testutil::kPatienceMs));
     for (int i = 0; i < 400; ++i) label.repaint();
     EXPECT_NEAR(label.m_fAngle, -96.9f, 0.1f);
     EXPECT_EQ(benchmarkQLabel::NeedleColor(-120.0f), QColor(255, 0, 0));

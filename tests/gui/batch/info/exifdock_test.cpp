@@ -18,6 +18,7 @@
 #include "gui/foundation/collapsible.h"
 #include "gui/foundation/modalseam.h"
 #include "tests/common/gui_test_util.h"
+#include "tests/common/test_util.h"
 #include "tests/gui/batch/info/photo_util.h"
 
 namespace exifdock_test {
@@ -50,7 +51,7 @@ protected:
         m_pMain->addDockWidget(Qt::RightDockWidgetArea, m_pDock);
         m_pMain->resize(1000, 900);
         m_pMain->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pMain.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pMain.get(), testutil::kPatienceMs));
     }
     void TearDown() override
     {

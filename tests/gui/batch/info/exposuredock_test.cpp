@@ -22,6 +22,7 @@
 #include "gui/foundation/hdrslider.h"
 #include "gui/foundation/modalseam.h"
 #include "tests/common/gui_test_util.h"
+#include "tests/common/test_util.h"
 #include "tests/gui/batch/info/photo_util.h"
 
 namespace exposuredock_test {
@@ -53,7 +54,7 @@ protected:
         m_pMain->addDockWidget(Qt::LeftDockWidgetArea, m_pDock);
         m_pMain->resize(1000, 800);
         m_pMain->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pMain.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pMain.get(), testutil::kPatienceMs));
         m_pBox = m_pDock->m_pGroupBox;
     }
     void TearDown() override

@@ -20,6 +20,7 @@
 #include "tests/common/gui_test_util.h"
 #include "tests/common/modal_test_util.h"
 #include "tests/common/mouse_test_util.h"
+#include "tests/common/test_util.h"
 
 namespace historyview_test {
 
@@ -44,7 +45,7 @@ protected:
         }
         v = std::make_unique<HDRHistoryView>(nullptr);
         v->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(v.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(v.get(), testutil::kPatienceMs));
     }
     void TearDown() override
     {
@@ -205,7 +206,7 @@ TEST_F(HistoryView, DragAndScrubMoveTheTargetAndStopTheSwing)
 {
     Filter(Entries(10));
     v->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(v.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(v.get(), testutil::kPatienceMs));
     v->calcView();
     v->m_pSwingButton->setChecked(true);
     v->m_fTarget[HDRHistoryView::eIMAGES] = 5.0f;
@@ -266,7 +267,7 @@ TEST_F(HistoryView, HoveredCoverShowsItsDetails)
     const QString b = Entry(2, 0, {"/fotos/vier.jpg"}, "/projekte/Reise.kavo");
     Filter({a, b});
     v->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(v.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(v.get(), testutil::kPatienceMs));
     for (int i = 0; i < 60; ++i) v->calcView();
     // The newest entry stands in the middle, its cover above the centre line.
     testutil::HoverTo(v->m_pPicture, QPoint(v->m_iWidth / 2, v->m_iHeight / 2 - 5));

@@ -17,6 +17,7 @@
 #include "gui/widgets/clicklabel.h"
 #include "gui/batch/info/infodocks.h"
 #include "tests/common/gui_test_util.h"
+#include "tests/common/test_util.h"
 
 namespace infodocks_test {
 
@@ -58,7 +59,7 @@ TEST(HistogramDock, EachSwitchClickEmitsOneUpdateAndThePictureClickShows)
     main.addDockWidget(Qt::RightDockWidgetArea, dock);
     main.resize(900, 700);
     main.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main, testutil::kPatienceMs));
 
     const char* const texts[] = {"Luminanz", "R", "G", "B", "kumulativ"};
     const bool initial[] = {true, true, true, true, false};
@@ -98,7 +99,7 @@ TEST(HistogramDock, ChannelNamesKeepTheirHueAndReadOnTheFillOfEachStyle)
     main.addDockWidget(Qt::RightDockWidgetArea, dock);
     main.resize(900, 700);
     main.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main, testutil::kPatienceMs));
     const struct
     {
         int code, colour;
@@ -150,7 +151,7 @@ protected:
         m_pDock = new HDRInfoDockWidget(QStringLiteral("Informationen"), m_pMain.get());
         m_pMain->addDockWidget(Qt::BottomDockWidgetArea, m_pDock);
         m_pMain->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pMain.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pMain.get(), testutil::kPatienceMs));
     }
     static bool Free(const QWidget* p)
     {

@@ -14,6 +14,7 @@
 #include "gui/foundation/icontheme.h"
 #include "gui/foundation/modalseam.h"
 #include "tests/common/gui_test_util.h"
+#include "tests/common/test_util.h"
 
 namespace smallwindows_test {
 
@@ -69,7 +70,7 @@ TEST(AboutWindow, SizesFollowTheScreenWidth)
         EXPECT_EQ(w.m_pOkButton->size(), c.ok);
         if (c.screen == 1920) {
             w.show();
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&w, testutil::kPatienceMs));
             testutil::SaveScreen(&w, QStringLiteral("about_window"));
         }
     }
@@ -101,7 +102,7 @@ TEST(AboutWindow, HomepageGoesIntoTheLegalNoticeAndLinksGoThroughTheSeam)
         opened = r.m_Url;
     });
     w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w, testutil::kPatienceMs));
     emit legal->anchorClicked(QUrl(QStringLiteral("https://brivex.example/home/kontakt")));
     EXPECT_EQ(GUI::PendingModalAnswers(), 0);
     EXPECT_EQ(opened, QUrl(QStringLiteral("https://brivex.example/home/kontakt")));
@@ -117,7 +118,7 @@ TEST(PresetChoosers, GradientButtonsChooseAndClose)
     HDRGradientWindow w(nullptr);
     EXPECT_EQ(w.m_iChosenIndex, -1);
     w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w, testutil::kPatienceMs));
     testutil::SaveScreen(&w, QStringLiteral("gradient_window"));
     // Seven rows of eight: the 10th button is the second of the second row.
     EXPECT_EQ(w.m_pPresetButtons[9]->y(), w.m_pPresetButtons[8]->y());
@@ -129,7 +130,7 @@ TEST(PresetChoosers, GradientButtonsChooseAndClose)
 
     // "Schließen" closes without changing the choice.
     w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w, testutil::kPatienceMs));
     EXPECT_EQ(w.m_pCloseButton->text(), QStringLiteral("Schließen"));
     QTest::mouseClick(w.m_pCloseButton, Qt::LeftButton);
     EXPECT_EQ(w.m_iChosenIndex, 9);
@@ -145,7 +146,7 @@ TEST(PresetChoosers, GrainButtonsChooseAndClose)
     HDRGrainDefaultWindow w(nullptr);
     EXPECT_EQ(w.m_iChosenIndex, -1);
     w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w, testutil::kPatienceMs));
     testutil::SaveScreen(&w, QStringLiteral("graindefault_window"));
     EXPECT_GT(w.m_pPresetButtons[1]->x(), w.m_pPresetButtons[0]->x());
     QTest::mouseClick(w.m_pPresetButtons[1], Qt::LeftButton);

@@ -1,3 +1,4 @@
+#include "tests/common/test_util.h"
 #include "tests/gui/batch/window/batch_test_util.h"
 
 #include <QDir>
@@ -128,7 +129,7 @@ void WindowTest::SetUp()
     m_pWindow = std::make_unique<HDRMainWindow>(-1, QString(), QStringLiteral("Linux (x64 Client)"));
     m_pWindow->resize(1600, 900);
     m_pWindow->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pWindow.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pWindow.get(), testutil::kPatienceMs));
     CRuntimeState::instance()->m_bPreviewMode = true;
     g_BatchMatchMode = 0;
     g_BatchPresetIndex = 0;

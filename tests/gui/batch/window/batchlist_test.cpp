@@ -21,6 +21,7 @@
 #include "gui/foundation/progresswindow.h"
 #include "gui/mainwindow/hdrmainwindow.h"
 #include "tests/common/gui_test_util.h"
+#include "tests/common/test_util.h"
 #include "tests/gui/batch/window/batch_test_util.h"
 
 namespace batchlist_test {
@@ -39,7 +40,7 @@ protected:
         Batch()->SetBrowserMode(false);
         Batch()->SetHDR32Mode(false);
         Batch()->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(Batch()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Batch(), testutil::kPatienceMs));
     }
     // A row made by the window itself, with the signals of its menu wired.
     HDRBatchExposureWidget* NewRow(const QStringList& files)

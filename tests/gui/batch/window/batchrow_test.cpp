@@ -27,6 +27,7 @@
 #include "gui/postprocessing/presetsdock.h"
 #include "tests/common/gui_test_util.h"
 #include "tests/common/series_test_util.h"
+#include "tests/common/test_util.h"
 #include "tests/gui/batch/window/batch_test_util.h"
 
 namespace batchrow_test {
@@ -89,7 +90,7 @@ protected:
         Batch()->SetBrowserMode(false);
         Batch()->SetHDR32Mode(false);
         Batch()->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(Batch()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Batch(), testutil::kPatienceMs));
     }
     int PresetIndex(const QString& category)
     {

@@ -35,6 +35,7 @@
 #include "gui/mainwindow/hdrmainwindow.h"
 #include "gui/postprocessing/postprocessingdocks.h"
 #include "tests/common/gui_test_util.h"
+#include "tests/common/test_util.h"
 #include "tests/gui/batch/window/batch_test_util.h"
 
 namespace batchrun_test {
@@ -112,7 +113,7 @@ protected:
         Batch()->SetBrowserMode(false);
         Batch()->SetHDR32Mode(bHDR32);
         Batch()->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(Batch()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Batch(), testutil::kPatienceMs));
     }
     void SetMode(int iEntry) { Batch()->m_pMatchModeComboBox->setCurrentIndex(iEntry); }
     // Types the folder into the source field and waits for loading and previews.

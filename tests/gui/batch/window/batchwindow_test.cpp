@@ -29,6 +29,7 @@
 #include "gui/postprocessing/presetsdock.h"
 #include "gui/raw/importoptions/hdrrawdevelopmentwindow.h"
 #include "tests/common/gui_test_util.h"
+#include "tests/common/test_util.h"
 #include "tests/gui/batch/window/batch_test_util.h"
 
 namespace batchwindow_test {
@@ -43,7 +44,7 @@ protected:
         Batch()->SetBrowserMode(bBrowser);
         Batch()->SetHDR32Mode(bHDR32);
         Batch()->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(Batch()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Batch(), testutil::kPatienceMs));
     }
     QStringList FormatTexts() const
     {

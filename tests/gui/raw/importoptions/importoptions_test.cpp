@@ -29,6 +29,7 @@
 #include "gui/foundation/windowhooks.h"
 #include "gui/hdr/hdroperatordockwidget.h"
 #include "tests/common/gui_test_util.h"
+#include "tests/common/test_util.h"
 #include "tests/gui/raw/importoptions/import_options_util.h"
 
 namespace importoptions_test {
@@ -154,7 +155,7 @@ TEST_F(ImportOptions, FirstStartWithoutSettingsFile)
     for (const auto& [s, v] : sliders) EXPECT_EQ(s->GetValue(), v) << s->GetTitle().toStdString();
 
     w->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get(), testutil::kPatienceMs));
     testutil::SaveScreen(w.get(), QStringLiteral("raw-import-options"));
     ShowAllGroups(*w);
     for (QPushButton* b : {w->Typ3Button, w->Typ7Button, w->Typ8Button}) b->show();
@@ -324,7 +325,7 @@ protected:
         ImportOptions::SetUp();
         w = std::make_unique<HDRRAWDevelopmentWindow>(nullptr);
         w->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get(), testutil::kPatienceMs));
         w->m_pWhiteBalanceGroupBox->setChecked(true);
     }
     void ClickRow(int row)
@@ -396,7 +397,7 @@ TEST_F(WhiteBalance, TypedTemperatureInAutomaticMode)
     ClickRow(0);
     ASSERT_FLOAT_EQ(w->m_fWhiteBalance, -1.0f);
     w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get(), testutil::kPatienceMs));
     w->m_pWhiteBalanceSpinBox->setFocus(Qt::MouseFocusReason);
     EXPECT_TRUE(w->m_pWhiteBalanceSpinBox->styleSheet().startsWith(QLatin1String("QSpinBox { color: black; }")));
     EXPECT_FLOAT_EQ(w->m_fWhiteBalance, -1.0f);
@@ -418,7 +419,7 @@ TEST_F(ImportOptions, ImageTypeButtonsAreExclusiveAndMayBeEmpty)
     HDRRAWDevelopmentWindow w(nullptr);
     ShowAllGroups(w);
     w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w, testutil::kPatienceMs));
     QTest::mouseClick(w.Typ4Button, Qt::LeftButton);
     EXPECT_EQ(w.GetImageType(), 4);
     QTest::mouseClick(w.Typ9Button, Qt::LeftButton);
@@ -434,7 +435,7 @@ TEST_F(ImportOptions, UltraPlusAlignmentWarnsOnlyWhenSwitchedOn)
     ShowAllGroups(w);
     w.m_pAlignmentGroupBox->setChecked(true);
     w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w, testutil::kPatienceMs));
     QStringList asked;
     GUI::PushModalAnswer([&](GUI::SModalRequest& r) {
         auto* box = qobject_cast<HDRMessageBox*>(r.m_pDialog);
@@ -463,7 +464,7 @@ TEST_F(ImportOptions, GeneticSearchFollowsTheCorrections)
     ShowAllGroups(w);
     w.m_pAlignmentGroupBox->setChecked(true);
     w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w, testutil::kPatienceMs));
     QCheckBox* corrections[] = {w.m_pAlignmentDisplacementCheckBox, w.m_pAlignmentRotateCheckBox,
                                 w.m_pAlignmentZoomCheckBox, w.m_pAlignmentDetailCheckBox,
                                 w.m_pAlignmentMicroDetailsCheckBox};
@@ -487,7 +488,7 @@ TEST_F(ImportOptions, LocalMethodNeedsGroupAndBoxAndDefaultsKeepPanorama)
     HDRRAWDevelopmentWindow w(nullptr);
     ShowAllGroups(w);
     w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w, testutil::kPatienceMs));
     // The local box can be changed only while the group is checked.
     const struct
     {
@@ -567,7 +568,7 @@ protected:
         main->addDockWidget(Qt::RightDockWidgetArea, dock);
         raw = new HDRRAWDevelopmentWindow(main.get());
         main->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get(), testutil::kPatienceMs));
     }
     void TearDown() override
     {
@@ -592,7 +593,7 @@ TEST_F(Lifecycle, ShowConfirmAndCloseRestoreTheDockAndHandOverTheValues)
     MP_UI_SetSeriesPanoramaMode(1);
     raw->m_bConfirmed = true;
     raw->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(raw));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(raw, testutil::kPatienceMs));
     EXPECT_EQ(info->GetHtml(), QStringLiteral("HDRRAWDevelopmentWindow brivex TopicHDRRAWDevelopmentWindow brivex"
                                               "HDRRAWDevelopmentWindow Exif-Orientation"));
     EXPECT_EQ(info->GetSavedText(), QStringLiteral("<p>before</p>"));
@@ -623,7 +624,7 @@ TEST_F(Lifecycle, ShowConfirmAndCloseRestoreTheDockAndHandOverTheValues)
     // Shown again: not confirmed; Escape closes through the same road.
     MP_UI_SetSeriesPanoramaMode(1);
     raw->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(raw));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(raw, testutil::kPatienceMs));
     EXPECT_FALSE(raw->m_bConfirmed);
     ClickCheck(raw->m_pDeGhostLocalCheckBox);
     QTest::keyClick(raw, Qt::Key_Escape);

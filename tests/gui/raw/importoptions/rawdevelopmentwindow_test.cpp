@@ -15,6 +15,7 @@
 #include "gui/foundation/windowhooks.h"
 #include "gui/raw/hdrrawdevelopmentwindow.h"
 #include "tests/common/gui_test_util.h"
+#include "tests/common/test_util.h"
 
 namespace rawdevelopmentwindow_test {
 
@@ -131,7 +132,7 @@ TEST(RawDevelopmentWindow, CheckBoxesReachWorkerThreadsThroughTheirMirrors)
 {
     HDRRAWDevelopmentWindow w(nullptr);
     w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w, testutil::kPatienceMs));
     QTest::mouseClick(w.m_pRAWjpgprvlumCheckBox, Qt::LeftButton, {}, QPoint(5, w.m_pRAWjpgprvlumCheckBox->height() / 2));
     QTest::mouseClick(w.m_pOrientationCheckBox, Qt::LeftButton, {}, QPoint(5, w.m_pOrientationCheckBox->height() / 2));
     ASSERT_FALSE(w.m_pRAWjpgprvlumCheckBox->isChecked());
@@ -154,7 +155,7 @@ TEST(RawDevelopmentWindow, LocalDeGhostMethodNeedsGroupAndBox)
     HDRRAWDevelopmentWindow w(nullptr);
     w.m_pDeGhostGroupBox->show();
     w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w, testutil::kPatienceMs));
     GUI::CComboBox* combo = w.m_pDeGhostLocalComboBox;
     EXPECT_EQ(combo->count(), 4);
     EXPECT_EQ(combo->currentIndex(), 2);

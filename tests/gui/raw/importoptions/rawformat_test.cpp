@@ -14,6 +14,7 @@
 
 #include "gui/raw/importoptions/hdrrawformatwindow.h"
 #include "tests/common/gui_test_util.h"
+#include "tests/common/test_util.h"
 #include "tests/gui/raw/importoptions/import_options_util.h"
 
 namespace rawformat_test {
@@ -42,7 +43,7 @@ TEST_F(CameraList, ListsTheDecodersModelsByMaker)
     EXPECT_EQ(w.m_pTextEdit->toPlainText().isEmpty(), false);
 
     w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w, testutil::kPatienceMs));
     const int canon = w.m_lstProducers.indexOf(QStringLiteral("Canon"));
     w.m_pProducerComboBox->setCurrentIndex(canon + 2);
     testutil::SaveScreen(&w, QStringLiteral("raw-camera-list"));
