@@ -20,6 +20,7 @@
 #include <set>
 #include <vector>
 
+#include "engine/imaging/mp_imagecause.h"
 #include "engine/imaging/mp_imagelength.h"
 #include "engine/imaging/mp_imagerewrite.h"
 #include "engine/mp_log.h"
@@ -826,6 +827,54 @@ int DLL_CALLCONV strictSeek(fi_handle handle, long offset, int origin)
 
 long DLL_CALLCONV strictTell(fi_handle handle) { return std::ftell(static_cast<SStrictFile*>(handle)->file); }
 
+// Reads through stdio as FreeImage's own file reads do, and notes where
+// the decoder read last: a decoder that gives up without a word is told by
+// the part of the file it stopped in.
+struct STrackedFile
+{
+    std::FILE* file;
+    uint64_t pos = 0;
+    uint64_t lastRead = MP_kUnknownOffset;
+};
+
+unsigned DLL_CALLCONV trackedRead(void* buffer, unsigned size, unsigned count, fi_handle handle)
+{
+    auto* t = static_cast<STrackedFile*>(handle);
+    if (size == 0 || count == 0) return 0;
+    t->lastRead = t->pos;
+    const size_t n = std::fread(buffer, size, count, t->file);
+    // A short read may leave part of an item read: the stream knows where it is.
+    if (n == count) {
+        t->pos += uint64_t(size) * count;
+    } else {
+        const long at = std::ftell(t->file);
+        if (at >= 0) t->pos = uint64_t(at);
+    }
+    return unsigned(n);
+}
+
+int DLL_CALLCONV trackedSeek(fi_handle handle, long offset, int origin)
+{
+    auto* t = static_cast<STrackedFile*>(handle);
+    const int r = std::fseek(t->file, offset, origin);
+    const long at = std::ftell(t->file);
+    if (at >= 0) t->pos = uint64_t(at);
+    return r;
+}
+
+long DLL_CALLCONV trackedTell(fi_handle handle) { return long(static_cast<STrackedFile*>(handle)->pos); }
+
+FIBITMAP* LoadTracked(FREE_IMAGE_FORMAT fif, const char* path, int flags, uint64_t& lastRead)
+{
+    STrackedFile tracked{std::fopen(path, "rb")};
+    if (!tracked.file) return nullptr;
+    FreeImageIO io{trackedRead, strictWrite, trackedSeek, trackedTell};
+    FIBITMAP* dib = FreeImage_LoadFromHandle(fif, &io, &tracked, flags);
+    std::fclose(tracked.file);
+    lastRead = tracked.lastRead;
+    return dib;
+}
+
 // A whole RLE TGA with `padding` bytes more in front of its footer (or at
 // its end): FreeImage sizes its read cache from what lies behind the
 // header, and a cache smaller than one pixel it reads past. The decoder
@@ -849,9 +898,12 @@ FIBITMAP* LoadPaddedTarga(const char* path, int flags, uint64_t padding)
 }
 
 // The decode itself, once the header check let the file through.
-FIBITMAP* Decode(FREE_IMAGE_FORMAT fif, const char* path, int flags, uint64_t padding, bool& bEndedEarly)
+// `lastRead`: where the decoder read last, where it read the file itself.
+FIBITMAP* Decode(FREE_IMAGE_FORMAT fif, const char* path, int flags, uint64_t padding, bool& bEndedEarly,
+                 uint64_t& lastRead)
 {
     bEndedEarly = false;
+    lastRead = MP_kUnknownOffset;
     if (padding > 0 && fif == FIF_TARGA) return LoadPaddedTarga(path, flags, padding);
     if (fif == FIF_RAS) {
         // The Sun raster decoder keeps its RLE run in static variables: two
@@ -859,7 +911,7 @@ FIBITMAP* Decode(FREE_IMAGE_FORMAT fif, const char* path, int flags, uint64_t pa
         static std::mutex rasLock;
         const std::lock_guard<std::mutex> guard(rasLock);
         FIBITMAP* rewritten = nullptr;
-        return MP_LoadRewritten(fif, path, flags, rewritten) ? rewritten : FreeImage_Load(fif, path, flags);
+        return MP_LoadRewritten(fif, path, flags, rewritten) ? rewritten : LoadTracked(fif, path, flags, lastRead);
     }
     if (fif == FIF_PICT) {
         // The PICT decoder reads opcodes and rows byte by byte and takes
@@ -879,7 +931,7 @@ FIBITMAP* Decode(FREE_IMAGE_FORMAT fif, const char* path, int flags, uint64_t pa
         return dib;
     }
     FIBITMAP* dib = nullptr;
-    if (!MP_LoadRewritten(fif, path, flags, dib)) dib = FreeImage_Load(fif, path, flags);
+    if (!MP_LoadRewritten(fif, path, flags, dib)) dib = LoadTracked(fif, path, flags, lastRead);
     // FreeImage reads a portable float map as if its first row were the top
     // one; the format begins with the bottom row.
     if (dib && fif == FIF_PFM && !(flags & FIF_LOAD_NOPIXELS)) FreeImage_FlipVertical(dib);
@@ -914,6 +966,7 @@ FIBITMAP* MP_FI_Load(FREE_IMAGE_FORMAT fif, const char* path, int flags, MP_Load
     MP_DecoderMessages messages;
     FIBITMAP* dib = nullptr;
     bool bEndedEarly = false;
+    uint64_t lastRead = MP_kUnknownOffset;
     // What the whole decode would keep beside the bitmap, for the check of
     // a header-only load below.
     uint64_t decoderBytes = 0;
@@ -968,7 +1021,7 @@ FIBITMAP* MP_FI_Load(FREE_IMAGE_FORMAT fif, const char* path, int flags, MP_Load
                 if (strips == ETiffStrips::eCut) MP_DecoderMessagesAdd(why.c_str());
             }
         }
-        dib = Decode(fif, path, flags, length.padding, bEndedEarly);
+        dib = Decode(fif, path, flags, length.padding, bEndedEarly, lastRead);
     } catch (const std::bad_alloc&) {
         r.status = MP_LOAD_OUT_OF_MEMORY;
         r.message = "out of memory";
@@ -985,6 +1038,17 @@ FIBITMAP* MP_FI_Load(FREE_IMAGE_FORMAT fif, const char* path, int flags, MP_Load
     r.message = messages.First();
     if (!dib) {
         r.status = MP_LOAD_FAILED;
+        // A refusal names its cause: the header's, or where the decoder gave up.
+        try {
+            if (r.messageCount == 0) {
+                r.message = MP_ImageRefusalCause(fif, path, lastRead);
+                r.messageCount = 1;
+            } else if (MP_ImageMessageNamesNoCause(r.message)) {
+                if (const std::string part = MP_ImageFilePart(fif, path, lastRead); !part.empty())
+                    r.message += "; the decoder last read " + part;
+            }
+        } catch (const std::bad_alloc&) {
+        }
         return nullptr;
     }
     if (r.width == 0 && r.height == 0) {
