@@ -26,7 +26,7 @@ bool Is(const uint8_t* p, const char* name) { return std::memcmp(p, name, 4) == 
 
 std::string EndsInHeader(const char* format, uint64_t size)
 {
-    return std::string(format) + ": the file ends after " + N(size) + " bytes, inside its header";
+    return std::string(format) + ": the file ends after " + N(size) + (size == 1 ? " byte" : " bytes") + ", inside its header";
 }
 
 // ---- causes the header shows ---------------------------------------------------
@@ -319,8 +319,7 @@ std::string MP_ImageFilePart(FREE_IMAGE_FORMAT fif, const char* path, uint64_t o
     uint8_t h[4];
     if (fif == FIF_BMP && offset < 14) return "the 14-byte file header";
     if (fif == FIF_BMP && f.Read(14, h, 4)) {
-        if (offset < 18) return "the size of the info header" + At(14);
-        if (offset < 14 + uint64_t(LE32(h))) return "the " + N(LE32(h)) + "-byte info header";
+        if (offset < Add(14, LE32(h))) return "the " + N(LE32(h)) + "-byte info header" + At(14);
         return "the picture data" + At(offset) + " of " + N(f.Size());
     }
     if (const uint64_t header = FixedHeaderBytes(fif); header > 0)
