@@ -155,8 +155,10 @@ SOutcome Run(int& argc, char** argv)
         if (problems.isEmpty() && !bResult) problems << QStringLiteral("not a picture of a kind that can be read");
         if (!problems.isEmpty()) {
             // What the program would show with a warning is no result here.
-            std::fprintf(stderr, "open_series: cannot open %s: %s; nothing written\n", in,
-                         qPrintable(problems.join(QStringLiteral("; "))));
+            std::string told;
+            for (const QString& p : problems)
+                told += (told.empty() ? "" : "; ") + toolrun::AsClause(p.toLocal8Bit().toStdString());
+            std::fprintf(stderr, "open_series: cannot open %s: %s; nothing written\n", in, told.c_str());
         } else if (g_iRefused > 0) {
             // A question without an answer leaves the result in doubt.
             std::fprintf(stderr, "open_series: stopped: a question above was declined; nothing written\n");
@@ -168,7 +170,7 @@ SOutcome Run(int& argc, char** argv)
             if (!ImageIO::SaveTiff(QString::fromLocal8Bit(out), series.m_pBuffer, nullptr, nullptr,
                                    uint(series.m_iWidth), uint(series.m_iHeight), false, &why)) {
                 std::fprintf(stderr, "open_series: cannot write %s: %s; %s\n", out,
-                             toolrun::WithoutPath(why, out).c_str(), toolrun::WhatIsLeft(existed));
+                             toolrun::AsClause(toolrun::WithoutPath(why, out)).c_str(), toolrun::WhatIsLeft(existed));
             } else {
                 toolrun::MarkWritten();
                 outcome = {0, series.m_iWidth, series.m_iHeight};

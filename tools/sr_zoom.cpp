@@ -265,6 +265,7 @@ int run(const char* in, const char* out, double zoom, double threads, double qua
     }
     SRParams args = srtools::DefaultParams(float(zoom));
     if (!img) {
+        why = toolrun::AsClause(why);
         std::fprintf(stderr, "sr_zoom: cannot read %s%s%s, nothing written\n", in, why.empty() ? "" : ": ",
                      why.c_str());
         rc = 1;
@@ -299,7 +300,7 @@ int run(const char* in, const char* out, double zoom, double threads, double qua
             rc = 1;
         } else if (!saved) {
             std::fprintf(stderr, "sr_zoom: cannot write %s: %s; %s\n", out,
-                         toolrun::WithoutPath(writeWhy, out).c_str(), toolrun::WhatIsLeft(existed));
+                         toolrun::AsClause(toolrun::WithoutPath(writeWhy, out)).c_str(), toolrun::WhatIsLeft(existed));
             rc = 1;
         } else {
             toolrun::MarkWritten();

@@ -92,6 +92,15 @@ inline std::string WithoutPath(const std::string& why, const char* path)
     return why.compare(0, prefix.size(), prefix) == 0 ? why.substr(prefix.size()) : why;
 }
 
+// A reason as a clause of the tool's one sentence: the full stop a window's
+// text ends with goes (the sentence goes on with "; nothing written").
+inline std::string AsClause(std::string why)
+{
+    const auto ellipsis = [&why] { return why.size() >= 3 && why.compare(why.size() - 3, 3, "...") == 0; };
+    while (!why.empty() && (why.back() == ' ' || (why.back() == '.' && !ellipsis()))) why.pop_back();
+    return why;
+}
+
 // What a failed write leaves, for its message.
 inline const char* WhatIsLeft(bool existed)
 {
