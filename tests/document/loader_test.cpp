@@ -181,6 +181,32 @@ TEST_F(Loading, TestModeReportsReadabilityWithoutBitmaps)
     EXPECT_TRUE(errorType);
 }
 
+// A file its decoder refuses without a word is a problem of the loader
+// all the same, with the cause its header shows: the main window's box
+// lists it, not only the series' "not loaded".
+TEST_F(Loading, ASilentlyRefusedFileIsAProblemThatNamesItsCause)
+{
+    const QString dir = doctest::TempDir("silent");
+    QFile fixture(QString::fromStdString(testutil::SourceDir()) + "/tests/engine/imaging/data/causes/pal.iff");
+    ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+    QByteArray bytes = fixture.readAll();
+    ASSERT_EQ(bytes.mid(12, 4), QByteArray("BMHD"));
+    bytes.replace(12, 4, "BMHd");
+    const QString path = dir + "/palette.iff";
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    CImageLoader loader;
+    loader.AddFile(path, true);
+    loader.Run();
+    ASSERT_EQ(loader.m_vecBitmaps.size(), 1);
+    EXPECT_EQ(loader.m_vecBitmaps[0], nullptr);
+    EXPECT_EQ(loader.m_listProblems,
+              QStringList{"palette.iff: Datei kann nicht gelesen werden (IFF: the file has no bitmap header)"});
+}
+
 TEST_F(Loading, JpegComesBackUprightAndOddNamesLoad)
 {
     const QString dir = doctest::TempDir("orient");

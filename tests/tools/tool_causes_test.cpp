@@ -228,6 +228,52 @@ TEST(ToolCauses, ACutPictureIsRefusedByBothToolsWithTheDecodersCauseOnOneLine)
     }
 }
 
+// Damaged files whose decoder gives up without a word: both tools name the
+// cause the loader finds in the header, in the same words, as one sentence
+// (a reason that ends with a full stop takes none into it).
+TEST(ToolCauses, ADecoderThatGivesUpSilentlyIsRefusedWithTheCauseTheHeaderShows)
+{
+    const std::string fixtures = testutil::SourceDir() + "/tests/engine/imaging/data/causes/";
+    struct SCase
+    {
+        const char* m_pFixture;
+        const char* m_pName;
+        size_t m_Offset;
+        std::string m_strBytes;
+        const char* m_pCause;
+    } cases[] = {
+        {"pal.iff", "header.iff", 12, "BMHd", "IFF: the file has no bitmap header"},
+        {"colour.tga", "depth.tga", 16, std::string(1, char(13)), "TGA: pixels of 13 bits"},
+        {"colour.jp2", "signature.jp2", 5, "Q", "JP2: the file does not begin with the JPEG 2000 signature box"},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.m_pName);
+        const std::string dir = testutil::MakeTempDir("tool_silent");
+        std::string bytes = toolchild::ReadAll(fixtures + c.m_pFixture);
+        ASSERT_GT(bytes.size(), c.m_Offset + c.m_strBytes.size());
+        bytes.replace(c.m_Offset, c.m_strBytes.size(), c.m_strBytes);
+        const std::string in = dir + "/" + c.m_pName;
+        writeFile(in, bytes);
+        std::string causes[2];
+        for (const bool zoom : {true, false}) {
+            SCOPED_TRACE(zoom ? "sr_zoom" : "open_series");
+            toolchild::SLimits limits;
+            limits.m_Env = {"HOME=" + testutil::MakeTempDir("tool_silent_home")};
+            const toolchild::SRun r = toolchild::Run(zoom ? kZoom : kSeries, {in, dir + "/result.tiff"}, limits);
+            EXPECT_FALSE(r.m_bTimedOut);
+            EXPECT_EQ(r.m_iCode, 1) << r.m_strErr;
+            EXPECT_EQ(lines(r.m_strErr), 1u) << r.m_strErr;
+            EXPECT_NE(r.m_strErr.find(c.m_pCause), std::string::npos) << r.m_strErr;
+            EXPECT_EQ(r.m_strErr.find(".;"), std::string::npos) << r.m_strErr;
+            EXPECT_EQ(r.m_strErr.find("., "), std::string::npos) << r.m_strErr;
+            EXPECT_NE(r.m_strErr.find("nothing written"), std::string::npos) << r.m_strErr;
+            causes[zoom ? 0 : 1] = cause(r.m_strErr);
+        }
+        EXPECT_NE(causes[1].find(causes[0]), std::string::npos)
+            << "sr_zoom: " << causes[0] << "\nopen_series: " << causes[1];
+    }
+}
+
 // A fault while a tool reads its input is the reader's on that file, not a
 // lack of memory: both tools name the file, and the memory limit when the
 // process runs under one, and write nothing. The fault comes from a library
