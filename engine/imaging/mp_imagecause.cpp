@@ -26,7 +26,8 @@ bool Is(const uint8_t* p, const char* name) { return std::memcmp(p, name, 4) == 
 
 std::string EndsInHeader(const char* format, uint64_t size)
 {
-    return std::string(format) + ": the file ends after " + N(size) + (size == 1 ? " byte" : " bytes") + ", inside its header";
+    return std::string(format) + ": the file ends after " + N(size) + (size == 1 ? " byte" : " bytes") +
+           ", inside its header";
 }
 
 // ---- causes the header shows ---------------------------------------------------
@@ -42,7 +43,7 @@ std::string IffCause(const CFile& f)
 {
     uint8_t h[20];
     if (!f.Read(0, h, 12)) return EndsInHeader("IFF", f.Size());
-    if (!Is(h, "FORM")) return "IFF: the file does not begin with a FORM chunk (it begins with " + Name(h) + ")";
+    if (!Is(h, "FORM")) return "IFF: the file begins with " + Name(h) + ", not with a FORM chunk";
     if (!Is(h + 8, "ILBM") && !Is(h + 8, "PBM "))
         return "IFF: a form of type " + Name(h + 8) + ", neither an ILBM nor a PBM picture";
     uint32_t left = BE32(h + 4) - 4;
@@ -58,7 +59,7 @@ std::string IffCause(const CFile& f)
             height = BE16(h + 2);
             const uint32_t planes = h[8] + (h[9] & 1);
             if (planes > 8 && planes != 24)
-                return "IFF: a bitmap header of " + N(planes) + " planes (the decoder reads 1 to 8, or 24)";
+                return "IFF: a bitmap header of " + N(planes) + " planes, where the decoder reads 1 to 8 or 24";
             header = true;
         } else if (Is(h, "CMAP") || Is(h, "BODY")) {
             if (!header) return "IFF: the file has no bitmap header";
@@ -74,7 +75,7 @@ std::string IffCause(const CFile& f)
         left -= padded + 8;
     }
     if (!header) return "IFF: the file has no bitmap header";
-    return "IFF: the file has no picture body (BODY chunk) within the length its form gives";
+    return "IFF: the file has no picture body, no BODY chunk within the length its form gives";
 }
 
 // TGA: the decoder reads pixels of 8, 15, 16, 24 and 32 bits, each depth in
@@ -89,11 +90,11 @@ std::string TgaCause(const CFile& f)
                              nullptr, nullptr, nullptr, "RLE colour-mapped", "RLE true colour", "RLE grey"};
     const char* kind = type < 12 ? kinds[type] : nullptr;
     if (depth != 8 && depth != 15 && depth != 16 && depth != 24 && depth != 32)
-        return "TGA: pixels of " + N(depth) + " bits (the decoder reads 8, 15, 16, 24 and 32)";
+        return "TGA: pixels of " + N(depth) + " bits, where the decoder reads 8, 15, 16, 24 or 32";
     const bool fits = depth == 8 ? (type == 1 || type == 3 || type == 9 || type == 11) : (type == 2 || type == 10);
     if (fits) return {};
     if (!kind) return "TGA: image type " + N(type) + ", which the format does not have";
-    return "TGA: image type " + N(type) + " (" + kind + ") with pixels of " + N(depth) +
+    return "TGA: image type " + N(type) + ", " + kind + ", with pixels of " + N(depth) +
            " bits, which the decoder does not read";
 }
 
@@ -112,7 +113,7 @@ std::string DdsCause(const CFile& f)
     }
     if (!(flags & 0x4)) return "DDS: a pixel format that is neither RGB nor compressed";
     if (!Is(h + 84, "DXT1") && !Is(h + 84, "DXT3") && !Is(h + 84, "DXT5"))
-        return "DDS: compression " + Name(h + 84) + " (the decoder reads DXT1, DXT3 and DXT5)";
+        return "DDS: compression " + Name(h + 84) + ", where the decoder reads DXT1, DXT3 or DXT5";
     if ((width & ~3) <= 0 || (height & ~3) <= 0)
         return "DDS: a compressed picture of " + std::to_string(width) + " x " + std::to_string(height) +
                " pixels, less than one block of 4 x 4";
@@ -126,7 +127,7 @@ std::string PnmCause(const CFile& f)
     uint8_t m[2] = {0, 0};
     if (!f.Read(0, m, 2)) return EndsInHeader("PNM", f.Size());
     if (m[0] == 'P' && m[1] >= '1' && m[1] <= '6') return {};
-    return "PNM: the file does not begin with the mark of a portable bitmap, grey map or pixmap (P1 to P6)";
+    return "PNM: the file does not begin with the mark of a portable bitmap, grey map or pixmap, P1 to P6";
 }
 
 std::string SignatureCause(const CFile& f, const char* format, const uint8_t* signature, size_t bytes,
@@ -147,7 +148,8 @@ std::string MngCause(const CFile& f, bool jng)
     static const uint8_t kMng[8] = {0x8A, 'M', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
     static const uint8_t kJng[8] = {0x8B, 'J', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
     const char* format = jng ? "JNG" : "MNG";
-    std::string signature = SignatureCause(f, format, jng ? kJng : kMng, 8, jng ? "the JNG signature" : "the MNG signature");
+    const std::string signature =
+        SignatureCause(f, format, jng ? kJng : kMng, 8, jng ? "the JNG signature" : "the MNG signature");
     if (!signature.empty()) return signature;
     bool jdat = false;
     for (uint64_t at = 8; at + 8 <= f.Size();) {
@@ -155,9 +157,10 @@ std::string MngCause(const CFile& f, bool jng)
         if (!f.Read(at, c, sizeof c)) return {};
         if (Is(c + 4, "IHDR")) return {};
         if (Is(c + 4, "JDAT")) jdat = true;
+        if (Is(c + 4, "IEND") && !jdat && jng)
+            return "JNG: the file holds no JDAT chunk, the JPEG picture, before its IEND chunk";
         if (Is(c + 4, "IEND") && !jdat)
-            return std::string(format) + (jng ? ": the file has no JPEG picture (JDAT chunk) before its IEND chunk"
-                                              : ": the file has no picture (IHDR or JDAT chunk) before its IEND chunk");
+            return "MNG: the file holds no picture, neither an IHDR nor a JDAT chunk, before its IEND chunk";
         if (Is(c + 4, "IEND")) return {};
         if (Is(c + 4, "MEND")) return std::string(format) + ": the file has no picture before its MEND chunk";
         at = Add(at, Add(12, BE32(c)));
@@ -226,18 +229,19 @@ const char* J2kMarkerName(uint8_t m)
 // the tile's data, as long as the segment says).
 std::string CodestreamPart(const CFile& f, uint64_t start, uint64_t end, uint64_t offset)
 {
-    if (offset < start + 2) return "the start of the code stream (SOC marker)" + At(start);
+    if (offset < start + 2) return "the code stream's start marker SOC" + At(start);
     uint64_t tile = 0;
     for (uint64_t at = start + 2; at < end;) {
         uint8_t m[12];
         if (!f.Read(at, m, 4)) return "the code stream" + At(at) + ", cut by the end of the file";
         if (m[0] != 0xFF) return "the code stream" + At(at) + ", where a marker should be";
-        if (m[1] == 0xD9) return "the end of the code stream (EOC marker)" + At(at);
+        if (m[1] == 0xD9) return "the code stream's end marker EOC" + At(at);
         const uint64_t segment = Add(at, 2 + uint64_t(BE16(m + 2)));
         const char* name = J2kMarkerName(m[1]);
         char hex[8];
         std::snprintf(hex, sizeof hex, "0x%02X%02X", m[0], m[1]);
-        const std::string marker = name ? std::string("the ") + name + " marker segment" : "the marker segment " + std::string(hex);
+        const std::string marker =
+            name ? std::string("the ") + name + " marker segment" : "the marker segment " + std::string(hex);
         if (m[1] == 0x90) {
             // A tile part: its length from the start of its SOT marker (0: up to the end).
             if (!f.Read(at, m, 12)) return marker + At(at) + ", cut by the end of the file";
@@ -304,7 +308,7 @@ std::string MP_ImageFilePart(FREE_IMAGE_FORMAT fif, const char* path, uint64_t o
     if (offset == MP_kUnknownOffset) return {};
     const CFile f(path);
     if (!f.Open()) return {};
-    if (offset >= f.Size()) return "the end of the file (" + N(f.Size()) + " bytes)";
+    if (offset >= f.Size()) return "the end of the file, after " + N(f.Size()) + (f.Size() == 1 ? " byte" : " bytes");
     std::string part;
     switch (fif) {
     case FIF_PNG:
@@ -352,7 +356,7 @@ std::string MP_ImageRefusalCause(FREE_IMAGE_FORMAT fif, const char* path, uint64
             case FIF_MNG: cause = MngCause(f, fif == FIF_JNG); break;
             case FIF_JP2: cause = SignatureCause(f, "JP2", kJp2, sizeof kJp2, "the JPEG 2000 signature box"); break;
             case FIF_J2K:
-                cause = SignatureCause(f, "J2K", kJ2k, sizeof kJ2k, "the start of a JPEG 2000 code stream (SOC marker)");
+                cause = SignatureCause(f, "J2K", kJ2k, sizeof kJ2k, "the start marker SOC of a JPEG 2000 code stream");
                 break;
             case FIF_BMP:
                 if (f.Size() < 18) cause = EndsInHeader("BMP", f.Size());

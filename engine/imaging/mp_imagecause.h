@@ -22,7 +22,7 @@ std::string MP_ImageRefusalCause(FREE_IMAGE_FORMAT fif, const char* path, uint64
 
 // The part of the file that holds `offset`, in words: "the IHDR chunk at
 // byte 8", "the 18-byte header", "the picture data at byte 4096 of 5271",
-// "the end of the file (5271 bytes)". Empty when the offset is unknown.
+// "the end of the file, after 5271 bytes". Empty when the offset is unknown.
 std::string MP_ImageFilePart(FREE_IMAGE_FORMAT fif, const char* path, uint64_t offset);
 
 // Whether a decoder's message is one of FreeImage's own that name no cause

@@ -93,7 +93,10 @@ struct MP_LoadReport
     uint32_t height = 0;
     uint64_t needBytes = 0;
     uint64_t budgetBytes = 0;
-    // The decoder's first complaint, and how many it made.
+    // The decoder's first complaint, and how many it made. A decoder that
+    // gave no bitmap and no word gets the cause its file's header shows, or
+    // the part of the file it read last (MP_ImageRefusalCause); one whose
+    // word names nothing ("Parsing error") gets that part behind it.
     std::string message;
     int32_t messageCount = 0;
 };

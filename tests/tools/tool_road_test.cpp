@@ -204,7 +204,9 @@ TEST(ToolRoad, ASliverIsRefusedAsTooSmallBeforeDecoding)
         const toolchild::SRun r = runSeries(in, dir + "/result.tiff", rlim_t(4) << 30);
         ASSERT_FALSE(r.m_bTimedOut) << r.m_strErr;
         EXPECT_EQ(r.m_iCode, 1) << r.m_strErr;
-        EXPECT_NE(r.m_strErr.find("sliver.bmp: The loaded image file has too low a resolution."), std::string::npos)
+        // The window's sentence as a clause of the tool's own.
+        EXPECT_NE(r.m_strErr.find("sliver.bmp: The loaded image file has too low a resolution; nothing written"),
+                  std::string::npos)
             << r.m_strErr;
         EXPECT_EQ(r.m_strOut, "");
         EXPECT_EQ(toolchild::Entries(dir), std::vector<std::string>{"sliver.bmp"});

@@ -124,17 +124,17 @@ TEST(RefusalCause, EveryRefusalNamesWhatIsWrong)
     const SCase cases[] = {
         {"pal.iff", "a broken bitmap header id", Rename("BMHD", "BMHd"), "IFF: the file has no bitmap header"},
         {"pal.iff", "a broken form id", Set(0, {'F', 'O', 'R', 'N'}),
-         "IFF: the file does not begin with a FORM chunk (it begins with 'FORN')"},
+         "IFF: the file begins with 'FORN', not with a FORM chunk"},
         {"pal.iff", "a form of another type", Set(8, {'A', 'N', 'I', 'M'}),
          "IFF: a form of type 'ANIM', neither an ILBM nor a PBM picture"},
         {"pal.iff", "twelve planes", Set(28, {12}), "IFF: a bitmap header of 12 planes"},
         {"pal.iff", "no width", Set(20, {0, 0}), "IFF: a bitmap header of 0 x 12 pixels"},
-        {"pal.iff", "a broken body id", Rename("BODY", "BOD?"), "IFF: the file has no picture body (BODY chunk)"},
+        {"pal.iff", "a broken body id", Rename("BODY", "BOD?"), "IFF: the file has no picture body, no BODY chunk"},
         {"pal.iff", "a colour map and a body that lie beyond a short form", Set(4, {0, 0, 0, 32}),
-         "IFF: the file has no picture body (BODY chunk)"},
+         "IFF: the file has no picture body, no BODY chunk"},
         {"colour.tga", "a depth of 13 bits", Set(16, {13}), "TGA: pixels of 13 bits"},
         {"colour.tga", "a colour-mapped type of 24-bit pixels", Set(2, {1}),
-         "TGA: image type 1 (colour-mapped) with pixels of 24 bits"},
+         "TGA: image type 1, colour-mapped, with pixels of 24 bits"},
         {"colour.tga", "an image type the format does not have", Set(2, {7}),
          "TGA: image type 7, which the format does not have"},
         {"dxt1.dds", "DXT2 blocks", Set(84, {'D', 'X', 'T', '2'}), "DDS: compression 'DXT2'"},
@@ -148,14 +148,14 @@ TEST(RefusalCause, EveryRefusalNamesWhatIsWrong)
         {"colour.png", "a broken signature", Set(1, {'Q'}), "PNG: the file does not begin with the PNG signature"},
         {"colour.jng", "a broken signature", Set(3, {'X'}), "JNG: the file does not begin with the JNG signature"},
         {"colour.jng", "a broken JPEG data id", Rename("JDAT", "JDAx", true),
-         "JNG: the file has no JPEG picture (JDAT chunk) before its IEND chunk"},
+         "JNG: the file holds no JDAT chunk, the JPEG picture, before its IEND chunk"},
         {"colour.mng", "a broken signature", Set(1, {'N'}), "MNG: the file does not begin with the MNG signature"},
         {"colour.mng", "a broken picture header id", Rename("IHDR", "IHDx", true),
-         "MNG: the file has no picture (IHDR or JDAT chunk) before its IEND chunk"},
+         "MNG: the file holds no picture, neither an IHDR nor a JDAT chunk, before its IEND chunk"},
         {"colour.jp2", "a broken signature box", Set(5, {'Q'}),
          "JP2: the file does not begin with the JPEG 2000 signature box"},
         {"colour.j2k", "a broken start marker", Set(1, {0x50}),
-         "J2K: the file does not begin with the start of a JPEG 2000 code stream (SOC marker)"},
+         "J2K: the file does not begin with the start marker SOC of a JPEG 2000 code stream"},
         {"colour.bmp", "eight bytes", Cut(8), "BMP: the file ends after 8 bytes, inside its header"},
         // The decoder's own word names nothing: where it gave up goes with it.
         {"colour.bmp", "pixels of 7 bits", Set(28, {7}),
@@ -218,11 +218,11 @@ TEST(RefusalCause, ThePartReadLastIsNamedByTheFormatsLayout)
         {"colour.jp2", FIF_JP2, 2, "the 'jP  ' box at byte 0"},
         {"colour.jp2", FIF_JP2, 45, "the 'ihdr' box at byte 40"},
         {"colour.jp2", FIF_JP2, 70, "the 'colr' box at byte 62"},
-        {"colour.j2k", FIF_J2K, 1, "the start of the code stream (SOC marker) at byte 0"},
+        {"colour.j2k", FIF_J2K, 1, "the code stream's start marker SOC at byte 0"},
         {"colour.j2k", FIF_J2K, 10, "the SIZ marker segment at byte 2"},
         {"colour.tga", FIF_TARGA, 12, "the 18-byte header"},
         {"colour.tga", FIF_TARGA, 400, "the picture data at byte 400 of 663"},
-        {"colour.tga", FIF_TARGA, 663, "the end of the file (663 bytes)"},
+        {"colour.tga", FIF_TARGA, 663, "the end of the file, after 663 bytes"},
         {"colour.tga", FIF_TARGA, MP_kUnknownOffset, ""},
     };
     for (const SPart& p : parts) {
@@ -242,7 +242,8 @@ TEST(RefusalCause, ThePartReadLastIsNamedByTheFormatsLayout)
     ASSERT_GT(tile, codestream);
     EXPECT_EQ(MP_ImageFilePart(FIF_JP2, jp2.c_str(), codestream + 5), "the SIZ marker segment at byte " +
                                                                           std::to_string(codestream + 2));
-    EXPECT_EQ(MP_ImageFilePart(FIF_JP2, jp2.c_str(), tile + 4), "the SOT marker segment at byte " + std::to_string(tile));
+    EXPECT_EQ(MP_ImageFilePart(FIF_JP2, jp2.c_str(), tile + 4),
+              "the SOT marker segment at byte " + std::to_string(tile));
     EXPECT_EQ(MP_ImageFilePart(FIF_JP2, jp2.c_str(), tile + 40), "the data of tile part 0 at byte " +
                                                                       std::to_string(tile + 12));
     // A decoder that gave up on a file whose header shows nothing wrong.
