@@ -15,7 +15,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QDirIterator>
 #include <QDockWidget>
 #include <QFile>
 #include <QFileDialog>
@@ -92,6 +91,7 @@
 #include "tests/common/test_util.h"
 #include "tests/gui/readability/readability_probe.h"
 #include "tests/gui/readability/window_crawl.h"
+#include "tests/gui/readability/window_scan.h"
 
 namespace readability_test {
 
@@ -648,94 +648,15 @@ TEST_P(Readability, ColourModuleAndPainter)
     Report(30, 0);
 }
 
-// The window classes of the program: every class of a header under gui/
-// that derives from Qt's dialog, main window or dock classes (directly or
-// through the program's own), or that makes itself a window with its own
-// flags (Qt::Window, Qt::Dialog, Qt::Tool, Qt::SplashScreen, Qt::Popup) in
-// its constructor. Read from the source tree, so a window added later is
-// found without a list.
-std::map<QString, QString> WindowClassesOfTheSources()
-{
-    const QString root = QStringLiteral(BRIVEX_SOURCE_DIR "/gui");
-    std::map<QString, QStringList> bases;  // class -> its bases
-    std::map<QString, QString> where;      // class -> header
-    const QRegularExpression head(QStringLiteral("\\bclass\\s+(\\w+)\\s*(?:final\\s*)?:\\s*([^{;]*)\\{"));
-    const QRegularExpression baseName(QStringLiteral("(?:public|protected|private)?\\s*(?:virtual\\s+)?([\\w:]+)"));
-    std::set<QString> selfMade;  // classes that make themselves a window by flags
-    const QRegularExpression ctor(QStringLiteral("(?:^|\\n)[^\\n;]*?\\b(\\w+)::\\1\\s*\\("));
-    const QRegularExpression flag(QStringLiteral("Qt::(?:Window|Dialog|Tool|SplashScreen|Popup)\\b"));
-    QDirIterator it(root, {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        QFile f(path);
-        if (!f.open(QIODevice::ReadOnly)) continue;
-        const QString text = QString::fromUtf8(f.readAll());
-        if (path.endsWith(QLatin1String(".h"))) {
-            for (auto m = head.globalMatch(text); m.hasNext();) {
-                const QRegularExpressionMatch c = m.next();
-                QStringList list;
-                for (const QString& part : c.captured(2).split(QLatin1Char(','))) {
-                    const QRegularExpressionMatch b = baseName.match(part.trimmed());
-                    // A template base (CRawModuleControl<QWidget, ...>) by its name.
-                    if (b.hasMatch()) list << b.captured(1).section(QStringLiteral("::"), -1);
-                }
-                bases[c.captured(1)] = list;
-                where[c.captured(1)] = QDir(QStringLiteral(BRIVEX_SOURCE_DIR)).relativeFilePath(path);
-            }
-            continue;
-        }
-        // A constructor's initialiser list and body: the flags it gives its
-        // own widget (a bare setWindowFlags call or the base's constructor).
-        std::vector<std::pair<qsizetype, QString>> ctors;
-        for (auto m = ctor.globalMatch(text); m.hasNext();) {
-            const QRegularExpressionMatch c = m.next();
-            ctors.emplace_back(c.capturedStart(1), c.captured(1));
-        }
-        for (size_t i = 0; i < ctors.size(); ++i) {
-            const qsizetype from = ctors[i].first;
-            qsizetype to = text.indexOf(QStringLiteral("\n}"), from);
-            if (to < 0) to = text.size();
-            const QString body = text.mid(from, to - from);
-            const qsizetype open = body.indexOf(QLatin1Char('{'));
-            const QString init = body.left(open < 0 ? body.size() : open);
-            bool bOwn = flag.match(init).hasMatch();
-            for (const QString& line : body.mid(init.size()).split(QLatin1Char('\n'))) {
-                const QString t = line.trimmed();
-                if ((t.startsWith(QLatin1String("setWindowFlags(")) ||
-                     t.startsWith(QLatin1String("this->setWindowFlags(")) || t.startsWith(QLatin1String("Init("))) &&
-                    flag.match(t).hasMatch())
-                    bOwn = true;
-            }
-            if (bOwn) selfMade.insert(ctors[i].second);
-        }
-    }
-    const std::set<QString> roots{QStringLiteral("QDialog"),     QStringLiteral("QMainWindow"),
-                                  QStringLiteral("QDockWidget"), QStringLiteral("QInputDialog"),
-                                  QStringLiteral("QMessageBox"), QStringLiteral("QFileDialog"),
-                                  QStringLiteral("QWizard"),     QStringLiteral("QProgressDialog")};
-    std::map<QString, bool> memo;
-    std::function<bool(const QString&, int)> isWindow = [&](const QString& c, int depth) {
-        if (roots.count(c) || selfMade.count(c)) return true;
-        if (depth > 16 || !bases.count(c)) return false;
-        if (auto m = memo.find(c); m != memo.end()) return m->second;
-        bool b = false;
-        for (const QString& base : bases[c]) b = b || isWindow(base, depth + 1);
-        memo[c] = b;
-        return b;
-    };
-    std::map<QString, QString> windows;
-    for (const auto& [c, path] : where)
-        if (isWindow(c, 0)) windows[c] = path;
-    return windows;
-}
-
 // Windows of the program a user cannot open here, each with its reason.
-// Everything else that the sources make a window the crawl must open.
+// Everything else that the sources make a window (window_scan.h) the crawl
+// must open.
 const std::map<QString, const char*> kNotOpenable = {
     // No code outside their own folders makes them: no entry, key or button.
     {"CColorModule", "the colour module is made by no code outside gui/colormodule"},
     {"CSelectivePainter", "the selective painter is made by no code outside gui/selectivepainting"},
     {"CGradientDialog", "opened only from the selective painter's mask controls"},
+    {"CLoupe", "the colour module's loupe, shown over its picture while a colour is picked there"},
     {"HDRHistoryView", "no code makes one"},
     {"HDRRawformatWindow", "no code makes one"},
     // Made with the main window, never shown.
@@ -802,7 +723,9 @@ TEST_P(Readability, EveryWindowAUserCanOpen)
               << "  " << crawl.Log().join(QStringLiteral("\n  ")).toStdString() << "\n[ notes    ]\n  "
               << crawl.Notes().join(QStringLiteral("\n  ")).toStdString() << std::endl;
     QStringList unreached;
-    for (const auto& [c, path] : WindowClassesOfTheSources()) {
+    const std::vector<readability::SSourceFile> sources =
+        readability::SourceFiles(QStringLiteral(BRIVEX_SOURCE_DIR), {QStringLiteral("gui"), QStringLiteral("app")});
+    for (const auto& [c, path] : readability::WindowClasses(sources)) {
         const bool bReached = crawl.Classes().count(c) > 0;
         const bool bListed = kNotOpenable.count(c) > 0;
         if (!bReached && !bListed) unreached << QStringLiteral("%1 (%2)").arg(c, path);
