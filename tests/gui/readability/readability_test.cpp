@@ -666,12 +666,18 @@ const std::map<QString, const char*> kNotOpenable = {
     {"HDRGrainDefaultWindow", "made with the main window, never shown (only closed if visible)"},
     {"HDRRAWDevelopmentWindow", "made with the main window; its values are read, it is never shown"},
     // Actions the main window makes but puts in no menu, tool bar or key
-    // table (README, "What it does not do").
+    // table (README, "What it does not do"). Printing (so the print dialog),
+    // the clipboard copy, the order page, the information window's action
+    // and the add-on menu are in none either; what they open is no class of
+    // the program's (the information window's class is read as the start
+    // page's dock).
     {"HDRStatisticWindow", "Information's statistics action is in no menu, tool bar or key table"},
     {"HDRBenchmarkWindow", "the benchmark action is in no menu, tool bar or key table"},
     {"HDRPanoramaView", "the panorama viewer's action is in no menu, tool bar or key table"},
     {"CSequencePlayer", "the sequence player's action is in no menu, tool bar or key table"},
-    {"HDRTimelineDockWidget", "the undo timeline's action is in no menu, tool bar or key table"},
+    {"HDRTimelineDockWidget",
+     "the undo timeline's action is in no menu, tool bar or key table; only a window.ini that stored it checked "
+     "shows the dock (with a picture open), and the test starts without one"},
     {"CCompareDockWidget",
      "its action is in no menu, tool bar or key table; only a window.ini that stored it open shows it"},
     {"HDRBatchWindow",
@@ -680,8 +686,12 @@ const std::map<QString, const char*> kNotOpenable = {
     // Parts of the post-processing panel a user never sees.
     {"CGeometryPainter",
      "opened only by a geometry button of an operator page, shown in the panel's expert mode, whose button "
-     "is hidden"},
-    {"CTextureSelector", "opened only by a texture button of an operator page (expert mode, as above)"},
+     "is hidden: only a project file that carries the panel's mode keys (SplittedModeExpertChecked true, "
+     "SplittedModeFinishChecked false) enters it, the program writes them into no file, and the crawl opens "
+     "no hand-written project"},
+    {"CTextureSelector",
+     "opened only by a texture button of an operator page (the grain and micro-structure operators) in the "
+     "panel's expert mode, entered as above by a hand-written project file only"},
     {"CStencilPainter", "opened only by the stencil group's button, and the panel keeps that group hidden"},
     // The HDR step: no photo or video reaches it.
     {"HDRExposureDockWidget",
