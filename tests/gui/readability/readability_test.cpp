@@ -657,7 +657,9 @@ const std::map<QString, const char*> kNotOpenable = {
     {"CColorModule", "the colour module is made by no code outside gui/colormodule"},
     {"CSelectivePainter", "the selective painter is made by no code outside gui/selectivepainting"},
     {"CGradientDialog", "opened only from the selective painter's mask controls"},
-    {"CLoupe", "the colour module's loupe, shown over its picture while a colour is picked there"},
+    {"CLoupe",
+     "the colour module's loupe, shown over its picture while a layer picks its source colour; the colour module "
+     "is made by no code outside gui/colormodule"},
     {"HDRHistoryView", "no code makes one"},
     {"HDRRawformatWindow", "no code makes one"},
     // Made with the main window, never shown.
@@ -666,11 +668,11 @@ const std::map<QString, const char*> kNotOpenable = {
     {"HDRGrainDefaultWindow", "made with the main window, never shown (only closed if visible)"},
     {"HDRRAWDevelopmentWindow", "made with the main window; its values are read, it is never shown"},
     // Actions the main window makes but puts in no menu, tool bar or key
-    // table (README, "What it does not do"). Printing (so the print dialog),
-    // the clipboard copy, the order page, the information window's action
-    // and the add-on menu are in none either; what they open is no class of
-    // the program's (the information window's class is read as the start
-    // page's dock).
+    // table (README, "What it does not do"). Printing (and so the print
+    // dialog), the clipboard copy, the order page, the information window's
+    // action and the add-on menu are in none either; what they open is no
+    // class of the program's (the information window's class is read as the
+    // start page's dock).
     {"HDRStatisticWindow", "Information's statistics action is in no menu, tool bar or key table"},
     {"HDRBenchmarkWindow", "the benchmark action is in no menu, tool bar or key table"},
     {"HDRPanoramaView", "the panorama viewer's action is in no menu, tool bar or key table"},
