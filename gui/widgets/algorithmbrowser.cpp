@@ -185,6 +185,18 @@ float HDRAlgorithmBrowser::SyncTimeForMeanFrame(float fMeanMs)
 
 QSize HDRAlgorithmBrowser::GridFor(int n, bool bLandscape) { return bLandscape ? Pick(kLandscape, n) : Pick(kPortrait, n); }
 
+QRgb HDRAlgorithmBrowser::MarkColour(QRgb fill)
+{
+    // A part of a control: 3:1 to what it lies on.
+    constexpr double kMarkContrast = 3.0;
+    const QColor ground = QColor::fromRgb(fill);
+    const QColor drawn((128 + ground.red()) / 2, (255 + ground.green()) / 2, (128 + ground.blue()) / 2);
+    if (HDRMainWindowBase::ContrastRatio(drawn.rgb(), fill) >= kMarkContrast) return drawn.rgb();
+    // Half over a light or a saturated fill the green takes the fill's hue
+    // and brightness: the green itself moves instead, keeping its hue.
+    return GUI::ReadableOn(QColor(128, 255, 128), ground, kMarkContrast).rgb();
+}
+
 HDRAlgorithmBrowser::HDRAlgorithmBrowser(QWidget* pParent) : HDRInfoDialog(pParent)
 {
     setObjectName(QStringLiteral("HDRalgorithmbrowser"));
@@ -451,8 +463,7 @@ void HDRAlgorithmBrowser::calcView()
         }
         p.setOpacity(1.0);
         if (m_iCurrent == i) {
-            p.setOpacity(0.5);
-            p.setPen(QPen(QColor(128, 255, 128), 2, Qt::DashLine));
+            p.setPen(QPen(QColor::fromRgb(MarkColour(background)), 2, Qt::DashLine));
             p.setBrush(Qt::NoBrush);
             p.drawRect(QRect(QPoint(left - 4, top - 4), QPoint(left + tw + 3, top + th + 3)));
         }

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPoint>
 #include <QRect>
+#include <QRgb>
 #include <QScrollArea>
 #include <QStringList>
 
@@ -89,6 +90,10 @@ public:
     static float SyncTimeForMeanFrame(float fMeanMs);
     // Grid of n tiles for landscape or portrait pictures.
     static QSize GridFor(int n, bool bLandscape);
+    // The colour of the current tile's dashed frame on the view's fill: the
+    // light green drawn half over the fill where that stands 3:1 from it,
+    // else the green itself, lightened or darkened until it does.
+    static QRgb MarkColour(QRgb fill);
 
     // Rectangle of tile i in the last frame (empty when not drawn), and the
     // tile drawn at a point (-1 for none).

@@ -2,15 +2,17 @@
 // presets dock's browser button) under the program's own application object,
 // whose input lock holds while the browser is filled and swallows the events
 // a widget gets then: the browser wears the window's style, its bar and the
-// frame around its view in the style's fill and its hint readable there, in
-// the dark style of the first start and in the light fixed style.
+// frame around its view in the style's fill, its hint readable there and the
+// mark of the current tile standing out from the view's fill.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDir>
+#include <QHash>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegion>
 #include <QSettings>
 #include <QTest>
 #include <QToolButton>
@@ -44,8 +46,13 @@ struct SLook
     int m_iColor;
 };
 
-// The free style of the first start and the light fixed style.
-const SLook kLooks[] = {{"style_8", 99, 0x63635B}, {"style_4", 3, 0xBFBFBF}};
+// The free style of the first start, the light fixed style, and the free
+// style with a light colour, a mid grey and a saturated mid red.
+const SLook kLooks[] = {{"style_8", 99, 0x63635B},
+                        {"style_4", 3, 0xBFBFBF},
+                        {"free_light", 99, 0xD8D2C4},
+                        {"free_grey", 99, 0x808080},
+                        {"free_red", 99, 0xB03030}};
 
 // Qt's own fill of a window that the style never reached.
 constexpr QRgb kSystemGrey = 0xffefefefu;
@@ -140,6 +147,31 @@ TEST_P(BrowserLook, BarAndFrameWearTheStyleAndTheHintReads)
         };
         EXPECT_EQ(fillOf(QRect(0, 0, shot.width(), view.top())), style) << "the frame above the view";
         EXPECT_EQ(fillOf(QRect(0, view.top(), view.left(), view.height())), style) << "the frame left of the view";
+
+        // The dashed mark of the current tile on the view's fill, once the
+        // tiles have grown in.
+        for (int i = 0; i < 60; ++i) b->calcView();
+        const QImage grown = b->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRect tile = b->TileRect(b->m_iCurrent).translated(b->m_pViewLabel->mapTo(b, QPoint(0, 0)));
+        ASSERT_TRUE(tile.isValid()) << "the current tile is not drawn";
+        const QRgb viewFill = testutil::MostFrequentColour(grown, view);
+        // Its most frequent colour in a band just outside the tile, the fill left out.
+        QHash<QRgb, int> counts;
+        for (const QRect& r : QRegion(tile.adjusted(-7, -7, 7, 7)) - QRegion(tile.adjusted(-2, -2, 2, 2)))
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x)
+                    if ((grown.pixel(x, y) | 0xff000000u) != (viewFill | 0xff000000u)) ++counts[grown.pixel(x, y)];
+        QRgb mark = viewFill;
+        int iMost = 0;
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+            if (it.value() > iMost) {
+                iMost = it.value();
+                mark = it.key();
+            }
+        ASSERT_GT(iMost, tile.width() + tile.height()) << "no mark around the current tile";
+        EXPECT_GE(testutil::ContrastRatio(mark, viewFill), 3.0)
+            << "the current tile's mark " << QColor(mark).name().toStdString() << " on "
+            << QColor(viewFill).name().toStdString();
         QTest::mouseClick(b->m_pCloseButton, Qt::LeftButton);
     });
     // The histogram's icon in the tool bar follows each variant the browser

@@ -32,6 +32,9 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
+#include <QStyleOptionSlider>
+#include <QStyleOptionViewItem>
+#include <QStyledItemDelegate>
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QTest>
@@ -50,6 +53,7 @@
 #include <set>
 #include <vector>
 
+#include "gui/widgets/algorithmbrowser.h"
 #include "tests/common/gui_test_util.h"
 #include "tests/common/mouse_test_util.h"
 
@@ -526,6 +530,81 @@ void ButtonParts(const QAbstractButton* b, const QString& text, QRect* iconRect,
 }
 
 
+// The style options a scroll bar, an item view and its delegate draw with
+// (Qt keeps their makers protected).
+struct SScrollBarOption : QScrollBar
+{
+    using QScrollBar::initStyleOption;
+};
+struct SItemViewOption : QAbstractItemView
+{
+    using QAbstractItemView::initViewItemOption;
+};
+struct SDelegateOption : QStyledItemDelegate
+{
+    using QStyledItemDelegate::initStyleOption;
+};
+
+QStyleOptionSlider ScrollBarOption(const QScrollBar* bar)
+{
+    QStyleOptionSlider option;
+    (bar->*(&SScrollBarOption::initStyleOption))(&option);
+    return option;
+}
+
+// Where a scroll bar draws its handle (empty when it shows none).
+QRect HandleRect(const QScrollBar* bar)
+{
+    if (bar->maximum() <= bar->minimum()) return QRect();
+    const QStyleOptionSlider option = ScrollBarOption(bar);
+    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
+}
+
+// An item as its view draws it: the option of the view and its delegate,
+// with the item's check state.
+QStyleOptionViewItem ItemOption(const QAbstractItemView* view, const QModelIndex& index)
+{
+    QStyleOptionViewItem option;
+    (view->*(&SItemViewOption::initViewItemOption))(&option);
+    option.rect = view->visualRect(index);
+    if (const auto* d = qobject_cast<const QStyledItemDelegate*>(view->itemDelegateForIndex(index)))
+        (d->*(&SDelegateOption::initStyleOption))(&option, index);
+    option.features |= QStyleOptionViewItem::HasCheckIndicator;
+    option.checkState = Qt::CheckState(index.data(Qt::CheckStateRole).toInt());
+    option.state &= ~(QStyle::State_On | QStyle::State_Off | QStyle::State_NoChange);
+    option.state |= option.checkState == Qt::Checked ? QStyle::State_On : QStyle::State_Off;
+    return option;
+}
+
+// The most frequent colour of some pixels (of equals, the lowest value).
+QRgb MostFrequentOf(const QImage& image, const QRegion& part, QRgb except, bool bExcept)
+{
+    QHash<QRgb, int> counts;
+    for (const QRect& r : part.intersected(image.rect()))
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x) {
+                const QRgb c = image.pixel(x, y) | 0xff000000u;
+                if (!bExcept || c != except) ++counts[c];
+            }
+    QRgb most = except;
+    int best = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > best || (it.value() == best && it.key() < most)) {
+            best = it.value();
+            most = it.key();
+        }
+    return most;
+}
+
+int CountOf(const QImage& image, const QRegion& part, QRgb colour)
+{
+    int n = 0;
+    for (const QRect& r : part.intersected(image.rect()))
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x) n += (image.pixel(x, y) | 0xff000000u) == colour;
+    return n;
+}
+
 // A paint device that draws nothing and keeps each text drawn on it. A
 // window rendered onto it tells which widget drew which text where: the
 // painting widget is the receiver of the last paint event, as Qt paints a
@@ -981,6 +1060,83 @@ void CProbe::Indicator(const QImage& shot, const QString& window, const QString&
            rFrame >= rFill ? SFinding{frame, ground, rFrame} : SFinding{fill, ground, rFill}, kIcon);
 }
 
+void CProbe::Handle(const QImage& shot, const QString& window, const QString& widget, const QRect& handle,
+                    const QRect& groove)
+{
+    const QRect box = handle.intersected(shot.rect());
+    if (box.width() < 4 || box.height() < 4) return;
+    // The groove beside the handle, its frame (the outer band) and its fill:
+    // the handle shows where it is by either.
+    const QRegion beside = QRegion(groove.intersected(shot.rect())) - QRegion(box.adjusted(-1, -1, 1, 1));
+    if (beside.isEmpty()) return;
+    const QRgb ground = MostFrequentOf(shot, beside, 0, false);
+    std::vector<QRgb> band;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+            if (x < box.left() + 2 || x > box.right() - 2 || y < box.top() + 2 || y > box.bottom() - 2)
+                band.push_back(shot.pixel(x, y) | 0xff000000u);
+    const QRgb frame = ExtremeCluster(band, ground);
+    const QRect inside = box.adjusted(2, 2, -2, -2);
+    const QRgb fill = Dominant(shot, inside.isEmpty() ? box : inside);
+    const double rFrame = testutil::ContrastRatio(frame, ground), rFill = testutil::ContrastRatio(fill, ground);
+    ++m_iIcons;
+    Record(window, widget, rFrame >= rFill ? SFinding{frame, ground, rFrame} : SFinding{fill, ground, rFill}, kIcon);
+}
+
+void CProbe::BrowserMark(const QImage& shot, const QString& window, const HDRAlgorithmBrowser* browser,
+                         const QWidget* top)
+{
+    const int current = browser->m_iCurrent;
+    const QWidget* label = browser->m_pViewLabel;
+    if (current < 0 || current >= browser->m_iNumVariants || !label || !label->isVisible()) return;
+    const QRect tile = browser->TileRect(current);
+    const QRect shown = label->visibleRegion().boundingRect();
+    if (tile.isEmpty() || !shown.contains(tile)) return;
+    // The dashes lie 3 to 5 pixels outside the tile: a band of 3 to 6 pixels
+    // there is mostly the view's fill, and its most frequent other colour
+    // is the mark.
+    const QPoint at = label->mapTo(top, QPoint(0, 0));
+    const QRect t = tile.translated(at);
+    const QRegion band = (QRegion(t.adjusted(-6, -6, 6, 6)) - QRegion(t.adjusted(-2, -2, 2, 2))) &
+                         QRegion(shown.translated(at)) & QRegion(shot.rect());
+    const QRgb ground = MostFrequentOf(shot, band, 0, false);
+    const QRgb mark = MostFrequentOf(shot, band, ground, true);
+    ++m_iIcons;
+    int area = 0;
+    for (const QRect& r : band) area += r.width() * r.height();
+    const QString what = QStringLiteral("mark of the current variant of ") + Describe(browser, QString());
+    // Dashes of 2 pixels along two thirds of the frame: far fewer pixels off
+    // the fill are no mark.
+    if (area - CountOf(shot, band, ground) < tile.width() + tile.height()) {
+        Fail(window, what, {ground, ground, 1.0});
+        return;
+    }
+    Record(window, what, {mark, ground, testutil::ContrastRatio(mark, ground)}, kIcon);
+}
+
+void CProbe::ItemIndicators(const QImage& shot, const QString& window, const QString& widget,
+                            const QAbstractItemView* view, const QStyleOptionViewItem& option, const QRect& place)
+{
+    const bool bChecked = option.checkState == Qt::Checked;
+    // As shown.
+    Indicator(shot, window, widget + (bChecked ? QStringLiteral(" [checked]") : QStringLiteral(" [unchecked]")), place);
+    // In the other state, as the view's style draws it there on the row's ground.
+    const QRect around = place.adjusted(-4, -4, 4, 4).intersected(shot.rect());
+    QImage other = shot.copy(around);
+    const QRect box = place.translated(-around.topLeft());
+    {
+        QPainter p(&other);
+        p.fillRect(box, QColor::fromRgb(MostFrequentOf(other, QRegion(other.rect()) - QRegion(box), 0, false)));
+        QStyleOptionViewItem drawn(option);
+        drawn.rect = box;
+        drawn.checkState = bChecked ? Qt::Unchecked : Qt::Checked;
+        drawn.state &= ~(QStyle::State_On | QStyle::State_Off | QStyle::State_NoChange);
+        drawn.state |= bChecked ? QStyle::State_Off : QStyle::State_On;
+        view->style()->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &drawn, &p, view);
+    }
+    Indicator(other, window, widget + (bChecked ? QStringLiteral(" [unchecked]") : QStringLiteral(" [checked]")), box);
+}
+
 void CProbe::ReadWidget(QWidget* w, QWidget* top, const QImage& shot, const QString& window)
 {
     const QRegion seen = w->visibleRegion();
@@ -990,6 +1146,23 @@ void CProbe::ReadWidget(QWidget* w, QWidget* top, const QImage& shot, const QStr
     const QRect visible = seen.boundingRect();
     const auto onShot = [&](const QRect& r) { return r.intersected(visible).translated(at); };
 
+    if (auto* browser = qobject_cast<HDRAlgorithmBrowser*>(w); browser && m_strState.isEmpty())
+        BrowserMark(shot, window, browser, top);
+    if (auto* bar = qobject_cast<QScrollBar*>(w)) {
+        const QRect handle = HandleRect(bar);
+        // Read whole or not at all.
+        if (handle.isEmpty() || !(QRegion(handle) - seen).isEmpty()) return;
+        const QStyleOptionSlider option = ScrollBarOption(bar);
+        const QRect groove = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarGroove, bar);
+        const QAbstractScrollArea* area = nullptr;
+        for (QWidget* p = bar->parentWidget(); p && !area; p = p->parentWidget())
+            area = qobject_cast<QAbstractScrollArea*>(p);
+        Handle(shot, window,
+               QStringLiteral("handle of ") + Describe(bar, QString()) +
+                   (area ? QStringLiteral(" of ") + Describe(area, QString()) : QString()),
+               handle.translated(at), groove.intersected(visible).translated(at));
+        return;
+    }
     if (auto* l = qobject_cast<QLabel*>(w)) {
         const QPixmap pm = l->pixmap();
         if (!pm.isNull()) {
@@ -1137,8 +1310,18 @@ void CProbe::ReadWidget(QWidget* w, QWidget* top, const QImage& shot, const QStr
                 const QModelIndex index = model->index(row, col, root);
                 if (!(model->flags(index) & Qt::ItemIsEnabled)) continue;
                 const QString text = index.data(Qt::DisplayRole).toString();
+                // The check indicator, read whole or not at all, in both states.
+                QRect check;
+                if (index.data(Qt::CheckStateRole).isValid()) {
+                    const QStyleOptionViewItem option = ItemOption(view, index);
+                    check = view->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, view);
+                    const QRect inView = check.translated(vat);
+                    if (!check.isEmpty() && (QRegion(inView) - seen).isEmpty())
+                        ItemIndicators(shot, window, Describe(view, text), view, option, inView.translated(at));
+                }
                 if (text.trimmed().isEmpty()) continue;
                 QRect r = view->visualRect(index).intersected(port->rect());
+                if (!check.isEmpty()) r.setLeft(std::max(r.left(), check.right() + 3));
                 if (r.isEmpty()) continue;
                 if (!index.data(Qt::DecorationRole).isNull()) {
                     const int iw = view->iconSize().isValid() ? view->iconSize().width() : 16;
@@ -1376,6 +1559,11 @@ void CProbe::ReadStates(QWidget* top, const QImage& shot, const QString& window)
         if (auto* c = qobject_cast<QComboBox*>(w.data())) {
             if (!c->isEditable() && !c->currentText().isEmpty() && MovePointer(c, centre))
                 read(c, QStringLiteral(" [hovered]"));
+            continue;
+        }
+        if (auto* bar = qobject_cast<QScrollBar*>(w.data())) {
+            const QRect handle = HandleRect(bar);
+            if (!handle.isEmpty() && MovePointer(bar, handle.center())) read(bar, QStringLiteral(" [hovered]"));
             continue;
         }
     }

@@ -8,11 +8,15 @@
 // vanishes into the fill; a symbol inside it stands 3:1 from what is around
 // it or as far as drawn; drawn colours stay where the icon reads as drawn,
 // and moved ones keep their hue (readability_probe.cpp says how far each).
+// The check indicators of item views read as check boxes' do; a scroll
+// bar's handle stands 3:1 from its groove by its fill or its frame, and the
+// variant browser's mark of its current tile 3:1 from the view's fill.
 // A text the widgets show that the pixels do not show is a failure too.
 // Buttons, tabs and combo boxes are read again hovered (the mouse moved onto
-// them), buttons pressed and in their other check state, check boxes and
-// radio buttons checked and unchecked. Disabled entries and pictures of the
-// photo are left out.
+// them), buttons pressed and in their other check state, check boxes,
+// radio buttons and the indicators of item views checked and unchecked,
+// scroll bar handles hovered. Disabled entries and pictures of the photo are
+// left out.
 #include <QFont>
 #include <QIcon>
 #include <QImage>
@@ -27,7 +31,10 @@
 #include <tuple>
 #include <vector>
 
+class HDRAlgorithmBrowser;
+class QAbstractItemView;
 class QMenu;
+class QStyleOptionViewItem;
 class QWidget;
 
 namespace readability {
@@ -104,6 +111,16 @@ private:
               const QImage& drawn, const QRect& place, const QRect& groundArea = QRect());
     // The frame of a check box's or radio button's indicator.
     void Indicator(const QImage& shot, const QString& window, const QString& widget, const QRect& place);
+    // The check indicator of an item of `view` where `place` shows it, as
+    // shown and in its other check state (drawn there by the view's style).
+    void ItemIndicators(const QImage& shot, const QString& window, const QString& widget,
+                        const QAbstractItemView* view, const QStyleOptionViewItem& option, const QRect& place);
+    // A scroll bar's handle on the groove around it.
+    void Handle(const QImage& shot, const QString& window, const QString& widget, const QRect& handle,
+                const QRect& groove);
+    // The variant browser's dashed mark of its current tile on the view's fill.
+    void BrowserMark(const QImage& shot, const QString& window, const HDRAlgorithmBrowser* browser,
+                     const QWidget* top);
     void Record(const QString& window, const QString& widget, const SFinding& f, double need);
     // A reading that fails whatever its ratio says.
     void Fail(const QString& window, const QString& widget, const SFinding& f);

@@ -15,7 +15,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QDirIterator>
 #include <QDockWidget>
 #include <QFile>
 #include <QFileDialog>
@@ -23,6 +22,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -92,6 +92,7 @@
 #include "tests/common/test_util.h"
 #include "tests/gui/readability/readability_probe.h"
 #include "tests/gui/readability/window_crawl.h"
+#include "tests/gui/readability/window_scan.h"
 
 namespace readability_test {
 
@@ -648,94 +649,17 @@ TEST_P(Readability, ColourModuleAndPainter)
     Report(30, 0);
 }
 
-// The window classes of the program: every class of a header under gui/
-// that derives from Qt's dialog, main window or dock classes (directly or
-// through the program's own), or that makes itself a window with its own
-// flags (Qt::Window, Qt::Dialog, Qt::Tool, Qt::SplashScreen, Qt::Popup) in
-// its constructor. Read from the source tree, so a window added later is
-// found without a list.
-std::map<QString, QString> WindowClassesOfTheSources()
-{
-    const QString root = QStringLiteral(BRIVEX_SOURCE_DIR "/gui");
-    std::map<QString, QStringList> bases;  // class -> its bases
-    std::map<QString, QString> where;      // class -> header
-    const QRegularExpression head(QStringLiteral("\\bclass\\s+(\\w+)\\s*(?:final\\s*)?:\\s*([^{;]*)\\{"));
-    const QRegularExpression baseName(QStringLiteral("(?:public|protected|private)?\\s*(?:virtual\\s+)?([\\w:]+)"));
-    std::set<QString> selfMade;  // classes that make themselves a window by flags
-    const QRegularExpression ctor(QStringLiteral("(?:^|\\n)[^\\n;]*?\\b(\\w+)::\\1\\s*\\("));
-    const QRegularExpression flag(QStringLiteral("Qt::(?:Window|Dialog|Tool|SplashScreen|Popup)\\b"));
-    QDirIterator it(root, {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        QFile f(path);
-        if (!f.open(QIODevice::ReadOnly)) continue;
-        const QString text = QString::fromUtf8(f.readAll());
-        if (path.endsWith(QLatin1String(".h"))) {
-            for (auto m = head.globalMatch(text); m.hasNext();) {
-                const QRegularExpressionMatch c = m.next();
-                QStringList list;
-                for (const QString& part : c.captured(2).split(QLatin1Char(','))) {
-                    const QRegularExpressionMatch b = baseName.match(part.trimmed());
-                    // A template base (CRawModuleControl<QWidget, ...>) by its name.
-                    if (b.hasMatch()) list << b.captured(1).section(QStringLiteral("::"), -1);
-                }
-                bases[c.captured(1)] = list;
-                where[c.captured(1)] = QDir(QStringLiteral(BRIVEX_SOURCE_DIR)).relativeFilePath(path);
-            }
-            continue;
-        }
-        // A constructor's initialiser list and body: the flags it gives its
-        // own widget (a bare setWindowFlags call or the base's constructor).
-        std::vector<std::pair<qsizetype, QString>> ctors;
-        for (auto m = ctor.globalMatch(text); m.hasNext();) {
-            const QRegularExpressionMatch c = m.next();
-            ctors.emplace_back(c.capturedStart(1), c.captured(1));
-        }
-        for (size_t i = 0; i < ctors.size(); ++i) {
-            const qsizetype from = ctors[i].first;
-            qsizetype to = text.indexOf(QStringLiteral("\n}"), from);
-            if (to < 0) to = text.size();
-            const QString body = text.mid(from, to - from);
-            const qsizetype open = body.indexOf(QLatin1Char('{'));
-            const QString init = body.left(open < 0 ? body.size() : open);
-            bool bOwn = flag.match(init).hasMatch();
-            for (const QString& line : body.mid(init.size()).split(QLatin1Char('\n'))) {
-                const QString t = line.trimmed();
-                if ((t.startsWith(QLatin1String("setWindowFlags(")) ||
-                     t.startsWith(QLatin1String("this->setWindowFlags(")) || t.startsWith(QLatin1String("Init("))) &&
-                    flag.match(t).hasMatch())
-                    bOwn = true;
-            }
-            if (bOwn) selfMade.insert(ctors[i].second);
-        }
-    }
-    const std::set<QString> roots{QStringLiteral("QDialog"),     QStringLiteral("QMainWindow"),
-                                  QStringLiteral("QDockWidget"), QStringLiteral("QInputDialog"),
-                                  QStringLiteral("QMessageBox"), QStringLiteral("QFileDialog"),
-                                  QStringLiteral("QWizard"),     QStringLiteral("QProgressDialog")};
-    std::map<QString, bool> memo;
-    std::function<bool(const QString&, int)> isWindow = [&](const QString& c, int depth) {
-        if (roots.count(c) || selfMade.count(c)) return true;
-        if (depth > 16 || !bases.count(c)) return false;
-        if (auto m = memo.find(c); m != memo.end()) return m->second;
-        bool b = false;
-        for (const QString& base : bases[c]) b = b || isWindow(base, depth + 1);
-        memo[c] = b;
-        return b;
-    };
-    std::map<QString, QString> windows;
-    for (const auto& [c, path] : where)
-        if (isWindow(c, 0)) windows[c] = path;
-    return windows;
-}
-
 // Windows of the program a user cannot open here, each with its reason.
-// Everything else that the sources make a window the crawl must open.
+// Everything else that the sources make a window (window_scan.h) the crawl
+// must open.
 const std::map<QString, const char*> kNotOpenable = {
     // No code outside their own folders makes them: no entry, key or button.
     {"CColorModule", "the colour module is made by no code outside gui/colormodule"},
     {"CSelectivePainter", "the selective painter is made by no code outside gui/selectivepainting"},
     {"CGradientDialog", "opened only from the selective painter's mask controls"},
+    {"CLoupe",
+     "the colour module's loupe, shown over its picture while a layer picks its source colour; the colour module "
+     "is made by no code outside gui/colormodule"},
     {"HDRHistoryView", "no code makes one"},
     {"HDRRawformatWindow", "no code makes one"},
     // Made with the main window, never shown.
@@ -744,12 +668,18 @@ const std::map<QString, const char*> kNotOpenable = {
     {"HDRGrainDefaultWindow", "made with the main window, never shown (only closed if visible)"},
     {"HDRRAWDevelopmentWindow", "made with the main window; its values are read, it is never shown"},
     // Actions the main window makes but puts in no menu, tool bar or key
-    // table (README, "What it does not do").
+    // table (README, "What it does not do"). Printing (and so the print
+    // dialog), the clipboard copy, the order page, the information window's
+    // action and the add-on menu are in none either; what they open is no
+    // class of the program's (the information window's class is read as the
+    // start page's dock).
     {"HDRStatisticWindow", "Information's statistics action is in no menu, tool bar or key table"},
     {"HDRBenchmarkWindow", "the benchmark action is in no menu, tool bar or key table"},
     {"HDRPanoramaView", "the panorama viewer's action is in no menu, tool bar or key table"},
     {"CSequencePlayer", "the sequence player's action is in no menu, tool bar or key table"},
-    {"HDRTimelineDockWidget", "the undo timeline's action is in no menu, tool bar or key table"},
+    {"HDRTimelineDockWidget",
+     "the undo timeline's action is in no menu, tool bar or key table; only a window.ini that stored it checked "
+     "shows the dock (with a picture open), and the test starts without one"},
     {"CCompareDockWidget",
      "its action is in no menu, tool bar or key table; only a window.ini that stored it open shows it"},
     {"HDRBatchWindow",
@@ -758,8 +688,12 @@ const std::map<QString, const char*> kNotOpenable = {
     // Parts of the post-processing panel a user never sees.
     {"CGeometryPainter",
      "opened only by a geometry button of an operator page, shown in the panel's expert mode, whose button "
-     "is hidden"},
-    {"CTextureSelector", "opened only by a texture button of an operator page (expert mode, as above)"},
+     "is hidden: only a project file that carries the panel's mode keys (SplittedModeExpertChecked true, "
+     "SplittedModeFinishChecked false) enters it, the program writes them into no file, and the crawl opens "
+     "no hand-written project"},
+    {"CTextureSelector",
+     "opened only by a texture button of an operator page (the grain and micro-structure operators) in the "
+     "panel's expert mode, entered as above by a hand-written project file only"},
     {"CStencilPainter", "opened only by the stencil group's button, and the panel keeps that group hidden"},
     // The HDR step: no photo or video reaches it.
     {"HDRExposureDockWidget",
@@ -802,7 +736,9 @@ TEST_P(Readability, EveryWindowAUserCanOpen)
               << "  " << crawl.Log().join(QStringLiteral("\n  ")).toStdString() << "\n[ notes    ]\n  "
               << crawl.Notes().join(QStringLiteral("\n  ")).toStdString() << std::endl;
     QStringList unreached;
-    for (const auto& [c, path] : WindowClassesOfTheSources()) {
+    const std::vector<readability::SSourceFile> sources =
+        readability::SourceFiles(QStringLiteral(BRIVEX_SOURCE_DIR), {QStringLiteral("gui"), QStringLiteral("app")});
+    for (const auto& [c, path] : readability::WindowClasses(sources)) {
         const bool bReached = crawl.Classes().count(c) > 0;
         const bool bListed = kNotOpenable.count(c) > 0;
         if (!bReached && !bListed) unreached << QStringLiteral("%1 (%2)").arg(c, path);
@@ -1295,6 +1231,185 @@ TEST(ReadabilityProbe, IndicatorFramesStandOutFromTheirGround)
         for (const QString& l : frames)
             EXPECT_LT(l.section(QStringLiteral(" | "), 5, 5).toDouble(), 1.3) << l.toStdString();
         EXPECT_FALSE(b->isChecked()) << "the check state was not put back";
+    }
+}
+
+// The widget column of the probe's lines that start with `what`, sorted.
+QStringList LinesOf(const readability::CProbe& probe, const QString& what)
+{
+    QStringList found;
+    for (const QString& l : probe.Lines())
+        if (l.section(QStringLiteral(" | "), 1, 1).startsWith(what)) found << l.section(QStringLiteral(" | "), 1, 1);
+    found.sort();
+    return found;
+}
+
+// A scroll bar's handle shows where a list stands: 3:1 from its groove by
+// its fill or by its frame, at rest and under the mouse.
+TEST(ReadabilityProbe, ScrollBarHandlesStandOutFromTheirGroove)
+{
+    struct SCase
+    {
+        const char* m_pName;
+        const char* m_pSheet;
+        std::vector<const char*> m_States;  // the states that must fail
+    };
+    const SCase cases[] = {
+        {"faint handle", "QScrollBar::handle { background: #707070; border: none; min-height: 20px }", {"", " [hovered]"}},
+        {"faint handle in a faint frame",
+         "QScrollBar::handle { background: #707070; border: 1px solid #787878; min-height: 20px }",
+         {"", " [hovered]"}},
+        {"faint handle in a clear frame",
+         "QScrollBar::handle { background: #707070; border: 1px solid #f0f0f0; min-height: 20px }",
+         {}},
+        {"clear handle", "QScrollBar::handle { background: #e0e0e0; border: none; min-height: 20px }", {}},
+        {"faint only under the mouse",
+         "QScrollBar::handle { background: #e0e0e0; border: none; min-height: 20px }"
+         "QScrollBar::handle:hover { background: #6c6c6c }",
+         {" [hovered]"}},
+    };
+    for (const SCase& c : cases) {
+        QWidget top;
+        top.setStyleSheet(QStringLiteral("QWidget { background: #666666; color: #ffffff }"
+                                         "QScrollBar:vertical { background: #666666; width: 14px; border: none }"
+                                         "QScrollBar::add-line, QScrollBar::sub-line { width: 0px; height: 0px }"
+                                         "QScrollBar::add-page, QScrollBar::sub-page { background: none }") +
+                          QString::fromLatin1(c.m_pSheet));
+        top.resize(260, 200);
+        auto* list = new QListWidget(&top);
+        for (int i = 0; i < 80; ++i) list->addItem(QStringLiteral("Vorlage %1").arg(i + 1));
+        list->setGeometry(20, 20, 200, 160);
+        top.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&top, testutil::kPatienceMs)) << c.m_pName;
+        readability::CProbe probe(QStringLiteral("probe"));
+        probe.ReadWindow(&top, QStringLiteral("bars"));
+        QStringList expected;
+        for (const char* state : c.m_States)
+            expected << QStringLiteral("handle of QScrollBar of QListWidget") + QString::fromLatin1(state);
+        expected.sort();
+        EXPECT_EQ(LinesOf(probe, QStringLiteral("handle of ")).join("; ").toStdString(),
+                  expected.join("; ").toStdString())
+            << c.m_pName << ":\n"
+            << probe.Lines().join('\n').toStdString();
+        EXPECT_GT(probe.States(), 0) << c.m_pName;
+    }
+}
+
+// The check indicators of a list's items read as a check box's: their
+// frame (or fill) 3:1 from the row, checked and unchecked (the other state
+// drawn by the list's style where the item shows).
+TEST(ReadabilityProbe, CheckIndicatorsOfAListStandOutFromTheirRows)
+{
+    struct SCase
+    {
+        const char* m_pName;
+        const char* m_pSheet;
+        std::vector<const char*> m_Failures;  // lines of the indicators' frames
+    };
+    const char* const faint = "QListView::indicator { width: 11px; height: 11px; border: 1px solid #727272;"
+                              " background: #6a6a6a }";
+    const SCase cases[] = {
+        {"faint in both states",
+         faint,
+         {"frame of QListWidget \"Rauschen\" [checked]", "frame of QListWidget \"Rauschen\" [unchecked]",
+          "frame of QListWidget \"Schärfen\" [checked]", "frame of QListWidget \"Schärfen\" [unchecked]"}},
+        {"faint only unchecked",
+         "QListView::indicator { width: 11px; height: 11px; border: 1px solid #727272; background: #6a6a6a }"
+         "QListView::indicator:checked { border: 1px solid #f0f0f0; background: #f0f0f0 }",
+         {"frame of QListWidget \"Rauschen\" [unchecked]", "frame of QListWidget \"Schärfen\" [unchecked]"}},
+        {"clear frames",
+         "QListView::indicator { width: 11px; height: 11px; border: 2px solid #f0f0f0; background: #666666 }",
+         {}},
+    };
+    for (const SCase& c : cases) {
+        QWidget top;
+        top.setStyleSheet(QStringLiteral("QWidget { background: #666666; color: #ffffff }") +
+                          QString::fromLatin1(c.m_pSheet));
+        top.resize(260, 120);
+        auto* list = new QListWidget(&top);
+        for (const auto& [text, state] : {std::pair{"Schärfen", Qt::Checked}, std::pair{"Rauschen", Qt::Unchecked}}) {
+            auto* item = new QListWidgetItem(QString::fromUtf8(text), list);
+            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+            item->setCheckState(state);
+        }
+        list->setGeometry(20, 20, 200, 80);
+        top.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&top, testutil::kPatienceMs)) << c.m_pName;
+        readability::CProbe probe(QStringLiteral("probe"));
+        probe.ReadWindow(&top, QStringLiteral("list"));
+        QStringList expected;
+        for (const char* f : c.m_Failures) expected << QString::fromUtf8(f);
+        expected.sort();
+        EXPECT_EQ(LinesOf(probe, QStringLiteral("frame of ")).join("; ").toStdString(),
+                  expected.join("; ").toStdString())
+            << c.m_pName << ":\n"
+            << probe.Lines().join('\n').toStdString();
+        EXPECT_EQ(list->item(0)->checkState(), Qt::Checked) << "the check state was changed";
+    }
+}
+
+// The variant browser's dashed mark of its current tile stands 3:1 from
+// the view's fill: read as the browser draws it, and with its pixels
+// repainted as a fault would leave them.
+TEST(ReadabilityProbe, TheVariantBrowsersMarkStandsOutFromTheViewsFill)
+{
+    struct SCase
+    {
+        const char* m_pName;
+        QRgb m_Fill;  // the view's fill repainted (0: as drawn)
+        QRgb m_Mark;  // the mark repainted (0: as drawn)
+        double m_dMost;  // the line's ratio at most (0: no line)
+    };
+    const SCase cases[] = {
+        {"as drawn", 0, 0, 0.0},
+        {"the old green on a light grey fill", 0x9a9a9a, 0x407f40, 1.8},
+        {"a few levels off the fill", 0, 0x01, 1.2},
+        {"no mark", 0, 0x02, 1.0},
+    };
+    std::vector<std::vector<unsigned char>> pictures;
+    for (const SCase& c : cases) {
+        HDRAlgorithmBrowser browser(nullptr);
+        pictures.clear();
+        for (int i = 0; i < 6; ++i) {
+            pictures.emplace_back(size_t(60 * 40 * 3), static_cast<unsigned char>(60 + 30 * i));
+            browser.SetVariantImage(pictures.back().data(), i, 60, 40);
+        }
+        browser.SetNumberOfVariants(6);
+        browser.m_iCurrent = 4;
+        browser.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&browser, testutil::kPatienceMs)) << c.m_pName;
+        // Grown in and held still: the frame is the one the probe reads.
+        ASSERT_NE(browser.m_pFrameTimer, nullptr);
+        browser.m_pFrameTimer->stop();
+        for (int i = 0; i < 120; ++i) browser.calcView();
+        QImage frame = browser.m_pViewLabel->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRgb fill = frame.pixel(1, 1) | 0xff000000u;
+        const QRgb mark = HDRAlgorithmBrowser::MarkColour(fill) | 0xff000000u;
+        // 0x01: the fill's own grey a few levels lighter; 0x02: the fill.
+        const QRgb newMark = c.m_Mark == 0x01   ? qRgb(qRed(fill) + 6, qGreen(fill) + 6, qBlue(fill) + 6)
+                             : c.m_Mark == 0x02 ? (c.m_Fill ? c.m_Fill : fill)
+                                                : c.m_Mark;
+        for (int y = 0; y < frame.height(); ++y)
+            for (int x = 0; x < frame.width(); ++x) {
+                const QRgb p = frame.pixel(x, y) | 0xff000000u;
+                if (p == fill && c.m_Fill) frame.setPixel(x, y, c.m_Fill | 0xff000000u);
+                if (p == mark && c.m_Mark) frame.setPixel(x, y, newMark | 0xff000000u);
+            }
+        browser.m_pViewLabel->setPixmap(QPixmap::fromImage(frame));
+        readability::CProbe probe(QStringLiteral("probe"));
+        probe.ReadWindow(&browser, QStringLiteral("browser"));
+        browser.hide();
+        const QStringList found = LinesOf(probe, QStringLiteral("mark of the current variant"));
+        QStringList lines;
+        for (const QString& l : probe.Lines())
+            if (l.contains(QStringLiteral("mark of the current variant"))) lines << l;
+        if (c.m_dMost == 0.0) {
+            EXPECT_TRUE(found.isEmpty()) << c.m_pName << ":\n" << lines.join('\n').toStdString();
+            continue;
+        }
+        EXPECT_EQ(lines.size(), 1) << c.m_pName << ":\n" << probe.Lines().join('\n').toStdString();
+        if (lines.size() != 1) continue;
+        EXPECT_LE(lines[0].section(QStringLiteral(" | "), 5, 5).toDouble(), c.m_dMost) << lines[0].toStdString();
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QImage>
 #include <QPushButton>
 #include <QShortcut>
@@ -144,6 +145,64 @@ TEST(AlgorithmBrowserGrid, IgnoredPicturesChangeNothing)
     b.m_pImages[0] = nullptr;
     b.calcView();
     EXPECT_EQ(b.CountShownVariants(), 3);
+}
+
+// The mark of the current tile is a part of a control: 3:1 from the fill it
+// lies on, for every fill a style can give (every grey, and hues from pale
+// to deep at several saturations), and green: the light green half over the
+// fill where that reads, else that green lightened or darkened.
+TEST(AlgorithmBrowserGrid, TheCurrentTilesMarkStandsOutFromEveryFill)
+{
+    std::vector<QRgb> fills;
+    for (int v = 0; v < 256; ++v) fills.push_back(qRgb(v, v, v));
+    for (int hue = 0; hue < 360; hue += 10)
+        for (float saturation : {0.3f, 0.6f, 1.0f})
+            for (int l = 1; l < 20; ++l)
+                fills.push_back(QColor::fromHslF(float(hue) / 360.0f, saturation, float(l) / 20.0f).rgb());
+    for (QRgb fill : fills) {
+        const QRgb mark = HDRAlgorithmBrowser::MarkColour(fill);
+        const std::string what = QColor(fill).name().toStdString() + " -> " + QColor(mark).name().toStdString();
+        EXPECT_GE(testutil::ContrastRatio(mark, fill), 3.0) << what;
+        const QRgb half = qRgb((128 + qRed(fill)) / 2, (255 + qGreen(fill)) / 2, (128 + qBlue(fill)) / 2);
+        if (testutil::ContrastRatio(half, fill) >= 3.0) {
+            EXPECT_EQ(mark & 0xffffffu, half & 0xffffffu) << what << ": the green as drawn reads";
+            continue;
+        }
+        const bool bBlackOrWhite = (mark & 0xffffffu) == 0 || (mark & 0xffffffu) == 0xffffffu;
+        EXPECT_TRUE(bBlackOrWhite || (qGreen(mark) > qRed(mark) && qGreen(mark) > qBlue(mark))) << what;
+    }
+}
+
+// The frame the browser draws marks the current tile in that colour, on the
+// view's fill (here the style of the first start).
+TEST(AlgorithmBrowserGrid, TheCurrentTileIsMarkedInItsReadableColour)
+{
+    HDRAlgorithmBrowser b(nullptr);
+    Pictures p(b, 4, 60, 40);
+    b.m_iCurrent = 2;
+    Frames(b, 120);
+    const QImage frame = b.m_pViewLabel->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRgb fill = frame.pixel(1, 1) | 0xff000000u;
+    const QRect tile = b.TileRect(2);
+    ASSERT_TRUE(tile.isValid());
+    // The band just outside the tile, where the dashes lie.
+    QHash<QRgb, int> counts;
+    for (int y = tile.top() - 7; y <= tile.bottom() + 7; ++y)
+        for (int x = tile.left() - 7; x <= tile.right() + 7; ++x)
+            if (!tile.adjusted(-2, -2, 2, 2).contains(x, y) && frame.rect().contains(x, y) &&
+                (frame.pixel(x, y) | 0xff000000u) != fill)
+                ++counts[frame.pixel(x, y) | 0xff000000u];
+    QRgb mark = fill;
+    int best = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > best) {
+            best = it.value();
+            mark = it.key();
+        }
+    ASSERT_GT(best, 2 * (tile.width() + tile.height())) << "no dashed frame around the current tile";
+    EXPECT_EQ(QColor(mark).name().toStdString(), QColor(HDRAlgorithmBrowser::MarkColour(fill)).name().toStdString());
+    EXPECT_GE(testutil::ContrastRatio(mark, fill), 3.0)
+        << QColor(mark).name().toStdString() << " on " << QColor(fill).name().toStdString();
 }
 
 class AlgorithmBrowserInput : public ::testing::Test
