@@ -431,7 +431,9 @@ SJpegStream JpegFirstScan(Reader& r, uint64_t size)
 // the size its frame header gives, which may not exceed the picture's
 // (`pixels`; any thumbnail of up to 256 x 256 passes) and must lie within
 // the resource (the JPEG reader would read on into the file for one), as
-// must scan data that holds its first scan (see JpegNeed).
+// must scan data that holds its first scan (see JpegNeed). The last
+// resource's data may end at the section's end without the pad byte of an
+// odd length: the decoder gets a view with it (mp_imagerewrite.cpp).
 SNeed PsdResourcesNeed(const CFile& f, uint64_t start, uint32_t length, uint64_t pixels)
 {
     const int64_t total = int32_t(length);
@@ -460,7 +462,10 @@ SNeed PsdResourcesNeed(const CFile& f, uint64_t start, uint32_t length, uint64_t
         const int64_t left = total - n;
         const std::string what =
             "PSD: image resource " + std::to_string(id) + " of " + std::to_string(declared) + " bytes";
-        if (declared > uint64_t(left)) return Wrong(what + " runs past the end of its section");
+        // The last resource may leave out the pad byte of an odd length: the
+        // loader's view adds it (the decoder reads the padded length).
+        const bool unpadded = (BE32(s) & 1) && declared == uint64_t(left) + 1;
+        if (declared > uint64_t(left) && !unpadded) return Wrong(what + " runs past the end of its section");
         const int64_t size = int64_t(declared);
         if (size == 0) continue;
         const uint64_t data = start + uint64_t(n);
@@ -852,10 +857,11 @@ SNeed IcoNeed(const CFile& f)
 
 // Sun raster: the 32-byte header, the colour map as the decoder reads it,
 // then the rows, each padded to 16 bits (the decoder pads by the width's
-// oddness, whatever the depth); RLE: the stream walked as the decoder walks
-// it. The decoder counts rows and columns in 16 bits: beyond 65535 it never
-// ends. It also keeps an unfinished run for the next file, so a run may not
-// go past the end of the picture.
+// oddness, whatever the depth: uncompressed rows of 32 bits, which need no
+// pad, it reads through a view that adds it); RLE: the stream walked as the
+// decoder walks it. The decoder counts rows and columns in 16 bits: beyond
+// 65535 it never ends. It also keeps an unfinished run for the next file, so
+// a run may not go past the end of the picture.
 SNeed RasNeed(const CFile& f)
 {
     uint8_t h[32];
@@ -885,7 +891,7 @@ SNeed RasNeed(const CFile& f)
     }
     const uint64_t header = 32 + map;
     const uint64_t bytes = depth == 1 ? (width + 7) / 8 : width * (depth / 8);
-    const uint64_t fill = (depth == 1 ? (width + 7) / 8 : width) & 1;
+    const uint64_t fill = depth == 32 && type != 2 ? 0 : (depth == 1 ? (width + 7) / 8 : width) & 1;
     const uint64_t total = height * (bytes + fill);
     if (type != 2 || f.HeaderOnly()) return Known(Add(header, total), header);
     CReader data(f, header);
@@ -909,8 +915,8 @@ SNeed RasNeed(const CFile& f)
 // DirectDraw surface: the mark and the 124-byte header, then the first
 // surface: rows of the declared pitch (or of the decoder's row) for RGB,
 // 4 x 4 blocks of 8 bytes (DXT1) or 16 (DXT3, DXT5) for the compressed ones.
-// The block decoders read the picture cut to a multiple of 4 pixels; the
-// file holds it whole.
+// The file holds whole blocks, which the block decoders read through a view
+// of the size rounded up to them (mp_imagerewrite.cpp).
 SNeed DdsNeed(const CFile& f)
 {
     uint8_t h[128];
@@ -936,8 +942,7 @@ SNeed DdsNeed(const CFile& f)
                          std::to_string(line) + " bytes of pixels");
         return Known(Add(128, Add(Mul(height - 1, pitch), line)), 128);
     }
-    // The compressed decoders cut the picture to whole blocks.
-    if ((width & ~uint64_t(3)) == 0 || (height & ~uint64_t(3)) == 0) return {};
+    if (width == 0 || height == 0) return {};
     if (!(formatFlags & 0x4)) return {};
     uint64_t block;
     if (std::memcmp(h + 84, "DXT1", 4) == 0) block = 8;
@@ -1899,10 +1904,13 @@ SNeed JpegNeed(const CFile& f)
 // length before it looks at the file's end, reads on at the end of the
 // file as if a last chunk of no bytes came again and again, copies 8 bytes
 // of any pHYs and 6 of any bKGD, and reads a tEXt chunk as C text, also
-// when it holds no zero byte. The JPEG picture of JDAT chunks must be a
-// JPEG (the reader hands them to whichever decoder takes them), within what
-// its data can hold (see JpegNeed) and of the header's size. The walk is
-// read for a header-only load too.
+// when it holds no zero byte. The chunks of an MNG's PNG picture (behind
+// its IHDR) it hands to libpng whole, which reads them at their lengths.
+// A JNG's bKGD of a grey picture holds 2 bytes: the loader hands the reader
+// a view that widens it (mp_imagerewrite.cpp). The JPEG picture of JDAT
+// chunks must be a JPEG (the reader hands them to whichever decoder takes
+// them), within what its data can hold (see JpegNeed) and of the header's
+// size. The walk is read for a header-only load too.
 SNeed MngNeed(const CFile& f)
 {
     uint8_t sig[8];
@@ -1921,6 +1929,8 @@ SNeed MngNeed(const CFile& f)
     uint64_t headerWidth = 0, headerHeight = 0;
     bool header = false;
     std::vector<std::pair<uint64_t, uint64_t>> jdat;
+    // Behind a JHDR (the JNG's own, or one inside an MNG).
+    bool inJng = jng;
     for (uint64_t at = 8;;) {
         uint8_t c[8];
         if (!f.Read(at, c, sizeof c)) return HeaderCut(Add(at, sizeof c));
@@ -1929,14 +1939,20 @@ SNeed MngNeed(const CFile& f)
         const std::string name(reinterpret_cast<const char*>(c + 4), 4);
         const std::string chunk = (jng ? "JNG" : "MNG") + std::string(": ") + name + " chunk of " +
                                   std::to_string(length) + " bytes";
+        // libpng's chunks.
+        if (picture && name != "IEND") {
+            at = end;
+            continue;
+        }
         if (name == "pHYs" && length < 8) return Wrong(chunk + ", its reader reads 8");
-        if (name == "bKGD" && length < 6) return Wrong(chunk + ", its reader reads 6");
+        if (name == "bKGD" && length < 6 && !(inJng && length == 2)) return Wrong(chunk + ", its reader reads 6");
         if (name == "tEXt") {
             std::vector<uint8_t> text = std::vector<uint8_t>(size_t(length));
             if (!f.Read(body, text.data(), text.size())) return HeaderCut(end);
             if (std::find(text.begin(), text.end(), uint8_t(0)) == text.end())
                 return Wrong(chunk + " without a zero byte");
         }
+        if (name == "JHDR") inJng = true;
         if (name == "JHDR" && length == 16) {
             uint8_t h[8];
             if (!f.Read(body, h, sizeof h)) return HeaderCut(end);

@@ -45,6 +45,12 @@ public:
         m_pieces.push_back({m_size, 0, n, std::move(bytes)});
         m_size += n;
     }
+    // Zero bytes that no file holds (the decoder's padding).
+    void AddZeros(uint64_t bytes)
+    {
+        m_pieces.push_back({m_size, kZeros, bytes, {}});
+        m_size += bytes;
+    }
     // Only ranges inside the file.
     bool AddRange(uint64_t at, uint64_t bytes)
     {
@@ -63,23 +69,28 @@ public:
     }
 
 private:
+    static constexpr uint64_t kZeros = UINT64_MAX;
     struct SPiece
     {
         uint64_t start, fileAt, bytes;
-        Bytes data;  // empty for a range of the file
+        Bytes data;  // empty for a range of the file or zeros
     };
 
     uint64_t Read(uint8_t* out, uint64_t want)
     {
         uint64_t got = 0;
-        for (const SPiece& p : m_pieces) {
-            if (got == want) break;
-            if (m_pos < p.start || m_pos - p.start >= p.bytes) continue;
-            const uint64_t from = m_pos - p.start;
-            const uint64_t n = std::min(p.bytes - from, want - got);
-            if (!p.data.empty())
-                std::memcpy(out + got, p.data.data() + from, size_t(n));
-            else if (!m_file.Read(p.fileAt + from, out + got, n))
+        // The pieces lie in order: the first that ends behind the position.
+        auto p = std::upper_bound(m_pieces.begin(), m_pieces.end(), m_pos,
+                                  [](uint64_t pos, const SPiece& piece) { return pos < piece.start + piece.bytes; });
+        for (; p != m_pieces.end() && got < want; ++p) {
+            if (m_pos < p->start || m_pos - p->start >= p->bytes) continue;
+            const uint64_t from = m_pos - p->start;
+            const uint64_t n = std::min(p->bytes - from, want - got);
+            if (!p->data.empty())
+                std::memcpy(out + got, p->data.data() + from, size_t(n));
+            else if (p->fileAt == kZeros)
+                std::memset(out + got, 0, size_t(n));
+            else if (!m_file.Read(p->fileAt + from, out + got, n))
                 break;
             got += n;
             m_pos += n;
@@ -118,11 +129,25 @@ private:
 // ---- Sun raster ---------------------------------------------------------------
 // The decoder takes a colour map of fewer than 2^depth colours only. It gets
 // all but the last one, which goes into the bitmap's palette afterwards.
+// It pads rows of 32 bits by the width's oddness as it does those of a byte
+// a pixel, where the format pads none (four bytes a pixel are even): it
+// gets a zero behind each row of an odd width (RLE data keeps its rows).
 bool ViewRas(const CFile& f, CView& view, RGBQUAD& last, unsigned& lastIndex)
 {
     uint8_t h[32];
     if (!f.Read(0, h, sizeof h) || BE32(h) != 0x59A66A95) return false;
     const uint32_t depth = BE32(h + 12), mapType = BE32(h + 24), mapLength = BE32(h + 28);
+    const uint64_t width = BE32(h + 4), height = BE32(h + 8);
+    if (depth == 32 && width % 2 == 1 && width <= 65535 && height <= 65535 && BE32(h + 20) != 2 &&
+        (mapType == 0 || mapType == 2)) {
+        const uint64_t start = sizeof h + (mapType == 2 ? mapLength : 0), row = 4 * width;
+        if (!view.AddRange(0, start)) return false;
+        for (uint64_t y = 0; y < height; ++y) {
+            if (!view.AddRange(start + y * row, row)) return false;
+            view.AddZeros(1);
+        }
+        return true;
+    }
     if ((depth != 1 && depth != 8) || mapType != 1 || mapLength != 3u << depth) return false;
     const uint32_t n = 1u << depth;
     Bytes map(mapLength);
@@ -135,6 +160,14 @@ bool ViewRas(const CFile& f, CView& view, RGBQUAD& last, unsigned& lastIndex)
     lastIndex = n - 1;
     view.Add(std::move(head));
     return view.AddRange(sizeof h + mapLength, f.Size() - (sizeof h + mapLength));
+}
+
+// A picture of 1 bit without a colour map is black where a bit is set; the
+// decoder gives it the grey ramp of deeper ones, white there.
+bool RasMonoWithoutMap(const CFile& f)
+{
+    uint8_t h[32];
+    return f.Read(0, h, sizeof h) && BE32(h) == 0x59A66A95 && BE32(h + 12) == 1 && BE32(h + 24) == 0;
 }
 
 // ---- BMP ----------------------------------------------------------------------
@@ -320,6 +353,127 @@ bool ViewBmp(const CFile& f, int flags, CView& view)
     return true;
 }
 
+// ---- JNG and MNG -----------------------------------------------------------------
+// The reader copies 6 bytes of every bKGD chunk it walks, the colour form.
+// A grey JNG's holds 2 bytes, its grey level: the reader gets it widened to
+// that level as red, green and blue (the chunk only names a background
+// colour). One whose CRC is wrong stays: the reader stops at it before it
+// reads it.
+
+void PutChunk(Bytes& b, const char* name, const uint8_t* data, uint32_t length)
+{
+    PutBE32(b, length);
+    const size_t at = b.size();
+    b.insert(b.end(), name, name + 4);
+    b.insert(b.end(), data, data + length);
+    PutBE32(b, FreeImage_ZLibCRC32(0, b.data() + at, length + 4));
+}
+
+bool ViewMng(const CFile& f, CView& view)
+{
+    static const uint8_t kMng[8] = {0x8A, 'M', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+    static const uint8_t kJng[8] = {0x8B, 'J', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+    uint8_t sig[8];
+    if (!f.Read(0, sig, sizeof sig)) return false;
+    const bool jng = std::memcmp(sig, kJng, sizeof sig) == 0;
+    if (!jng && std::memcmp(sig, kMng, sizeof sig) != 0) return false;
+    bool inJng = jng, widened = false;
+    uint64_t copied = 0;
+    for (uint64_t at = sizeof sig;;) {
+        uint8_t c[8];
+        if (!f.Read(at, c, sizeof c)) break;
+        const uint64_t length = BE32(c), end = at + 12 + length;
+        if (end > f.Size()) break;
+        if (std::memcmp(c + 4, "JHDR", 4) == 0) inJng = true;
+        // Name, grey level and CRC.
+        uint8_t b[10];
+        if (inJng && length == 2 && std::memcmp(c + 4, "bKGD", 4) == 0 && f.Read(at + 4, b, sizeof b) &&
+            FreeImage_ZLibCRC32(0, b, 6) == BE32(b + 6)) {
+            const uint8_t rgb[6] = {b[4], b[5], b[4], b[5], b[4], b[5]};
+            Bytes widenedChunk;
+            PutChunk(widenedChunk, "bKGD", rgb, sizeof rgb);
+            if (!view.AddRange(copied, at - copied)) return false;
+            view.Add(std::move(widenedChunk));
+            copied = end;
+            widened = true;
+        }
+        // The reader ends at the picture: an MNG's PNG goes to libpng whole.
+        if (std::memcmp(c + 4, "IHDR", 4) == 0 || std::memcmp(c + 4, "IEND", 4) == 0 ||
+            std::memcmp(c + 4, "MEND", 4) == 0)
+            break;
+        at = end;
+    }
+    if (!widened) return false;
+    return view.AddRange(copied, f.Size() - copied);
+}
+
+// ---- PSD ------------------------------------------------------------------------
+// The decoder reads an image resource's data at its length made even, the
+// last one's too: where the section ends without the pad byte of that
+// one's odd length, it gets the section one byte longer, with the pad.
+
+bool ViewPsd(const CFile& f, CView& view)
+{
+    uint8_t h[30];
+    if (!f.Read(0, h, sizeof h) || std::memcmp(h, "8BPS", 4) != 0) return false;
+    const uint64_t lengthAt = sizeof h + uint64_t(BE32(h + 26));
+    uint8_t b[7];
+    if (!f.Read(lengthAt, b, 4)) return false;
+    const uint64_t start = lengthAt + 4, total = BE32(b);
+    if (total > uint64_t(INT32_MAX) || start + total > f.Size()) return false;
+    for (uint64_t n = 0; n + 4 <= total;) {
+        if (!f.Read(start + n, b, 4)) return false;
+        n += 4;
+        if (std::memcmp(b, "8BIM", 4) != 0) continue;
+        if (!f.Read(start + n, b, 3)) return false;
+        n += 3 + b[2] + (b[2] % 2 == 0 ? 1 : 0);
+        if (n + 4 > total || !f.Read(start + n, b, 4)) return false;
+        n += 4;
+        const uint64_t length = BE32(b);
+        if ((length & 1) && n + length == total) {
+            Bytes longer;
+            PutBE32(longer, uint32_t(total + 1));
+            if (!view.AddRange(0, lengthAt)) return false;
+            view.Add(std::move(longer));
+            if (!view.AddRange(start, total)) return false;
+            view.Add({0});
+            return view.AddRange(start + total, f.Size() - (start + total));
+        }
+        n += length + (length & 1);
+    }
+    return false;
+}
+
+// ---- DDS ------------------------------------------------------------------------
+// The block decoders (DXT1, DXT3, DXT5) cut the picture to whole blocks of 4
+// x 4 pixels and read each row of blocks at that width, so that a width cut
+// short reads every row but the first from the wrong place. The format
+// stores whole blocks: they get the size rounded up to them, and the
+// picture is cut to its own size afterwards (`width`, `height`).
+
+bool ViewDds(const CFile& f, CView& view, unsigned& width, unsigned& height)
+{
+    uint8_t h[128];
+    if (!f.Read(0, h, sizeof h) || std::memcmp(h, "DDS ", 4) != 0 || LE32(h + 4) != 124) return false;
+    const uint32_t formatFlags = LE32(h + 80);
+    if ((formatFlags & 0x40) || !(formatFlags & 0x4)) return false;
+    if (std::memcmp(h + 84, "DXT1", 4) != 0 && std::memcmp(h + 84, "DXT3", 4) != 0 &&
+        std::memcmp(h + 84, "DXT5", 4) != 0)
+        return false;
+    height = LE32(h + 12);
+    width = LE32(h + 16);
+    if (width == 0 || height == 0 || width > 65536 || height > 65536 || (width % 4 == 0 && height % 4 == 0))
+        return false;
+    Bytes head(h, h + sizeof h);
+    head[12] = head[13] = head[14] = head[15] = 0;
+    head[16] = head[17] = head[18] = head[19] = 0;
+    const uint32_t rounded[2] = {(height + 3) & ~3u, (width + 3) & ~3u};
+    for (int i = 0; i < 2; ++i)
+        for (int b = 0; b < 4; ++b) head[size_t(12 + 4 * i + b)] = uint8_t(rounded[i] >> (8 * b));
+    view.Add(std::move(head));
+    return view.AddRange(sizeof h, f.Size() - sizeof h);
+}
+
 // ---- WebP and JPEG 2000 ---------------------------------------------------------
 // Both decoders read what follows the picture's container as part of it:
 // they get the file up to the end of its RIFF chunk, of its last box.
@@ -362,22 +516,44 @@ bool ViewJp2(const CFile& f, CView& view)
 
 bool MP_LoadRewritten(FREE_IMAGE_FORMAT fif, const char* path, int flags, FIBITMAP*& dib)
 {
-    if (fif != FIF_BMP && fif != FIF_RAS && fif != FIF_WEBP && fif != FIF_JP2) return false;
+    if (fif != FIF_BMP && fif != FIF_RAS && fif != FIF_WEBP && fif != FIF_JP2 && fif != FIF_JNG && fif != FIF_MNG &&
+        fif != FIF_PSD && fif != FIF_DDS)
+        return false;
     const CFile f(path);
     if (!f.Open()) return false;
     CView view(f);
     RGBQUAD last{};
     unsigned lastIndex = 0;
-    bool rewritten = false;
+    bool rewritten = false, mono = false;
+    unsigned width = 0, height = 0;
     switch (fif) {
     case FIF_BMP: rewritten = ViewBmp(f, flags, view); break;
-    case FIF_RAS: rewritten = ViewRas(f, view, last, lastIndex); break;
+    case FIF_RAS:
+        rewritten = ViewRas(f, view, last, lastIndex);
+        mono = RasMonoWithoutMap(f);
+        if (!rewritten && mono) rewritten = view.AddRange(0, f.Size());
+        break;
     case FIF_WEBP: rewritten = ViewWebp(f, view); break;
+    case FIF_JNG:
+    case FIF_MNG: rewritten = ViewMng(f, view); break;
+    case FIF_PSD: rewritten = ViewPsd(f, view); break;
+    case FIF_DDS: rewritten = ViewDds(f, view, width, height); break;
     default: rewritten = ViewJp2(f, view); break;
     }
     if (!rewritten) return false;
     dib = view.Load(fif, flags);
-    if (dib && fif == FIF_RAS && FreeImage_GetPalette(dib) && FreeImage_GetColorsUsed(dib) > lastIndex)
-        FreeImage_GetPalette(dib)[lastIndex] = last;
+    if (dib && fif == FIF_DDS) {
+        FIBITMAP* cut = FreeImage_GetWidth(dib) >= width && FreeImage_GetHeight(dib) >= height
+                            ? FreeImage_Copy(dib, 0, 0, int(width), int(height))
+                            : nullptr;
+        FreeImage_Unload(dib);
+        dib = cut;
+    }
+    RGBQUAD* palette = dib && fif == FIF_RAS ? FreeImage_GetPalette(dib) : nullptr;
+    if (palette && lastIndex > 0 && FreeImage_GetColorsUsed(dib) > lastIndex) palette[lastIndex] = last;
+    if (palette && mono && FreeImage_GetColorsUsed(dib) == 2) {
+        palette[0] = RGBQUAD{255, 255, 255, 0};
+        palette[1] = RGBQUAD{0, 0, 0, 0};
+    }
     return true;
 }

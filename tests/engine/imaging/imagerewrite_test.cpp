@@ -13,9 +13,33 @@
 //   pal256.ras, pal256.png     convert garden.png -colors 256 -type Palette
 //                              -write pal256.ras png24:pal256.png (a map of 768 bytes)
 //   trailing.webp, .jp2        lossless WebP and JPEG 2000 with 16 bytes "Z" behind
+//   grey_alpha.jng             convert garden.png -colorspace Gray -alpha on
+//                              -compress JPEG JNG:grey_alpha.jng (a bKGD of 2
+//                              bytes, alpha in JDAA, which FreeImage leaves out)
+//   grey_ramp.jng              convert garden_alpha.png -colorspace Gray JNG:
+//                              (a bKGD of 2 bytes, alpha in IDAT)
+//   grey_jng.mng               convert garden_alpha.png -colorspace Gray
+//                              -compress JPEG MNG: (a grey JNG inside)
+//   grey_jng.png, grey_ramp_jng.png   their JDAT decoded by djpeg -dct fast
+//                              (FreeImage's JPEG reader does so by default),
+//                              with garden_alpha.png's alpha for the ramp
+//   grey_bkgd.png              convert garden.png -colorspace Gray -background
+//                              gray40 -define png:bKGD -strip png:
+//   rgba_odd.ras               convert garden_alpha.png SUN: (rows of 32 bits,
+//                              an odd width, no pad bytes)
+//   dxt1.dds, dxt5.dds         convert garden_alpha.png -define
+//                              dds:compression=dxt1 (dxt5) -define dds:mipmaps=0
+//                              (a width of 53, not of whole blocks), and their
+//                              pixels as ImageMagick reads them: dxt1.png, dxt5.png
+//   mono.ras, mono_ras.png     pnmtorast of garden.png thresholded to a PBM
+//                              (1 bit, no colour map, RLE), and what rasttopnm
+//                              reads of it
 // and rearranged from those: v4.bmp (the first 108 bytes of the v5 header),
 // v5_alpha_topdown.bmp (rows top first, negative height), v5_rgba_order.bmp
-// (bytes R, G, B, A and masks that say so).
+// (bytes R, G, B, A and masks that say so), grey_png.mng (grey_bkgd.png's
+// chunks behind an MNG signature and header), odd_resource.psd (convert
+// garden.png -compress RLE PSD: with a last image resource 4000 of 3 bytes
+// behind, its pad byte left out).
 #include <gtest/gtest.h>
 
 #include <FreeImage.h>
@@ -77,7 +101,8 @@ struct SCase
     FREE_IMAGE_FORMAT fif;
     const char* source;  // lossless picture of the same pixels
     unsigned bpp;        // as the loader gives it
-    // Readers widen 5 and 6 bits a colour to 8 apart by one.
+    // Readers widen 5 and 6 bits a colour to 8 apart by one, and
+    // interpolate DXT5's alpha apart by one.
     int tolerance;
 };
 
@@ -93,6 +118,15 @@ const SCase kCases[] = {
     {"pal256.ras", FIF_RAS, "pal256.png", 8, 0},
     {"trailing.webp", FIF_WEBP, "garden.png", 24, 0},
     {"trailing.jp2", FIF_JP2, "garden.png", 24, 0},
+    {"grey_alpha.jng", FIF_JNG, "grey_jng.png", 8, 0},
+    {"grey_ramp.jng", FIF_JNG, "grey_ramp_jng.png", 32, 0},
+    {"grey_jng.mng", FIF_MNG, "grey_jng.png", 8, 0},
+    {"grey_png.mng", FIF_MNG, "grey_bkgd.png", 8, 0},
+    {"odd_resource.psd", FIF_PSD, "garden.png", 24, 0},
+    {"rgba_odd.ras", FIF_RAS, "garden_alpha.png", 32, 0},
+    {"mono.ras", FIF_RAS, "mono_ras.png", 1, 0},
+    {"dxt1.dds", FIF_DDS, "dxt1.png", 32, 0},
+    {"dxt5.dds", FIF_DDS, "dxt5.png", 32, 1},
 };
 
 class ImageRewrite : public ::testing::Test
