@@ -626,14 +626,16 @@ SNeed CutNeed(const CFile& f)
 }
 
 // SGI, verbatim (every storage but 1, RLE): the 512-byte header, then every
-// channel's rows of one byte a sample. RLE: the tables of row offsets and
-// row lengths (4 bytes for each row of each channel), which the decoder
-// allocates and reads whole before it looks at the channel count, then the
-// rows it finds through them (it notices when one ends early).
+// channel's rows of one byte a sample (two in a picture of 16 bits, which
+// the loader reads itself: FreeImage's decoder refuses it). RLE: the tables
+// of row offsets and row lengths (4 bytes for each row of each channel),
+// which the decoder allocates and reads whole before it looks at the
+// channel count, then the rows it finds through them (it notices when one
+// ends early).
 SNeed SgiNeed(const CFile& f)
 {
     uint8_t h[108];
-    if (!f.Read(0, h, sizeof h) || BE16(h) != 474 || h[3] != 1 || BE32(h + 104) != 0) return {};
+    if (!f.Read(0, h, sizeof h) || BE16(h) != 474 || (h[3] != 1 && h[3] != 2) || BE32(h + 104) != 0) return {};
     const uint32_t dimension = BE16(h + 4);
     const uint64_t width = BE16(h + 6);
     const uint64_t height = dimension < 2 ? 1 : BE16(h + 8);
@@ -645,13 +647,15 @@ SNeed SgiNeed(const CFile& f)
     if (channels < 1 || channels > 4)
         return Wrong("SGI: " + std::to_string(channels) + " channels, the format has 1 to 4");
     if (width == 0 || height == 0) return {};
-    const uint32_t bpp = uint32_t(8 * channels);
+    const uint64_t sampleBytes = h[3];
+    // Grey and alpha of 16 bits come out as RGBA.
+    const uint32_t bpp = sampleBytes == 2 ? uint32_t(16 * (channels == 2 ? 4 : channels)) : uint32_t(8 * channels);
     if (h[2] == 1) {
         // RLE rows may describe a large picture in a few bytes.
         const uint64_t tables = 512 + height * channels * 2 * 4;
         return Declaring(Known(tables, tables), width, height, bpp);
     }
-    return Declaring(Known(512 + width * height * channels), width, height, bpp);
+    return Declaring(Known(512 + width * height * channels * sampleBytes), width, height, bpp);
 }
 
 // Where the rows of an IFF BODY end as the decoder reads them: PBM rows of
@@ -707,9 +711,11 @@ SNeed IffNeed(const CFile& f)
     bool header = false;
     // The decoder allocates the picture at each bitmap header (freeing the
     // one before), ahead of any body: the memory check judges the largest.
+    // Hold-and-modify pictures the loader turns into 24 bits afterwards.
     SNeed largest;
+    bool ham = false;
     const auto declared = [&](SNeed need) {
-        return Declaring(need, largest.width, largest.height, largest.bpp);
+        return Declaring(need, largest.width, largest.height, ham ? std::max(largest.bpp, 24u) : largest.bpp);
     };
     for (uint64_t pos = 12; left != 0;) {
         uint8_t c[20];
@@ -727,6 +733,9 @@ SNeed IffNeed(const CFile& f)
             const uint32_t bpp = planes > 8 ? 24 : 8;
             if (double(width) * double(height) * bpp > double(largest.width) * double(largest.height) * largest.bpp)
                 largest = Declaring({}, width, height, bpp);
+        } else if (std::memcmp(c, "CAMG", 4) == 0 && length >= 4) {
+            if (!f.Read(data, c, 4)) return HeaderCut(data + 4);
+            ham = ham || (BE32(c) & 0x800) != 0;
         } else if (std::memcmp(c, "CMAP", 4) == 0) {
             if (!header) return {};
             const uint64_t colours = planes > 8 ? 0 : 256;

@@ -1,10 +1,11 @@
-// Valid files whose layout FreeImage's decoder refuses load through a view
-// of them in a form it takes, with the pixels of their source picture; the
-// same files with their fields made hostile are refused or load, never read
-// past the file, and a huge picture is refused before decoding.
+// Valid files whose layout FreeImage's decoder refuses or misreads load
+// through a view of them in a form it takes (or are put right afterwards),
+// with the pixels of their source picture; the same files with their fields
+// made hostile are refused or load, never read past the file, and a huge
+// picture is refused before decoding.
 //
 // The fixtures in data/ come from a 53 x 40 cut of a photo (garden.png;
-// garden_alpha.png adds an alpha ramp), written by ImageMagick 6:
+// garden_alpha.png adds an alpha ramp), written by ImageMagick 6 and netpbm:
 //   v5.bmp, v5_alpha.bmp       convert garden[_alpha].png X.bmp (124-byte header)
 //   v5_565.bmp                 convert garden.png -define bmp:subtype=RGB565 v5_565.bmp
 //   rle8.bmp, rle8.png         convert garden.png -colors 200 -compress RLE
@@ -34,12 +35,32 @@
 //   mono.ras, mono_ras.png     pnmtorast of garden.png thresholded to a PBM
 //                              (1 bit, no colour map, RLE), and what rasttopnm
 //                              reads of it
+//   plain.pbm, plain_pbm.png   pnmtoplainpnm of that PBM (digits without white
+//                              space between them), and the PBM
+//   mask.iff                   ppmtoilbm -maskfile of garden.png in 32 colours
+//                              (a mask plane behind the bitplanes of each row)
+//   ham6.iff, ham8.iff         ppmtoilbm -ham6 (-ham8) of garden.png
+//   planes.pcx                 ppmtopcx of garden.png in 16 colours (four bit
+//                              planes, an odd width)
+//   X_iff.png, planes_pcx.png  the pictures as ilbmtoppm and pcxtoppm read them
+//   grey_alpha.jp2, .j2k       convert garden_alpha.png -colorspace Gray JP2:
+//                              (J2K:), two components
+//   grey16.png, grey16.sgi     convert garden.png -colorspace Gray -depth 16
+//                              -evaluate multiply 1.003 png: (16 bits a sample),
+//                              and that PNG written as SGI: (verbatim)
+//   grey_alpha.tga, la_tga.png Pillow: garden_alpha.png as LA saved as TGA (16
+//                              bits a pixel) and PNG; grey_alpha_rle.tga with
+//                              compression="tga_rle"
+//   packed.pcx, packed_pcx.png ppmtopcx -packed of garden.png in 16 colours (one
+//                              plane of 4 bits), and what pcxtoppm reads of it
 // and rearranged from those: v4.bmp (the first 108 bytes of the v5 header),
 // v5_alpha_topdown.bmp (rows top first, negative height), v5_rgba_order.bmp
 // (bytes R, G, B, A and masks that say so), grey_png.mng (grey_bkgd.png's
 // chunks behind an MNG signature and header), odd_resource.psd (convert
 // garden.png -compress RLE PSD: with a last image resource 4000 of 3 bytes
-// behind, its pad byte left out).
+// behind, its pad byte left out), grey16_rle.sgi (grey16.sgi's rows in the
+// format's RLE, which no encoder here writes at 16 bits; ImageMagick and
+// Pillow read it as grey16.sgi).
 #include <gtest/gtest.h>
 
 #include <FreeImage.h>
@@ -77,11 +98,23 @@ std::string WriteFile(const std::string& path, const Bytes& bytes)
 }
 
 // The largest difference of a channel (B, G, R, A) between two pictures of
-// the same size, both taken as 32 bits; -1 if their sizes differ.
+// the same size, both taken as 32 bits, or of a sample of 16 bits between
+// two of the same type of 16 bits; -1 if their sizes or types differ.
 int LargestDifference(FIBITMAP* a, FIBITMAP* b)
 {
     const unsigned w = FreeImage_GetWidth(a), h = FreeImage_GetHeight(a);
     if (w != FreeImage_GetWidth(b) || h != FreeImage_GetHeight(b)) return -1;
+    if (FreeImage_GetImageType(a) != FIT_BITMAP || FreeImage_GetImageType(b) != FIT_BITMAP) {
+        if (FreeImage_GetImageType(a) != FreeImage_GetImageType(b)) return -1;
+        int largest = 0;
+        for (unsigned y = 0; y < h; ++y) {
+            const auto* p = reinterpret_cast<const uint16_t*>(FreeImage_GetScanLine(a, int(y)));
+            const auto* q = reinterpret_cast<const uint16_t*>(FreeImage_GetScanLine(b, int(y)));
+            for (unsigned i = 0; i < w * FreeImage_GetBPP(a) / 16; ++i)
+                largest = std::max(largest, std::abs(int(p[i]) - int(q[i])));
+        }
+        return largest;
+    }
     FIBITMAP* a32 = FreeImage_ConvertTo32Bits(a);
     FIBITMAP* b32 = FreeImage_ConvertTo32Bits(b);
     int largest = 0;
@@ -101,8 +134,10 @@ struct SCase
     FREE_IMAGE_FORMAT fif;
     const char* source;  // lossless picture of the same pixels
     unsigned bpp;        // as the loader gives it
-    // Readers widen 5 and 6 bits a colour to 8 apart by one, and
-    // interpolate DXT5's alpha apart by one.
+    // Readers widen 5 and 6 bits a colour to 8 apart by one, interpolate
+    // DXT5's alpha apart by one, and widen the 4 and 6 bits that modify a
+    // hold-and-modify pixel to 8 apart by up to 15 and 3 (ilbmtoppm shifts
+    // them, the loader spans 0 to 255).
     int tolerance;
 };
 
@@ -127,6 +162,18 @@ const SCase kCases[] = {
     {"mono.ras", FIF_RAS, "mono_ras.png", 1, 0},
     {"dxt1.dds", FIF_DDS, "dxt1.png", 32, 0},
     {"dxt5.dds", FIF_DDS, "dxt5.png", 32, 1},
+    {"plain.pbm", FIF_PBM, "plain_pbm.png", 1, 0},
+    {"mask.iff", FIF_IFF, "mask_iff.png", 8, 0},
+    {"ham6.iff", FIF_IFF, "ham6_iff.png", 24, 15},
+    {"ham8.iff", FIF_IFF, "ham8_iff.png", 24, 3},
+    {"planes.pcx", FIF_PCX, "planes_pcx.png", 4, 0},
+    {"grey_alpha.jp2", FIF_JP2, "grey_bkgd.png", 8, 0},
+    {"grey_alpha.j2k", FIF_J2K, "grey_bkgd.png", 8, 0},
+    {"grey16.sgi", FIF_SGI, "grey16.png", 16, 0},
+    {"grey16_rle.sgi", FIF_SGI, "grey16.png", 16, 0},
+    {"grey_alpha.tga", FIF_TARGA, "la_tga.png", 32, 0},
+    {"grey_alpha_rle.tga", FIF_TARGA, "la_tga.png", 32, 0},
+    {"packed.pcx", FIF_PCX, "packed_pcx.png", 4, 0},
 };
 
 class ImageRewrite : public ::testing::Test
@@ -145,14 +192,18 @@ protected:
 }  // namespace
 
 // Each file loads as a whole picture, with the pixels (and alpha) of its
-// source, the 16-bit one within its 5 and 6 bits a colour; the header-only
-// load gives the same size.
+// source, within the tolerance of its case; the header-only load gives the
+// same size.
 TEST_F(ImageRewrite, ValidFilesTheDecoderRefusesLoadWithTheirSourcePixels)
 {
     for (const SCase& c : kCases) {
         SCOPED_TRACE(c.file);
         const std::string path = Fixture(c.file);
-        ASSERT_EQ(FreeImage_GetFileType(path.c_str(), 0), c.fif);
+        // As the loader threads tell the format: by content, else by name
+        // (FreeImage knows a PCX of 4-bit planes by neither).
+        FREE_IMAGE_FORMAT fif = FreeImage_GetFileType(path.c_str(), 0);
+        if (fif == FIF_UNKNOWN) fif = FreeImage_GetFIFFromFilename(path.c_str());
+        ASSERT_EQ(fif, c.fif);
         FIBITMAP* source = FreeImage_Load(FIF_PNG, Fixture(c.source).c_str(), 0);
         ASSERT_NE(source, nullptr);
         MP_LoadReport r;
