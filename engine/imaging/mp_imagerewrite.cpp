@@ -432,7 +432,11 @@ bool ViewMng(const CFile& f, CView& view)
 // ---- PSD ------------------------------------------------------------------------
 // The decoder reads an image resource's data at its length made even, the
 // last one's too: where the section ends without the pad byte of that
-// one's odd length, it gets the section one byte longer, with the pad.
+// one's odd length, it gets the section one byte longer, with the pad. It
+// takes the colour table of an indexed picture only beside the count of
+// its colours (resource 1046, which not every writer adds; the format's
+// table holds 256): without it it gives a grey ramp and says so. Such a
+// picture gets the count appended to its resources.
 
 bool ViewPsd(const CFile& f, CView& view)
 {
@@ -443,27 +447,33 @@ bool ViewPsd(const CFile& f, CView& view)
     if (!f.Read(lengthAt, b, 4)) return false;
     const uint64_t start = lengthAt + 4, total = BE32(b);
     if (total > uint64_t(INT32_MAX) || start + total > f.Size()) return false;
+    bool pad = false, count = false;
     for (uint64_t n = 0; n + 4 <= total;) {
         if (!f.Read(start + n, b, 4)) return false;
         n += 4;
         if (std::memcmp(b, "8BIM", 4) != 0) continue;
         if (!f.Read(start + n, b, 3)) return false;
+        count = count || BE16(b) == 1046;
         n += 3 + b[2] + (b[2] % 2 == 0 ? 1 : 0);
         if (n + 4 > total || !f.Read(start + n, b, 4)) return false;
         n += 4;
         const uint64_t length = BE32(b);
-        if ((length & 1) && n + length == total) {
-            Bytes longer;
-            PutBE32(longer, uint32_t(total + 1));
-            if (!view.AddRange(0, lengthAt)) return false;
-            view.Add(std::move(longer));
-            if (!view.AddRange(start, total)) return false;
-            view.Add({0});
-            return view.AddRange(start + total, f.Size() - (start + total));
-        }
+        pad = (length & 1) && n + length == total;
         n += length + (length & 1);
     }
-    return false;
+    // Indexed, with the format's table of 256 colours.
+    const bool addCount = BE16(h + 24) == 2 && BE32(h + 26) == 768 && !count;
+    if (!pad && !addCount) return false;
+    static const uint8_t kCount[14] = {'8', 'B', 'I', 'M', 0x04, 0x16, 0, 0, 0, 0, 0, 2, 1, 0};
+    Bytes longer, behind;
+    if (pad) behind.push_back(0);
+    if (addCount) behind.insert(behind.end(), kCount, kCount + sizeof kCount);
+    PutBE32(longer, uint32_t(total + behind.size()));
+    if (!view.AddRange(0, lengthAt)) return false;
+    view.Add(std::move(longer));
+    if (!view.AddRange(start, total)) return false;
+    view.Add(std::move(behind));
+    return view.AddRange(start + total, f.Size() - (start + total));
 }
 
 // ---- DDS ------------------------------------------------------------------------

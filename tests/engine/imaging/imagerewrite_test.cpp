@@ -53,6 +53,9 @@
 //                              compression="tga_rle"
 //   packed.pcx, packed_pcx.png ppmtopcx -packed of garden.png in 16 colours (one
 //                              plane of 4 bits), and what pcxtoppm reads of it
+//   indexed.psd, indexed_psd.png  convert garden.png -colors 200 -type Palette
+//                              PSD: (no count of its colours), and what Pillow
+//                              reads of it
 // and rearranged from those: v4.bmp (the first 108 bytes of the v5 header),
 // v5_alpha_topdown.bmp (rows top first, negative height), v5_rgba_order.bmp
 // (bytes R, G, B, A and masks that say so), grey_png.mng (grey_bkgd.png's
@@ -174,6 +177,7 @@ const SCase kCases[] = {
     {"grey_alpha.tga", FIF_TARGA, "la_tga.png", 32, 0},
     {"grey_alpha_rle.tga", FIF_TARGA, "la_tga.png", 32, 0},
     {"packed.pcx", FIF_PCX, "packed_pcx.png", 4, 0},
+    {"indexed.psd", FIF_PSD, "indexed_psd.png", 8, 0},
 };
 
 class ImageRewrite : public ::testing::Test
