@@ -1915,8 +1915,9 @@ SNeed JpegNeed(const CFile& f)
 // of any pHYs and 6 of any bKGD, and reads a tEXt chunk as C text, also
 // when it holds no zero byte. The chunks of an MNG's PNG picture (behind
 // its IHDR) it hands to libpng whole, which reads them at their lengths.
-// A JNG's bKGD of a grey picture holds 2 bytes: the loader hands the reader
-// a view that widens it (mp_imagerewrite.cpp). The JPEG picture of JDAT
+// A JNG's bKGD of a grey picture holds 2 bytes, and an MNG's own pHYs and
+// bKGD may be empty: the loader hands the reader a view that widens the
+// one and leaves out the others (mp_imagerewrite.cpp). The JPEG picture of JDAT
 // chunks must be a JPEG (the reader hands them to whichever decoder takes
 // them), within what its data can hold (see JpegNeed) and of the header's
 // size. The walk is read for a header-only load too.
@@ -1953,8 +1954,12 @@ SNeed MngNeed(const CFile& f)
             at = end;
             continue;
         }
-        if (name == "pHYs" && length < 8) return Wrong(chunk + ", its reader reads 8");
-        if (name == "bKGD" && length < 6 && !(inJng && length == 2)) return Wrong(chunk + ", its reader reads 6");
+        // An MNG's own pHYs or bKGD may be empty (it cancels an earlier
+        // one): the view leaves it out.
+        const bool cancels = !inJng && length == 0;
+        if (name == "pHYs" && length < 8 && !cancels) return Wrong(chunk + ", its reader reads 8");
+        if (name == "bKGD" && length < 6 && !(inJng && length == 2) && !cancels)
+            return Wrong(chunk + ", its reader reads 6");
         if (name == "tEXt") {
             std::vector<uint8_t> text = std::vector<uint8_t>(size_t(length));
             if (!f.Read(body, text.data(), text.size())) return HeaderCut(end);

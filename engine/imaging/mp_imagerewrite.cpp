@@ -376,11 +376,13 @@ bool ViewBmp(const CFile& f, int flags, CView& view)
 }
 
 // ---- JNG and MNG -----------------------------------------------------------------
-// The reader copies 6 bytes of every bKGD chunk it walks, the colour form.
-// A grey JNG's holds 2 bytes, its grey level: the reader gets it widened to
-// that level as red, green and blue (the chunk only names a background
-// colour). One whose CRC is wrong stays: the reader stops at it before it
-// reads it.
+// The reader copies 6 bytes of every bKGD chunk it walks, the colour form,
+// and 8 of every pHYs. A grey JNG's bKGD holds 2 bytes, its grey level: the
+// reader gets it widened to that level as red, green and blue (the chunk
+// only names a background colour). An MNG's own (not a JNG's inside it)
+// may be empty, as may its pHYs, to cancel an earlier one: the reader gets
+// them left out (it would read the bytes of the chunk before). A chunk
+// whose CRC is wrong stays: the reader stops at it before it reads it.
 
 void PutChunk(Bytes& b, const char* name, const uint8_t* data, uint32_t length)
 {
@@ -399,7 +401,7 @@ bool ViewMng(const CFile& f, CView& view)
     if (!f.Read(0, sig, sizeof sig)) return false;
     const bool jng = std::memcmp(sig, kJng, sizeof sig) == 0;
     if (!jng && std::memcmp(sig, kMng, sizeof sig) != 0) return false;
-    bool inJng = jng, widened = false;
+    bool inJng = jng, changed = false;
     uint64_t copied = 0;
     for (uint64_t at = sizeof sig;;) {
         uint8_t c[8];
@@ -407,6 +409,14 @@ bool ViewMng(const CFile& f, CView& view)
         const uint64_t length = BE32(c), end = at + 12 + length;
         if (end > f.Size()) break;
         if (std::memcmp(c + 4, "JHDR", 4) == 0) inJng = true;
+        // Name and CRC of an empty chunk.
+        uint8_t e[8];
+        if (!inJng && length == 0 && (std::memcmp(c + 4, "pHYs", 4) == 0 || std::memcmp(c + 4, "bKGD", 4) == 0) &&
+            f.Read(at + 4, e, sizeof e) && FreeImage_ZLibCRC32(0, e, 4) == BE32(e + 4)) {
+            if (!view.AddRange(copied, at - copied)) return false;
+            copied = end;
+            changed = true;
+        }
         // Name, grey level and CRC.
         uint8_t b[10];
         if (inJng && length == 2 && std::memcmp(c + 4, "bKGD", 4) == 0 && f.Read(at + 4, b, sizeof b) &&
@@ -417,7 +427,7 @@ bool ViewMng(const CFile& f, CView& view)
             if (!view.AddRange(copied, at - copied)) return false;
             view.Add(std::move(widenedChunk));
             copied = end;
-            widened = true;
+            changed = true;
         }
         // The reader ends at the picture: an MNG's PNG goes to libpng whole.
         if (std::memcmp(c + 4, "IHDR", 4) == 0 || std::memcmp(c + 4, "IEND", 4) == 0 ||
@@ -425,7 +435,7 @@ bool ViewMng(const CFile& f, CView& view)
             break;
         at = end;
     }
-    if (!widened) return false;
+    if (!changed) return false;
     return view.AddRange(copied, f.Size() - copied);
 }
 

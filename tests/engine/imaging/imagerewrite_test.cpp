@@ -131,6 +131,16 @@ int LargestDifference(FIBITMAP* a, FIBITMAP* b)
     return largest;
 }
 
+// A PNG chunk of no bytes: its length, name and CRC.
+Bytes EmptyChunk(const char* name)
+{
+    Bytes chunk(8, 0);
+    std::memcpy(&chunk[4], name, 4);
+    const DWORD crc = FreeImage_ZLibCRC32(0, reinterpret_cast<BYTE*>(&chunk[4]), 4);
+    for (int shift = 24; shift >= 0; shift -= 8) chunk.push_back(char(crc >> shift));
+    return chunk;
+}
+
 struct SCase
 {
     const char* file;
@@ -265,6 +275,51 @@ TEST_F(ImageRewrite, HostileFieldsAndCutFilesAreRefusedOrLoadNeverReadingPastThe
             if (dib) FreeImage_Unload(dib);
         }
     }
+}
+
+// An MNG's own pHYs and bKGD may be empty, to cancel an earlier one; the
+// reader would copy their 8 and 6 bytes from the chunk before. Each put
+// empty behind the movie header of grey_png.mng, the file loads with its
+// picture, whole and header-only. A JNG's empty bKGD is no such form.
+TEST_F(ImageRewrite, EmptyChunksOfAnMngLoad)
+{
+    const Bytes mng = ReadAll(Fixture("grey_png.mng"));
+    FIBITMAP* source = FreeImage_Load(FIF_PNG, Fixture("grey_bkgd.png").c_str(), 0);
+    ASSERT_NE(source, nullptr);
+    // Behind the signature and the 28-byte movie header.
+    const size_t at = 8 + 12 + 28;
+    ASSERT_GT(mng.size(), at);
+    for (const char* name : {"pHYs", "bKGD"}) {
+        SCOPED_TRACE(name);
+        const Bytes chunk = EmptyChunk(name);
+        Bytes b = mng;
+        b.insert(b.begin() + std::ptrdiff_t(at), chunk.begin(), chunk.end());
+        const std::string path = WriteFile(m_strDir + "/empty_" + name + ".mng", b);
+        MP_LoadReport r;
+        FIBITMAP* dib = MP_FI_Load(FIF_MNG, path.c_str(), 0, &r);
+        EXPECT_EQ(r.status, MP_LOAD_OK) << MP_LoadReportText(r);
+        if (dib) {
+            EXPECT_EQ(LargestDifference(dib, source), 0);
+            FreeImage_Unload(dib);
+        }
+        FIBITMAP* head = MP_FI_Load(FIF_MNG, path.c_str(), FIF_LOAD_NOPIXELS, &r);
+        EXPECT_NE(head, nullptr) << MP_LoadReportText(r);
+        if (head) FreeImage_Unload(head);
+    }
+    // The same chunk behind a JNG's header.
+    Bytes jng = ReadAll(Fixture("grey_alpha.jng"));
+    const size_t bkgd = 8 + 12 + 16;
+    ASSERT_GT(jng.size(), bkgd + 14);
+    ASSERT_EQ(std::string(&jng[bkgd + 4], 4), "bKGD");
+    jng.erase(jng.begin() + std::ptrdiff_t(bkgd), jng.begin() + std::ptrdiff_t(bkgd + 14));
+    const Bytes empty = EmptyChunk("bKGD");
+    jng.insert(jng.begin() + std::ptrdiff_t(bkgd), empty.begin(), empty.end());
+    MP_LoadReport r;
+    FIBITMAP* dib = MP_FI_Load(FIF_JNG, WriteFile(m_strDir + "/empty_bkgd.jng", jng).c_str(), 0, &r);
+    EXPECT_EQ(dib, nullptr);
+    EXPECT_EQ(r.status, MP_LOAD_DAMAGED) << MP_LoadReportText(r);
+    if (dib) FreeImage_Unload(dib);
+    FreeImage_Unload(source);
 }
 
 // An RLE8 BMP behind a version 5 header that claims a picture of 60000 x
