@@ -496,7 +496,9 @@ bool ViewPsd(const CFile& f, CView& view)
 bool ViewDds(const CFile& f, int flags, CView& view, SAfter& after)
 {
     uint8_t h[128];
-    if ((flags & FIF_LOAD_NOPIXELS) || !f.Read(0, h, sizeof h) || std::memcmp(h, "DDS ", 4) != 0 || LE32(h + 4) != 124) return false;
+    if ((flags & FIF_LOAD_NOPIXELS) || !f.Read(0, h, sizeof h) || std::memcmp(h, "DDS ", 4) != 0 ||
+        LE32(h + 4) != 124)
+        return false;
     const uint32_t formatFlags = LE32(h + 80);
     if ((formatFlags & 0x40) || !(formatFlags & 0x4)) return false;
     if (std::memcmp(h + 84, "DXT1", 4) != 0 && std::memcmp(h + 84, "DXT3", 4) != 0 &&
@@ -618,7 +620,9 @@ bool ViewPlainPbm(const CFile& f, int flags, CView& view)
                 if (!r.Byte(c)) return false;
         return true;
     };
-    const auto blank = [](uint8_t b) { return b == ' ' || b == '\t' || b == '\n' || b == '\r' || b == '\v' || b == '\f'; };
+    const auto blank = [](uint8_t b) {
+        return b == ' ' || b == '\t' || b == '\n' || b == '\r' || b == '\v' || b == '\f';
+    };
     uint64_t size[2] = {0, 0};
     for (uint64_t& v : size) {
         do {
@@ -661,8 +665,8 @@ bool ViewPlainPbm(const CFile& f, int flags, CView& view)
 // alpha as RGBA, RGB, RGBA. Verbatim rows lie channel after channel, bottom
 // row first; RLE rows where the tables of offsets and lengths put them, as
 // words: a count in the low 7 bits, copied words behind it if the 8th bit
-// is set, else one word repeated. A row that does not give its width is a
-// damaged file.
+// is set, else one word repeated, up to a count of 0 or the row's end. A
+// row that does not give its width, or gives more, is a damaged file.
 
 FIBITMAP* ReadSgi16(const CFile& f, bool& sgi16)
 {
@@ -712,7 +716,8 @@ FIBITMAP* ReadSgi16(const CFile& f, bool& sgi16)
                     w = uint16_t(a << 8 | b);
                     return true;
                 };
-                for (uint16_t w = 0; fault.empty();) {
+                // The closing count of 0 is not needed behind a whole row.
+                for (uint16_t w = 0; fault.empty() && x < width;) {
                     if (!word(w)) {
                         fault = "runs past the end of the file";
                         break;
@@ -725,15 +730,18 @@ FIBITMAP* ReadSgi16(const CFile& f, bool& sgi16)
                     }
                     uint16_t repeated = 0;
                     if (!(w & 0x80) && !word(repeated)) fault = "runs past the end of the file";
-                    for (unsigned i = 0; i < count && fault.empty(); ++i)
-                        if ((w & 0x80) && !word(row[x + i])) fault = "runs past the end of the file";
-                        else if (!(w & 0x80)) row[x + i] = repeated;
+                    for (unsigned i = 0; i < count && fault.empty(); ++i) {
+                        if (!(w & 0x80)) row[x + i] = repeated;
+                        else if (!word(row[x + i])) fault = "runs past the end of the file";
+                    }
                     x += count;
                 }
-                if (fault.empty() && x < width) fault = "gives " + std::to_string(x) + " of its " + std::to_string(width) + " samples";
+                if (fault.empty() && x < width)
+                    fault = "gives " + std::to_string(x) + " of its " + std::to_string(width) + " samples";
             }
             if (!fault.empty()) {
-                MP_DecoderMessagesAdd(("SGI: row " + std::to_string(y) + " of channel " + std::to_string(z) + " " + fault).c_str());
+                const std::string where = "SGI: row " + std::to_string(y) + " of channel " + std::to_string(z);
+                MP_DecoderMessagesAdd((where + " " + fault).c_str());
                 FreeImage_Unload(dib);
                 return nullptr;
             }
@@ -783,7 +791,8 @@ FIBITMAP* ReadTgaGreyAlpha(const CFile& f, int flags, bool& greyAlpha)
     const bool topDown = (h[17] & 0x20) != 0, rightToLeft = (h[17] & 0x10) != 0;
     const auto put = [&](uint64_t i, const uint8_t* p) {
         const unsigned y = unsigned(i / width), x = unsigned(i % width);
-        BYTE* o = FreeImage_GetScanLine(dib, int(topDown ? height - 1 - y : y)) + 4 * size_t(rightToLeft ? width - 1 - x : x);
+        BYTE* o = FreeImage_GetScanLine(dib, int(topDown ? height - 1 - y : y)) +
+                  4 * size_t(rightToLeft ? width - 1 - x : x);
         o[FI_RGBA_RED] = o[FI_RGBA_GREEN] = o[FI_RGBA_BLUE] = p[0];
         o[FI_RGBA_ALPHA] = p[1];
     };

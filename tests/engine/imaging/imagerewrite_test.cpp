@@ -322,6 +322,46 @@ TEST_F(ImageRewrite, EmptyChunksOfAnMngLoad)
     FreeImage_Unload(source);
 }
 
+// The SGI reader of 16 bits names the row it cannot read: one whose run
+// gives more samples than the row holds, one that ends first, one whose
+// data lies past the end of the file. A cut file is refused by the length
+// check (the RLE tables) or the reader.
+TEST_F(ImageRewrite, DamagedRowsOfA16BitSgiAreRefusedByRow)
+{
+    const Bytes whole = ReadAll(Fixture("grey16_rle.sgi"));
+    const auto be32 = [&](size_t at) {
+        return uint32_t(uint8_t(whole[at])) << 24 | uint32_t(uint8_t(whole[at + 1])) << 16 |
+               uint32_t(uint8_t(whole[at + 2])) << 8 | uint8_t(whole[at + 3]);
+    };
+    // The first row's offset, in the table behind the 512-byte header.
+    const size_t first = be32(512);
+    ASSERT_LT(first + 2, whole.size());
+    struct SDamage
+    {
+        const char* name;
+        size_t at;
+        uint32_t value;
+        unsigned bytes;
+        const char* cause;
+    };
+    const SDamage cases[] = {
+        {"run_past_the_row", first, 0x007F, 2, "SGI: row 0 of channel 0 gives more than its 53 samples"},
+        {"row_ends_first", first, 0x0000, 2, "SGI: row 0 of channel 0 gives 0 of its 53 samples"},
+        {"row_past_the_file", 512, 0x7FFFFFF0, 4, "SGI: row 0 of channel 0 runs past the end of the file"},
+    };
+    for (const SDamage& c : cases) {
+        SCOPED_TRACE(c.name);
+        Bytes b = whole;
+        for (unsigned i = 0; i < c.bytes; ++i) b[c.at + i] = char(uint8_t(c.value >> (8 * (c.bytes - 1 - i))));
+        MP_LoadReport r;
+        FIBITMAP* dib = MP_FI_Load(FIF_SGI, WriteFile(m_strDir + "/" + c.name + ".sgi", b).c_str(), 0, &r);
+        EXPECT_EQ(dib, nullptr);
+        EXPECT_NE(r.status, MP_LOAD_OK);
+        EXPECT_NE(MP_LoadReportText(r).find(c.cause), std::string::npos) << MP_LoadReportText(r);
+        if (dib) FreeImage_Unload(dib);
+    }
+}
+
 // An RLE8 BMP behind a version 5 header that claims a picture of 60000 x
 // 60000 in a few bytes: the header-only read sees it through the view too,
 // so the size is refused before the decoder allocates the picture.
