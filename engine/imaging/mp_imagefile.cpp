@@ -904,7 +904,10 @@ FIBITMAP* Decode(FREE_IMAGE_FORMAT fif, const char* path, int flags, uint64_t pa
 {
     bEndedEarly = false;
     lastRead = MP_kUnknownOffset;
-    if (padding > 0 && fif == FIF_TARGA) return LoadPaddedTarga(path, flags, padding);
+    if (padding > 0 && fif == FIF_TARGA) {
+        FIBITMAP* read = nullptr;
+        return MP_LoadRewritten(fif, path, flags, read) ? read : LoadPaddedTarga(path, flags, padding);
+    }
     if (fif == FIF_RAS) {
         // The Sun raster decoder keeps its RLE run in static variables: two
         // loads at once would share it.

@@ -431,7 +431,9 @@ SJpegStream JpegFirstScan(Reader& r, uint64_t size)
 // the size its frame header gives, which may not exceed the picture's
 // (`pixels`; any thumbnail of up to 256 x 256 passes) and must lie within
 // the resource (the JPEG reader would read on into the file for one), as
-// must scan data that holds its first scan (see JpegNeed).
+// must scan data that holds its first scan (see JpegNeed). The last
+// resource's data may end at the section's end without the pad byte of an
+// odd length: the decoder gets a view with it (mp_imagerewrite.cpp).
 SNeed PsdResourcesNeed(const CFile& f, uint64_t start, uint32_t length, uint64_t pixels)
 {
     const int64_t total = int32_t(length);
@@ -460,7 +462,10 @@ SNeed PsdResourcesNeed(const CFile& f, uint64_t start, uint32_t length, uint64_t
         const int64_t left = total - n;
         const std::string what =
             "PSD: image resource " + std::to_string(id) + " of " + std::to_string(declared) + " bytes";
-        if (declared > uint64_t(left)) return Wrong(what + " runs past the end of its section");
+        // The last resource may leave out the pad byte of an odd length: the
+        // loader's view adds it (the decoder reads the padded length).
+        const bool unpadded = (BE32(s) & 1) && declared == uint64_t(left) + 1;
+        if (declared > uint64_t(left) && !unpadded) return Wrong(what + " runs past the end of its section");
         const int64_t size = int64_t(declared);
         if (size == 0) continue;
         const uint64_t data = start + uint64_t(n);
@@ -621,14 +626,16 @@ SNeed CutNeed(const CFile& f)
 }
 
 // SGI, verbatim (every storage but 1, RLE): the 512-byte header, then every
-// channel's rows of one byte a sample. RLE: the tables of row offsets and
-// row lengths (4 bytes for each row of each channel), which the decoder
-// allocates and reads whole before it looks at the channel count, then the
-// rows it finds through them (it notices when one ends early).
+// channel's rows of one byte a sample (two in a picture of 16 bits, which
+// the loader reads itself: FreeImage's decoder refuses it). RLE: the tables
+// of row offsets and row lengths (4 bytes for each row of each channel),
+// which the decoder allocates and reads whole before it looks at the
+// channel count, then the rows it finds through them (it notices when one
+// ends early).
 SNeed SgiNeed(const CFile& f)
 {
     uint8_t h[108];
-    if (!f.Read(0, h, sizeof h) || BE16(h) != 474 || h[3] != 1 || BE32(h + 104) != 0) return {};
+    if (!f.Read(0, h, sizeof h) || BE16(h) != 474 || (h[3] != 1 && h[3] != 2) || BE32(h + 104) != 0) return {};
     const uint32_t dimension = BE16(h + 4);
     const uint64_t width = BE16(h + 6);
     const uint64_t height = dimension < 2 ? 1 : BE16(h + 8);
@@ -640,13 +647,15 @@ SNeed SgiNeed(const CFile& f)
     if (channels < 1 || channels > 4)
         return Wrong("SGI: " + std::to_string(channels) + " channels, the format has 1 to 4");
     if (width == 0 || height == 0) return {};
-    const uint32_t bpp = uint32_t(8 * channels);
+    const uint64_t sampleBytes = h[3];
+    // Grey and alpha of 16 bits come out as RGBA.
+    const uint32_t bpp = sampleBytes == 2 ? uint32_t(16 * (channels == 2 ? 4 : channels)) : uint32_t(8 * channels);
     if (h[2] == 1) {
         // RLE rows may describe a large picture in a few bytes.
         const uint64_t tables = 512 + height * channels * 2 * 4;
         return Declaring(Known(tables, tables), width, height, bpp);
     }
-    return Declaring(Known(512 + width * height * channels), width, height, bpp);
+    return Declaring(Known(512 + width * height * channels * sampleBytes), width, height, bpp);
 }
 
 // Where the rows of an IFF BODY end as the decoder reads them: PBM rows of
@@ -702,9 +711,11 @@ SNeed IffNeed(const CFile& f)
     bool header = false;
     // The decoder allocates the picture at each bitmap header (freeing the
     // one before), ahead of any body: the memory check judges the largest.
+    // Hold-and-modify pictures the loader turns into 24 bits afterwards.
     SNeed largest;
+    bool ham = false;
     const auto declared = [&](SNeed need) {
-        return Declaring(need, largest.width, largest.height, largest.bpp);
+        return Declaring(need, largest.width, largest.height, ham ? std::max(largest.bpp, 24u) : largest.bpp);
     };
     for (uint64_t pos = 12; left != 0;) {
         uint8_t c[20];
@@ -722,6 +733,9 @@ SNeed IffNeed(const CFile& f)
             const uint32_t bpp = planes > 8 ? 24 : 8;
             if (double(width) * double(height) * bpp > double(largest.width) * double(largest.height) * largest.bpp)
                 largest = Declaring({}, width, height, bpp);
+        } else if (std::memcmp(c, "CAMG", 4) == 0 && length >= 4) {
+            if (!f.Read(data, c, 4)) return HeaderCut(data + 4);
+            ham = ham || (BE32(c) & 0x800) != 0;
         } else if (std::memcmp(c, "CMAP", 4) == 0) {
             if (!header) return {};
             const uint64_t colours = planes > 8 ? 0 : 256;
@@ -852,10 +866,11 @@ SNeed IcoNeed(const CFile& f)
 
 // Sun raster: the 32-byte header, the colour map as the decoder reads it,
 // then the rows, each padded to 16 bits (the decoder pads by the width's
-// oddness, whatever the depth); RLE: the stream walked as the decoder walks
-// it. The decoder counts rows and columns in 16 bits: beyond 65535 it never
-// ends. It also keeps an unfinished run for the next file, so a run may not
-// go past the end of the picture.
+// oddness, whatever the depth: uncompressed rows of 32 bits, which need no
+// pad, it reads through a view that adds it); RLE: the stream walked as the
+// decoder walks it. The decoder counts rows and columns in 16 bits: beyond
+// 65535 it never ends. It also keeps an unfinished run for the next file, so
+// a run may not go past the end of the picture.
 SNeed RasNeed(const CFile& f)
 {
     uint8_t h[32];
@@ -885,7 +900,7 @@ SNeed RasNeed(const CFile& f)
     }
     const uint64_t header = 32 + map;
     const uint64_t bytes = depth == 1 ? (width + 7) / 8 : width * (depth / 8);
-    const uint64_t fill = (depth == 1 ? (width + 7) / 8 : width) & 1;
+    const uint64_t fill = depth == 32 && type != 2 ? 0 : (depth == 1 ? (width + 7) / 8 : width) & 1;
     const uint64_t total = height * (bytes + fill);
     if (type != 2 || f.HeaderOnly()) return Known(Add(header, total), header);
     CReader data(f, header);
@@ -909,8 +924,8 @@ SNeed RasNeed(const CFile& f)
 // DirectDraw surface: the mark and the 124-byte header, then the first
 // surface: rows of the declared pitch (or of the decoder's row) for RGB,
 // 4 x 4 blocks of 8 bytes (DXT1) or 16 (DXT3, DXT5) for the compressed ones.
-// The block decoders read the picture cut to a multiple of 4 pixels; the
-// file holds it whole.
+// The file holds whole blocks, which the block decoders read through a view
+// of the size rounded up to them (mp_imagerewrite.cpp).
 SNeed DdsNeed(const CFile& f)
 {
     uint8_t h[128];
@@ -936,8 +951,7 @@ SNeed DdsNeed(const CFile& f)
                          std::to_string(line) + " bytes of pixels");
         return Known(Add(128, Add(Mul(height - 1, pitch), line)), 128);
     }
-    // The compressed decoders cut the picture to whole blocks.
-    if ((width & ~uint64_t(3)) == 0 || (height & ~uint64_t(3)) == 0) return {};
+    if (width == 0 || height == 0) return {};
     if (!(formatFlags & 0x4)) return {};
     uint64_t block;
     if (std::memcmp(h + 84, "DXT1", 4) == 0) block = 8;
@@ -1899,10 +1913,14 @@ SNeed JpegNeed(const CFile& f)
 // length before it looks at the file's end, reads on at the end of the
 // file as if a last chunk of no bytes came again and again, copies 8 bytes
 // of any pHYs and 6 of any bKGD, and reads a tEXt chunk as C text, also
-// when it holds no zero byte. The JPEG picture of JDAT chunks must be a
-// JPEG (the reader hands them to whichever decoder takes them), within what
-// its data can hold (see JpegNeed) and of the header's size. The walk is
-// read for a header-only load too.
+// when it holds no zero byte. The chunks of an MNG's PNG picture (behind
+// its IHDR) it hands to libpng whole, which reads them at their lengths.
+// A JNG's bKGD of a grey picture holds 2 bytes, and an MNG's own pHYs and
+// bKGD may be empty: the loader hands the reader a view that widens the
+// one and leaves out the others (mp_imagerewrite.cpp). The JPEG picture of JDAT
+// chunks must be a JPEG (the reader hands them to whichever decoder takes
+// them), within what its data can hold (see JpegNeed) and of the header's
+// size. The walk is read for a header-only load too.
 SNeed MngNeed(const CFile& f)
 {
     uint8_t sig[8];
@@ -1921,6 +1939,8 @@ SNeed MngNeed(const CFile& f)
     uint64_t headerWidth = 0, headerHeight = 0;
     bool header = false;
     std::vector<std::pair<uint64_t, uint64_t>> jdat;
+    // Behind a JHDR (the JNG's own, or one inside an MNG).
+    bool inJng = jng;
     for (uint64_t at = 8;;) {
         uint8_t c[8];
         if (!f.Read(at, c, sizeof c)) return HeaderCut(Add(at, sizeof c));
@@ -1929,14 +1949,24 @@ SNeed MngNeed(const CFile& f)
         const std::string name(reinterpret_cast<const char*>(c + 4), 4);
         const std::string chunk = (jng ? "JNG" : "MNG") + std::string(": ") + name + " chunk of " +
                                   std::to_string(length) + " bytes";
-        if (name == "pHYs" && length < 8) return Wrong(chunk + ", its reader reads 8");
-        if (name == "bKGD" && length < 6) return Wrong(chunk + ", its reader reads 6");
+        // libpng's chunks.
+        if (picture && name != "IEND") {
+            at = end;
+            continue;
+        }
+        // An MNG's own pHYs or bKGD may be empty (it cancels an earlier
+        // one): the view leaves it out.
+        const bool cancels = !inJng && length == 0;
+        if (name == "pHYs" && length < 8 && !cancels) return Wrong(chunk + ", its reader reads 8");
+        if (name == "bKGD" && length < 6 && !(inJng && length == 2) && !cancels)
+            return Wrong(chunk + ", its reader reads 6");
         if (name == "tEXt") {
             std::vector<uint8_t> text = std::vector<uint8_t>(size_t(length));
             if (!f.Read(body, text.data(), text.size())) return HeaderCut(end);
             if (std::find(text.begin(), text.end(), uint8_t(0)) == text.end())
                 return Wrong(chunk + " without a zero byte");
         }
+        if (name == "JHDR") inJng = true;
         if (name == "JHDR" && length == 16) {
             uint8_t h[8];
             if (!f.Read(body, h, sizeof h)) return HeaderCut(end);

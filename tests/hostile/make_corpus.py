@@ -520,10 +520,9 @@ def images():
         put(r, "ending_only_ff_520" + ext, b"\xFF" * 520)
         put(r, "ending_only_zero_1000" + ext, bytes(1000))
         put(r, "ending_only_zero_5000" + ext, bytes(5000))
-    # Valid files in layouts FreeImage itself refuses, which the loader hands
-    # it in a form it reads (newer BMP headers, an RLE8 BMP closed by an
-    # end-of-line, a full Sun raster colour map, WebP and JP2 with bytes
-    # behind them).
+    # Valid files in layouts FreeImage itself refuses or misreads, which the
+    # loader hands it in a form it reads, puts right or reads itself (see
+    # engine/imaging/mp_imagerewrite.h and the image rewrite test).
     fixtures = os.path.join(HERE, "..", "engine", "imaging", "data")
     for name in sorted(os.listdir(fixtures)):
         if not name.endswith(".png") and os.path.isfile(os.path.join(fixtures, name)):

@@ -505,7 +505,8 @@ TEST_F(HeaderCheck, SgiChannelsOutsideTheFormatsAndRowTablesPastTheFileAreDamage
 // its frame header, also for the header alone: a 2.3 KB file whose
 // thumbnail said 20000 x 20000 took 2.3 GB and 3 s in the header-only read.
 // Its frame header must lie within the resource and declare no more pixels
-// than the picture (or 256 x 256).
+// than the picture (or 256 x 256). The pad byte of an odd length may be
+// missing behind the last resource: the data lies within the section.
 TEST_F(HeaderCheck, PhotoshopImageResourcesPastTheirSectionAreDamaged)
 {
     struct SCase
@@ -527,7 +528,8 @@ TEST_F(HeaderCheck, PhotoshopImageResourcesPastTheirSectionAreDamaged)
         {"name_20_length_past", PsdResource(28, 1100, 20, 0), "(a name of 20 bytes) runs past"},
         {"name_21_length_past", PsdResource(28, 1028, 21, 0), "(a name of 21 bytes) runs past"},
         {"data_2_past", PsdResource(28, 1100, 16, 2), "PSD: image resource 1100 of 2 bytes runs past the end of its section"},
-        {"data_odd_past", PsdResource(29, 1100, 16, 1), "image resource 1100 of 2 bytes runs past"},
+        {"data_odd_past", PsdResource(28, 1100, 16, 1), "image resource 1100 of 2 bytes runs past"},
+        {"data_3_odd_past", PsdResource(30, 1100, 16, 3), "image resource 1100 of 4 bytes runs past"},
         {"data_all_ones", PsdResource(28, 1100, 0, 0xFFFFFFFF), "image resource 1100 of 4294967296 bytes runs past"},
         {"data_negative", PsdResource(28, 1100, 0, 0x80000000), "image resource 1100 of 2147483648 bytes runs past"},
         {"resolution_past", PsdResource(28, 1005, 0, 18), "image resource 1005 of 18 bytes runs past"},
@@ -546,6 +548,10 @@ TEST_F(HeaderCheck, PhotoshopImageResourcesPastTheirSectionAreDamaged)
         {"jpeg_thumbnail_16_square", PsdJpegThumbnail(Jpeg(16, 16)), nullptr},
         {"jpeg_thumbnail_256_square", PsdJpegThumbnail(Jpeg(256, 256)), nullptr},
         {"data_odd_padded", PsdResource(30, 1100, 16, 1), nullptr},
+        // The last resource's data ends with its section, without the pad.
+        {"data_odd_unpadded", PsdResource(29, 1100, 16, 1), nullptr},
+        {"iptc_odd_unpadded", PsdResource(29, 1028, 16, 1), nullptr},
+        {"xmp_odd_unpadded", PsdResource(29, 1060, 16, 1), nullptr},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,10 +1,11 @@
-// Valid files whose layout FreeImage's decoder refuses load through a view
-// of them in a form it takes, with the pixels of their source picture; the
-// same files with their fields made hostile are refused or load, never read
-// past the file, and a huge picture is refused before decoding.
+// Valid files whose layout FreeImage's decoder refuses or misreads load
+// through a view of them in a form it takes (or are put right afterwards),
+// with the pixels of their source picture; the same files with their fields
+// made hostile are refused or load, never read past the file, and a huge
+// picture is refused before decoding.
 //
 // The fixtures in data/ come from a 53 x 40 cut of a photo (garden.png;
-// garden_alpha.png adds an alpha ramp), written by ImageMagick 6:
+// garden_alpha.png adds an alpha ramp), written by ImageMagick 6 and netpbm:
 //   v5.bmp, v5_alpha.bmp       convert garden[_alpha].png X.bmp (124-byte header)
 //   v5_565.bmp                 convert garden.png -define bmp:subtype=RGB565 v5_565.bmp
 //   rle8.bmp, rle8.png         convert garden.png -colors 200 -compress RLE
@@ -13,9 +14,56 @@
 //   pal256.ras, pal256.png     convert garden.png -colors 256 -type Palette
 //                              -write pal256.ras png24:pal256.png (a map of 768 bytes)
 //   trailing.webp, .jp2        lossless WebP and JPEG 2000 with 16 bytes "Z" behind
+//   grey_alpha.jng             convert garden.png -colorspace Gray -alpha on
+//                              -compress JPEG JNG:grey_alpha.jng (a bKGD of 2
+//                              bytes, alpha in JDAA, which FreeImage leaves out)
+//   grey_ramp.jng              convert garden_alpha.png -colorspace Gray JNG:
+//                              (a bKGD of 2 bytes, alpha in IDAT)
+//   grey_jng.mng               convert garden_alpha.png -colorspace Gray
+//                              -compress JPEG MNG: (a grey JNG inside)
+//   grey_jng.png, grey_ramp_jng.png   their JDAT decoded by djpeg -dct fast
+//                              (FreeImage's JPEG reader does so by default),
+//                              with garden_alpha.png's alpha for the ramp
+//   grey_bkgd.png              convert garden.png -colorspace Gray -background
+//                              gray40 -define png:bKGD -strip png:
+//   rgba_odd.ras               convert garden_alpha.png SUN: (rows of 32 bits,
+//                              an odd width, no pad bytes)
+//   dxt1.dds, dxt5.dds         convert garden_alpha.png -define
+//                              dds:compression=dxt1 (dxt5) -define dds:mipmaps=0
+//                              (a width of 53, not of whole blocks), and their
+//                              pixels as ImageMagick reads them: dxt1.png, dxt5.png
+//   mono.ras, mono_ras.png     pnmtorast of garden.png thresholded to a PBM
+//                              (1 bit, no colour map, RLE), and what rasttopnm
+//                              reads of it
+//   plain.pbm, plain_pbm.png   pnmtoplainpnm of that PBM (digits without white
+//                              space between them), and the PBM
+//   mask.iff                   ppmtoilbm -maskfile of garden.png in 32 colours
+//                              (a mask plane behind the bitplanes of each row)
+//   ham6.iff, ham8.iff         ppmtoilbm -ham6 (-ham8) of garden.png
+//   planes.pcx                 ppmtopcx of garden.png in 16 colours (four bit
+//                              planes, an odd width)
+//   X_iff.png, planes_pcx.png  the pictures as ilbmtoppm and pcxtoppm read them
+//   grey_alpha.jp2, .j2k       convert garden_alpha.png -colorspace Gray JP2:
+//                              (J2K:), two components
+//   grey16.png, grey16.sgi     convert garden.png -colorspace Gray -depth 16
+//                              -evaluate multiply 1.003 png: (16 bits a sample),
+//                              and that PNG written as SGI: (verbatim)
+//   grey_alpha.tga, la_tga.png Pillow: garden_alpha.png as LA saved as TGA (16
+//                              bits a pixel) and PNG; grey_alpha_rle.tga with
+//                              compression="tga_rle"
+//   packed.pcx, packed_pcx.png ppmtopcx -packed of garden.png in 16 colours (one
+//                              plane of 4 bits), and what pcxtoppm reads of it
+//   indexed.psd, indexed_psd.png  convert garden.png -colors 200 -type Palette
+//                              PSD: (no count of its colours), and what Pillow
+//                              reads of it
 // and rearranged from those: v4.bmp (the first 108 bytes of the v5 header),
 // v5_alpha_topdown.bmp (rows top first, negative height), v5_rgba_order.bmp
-// (bytes R, G, B, A and masks that say so).
+// (bytes R, G, B, A and masks that say so), grey_png.mng (grey_bkgd.png's
+// chunks behind an MNG signature and header), odd_resource.psd (convert
+// garden.png -compress RLE PSD: with a last image resource 4000 of 3 bytes
+// behind, its pad byte left out), grey16_rle.sgi (grey16.sgi's rows in the
+// format's RLE, which no encoder here writes at 16 bits; ImageMagick and
+// Pillow read it as grey16.sgi).
 #include <gtest/gtest.h>
 
 #include <FreeImage.h>
@@ -53,11 +101,23 @@ std::string WriteFile(const std::string& path, const Bytes& bytes)
 }
 
 // The largest difference of a channel (B, G, R, A) between two pictures of
-// the same size, both taken as 32 bits; -1 if their sizes differ.
+// the same size, both taken as 32 bits, or of a sample of 16 bits between
+// two of the same type of 16 bits; -1 if their sizes or types differ.
 int LargestDifference(FIBITMAP* a, FIBITMAP* b)
 {
     const unsigned w = FreeImage_GetWidth(a), h = FreeImage_GetHeight(a);
     if (w != FreeImage_GetWidth(b) || h != FreeImage_GetHeight(b)) return -1;
+    if (FreeImage_GetImageType(a) != FIT_BITMAP || FreeImage_GetImageType(b) != FIT_BITMAP) {
+        if (FreeImage_GetImageType(a) != FreeImage_GetImageType(b)) return -1;
+        int largest = 0;
+        for (unsigned y = 0; y < h; ++y) {
+            const auto* p = reinterpret_cast<const uint16_t*>(FreeImage_GetScanLine(a, int(y)));
+            const auto* q = reinterpret_cast<const uint16_t*>(FreeImage_GetScanLine(b, int(y)));
+            for (unsigned i = 0; i < w * FreeImage_GetBPP(a) / 16; ++i)
+                largest = std::max(largest, std::abs(int(p[i]) - int(q[i])));
+        }
+        return largest;
+    }
     FIBITMAP* a32 = FreeImage_ConvertTo32Bits(a);
     FIBITMAP* b32 = FreeImage_ConvertTo32Bits(b);
     int largest = 0;
@@ -71,13 +131,26 @@ int LargestDifference(FIBITMAP* a, FIBITMAP* b)
     return largest;
 }
 
+// A PNG chunk of no bytes: its length, name and CRC.
+Bytes EmptyChunk(const char* name)
+{
+    Bytes chunk(8, 0);
+    std::memcpy(&chunk[4], name, 4);
+    const DWORD crc = FreeImage_ZLibCRC32(0, reinterpret_cast<BYTE*>(&chunk[4]), 4);
+    for (int shift = 24; shift >= 0; shift -= 8) chunk.push_back(char(crc >> shift));
+    return chunk;
+}
+
 struct SCase
 {
     const char* file;
     FREE_IMAGE_FORMAT fif;
     const char* source;  // lossless picture of the same pixels
     unsigned bpp;        // as the loader gives it
-    // Readers widen 5 and 6 bits a colour to 8 apart by one.
+    // Readers widen 5 and 6 bits a colour to 8 apart by one, interpolate
+    // DXT5's alpha apart by one, and widen the 4 and 6 bits that modify a
+    // hold-and-modify pixel to 8 apart by up to 15 and 3 (ilbmtoppm shifts
+    // them, the loader spans 0 to 255).
     int tolerance;
 };
 
@@ -93,6 +166,28 @@ const SCase kCases[] = {
     {"pal256.ras", FIF_RAS, "pal256.png", 8, 0},
     {"trailing.webp", FIF_WEBP, "garden.png", 24, 0},
     {"trailing.jp2", FIF_JP2, "garden.png", 24, 0},
+    {"grey_alpha.jng", FIF_JNG, "grey_jng.png", 8, 0},
+    {"grey_ramp.jng", FIF_JNG, "grey_ramp_jng.png", 32, 0},
+    {"grey_jng.mng", FIF_MNG, "grey_jng.png", 8, 0},
+    {"grey_png.mng", FIF_MNG, "grey_bkgd.png", 8, 0},
+    {"odd_resource.psd", FIF_PSD, "garden.png", 24, 0},
+    {"rgba_odd.ras", FIF_RAS, "garden_alpha.png", 32, 0},
+    {"mono.ras", FIF_RAS, "mono_ras.png", 1, 0},
+    {"dxt1.dds", FIF_DDS, "dxt1.png", 32, 0},
+    {"dxt5.dds", FIF_DDS, "dxt5.png", 32, 1},
+    {"plain.pbm", FIF_PBM, "plain_pbm.png", 1, 0},
+    {"mask.iff", FIF_IFF, "mask_iff.png", 8, 0},
+    {"ham6.iff", FIF_IFF, "ham6_iff.png", 24, 15},
+    {"ham8.iff", FIF_IFF, "ham8_iff.png", 24, 3},
+    {"planes.pcx", FIF_PCX, "planes_pcx.png", 4, 0},
+    {"grey_alpha.jp2", FIF_JP2, "grey_bkgd.png", 8, 0},
+    {"grey_alpha.j2k", FIF_J2K, "grey_bkgd.png", 8, 0},
+    {"grey16.sgi", FIF_SGI, "grey16.png", 16, 0},
+    {"grey16_rle.sgi", FIF_SGI, "grey16.png", 16, 0},
+    {"grey_alpha.tga", FIF_TARGA, "la_tga.png", 32, 0},
+    {"grey_alpha_rle.tga", FIF_TARGA, "la_tga.png", 32, 0},
+    {"packed.pcx", FIF_PCX, "packed_pcx.png", 4, 0},
+    {"indexed.psd", FIF_PSD, "indexed_psd.png", 8, 0},
 };
 
 class ImageRewrite : public ::testing::Test
@@ -111,14 +206,18 @@ protected:
 }  // namespace
 
 // Each file loads as a whole picture, with the pixels (and alpha) of its
-// source, the 16-bit one within its 5 and 6 bits a colour; the header-only
-// load gives the same size.
+// source, within the tolerance of its case; the header-only load gives the
+// same size.
 TEST_F(ImageRewrite, ValidFilesTheDecoderRefusesLoadWithTheirSourcePixels)
 {
     for (const SCase& c : kCases) {
         SCOPED_TRACE(c.file);
         const std::string path = Fixture(c.file);
-        ASSERT_EQ(FreeImage_GetFileType(path.c_str(), 0), c.fif);
+        // As the loader threads tell the format: by content, else by name
+        // (FreeImage knows a PCX of 4-bit planes by neither).
+        FREE_IMAGE_FORMAT fif = FreeImage_GetFileType(path.c_str(), 0);
+        if (fif == FIF_UNKNOWN) fif = FreeImage_GetFIFFromFilename(path.c_str());
+        ASSERT_EQ(fif, c.fif);
         FIBITMAP* source = FreeImage_Load(FIF_PNG, Fixture(c.source).c_str(), 0);
         ASSERT_NE(source, nullptr);
         MP_LoadReport r;
@@ -175,6 +274,91 @@ TEST_F(ImageRewrite, HostileFieldsAndCutFilesAreRefusedOrLoadNeverReadingPastThe
             EXPECT_NE(r.status, MP_LOAD_OK) << "a cut file taken for whole";
             if (dib) FreeImage_Unload(dib);
         }
+    }
+}
+
+// An MNG's own pHYs and bKGD may be empty, to cancel an earlier one; the
+// reader would copy their 8 and 6 bytes from the chunk before. Each put
+// empty behind the movie header of grey_png.mng, the file loads with its
+// picture, whole and header-only. A JNG's empty bKGD is no such form.
+TEST_F(ImageRewrite, EmptyChunksOfAnMngLoad)
+{
+    const Bytes mng = ReadAll(Fixture("grey_png.mng"));
+    FIBITMAP* source = FreeImage_Load(FIF_PNG, Fixture("grey_bkgd.png").c_str(), 0);
+    ASSERT_NE(source, nullptr);
+    // Behind the signature and the 28-byte movie header.
+    const size_t at = 8 + 12 + 28;
+    ASSERT_GT(mng.size(), at);
+    for (const char* name : {"pHYs", "bKGD"}) {
+        SCOPED_TRACE(name);
+        const Bytes chunk = EmptyChunk(name);
+        Bytes b = mng;
+        b.insert(b.begin() + std::ptrdiff_t(at), chunk.begin(), chunk.end());
+        const std::string path = WriteFile(m_strDir + "/empty_" + name + ".mng", b);
+        MP_LoadReport r;
+        FIBITMAP* dib = MP_FI_Load(FIF_MNG, path.c_str(), 0, &r);
+        EXPECT_EQ(r.status, MP_LOAD_OK) << MP_LoadReportText(r);
+        if (dib) {
+            EXPECT_EQ(LargestDifference(dib, source), 0);
+            FreeImage_Unload(dib);
+        }
+        FIBITMAP* head = MP_FI_Load(FIF_MNG, path.c_str(), FIF_LOAD_NOPIXELS, &r);
+        EXPECT_NE(head, nullptr) << MP_LoadReportText(r);
+        if (head) FreeImage_Unload(head);
+    }
+    // The same chunk behind a JNG's header.
+    Bytes jng = ReadAll(Fixture("grey_alpha.jng"));
+    const size_t bkgd = 8 + 12 + 16;
+    ASSERT_GT(jng.size(), bkgd + 14);
+    ASSERT_EQ(std::string(&jng[bkgd + 4], 4), "bKGD");
+    jng.erase(jng.begin() + std::ptrdiff_t(bkgd), jng.begin() + std::ptrdiff_t(bkgd + 14));
+    const Bytes empty = EmptyChunk("bKGD");
+    jng.insert(jng.begin() + std::ptrdiff_t(bkgd), empty.begin(), empty.end());
+    MP_LoadReport r;
+    FIBITMAP* dib = MP_FI_Load(FIF_JNG, WriteFile(m_strDir + "/empty_bkgd.jng", jng).c_str(), 0, &r);
+    EXPECT_EQ(dib, nullptr);
+    EXPECT_EQ(r.status, MP_LOAD_DAMAGED) << MP_LoadReportText(r);
+    if (dib) FreeImage_Unload(dib);
+    FreeImage_Unload(source);
+}
+
+// The SGI reader of 16 bits names the row it cannot read: one whose run
+// gives more samples than the row holds, one that ends first, one whose
+// data lies past the end of the file. A cut file is refused by the length
+// check (the RLE tables) or the reader.
+TEST_F(ImageRewrite, DamagedRowsOfA16BitSgiAreRefusedByRow)
+{
+    const Bytes whole = ReadAll(Fixture("grey16_rle.sgi"));
+    const auto be32 = [&](size_t at) {
+        return uint32_t(uint8_t(whole[at])) << 24 | uint32_t(uint8_t(whole[at + 1])) << 16 |
+               uint32_t(uint8_t(whole[at + 2])) << 8 | uint8_t(whole[at + 3]);
+    };
+    // The first row's offset, in the table behind the 512-byte header.
+    const size_t first = be32(512);
+    ASSERT_LT(first + 2, whole.size());
+    struct SDamage
+    {
+        const char* name;
+        size_t at;
+        uint32_t value;
+        unsigned bytes;
+        const char* cause;
+    };
+    const SDamage cases[] = {
+        {"run_past_the_row", first, 0x007F, 2, "SGI: row 0 of channel 0 gives more than its 53 samples"},
+        {"row_ends_first", first, 0x0000, 2, "SGI: row 0 of channel 0 gives 0 of its 53 samples"},
+        {"row_past_the_file", 512, 0x7FFFFFF0, 4, "SGI: row 0 of channel 0 runs past the end of the file"},
+    };
+    for (const SDamage& c : cases) {
+        SCOPED_TRACE(c.name);
+        Bytes b = whole;
+        for (unsigned i = 0; i < c.bytes; ++i) b[c.at + i] = char(uint8_t(c.value >> (8 * (c.bytes - 1 - i))));
+        MP_LoadReport r;
+        FIBITMAP* dib = MP_FI_Load(FIF_SGI, WriteFile(m_strDir + "/" + c.name + ".sgi", b).c_str(), 0, &r);
+        EXPECT_EQ(dib, nullptr);
+        EXPECT_NE(r.status, MP_LOAD_OK);
+        EXPECT_NE(MP_LoadReportText(r).find(c.cause), std::string::npos) << MP_LoadReportText(r);
+        if (dib) FreeImage_Unload(dib);
     }
 }
 
