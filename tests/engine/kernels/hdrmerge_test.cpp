@@ -807,7 +807,10 @@ TEST_F(HDRMerge, AbortKeepsTheMapAndStillSucceeds)
 TEST_F(HDRMerge, PictureTooLargeForMemoryIsRefusedUntouched)
 {
     if (!kHugeAllocationsFail) GTEST_SKIP() << "the sanitizer's allocator does not return null";
-    // 200000 x 100000 pixels would need 160 GB of planes; the map holds 16 values.
+    // Planes of 2^24 x 2^24 pixels lie beyond any address space, so no system
+    // grants them (200000 x 100000 did with 40 GB of memory and swap, and the
+    // merge then read the 16 values as a whole picture); the map holds 16 values.
+    constexpr int32_t kHuge = 1 << 24;
     Image img(48, 4242);
     Map map(16, 4343);
     for (const Method& m : kMethods) {
@@ -816,7 +819,7 @@ TEST_F(HDRMerge, PictureTooLargeForMemoryIsRefusedUntouched)
         if (name.rfind("Fast", 0) == 0 || name == "HDRaverage" || name == "HDRfocusstackpsfrgb") continue;
         SCOPED_TRACE(name);
         auto p = hdrParams(name, Settings{});
-        EXPECT_EQ(m.run(200000, 100000, img.data(), map.data(), 6, 6, p.get()), MP_OUTOFMEMORY);
+        EXPECT_EQ(m.run(kHuge, kHuge, img.data(), map.data(), 6, 6, p.get()), MP_OUTOFMEMORY);
         EXPECT_EQ(map, Map(16, 4343));
     }
     MP_ClearBufferForced();

@@ -596,11 +596,14 @@ TEST_F(Retinex, DriverThatCannotGetItsBuffersLeavesTheDestinationUntouched)
 TEST_F(Retinex, PictureTooLargeForMemoryIsRefusedUntouched)
 {
     if (!kPlainAllocator) GTEST_SKIP() << "the sanitizer's allocator does not return null";
+    // Planes of 2^24 x 2^24 pixels lie beyond any address space, so no system
+    // grants them (200000 x 100000 needs only tens of GB); only 16 samples exist.
+    constexpr int32_t kHuge = 1 << 24;
     Image img(16, 4242);
     for (const Operator& op : kOperators) {
         SCOPED_TRACE(op.name);
         auto p = retinexParams(Settings{});
-        EXPECT_EQ(op.run(200000, 100000, img.data(), img.data(), 6, 6, p.get()), MP_OUTOFMEMORY);
+        EXPECT_EQ(op.run(kHuge, kHuge, img.data(), img.data(), 6, 6, p.get()), MP_OUTOFMEMORY);
         EXPECT_EQ(img, Image(16, 4242));
     }
     MP_ClearBufferForced();

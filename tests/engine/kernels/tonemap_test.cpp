@@ -676,13 +676,15 @@ TEST_F(ToneMapping, AbortBetweenPassesWritesOnlyTheRowsComputed)
 TEST_F(ToneMapping, PictureTooLargeForMemoryIsRefusedUntouched)
 {
     if (!kHugeAllocationsFail) GTEST_SKIP() << "the sanitizer's allocator does not return null";
-    // 200000 x 100000 pixels would need 120 GB of planes; only 16 samples exist.
+    // Planes of 2^24 x 2^24 pixels lie beyond any address space, so no system
+    // grants them (200000 x 100000 needs only tens of GB); only 16 samples exist.
+    constexpr int32_t kHuge = 1 << 24;
     Image img(16, 4242);
     for (const Operator& op : kOperators) {
         SCOPED_TRACE(op.name);
         Settings s;
         auto p = tmParams(op.name, s);
-        EXPECT_EQ(op.run(200000, 100000, img.data(), img.data(), 6, 6, p.get()), MP_OUTOFMEMORY);
+        EXPECT_EQ(op.run(kHuge, kHuge, img.data(), img.data(), 6, 6, p.get()), MP_OUTOFMEMORY);
         EXPECT_EQ(img, Image(16, 4242));
     }
     MP_ClearBufferForced();
