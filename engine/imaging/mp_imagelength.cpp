@@ -831,8 +831,56 @@ SNeed PcxNeed(const CFile& f)
     return Known(end);
 }
 
+// A chunk (of PNG, JNG or MNG) whose declared length runs past the file.
+std::string ChunkPastTheEnd(const std::string& chunk, uint64_t at, uint64_t size)
+{
+    return chunk + " at byte " + std::to_string(at) + " runs past the end of the file, after " +
+           std::to_string(size) + " bytes";
+}
+
+// PNG, from its signature at `start` (a file's or an icon's): libpng reads
+// the chunks up to IEND, a header-only read up to the first IDAT. Most of
+// them it reads in pieces or into buffers of their own, so one cut by the
+// end of the file ends in libpng's read error, the picture data among
+// them. But text (tEXt, zTXt, iTXt) and Exif (eXIf) it reads into a buffer
+// of the chunk's declared length, and so it does sPLT, pCAL and sCAL before
+// the picture data (behind it it skips them as out of place); the buffer is
+// allocated, and cleared, before the read: 2 GB and seconds for a file of
+// 4 KB. Such a chunk must lie within the file. Chunks before IHDR libpng
+// refuses before it allocates.
+SNeed PngChunksNeed(const CFile& f, uint64_t start, const std::string& format)
+{
+    bool header = false, picture = false;
+    for (uint64_t at = Add(start, 8);;) {
+        uint8_t c[8];
+        if (!f.Read(at, c, sizeof c)) return {};
+        const uint64_t length = BE32(c), end = Add(Add(at, 12), length);
+        const std::string name(reinterpret_cast<const char*>(c + 4), 4);
+        if (name == "IEND" || (name == "IDAT" && f.HeaderOnly())) return {};
+        const bool buffered = name == "tEXt" || name == "zTXt" || name == "iTXt" || name == "eXIf" ||
+                              (!picture && (name == "sPLT" || name == "pCAL" || name == "sCAL"));
+        if (end > f.Size()) {
+            if (!header || !buffered) return {};
+            return Wrong(ChunkPastTheEnd(format + name + " chunk of " + std::to_string(length) + " bytes", at,
+                                         f.Size()));
+        }
+        header = header || name == "IHDR";
+        picture = picture || name == "IDAT";
+        at = end;
+    }
+}
+
+// The reader compares the eight-byte signature without looking at what
+// its read returned.
+SNeed PngNeed(const CFile& f)
+{
+    uint8_t h[8];
+    if (!f.Read(0, h, sizeof h)) return HeaderCut(sizeof h);
+    return PngChunksNeed(f, 0, "PNG: ");
+}
+
 // ICO: the directory, then the first icon (the one FreeImage loads): a PNG
-// (its decoder tells a cut stream) or a bitmap info header, the palette of
+// (read as a PNG file, see PngChunksNeed) or a bitmap info header, the palette of
 // 2^bits colours up to 8 bits, the rows of the picture (its height is half
 // the header's) and the rows of its transparency mask. The decoder sizes
 // its bitmap by the header's width and height as if they were positive but
@@ -850,7 +898,10 @@ SNeed IcoNeed(const CFile& f)
     const uint64_t at = LE32(h + 12);
     static const uint8_t png[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     if (!f.Read(at, h, 8)) return HeaderCut(at + 8);
-    if (std::memcmp(h, png, 8) == 0) return Known(at + 8, at + 8);
+    if (std::memcmp(h, png, 8) == 0) {
+        const SNeed chunks = PngChunksNeed(f, at, "ICO: the PNG icon's ");
+        return chunks.why.empty() ? Known(at + 8, at + 8) : chunks;
+    }
     if (!f.Read(at, h, 40)) return HeaderCut(at + 40);
     const int32_t width = int32_t(LE32(h + 4)), height = int32_t(LE32(h + 8)) / 2;
     const uint64_t bits = LE16(h + 14);
@@ -1945,10 +1996,10 @@ SNeed MngNeed(const CFile& f)
         uint8_t c[8];
         if (!f.Read(at, c, sizeof c)) return HeaderCut(Add(at, sizeof c));
         const uint64_t length = BE32(c), body = at + 8, end = Add(Add(body, length), 4);
-        if (end > f.Size()) return HeaderCut(end);
         const std::string name(reinterpret_cast<const char*>(c + 4), 4);
         const std::string chunk = (jng ? "JNG" : "MNG") + std::string(": ") + name + " chunk of " +
                                   std::to_string(length) + " bytes";
+        if (end > f.Size()) return Wrong(ChunkPastTheEnd(chunk, at, f.Size()));
         // libpng's chunks.
         if (picture && name != "IEND") {
             at = end;
@@ -2031,14 +2082,6 @@ SNeed TiffNeed(const CFile& f)
     return {};
 }
 
-// PNG, JNG, MNG: the reader compares the eight-byte signature without
-// looking at what its read returned; libpng tells the rest.
-SNeed SignatureNeed(const CFile& f)
-{
-    uint8_t h[8];
-    return f.Read(0, h, sizeof h) ? SNeed{} : HeaderCut(sizeof h);
-}
-
 }  // namespace
 
 MP_ImageLength MP_CheckImageLength(FREE_IMAGE_FORMAT fif, const char* path, int flags, bool headerOnly)
@@ -2076,7 +2119,7 @@ MP_ImageLength MP_CheckImageLength(FREE_IMAGE_FORMAT fif, const char* path, int 
     case FIF_GIF: need = GifNeed(f); break;
     case FIF_XPM: need = XpmNeed(f); break;
     case FIF_PICT: need = CPictWalk(f).Run(); break;
-    case FIF_PNG: need = SignatureNeed(f); break;
+    case FIF_PNG: need = PngNeed(f); break;
     case FIF_TIFF: need = TiffNeed(f); break;
     case FIF_JPEG: need = JpegNeed(f); break;
     case FIF_JNG:

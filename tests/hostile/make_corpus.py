@@ -283,6 +283,16 @@ def ppm(width, height):
     return b"P6\n# corpus\n%d %d\n255\n" % (width, height) + pixels
 
 
+def png_chunk_past_the_file(kind, body, before_picture):
+    """An 8 x 8 PNG cut 4000 bytes into a chunk that declares 2^31 - 1 bytes
+    (its body's first bytes as given), before the picture data or behind it."""
+    whole = png(8, 8)
+    idat = whole.index(b"IDAT") - 4
+    iend = whole.index(b"IEND") - 4
+    cut = struct.pack(">I", 0x7FFFFFFF) + kind + (body + bytes(4000))[:4000]
+    return whole[:idat] + cut if before_picture else whole[:iend] + cut
+
+
 def psd_raw(width, height):
     """8-bit RGB with raw pixel data, one plane after the other."""
     return psd_header(width, height, 8, size=40) + bytes(((i * 23) & 0xFF) for i in range(3 * width * height))
@@ -495,6 +505,21 @@ def images():
     # whole picture (1.15 GB, beyond the replay's budget) before the size
     # is known.
     put(r, "huge_header_jpeg_progressive_24000_square.jpg", flat_progressive_jpeg(24000, 24000, 1))
+
+    # PNG chunks that libpng reads into a buffer of their declared length,
+    # which it allocates and clears before it reads: 4 KB files that declare
+    # 2^31 - 1 bytes (each took 2.1 GB). Text and Exif anywhere, the suggested
+    # palette and the calibrations before the picture data (libpng skips them
+    # behind it); also in an icon's PNG.
+    chunks = [(b"tEXt", b"Comment\0", False), (b"zTXt", b"Comment\0\0", False), (b"iTXt", b"Comment\0\0\0", True),
+              (b"eXIf", b"MM\0*", False), (b"sPLT", b"Palette\0\x08", True), (b"pCAL", b"Calibration\0", True),
+              (b"sCAL", b"\x011.0\0", True)]
+    for kind, body, before in chunks:
+        where = "damaged_header_png_%s_before_the_picture" if before else "damaged_short_png_%s_behind_the_picture"
+        put(r, (where % kind.decode().lower()) + "_past_the_file.png", png_chunk_past_the_file(kind, body, before))
+    icon = png_chunk_past_the_file(b"tEXt", b"Comment\0", True)
+    put(r, "damaged_header_ico_png_text_past_the_file.ico",
+        struct.pack("<HHH", 0, 1, 1) + struct.pack("<BBBBHHII", 8, 8, 0, 0, 1, 32, len(icon), 22) + icon)
 
     put(r, "damaged_rows_run.pct", pict_run_past_row(16, 10))
     put(r, "valid.ras", sun_raster(16, 16))

@@ -23,6 +23,7 @@ namespace tool_road_test {
 namespace {
 
 const std::string kSeries = BRIVEX_OPEN_SERIES;
+const std::string kZoom = std::string(BRIVEX_BIN_DIR) + "/sr_zoom";
 
 // A gradient picture of the given type written by FreeImage.
 bool writePicture(const std::string& path, FREE_IMAGE_FORMAT fif, FREE_IMAGE_TYPE type, int w, int h, int flags = 0)
@@ -211,6 +212,45 @@ TEST(ToolRoad, ASliverIsRefusedAsTooSmallBeforeDecoding)
         EXPECT_EQ(r.m_strOut, "");
         EXPECT_EQ(toolchild::Entries(dir), std::vector<std::string>{"sliver.bmp"});
         EXPECT_LT(r.m_lMaxRssKB, 200 * 1024) << "decoded";
+    }
+}
+
+// libpng reads a tEXt chunk into a buffer of the length the chunk declares,
+// allocated and cleared before the read: a PNG of 4 KB whose last chunk, a
+// tEXt, declares 2^31 - 1 bytes made both tools take 2.1 GB and seconds
+// before they refused it. Under a 4 GB address-space limit (which lets that
+// buffer be had) it is refused as damaged from the chunk's header.
+TEST(ToolRoad, APngChunkPastTheFileIsRefusedBeforeItsBufferIsReserved)
+{
+    const std::string dir = testutil::MakeTempDir("tool_road_chunk");
+    const std::string whole = dir + "/whole.png";
+    ASSERT_TRUE(writePicture(whole, FIF_PNG, FIT_BITMAP, 32, 24));
+    std::string bytes = toolchild::ReadAll(whole);
+    std::remove(whole.c_str());
+    const size_t end = bytes.rfind("IEND");
+    ASSERT_NE(end, std::string::npos);
+    ASSERT_LT(end, 4000u);
+    bytes.resize(end - 4);
+    bytes += std::string("\x7F\xFF\xFF\xFF" "tEXt" "Comment\0", 16);
+    bytes.resize(4096, 'x');
+    const std::string in = dir + "/text.png";
+    std::ofstream(in, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
+    for (const bool zoom : {true, false}) {
+        SCOPED_TRACE(zoom ? "sr_zoom" : "open_series");
+        toolchild::SLimits limits;
+        limits.m_AddressBytes = rlim_t(4) << 30;
+        limits.m_Env = {"HOME=" + testutil::MakeTempDir("tool_road_home")};
+        const toolchild::SRun r = toolchild::Run(zoom ? kZoom : kSeries, {in, dir + "/result.tiff"}, limits);
+        ASSERT_FALSE(r.m_bTimedOut) << r.m_strErr;
+        EXPECT_EQ(r.m_iCode, 1) << r.m_strErr;
+        EXPECT_NE(r.m_strErr.find("damaged"), std::string::npos) << r.m_strErr;
+        EXPECT_NE(r.m_strErr.find("PNG: tEXt chunk of 2147483647 bytes at byte " + std::to_string(end - 4) +
+                                  " runs past the end of the file"),
+                  std::string::npos)
+            << r.m_strErr;
+        EXPECT_EQ(r.m_strOut, "");
+        EXPECT_EQ(toolchild::Entries(dir), std::vector<std::string>{"text.png"});
+        EXPECT_LT(r.m_lMaxRssKB, 300 * 1024) << "the chunk's buffer was reserved";
     }
 }
 

@@ -11,6 +11,8 @@
 #include <cstring>
 #include <fstream>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/imaging/mp_imagefile.h"
@@ -286,6 +288,88 @@ Bytes Jng(uint32_t width, uint32_t height, const Bytes& jdat, size_t split = 0)
         chunk("JDAT", jdat);
     }
     chunk("IEND", {});
+    return b;
+}
+
+// A chunk of PNG (or JNG, MNG) of the body given, with its CRC.
+Bytes PngChunk(const char* name, const std::string& body)
+{
+    Bytes b(8, 0);
+    PutBE32(b, 0, uint32_t(body.size()));
+    std::memcpy(b.data() + 4, name, 4);
+    b.insert(b.end(), body.begin(), body.end());
+    const DWORD crc = FreeImage_ZLibCRC32(0, reinterpret_cast<BYTE*>(b.data() + 4), DWORD(4 + body.size()));
+    b.resize(b.size() + 4, 0);
+    PutBE32(b, b.size() - 4, crc);
+    return b;
+}
+
+// A 16 x 12 gradient as FreeImage writes it in PNG.
+Bytes Png()
+{
+    FIBITMAP* rgb = FreeImage_Allocate(16, 12, 24);
+    for (unsigned y = 0; rgb && y < 12; ++y) {
+        BYTE* row = FreeImage_GetScanLine(rgb, int(y));
+        for (unsigned x = 0; x < 16 * 3; ++x) row[x] = BYTE(x * 5 + y * 20);
+    }
+    FIMEMORY* memory = FreeImage_OpenMemory();
+    Bytes b;
+    BYTE* data = nullptr;
+    DWORD size = 0;
+    if (rgb && memory && FreeImage_SaveToMemory(FIF_PNG, rgb, memory, PNG_DEFAULT) &&
+        FreeImage_AcquireMemory(memory, &data, &size))
+        b.assign(reinterpret_cast<char*>(data), reinterpret_cast<char*>(data) + size);
+    if (memory) FreeImage_CloseMemory(memory);
+    if (rgb) FreeImage_Unload(rgb);
+    return b;
+}
+
+// Where the first chunk of that name starts (the end of the file without one).
+size_t ChunkAt(const Bytes& png, const char* name)
+{
+    for (size_t at = 8; at + 8 <= png.size();) {
+        if (std::memcmp(png.data() + at + 4, name, 4) == 0) return at;
+        at += 12 + (uint32_t(uint8_t(png[at])) << 24 | uint32_t(uint8_t(png[at + 1])) << 16 |
+                    uint32_t(uint8_t(png[at + 2])) << 8 | uint32_t(uint8_t(png[at + 3])));
+    }
+    return png.size();
+}
+
+Bytes Inserted(const Bytes& png, size_t at, const Bytes& chunk)
+{
+    Bytes b(png.begin(), png.begin() + std::ptrdiff_t(at));
+    b.insert(b.end(), chunk.begin(), chunk.end());
+    b.insert(b.end(), png.begin() + std::ptrdiff_t(at), png.end());
+    return b;
+}
+
+// The file up to `at`, then a chunk that declares 2^31 - 1 bytes and the
+// first 4000 of them (its body's first bytes as given): a file of 4 KB.
+Bytes CutInChunk(const Bytes& png, size_t at, const char* name, const std::string& body)
+{
+    Bytes b(png.begin(), png.begin() + std::ptrdiff_t(at));
+    Bytes chunk(8, 0);
+    PutBE32(chunk, 0, 0x7FFFFFFF);
+    std::memcpy(chunk.data() + 4, name, 4);
+    chunk.insert(chunk.end(), body.begin(), body.end());
+    chunk.resize(8 + 4000, 0);
+    b.insert(b.end(), chunk.begin(), chunk.end());
+    return b;
+}
+
+// An icon file of one icon: the PNG given.
+Bytes PngIcon(const Bytes& png)
+{
+    Bytes b(22, 0);
+    PutLE16(b, 2, 1);
+    PutLE16(b, 4, 1);
+    b[6] = 16;
+    b[7] = 12;
+    PutLE16(b, 10, 1);
+    PutLE16(b, 12, 32);
+    PutLE32(b, 14, uint32_t(png.size()));
+    PutLE32(b, 18, 22);
+    b.insert(b.end(), png.begin(), png.end());
     return b;
 }
 
@@ -809,6 +893,139 @@ TEST_F(HeaderCheck, TiffColourOfFewerSamplesThanItsModelIsDamaged)
         }
         if (!c.cause) {
             EXPECT_EQ(whole.report.status, MP_LOAD_OK) << MP_LoadReportText(whole.report);
+        }
+    }
+}
+
+// libpng reads text (tEXt, zTXt, iTXt) and Exif (eXIf) chunks, and sPLT,
+// pCAL and sCAL before the picture data, into a buffer of the declared
+// length that it allocates and clears before it reads: a 4 KB file whose
+// tEXt declared 2^31 - 1 bytes took 2.1 GB and seconds before the read
+// failed. Such a chunk past the end of the file is refused as damaged,
+// naming it, before the decoder runs (header-only too where that read
+// reaches it: up to the first IDAT). Chunks libpng reads in pieces or skips
+// (the picture data, an ICC profile, chunks it does not know, an sPLT
+// behind the picture) end in its own read error as before, and nothing
+// behind IEND is read at all. An icon's PNG is read the same way; an MNG's
+// or JNG's chunks its own reader allocates whole.
+TEST_F(HeaderCheck, PngChunksReadIntoBuffersOfTheirDeclaredLengthMustLieInTheFile)
+{
+    using namespace std::string_literals;
+    enum EOutcome
+    {
+        eLoads,
+        eRefused,   // before decoding, with the cause given
+        eDecoder,   // by the decoder, in its own words
+    };
+    struct SCase
+    {
+        std::string name;
+        FREE_IMAGE_FORMAT fif;
+        Bytes bytes;
+        EOutcome whole, head;
+        std::string cause;
+    };
+    const Bytes png = Png();
+    ASSERT_GT(png.size(), 100u);
+    const size_t picture = ChunkAt(png, "IDAT"), end = ChunkAt(png, "IEND");
+    ASSERT_LT(picture, end);
+    ASSERT_LT(end, png.size());
+    const auto past = [](const std::string& chunk, size_t at, size_t size) {
+        return chunk + " chunk of 2147483647 bytes at byte " + std::to_string(at) +
+               " runs past the end of the file, after " + std::to_string(size) + " bytes";
+    };
+    std::vector<SCase> cases;
+    // Each kind in its valid form: the file loads whole.
+    Bytes valid = png;
+    for (const auto& [name, body] : std::vector<std::pair<const char*, std::string>>{
+             {"sPLT", "Palette\0\x08\xC8\x64\x32\xFF\0\x01"s},
+             {"pCAL", "Calibration\0\0\0\0\0\0\0\0\xFF\0\x02K\0" "0\0" "1"s},
+             {"sCAL", "\x01" "1.5\0" "1.5"s},
+             {"iTXt", "Author\0\0\0en\0Author\0Brivex"s},
+             {"eXIf", "MM\0*\0\0\0\x08\0\0\0\0\0\0"s}})
+        valid = Inserted(valid, ChunkAt(valid, "IDAT"), PngChunk(name, body));
+    valid = Inserted(valid, ChunkAt(valid, "IEND"), PngChunk("tEXt", "Comment\0a gradient"s));
+    cases.push_back({"every_kind_whole.png", FIF_PNG, valid, eLoads, eLoads, ""});
+    // Cut 4000 bytes into a chunk of 2^31 - 1 bytes.
+    struct SCut
+    {
+        const char* chunk;
+        std::string body;
+        size_t at;
+        EOutcome whole, head;
+    };
+    const SCut cuts[] = {
+        {"tEXt", "Comment\0"s, end, eRefused, eLoads},
+        {"tEXt", "Comment\0"s, picture, eRefused, eRefused},
+        {"zTXt", "Comment\0\0"s, end, eRefused, eLoads},
+        {"iTXt", "Comment\0\0\0"s, picture, eRefused, eRefused},
+        {"eXIf", "MM\0*"s, end, eRefused, eLoads},
+        {"sPLT", "Palette\0\x08"s, picture, eRefused, eRefused},
+        {"pCAL", "Calibration\0"s, picture, eRefused, eRefused},
+        {"sCAL", "\x01" "1.5\0"s, picture, eRefused, eRefused},
+        // Skipped behind the picture data as out of place.
+        {"sPLT", "Palette\0\x08"s, end, eDecoder, eLoads},
+        // Read in pieces, or skipped as unknown.
+        {"iCCP", "ICC\0\0\x78\x9C"s, picture, eDecoder, eDecoder},
+        {"prVt", "", end, eDecoder, eLoads},
+        {"acTL", "", picture, eDecoder, eDecoder},
+        // Before the header: libpng refuses the chunk before it allocates.
+        {"tEXt", "Comment\0"s, 8, eDecoder, eDecoder},
+        // Behind IEND: never read.
+        {"tEXt", "Comment\0"s, png.size(), eLoads, eLoads},
+    };
+    for (const SCut& c : cuts) {
+        const Bytes cut = CutInChunk(png, c.at, c.chunk, c.body);
+        const std::string where = c.at == 8 ? "before_the_header" : c.at == picture ? "before_the_picture"
+                                  : c.at == end ? "behind_the_picture" : "behind_the_end";
+        cases.push_back({std::string(c.chunk) + "_" + where + ".png", FIF_PNG, cut, c.whole, c.head,
+                         past(std::string("PNG: ") + c.chunk, c.at, cut.size())});
+    }
+    // The picture data declares 2^31 - 1 bytes: libpng reads it in pieces.
+    Bytes longData = png;
+    PutBE32(longData, picture, 0x7FFFFFFF);
+    cases.push_back({"IDAT_past_the_file.png", FIF_PNG, longData, eDecoder, eLoads, ""});
+    const Bytes icon = PngIcon(CutInChunk(png, picture, "tEXt", "Comment\0"s));
+    cases.push_back({"tEXt_in_an_icon.ico", FIF_ICO, icon, eRefused, eRefused,
+                     past("ICO: the PNG icon's tEXt", 22 + picture, icon.size())});
+    for (const auto& [name, fif, at] : std::vector<std::tuple<const char*, FREE_IMAGE_FORMAT, size_t>>{
+             {"meta.mng", FIF_MNG, 0x57}, {"meta.jng", FIF_JNG, 0x4B}}) {
+        Bytes b = formatfiles::ReadAll(testutil::SourceDir() + "/tests/engine/imaging/data/fields/" + name);
+        ASSERT_GT(b.size(), at + 8);
+        ASSERT_EQ(std::string(b.data() + at + 4, 4), "tEXt");
+        PutBE32(b, at, 0x7FFFFFFF);
+        cases.push_back({std::string("tEXt_in_") + name, fif, b, eRefused, eRefused,
+                         past(std::string(FreeImage_GetFormatFromFIF(fif)) + ": tEXt", at, b.size())});
+    }
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = WriteFile(m_strDir, c.name, c.bytes);
+        const SLoad whole(c.fif, path, 0);
+        const SLoad head(c.fif, path, FIF_LOAD_NOPIXELS);
+        for (const auto& [load, outcome] : {std::pair{&whole, c.whole}, std::pair{&head, c.head}}) {
+            SCOPED_TRACE(load == &whole ? "whole" : "header-only");
+            const std::string text = MP_LoadReportText(load->report);
+            switch (outcome) {
+            case eLoads:
+                ASSERT_NE(load->dib, nullptr) << text;
+                if (c.fif == FIF_PNG) {
+                    EXPECT_EQ(FreeImage_GetWidth(load->dib), 16u);
+                    EXPECT_EQ(FreeImage_GetHeight(load->dib), 12u);
+                }
+                EXPECT_EQ(load->report.status, MP_LOAD_OK) << text;
+                break;
+            case eRefused:
+                EXPECT_EQ(load->dib, nullptr);
+                EXPECT_EQ(load->report.status, MP_LOAD_DAMAGED) << text;
+                EXPECT_NE(load->report.message.find(c.cause), std::string::npos) << load->report.message;
+                break;
+            case eDecoder:
+                EXPECT_EQ(load->dib, nullptr);
+                EXPECT_NE(load->report.status, MP_LOAD_OK) << text;
+                EXPECT_FALSE(load->report.message.empty());
+                EXPECT_EQ(load->report.message.find("runs past the end"), std::string::npos) << text;
+                break;
+            }
         }
     }
 }
