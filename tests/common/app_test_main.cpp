@@ -10,8 +10,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <string>
 
 #include "app/appstart.h"
 #include "app/hdrapplication.h"
@@ -54,11 +52,7 @@ int main(int argc, char** argv)
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     if (argc > 1 && std::strcmp(argv[1], "--instance-child") == 0) return RunInstanceChild(argc, argv);
 
-    std::string tmpl = (std::filesystem::temp_directory_path() / "brivex-test-home-XXXXXX").string();
-    if (char* home = mkdtemp(tmpl.data())) {
-        setenv("HOME", home, 1);
-        testutil::SetTestHome(home);
-    }
+    testutil::SetUpTestHome(argc, argv);
     // Desktop registrations follow HOME, never the real one.
     unsetenv("XDG_DATA_HOME");
     unsetenv("XDG_CONFIG_HOME");
@@ -74,7 +68,6 @@ int main(int argc, char** argv)
     }
     // A text without an English translation fails the run, even when every test passed.
     if (testutil::ReportUntranslatedTexts() != 0 && rc == 0) rc = 1;
-    std::error_code ec;
-    std::filesystem::remove_all(testutil::TestHome(), ec);
+    testutil::RemoveTestHome();
     return rc;
 }
