@@ -69,6 +69,23 @@ std::string MakeTempDir(const std::string& name)
     return p.string();
 }
 
+CTempFolderInHome::CTempFolderInHome(const std::string& name) : m_strPath(MakeTempDir(name))
+{
+    if (const char* old = std::getenv("TMPDIR")) {
+        m_bHad = true;
+        m_strOld = old;
+    }
+    setenv("TMPDIR", m_strPath.c_str(), 1);
+}
+
+CTempFolderInHome::~CTempFolderInHome()
+{
+    if (m_bHad)
+        setenv("TMPDIR", m_strOld.c_str(), 1);
+    else
+        unsetenv("TMPDIR");
+}
+
 std::string SourceDir()
 {
     if (const char* s = std::getenv("BRIVEX_SOURCE_DIR")) return s;

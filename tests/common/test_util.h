@@ -29,6 +29,27 @@ void SetUpTestHome(int argc, char** argv);
 void RemoveTestHome();
 // A fresh empty folder below the test HOME.
 std::string MakeTempDir(const std::string& name);
+
+// While it lives, this process's temporary folder (TMPDIR) is a fresh folder
+// below the test HOME (MakeTempDir(name)), which the run removes with the
+// HOME: for a part of the program that keeps a folder of a fixed name in the
+// temporary folder by design (the stacking's working folder), which a test
+// must not leave in the system's. The folder before comes back after. Make
+// it while no other thread of the test reads the environment.
+class CTempFolderInHome
+{
+public:
+    explicit CTempFolderInHome(const std::string& name);
+    ~CTempFolderInHome();
+    CTempFolderInHome(const CTempFolderInHome&) = delete;
+    CTempFolderInHome& operator=(const CTempFolderInHome&) = delete;
+    const std::string& Path() const { return m_strPath; }
+
+private:
+    std::string m_strPath;
+    bool m_bHad = false;
+    std::string m_strOld;
+};
 // The source tree (for test data that is checked in).
 std::string SourceDir();
 
