@@ -2,10 +2,13 @@
 // lock of engine runs, and the fatal-error handler.
 #include <gtest/gtest.h>
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
+#include <QLocalServer>
+#include <QLocalSocket>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -42,7 +45,8 @@ namespace {
 
 HDRApplication* App() { return qobject_cast<HDRApplication*>(QCoreApplication::instance()); }
 
-// A plain program start in its own process: "--instance-child" args.
+// A plain program start in its own process: "--instance-child" args. A
+// first instance runs until its standard input closes.
 class ChildStart
 {
 public:
@@ -58,28 +62,38 @@ public:
     }
     ~ChildStart()
     {
-        if (m_process.state() != QProcess::NotRunning) {
+        if (m_process.state() == QProcess::NotRunning) return;
+        // Ended as a program ends, so that it closes its channel.
+        m_process.closeWriteChannel();
+        if (!m_process.waitForFinished(testutil::kPatienceMs)) {
+            ADD_FAILURE() << "a start did not end when its input closed";
             m_process.kill();
-            m_process.waitForFinished(10000);
+            m_process.waitForFinished(testutil::kPatienceMs);
         }
     }
-    // Reads output until a line starts with prefix; returns the line.
+    // Reads output until a line starts with prefix; returns the line (empty
+    // when the start ended without one).
     QString WaitForLine(const QString& prefix)
     {
-        for (int i = 0; i < 200; ++i) {
+        const QDeadlineTimer deadline(testutil::kPatienceMs);
+        for (;;) {
             while (m_process.canReadLine()) {
                 const QString line = QString::fromUtf8(m_process.readLine()).trimmed();
                 m_seen += line + "\n";
                 if (line.startsWith(prefix)) return line;
             }
-            if (!m_process.waitForReadyRead(100) && m_process.state() == QProcess::NotRunning && !m_process.canReadLine())
-                break;
+            if (m_process.state() == QProcess::NotRunning || deadline.hasExpired()) {
+                m_seen += QString::fromUtf8(m_process.readAll());
+                return QString();
+            }
+            m_process.waitForReadyRead(int(deadline.remainingTime()));
         }
-        return QString();
     }
     bool Finish(int* exitCode)
     {
-        if (!m_process.waitForFinished(20000)) return false;
+        // QProcess reports no wait for a process it has already seen end.
+        if (m_process.state() != QProcess::NotRunning && !m_process.waitForFinished(testutil::kPatienceMs))
+            return false;
         m_seen += QString::fromUtf8(m_process.readAll());
         *exitCode = m_process.exitCode();
         return m_process.exitStatus() == QProcess::NormalExit;
@@ -91,6 +105,24 @@ private:
     QProcess m_process;
     QString m_seen;
 };
+
+// Waits until the spy holds at least `count` messages of this program's own
+// instance channel and every connection the channel took has closed; the
+// messages read at a close go out in a queued call, so one queued behind it
+// has to have run too. A start that has ended was taken before any start
+// made after it (connections queue in order): the spy then holds every
+// message the ended starts sent.
+bool WaitForMessages(const QSignalSpy& spy, int count)
+{
+    const QLocalServer* channel = App()->findChild<QLocalServer*>();
+    if (!channel) return false;
+    if (!QTest::qWaitFor([&] { return spy.count() >= count && channel->findChildren<QLocalSocket*>().isEmpty(); },
+                         testutil::kPatienceMs))
+        return false;
+    bool bFlushed = false;
+    QMetaObject::invokeMethod(App(), [&bFlushed] { bFlushed = true; }, Qt::QueuedConnection);
+    return QTest::qWaitFor([&] { return bFlushed; }, testutil::kPatienceMs);
+}
 
 void ResetEngineModes()
 {
@@ -131,7 +163,7 @@ TEST(SingleInstance, SecondStartHandsItsArgumentsToTheFirst)
         ASSERT_TRUE(child.Finish(&rc)) << child.Seen().toStdString();
         EXPECT_EQ(rc, 0);
         EXPECT_TRUE(child.Seen().contains("Application already running: terminating")) << child.Seen().toStdString();
-        ASSERT_TRUE(spy.count() > 0 || spy.wait(5000)) << c.expected.toStdString();
+        ASSERT_TRUE(WaitForMessages(spy, 1)) << c.expected.toStdString();
         ASSERT_EQ(spy.count(), 1);
         EXPECT_EQ(spy.at(0).at(0).toString(), c.expected);
     }
@@ -145,14 +177,14 @@ TEST(SingleInstance, OversizedMessageIsRefusedNotCut)
     ASSERT_TRUE(child.Finish(&rc));
     EXPECT_EQ(rc, 0);
     EXPECT_TRUE(child.Seen().contains("refused")) << child.Seen().toStdString();
-    EXPECT_FALSE(spy.wait(500));
-    EXPECT_EQ(spy.count(), 0);
 
-    // The largest allowed message still arrives whole.
+    // The largest allowed message still arrives whole, and alone: the
+    // refused start, taken before it, brought nothing.
     const QString largest = "/" + QString(HDRApplication::kMaxMessageBytes - 1, QChar('y'));
     ChildStart ok({largest});
     ASSERT_TRUE(ok.Finish(&rc));
-    ASSERT_TRUE(spy.wait(5000));
+    ASSERT_TRUE(WaitForMessages(spy, 1));
+    ASSERT_EQ(spy.count(), 1);
     EXPECT_EQ(spy.at(0).at(0).toString(), largest);
 }
 
@@ -177,7 +209,7 @@ TEST(SingleInstance, CrashedOwnerAndOtherHomes)
 
     // kill -9 leaves the channel's name behind; the next start takes it over.
     first->Process().kill();
-    ASSERT_TRUE(first->Process().waitForFinished(10000));
+    ASSERT_TRUE(first->Process().waitForFinished(testutil::kPatienceMs));
     first.reset();
     ChildStart next({}, homeA);
     ASSERT_EQ(next.WaitForLine("FIRST"), "FIRST") << next.Seen().toStdString();
@@ -330,7 +362,7 @@ TEST(FatalError, ExceptionInSlotSavesRecoveryShowsBoxAndEndsLoop)
         QTimer guard;
         guard.setSingleShot(true);
         QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
-        guard.start(10000);
+        guard.start(testutil::kPatienceMs);
         EXPECT_EQ(QCoreApplication::exec(), 0) << "the event loop did not end";
 
         EXPECT_EQ(savedPath, mainWindow.GetSettingsFolder() + "Recover.brivexProject");
@@ -361,7 +393,7 @@ TEST(FatalError, ExceptionInWorkerThreadShowsTheBoxInTheGuiThread)
     QTimer guard;
     guard.setSingleShot(true);
     QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
-    guard.start(10000);
+    guard.start(testutil::kPatienceMs);
     EXPECT_EQ(QCoreApplication::exec(), 0);
     EXPECT_EQ(boxThread, QCoreApplication::instance()->thread());
     worker.quit();
@@ -520,7 +552,8 @@ protected:
     // Until the window has handled `count` messages and no load runs.
     bool WaitForHandled(QSignalSpy& spy, int count)
     {
-        return QTest::qWaitFor([&] { return spy.count() >= count && !g_pCurrentProgressThread; }, 120000);
+        return QTest::qWaitFor([&] { return spy.count() >= count && !g_pCurrentProgressThread; },
+                               testutil::kPatienceMs);
     }
 
     std::unique_ptr<HDRMainWindow> m_pWindow;

@@ -113,7 +113,6 @@ TEST_P(BrowserLook, BarAndFrameWearTheStyleAndTheHintReads)
     HDRPresetGroupBox* picked = shown[1];
     QTest::mouseClick(picked->m_pImageLabel, Qt::LeftButton);
     ASSERT_EQ(m_pWindow->m_pCurrentPostProcessing, picked->m_pPostProcessing);
-    QTest::qWait(50);
 
     const QRgb fill = QColor(QLatin1Char('#') + GUI::PrepareStyleSheet(QStringLiteral("STYLE_BACKGROUND"))).rgb();
     ASSERT_NE(fill, kSystemGrey);

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -16,6 +15,7 @@
 #include <vector>
 
 #include "tests/common/gui_test_util.h"
+#include "tests/common/test_util.h"
 
 namespace command_line_test {
 
@@ -38,13 +38,19 @@ QString WritePhoto(const QString& path, int width = 320)
 }
 
 // One start of the real program: HOME and the folder it is started from.
+// There is no window system to quit it from as a user would: what is still
+// running at the end is killed, and what it leaves (its private folders for
+// videos among them) lies in the temporary folder of its home, which goes
+// with the home.
 class Program
 {
 public:
     Program(const QString& home, const QString& workDir, const QStringList& args)
     {
+        QDir().mkpath(home + "/tmp");
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("HOME", home);
+        env.insert("TMPDIR", home + "/tmp");
         env.insert("QT_QPA_PLATFORM", "offscreen");
         m_process.setProcessEnvironment(env);
         m_process.setWorkingDirectory(workDir);
@@ -58,28 +64,22 @@ public:
     {
         if (m_process.state() != QProcess::NotRunning) {
             m_process.kill();
-            m_process.waitForFinished();
+            m_process.waitForFinished(testutil::kPatienceMs);
         }
     }
     bool Running() const { return m_process.state() != QProcess::NotRunning; }
-    // Reads the output while waiting (bounded, so that a broken start cannot
-    // hang the run) until the condition holds or the program ended.
+    // Waits until the condition holds or the program ended; the event loop
+    // runs meanwhile, so the end is noticed.
     template <class Pred>
-    bool WaitFor(Pred pred, int iBoundMs = 180000)
+    bool WaitFor(Pred pred)
     {
-        QElapsedTimer t;
-        t.start();
-        while (t.elapsed() < iBoundMs) {
-            if (pred()) return true;
-            if (!Running()) break;
-            m_process.waitForFinished(100);
-        }
-        return pred();
+        return QTest::qWaitFor([&] { return pred() || !Running(); }, testutil::kPatienceMs) && pred();
     }
     // Exit code of a start that ends by itself; -100 when it runs on.
-    int WaitForExit(int iBoundMs = 60000)
+    int WaitForExit()
     {
-        if (!m_process.waitForFinished(iBoundMs)) return -100;
+        // QProcess reports no wait for a process it has already seen end.
+        if (Running() && !m_process.waitForFinished(testutil::kPatienceMs)) return -100;
         return m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -99;
     }
     QString Output() const { return ReadFile(m_output.filePath("out.txt")); }
@@ -190,18 +190,20 @@ TEST(CommandLine, StartsAtTheSameMomentLeaveOneProgramWithAllPhotos)
         for (const QString& name : names)
             starts.push_back(std::make_unique<Program>(home.path(), photos.path(), QStringList{name}));
 
-        // Bounded only so that a broken start cannot hang the run.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return LoadedPhotos(home.path()) >= 4; }, 180000))
+        ASSERT_TRUE(QTest::qWaitFor([&] { return LoadedPhotos(home.path()) >= 4; }, testutil::kPatienceMs))
             << LoadedPhotos(home.path());
-        int running = 0, ended = 0;
+        // The starts that handed over end after sending; the one that took
+        // the photos runs on.
+        const auto running = [&] {
+            return std::count_if(starts.begin(), starts.end(), [](const auto& s) { return s->Running(); });
+        };
+        EXPECT_TRUE(QTest::qWaitFor([&] { return running() <= 1; }, testutil::kPatienceMs)) << running();
+        EXPECT_EQ(running(), 1);
         for (auto& s : starts) {
-            if (s->Running() && s->WaitForExit(3000) == -100)
-                ++running;
-            else
-                ++ended;
+            if (!s->Running()) {
+                EXPECT_EQ(s->WaitForExit(), 0) << s->Diagnosis();
+            }
         }
-        EXPECT_EQ(running, 1);
-        EXPECT_EQ(ended, 3);
         EXPECT_EQ(LoadedPhotos(home.path()), 4);
     }
 }

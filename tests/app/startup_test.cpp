@@ -4,13 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
 
 #include <algorithm>
@@ -28,6 +28,7 @@
 #include "gui/foundation/helper.h"
 #include "gui/foundation/modalseam.h"
 #include "tests/common/gui_test_util.h"
+#include "tests/common/test_util.h"
 
 namespace startup_test {
 
@@ -41,14 +42,21 @@ QString ReadFile(const QString& path)
     return f.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(f.readAll()) : QString();
 }
 
-// One start of the real program with its own home folder.
+// One start of the real program with its own home folder, or with the home
+// of another start, as a user's later start has. There is no window system
+// to quit it from as a user would: what is still running at the end is
+// killed, and what it leaves (its private folders for videos among them)
+// lies in the temporary folder of its home, which goes with the home.
 class ProgramRun
 {
 public:
-    explicit ProgramRun(const QStringList& extraEnv = {})
+    explicit ProgramRun(const QStringList& extraEnv = {}, const ProgramRun* pHomeOf = nullptr)
+        : m_strHome(pHomeOf ? pHomeOf->m_strHome : m_home.path())
     {
+        QDir().mkpath(m_strHome + "/tmp");
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("HOME", m_home.path());
+        env.insert("HOME", m_strHome);
+        env.insert("TMPDIR", m_strHome + "/tmp");
         env.insert("QT_QPA_PLATFORM", "offscreen");
         for (const QString& e : extraEnv) env.insert(e.section('=', 0, 0), e.section('=', 1));
         m_process.setProcessEnvironment(env);
@@ -61,46 +69,34 @@ public:
         m_process.setArguments(args);
         m_process.start();
     }
-    QString UserFolder() const { return m_home.path() + "/Brivex Kavo/"; }
+    const QString& Home() const { return m_strHome; }
+    QString UserFolder() const { return m_strHome + "/Brivex Kavo/"; }
     QString Log() const { return ReadFile(UserFolder() + "startup.log"); }
-    // Waits (bounded, only so that a broken start cannot hang the run)
-    // until the start-up log holds the line.
+    // Waits until the start-up log holds the line, or the program ended.
     bool WaitForLog(const QString& text)
     {
-        QElapsedTimer t;
-        t.start();
-        while (t.elapsed() < 180000) {
-            if (Log().contains(text)) return true;
-            if (m_process.state() == QProcess::NotRunning) return Log().contains(text);
-            m_process.waitForReadyRead(100);
-            m_stdout += m_process.readAllStandardOutput();
-        }
-        return false;
+        return WaitWhileRunning([&] { return Log().contains(text); });
     }
     bool WaitForStdout(const QString& text)
     {
-        QElapsedTimer t;
-        t.start();
-        while (t.elapsed() < 60000 && !m_stdout.contains(text.toUtf8())) {
-            m_process.waitForReadyRead(100);
+        return WaitWhileRunning([&] {
             m_stdout += m_process.readAllStandardOutput();
-        }
-        return m_stdout.contains(text.toUtf8());
+            return m_stdout.contains(text.toUtf8());
+        });
     }
     int WaitForExit()
     {
-        if (!m_process.waitForFinished(180000)) return -100;
+        // QProcess reports no wait for a process it has already seen end.
+        if (m_process.state() != QProcess::NotRunning && !m_process.waitForFinished(testutil::kPatienceMs))
+            return -100;
         m_stdout += m_process.readAllStandardOutput();
         return m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -99;
     }
     void Stop()
     {
         if (m_process.state() == QProcess::NotRunning) return;
-        m_process.terminate();
-        if (!m_process.waitForFinished(10000)) {
-            m_process.kill();
-            m_process.waitForFinished();
-        }
+        m_process.kill();
+        m_process.waitForFinished(testutil::kPatienceMs);
     }
     QString LanguageIniLocale() const
     {
@@ -116,6 +112,18 @@ public:
     QTemporaryDir m_home;
     QProcess m_process;
     QByteArray m_stdout;
+
+private:
+    // The event loop runs meanwhile: the output is read, the end noticed.
+    template <class Pred>
+    bool WaitWhileRunning(Pred done)
+    {
+        return QTest::qWaitFor([&] { return done() || m_process.state() == QProcess::NotRunning; },
+                               testutil::kPatienceMs) &&
+               done();
+    }
+
+    QString m_strHome;
 };
 
 // Index of the first line at or after `from` that the predicate accepts; -1 when none.
@@ -186,10 +194,7 @@ TEST(ProgramStart, StartupLogHoldsTheStartInOrderAndASecondStartHandsOver)
     const QString firstLog = first.Log();
     QTemporaryDir startFolder;
     const QString from = QFileInfo(startFolder.path()).canonicalFilePath();
-    ProgramRun second;
-    QProcessEnvironment env = second.m_process.processEnvironment();
-    env.insert("HOME", first.m_home.path());
-    second.m_process.setProcessEnvironment(env);
+    ProgramRun second({}, &first);
     second.m_process.setWorkingDirectory(from);
     second.Start({"eins", "zwei.jpg"});
     EXPECT_EQ(second.WaitForExit(), 0);
@@ -353,23 +358,27 @@ protected:
 
 TEST_F(ProbeTest, EveryProbeOutcomeButASuccessfulGpuRoadEndsInCpuMode)
 {
+    // A probe that ends is given all the time a loaded machine needs; the
+    // one that hangs only as long as it takes to see it is stopped.
+    constexpr int kHangMs = 1500;
     struct Case
     {
         const char* m_pName;
         const char* m_pBody;  // null: the program does not exist
         int m_iProbe;
         bool m_bTriesOpenCL;
+        int m_iTimeoutMs;
     } cases[] = {
-        {"exit1", "exit 1", 1, false},
-        {"exit0", "exit 0", 0, true},      // PoCL has no GPU device
-        {"hangs", "exec sleep 60", -1, false},
-        {"crashes", "kill -SEGV $$", -1, false},
-        {"missing", nullptr, -2, false},
+        {"exit1", "exit 1", 1, false, testutil::kPatienceMs},
+        {"exit0", "exit 0", 0, true, testutil::kPatienceMs},  // PoCL has no GPU device
+        {"hangs", "exec sleep 60", -1, false, kHangMs},
+        {"crashes", "kill -SEGV $$", -1, false, testutil::kPatienceMs},
+        {"missing", nullptr, -2, false, testutil::kPatienceMs},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.m_pName);
         const QString program = c.m_pBody ? Script(c.m_pName, c.m_pBody) : m_dir.filePath("OpenCLCheck");
-        const int probe = RunOpenCLProbe(program, 1500);
+        const int probe = RunOpenCLProbe(program, c.m_iTimeoutMs);
         EXPECT_EQ(probe, c.m_iProbe);
 
         MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU, 1e9);
@@ -469,7 +478,7 @@ TEST(FamilyRegistration, InstallerModeWritesTheProgramsRegistration)
     ProgramRun run;
     run.Start({"-InitializeAndExit"});
     EXPECT_EQ(run.WaitForExit(), 0);
-    const QString ini = run.m_home.path() + "/ProjectData/Brivex Kavo.ini";
+    const QString ini = run.Home() + "/ProjectData/Brivex Kavo.ini";
     ASSERT_TRUE(QFile::exists(ini));
     QSettings s(ini, QSettings::IniFormat);
     EXPECT_EQ(s.value("Version_Family").toInt(), 16);
@@ -484,11 +493,11 @@ TEST(ProjectFileType, ANormalStartRegistersTheTypeUnderItsHome)
     ProgramRun run;
     run.Start();
     ASSERT_TRUE(run.WaitForLog("Starting...")) << run.Log().toStdString();
-    const QString data = run.m_home.path() + "/.local/share/";
+    const QString data = run.Home() + "/.local/share/";
     EXPECT_TRUE(QFile::exists(data + "mime/packages/brivex-kelvara-project.xml"));
     const QString entry = ReadFile(data + "applications/brivex-kelvara-project.desktop");
     EXPECT_TRUE(entry.contains("/brivex-kavo\" %f")) << entry.toStdString();
-    EXPECT_TRUE(ReadFile(run.m_home.path() + "/.config/mimeapps.list").contains("brivex-kelvara-project.desktop"));
+    EXPECT_TRUE(ReadFile(run.Home() + "/.config/mimeapps.list").contains("brivex-kelvara-project.desktop"));
     run.Stop();
 }
 

@@ -103,7 +103,7 @@ bool WriteVideo(const QString& path)
     QProcess p;
     p.start("ffmpeg", {"-nostdin", "-y", "-loglevel", "error", "-f", "lavfi", "-i",
                        "testsrc=size=64x48:rate=10:duration=1", "-pix_fmt", "yuv420p", path});
-    return p.waitForFinished(60000) && p.exitCode() == 0;
+    return p.waitForFinished(testutil::kPatienceMs) && p.exitCode() == 0;
 }
 
 struct SCase
@@ -240,11 +240,11 @@ TEST_F(UnopenedFileTest, ASecondStartHandingItOverGetsTheWarningInTheRunningWind
         second.setWorkingDirectory(m_folder);
         second.setProcessChannelMode(QProcess::MergedChannels);
         second.start(kProgram, {c.m_strFile});
-        ASSERT_TRUE(second.waitForFinished(60000));
+        ASSERT_TRUE(second.waitForFinished(testutil::kPatienceMs));
         EXPECT_EQ(second.exitCode(), 0);
         EXPECT_TRUE(second.readAll().contains("SendMessage: "));
-        // Bounded only so that a lost message cannot hang the run.
-        EXPECT_TRUE(QTest::qWaitFor([] { return GUI::PendingModalAnswers() == 0; }, 30000)) << "no box";
+        EXPECT_TRUE(QTest::qWaitFor([] { return GUI::PendingModalAnswers() == 0; }, testutil::kPatienceMs))
+            << "no box";
         GUI::ClearModalAnswers();
         EXPECT_EQ(title, "Warnung");
         EXPECT_TRUE(text.contains(m_folder + "/" + c.m_strFile)) << text.toStdString();

@@ -1,17 +1,20 @@
 // Main of the application-shell tests: a fresh temporary HOME, Qt offscreen
 // and the program's own application object for the whole run. Started with
 // "--instance-child" it acts as a plain program start instead: it hands its
-// arguments to a running instance, or reports "FIRST" and prints every
-// message it receives as "MSG:<text>". Texts shown without an English
-// translation fail the run (tests/common/translation_recorder.h).
+// arguments to a running instance, or reports "FIRST", prints every message
+// it receives as "MSG:<text>" and ends normally (its channel closed) once its
+// standard input closes: the test closes it, and so does the end of a test
+// process that died. Texts shown without an English translation fail the
+// run (tests/common/translation_recorder.h).
 #include <gtest/gtest.h>
 
-#include <QTimer>
+#include <QSocketNotifier>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <string>
+
+#include <unistd.h>
 
 #include "app/appstart.h"
 #include "app/hdrapplication.h"
@@ -43,7 +46,15 @@ int RunInstanceChild(int argc, char** argv)
         std::printf("MSG:%s\n", text.toUtf8().constData());
         std::fflush(stdout);
     });
-    QTimer::singleShot(60000, &app, &QCoreApplication::quit);  // never outlive a lost test
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    QObject::connect(&input, &QSocketNotifier::activated, &app, [&input] {
+        char buffer[256];
+        const ssize_t n = read(STDIN_FILENO, buffer, sizeof buffer);
+        if (n == 0 || (n < 0 && errno != EINTR && errno != EAGAIN)) {
+            input.setEnabled(false);
+            QCoreApplication::quit();
+        }
+    });
     return app.exec();
 }
 
@@ -54,11 +65,7 @@ int main(int argc, char** argv)
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     if (argc > 1 && std::strcmp(argv[1], "--instance-child") == 0) return RunInstanceChild(argc, argv);
 
-    std::string tmpl = (std::filesystem::temp_directory_path() / "brivex-test-home-XXXXXX").string();
-    if (char* home = mkdtemp(tmpl.data())) {
-        setenv("HOME", home, 1);
-        testutil::SetTestHome(home);
-    }
+    testutil::SetUpTestHome(argc, argv);
     // Desktop registrations follow HOME, never the real one.
     unsetenv("XDG_DATA_HOME");
     unsetenv("XDG_CONFIG_HOME");
@@ -74,7 +81,6 @@ int main(int argc, char** argv)
     }
     // A text without an English translation fails the run, even when every test passed.
     if (testutil::ReportUntranslatedTexts() != 0 && rc == 0) rc = 1;
-    std::error_code ec;
-    std::filesystem::remove_all(testutil::TestHome(), ec);
+    testutil::RemoveTestHome();
     return rc;
 }

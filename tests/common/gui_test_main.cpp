@@ -5,8 +5,6 @@
 
 #include <QApplication>
 #include <cstdlib>
-#include <filesystem>
-#include <string>
 
 #include "tests/common/gui_test_util.h"
 #include "tests/common/test_util.h"
@@ -23,11 +21,7 @@ extern "C" const char* __asan_default_options()
 
 int main(int argc, char** argv)
 {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "brivex-test-home-XXXXXX").string();
-    if (char* home = mkdtemp(tmpl.data())) {
-        setenv("HOME", home, 1);
-        testutil::SetTestHome(home);
-    }
+    testutil::SetUpTestHome(argc, argv);
     // Desktop registrations follow HOME, never the real one.
     unsetenv("XDG_DATA_HOME");
     unsetenv("XDG_CONFIG_HOME");
@@ -43,7 +37,6 @@ int main(int argc, char** argv)
     }
     // A text without an English translation fails the run, even when every test passed.
     if (testutil::ReportUntranslatedTexts() != 0 && rc == 0) rc = 1;
-    std::error_code ec;
-    std::filesystem::remove_all(testutil::TestHome(), ec);
+    testutil::RemoveTestHome();
     return rc;
 }

@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <string>
 
 #include "tests/common/test_util.h"
 
@@ -24,16 +22,11 @@ extern "C" const char* __asan_default_options()
 
 int main(int argc, char** argv)
 {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "brivex-test-home-XXXXXX").string();
-    if (char* home = mkdtemp(tmpl.data())) {
-        setenv("HOME", home, 1);
-        testutil::SetTestHome(home);
-    }
+    testutil::SetUpTestHome(argc, argv);
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     ::testing::InitGoogleTest(&argc, argv);
     testutil::InstallFailureSummary();
     int rc = RUN_ALL_TESTS();
-    std::error_code ec;
-    std::filesystem::remove_all(testutil::TestHome(), ec);
+    testutil::RemoveTestHome();
     return rc;
 }

@@ -9,15 +9,57 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string_view>
+
+#include <sys/stat.h>
 
 namespace testutil {
 
 namespace {
 std::string g_home;
+bool g_bOwnHome = false;
+
+// gtest's flag is in argv before InitGoogleTest and in gtest's state after.
+bool IsDeathTestChild(int argc, char** argv)
+{
+    if (!GTEST_FLAG_GET(internal_run_death_test).empty()) return true;
+    constexpr std::string_view kFlag = "--gtest_internal_run_death_test";
+    for (int i = 1; i < argc; ++i)
+        if (std::string_view(argv[i]).substr(0, kFlag.size()) == kFlag) return true;
+    return false;
 }
+}  // namespace
 
 void SetTestHome(const std::string& home) { g_home = home; }
 const std::string& TestHome() { return g_home; }
+
+void SetUpTestHome(int argc, char** argv)
+{
+    const char* inherited = std::getenv("HOME");
+    if (IsDeathTestChild(argc, argv) && inherited && *inherited) {
+        g_home = inherited;
+        std::string tmp = g_home + "/death-test-tmp-XXXXXX";
+        if (mkdtemp(tmp.data())) setenv("TMPDIR", tmp.c_str(), 1);
+        return;
+    }
+    std::string tmpl = (std::filesystem::temp_directory_path() / "brivex-test-home-XXXXXX").string();
+    if (!mkdtemp(tmpl.data())) return;
+    g_home = tmpl;
+    g_bOwnHome = true;
+    setenv("HOME", g_home.c_str(), 1);
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (!runtime || !*runtime) {
+        const std::string folder = g_home + "/run";
+        if (mkdir(folder.c_str(), 0700) == 0) setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
+    }
+}
+
+void RemoveTestHome()
+{
+    if (!g_bOwnHome) return;
+    std::error_code ec;
+    std::filesystem::remove_all(g_home, ec);
+}
 
 std::string MakeTempDir(const std::string& name)
 {
@@ -25,6 +67,23 @@ std::string MakeTempDir(const std::string& name)
     std::filesystem::remove_all(p);
     std::filesystem::create_directories(p);
     return p.string();
+}
+
+CTempFolderInHome::CTempFolderInHome(const std::string& name) : m_strPath(MakeTempDir(name))
+{
+    if (const char* old = std::getenv("TMPDIR")) {
+        m_bHad = true;
+        m_strOld = old;
+    }
+    setenv("TMPDIR", m_strPath.c_str(), 1);
+}
+
+CTempFolderInHome::~CTempFolderInHome()
+{
+    if (m_bHad)
+        setenv("TMPDIR", m_strOld.c_str(), 1);
+    else
+        unsetenv("TMPDIR");
 }
 
 std::string SourceDir()

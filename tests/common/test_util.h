@@ -14,8 +14,42 @@ constexpr int kPatienceMs = 120000;
 void SetTestHome(const std::string& home);
 // The temporary HOME of this test run.
 const std::string& TestHome();
+
+// What the test mains do first: HOME becomes a fresh folder in the temporary
+// folder, and XDG_RUNTIME_DIR, when the session gives none, a private folder
+// in it (else Qt and the instance channel fall back to folders of their own
+// in the temporary folder that nobody removes). A child that a "threadsafe"
+// death test starts (this program again, with gtest's internal flag) keeps
+// its parent's HOME and runtime folder and gets a temporary folder inside
+// that HOME: it ends without cleaning up, and what it leaves goes with the
+// parent's HOME.
+void SetUpTestHome(int argc, char** argv);
+// Removes the HOME SetUpTestHome made, with everything in it; nothing in a
+// death test's child.
+void RemoveTestHome();
 // A fresh empty folder below the test HOME.
 std::string MakeTempDir(const std::string& name);
+
+// While it lives, this process's temporary folder (TMPDIR) is a fresh folder
+// below the test HOME (MakeTempDir(name)), which the run removes with the
+// HOME: for a part of the program that keeps a folder of a fixed name in the
+// temporary folder by design (the stacking's working folder), which a test
+// must not leave in the system's. The folder before comes back after. Make
+// it while no other thread of the test reads the environment.
+class CTempFolderInHome
+{
+public:
+    explicit CTempFolderInHome(const std::string& name);
+    ~CTempFolderInHome();
+    CTempFolderInHome(const CTempFolderInHome&) = delete;
+    CTempFolderInHome& operator=(const CTempFolderInHome&) = delete;
+    const std::string& Path() const { return m_strPath; }
+
+private:
+    std::string m_strPath;
+    bool m_bHad = false;
+    std::string m_strOld;
+};
 // The source tree (for test data that is checked in).
 std::string SourceDir();
 

@@ -8,6 +8,8 @@
 #include <QProcess>
 #include <QString>
 
+#include "tests/common/test_util.h"
+
 namespace testutil {
 
 // Writes folder/translation_<locale>.qm translating the program keys (and
@@ -33,7 +35,7 @@ inline bool MakeTranslation(const QString& folder, const QString& locale, const 
     f.close();
     QProcess p;
     p.start(QStringLiteral(BRIVEX_LRELEASE), {"-silent", ts, "-qm", folder + "/translation_" + locale + ".qm"});
-    return p.waitForFinished(60000) && p.exitCode() == 0 && QFile::exists(folder + "/translation_" + locale + ".qm");
+    return p.waitForFinished(kPatienceMs) && p.exitCode() == 0 && QFile::exists(folder + "/translation_" + locale + ".qm");
 }
 
 }  // namespace testutil

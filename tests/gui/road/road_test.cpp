@@ -14,6 +14,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
 #include <QWheelEvent>
@@ -43,8 +44,6 @@ namespace road_test {
 
 namespace {
 
-constexpr int kLoadTimeoutMs = 120000;
-
 HDRMainWindow* Window() { return g_MainWindow; }
 
 void Screen(const char* name) { testutil::SaveScreen(Window(), QString::fromLatin1(name)); }
@@ -63,20 +62,24 @@ bool WaitForPhoto(const QString& path)
                    w->m_pPostProcessingDockWidget->m_pSRSourceWidthSpinBox->value() ==
                        w->m_pExposureSeries->CurrentWidth();
         },
-        kLoadTimeoutMs);
+        testutil::kPatienceMs);
 }
 
-// The enlargement panel as the user sees it: the dock's scroll area fills
-// the dock, and the zoom field, both size fields and the start button lie
-// inside it at a usable size (scrolled to, as a user would).
-void ExpectPanelShown(const char* step)
+// What keeps the enlargement panel from being as the user should see it:
+// the dock's scroll area fills the dock, and the zoom field, both size fields
+// and the start button lie inside it at a usable size (scrolled to, as a
+// user would). Empty when nothing does.
+QStringList PanelFaults()
 {
-    SCOPED_TRACE(step);
     HDRPostProcessingDockWidget* dock = Window()->m_pPostProcessingDockWidget;
-    ASSERT_TRUE(dock->isVisible());
+    if (!dock->isVisible()) return {QStringLiteral("the dock is hidden")};
+    QStringList faults;
     QWidget* area = dock->widget();
-    EXPECT_GE(area->width(), dock->width() - 20);
-    EXPECT_GE(area->height(), 300) << "the panel's area is " << area->width() << " x " << area->height();
+    if (area->width() < dock->width() - 20 || area->height() < 300)
+        faults << QStringLiteral("the panel's area is %1 x %2 in a dock %3 wide")
+                      .arg(area->width())
+                      .arg(area->height())
+                      .arg(dock->width());
     const struct
     {
         QWidget* w;
@@ -89,15 +92,31 @@ void ExpectPanelShown(const char* step)
         {dock->m_pSRSaveButton, "start button", 60, 18},
     };
     for (const auto& c : controls) {
-        SCOPED_TRACE(c.name);
         dock->m_pScrollArea->ensureWidgetVisible(c.w);
         QCoreApplication::processEvents();
-        EXPECT_TRUE(c.w->isVisible());
-        EXPECT_GE(c.w->width(), c.minWidth);
-        EXPECT_GE(c.w->height(), c.minHeight);
         const QRect seen = c.w->visibleRegion().boundingRect();
-        EXPECT_EQ(seen.size(), c.w->size()) << "seen " << seen.width() << " x " << seen.height();
+        if (!c.w->isVisible() || c.w->width() < c.minWidth || c.w->height() < c.minHeight || seen.size() != c.w->size())
+            faults << QStringLiteral("the %1 is %2 x %3, seen %4 x %5%6")
+                          .arg(QLatin1String(c.name))
+                          .arg(c.w->width())
+                          .arg(c.w->height())
+                          .arg(seen.width())
+                          .arg(seen.height())
+                          .arg(c.w->isVisible() ? QString() : QStringLiteral(", hidden"));
     }
+    return faults;
+}
+
+// The panel as the user sees it after a step, and its look in
+// build/screens. A panel whose contents changed lays itself out over a few
+// turns of the event loop: the wait ends once it is in order.
+void ExpectPanelShown(const char* step, const char* screen)
+{
+    SCOPED_TRACE(step);
+    QStringList faults;
+    const bool bShown = QTest::qWaitFor([&] { return (faults = PanelFaults()).isEmpty(); }, testutil::kPatienceMs);
+    Screen(screen);
+    EXPECT_TRUE(bShown) << faults.join(QStringLiteral("; ")).toStdString();
 }
 
 // Mean absolute difference of two pictures in 8-bit steps, both scaled to
@@ -216,18 +235,14 @@ TEST(Road, PhotoFromStartToSavedFilesAndHandOver)
         for (HDRPresetGroupBox* t : tiles)
             if (t->m_pImageLabel->pixmap().isNull()) return false;
         return true;
-    }, kLoadTimeoutMs));
-    Screen("road_00_start");
-    ExpectPanelShown("start");
+    }, testutil::kPatienceMs));
+    ExpectPanelShown("start", "road_00_start");
 
     // 01: a preset tile.
     HDRPresetGroupBox* chosen = tiles.size() > 1 ? tiles[1] : tiles[0];
     QTest::mouseClick(chosen->m_pImageLabel, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return win->m_pCurrentPostProcessing == chosen->m_pPostProcessing; },
-                                kLoadTimeoutMs));
-    QTest::qWait(200);
-    Screen("road_01_preset_clicked");
-    ExpectPanelShown("preset tile clicked");
+    ASSERT_EQ(win->m_pCurrentPostProcessing, chosen->m_pPostProcessing) << "the click applies the preset at once";
+    ExpectPanelShown("preset tile clicked", "road_01_preset_clicked");
 
     // 02: the preset browser: every tile the preset applied to the photo.
     std::vector<QImage> ownPreviews;
@@ -239,9 +254,13 @@ TEST(Road, PhotoFromStartToSavedFilesAndHandOver)
         browserSeen = true;
         EXPECT_TRUE(QTest::qWaitForWindowExposed(b, testutil::kPatienceMs));
         ASSERT_EQ(b->m_iNumVariants, int(tiles.size()));
-        // The tiles grow in over some frames.
-        EXPECT_TRUE(QTest::qWaitFor([&] { return b->CountShownVariants() == b->m_iNumVariants; }, 10000));
-        QTest::qWait(1500);
+        EXPECT_EQ(b->CountShownVariants(), b->m_iNumVariants);
+        // The tiles grow in over some frames of the browser's own timer.
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            for (int k = 0; k < b->m_iNumVariants; ++k)
+                if (!b->m_pImages[k] || b->m_fAppear[k] < 1.0f) return false;
+            return true;
+        }, testutil::kPatienceMs));
         testutil::SaveScreen(b, "road_02_preset_browser");
         for (int k = 0; k < b->m_iNumVariants; ++k) {
             SCOPED_TRACE(k);
@@ -255,9 +274,7 @@ TEST(Road, PhotoFromStartToSavedFilesAndHandOver)
     });
     QTest::mouseClick(presets->m_pPresetBrowserButton, Qt::LeftButton);
     EXPECT_TRUE(browserSeen);
-    QTest::qWait(200);
-    Screen("road_03_browser_closed");
-    ExpectPanelShown("preset browser closed");
+    ExpectPanelShown("preset browser closed", "road_03_browser_closed");
 
     // 04: 200 typed as zoom.
     QSpinBox* zoom = dock->m_pSRZoomSlider->GetSpinBox();
@@ -266,12 +283,11 @@ TEST(Road, PhotoFromStartToSavedFilesAndHandOver)
     QTest::keyClick(zoom, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(zoom, QStringLiteral("200"));
     QTest::keyClick(zoom, Qt::Key_Return);
-    QTest::qWait(100);
+    // The sizes follow the typed zoom at once.
     EXPECT_EQ(zoom->value(), 200);
     EXPECT_EQ(dock->m_pSRDestWidthSpinBox->value(), 2 * W);
     EXPECT_EQ(dock->m_pSRDestHeightSpinBox->value(), 2 * H);
-    Screen("road_04_zoom_typed");
-    ExpectPanelShown("zoom typed");
+    ExpectPanelShown("zoom typed", "road_04_zoom_typed");
 
     // The preview zoomed by the wheel takes the panel along; 200 typed again
     // brings the sizes back.
@@ -281,14 +297,12 @@ TEST(Road, PhotoFromStartToSavedFilesAndHandOver)
         QWheelEvent wheel(at, label->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
                           Qt::NoScrollPhase, false);
         QApplication::sendEvent(label, &wheel);
-        QTest::qWait(100);
         EXPECT_NE(zoom->value(), 200);
         EXPECT_NE(dock->m_pSRDestWidthSpinBox->value(), 2 * W);
         QTest::mouseClick(zoom, Qt::LeftButton);
         QTest::keyClick(zoom, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(zoom, QStringLiteral("200"));
         QTest::keyClick(zoom, Qt::Key_Return);
-        QTest::qWait(100);
         EXPECT_EQ(zoom->value(), 200);
         EXPECT_EQ(dock->m_pSRDestWidthSpinBox->value(), 2 * W);
         EXPECT_EQ(dock->m_pSRDestHeightSpinBox->value(), 2 * H);
@@ -319,9 +333,7 @@ TEST(Road, PhotoFromStartToSavedFilesAndHandOver)
             EXPECT_LT(MeanDifference(s.image, reference, QSize(W / 16, H / 16)), 4.0);
         }
     }
-    QTest::qWait(200);
-    Screen("road_06_tiff_saved");
-    ExpectPanelShown("compare accepted, TIFF saved");
+    ExpectPanelShown("compare accepted, TIFF saved", "road_06_tiff_saved");
 
     // 07: the same as JPEG.
     const QString jpeg = QDir::homePath() + "/road.jpg";
@@ -339,24 +351,28 @@ TEST(Road, PhotoFromStartToSavedFilesAndHandOver)
             EXPECT_LT(MeanDifference(s.image, reference, QSize(W / 16, H / 16)), 5.0);
         }
     }
-    QTest::qWait(200);
-    Screen("road_08_jpeg_saved");
-    ExpectPanelShown("JPEG saved");
+    ExpectPanelShown("JPEG saved", "road_08_jpeg_saved");
 
     // 09: a second start hands its photo over and ends.
     QProcess second;
     second.setProgram(QStringLiteral(BRIVEX_BIN_DIR) + "/brivex-kavo");
     second.setArguments({QString::fromLatin1(roadtest::kSecondPhoto)});
     second.setProcessChannelMode(QProcess::MergedChannels);
+    QSignalSpy recalculated(presets, &HDRPresetsDockWidget::previewsRecalculated);
     second.start();
-    ASSERT_TRUE(second.waitForStarted());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return second.state() == QProcess::NotRunning; }, kLoadTimeoutMs));
+    ASSERT_TRUE(second.waitForStarted(testutil::kPatienceMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return second.state() == QProcess::NotRunning; }, testutil::kPatienceMs));
     EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second.exitCode(), 0) << second.readAll().toStdString();
     EXPECT_TRUE(WaitForPhoto(QString::fromLatin1(roadtest::kSecondPhoto)));
-    QTest::qWait(500);
-    Screen("road_09_second_photo");
-    ExpectPanelShown("second photo handed over");
+    // The tiles show the second photo.
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        if (recalculated.isEmpty()) return false;
+        for (HDRPresetGroupBox* t : tiles)
+            if (!t->m_bPreviewDone) return false;
+        return true;
+    }, testutil::kPatienceMs));
+    ExpectPanelShown("second photo handed over", "road_09_second_photo");
 }
 
 }  // namespace road_test

@@ -14,7 +14,6 @@
 #include <QWidget>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -108,11 +107,7 @@ int main(int argc, char** argv)
     testutil::InstallFailureSummary();
     if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
 
-    std::string tmpl = (std::filesystem::temp_directory_path() / "brivex-test-home-XXXXXX").string();
-    if (char* home = mkdtemp(tmpl.data())) {
-        setenv("HOME", home, 1);
-        testutil::SetTestHome(home);
-    }
+    testutil::SetUpTestHome(argc, argv);
     unsetenv("XDG_DATA_HOME");
     unsetenv("XDG_CONFIG_HOME");
     // A screen the size of a common desktop, so docks and panels get the room
@@ -142,8 +137,7 @@ int main(int argc, char** argv)
     const int rc = BrivexMain(int(args.size()), argp.data());
     const int untranslated = testutil::ReportUntranslatedTexts();
 
-    std::error_code ec;
-    std::filesystem::remove_all(testutil::TestHome(), ec);
+    testutil::RemoveTestHome();
     if (rc != 0) return rc;
     return g_iTestResult != 0 ? g_iTestResult : (untranslated != 0 ? 1 : 0);
 }
