@@ -136,7 +136,7 @@ protected:
     {
         QMenuBar* bar = w->menuBar();
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
-        ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }));
+        ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }, testutil::kPatienceMs));
     }
     // Clicks an entry of an open menu.
     static void ClickEntry(QMenu* menu, QAction* action)
@@ -151,9 +151,11 @@ protected:
     {
         OpenMenu(w, w->viewMenu);
         ClickEntry(w->viewMenu, sub->menuAction());
-        ASSERT_TRUE(QTest::qWaitFor([sub] { return sub->isVisible(); }));
+        ASSERT_TRUE(QTest::qWaitFor([sub] { return sub->isVisible(); }, testutil::kPatienceMs));
         ClickEntry(sub, action);
-        QTest::qWait(20);
+        // A taken click triggers the entry and closes the menus.
+        ASSERT_TRUE(QTest::qWaitFor([w, sub] { return !sub->isVisible() && !w->viewMenu->isVisible(); },
+                                    testutil::kPatienceMs));
     }
     static QVariant Stored(const char* key) { return QSettings(StyleFile(), QSettings::IniFormat).value(key); }
 
@@ -1077,7 +1079,7 @@ TEST_F(ActionsTest, QuitFromTheFileMenu)
     testutil::SaveScreen(w->fileMenu, "mainwindow-menu-file");
     LogCapture log;
     ClickEntry(w->fileMenu, w->exitAct);
-    EXPECT_TRUE(QTest::qWaitFor([&w] { return !w->isVisible(); }));
+    EXPECT_TRUE(QTest::qWaitFor([&w] { return !w->isVisible(); }, testutil::kPatienceMs));
     EXPECT_TRUE(log.Text().contains("HDRMainWindow::exit()\n"));
 }
 
@@ -1102,7 +1104,7 @@ TEST_F(ActionsTest, MenuScreenshots)
     }
     for (QMenu* sub : {w->m_pStyleMenu, w->m_pFontMenu, w->m_pFontSizeMenu, w->addonMenu}) {
         sub->popup(w->mapToGlobal(QPoint(100, 100)));
-        ASSERT_TRUE(QTest::qWaitFor([sub] { return sub->isVisible(); }));
+        ASSERT_TRUE(QTest::qWaitFor([sub] { return sub->isVisible(); }, testutil::kPatienceMs));
         const QString name = sub == w->m_pStyleMenu     ? "mainwindow-menu-styles"
                              : sub == w->m_pFontMenu     ? "mainwindow-menu-font"
                              : sub == w->m_pFontSizeMenu ? "mainwindow-menu-fontsize"

@@ -4,7 +4,6 @@
 
 #include <QAction>
 #include <QDir>
-#include <QEventLoop>
 #include <QSettings>
 #include <QTest>
 #include <QThread>
@@ -31,6 +30,7 @@
 #include "gui/views/previewzoom.h"
 #include "tests/common/test_util.h"
 #include "tests/gui/mainwindow/window_flow_test_util.h"
+#include "tests/gui/mainwindow/window_wait_util.h"
 
 namespace window_chainhost_test {
 
@@ -236,11 +236,7 @@ TEST_F(ChainHostTest, ARunOnAWorkerThreadReachesTheWindowOnTheGuiThread)
     g_bAbortInKernel = true;
     std::unique_ptr<QThread> worker(
         QThread::create([&]() { status = m_pStack->Process(width, height, false); }));
-    QEventLoop loop;
-    QObject::connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
-    worker->start();
-    loop.exec();
-    worker->wait();
+    windowtest::RunToEnd(worker.get());
 
     EXPECT_EQ(status.load(), MP_SUCCESS);
     EXPECT_EQ(resultThread, w->thread());

@@ -13,7 +13,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QThread>
 #include <QThreadPool>
 
 #include <sys/resource.h>
@@ -415,22 +414,17 @@ TEST_F(ChainResultTest, AnUnchangedFailureIsToldOnceDuringLiveRecalculation)
 class CAddressLimit
 {
 public:
+    // Measured once no other thread of the process works: the engine's
+    // workers are idle and the window's background loads have ended (the
+    // caller's part), so nothing takes or gives back memory meanwhile.
     explicit CAddressLimit(rlim_t margin)
     {
         getrlimit(RLIMIT_AS, &m_Old);
-        // Measured once the worker threads are idle, the least of a few
-        // readings: a thread that sets up its heap reserves more than it
-        // keeps, and what it gives back would widen the margin.
         QThreadPool::globalInstance()->waitForDone();
         long pages = 0;
-        for (int i = 0; i < 5; ++i) {
-            if (i) QThread::msleep(20);
-            long now = 0;
-            if (FILE* f = std::fopen("/proc/self/statm", "r")) {
-                if (std::fscanf(f, "%ld", &now) != 1) now = 0;
-                std::fclose(f);
-            }
-            if (now > 0 && (pages == 0 || now < pages)) pages = now;
+        if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+            if (std::fscanf(f, "%ld", &pages) != 1) pages = 0;
+            std::fclose(f);
         }
         rlimit limit = m_Old;
         limit.rlim_cur = rlim_t(pages) * rlim_t(sysconf(_SC_PAGESIZE)) + margin;
@@ -467,6 +461,11 @@ TEST_F(ChainResultTest, APictureTheResultCannotHoldIsToldAndTheViewShowsThePhoto
     // The result is allocated anew by the next run (162 MB), under a limit
     // of 32 MB more than the process holds; the refresh command runs it.
     CPostProcessing::FreeImages();
+    // The textures the opened photo asked for are read in the background.
+    {
+        Quiet quiet;
+        m_pWindow->FinishTextureLoads();
+    }
     SBox box;
     bool limited = false;
     {

@@ -349,7 +349,8 @@ TEST_F(DocumentTest, PixmapsAreBuiltOnTheGuiThreadForEveryRequester)
             }
             ++finished;
         });
-    while (finished < kWorkers) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    EXPECT_TRUE(QTest::qWaitFor([&finished] { return finished == kWorkers; }, testutil::kPatienceMs));
+    // The workers use what this test holds: joined in any case.
     for (std::thread& t : threads) t.join();
     for (int i = 0; i < kWorkers; ++i)
         EXPECT_EQ(results[size_t(i)].toImage().convertToFormat(QImage::Format_ARGB32), images[size_t(i)]) << i;

@@ -79,6 +79,16 @@ public:
         });
     }
     QString Base() const { return QStringLiteral("http://127.0.0.1:%1/").arg(server.serverPort()); }
+    // Whether a request of the test itself is answered (with 404).
+    bool Answers()
+    {
+        QTcpSocket probe;
+        probe.connectToHost(QHostAddress::LocalHost, server.serverPort());
+        probe.write("GET /probe HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+        return QTest::qWaitFor([&probe] { return probe.state() == QAbstractSocket::UnconnectedState; },
+                               testutil::kPatienceMs) &&
+               probe.readAll().startsWith("HTTP/1.1 404");
+    }
     static QByteArray Reply(const char* status, const QByteArray& body)
     {
         return QByteArray("HTTP/1.1 ") + status + "\r\nContent-Type: text/plain\r\nContent-Length: " +
@@ -160,7 +170,7 @@ protected:
             notice = pBox->text();
             pBox->reject();
         });
-        EXPECT_TRUE(done.wait(10000));
+        EXPECT_TRUE(QTest::qWaitFor([&done] { return !done.isEmpty(); }, testutil::kPatienceMs));
         // A result without notice leaves the answer unused.
         if (GUI::PendingModalAnswers() > 0) GUI::ClearModalAnswers();
         if (pLog) *pLog = log.Text();
@@ -180,9 +190,9 @@ protected:
             ASSERT_NE(pBox, nullptr);
             EXPECT_EQ(pBox->windowTitle(), QString("Update-Information"));
             text = pBox->text();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(pBox, testutil::kPatienceMs));
             if (look) look(pBox);
             if (!screenshot.isEmpty()) {
-                QTest::qWait(50);
                 EXPECT_FALSE(testutil::SaveScreen(pBox, screenshot).isEmpty());
                 // The sentence is on screen, in a label the user sees.
                 bool bShown = false;
@@ -196,7 +206,7 @@ protected:
         });
         QMenuBar* bar = w->menuBar();
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(w->infoMenu->menuAction()).center());
-        EXPECT_TRUE(QTest::qWaitFor([w] { return w->infoMenu->isVisible(); }));
+        EXPECT_TRUE(QTest::qWaitFor([w] { return w->infoMenu->isVisible(); }, testutil::kPatienceMs));
         const QRect r = w->infoMenu->actionGeometry(w->updateCheckAct);
         EXPECT_FALSE(r.isEmpty());
         testutil::HoverTo(w->infoMenu, r.center());
@@ -256,8 +266,15 @@ TEST_F(DownloadsTest, NoAddressSendsNoRequest)
     }
     EXPECT_EQ(m_pWindow->m_pVersionDownloader, nullptr);
     EXPECT_EQ(m_pWindow->m_pStatTextDownloader, nullptr);
-    QTest::qWait(200);
-    EXPECT_EQ(connections, 0);
+    EXPECT_TRUE(m_pWindow->findChildren<FileDownloader*>().isEmpty());
+    // What the window starts from its event loop runs while a request of the
+    // test is answered. Once the window is gone nothing of it can connect any
+    // more; the server takes waiting connections in the order they came, so
+    // when it has answered a second request it has seen any of the window's.
+    EXPECT_TRUE(m_server.Answers());
+    m_pWindow.reset();
+    EXPECT_TRUE(m_server.Answers());
+    EXPECT_EQ(connections, 2) << "only the test's own";
 }
 
 TEST_F(DownloadsTest, NewerVersionsGiveANotice)
@@ -438,7 +455,6 @@ TEST_F(DownloadsTest, UpdateBoxSentenceReadsOnItsGreyInEveryStyle)
             const QString screen =
                 bCurrent || style.m_iAction == 0 ? QString() : QString("update_box_style_") + style.m_pName;
             const QString text = CheckFromMenu(screen, [&](QMessageBox* pBox) {
-                QTest::qWait(50);
                 const QImage shot = pBox->grab().toImage();
                 QHash<QRgb, int> counts;
                 for (int y = 0; y < shot.height(); ++y)
@@ -489,7 +505,6 @@ TEST_F(DownloadsTest, NoticeAndNewsReadOnTheirGreyInEveryStyle)
     // The box's fill, and the rows of its label's text with the best
     // contrast each reaches on that fill.
     const auto look = [](QMessageBox* pBox, QRgb* pFill, std::vector<double>* pRows) {
-        QTest::qWait(50);
         const QImage shot = pBox->grab().toImage();
         QHash<QRgb, int> counts;
         for (int y = 0; y < shot.height(); ++y)
@@ -625,7 +640,7 @@ TEST_F(DownloadsTest, WelcomeHashIsStoredWhileTheBoxIsTicked)
                          &HDRMainWindow::getDownloadedWelcomeText);
         QSignalSpy done(w->m_pWelcomeDownloader, &FileDownloader::downloaded);
         LogCapture log;
-        ASSERT_TRUE(done.wait(10000));
+        ASSERT_TRUE(QTest::qWaitFor([&done] { return !done.isEmpty(); }, testutil::kPatienceMs));
         *pLog = log.Text();
     };
     auto storedHash = [] {

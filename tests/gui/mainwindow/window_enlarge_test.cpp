@@ -37,6 +37,7 @@
 #include "tests/common/modal_test_util.h"
 #include "tests/common/test_util.h"
 #include "tests/gui/mainwindow/window_flow_test_util.h"
+#include "tests/gui/mainwindow/window_wait_util.h"
 
 namespace window_enlarge_test {
 
@@ -286,10 +287,9 @@ TEST_F(EnlargeTest, BatchResultWithoutImageWritesNothing)
     std::vector<quint16> item(size_t(64) * 48 * 3, 30000);
     for (size_t i = 0; i < item.size(); i += 7) item[i] = 1000;
     m_pDock->m_pSRZoomSlider->SetValueRelative(float((2.0 - 0.01) / 29.99));
-    QThread* t = QThread::create([&] { m_pWindow->SaveBatchResult(out, item.data(), 100, false, 64, 48, nullptr); });
-    t->start();
-    while (!t->wait(10)) QCoreApplication::processEvents();
-    delete t;
+    std::unique_ptr<QThread> t(
+        QThread::create([&] { m_pWindow->SaveBatchResult(out, item.data(), 100, false, 64, 48, nullptr); }));
+    windowtest::RunToEnd(t.get());
     const SReadBack r = ReadBack(out);
     EXPECT_EQ(r.type, FIT_RGB16);
     EXPECT_EQ(r.w, 128);

@@ -9,7 +9,6 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QPrintDialog>
@@ -173,12 +172,28 @@ protected:
         return path;
     }
     QString Record() const { return m_dir.filePath("record"); }
+    // Whether a run of this test's editor is alive. The window starts it
+    // before the send returns, and the record is in place before it ends.
+    bool EditorRunning() const
+    {
+        const QByteArray editor = QFile::encodeName(m_editor);
+        for (const QString& pid : QDir("/proc").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            QFile cmdline("/proc/" + pid + "/cmdline");
+            if (cmdline.open(QIODevice::ReadOnly) && cmdline.readAll().split('\0').contains(editor)) return true;
+        }
+        return false;
+    }
+    // Once no run of the editor is alive, none can still write the record.
+    void ExpectNoRecord()
+    {
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !EditorRunning(); }, testutil::kPatienceMs));
+        EXPECT_FALSE(QFile::exists(Record()));
+    }
     // The editor's arguments once it has run (empty when it never did).
     QStringList WaitForRecord()
     {
-        QElapsedTimer t;
-        t.start();
-        while (!QFile::exists(Record()) && t.elapsed() < 20000) QTest::qWait(20);
+        EXPECT_TRUE(QTest::qWaitFor([this] { return QFile::exists(Record()); }, testutil::kPatienceMs))
+            << "the editor never ran";
         QFile f(Record());
         if (!f.open(QIODevice::ReadOnly)) return {};
         return QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts);
@@ -281,8 +296,7 @@ TEST_F(HandOffTest, AnExportFolderThatIsNotPrivateIsRefused)
         EXPECT_TRUE(QDir(elsewhere).entryList(QDir::Files).isEmpty());
         EXPECT_FALSE(QFile::exists(folder + "/Haus.tif"));
     }
-    QTest::qWait(200);
-    EXPECT_FALSE(QFile::exists(Record()));
+    ExpectNoRecord();
 }
 
 TEST_F(HandOffTest, OriginalPathUsesPrefixAndSuffixAndNeverOverwrites)
@@ -348,8 +362,7 @@ TEST_F(HandOffTest, RefusalsWriteNothing)
     EXPECT_TRUE(m_boxTexts[1].contains("Filter-Plugin"));
     EXPECT_EQ(m_pWindow->m_pOptionsWindow->m_iExternalIndex, 0);
     EXPECT_TRUE(m_unanswered.isEmpty()) << m_unanswered.join(", ").toStdString();
-    QTest::qWait(200);
-    EXPECT_FALSE(QFile::exists(Record()));
+    ExpectNoRecord();
     EXPECT_FALSE(QFile::exists(ExportFolder() + "Haus.tif"));
 }
 
@@ -421,8 +434,7 @@ TEST_F(HandOffTest, AFailedSaveIsNeverHandedOver)
         const flowtest::CFileSizeLimit limit(4000);
         m_pWindow->sendResultImageTo();
     }
-    QTest::qWait(200);
-    EXPECT_FALSE(QFile::exists(Record()));
+    ExpectNoRecord();
     EXPECT_FALSE(QFile::exists(ExportFolder() + "Haus.tif"));
 
     // With room the same export writes the host's file and ends the window.
@@ -455,7 +467,7 @@ TEST_F(HandOffTest, GammaSeriesRisesAndStaysInADottedFolder)
     EXPECT_GT(m1, 0.0);
     EXPECT_LT(m1, m2);
     EXPECT_LT(m2, m3);
-    EXPECT_FALSE(QFile::exists(Record()));
+    ExpectNoRecord();
 }
 
 TEST_F(HandOffTest, ExposureValueSeriesOfElevenKeepsTheMiddleAndOpensInTheEditor)
@@ -623,12 +635,12 @@ TEST_F(HandOffTest, PrintsOneLandscapeImageIntoAPdf)
 
     QProcess list;
     list.start("pdfimages", {"-list", pdf});
-    ASSERT_TRUE(list.waitForFinished(30000));
+    ASSERT_TRUE(list.waitForFinished(testutil::kPatienceMs));
     const QStringList lines = QString::fromUtf8(list.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
     EXPECT_EQ(lines.size(), 3) << lines.join("\n").toStdString();  // two header lines, one image
     QProcess info;
     info.start("pdfinfo", {pdf});
-    ASSERT_TRUE(info.waitForFinished(30000));
+    ASSERT_TRUE(info.waitForFinished(testutil::kPatienceMs));
     const QRegularExpressionMatch m = QRegularExpression("Page size:\\s+([\\d.]+) x ([\\d.]+)")
                                           .match(QString::fromUtf8(info.readAllStandardOutput()));
     ASSERT_TRUE(m.hasMatch());

@@ -374,7 +374,8 @@ TEST_F(WindowHooksTest, ANewPhotoOpensCentredAfterAReset)
         SCOPED_TRACE(round);
         OpenPhoto(2400, 1800);
         HDRImagePreview* preview = W()->m_pImagePreview;
-        QTest::qWait(20);
+        // Seen after the layouts the opened photo asked for.
+        QCoreApplication::sendPostedEvents();
         float x = 0.0f, y = 0.0f;
         preview->GetViewCenterRel(&x, &y);
         EXPECT_NEAR(x, 0.5f, 0.02f);

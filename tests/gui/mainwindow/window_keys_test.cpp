@@ -87,7 +87,7 @@ bool RunFFmpeg(const QStringList& args)
 {
     QProcess p;
     p.start(QStringLiteral("ffmpeg"), QStringList{"-nostdin", "-y", "-v", "error"} + args);
-    return p.waitForFinished(120000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    return p.waitForFinished(testutil::kPatienceMs) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
 class KeysTest : public ::testing::Test
@@ -155,7 +155,7 @@ protected:
         if (QApplication::activeWindow() != W()) {
             W()->activateWindow();
             QApplication::setActiveWindow(W());
-            ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == W(); }));
+            ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == W(); }, testutil::kPatienceMs));
         }
         Quiet quiet;
         QTest::keySequence(W(), key);
@@ -292,7 +292,7 @@ TEST_F(KeysTest, EveryListedKeyDoesWhatTheOverviewSays)
                  ASSERT_NE(raw, nullptr);
                  shown = true;
                  // A window still working on the picture ignores closing.
-                 EXPECT_TRUE(QTest::qWaitFor([raw] { return !raw->m_bInputLocked; }, 60000));
+                 EXPECT_TRUE(QTest::qWaitFor([raw] { return !raw->m_bInputLocked; }, testutil::kPatienceMs));
                  raw->reject();
              });
              Press(QKeySequence("Ctrl+R"));

@@ -122,7 +122,7 @@ QString MakeVideo(const QString& path, double seconds, int rate)
     p.start("ffmpeg", {"-nostdin", "-y", "-loglevel", "error", "-f", "lavfi", "-i",
                        QString("testsrc=size=64x48:rate=%1:duration=%2").arg(rate).arg(seconds), "-pix_fmt",
                        "yuv420p", path});
-    if (!p.waitForFinished(60000) || p.exitCode() != 0) return QString();
+    if (!p.waitForFinished(testutil::kPatienceMs) || p.exitCode() != 0) return QString();
     return path;
 }
 
@@ -135,7 +135,7 @@ QString MakeVideoCutInItsFrames(const QString& path)
     p.start("ffmpeg", {"-nostdin", "-y", "-loglevel", "error", "-f", "lavfi", "-i",
                        "testsrc=size=64x48:rate=10:duration=2", "-pix_fmt", "yuv420p", "-movflags", "+faststart",
                        whole});
-    if (!p.waitForFinished(60000) || p.exitCode() != 0) return QString();
+    if (!p.waitForFinished(testutil::kPatienceMs) || p.exitCode() != 0) return QString();
     QFile in(whole);
     if (!in.open(QIODevice::ReadOnly)) return QString();
     const QByteArray bytes = in.readAll();
@@ -160,7 +160,7 @@ void ChooseFromFileMenu(HDRMainWindow* w, QAction* action)
 {
     QMenuBar* bar = w->menuBar();
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(w->fileMenu->menuAction()).center());
-    ASSERT_TRUE(QTest::qWaitFor([w] { return w->fileMenu->isVisible(); }));
+    ASSERT_TRUE(QTest::qWaitFor([w] { return w->fileMenu->isVisible(); }, testutil::kPatienceMs));
     const QRect r = w->fileMenu->actionGeometry(action);
     ASSERT_FALSE(r.isEmpty());
     testutil::HoverTo(w->fileMenu, r.center());
@@ -322,7 +322,8 @@ TEST_F(LoadTest, OnePhotoOpensInThePostProcessingStep)
     EXPECT_TRUE(text.contains("m_iSingleImagesLoaded=1")) << text.toStdString();
     EXPECT_TRUE(text.contains("m_iRawDevMotiv0=1"));
 
-    QTest::qWait(50);
+    // The picture after the layouts the opened photo asked for.
+    QCoreApplication::sendPostedEvents();
     QDir().mkpath(QStringLiteral(BRIVEX_BIN_DIR "/../screens"));
     EXPECT_TRUE(W()->grab().save(QStringLiteral(BRIVEX_BIN_DIR "/../screens/mainwindow-photo.png")));
 }
@@ -935,7 +936,7 @@ TEST_F(LoadTest, LoadVideoTellsWhichFileHoldsNoReadableVideo)
             if (!bSeen) {
                 bSeen = true;
                 // What the user reads: the label shows the whole sentence.
-                QTest::qWait(50);
+                ASSERT_TRUE(QTest::qWaitForWindowExposed(box, testutil::kPatienceMs));
                 const QString screen = testutil::SaveScreen(box, "video_unreadable_message");
                 EXPECT_FALSE(screen.isEmpty());
                 bool bLabel = false;

@@ -143,7 +143,7 @@ TEST_F(WindowPresetsTest, ReturnAndKeypadEnterApplyThePresetAsADoubleClickDoes)
                         if (b->m_fAppear[k] < 1.0f) return false;
                     return b->CountShownVariants() == b->m_iNumVariants;
                 },
-                10000));
+                testutil::kPatienceMs));
             const QPoint at = c.m_iHover >= 0 ? b->TileRect(c.m_iHover).center() : QPoint(2, 2);
             // Into the browser's window: the main window lies under it, and the
             // offscreen platform's cursor cannot tell which is on top.
@@ -152,7 +152,7 @@ TEST_F(WindowPresetsTest, ReturnAndKeypadEnterApplyThePresetAsADoubleClickDoes)
             QTest::mouseMove(window, inWindow + QPoint(1, 1));
             QTest::mouseMove(window, inWindow);
             // The frame timer finds the tile under the mouse.
-            ASSERT_TRUE(QTest::qWaitFor([&] { return b->m_iHovered == c.m_iHover; }, 5000));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return b->m_iHovered == c.m_iHover; }, testutil::kPatienceMs));
             if (c.m_iHover == 2) testutil::SaveScreen(b, QStringLiteral("variant_browser_return"));
             QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : b, c.m_eKey, c.m_Modifiers);
             if (b->isVisible()) {

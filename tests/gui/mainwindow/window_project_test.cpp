@@ -727,7 +727,7 @@ void ChooseFromMenu(HDRMainWindow* w, QMenu* menu, QAction* action)
 {
     QMenuBar* bar = w->menuBar();
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
-    ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }));
+    ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }, testutil::kPatienceMs));
     const QRect r = menu->actionGeometry(action);
     ASSERT_FALSE(r.isEmpty());
     testutil::HoverTo(menu, r.center());
@@ -788,7 +788,7 @@ TEST_F(ProjectTest, RawEntryOfTheEditMenuAndItsShortcutOpenTheRawWindowOnThePhot
         QMenu* edit = W()->editMenu;
         QMenuBar* bar = W()->menuBar();
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(edit->menuAction()).center());
-        ASSERT_TRUE(QTest::qWaitFor([edit] { return edit->isVisible(); }));
+        ASSERT_TRUE(QTest::qWaitFor([edit] { return edit->isVisible(); }, testutil::kPatienceMs));
         EXPECT_FALSE(W()->rawModuleAct->isEnabled());
         edit->close();
     }
@@ -802,7 +802,7 @@ TEST_F(ProjectTest, RawEntryOfTheEditMenuAndItsShortcutOpenTheRawWindowOnThePhot
         // (input is locked); a person sees the busy cursor and waits.
         auto* raw = qobject_cast<CRawModule*>(q.m_pDialog);
         ASSERT_NE(raw, nullptr);
-        ASSERT_TRUE(QTest::qWaitFor([raw] { return !raw->m_bInputLocked; }, 60000));
+        ASSERT_TRUE(QTest::qWaitFor([raw] { return !raw->m_bInputLocked; }, testutil::kPatienceMs));
         q.m_pDialog->reject();
     };
     GUI::PushModalAnswer(answer);

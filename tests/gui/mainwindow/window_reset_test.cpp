@@ -246,7 +246,7 @@ TEST_F(ResetTest, RawModuleClosedByAResetDevelopsNothing)
         auto* m = qobject_cast<CRawModule*>(d);
         ASSERT_NE(m, nullptr);
         // Closing waits for the first preview, as the user does.
-        ASSERT_TRUE(QTest::qWaitFor([m] { return !m->m_bInputLocked; }, 60000));
+        ASSERT_TRUE(QTest::qWaitFor([m] { return !m->m_bInputLocked; }, testutil::kPatienceMs));
     }));
     flowtest::StdoutCapture log;
     W()->rawModuleAct->trigger();

@@ -116,17 +116,21 @@ protected:
             QTest::mouseClick(tile->m_pImageLabel, Qt::LeftButton);
         }
         ASSERT_EQ(m_pWindow->m_pCurrentPostProcessing, tile->m_pPostProcessing);
-        // The preset tiles keep computing their pictures into the preview slot.
+        // The preset tiles keep computing their pictures into the preview
+        // slot; the first of them is there.
+        const CExposureSeries* series = m_pWindow->m_pExposureSeries;
+        const QSize current(series->CurrentWidth(), series->CurrentHeight());
+        const auto previewSlot = [] {
+            int w = 0, h = 0;
+            CPostProcessing::GetImageSize(&w, &h, true);
+            return QSize(w, h);
+        };
         {
             Quiet quiet;
             dock->RecalculatePreviews(true);
-            QTest::qWait(200);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return previewSlot() != current; }, testutil::kPatienceMs))
+                << "the preview slot holds a tile's picture";
         }
-        int w = 0, h = 0;
-        CPostProcessing::GetImageSize(&w, &h, true);
-        ASSERT_NE(QSize(w, h), QSize(m_pWindow->m_pExposureSeries->CurrentWidth(),
-                                     m_pWindow->m_pExposureSeries->CurrentHeight()))
-            << "the preview slot holds a tile's picture";
     }
     HDRPostProcessingDockWidget* Dock() { return m_pWindow->m_pPostProcessingDockWidget; }
 
@@ -198,7 +202,7 @@ TEST_F(ResultSourceTest, WebAnimationAndMovieShowTheResultInBothSizeModes)
         QDir().mkpath(frameDir);
         QProcess ffmpeg;
         ffmpeg.start("ffmpeg", {"-nostdin", "-v", "error", "-i", movie, "-vsync", "0", frameDir + "/%02d.png"});
-        ASSERT_TRUE(ffmpeg.waitForFinished(60000));
+        ASSERT_TRUE(ffmpeg.waitForFinished(testutil::kPatienceMs));
         ASSERT_EQ(ffmpeg.exitCode(), 0) << ffmpeg.readAllStandardError().toStdString();
         std::vector<QImage> mov;
         for (int k = 1; k <= 14; ++k) mov.push_back(QImage(frameDir + QString::asprintf("/%02d.png", k)));

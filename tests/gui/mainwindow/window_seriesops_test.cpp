@@ -45,6 +45,7 @@
 #include "tests/common/series_test_util.h"
 #include "tests/common/test_util.h"
 #include "tests/gui/mainwindow/window_flow_test_util.h"
+#include "tests/gui/mainwindow/window_wait_util.h"
 
 namespace window_seriesops_test {
 
@@ -843,10 +844,8 @@ TEST_F(SeriesOpsTest, BatchThirtyTwoBitEndings)
         {
             flowtest::ProgressCapture progress({ePS_SAVE_IMAGE});
             // From a thread other than the GUI thread, as the batch does.
-            QThread* t = QThread::create([&] { m_pWindow->SaveHDR32Result(given, 32, 16, b); });
-            t->start();
-            while (!t->wait(10)) QCoreApplication::processEvents();
-            delete t;
+            std::unique_ptr<QThread> t(QThread::create([&] { m_pWindow->SaveHDR32Result(given, 32, 16, b); }));
+            windowtest::RunToEnd(t.get());
             errors = progress.Errors();
         }
         if (r.written) {
@@ -860,7 +859,7 @@ TEST_F(SeriesOpsTest, BatchThirtyTwoBitEndings)
     EXPECT_FALSE(QFile::exists(m_dir.path() + "/a.tif32"));
     QProcess p;
     p.start("tiffinfo", {m_dir.path() + "/a.tif"});
-    p.waitForFinished(30000);
+    p.waitForFinished(testutil::kPatienceMs);
     const QString info = QString::fromLatin1(p.readAllStandardOutput());
     EXPECT_TRUE(info.contains("Compression Scheme: LZW")) << info.toStdString();
     EXPECT_TRUE(info.contains("Bits/Sample: 32")) << info.toStdString();

@@ -153,7 +153,7 @@ GUI::ModalAnswer ShotThenClick(const QString& name, const QString& button, QStri
         ASSERT_NE(r.m_pDialog, nullptr);
         if (auto* box = qobject_cast<QMessageBox*>(r.m_pDialog); box && text) *text = box->text();
         r.m_pDialog->show();
-        QTest::qWait(30);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(r.m_pDialog, testutil::kPatienceMs));
         QDir().mkpath(QStringLiteral(BRIVEX_BIN_DIR "/../screens"));
         EXPECT_TRUE(r.m_pDialog->grab().save(QStringLiteral(BRIVEX_BIN_DIR "/../screens/") + name + ".png"));
         QAbstractButton* b = testutil::FindButton(r.m_pDialog, button);
@@ -387,7 +387,7 @@ TEST_F(StackingTest, SharpnessCheckDropsTheBlurredFrameAndWritesTheLog)
         // The limit question as a user sees it.
         QDir().mkpath(QStringLiteral(BRIVEX_BIN_DIR "/../screens"));
         r.m_pDialog->show();
-        QTest::qWait(30);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(r.m_pDialog, testutil::kPatienceMs));
         EXPECT_TRUE(r.m_pDialog->grab().save(QStringLiteral(BRIVEX_BIN_DIR "/../screens/stacking-sharpness-limit.png")));
         QTest::mouseClick(testutil::FindButton(r.m_pDialog, "50%"), Qt::LeftButton);
     });

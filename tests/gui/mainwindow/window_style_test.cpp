@@ -859,9 +859,9 @@ TEST_F(WindowStyleTest, SelectedFileNameReadsOnTheSelectionInEveryStyle)
             if (e->isVisible() && e->text() == QStringLiteral("Bild_0001.jpg")) name = e;
         ASSERT_NE(name, nullptr);
         dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog, testutil::kPatienceMs));
         name->setFocus();
         name->selectAll();
-        QCoreApplication::processEvents();
         ASSERT_TRUE(name->hasSelectedText());
         const QImage shot = name->grab().toImage();
         // The selection: the pixels of its fill and what lies between them.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QIcon>
@@ -626,7 +627,10 @@ TEST_F(TexturesTest, ClosingWaitsForRunningLoadsAndDropsTheRest)
     {
         CoutCapture quiet;
         W()->EnsureTexturesLoaded();
-        while (!begun) std::this_thread::yield();
+        // The loader reads the pipe on a thread of its own: no events needed.
+        const QDeadlineTimer patience(testutil::kPatienceMs);
+        while (!begun && !patience.hasExpired()) std::this_thread::yield();
+        EXPECT_TRUE(begun) << "the first load never opened its file";
         m_pWindow.reset();
     }
     feeder.join();

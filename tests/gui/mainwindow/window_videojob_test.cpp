@@ -47,7 +47,7 @@ bool RunFFmpeg(const QStringList& args)
 {
     QProcess p;
     p.start(QStringLiteral("ffmpeg"), QStringList{"-nostdin", "-y", "-v", "error"} + args);
-    return p.waitForFinished(120000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    return p.waitForFinished(testutil::kPatienceMs) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
 // "width,height,frames" of the first video stream, empty when ffprobe fails.
@@ -56,20 +56,24 @@ QString ProbeVideo(const QString& path)
     QProcess p;
     p.start(QStringLiteral("ffprobe"), {"-v", "error", "-count_frames", "-select_streams", "v:0", "-show_entries",
                                         "stream=width,height,nb_read_frames", "-of", "csv=p=0", path});
-    if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) return QString();
+    if (!p.waitForFinished(testutil::kPatienceMs) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return QString();
     return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
 }
 
-// The enlargement panel as the user sees it: the dock's area fills the dock,
-// and the zoom field, both size fields and the start button lie inside it at
-// a usable size (scrolled to, as a user would).
-void ExpectPanelShown(HDRPostProcessingDockWidget* dock, const char* step)
+// What keeps the enlargement panel from being usable, empty when nothing
+// does: the dock's area fills the dock, and the zoom field, both size fields
+// and the start button lie inside it at a usable size (scrolled to, as a
+// user would).
+QString PanelFault(HDRPostProcessingDockWidget* dock)
 {
-    SCOPED_TRACE(step);
-    ASSERT_TRUE(dock->isVisible());
-    QWidget* area = dock->widget();
-    EXPECT_GE(area->width(), dock->width() - 20);
-    EXPECT_GE(area->height(), 300) << "the panel's area is " << area->width() << " x " << area->height();
+    if (!dock->isVisible()) return QStringLiteral("the dock is hidden");
+    const QWidget* area = dock->widget();
+    if (area->width() < dock->width() - 20 || area->height() < 300)
+        return QStringLiteral("the panel's area is %1 x %2 in a dock %3 wide")
+            .arg(area->width())
+            .arg(area->height())
+            .arg(dock->width());
     const struct
     {
         QWidget* w;
@@ -82,15 +86,35 @@ void ExpectPanelShown(HDRPostProcessingDockWidget* dock, const char* step)
         {dock->m_pSRSaveButton, "start button", 60, 18},
     };
     for (const auto& c : controls) {
-        SCOPED_TRACE(c.name);
         dock->m_pScrollArea->ensureWidgetVisible(c.w);
-        QCoreApplication::processEvents();
-        EXPECT_TRUE(c.w->isVisible());
-        EXPECT_GE(c.w->width(), c.minWidth);
-        EXPECT_GE(c.w->height(), c.minHeight);
+        const QString name = QString::fromLatin1(c.name);
+        if (!c.w->isVisible()) return name + QStringLiteral(" hidden");
+        if (c.w->width() < c.minWidth || c.w->height() < c.minHeight)
+            return name + QStringLiteral(" is %1 x %2").arg(c.w->width()).arg(c.w->height());
         const QRect seen = c.w->visibleRegion().boundingRect();
-        EXPECT_EQ(seen.size(), c.w->size()) << "seen " << seen.width() << " x " << seen.height();
+        if (seen.size() != c.w->size())
+            return name + QStringLiteral(" is %1 x %2, seen %3 x %4")
+                              .arg(c.w->width())
+                              .arg(c.w->height())
+                              .arg(seen.width())
+                              .arg(seen.height());
     }
+    return QString();
+}
+
+// The panel as the user sees it once the window has laid out what the last
+// step changed (the layouts and the wrapping rows take several passes).
+void ExpectPanelShown(HDRPostProcessingDockWidget* dock, const char* step)
+{
+    SCOPED_TRACE(step);
+    QString fault;
+    const bool bUsable = QTest::qWaitFor(
+        [&] {
+            fault = PanelFault(dock);
+            return fault.isEmpty();
+        },
+        testutil::kPatienceMs);
+    EXPECT_TRUE(bUsable) << fault.toStdString();
 }
 
 // What the video dock shows of the loaded clip: name, size, length, rate.
@@ -264,18 +288,16 @@ TEST_F(VideoJobTest, TheEnlargementPanelStaysUsableAfterLoadingAndSavingAVideo)
     }
     EXPECT_EQ(caption, HDRMainWindow::tr("Video laden"));
     EXPECT_EQ(GUI::PendingModalAnswers(), 0);
-    QTest::qWait(100);
-    testutil::SaveScreen(m_pWindow.get(), "video_panel_loaded");
     ExpectPanelShown(panel, "video loaded from the menu");
+    testutil::SaveScreen(m_pWindow.get(), "video_panel_loaded");
     ExpectDockDescribes(m_pDock, "clip.mp4", 160, 120, 2000, 10);
 
     TypeDestinationWidth(320);
     AnswerSaveDialog(m_strDir + "/panel." + Extension());
     ClickSave();
     EXPECT_EQ(ProbeVideo(m_strDir + "/panel." + Extension()), QStringLiteral("320,240,20"));
-    QTest::qWait(100);
-    testutil::SaveScreen(m_pWindow.get(), "video_panel_saved");
     ExpectPanelShown(panel, "video saved");
+    testutil::SaveScreen(m_pWindow.get(), "video_panel_saved");
     EXPECT_TRUE(m_unanswered.isEmpty()) << m_unanswered.join(", ").toStdString();
 }
 
@@ -302,11 +324,13 @@ TEST_F(VideoJobTest, ADockAlreadyShownDescribesTheVideoOpenedFromTheMenu)
         m_pWindow->loadVideoAct->trigger();
     }
     EXPECT_EQ(GUI::PendingModalAnswers(), 0);
-    QTest::qWait(100);
-    testutil::SaveScreen(m_pWindow.get(), "video_dock_shown_before_loading");
+    // The load fills the dock before it returns.
     ASSERT_TRUE(m_pDock->isVisible());
     ExpectDockDescribes(m_pDock, "other clip.mp4", 192, 108, 3000, 25);
     EXPECT_TRUE(m_pDock->m_pTimeline->AreActiveImagesLoaded());
+    // The picture after the layouts the load asked for.
+    QCoreApplication::sendPostedEvents();
+    testutil::SaveScreen(m_pWindow.get(), "video_dock_shown_before_loading");
 }
 
 // Forwards everything to the window's host and keeps a checksum of every

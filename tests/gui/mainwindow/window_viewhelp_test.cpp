@@ -280,8 +280,8 @@ TEST_F(ViewHelpTest, WelcomeWindowShowsOnceAndKeepsTheChoice)
     }
     QTest::mouseClick(pWelcome->m_pCloseButton, Qt::LeftButton);
     EXPECT_FALSE(pWelcome->isVisible());
+    // Only once per run: a second call would show it before it returns.
     w->showWelcomeWindow();
-    QApplication::processEvents();
     EXPECT_FALSE(pWelcome->isVisible());
 
     // The next window reads the choice; resetting the layout ticks it again.
@@ -311,7 +311,7 @@ TEST_F(ViewHelpTest, WelcomeEntryOfTheInformationMenuOpensTheWindowEveryTime)
         SCOPED_TRACE(i);
         QMenuBar* bar = w->menuBar();
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(w->infoMenu->menuAction()).center());
-        ASSERT_TRUE(QTest::qWaitFor([w] { return w->infoMenu->isVisible(); }));
+        ASSERT_TRUE(QTest::qWaitFor([w] { return w->infoMenu->isVisible(); }, testutil::kPatienceMs));
         const QRect r = w->infoMenu->actionGeometry(w->welcomeAct);
         ASSERT_FALSE(r.isEmpty());
         testutil::HoverTo(w->infoMenu, r.center());
@@ -347,13 +347,13 @@ TEST_F(ViewHelpTest, AboutWindowShowsTheVersionLineWithoutLooseSeparators)
         ASSERT_NE(version, nullptr);
         line = version->toPlainText().split(QLatin1Char('\n')).first();
         html = version->toHtml();
-        QTest::qWait(50);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(q.m_pDialog, testutil::kPatienceMs));
         EXPECT_FALSE(testutil::SaveScreen(q.m_pDialog, "about_window_from_menu").isEmpty());
         QTest::mouseClick(static_cast<HDRAboutWindow*>(q.m_pDialog)->m_pOkButton, Qt::LeftButton);
     });
     QMenuBar* bar = w->menuBar();
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(w->infoMenu->menuAction()).center());
-    ASSERT_TRUE(QTest::qWaitFor([w] { return w->infoMenu->isVisible(); }));
+    ASSERT_TRUE(QTest::qWaitFor([w] { return w->infoMenu->isVisible(); }, testutil::kPatienceMs));
     const QRect r = w->infoMenu->actionGeometry(w->aboutAct);
     ASSERT_FALSE(r.isEmpty());
     testutil::HoverTo(w->infoMenu, r.center());

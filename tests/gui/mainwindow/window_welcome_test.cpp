@@ -66,7 +66,7 @@ protected:
         HDRMainWindow* w = m_pWindow.get();
         QMenuBar* bar = w->menuBar();
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(w->infoMenu->menuAction()).center());
-        if (!QTest::qWaitFor([w] { return w->infoMenu->isVisible(); })) return nullptr;
+        if (!QTest::qWaitFor([w] { return w->infoMenu->isVisible(); }, testutil::kPatienceMs)) return nullptr;
         const QRect r = w->infoMenu->actionGeometry(w->welcomeAct);
         testutil::HoverTo(w->infoMenu, r.center());
         QTest::mouseClick(w->infoMenu, Qt::LeftButton, {}, r.center());
@@ -177,7 +177,8 @@ TEST_F(WelcomeWindowTest, AboutLinkReadsWellInEveryStyle)
         // The key goes to the active window (a closed box leaves none
         // without a window manager).
         QApplication::setActiveWindow(m_pWindow.get());
-        ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == m_pWindow.get(); }));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == m_pWindow.get(); },
+                                    testutil::kPatienceMs));
         QTest::keyClick(m_pWindow.get(), Qt::Key_F1);
         EXPECT_TRUE(shown);
         EXPECT_GE(look.m_dLinkContrast, 4.5);

@@ -36,6 +36,7 @@
 #include "tests/common/test_util.h"
 #include "tests/gui/mainwindow/file_size_limit.h"
 #include "tests/gui/mainwindow/window_flow_test_util.h"
+#include "tests/gui/mainwindow/window_wait_util.h"
 
 namespace window_writer_test {
 
@@ -69,7 +70,7 @@ QString TiffInfo(const QString& path)
 {
     QProcess p;
     p.start(QStringLiteral("tiffinfo"), {path});
-    p.waitForFinished(30000);
+    p.waitForFinished(testutil::kPatienceMs);
     return QString::fromLatin1(p.readAllStandardOutput());
 }
 
@@ -478,15 +479,12 @@ TEST_F(WriterTest, AWorkerThreadReadsTheOptionsThroughTheGuiThread)
 {
     const auto picture = Gradient(kW, kH);
     m_pOptions->m_pJpegQualitySlider->SetValueRelative(0.0f);  // quality 10
-    bool bDone = false, bSaved = false;
+    bool bSaved = false;
     std::unique_ptr<QThread> worker(QThread::create([&]() {
         bSaved = m_pWindow->SaveImageBuffer(Path("batch.jpg"), picture.data(), 0, false, nullptr, kW, kH, nullptr);
-        bDone = true;
     }));
-    worker->start();
     // The GUI thread keeps serving events meanwhile.
-    EXPECT_TRUE(QTest::qWaitFor([&]() { return bDone; }, 60000));
-    worker->wait();
+    windowtest::RunToEnd(worker.get());
     EXPECT_TRUE(bSaved);
     EXPECT_EQ(JpegFirstQuant(Read(Path("batch.jpg"))), 80);
 }
