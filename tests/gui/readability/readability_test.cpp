@@ -428,7 +428,7 @@ TEST_P(Readability, BoxesAndInformationWindows)
     QSignalSpy done(m_pWindow->m_pVersionDownloader, &FileDownloader::downloaded);
     {
         Quiet quiet;
-        EXPECT_TRUE(done.wait(10000));
+        EXPECT_TRUE(done.wait(testutil::kPatienceMs));
     }
     EXPECT_TRUE(bUpdate) << "no update box";
     ASSERT_FALSE(m_pWindow->m_strNewsText.isEmpty());
@@ -580,7 +580,7 @@ TEST_P(Readability, RawWindow)
         raw->resize(1500, 1000);
         for (CRawModuleGroup* g : raw->m_pControls->m_pGroups)
             if (g->isVisible() && !g->IsExpanded()) g->SetExpanded(true);
-        EXPECT_TRUE(QTest::qWaitFor(idle, 60000)) << "the development did not end";
+        EXPECT_TRUE(QTest::qWaitFor(idle, testutil::kPatienceMs)) << "the development did not end";
         QCoreApplication::processEvents();
         m_pProbe->ReadWindow(raw, QStringLiteral("raw"));
         bRead = true;
