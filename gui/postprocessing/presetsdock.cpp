@@ -386,6 +386,7 @@ void HDRPresetsDockWidget::createOnePreview()
                 break;
             }
     const QString keys[2] = {strKey, QString()};
+    bool bAny = false;
     for (const QString& key : keys) {
         HDRPresetGroupBox* pTile = nullptr;
         for (HDRPresetGroupBox* p : m_PresetGroupBoxes)
@@ -394,6 +395,7 @@ void HDRPresetsDockWidget::createOnePreview()
                 break;
             }
         if (!pTile) continue;
+        bAny = true;
         CalculateTilePicture(pTile);
         if (m_bStopPreviewRequested) {
             // Stopped from within: the picture may belong to a changed image.
@@ -403,6 +405,8 @@ void HDRPresetsDockWidget::createOnePreview()
         pTile->m_bPreviewDone = true;
         m_PreviewTimer.start(20);
     }
+    // Every tile has its picture: the ticks end until the next recalculation.
+    if (!bAny) m_PreviewTimer.stop();
     --m_iPreviewBusy;
 }
 

@@ -76,7 +76,7 @@ bool Exiv2(const QStringList& args, const QString& path)
 {
     QProcess p;
     p.start("exiv2", QStringList(args) << path);
-    return p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    return p.waitForFinished(testutil::kPatienceMs) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
 void Fill(uint16_t* px, int64_t pixels, uint16_t r, uint16_t g, uint16_t b)

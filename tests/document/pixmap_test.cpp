@@ -5,7 +5,9 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QImage>
+#include <QTest>
 
+#include <atomic>
 #include <cstring>
 #include <thread>
 
@@ -16,6 +18,7 @@
 #include "engine/mp_powtables.h"
 #include "engine/dispatch/mp_startup.h"
 #include "tests/common/gui_test_util.h"
+#include "tests/common/test_util.h"
 #include "tests/document/doc_test_util.h"
 
 namespace pixmap_test {
@@ -144,8 +147,13 @@ TEST_F(Pixmaps, RendersAreAlsoServedToWorkerThreads)
     CExposure e;
     TwoColours(e, 64, 48, 32, 24);
     QSize fromWorker;
-    std::thread worker([&] { fromWorker = e.GetPixmap(32, 24).size(); });
-    while (fromWorker.isEmpty()) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    std::atomic<bool> done{false};
+    std::thread worker([&] {
+        fromWorker = e.GetPixmap(32, 24).size();
+        done = true;
+    });
+    // The worker's render is made on this thread, in its event loop.
+    ASSERT_TRUE(QTest::qWaitFor([&done] { return done.load(); }, testutil::kPatienceMs));
     worker.join();
     EXPECT_EQ(fromWorker, QSize(32, 24));
 }

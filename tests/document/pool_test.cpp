@@ -10,11 +10,12 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <random>
-#include <thread>
 #include <vector>
 
 #include "document/alignmentthread.h"
@@ -24,6 +25,7 @@
 #include "engine/dispatch/mp_startup.h"
 #include "engine/mp_types.h"
 #include "engine/mp_values.h"
+#include "tests/common/test_util.h"
 #include "tests/document/doc_test_util.h"
 #include "tests/engine/kernels/align_photo.h"
 
@@ -32,12 +34,15 @@ namespace pool_test {
 namespace {
 
 // A worker that notes how many of its kind run at once; it holds on until
-// its wave is complete (bounded, so a pool that starts one at a time still
-// ends).
+// its whole wave has started (bounded by one deadline for the run, so a pool
+// that starts one at a time still ends).
 class ConcurrencyProbe : public CAlignmentThread
 {
 public:
     static std::atomic<int> running, peak, started;
+    static std::mutex s_Mutex;
+    static std::condition_variable s_Started;
+    static std::chrono::steady_clock::time_point s_Deadline;
     int m_iSeenAtStart = 0;
     int m_iWaveSize = 64;
 
@@ -45,17 +50,23 @@ protected:
     void run() override
     {
         const int now = ++running;
-        ++started;
         m_iSeenAtStart = now;
         int p = peak.load();
         while (now > p && !peak.compare_exchange_weak(p, now)) {
         }
-        for (int i = 0; i < 2000 && running.load() < m_iWaveSize; ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        {
+            std::unique_lock<std::mutex> lock(s_Mutex);
+            ++started;
+            s_Started.notify_all();
+            s_Started.wait_until(lock, s_Deadline, [this] { return started.load() >= m_iWaveSize; });
+        }
         --running;
     }
 };
 std::atomic<int> ConcurrencyProbe::running{0}, ConcurrencyProbe::peak{0}, ConcurrencyProbe::started{0};
+std::mutex ConcurrencyProbe::s_Mutex;
+std::condition_variable ConcurrencyProbe::s_Started;
+std::chrono::steady_clock::time_point ConcurrencyProbe::s_Deadline;
 
 struct MultiThreading
 {
@@ -84,6 +95,7 @@ TEST(WorkerPool, WavesOf64ThenTheRest)
         pool.m_vecThreads.append(probes.back());
     }
     probes.back()->m_iWaveSize = 1;
+    ConcurrencyProbe::s_Deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(testutil::kPatienceMs);
     pool.RunAll();
     EXPECT_EQ(ConcurrencyProbe::started.load(), 65);
     EXPECT_EQ(ConcurrencyProbe::peak.load(), 64);

@@ -11,6 +11,7 @@
 #include "engine/mp_progress.h"
 #include "engine/mp_taskpool.h"
 #include "engine/mp_values.h"
+#include "tests/common/test_util.h"
 
 namespace taskpool_test {
 
@@ -214,7 +215,8 @@ TEST_F(TaskPool, WaitCoversOnlyTheCallersTasks)
         auto* b = MP_GetPtr<Blocker>(t, 6);
         std::unique_lock<std::mutex> lock(*b->m);
         b->started->store(true);
-        *b->inTime = b->cv->wait_for(lock, std::chrono::seconds(60), [b] { return *b->released; });
+        b->cv->notify_all();
+        *b->inTime = b->cv->wait_for(lock, std::chrono::milliseconds(testutil::kPatienceMs), [b] { return *b->released; });
     };
     std::thread a([&] {
         TaskFuncParams t{};
@@ -222,7 +224,10 @@ TEST_F(TaskPool, WaitCoversOnlyTheCallersTasks)
         MP_AddTask(block, &t);
         MP_WaitAll();
     });
-    while (!started.load()) std::this_thread::yield();
+    {
+        std::unique_lock<std::mutex> lock(m);
+        ASSERT_TRUE(cv.wait_for(lock, std::chrono::milliseconds(testutil::kPatienceMs), [&] { return started.load(); }));
+    }
     TaskFuncParams t{};
     for (int i = 0; i < 50; ++i) MP_AddTask(countTask, &t);
     MP_WaitAll();

@@ -5,9 +5,11 @@
 #include <QFuture>
 #include <QImage>
 #include <QThread>
+#include <QtCore/qtestsupport_core.h>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include "imageio/threadsafepixmap.h"
+#include "tests/common/test_util.h"
 
 namespace threadsafepixmap_test {
 
@@ -47,7 +49,7 @@ TEST(ThreadSafePixmap, WorkerThreadsWaitForTheGuiThread)
             return p.m_Pixmap.toImage();
         });
     for (QFuture<QImage>& f : futures) {
-        while (!f.isFinished()) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        ASSERT_TRUE(QTest::qWaitFor([&f] { return f.isFinished(); }, testutil::kPatienceMs));
         EXPECT_EQ(f.result().convertToFormat(QImage::Format_ARGB32), image);
     }
 }

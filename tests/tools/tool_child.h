@@ -5,8 +5,11 @@
 // the child before exec. A child that does not end within the guard is killed
 // and reported as such: a test never waits for ever.
 #include <dirent.h>
+#include <errno.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
+#include <sys/syscall.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -16,7 +19,6 @@
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "tests/common/test_util.h"
@@ -107,18 +109,31 @@ inline SRun Run(const std::string& program, const std::vector<std::string>& args
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(limits.m_iGuardSeconds);
     int status = 0;
     rusage usage{};
-    for (;;) {
-        const pid_t done = wait4(pid, &status, WNOHANG, &usage);
-        if (done == pid) break;
-        if (done < 0) return r;
-        if (std::chrono::steady_clock::now() > deadline) {
-            kill(pid, SIGKILL);
-            wait4(pid, &status, 0, &usage);
-            r.m_bTimedOut = true;
-            break;
+    // The child's end wakes the wait: its process descriptor turns readable
+    // when it exits. The guard only bounds the wait.
+    const int fd = int(syscall(SYS_pidfd_open, pid, 0));
+    bool bEnded = false;
+    if (fd >= 0) {
+        pollfd p{fd, POLLIN, 0};
+        for (;;) {
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            if (left.count() <= 0) break;
+            const int n = poll(&p, 1, int(left.count()));
+            if (n > 0) {
+                bEnded = true;
+                break;
+            }
+            if (n < 0 && errno != EINTR) break;
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        close(fd);
     }
+    // A child that cannot be watched is ended and reported as not run.
+    if (!bEnded) {
+        kill(pid, SIGKILL);
+        r.m_bTimedOut = fd >= 0;
+    }
+    if (wait4(pid, &status, 0, &usage) != pid || fd < 0) return r;
     r.m_bExited = !r.m_bTimedOut && WIFEXITED(status);
     r.m_iCode = r.m_bExited ? WEXITSTATUS(status) : -1;
     r.m_iSignal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;

@@ -85,7 +85,7 @@ public:
     {
         const std::lock_guard<std::mutex> lock(m_mutex);
         m_what = what;
-        m_deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        m_deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(testutil::kPatienceMs);
         ++m_armed;
         m_changed.notify_all();
     }
@@ -108,7 +108,7 @@ private:
             const uint64_t armed = m_armed;
             if (m_changed.wait_until(lock, m_deadline, [&] { return m_bStop || m_armed != armed || m_what.empty(); }))
                 continue;
-            std::fprintf(stderr, "FAILED: loading %s did not end within 20 s\n", m_what.c_str());
+            std::fprintf(stderr, "FAILED: loading %s did not end within %d s\n", m_what.c_str(), testutil::kPatienceMs / 1000);
             std::fflush(stderr);
             std::_Exit(1);
         }

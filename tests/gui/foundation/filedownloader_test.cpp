@@ -8,6 +8,7 @@
 #include <QUrl>
 
 #include "gui/foundation/filedownloader.h"
+#include "tests/common/test_util.h"
 
 namespace filedownloader_test {
 
@@ -49,7 +50,7 @@ QByteArray Fetch(const QUrl& url, bool* pEmptyBefore = nullptr)
     FileDownloader d(url, nullptr);
     QSignalSpy done(&d, &FileDownloader::downloaded);
     if (pEmptyBefore) *pEmptyBefore = d.downloadedData().isEmpty();
-    EXPECT_TRUE(done.wait(10000));
+    EXPECT_TRUE(done.wait(testutil::kPatienceMs));
     EXPECT_EQ(done.count(), 1);
     return d.downloadedData();
 }
@@ -119,7 +120,7 @@ TEST(FileDownloader, SuccessTellsAnEmptyReplyFromAFailure)
         FileDownloader d(srv.Url("/v.ini"), nullptr);
         QSignalSpy done(&d, &FileDownloader::downloaded);
         EXPECT_FALSE(d.downloadSucceeded());
-        ASSERT_TRUE(done.wait(10000));
+        ASSERT_TRUE(done.wait(testutil::kPatienceMs));
         EXPECT_EQ(d.downloadSucceeded(), c.succeeded);
     }
     quint16 port = 0;
@@ -130,7 +131,7 @@ TEST(FileDownloader, SuccessTellsAnEmptyReplyFromAFailure)
     }
     FileDownloader refused(QUrl(QStringLiteral("http://127.0.0.1:%1/v.ini").arg(port)), nullptr);
     QSignalSpy done(&refused, &FileDownloader::downloaded);
-    ASSERT_TRUE(done.wait(10000));
+    ASSERT_TRUE(done.wait(testutil::kPatienceMs));
     EXPECT_FALSE(refused.downloadSucceeded());
 }
 

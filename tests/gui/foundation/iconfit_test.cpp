@@ -43,6 +43,25 @@ QImage Icon(QRgb body, QRgb symbol)
     return image;
 }
 
+// Sees the widget's next paint: a change to a shown widget is fitted when
+// its window paints it.
+class CPaintWatch : public QObject
+{
+public:
+    explicit CPaintWatch(QWidget* w) { w->installEventFilter(this); }
+    bool Wait() { return QTest::qWaitFor([this] { return m_bPainted; }, testutil::kPatienceMs); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint) m_bPainted = true;
+        return false;
+    }
+
+private:
+    bool m_bPainted = false;
+};
+
 QRgb BodyOf(const QImage& image) { return image.pixel(3, 3) | 0xff000000u; }
 QRgb SymbolOf(const QImage& image) { return image.pixel(7, 7) | 0xff000000u; }
 
@@ -380,9 +399,11 @@ TEST(IconFit, ShownButtonsAndLabelsFitTheirFill)
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, testutil::kPatienceMs));
     // A new icon while shown (a button that changes its sign).
-    toggle->setIcon(QIcon(QPixmap::fromImage(Icon(0xff404040, 0xffffffff))));
-    QTest::qWait(50);
-    QCoreApplication::processEvents();
+    {
+        CPaintWatch painted(toggle);
+        toggle->setIcon(QIcon(QPixmap::fromImage(Icon(0xff404040, 0xffffffff))));
+        ASSERT_TRUE(painted.Wait()) << "the button with its new icon was never painted";
+    }
 
     const QImage plainOff = plain->icon().pixmap(QSize(16, 16), QIcon::Normal, QIcon::Off).toImage();
     EXPECT_GE(Contrast(BodyOf(plainOff), 0xffa1a1a1), GUI::kIconContrast);
@@ -394,10 +415,12 @@ TEST(IconFit, ShownButtonsAndLabelsFitTheirFill)
     EXPECT_EQ(photo->pixmap().cacheKey(), photoPixmap.cacheKey());
 
     // The same buttons on a dark fill: the icon as drawn is fitted anew.
-    window.setStyleSheet(QStringLiteral("QDialog { background: #202020; }"
-                                        "QPushButton { background: #202020; border: 1px solid #606060; }"));
-    QTest::qWait(50);
-    QCoreApplication::processEvents();
+    {
+        CPaintWatch painted(plain);
+        window.setStyleSheet(QStringLiteral("QDialog { background: #202020; }"
+                                            "QPushButton { background: #202020; border: 1px solid #606060; }"));
+        ASSERT_TRUE(painted.Wait()) << "the button was never painted on its new fill";
+    }
     const QImage plainDark = plain->icon().pixmap(QSize(16, 16), QIcon::Normal, QIcon::Off).toImage();
     EXPECT_GE(Contrast(BodyOf(plainDark), 0xff202020), GUI::kIconContrast);
     // Fitted from the icon as drawn, not from the one fitted for the light fill.

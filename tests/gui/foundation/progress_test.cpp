@@ -4,13 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
 #include <atomic>
-#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -20,6 +23,7 @@
 #include "engine/mp_values.h"
 #include "gui/foundation/progressthread.h"
 #include "gui/foundation/windowhooks.h"
+#include "tests/common/test_util.h"
 
 namespace progress_test {
 
@@ -245,18 +249,19 @@ struct PromptRun {
     bool returnedAfterClick = false;
 };
 
-void ClickContinueWhenShown(HDRProgressThread* guard, PromptRun* run, int tries)
+void ClickContinueWhenShown(HDRProgressThread* guard, PromptRun* run,
+                            QDeadlineTimer deadline = QDeadlineTimer(testutil::kPatienceMs))
 {
     QPointer<HDRProgressWindow> w = guard->m_pWindow;
-    QTimer::singleShot(20, [guard, run, w, tries] {
+    QTimer::singleShot(20, [guard, run, w, deadline] {
         if (!w) return;
         if (w->isVisible() && w->m_pContinueButton->isVisible()) {
             run->windowVisibleAtClick = true;
             run->logAtClick = w->m_pLog->toPlainText();
             run->clicked = true;
             QTest::mouseClick(w->m_pContinueButton, Qt::LeftButton);
-        } else if (tries > 0) {
-            ClickContinueWhenShown(guard, run, tries - 1);
+        } else if (!deadline.hasExpired()) {
+            ClickContinueWhenShown(guard, run, deadline);
         } else {
             ADD_FAILURE() << "continue button never shown";
             guard->continueClicked();
@@ -283,7 +288,7 @@ TEST_F(Progress, ErrorPromptWaitsForContinue)
             } else {
                 SendProgressText(ePS_SAVE_IMAGE, "Dateifehler", 2);
             }
-            ClickContinueWhenShown(&guard, &run, 500);
+            ClickContinueWhenShown(&guard, &run);
         }
         run.returnedAfterClick = run.clicked;
         EXPECT_TRUE(run.returnedAfterClick);
@@ -300,13 +305,50 @@ TEST_F(Progress, FinishProgressThenDestructorPromptsOnce)
         HDRProgressThread guard(1, 0);
         DeclareProgressStep(ePS_SAVE_IMAGE, false);
         SendProgressText(ePS_SAVE_IMAGE, "Fehler", 2);
-        ClickContinueWhenShown(&guard, &run, 500);
+        ClickContinueWhenShown(&guard, &run);
         FinishProgress();
         EXPECT_TRUE(run.clicked);
         EXPECT_FALSE(guard.isRunning());
         EXPECT_EQ(guard.m_pWindow->m_pLog->toPlainText().count("Es ist ein Fehler aufgetreten"), 1);
     }
 }
+
+// Keeps each reporter thread at most a batch ahead of the GUI thread: a
+// batch ends with a marker posted behind its messages, and the reporter goes
+// on once the GUI thread has taken it. Reporters far faster than the GUI
+// would only grow its event queue.
+class CPace
+{
+public:
+    // On a reporter thread, after a batch of reports.
+    void EndBatch()
+    {
+        auto taken = std::make_shared<bool>(false);
+        QMetaObject::invokeMethod(
+            &m_Context,
+            [this, taken] {
+                std::lock_guard<std::mutex> lock(m_Mutex);
+                *taken = true;
+                m_Changed.notify_all();
+            },
+            Qt::QueuedConnection);
+        std::unique_lock<std::mutex> lock(m_Mutex);
+        m_Changed.wait(lock, [&] { return *taken || m_bStopped; });
+    }
+    // Lets every reporter go, for its end.
+    void Stop()
+    {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        m_bStopped = true;
+        m_Changed.notify_all();
+    }
+
+private:
+    QObject m_Context;  // on the GUI thread; takes its markers along when it goes
+    std::mutex m_Mutex;
+    std::condition_variable m_Changed;
+    bool m_bStopped = false;
+};
 
 // A row task of the engine's pool that reports per row.
 void ReportingRows(TaskFuncParams t)
@@ -320,27 +362,27 @@ void ReportingRows(TaskFuncParams t)
 TEST_F(Progress, WorkerReportsWhileTheGuardEnds)
 {
     std::atomic<bool> stop{false};
+    CPace pace;
     std::vector<std::thread> workers;
     // Engine pool threads, driven from a thread of their own.
-    workers.emplace_back([&stop] {
+    workers.emplace_back([&stop, &pace] {
         TaskFuncParams t{};
         g_kernelProgressStep = ePS_POSTPROCESSING;
         while (!stop.load()) {
             MP_RunRowBands(&ReportingRows, t, 512, 1);
-            std::this_thread::sleep_for(std::chrono::microseconds(500));
+            pace.EndBatch();
         }
         g_kernelProgressStep = -1;
     });
     for (int i = 0; i < 6; ++i)
-        workers.emplace_back([&stop, i] {
+        workers.emplace_back([&stop, &pace, i] {
             float f = 0.0f;
             for (int n = 0; !stop.load(); ++n) {
                 f = f >= 1.0f ? 0.0f : f + 0.001f;
                 ReportProgress(ePS_POSTPROCESSING, f);
                 SendProgressMessage(int32_t(ePS_POSTPROCESSING), "", i % 2, f);
                 if (n % 64 == 0) SendProgressText(ePS_LOAD_IMAGES, QString("Bild %1").arg(i), 0);
-                // Reporters far faster than the GUI would only grow its event queue.
-                std::this_thread::sleep_for(std::chrono::microseconds(100));
+                if (n % 16 == 15) pace.EndBatch();
             }
         });
     int reached = 0;
@@ -356,7 +398,7 @@ TEST_F(Progress, WorkerReportsWhileTheGuardEnds)
             DeclareProgressStep(ePS_LOAD_IMAGES, false);
             for (int k = 0; k < 5; ++k) QCoreApplication::processEvents();
             // The reporters reach the guard of this round while it lives.
-            if (QTest::qWaitFor([&delivered] { return delivered.load() > 0; }, 10000)) ++reached;
+            if (QTest::qWaitFor([&delivered] { return delivered.load() > 0; }, testutil::kPatienceMs)) ++reached;
         }
         // Ended with reporters still running: no guard is left for them.
         EXPECT_EQ(g_pCurrentProgressThread, nullptr) << round;
@@ -366,6 +408,7 @@ TEST_F(Progress, WorkerReportsWhileTheGuardEnds)
     }
     EXPECT_EQ(reached, 40);
     stop = true;
+    pace.Stop();
     for (std::thread& t : workers) t.join();
     QCoreApplication::processEvents();
     EXPECT_EQ(g_pCurrentProgressThread, nullptr);

@@ -2,6 +2,7 @@
 // real clicks and checked by what a user sees (sheets, pixels, signals).
 #include <gtest/gtest.h>
 
+#include <QAbstractEventDispatcher>
 #include <QContextMenuEvent>
 #include <QImage>
 #include <QPainter>
@@ -11,6 +12,7 @@
 #include <QStyleOptionButton>
 #include <QTest>
 #include <QToolTip>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -20,6 +22,7 @@
 #include "gui/foundation/gui_widgethooks.h"
 #include "gui/foundation/hdrmainwindowbase.h"
 #include "tests/common/gui_test_util.h"
+#include "tests/common/test_util.h"
 #include "tests/gui/foundation/widgets_test_util.h"
 
 namespace smallcontrols_test {
@@ -556,13 +559,24 @@ TEST_F(SmallControls, PushButtonToolTipsCanBeSwitchedOff)
     QApplication::sendEvent(&button, &shown);
     EXPECT_TRUE(QToolTip::isVisible());
 
+    QWidget* tip = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->inherits("QTipLabel") && w->isVisible()) tip = w;
+    ASSERT_NE(tip, nullptr);
+
     button.SetToolTipsEnabled(false);
     QHelpEvent hidden(QEvent::ToolTip, pos, button.mapToGlobal(pos));
     QApplication::sendEvent(&button, &hidden);
     EXPECT_TRUE(hidden.isAccepted());
-    // The shown tip goes away (Qt hides it on its own timer) instead of
-    // staying for its display time of ten seconds and more.
-    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
+    // The shown tip goes away (Qt hides it on a short timer of its own)
+    // instead of staying for its display time of ten seconds and more: a
+    // timer of the tip is due well before that time, and the tip goes.
+    const QList<QAbstractEventDispatcher::TimerInfo> timers =
+        QAbstractEventDispatcher::instance()->registeredTimers(tip);
+    EXPECT_TRUE(std::any_of(timers.begin(), timers.end(),
+                            [](const QAbstractEventDispatcher::TimerInfo& t) { return t.interval < 5000; }))
+        << "the tip stays for its display time";
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, testutil::kPatienceMs));
 }
 
 }  // namespace smallcontrols_test

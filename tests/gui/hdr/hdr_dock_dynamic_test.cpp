@@ -522,7 +522,7 @@ TEST(HDRDynamic, OptimalCompressionOfARealPhoto)
     d.setMaximumHeight(QWIDGETSIZE_MAX);
     d.m_pContent->adjustSize();
     d.resize(d.width(), d.m_pContent->height() + 40);
-    QTest::qWait(20);
+    QCoreApplication::processEvents();
     EXPECT_FALSE(testutil::SaveScreen(&d, QStringLiteral("hdr-dock-compression-photo")).isEmpty());
     HDROperatorDockWidget::SetHDRImageSource(nullptr);
     g_pPhotoSeries = nullptr;

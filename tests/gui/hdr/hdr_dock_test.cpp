@@ -402,8 +402,8 @@ TEST(HDROperatorDock, Screenshots)
     for (int screen : {2559, 3840}) {
         Fixture fx(screen);
         Dock& d = *fx.dock;
+        // Laid out as it shows: the grab below paints it as it stands.
         d.show();
-        QTest::qWait(20);
         EXPECT_FALSE(testutil::SaveScreen(&d, QStringLiteral("hdr-dock-%1").arg(screen)).isEmpty());
         for (QWidget* w : {static_cast<QWidget*>(d.m_pOperatorListWidget),
                            static_cast<QWidget*>(d.m_pSmoothingGroupBox),
@@ -416,7 +416,7 @@ TEST(HDROperatorDock, Screenshots)
         d.setMaximumHeight(QWIDGETSIZE_MAX);
         d.m_pContent->adjustSize();
         d.resize(d.width(), d.m_pContent->height() + 40);
-        QTest::qWait(20);
+        QCoreApplication::processEvents();
         EXPECT_FALSE(testutil::SaveScreen(&d, QStringLiteral("hdr-dock-all-groups-%1").arg(screen)).isEmpty());
     }
 }

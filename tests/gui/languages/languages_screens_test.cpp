@@ -44,6 +44,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
 
@@ -142,7 +143,7 @@ void SelectLanguage(const SLanguage& lang)
 {
     QProcess p;
     p.start(kBin + "/brivex-kavo", {"-InitializeAndExit", lang.m_pFlag});
-    ASSERT_TRUE(p.waitForFinished(60000));
+    ASSERT_TRUE(p.waitForFinished(testutil::kPatienceMs));
     ASSERT_EQ(p.exitCode(), 0);
     // The program's file, rewritten by another process, is read here again.
     ASSERT_TRUE(testutil::GiveOwnTimeStamp(Helper::GetUserFolder() + "language.ini"));
@@ -618,7 +619,7 @@ TEST_P(LanguageScreens, WindowsShowTranslatedTextsThatFit)
             EXPECT_FALSE(c->toolTip().contains("tooltip")) << c->toolTip().toStdString();
         }
         // A locked window ignores closing: the picture is still being worked on.
-        EXPECT_TRUE(QTest::qWaitFor([w] { return !w->m_bInputLocked; }, 60000));
+        EXPECT_TRUE(QTest::qWaitFor([w] { return !w->m_bInputLocked; }, testutil::kPatienceMs));
         w->reject();
     });
     m_pWindow->rawModuleAct->setEnabled(true);
@@ -773,7 +774,8 @@ TEST_P(LanguageScreens, SaveDialogSpeaksTheLanguage)
                     return list->index(row, column, root).data().toString();
             return QString();
         };
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !text("garden.jpg", 2).isEmpty() && !text("Holiday", 2).isEmpty(); }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !text("garden.jpg", 2).isEmpty() && !text("Holiday", 2).isEmpty(); },
+                                    testutil::kPatienceMs));
         QCoreApplication::processEvents();
         testutil::SaveScreen(dialog.get(), "lang_" + m_locale + "_save_dialog");
         EXPECT_EQ(text("Holiday", 2).toStdString(), std::string(lang.m_pFolder));
@@ -828,8 +830,13 @@ TEST_P(LanguageScreens, SaveDialogOpensWideEnoughForItsColumns)
             for (int row = 0; row < list->rowCount(root); ++row)
                 if (list->index(row, 2, root).data().toString().isEmpty()) return false;
             return true;
-        }));
-        QTest::qWait(20);
+        }, testutil::kPatienceMs));
+        // The dialog fits its columns on a timer of no interval that each
+        // change of its rows starts: one started now times out behind it.
+        QTimer fitted;
+        fitted.setSingleShot(true);
+        fitted.start(0);
+        ASSERT_TRUE(QTest::qWaitFor([&fitted] { return !fitted.isActive(); }, testutil::kPatienceMs));
         testutil::SaveScreen(dialog.get(), "lang_" + m_locale + "_save_dialog_columns");
 
         QHeaderView* header = view->header();

@@ -1,6 +1,7 @@
 // Tile pictures of the presets dock on a real photo: the order of the timer
-// ticks, the restart after a project load, stopping from inside a picture;
-// and the import and export of preset files through the file dialogs.
+// ticks and their end, the restart after a project load, stopping from
+// inside a picture; and the import and export of preset files through the
+// file dialogs.
 #include <gtest/gtest.h>
 
 #include <QContextMenuEvent>
@@ -158,6 +159,22 @@ TEST_F(PresetPreviewsTest, TicksTakeTwoPicturesTheCheckedCategoryFirst)
         std::sort(got.begin(), got.end());
         EXPECT_EQ(got, expected);
     }
+}
+
+// The dock's own ticks make every picture and then end: no timer is left
+// ticking for nothing while the photo stays open.
+TEST_F(PresetPreviewsTest, TicksEndOnceEveryTileHasItsPicture)
+{
+    OpenPhoto();
+    MakeDock();
+    m_pDock->RecalculatePreviews(true);
+    ASSERT_TRUE(m_pDock->m_PreviewTimer.isActive());
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !m_pDock->m_PreviewTimer.isActive(); }, testutil::kPatienceMs))
+        << "still ticking with " << Done().size() << " of " << Tiles().size() << " pictures made";
+    EXPECT_EQ(Done().size(), Tiles().size());
+    // The selected tile's picture comes from the main window, which this host is not.
+    for (int i = 1; i < Tiles().size(); ++i) EXPECT_FALSE(Tiles()[i]->m_pImageLabel->pixmap().isNull()) << i;
+    EXPECT_EQ(m_pDock->m_iPreviewBusy, 0);
 }
 
 TEST_F(PresetPreviewsTest, NoPictureWhileHiddenOrWithoutADocument)

@@ -13,6 +13,7 @@
 #include "document/exposure.h"
 #include "document/exposureseries.h"
 #include "gui/raw/module/rawmodulelabel.h"
+#include "tests/common/test_util.h"
 
 namespace rawtest {
 
@@ -85,7 +86,7 @@ inline bool WaitFinished(CRawModuleLabel& label)
 {
     QSignalSpy spy(&label, &CRawModuleLabel::SigUpdate);
     if (!label.m_bCalculating) return false;
-    return spy.wait(60000) || spy.count() > 0;
+    return spy.wait(testutil::kPatienceMs) || spy.count() > 0;
 }
 
 inline std::string ScreensDir()

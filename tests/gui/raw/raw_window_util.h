@@ -29,6 +29,7 @@
 #include "gui/raw/module/rawmoduleprofilecontrols.h"
 #include "tests/common/modal_test_util.h"
 #include "tests/gui/raw/raw_panel_util.h"
+#include "tests/common/test_util.h"
 
 namespace rawtest {
 
@@ -160,7 +161,7 @@ protected:
             if (e->m_pThumbnail->m_bBusy && e->m_pThumbnail->isVisible()) return false;
         return true;
     }
-    void WaitIdle() { EXPECT_TRUE(QTest::qWaitFor([this] { return Idle(); }, 60000)); }
+    void WaitIdle() { EXPECT_TRUE(QTest::qWaitFor([this] { return Idle(); }, testutil::kPatienceMs)); }
 
     void Click(QAbstractButton* b)
     {

@@ -17,6 +17,7 @@
 #include "gui/raw/module/rawmoduleareas.h"
 #include "gui/raw/module/rawmoduleprofile.h"
 #include "gui/raw/module/rawmoduleprofilecontrols.h"
+#include "tests/common/test_util.h"
 
 namespace rawfiles_test {
 
@@ -258,10 +259,10 @@ TEST(RawProfileFiles, HashIsTheMd5OfNameAndTag)
                                 QString::fromUtf8("Kamera Größe.prf")}) {
         QProcess md5;
         md5.start("md5sum", {"-"});
-        ASSERT_TRUE(md5.waitForStarted());
+        ASSERT_TRUE(md5.waitForStarted(testutil::kPatienceMs));
         md5.write((name + tag).toUtf8());
         md5.closeWriteChannel();
-        ASSERT_TRUE(md5.waitForFinished());
+        ASSERT_TRUE(md5.waitForFinished(testutil::kPatienceMs));
         const QString expected = QString::fromLatin1(md5.readAllStandardOutput()).section(' ', 0, 0);
         EXPECT_EQ(CalcProfileHash(name), expected) << name.toStdString();
         EXPECT_EQ(expected.size(), 32);

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include "tests/gui/raw/raw_window_util.h"
+#include "tests/common/test_util.h"
 
 namespace rawprofiles_test {
 
@@ -79,7 +80,7 @@ TEST_F(RawWindow, APhotosCameraGetsItsProfileWhenTheWindowOpens)
     QProcess exiv2;
     exiv2.start("exiv2", {"-M", "set Exif.Image.Make Kavo", "-M", "set Exif.Image.Model K 7", "-M",
                           "set Exif.Photo.ISOSpeedRatings 200", "modify", jpeg});
-    ASSERT_TRUE(exiv2.waitForFinished());
+    ASSERT_TRUE(exiv2.waitForFinished(testutil::kPatienceMs));
     ASSERT_EQ(exiv2.exitCode(), 0) << exiv2.readAllStandardError().toStdString();
     Doc::SSeriesHost host;
     rawtest::UseProgramLoader(host);

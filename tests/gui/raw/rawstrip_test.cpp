@@ -252,7 +252,7 @@ TEST_F(RawStripInWindow, VisibleThumbnailsDevelopAfterTheViewOneByOne)
             return true;
         };
         // The opening round has begun before the window is handed over.
-        ASSERT_TRUE(QTest::qWaitFor(settled, 60000));
+        ASSERT_TRUE(QTest::qWaitFor(settled, testutil::kPatienceMs));
         ASSERT_EQ(strip->m_Entries.size(), 8);
         std::vector<CRawModuleLabel*> finished;
         std::vector<QMetaObject::Connection> connections;
@@ -264,7 +264,7 @@ TEST_F(RawStripInWindow, VisibleThumbnailsDevelopAfterTheViewOneByOne)
         for (CRawModuleExposure* e : strip->m_Entries) record(e->m_pThumbnail);
         // What a changed value asks for: the view and the thumbnails again.
         W().OnUpdate(1 | 2);
-        ASSERT_TRUE(QTest::qWaitFor(settled, 60000));
+        ASSERT_TRUE(QTest::qWaitFor(settled, testutil::kPatienceMs));
         ASSERT_FALSE(finished.empty());
         EXPECT_EQ(finished[0], W().m_pImage);
         EXPECT_EQ(Developed(), 1);
@@ -279,7 +279,7 @@ TEST_F(RawStripInWindow, VisibleThumbnailsDevelopAfterTheViewOneByOne)
         for (size_t k = 1; k < finished.size(); ++k) EXPECT_EQ(finished[k], Entry(int(k) - 1)->m_pThumbnail) << k;
 
         strip->verticalScrollBar()->setValue(strip->verticalScrollBar()->maximum());
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !last->m_bBusy && g_RawModuleCalcThread == nullptr; }, 60000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !last->m_bBusy && g_RawModuleCalcThread == nullptr; }, testutil::kPatienceMs));
         EXPECT_EQ(last->m_iShownImage, 2);
         EXPECT_FALSE(W().m_bInputLocked);
         // The view kept the exposure it showed.

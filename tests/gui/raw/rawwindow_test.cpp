@@ -10,6 +10,7 @@
 #include "gui/foundation/shortcutsettings.h"
 #include "gui/raw/module/rawmoduleareas.h"
 #include "tests/gui/raw/raw_window_util.h"
+#include "tests/common/test_util.h"
 
 namespace rawwindow_test {
 
@@ -51,7 +52,7 @@ TEST_F(RawWindow, PhotoDevelopsAndAcceptHandsOverTheCurrentBlock)
         ASSERT_EQ(W().m_pExposureSeries->m_Entries.size(), 2);
         EXPECT_TRUE(W().m_pExposureSeries->isVisible());
         for (CRawModuleExposure* entry : W().m_pExposureSeries->m_Entries)
-            EXPECT_TRUE(QTest::qWaitFor([&] { return entry->m_pThumbnail->m_iShownImage == 2; }, 60000));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return entry->m_pThumbnail->m_iShownImage == 2; }, testutil::kPatienceMs));
 
         // "Anwenden" only off the defaults.
         QPushButton* apply = W().m_pLowerControls->m_pApplyButton;

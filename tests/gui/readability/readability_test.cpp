@@ -70,6 +70,7 @@
 #include "gui/mainwindow/hdrwelcomewindow.h"
 #include "gui/options/hdroptionswindow.h"
 #include "gui/postprocessing/postprocessingdocks.h"
+#include "gui/postprocessing/presetsdock.h"
 #include "gui/raw/crawmodule.h"
 #include "gui/raw/module/rawmodulecalc.h"
 #include "gui/raw/module/rawmodulecontrols.h"
@@ -332,8 +333,13 @@ TEST_P(Readability, MainWindowAndProgress)
     EXPECT_TRUE(bProgressRead) << "the progress window showed no log";
     EXPECT_TRUE(bWarned) << "the warning line is not in the log";
     ASSERT_NE(m_pWindow->m_pExposureSeries, nullptr);
-    QCoreApplication::processEvents();
-    QTest::qWait(50);
+    // The presets dock makes the pictures of its tiles one by one on a timer
+    // after the load: the window is read once it has made them.
+    HDRPresetsDockWidget* presets = m_pWindow->m_pPresetsDockWidget;
+    ASSERT_NE(presets, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([presets] { return !presets->m_PreviewTimer.isActive() && presets->m_iPreviewBusy == 0; },
+                                testutil::kPatienceMs))
+        << "the presets' pictures were never all made";
     m_pProbe->ReadWindow(m_pWindow.get(), QStringLiteral("main"));
 
     // A tooltip as the mouse on the enlargement button brings it.
@@ -429,7 +435,7 @@ TEST_P(Readability, BoxesAndInformationWindows)
     QSignalSpy done(m_pWindow->m_pVersionDownloader, &FileDownloader::downloaded);
     {
         Quiet quiet;
-        EXPECT_TRUE(done.wait(10000));
+        EXPECT_TRUE(done.wait(testutil::kPatienceMs));
     }
     EXPECT_TRUE(bUpdate) << "no update box";
     ASSERT_FALSE(m_pWindow->m_strNewsText.isEmpty());
@@ -581,7 +587,7 @@ TEST_P(Readability, RawWindow)
         raw->resize(1500, 1000);
         for (CRawModuleGroup* g : raw->m_pControls->m_pGroups)
             if (g->isVisible() && !g->IsExpanded()) g->SetExpanded(true);
-        EXPECT_TRUE(QTest::qWaitFor(idle, 60000)) << "the development did not end";
+        EXPECT_TRUE(QTest::qWaitFor(idle, testutil::kPatienceMs)) << "the development did not end";
         QCoreApplication::processEvents();
         m_pProbe->ReadWindow(raw, QStringLiteral("raw"));
         bRead = true;

@@ -144,7 +144,7 @@ CCrawl::SShown CCrawl::Shown() const
 void CCrawl::Settle()
 {
     QCoreApplication::processEvents();
-    if (m_Hooks.m_Settled && !QTest::qWaitFor(m_Hooks.m_Settled, 120000))
+    if (m_Hooks.m_Settled && !QTest::qWaitFor(m_Hooks.m_Settled, testutil::kPatienceMs))
         ADD_FAILURE() << "step " << m_strStep.toStdString() << " did not settle";
     QCoreApplication::processEvents();
 }
@@ -805,7 +805,7 @@ void CProgramCrawl::Run()
         ffmpeg.start(QStringLiteral("ffmpeg"), {"-v", "error", "-y", "-f", "lavfi", "-i",
                                                 "testsrc=size=160x120:rate=10:duration=2", "-pix_fmt", "yuv420p",
                                                 m_strClip});
-        ASSERT_TRUE(ffmpeg.waitForFinished(60000));
+        ASSERT_TRUE(ffmpeg.waitForFinished(testutil::kPatienceMs));
         ASSERT_EQ(ffmpeg.exitCode(), 0) << ffmpeg.readAllStandardError().toStdString();
     }
     crawl.Known();

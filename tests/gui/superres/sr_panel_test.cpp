@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
+#include <QTimerEvent>
 #include <functional>
 #include <memory>
 
@@ -93,20 +95,46 @@ QStringList Differences(const SRParams& a, const SRParams& b, double tol)
     return out;
 }
 
+// Sees the timeout of the toolkit's timer that keeps an opened combo box
+// list from taking a release: a one-shot timer of one double-click
+// interval, without a parent, that the press which opens the list starts.
+// Until its timeout is delivered the list ignores a release, however long
+// ago the press was; on a loaded machine that delivery comes late.
+class CReleaseBlockWatch : public QObject
+{
+public:
+    CReleaseBlockWatch() { qApp->installEventFilter(this); }
+    ~CReleaseBlockWatch() override { qApp->removeEventFilter(this); }
+    bool Fired() const { return m_bFired; }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() != QEvent::Timer) return false;
+        const auto* t = qobject_cast<QTimer*>(o);
+        if (t && !t->parent() && t->isSingleShot() && t->interval() == QApplication::doubleClickInterval() &&
+            static_cast<QTimerEvent*>(e)->timerId() == t->timerId())
+            m_bFired = true;
+        return false;
+    }
+
+private:
+    bool m_bFired = false;
+};
+
 // Picks an entry of a shown combo box by clicking it in the opened list.
 void ChooseByClick(QComboBox* combo, int index)
 {
+    CReleaseBlockWatch block;
     QTest::mouseClick(combo, Qt::LeftButton);
     QAbstractItemView* view = combo->view();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(view->window(), testutil::kPatienceMs));
-    // The list ignores a release that comes within a double-click interval
-    // of its opening.
-    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    ASSERT_TRUE(QTest::qWaitFor([&block] { return block.Fired(); }, testutil::kPatienceMs))
+        << "the list never came to take a release";
     const QRect r = view->visualRect(view->model()->index(index, 0));
     ASSERT_TRUE(r.isValid());
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, r.center());
-    for (int i = 0; i < 200 && view->window()->isVisible(); ++i) QTest::qWait(10);
-    ASSERT_FALSE(view->window()->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([view] { return !view->window()->isVisible(); }, testutil::kPatienceMs));
     ASSERT_EQ(combo->currentIndex(), index);
 }
 

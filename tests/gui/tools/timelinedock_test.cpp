@@ -426,8 +426,8 @@ TEST_F(TimelineActionTest, ScreenshotWithThreeEntriesAndAHoverText)
     QWidget* pTip = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->inherits("QTipLabel") && w->isVisible()) pTip = w;
+    // The tip's text loaded its picture as it was set (the size below shows it).
     ASSERT_NE(pTip, nullptr);
-    QTest::qWait(50);  // the text label loads its picture
     const QImage dock = m_pDock->grab().toImage();
     const QImage tip = pTip->grab().toImage();
     QImage shot(std::max(dock.width(), tip.width()), dock.height() + tip.height() + 8, QImage::Format_ARGB32);

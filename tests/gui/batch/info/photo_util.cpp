@@ -5,6 +5,8 @@
 
 #include <FreeImage.h>
 
+#include "tests/common/test_util.h"
+
 namespace infotest {
 
 QString CutPhoto(const QString& folder, const QString& source, const QString& name)
@@ -23,7 +25,7 @@ bool Exiv2(const QStringList& arguments, const QString& file)
 {
     QProcess p;
     p.start(QStringLiteral("exiv2"), arguments + QStringList{file});
-    return p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    return p.waitForFinished(testutil::kPatienceMs) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
 }  // namespace infotest

@@ -53,7 +53,7 @@ void WritePhoto(const QString& strSource, const QString& strPath, int w, int h, 
     QProcess exiv2;
     exiv2.start(QStringLiteral("exiv2"),
                 {QStringLiteral("-M"), QStringLiteral("set Exif.Image.DateTime Ascii %1").arg(strDateTime), strPath});
-    ASSERT_TRUE(exiv2.waitForFinished(30000));
+    ASSERT_TRUE(exiv2.waitForFinished(testutil::kPatienceMs));
     ASSERT_EQ(exiv2.exitCode(), 0) << exiv2.readAllStandardError().toStdString();
 }
 

@@ -62,7 +62,7 @@ protected:
     }
     void WaitPreviews()
     {
-        ASSERT_TRUE(QTest::qWaitFor([this] { return Batch()->m_bReady; }, 60000));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return Batch()->m_bReady; }, testutil::kPatienceMs));
     }
     static qint64 PreviewKey(HDRBatchExposureWidget* pRow) { return pRow->m_pPreviewLabel->pixmap().cacheKey(); }
     static QPoint TileCentre(HDRBatchExposureWidget* pRow, int i) { return pRow->m_Labels[i]->geometry().center(); }
@@ -229,7 +229,7 @@ TEST_F(BatchListTest, OpenAsProjectClosesTheWindowAndTheMainWindowOpensTheFiles)
         HDRBatchExposureWidget* row = NewRow({p.bracket[1]});
         NewRow({p.other});
         ASSERT_TRUE(ClickRowAction(row, TileCentre(row, 0), HDRBatchExposureWidget::tr("Als Projekt öffnen")));
-        EXPECT_TRUE(QTest::qWaitFor([this] { return !Batch()->isVisible(); }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !Batch()->isVisible(); }, testutil::kPatienceMs));
     };
     GUI::PushModalAnswer(answer);
     GUI::PushModalAnswer(answer);
@@ -252,7 +252,7 @@ TEST_F(BatchListTest, OpenAsProjectFromTheImageBrowserOpensTheSeries)
         }
         HDRBatchExposureWidget* row = NewRow({p.bracket[1], p.bracket[0]});
         ASSERT_TRUE(ClickRowAction(row, TileCentre(row, 0), HDRBatchExposureWidget::tr("Als Projekt öffnen")));
-        EXPECT_TRUE(QTest::qWaitFor([this] { return !Batch()->isVisible(); }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !Batch()->isVisible(); }, testutil::kPatienceMs));
     };
     GUI::PushModalAnswer(answer);
     GUI::PushModalAnswer(answer);

@@ -342,7 +342,9 @@ void OnWorker(F f)
 {
     QThread* t = QThread::create(f);
     t->start();
-    while (!t->wait(10)) QApplication::processEvents();
+    // What the worker hands to the GUI thread is served meanwhile.
+    EXPECT_TRUE(QTest::qWaitFor([t] { return t->isFinished(); }, testutil::kPatienceMs)) << "the worker never ended";
+    t->wait();
     delete t;
 }
 

@@ -124,7 +124,7 @@ protected:
     }
     void WaitReady()
     {
-        ASSERT_TRUE(QTest::qWaitFor([this] { return !Batch()->m_bLoading && Batch()->m_bReady; }, 120000));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !Batch()->m_bLoading && Batch()->m_bReady; }, testutil::kPatienceMs));
     }
     // First file of every shown row, top row first.
     QStringList RowsTopDown() const
@@ -279,7 +279,7 @@ TEST_F(BatchRunTest, ChangingTheSourceWhileLoadingOrPreviewingStartsClean)
 
     // Again while the previews run; requests of the stopped run reach no row.
     Batch()->m_pSourceLineEdit->setText(m_source.path());
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !Batch()->m_bLoading; }, 60000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !Batch()->m_bLoading; }, testutil::kPatienceMs));
     Batch()->m_pSourceLineEdit->setText(second.path());
     WaitReady();
     EXPECT_EQ(RowsTopDown(), QStringList({"s0.jpg", "s1.jpg"}));
@@ -307,7 +307,7 @@ TEST_F(BatchRunTest, StopWhileLoadingPreviewsTheRowsLoadedSoFar)
     Batch()->stopClicked();
     EXPECT_FALSE(Batch()->m_bLoading);
     EXPECT_TRUE(Batch()->m_LoadThreads.isEmpty());
-    ASSERT_TRUE(QTest::qWaitFor([this] { return Batch()->m_bReady; }, 60000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Batch()->m_bReady; }, testutil::kPatienceMs));
     EXPECT_EQ(Batch()->m_pStatusLabel->text(), HDRBatchWindow::tr("Belichtungsreihen anpassen oder Berechnung starten"));
     EXPECT_EQ(RowsTopDown(), QStringList({"s3.jpg"}));
     HDRBatchExposureWidget* row = Batch()->m_Rows[0];
@@ -505,7 +505,7 @@ TEST_F(BatchRunTest, StartWhileLoadingWaitsForThePreviews)
     EXPECT_TRUE(Batch()->m_bLoading);
     EXPECT_FALSE(Batch()->m_pStartButton->isEnabled());
     EXPECT_EQ(Batch()->m_pStartButton->text(), HDRBatchWindow::tr("starte..."));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return Batch()->IsProcessing(); }, 120000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Batch()->IsProcessing(); }, testutil::kPatienceMs));
     ASSERT_TRUE(QTest::qWaitFor([this] { return !Batch()->IsProcessing(); }, 300000));
     EXPECT_EQ(QDir(m_target.path()).entryList(QDir::Files).size(), 3);
 }

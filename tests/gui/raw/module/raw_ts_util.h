@@ -8,6 +8,8 @@
 #include <QProcess>
 #include <QString>
 
+#include "tests/common/test_util.h"
+
 namespace rawtables {
 
 // Writes a .ts with the given context and pairs and compiles it.
@@ -29,7 +31,7 @@ inline bool MakeQm(const QString& folder, const QString& context, const QList<QP
     *pQm = folder + "/raw.qm";
     QProcess p;
     p.start(QStringLiteral(BRIVEX_LRELEASE), {"-silent", ts, "-qm", *pQm});
-    return p.waitForFinished(60000) && p.exitCode() == 0 && QFile::exists(*pQm);
+    return p.waitForFinished(testutil::kPatienceMs) && p.exitCode() == 0 && QFile::exists(*pQm);
 }
 
 }  // namespace rawtables
