@@ -173,7 +173,10 @@ void CColorLayer::CNestedAreaBaseWidget::showEvent(QShowEvent* e)
 {
     // The layer's number is a few thin strokes: the ink of small text.
     setStyleSheet(GUI::PrepareStyleSheet(
-        QStringLiteral("#AreaBaseWidget { background-color:#STYLE_BACKGROUND+2; } QLabel#LayerNumber { color: %1; }")
+        QStringLiteral("#AreaBaseWidget { background-color:#STYLE_BACKGROUND+2; color: #STYLE_TEXTON(BACKGROUND+2); } "
+                       "QLabel, QCheckBox, QRadioButton, QGroupBox::title { color: #STYLE_TEXTON(BACKGROUND+2); } "
+                       "QLabel:disabled, QCheckBox:disabled, QRadioButton:disabled { "
+                       "color: #STYLE_INACTIVETEXTON(BACKGROUND+2); } QLabel#LayerNumber { color: %1; }")
             .arg(GUI::SmallTextInk().name())));
     QWidget::showEvent(e);
 }

@@ -32,6 +32,12 @@ void COpacityLabel::showEvent(QShowEvent* e)
     // styled that small takes the ink chosen for small text on the style's fills.
     constexpr int kSmallTextPx = 12;
     m_SmallInk = !m_strStyleSheet.isEmpty() && QFontInfo(font()).pixelSize() <= kSmallTextPx ? SmallTextInk() : QColor();
+    // Snapped to the pixels, those strokes show all of their ink.
+    if (m_SmallInk.isValid() && font().hintingPreference() != QFont::PreferFullHinting) {
+        QFont small = font();
+        small.setHintingPreference(QFont::PreferFullHinting);
+        setFont(small);
+    }
     QLabel::showEvent(e);
 }
 

@@ -9,6 +9,7 @@
 #include <QTextDocument>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -44,23 +45,35 @@ const SToken kBox[] = {
     {"STYLE_BOXCOLOR+1", 0.51f, 0.91f}, {"STYLE_BOXCOLOR-1", 0.49f, 0.89f}, {"STYLE_BOXCOLOR", 0.5f, 0.9f},
 };
 // Light factors: on the light backgrounds (0.8 to 0.89 of a grey of 191)
-// text needs a near-black to read as text (4.5:1); "-4", the text of
-// inactive controls, stays fainter. The tokens marked readable are moved
-// towards white or black until they read as text on every ground the sheets
-// set text on; "-4" and the faint "-8" and "-9" are not.
+// text needs a near-black to read as text (4.5:1). The readable tokens are
+// the window's text: moved towards white or black until they read as text on
+// the window's grounds (ReplaceStyleColorTokens says which); "-4", the text of
+// inactive controls, stays the faintest that reads there; "-8" and "-9" are
+// faint and stay as they are. Text on the fill of a control is written
+// "STYLE_TEXTON(fill, ...)": the controls' text ("+1") in the shade that reads
+// on those fills; that of an inactive control "STYLE_INACTIVETEXTON(fill,
+// ...)" ("-4"), so each kind of fill has the text that reads on it.
+enum class ETextKind { eFAINT, eINACTIVE, eREADABLE };
 struct STextToken
 {
     const char* pszToken;
     float fDark;
     float fLight;
-    bool bReadable;
+    ETextKind eKind;
 };
 const STextToken kText[] = {
-    {"STYLE_TEXTCOLOR-9", 1.55f, 0.12f, false}, {"STYLE_TEXTCOLOR-8", 1.6f, 0.125f, false},
-    {"STYLE_TEXTCOLOR-4", 1.8f, 0.36f, false},  {"STYLE_TEXTCOLOR-1", 1.95f, 0.14f, true},
-    {"STYLE_TEXTCOLOR+1", 2.05f, 0.15f, true},  {"STYLE_TEXTCOLOR+2", 2.1f, 0.155f, true},
-    {"STYLE_TEXTCOLOR", 2.0f, 0.145f, true},
+    {"STYLE_TEXTCOLOR-9", 1.55f, 0.12f, ETextKind::eFAINT},
+    {"STYLE_TEXTCOLOR-8", 1.6f, 0.125f, ETextKind::eFAINT},
+    {"STYLE_TEXTCOLOR-4", 1.8f, 0.36f, ETextKind::eINACTIVE},
+    {"STYLE_TEXTCOLOR-1", 1.95f, 0.14f, ETextKind::eREADABLE},
+    {"STYLE_TEXTCOLOR+1", 2.05f, 0.15f, ETextKind::eREADABLE},
+    {"STYLE_TEXTCOLOR+2", 2.1f, 0.155f, ETextKind::eREADABLE},
+    {"STYLE_TEXTCOLOR", 2.0f, 0.145f, ETextKind::eREADABLE},
 };
+// "STYLE_TEXTCOLOR+1", the text of controls, where "STYLE_TEXTON" starts
+// from; "STYLE_TEXTCOLOR-4", where "STYLE_INACTIVETEXTON" does.
+constexpr size_t kControlTextToken = 4;
+constexpr size_t kInactiveTextToken = 2;
 // Normal text (WCAG).
 constexpr double kTextContrast = 4.5;
 // The parts of a control (a box's frame, a tick): WCAG's non-text contrast.
@@ -139,14 +152,19 @@ QString SanitizeFontFamily(const QString& s)
     return out;
 }
 
-// WCAG relative luminance of an sRGB colour.
+// WCAG relative luminance of an sRGB colour; the channels' linear values
+// from a table (a style is prepared by many contrast readings).
 double RelativeLuminance(QRgb c)
 {
-    const auto channel = [](int v) {
-        const double s = v / 255.0;
-        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
+    static const std::array<double, 256> linear = [] {
+        std::array<double, 256> t{};
+        for (int v = 0; v < 256; ++v) {
+            const double s = v / 255.0;
+            t[size_t(v)] = s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+        }
+        return t;
+    }();
+    return 0.2126 * linear[size_t(qRed(c))] + 0.7152 * linear[size_t(qGreen(c))] + 0.0722 * linear[size_t(qBlue(c))];
 }
 
 // Non-text graphics: the contrast asked of an icon's shape.
@@ -229,9 +247,10 @@ QString HDRMainWindowBase::ReplaceStyleColorTokens(QString strSheet, int r, int 
     const int mean = (r + g + b) / 3;
     const bool bDark = mean < 128;
     const auto fill = [&](const SToken& t) { return QColor(ScaledPacked(r, g, b, bDark ? t.fDark : t.fLight)); };
-    // The fills the sheets set text and controls on: windows, docks, panels,
-    // menus, boxes and lists, selected and hovered entries ("+9" carries
-    // neither, "STYLE_MAINCOLOR+5" is the fill of a checked box itself).
+    const auto background = [&](int iStep) { return fill(kBackground[std::size(kBackground) - 1 - size_t(iStep)]); };
+    // The fills the sheets set controls on: windows, docks, panels, menus,
+    // boxes and lists, selected and hovered entries ("+9" carries neither,
+    // "STYLE_MAINCOLOR+5" is the fill of a checked box itself).
     std::vector<QColor> grounds;
     for (const SToken& t : kBackground)
         if (&t != &kBackground[0]) grounds.push_back(fill(t));
@@ -239,14 +258,56 @@ QString HDRMainWindowBase::ReplaceStyleColorTokens(QString strSheet, int r, int 
     for (const SToken& t : kMain)
         if (&t != &kMain[kCheckedBoxToken]) grounds.push_back(fill(t));
 
-    if (iGroups & eSTYLE_BACKGROUND) ReplaceTokens(strSheet, kBackground, std::size(kBackground), r, g, b, bDark);
+    // "STYLE_<name>(fill, ...)": a colour moved until it stands out from
+    // the fills named (tokens without "STYLE_"), each written once.
+    const auto replaceOn = [&](const char* pszName, const auto& move) {
+        const QString open = QLatin1String(pszName) + QLatin1Char('(');
+        QStringList written;
+        for (qsizetype i = strSheet.indexOf(open); i >= 0; i = strSheet.indexOf(open, i + 1)) {
+            const qsizetype close = strSheet.indexOf(QLatin1Char(')'), i);
+            if (close < 0) break;
+            written << strSheet.mid(i, close - i + 1);
+        }
+        written.removeDuplicates();
+        for (const QString& token : written) {
+            std::vector<QColor> fills;
+            for (const QString& name : token.mid(open.size()).chopped(1).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+                const QString fillToken = QLatin1String("STYLE_") + name.trimmed();
+                for (const auto& [tokens, n] : {std::pair{kBackground, std::size(kBackground)},
+                                                std::pair{kBox, std::size(kBox)}, std::pair{kMain, std::size(kMain)}})
+                    for (size_t i = 0; i < n; ++i)
+                        if (fillToken == QLatin1String(tokens[i].pszToken)) fills.push_back(fill(tokens[i]));
+            }
+            if (!fills.empty()) strSheet.replace(token, move(fills).name().mid(1));
+        }
+    };
+
+    if (iGroups & eSTYLE_BACKGROUND) {
+        // Scroll bars: the handle (drawn "STYLE_BACKGROUND+5", under the
+        // mouse the main colour) moved in its hue until it stands out from
+        // the grooves by 3:1, under the mouse further (as far as text needs)
+        // so that the change shows, and its frame until it stands out from
+        // both.
+        const std::vector<QColor> grooves{background(1), background(2)};
+        const QColor handle = GUI::ReadableOn(background(5), grooves, kPartContrast);
+        const QColor accent = GUI::ReadableOn(fill(kMain[kSelectionToken]), grooves, kTextContrast);
+        const QColor frame = GUI::ReadableOn(fill(kBorder[std::size(kBorder) - 1]), {handle, accent}, kPartContrast);
+        strSheet.replace(QLatin1String("STYLE_HANDLEACCENT"), accent.name().mid(1));
+        strSheet.replace(QLatin1String("STYLE_HANDLEFRAME"), frame.name().mid(1));
+        strSheet.replace(QLatin1String("STYLE_HANDLE"), handle.name().mid(1));
+        ReplaceTokens(strSheet, kBackground, std::size(kBackground), r, g, b, bDark);
+    }
     if (iGroups & eSTYLE_BORDERCOLOR) {
         // The frame of check boxes, radio buttons and the menus' and lists'
         // indicators: the border colour moved away from the grounds, in its
         // hue, until an empty box stands out from any of them (its fill,
         // "STYLE_BOXCOLOR", is close to the window's in every style).
-        const QColor frame = GUI::ReadableOn(fill(kBorder[std::size(kBorder) - 1]), grounds, kPartContrast);
+        const QColor border = fill(kBorder[std::size(kBorder) - 1]);
+        const QColor frame = GUI::ReadableOn(border, grounds, kPartContrast);
         strSheet.replace(QLatin1String("STYLE_INDICATORFRAME"), frame.name().mid(1));
+        // A frame that shows a part on the fills named ("STYLE_FRAMEON").
+        replaceOn("STYLE_FRAMEON",
+                  [&](const std::vector<QColor>& on) { return GUI::ReadableOn(border, on, kPartContrast); });
         ReplaceTokens(strSheet, kBorder, std::size(kBorder), r, g, b, bDark);
     }
     if (iGroups & eSTYLE_ENGINECOLORS) {
@@ -267,18 +328,27 @@ QString HDRMainWindowBase::ReplaceStyleColorTokens(QString strSheet, int r, int 
         strSheet.replace(QLatin1String("STYLE_PROBARTEXTCOL"), text.name().mid(1));
     }
     if (iGroups & eSTYLE_TEXTCOLOR) {
-        // The scheme's text (light on the dark side, near-black on the light
-        // side) falls short on the lighter grounds of a dark free colour, on
-        // the main colour of some fixed styles, and on every ground of a
-        // mid-grey free colour: each readable token moves towards white or
-        // black until it reads on all of them. Where neither can, the plain
-        // background, under most of the text, decides last.
-        const QColor background = fill(kBackground[std::size(kBackground) - 1]);
+        const auto grey = [&](const STextToken& t) {
+            return QColor(ScaledPacked(mean, mean, mean, bDark ? t.fDark : t.fLight));
+        };
+        // Text on the fill of a control: the controls' text where it reads
+        // there, else moved towards white or black until it does; the text
+        // of an inactive control the faintest that reads there. In the
+        // middle of the scale the fills of one style lie on both sides of
+        // where text turns from light to dark, so each is named.
+        const QColor controlText = grey(kText[kControlTextToken]), inactiveText = grey(kText[kInactiveTextToken]);
+        replaceOn("STYLE_TEXTON", [&](const std::vector<QColor>& on) { return GUI::ReadableTextOn(controlText, on); });
+        replaceOn("STYLE_INACTIVETEXTON",
+                  [&](const std::vector<QColor>& on) { return GUI::ReadableOn(inactiveText, on, kTextContrast); });
+        // The window's text is set on the window and its toolbars (labels,
+        // check boxes, tool buttons): it reads on both, or where no colour
+        // can, it is the one of black and white that comes nearest; so does
+        // the text of an inactive one.
+        const std::vector<QColor> windowGrounds{background(0), background(1)};
         for (const STextToken& t : kText) {
-            const float fFactor = bDark ? t.fDark : t.fLight;
-            QColor text(ScaledPacked(mean, mean, mean, fFactor));
-            if (t.bReadable)
-                text = GUI::ReadableTextOn(GUI::ReadableTextOn(text, grounds), {background});
+            QColor text = grey(t);
+            if (t.eKind == ETextKind::eREADABLE) text = GUI::ReadableTextOn(text, windowGrounds);
+            else if (t.eKind == ETextKind::eINACTIVE) text = GUI::ReadableOn(text, windowGrounds, kTextContrast);
             strSheet.replace(QLatin1String(t.pszToken), text.name().mid(1));
         }
         strSheet.replace(QLatin1String("STYLE_TEXTRGBCOLOR"), ColorToRgbTriple(mean, mean, mean, bDark ? 2.0f : 0.4f));
@@ -408,7 +478,18 @@ QColor ReadableOn(const QColor& colour, const std::vector<QColor>& backgrounds, 
     };
     if (backgrounds.empty() || contrast(colour) >= fMinContrast) return colour;
     // Away from the grounds: lighter where white reads better, else darker.
-    const bool bLighter = contrast(QColor(Qt::white)) >= contrast(QColor(Qt::black));
+    // Where neither reaches the need, to the one that stands out more where
+    // the strokes cover their pixels (their cores, which a reader sees).
+    const double fWhite = contrast(QColor(Qt::white)), fBlack = contrast(QColor(Qt::black));
+    bool bLighter = fWhite >= fBlack;
+    if (fWhite < fMinContrast && fBlack < fMinContrast) {
+        double fFullWhite = 21.0, fFullBlack = 21.0;
+        for (const QColor& b : backgrounds) {
+            fFullWhite = std::min(fFullWhite, HDRMainWindowBase::ContrastRatio(qRgb(255, 255, 255), b.rgb()));
+            fFullBlack = std::min(fFullBlack, HDRMainWindowBase::ContrastRatio(qRgb(0, 0, 0), b.rgb()));
+        }
+        bLighter = fFullWhite >= fFullBlack;
+    }
     const QColor hsl = colour.toHsl();
     const float fHue = hsl.hslHueF(), fSaturation = hsl.hslSaturationF();
     float fLightness = hsl.lightnessF();

@@ -104,7 +104,17 @@ public:
     // "STYLE_SELECTIONTEXT" is the text that reads on the selection fill
     // "STYLE_MAINCOLOR" (group eSTYLE_MAINCOLOR). "STYLE_INDICATORFRAME"
     // (group eSTYLE_BORDERCOLOR) is the frame of check boxes, radio buttons
-    // and indicators: it stands out by 3:1 from every fill of the style.
+    // and indicators: it stands out by 3:1 from every fill of the style;
+    // "STYLE_FRAMEON(fill, ...)" a frame that does from the fills named
+    // (fill tokens without "STYLE_"). "STYLE_HANDLE" and "STYLE_HANDLEACCENT"
+    // (group eSTYLE_BACKGROUND) are a scroll bar's handle at rest and under
+    // the mouse, 3:1 from the grooves "STYLE_BACKGROUND+1" and "+2", and
+    // "STYLE_HANDLEFRAME" their frame, 3:1 from both. "STYLE_TEXTON(fill,
+    // ...)" (group eSTYLE_TEXTCOLOR) is the controls' text in the shade that
+    // reads as text on the fills named, "STYLE_INACTIVETEXTON(fill, ...)"
+    // that of an inactive control: in the middle of the scale the fills of
+    // one style need light and dark text, so a text on a fill of its own
+    // names it.
     static QString CheckMarkImage(QRgb box);
     // The colour the tick image for this box is drawn in.
     static QRgb CheckMarkColour(QRgb box);
@@ -230,7 +240,8 @@ QString PrepareStyleSheet(const QString& strSheet, int iGroups = eSTYLE_ALL);
 QColor ReadableOn(const QColor& colour, const QColor& background, double fMinContrast);
 // The same for a text drawn on several grounds (the states of a button, the
 // two parts of a bar): it stands out from each of them, or, where neither
-// black nor white can, from the one it stands out least as far as it can.
+// black nor white can, it is the one of them that stands out more from the
+// ground it stands out least from, judged where strokes cover their pixels.
 // With fCoverage below 1 the colour is judged as it shows in strokes that
 // cover their pixels only so far, mixed with the ground for the rest.
 QColor ReadableOn(const QColor& colour, const std::vector<QColor>& backgrounds, double fMinContrast,

@@ -452,6 +452,13 @@ void HDRSlider::ApplyLabelSheets()
         apLabels[i]->setProperty("smallText", m_aFontSizes[i] < kSmallTextPx);
         bSmall = bSmall || m_aFontSizes[i] < kSmallTextPx;
         apLabels[i]->setStyleSheet(QString::asprintf("font: %dpx;", m_aFontSizes[i]));
+        // The strokes of small text, antialiased, show only part of their
+        // ink; snapped to the pixels they show all of it.
+        if (m_aFontSizes[i] < kSmallTextPx) {
+            QFont font = apLabels[i]->font();
+            font.setHintingPreference(QFont::PreferFullHinting);
+            apLabels[i]->setFont(font);
+        }
     }
     if (bSmall)
         setStyleSheet(QStringLiteral("QLabel[smallText=\"true\"] { color: %1; } "

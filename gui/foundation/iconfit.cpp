@@ -22,6 +22,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 namespace GUI {
@@ -707,29 +708,43 @@ SFit Fit(const QImage& source, const std::vector<QRgb>& groundColours)
     const QRgb body = Body(drawn, shape, grounds.front());
     const std::vector<std::vector<int>> parts = Parts(drawn, shape);
     const std::vector<std::vector<int>> signs = Signs(drawn, body, grounds.front());
+    // A part is also judged as the picture shows it: an outline moved in a
+    // part's hue (the dark rim of an orange field) joins that part, and the
+    // two then meet the ground together.
     const auto done = [&](QImage& image) {
         KeepSigns(image, drawn, signs);
-        return SFit{image == drawn ? source : image,
-                    Reads(image, shape, groundColours, kIconContrast) &&
-                        !AnyVanishes(image, shape, parts, groundColours)};
+        bool bReads = Reads(image, shape, groundColours, kIconContrast) && !AnyVanishes(image, shape, parts, groundColours);
+        if (bReads && image != drawn) {
+            const SShape shownShape = ShapeOf(image);
+            bReads = !AnyVanishes(image, shownShape, Parts(image, shownShape), groundColours);
+        }
+        return SFit{image == drawn ? source : image, bReads};
     };
 
     QImage image = drawn;
+    std::optional<SFit> first;
+    const auto keep = [&](const SFit& fit) {
+        if (!first) first = fit;
+        return fit.m_bReads;
+    };
     if (Reads(drawn, shape, groundColours, kIconContrast)) {
         MoveVanishingParts(image, shape, parts, groundColours);
-        return done(image);
+        if (keep(done(image))) return *first;
     }
     // Parts of a picture that vanish, moved alone, may make it read (the
     // blue arrow on a white disc); when they are most of it, the picture
     // itself does not read and moves as a whole.
+    image = drawn;
     const size_t moved = MoveVanishingParts(image, shape, parts, groundColours);
-    if (moved > 0 && 2 * moved <= shape.m_Pixels.size() && Reads(image, shape, groundColours, kIconContrast))
-        return done(image);
+    if (moved > 0 && 2 * moved <= shape.m_Pixels.size() && Reads(image, shape, groundColours, kIconContrast)) {
+        const SFit fit = done(image);
+        if (keep(fit)) return fit;
+    }
 
     // The whole icon by the step that makes its body stand out, or its
-    // outline alone by the step that makes the outline stand out, whichever
-    // is less: a frame moves and what it frames keeps its colours.
-    image = drawn;
+    // outline alone by the step that makes the outline stand out, the less
+    // first: a frame moves and what it frames keeps its colours. Where that
+    // does not read, the other.
     std::vector<int> outline;
     for (int i : shape.m_Pixels)
         if (shape.m_Outline[size_t(i)]) outline.push_back(i);
@@ -739,22 +754,46 @@ SFit Fit(const QImage& source, const std::vector<QRgb>& groundColours)
         const bool bBody = BodyStep(body, grounds, ratio, &bodyStep);
         const bool bOutline = OutlineStep(drawn, outline, groundColours, ratio, &outlineStep);
         if (!bBody && !bOutline) continue;
-        const bool bByBody = bBody && (!bOutline || std::abs(bodyStep) <= std::abs(outlineStep));
-        const double step = bByBody ? bodyStep : outlineStep;
-        MoveColours(image, bByBody ? nullptr : &outline, [step](QRgb c) { return Stepped(c, step); });
+        const bool bBodyFirst = bBody && (!bOutline || std::abs(bodyStep) <= std::abs(outlineStep));
+        for (const bool bByBody : {bBodyFirst, !bBodyFirst}) {
+            if (bByBody ? !bBody : !bOutline) continue;
+            const double step = bByBody ? bodyStep : outlineStep;
+            image = drawn;
+            MoveColours(image, bByBody ? nullptr : &outline, [step](QRgb c) { return Stepped(c, step); });
+            // The outline moved alone stands out all round: a pixel of it
+            // that stayed short (a lighter corner where the frame meets a
+            // sign) would let what it frames meet the ground there.
+            if (!bByBody) {
+                std::vector<int> weak;
+                for (int i : outline)
+                    for (QRgb g : groundColours)
+                        if (ShownRatio(Pixel(image, i), g) < kIconContrast) {
+                            weak.push_back(i);
+                            break;
+                        }
+                MoveColours(image, &weak, [&](QRgb c) {
+                    double apart = 0.0;
+                    return StepApart(c, grounds, &apart) ? Stepped(c, apart) : c;
+                });
+            }
+            MoveVanishingParts(image, shape, parts, groundColours);
+            const SFit fit = done(image);
+            if (keep(fit)) return fit;
+        }
         bFound = true;
         break;
     }
-    if (!bFound) {
-        if (grounds.size() > 1) return {source, false};
-        // No room on either side: as far as it goes, to the side where the
-        // body stands out more.
-        const double step = Ratio(Luminance(Stepped(body, 1.0)), grounds.front()) >=
-                                    Ratio(Luminance(Stepped(body, -1.0)), grounds.front())
-                                ? 1.0
-                                : -1.0;
-        MoveColours(image, nullptr, [step](QRgb c) { return Stepped(c, step); });
-    }
+    if (bFound) return *first;
+    if (first && grounds.size() > 1) return *first;
+    if (grounds.size() > 1) return {source, false};
+    // No room on either side: as far as it goes, to the side where the
+    // body stands out more.
+    const double step = Ratio(Luminance(Stepped(body, 1.0)), grounds.front()) >=
+                                Ratio(Luminance(Stepped(body, -1.0)), grounds.front())
+                            ? 1.0
+                            : -1.0;
+    image = drawn;
+    MoveColours(image, nullptr, [step](QRgb c) { return Stepped(c, step); });
     MoveVanishingParts(image, shape, parts, groundColours);
     return done(image);
 }

@@ -9,6 +9,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -31,35 +32,41 @@ QString ToolTip(const QString& text) { return "<H4><p>" + text + "</p></H4><p></
 const char* kLabelSheet = "QLabel { background-color: transparent; color: #STYLE_TEXTCOLOR-1; }";
 
 const char* kLogSheet =
-    "QTextEdit { border: 1px solid #STYLE_BORDERCOLOR; "
+    "QTextEdit { border: 1px solid #STYLE_BORDERCOLOR; color: #STYLE_TEXTON(BACKGROUND+3, BACKGROUND+2); "
     "background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #STYLE_BACKGROUND+3, stop:1 #STYLE_BACKGROUND+2); }"
     "QScrollBar:vertical { width: 11px; margin: 22px 0 22px 0; background: #STYLE_BACKGROUND+2; }"
     "QScrollBar::handle:vertical { min-height: 20px; border-radius: STYLE_BORDERRADIUS-2; "
-    "background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #STYLE_MAINCOLOR-1, stop:1 #STYLE_MAINCOLOR-2); }"
+    "background: #STYLE_HANDLEACCENT; }"
     "QScrollBar::add-line:vertical { height: 20px; subcontrol-position: bottom; subcontrol-origin: margin; "
     "background: #STYLE_MAINCOLOR-2; }"
     "QScrollBar::sub-line:vertical { height: 20px; subcontrol-position: top; subcontrol-origin: margin; "
     "background: #STYLE_MAINCOLOR-2; }";
 
+// The percentage, in the middle of the bar, lies on the bar's gradient
+// below half and on the chunk's from half on ("onChunk"): its ink is the one
+// that reads there.
 const char* kBarSheet =
     "QProgressBar { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #STYLE_BACKGROUND, "
     "stop:1 #STYLE_BACKGROUND+1); border: 1px solid #STYLE_BORDERCOLOR; border-radius: STYLE_BORDERRADIUS; "
-    "color: #STYLE_PROBARTEXTCOL; font: bold %1px; text-align: center; }"
+    "color: #STYLE_TEXTON(BACKGROUND, BACKGROUND+1); font: bold %1px; text-align: center; }"
+    "QProgressBar[onChunk=\"true\"] { color: #STYLE_TEXTON(MAINCOLOR-1, MAINCOLOR+3, MAINCOLOR-2); }"
     "QProgressBar::chunk { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #STYLE_MAINCOLOR-1, "
     "stop:0.5 #STYLE_MAINCOLOR+3, stop:1 #STYLE_MAINCOLOR-2); border-radius: STYLE_BORDERRADIUS-2; margin: 2px; }";
 
+// The buttons show icons; a text they were given would read on each fill.
 const char* kButtonSheet =
     "QPushButton { border: 1px solid #STYLE_BORDERCOLOR; border-radius: STYLE_BORDERRADIUS; "
-    "background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #STYLE_BACKGROUND+3, stop:1 #STYLE_BACKGROUND+1); }"
-    "QPushButton:disabled { background: #STYLE_BACKGROUND; }"
+    "background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #STYLE_BACKGROUND+3, stop:1 #STYLE_BACKGROUND+1); "
+    "color: #STYLE_TEXTON(BACKGROUND+3, BACKGROUND+1); }"
+    "QPushButton:disabled { background: #STYLE_BACKGROUND; color: #STYLE_INACTIVETEXTON(BACKGROUND); }"
     "QPushButton:hover { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #STYLE_MAINCOLOR+3, "
-    "stop:1 #STYLE_MAINCOLOR-1); }"
+    "stop:1 #STYLE_MAINCOLOR-1); color: #STYLE_TEXTON(MAINCOLOR+3, MAINCOLOR-1); }"
     "QPushButton:hover:checked { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #STYLE_MAINCOLOR+5, "
-    "stop:1 #STYLE_MAINCOLOR); }"
+    "stop:1 #STYLE_MAINCOLOR); color: #STYLE_TEXTON(MAINCOLOR+5, MAINCOLOR); }"
     "QPushButton:checked { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #STYLE_MAINCOLOR, "
-    "stop:1 #STYLE_MAINCOLOR-2); }"
+    "stop:1 #STYLE_MAINCOLOR-2); color: #STYLE_TEXTON(MAINCOLOR, MAINCOLOR-2); }"
     "QPushButton:pressed { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #STYLE_MAINCOLOR-2, "
-    "stop:1 #STYLE_MAINCOLOR+2); }";
+    "stop:1 #STYLE_MAINCOLOR+2); color: #STYLE_TEXTON(MAINCOLOR-2, MAINCOLOR+2); }";
 
 // The message colours are chosen for the dark styles' log; where one does
 // not read there as drawn text (on the light styles) it is moved along its
@@ -189,6 +196,12 @@ void HDRProgressWindow::receiveMessage(SMessage message, f32 fTotal)
     if (!message.m_strText.isEmpty()) AppendLine(m_pLog, message.m_strText, message.m_uiType);
     m_fProgress = fTotal;
     if (fTotal > 0) m_pProgressBar->setValue(int(fTotal * 100.0f));
+    const bool bOnChunk = m_pProgressBar->value() * 2 >= m_pProgressBar->maximum();
+    if (m_pProgressBar->property("onChunk").toBool() != bOnChunk) {
+        m_pProgressBar->setProperty("onChunk", bOnChunk);
+        m_pProgressBar->style()->unpolish(m_pProgressBar);
+        m_pProgressBar->style()->polish(m_pProgressBar);
+    }
     if (message.m_uiType > m_uiHighestType) m_uiHighestType = message.m_uiType;
 }
 

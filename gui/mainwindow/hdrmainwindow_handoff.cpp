@@ -392,7 +392,8 @@ int HDRMainWindow::AskSeriesChoice(const QString& strInfo, const QStringList& ch
         QStringLiteral("QLabel { color: #STYLE_TEXTCOLOR; } QMessageBox { background-color: #STYLE_BACKGROUND; } "
                        "QPushButton { min-width:%1px; min-height: 30px; background-color: qlineargradient(x1: 0, "
                        "y1: 0, x2: 0, y2: 1, stop: 0 #STYLE_BACKGROUND+3, stop: 1 #STYLE_BACKGROUND+2); border: 1px "
-                       "solid #STYLE_BORDERCOLOR+1; border-radius: STYLE_BORDERRADIUS-1; color: #STYLE_TEXTCOLOR+1; }")
+                       "solid #STYLE_BORDERCOLOR+1; border-radius: STYLE_BORDERRADIUS-1; "
+                       "color: #STYLE_TEXTON(BACKGROUND+3, BACKGROUND+2); }")
             .arg(iMinWidth)));
     const QRect g = geometry();
     box.adjustSize();

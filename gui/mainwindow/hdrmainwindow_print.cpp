@@ -150,9 +150,10 @@ void HDRMainWindow::batchProcessing()
             "min-width:180px; min-height: 30px;  background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 "
             "#STYLE_BACKGROUND+3, stop: 1 #STYLE_BACKGROUND+2); border: 1px solid qlineargradient(x1: 0, y1: 0, x2: 0, "
             "y2: 1, stop: 0 #STYLE_BORDERCOLOR+1, stop: 1 #STYLE_BORDERCOLOR+3); border-radius: STYLE_BORDERRADIUS-1; "
-            "color: #STYLE_TEXTCOLOR+1; } QPushButton:hover { background-color: qlineargradient(x1: 0, y1: 0, x2: 0, "
+            "color: #STYLE_TEXTON(BACKGROUND+3, BACKGROUND+2); } QPushButton:hover { background-color: "
+            "qlineargradient(x1: 0, y1: 0, x2: 0, "
             "y2: 1, stop: 0 #STYLE_MAINCOLOR-2, stop: 1 #STYLE_MAINCOLOR-2); border-radius: STYLE_BORDERRADIUS-1; "
-            "border: 1px solid #STYLE_MAINCOLOR+3; }")));
+            "border: 1px solid #STYLE_MAINCOLOR+3; color: #STYLE_TEXTON(MAINCOLOR-2); }")));
         GUI::ExecDialog(&box);
     }
     RunBatchWindow(false);

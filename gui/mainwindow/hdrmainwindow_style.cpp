@@ -92,20 +92,20 @@ const char* const kButtonStateRules =
     "QPushButton:disabled{background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #STYLE_BACKGROUND+4, "
     "stop: 1 #STYLE_BACKGROUND+5);border: 1px solid; border-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, "
     "stop: 0 #STYLE_BORDERCOLOR+1, stop: 1 #STYLE_BORDERCOLOR+3);border-radius: STYLE_BORDERRADIUS-1; "
-    "color: #STYLE_TEXTCOLOR-4;}"
+    "color: #STYLE_INACTIVETEXTON(BACKGROUND+4, BACKGROUND+5);}"
     "QPushButton:hover{background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #STYLE_MAINCOLOR, "
     "stop: 1 #STYLE_MAINCOLOR+1);border: 1px solid #STYLE_MAINCOLOR+3;border-radius: STYLE_BORDERRADIUS-1; "
-    "color: #STYLE_TEXTCOLOR+1;}"
+    "color: #STYLE_TEXTON(MAINCOLOR, MAINCOLOR+1);}"
     "QPushButton:hover:checked{background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, "
     "stop: 0 #STYLE_MAINCOLOR+1, stop: 1 #STYLE_MAINCOLOR+3);border: 1px solid #STYLE_MAINCOLOR+3;"
-    "border-radius: STYLE_BORDERRADIUS-1; color: #STYLE_TEXTCOLOR+1;}"
+    "border-radius: STYLE_BORDERRADIUS-1; color: #STYLE_TEXTON(MAINCOLOR+1, MAINCOLOR+3);}"
     "QPushButton:checked{background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #STYLE_MAINCOLOR, "
     "stop: 1 #STYLE_MAINCOLOR+1);border: 1px solid #STYLE_MAINCOLOR;border-radius: STYLE_BORDERRADIUS-1; "
-    "color: #STYLE_TEXTCOLOR+1;}"
+    "color: #STYLE_TEXTON(MAINCOLOR, MAINCOLOR+1);}"
     "QPushButton:pressed{background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #STYLE_MAINCOLOR-2, "
     "stop: 1 #STYLE_MAINCOLOR-1);border: 1px solid; border-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, "
     "stop: 0 #STYLE_BORDERCOLOR+1, stop: 1 #STYLE_BORDERCOLOR+3);border-radius: STYLE_BORDERRADIUS-1; "
-    "color: #STYLE_TEXTCOLOR+1;}";
+    "color: #STYLE_TEXTON(MAINCOLOR-2, MAINCOLOR-1);}";
 
 // Fills and inks per state: %1/%2 normal, %3/%4 hovered, %5/%6 hovered
 // while checked, %7/%8 checked.
@@ -116,7 +116,7 @@ const char* const kRGBButtonSheet =
     "QPushButton:disabled{background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #STYLE_BACKGROUND+4, "
     "stop: 1 #STYLE_BACKGROUND+5);border: 1px solid; border-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, "
     "stop: 0 #STYLE_BACKGROUND+4, stop: 1 #STYLE_BACKGROUND+5);border-radius: STYLE_BORDERRADIUS-1; "
-    "color: #STYLE_TEXTCOLOR-4;}"
+    "color: #STYLE_INACTIVETEXTON(BACKGROUND+4, BACKGROUND+5);}"
     "QPushButton:hover{background-color: %3;border: 1px solid #STYLE_MAINCOLOR+1;"
     "border-radius: STYLE_BORDERRADIUS-1; color: %4;}"
     "QPushButton:hover:checked{background-color: %5;border: 1px solid #STYLE_MAINCOLOR+1;"
@@ -126,7 +126,7 @@ const char* const kRGBButtonSheet =
     "QPushButton:pressed{background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #STYLE_MAINCOLOR-2, "
     "stop: 1 #STYLE_MAINCOLOR-1);border: 1px solid; border-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, "
     "stop: 0 #STYLE_MAINCOLOR-2, stop: 1 #STYLE_MAINCOLOR-1);border-radius: STYLE_BORDERRADIUS-1; "
-    "color: #STYLE_TEXTCOLOR+1;}";
+    "color: #STYLE_TEXTON(MAINCOLOR-2, MAINCOLOR-1);}";
 
 }  // namespace
 

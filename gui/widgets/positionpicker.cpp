@@ -422,7 +422,10 @@ void HDRPositionPicker::showEvent(QShowEvent* e)
 {
     if (m_pSpinBoxPage)
         m_pSpinBoxPage->setStyleSheet(GUI::PrepareStyleSheet(
-            QStringLiteral(".QWidget { background-color: #STYLE_BOXCOLOR+1; }")));
+            QStringLiteral(".QWidget { background-color: #STYLE_BOXCOLOR+1; } "
+                           "QLabel, QCheckBox, QRadioButton, QGroupBox::title { color: #STYLE_TEXTON(BOXCOLOR+1); } "
+                           "QLabel:disabled, QCheckBox:disabled, QRadioButton:disabled { "
+                           "color: #STYLE_INACTIVETEXTON(BOXCOLOR+1); }")));
     if (!m_bSizeAdjusted)
     {
         m_bSizeAdjusted = true;

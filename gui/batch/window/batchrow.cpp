@@ -42,7 +42,8 @@ const char* const kActionIcons[HDRBatchExposureWidget::eACTION_COUNT] = {
 
 const char* const kThumbnailSheet =
     "QLabel { border: 2px solid #STYLE_BORDERCOLOR; border-radius: STYLE_BORDERRADIUS; background: rgb(%1, %2, %3); "
-    "} QLabel:hover { border-color: #STYLE_MAINCOLOR+1;  background: #STYLE_MAINCOLOR-2; } QLabel:disabled { "
+    "} QLabel:hover { border-color: #STYLE_MAINCOLOR+1;  background: #STYLE_MAINCOLOR-2; color: "
+    "#STYLE_TEXTON(MAINCOLOR-2); } QLabel:disabled { "
     "border-color: #STYLE_BORDERCOLOR+3; }";
 
 // Step of the thumbnail refresh by image count.
@@ -97,7 +98,8 @@ HDRBatchExposureWidget::HDRBatchExposureWidget(int iBrowserMode) : QGroupBox(nul
     m_pPreviewLabel->m_bHighlightable = false;
     m_pPreviewLabel->setStyleSheet(GUI::PrepareStyleSheet(
         "QLabel { border: 1px solid #STYLE_BORDERCOLOR; border-radius: STYLE_BORDERRADIUS; background: "
-        "#STYLE_BACKGROUND; } QLabel:hover { border-color: #STYLE_MAINCOLOR+1; background: #STYLE_MAINCOLOR-2; }"));
+        "#STYLE_BACKGROUND; } QLabel:hover { border-color: #STYLE_MAINCOLOR+1; background: #STYLE_MAINCOLOR-2; "
+        "color: #STYLE_TEXTON(MAINCOLOR-2); }"));
     pLayout->addWidget(m_pPreviewLabel);
     connect(m_pPreviewLabel, &HDRExposureLabel::entered, this, &HDRBatchExposureWidget::labelEntered);
     connect(m_pPreviewLabel, &HDRExposureLabel::left, this, &HDRBatchExposureWidget::labelLeft);

@@ -43,7 +43,7 @@ const char* const kSpinBoxTail =
     " QSpinBox::up-button { width: 0px; height: 0px; } QSpinBox::down-button { width: 0px; height: 0px; }";
 const char* const kSpinBoxToolTip =
     " QToolTip { background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #STYLE_BACKGROUND+3, stop: 1 "
-    "#STYLE_BACKGROUND+2); }";
+    "#STYLE_BACKGROUND+2); color: #STYLE_TEXTON(BACKGROUND+3, BACKGROUND+2); }";
 
 std::atomic<bool> g_autoRotate{false};
 bool (*g_pfnReadDockDeGhost)(SDeGhostValues*) = nullptr;
@@ -633,7 +633,8 @@ void HDRRAWDevelopmentWindow::whiteBalanceSelected(int iRow)
     // Automatic (-1) lands on the minimum, shown in an invisible colour.
     m_pWhiteBalanceSpinBox->setValue(int(m_fWhiteBalance));
     const QString colour = iRow == 0 ? QStringLiteral("QSpinBox { color: transparent; }")
-                                     : QStringLiteral("QSpinBox { color: #STYLE_TEXTCOLOR; }");
+                                     : QStringLiteral("QSpinBox { color: #STYLE_TEXTON(BOXCOLOR); } "
+                                                      "QSpinBox:disabled { color: #STYLE_INACTIVETEXTON(BACKGROUND+2); }");
     m_pWhiteBalanceSpinBox->setStyleSheet(
         GUI::PrepareStyleSheet(colour + QLatin1String(kSpinBoxTail) + QLatin1String(kSpinBoxToolTip), 0x7fffffff));
 }

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 
 #include <algorithm>
@@ -322,6 +323,63 @@ TEST(IconFit, RealIconsMovedKeepTheirHues)
             if (QColor(part.m_Drawn).hsvSaturationF() < 0.3) continue;
             EXPECT_LT(HueDistance(shown, part.m_Drawn), 15.0);
             EXPECT_GT(QColor(shown).hsvSaturationF(), 0.5 * QColor(part.m_Drawn).hsvSaturationF());
+        }
+    }
+}
+
+// Icons of the middle of the scale, where the fills of one button lie where
+// light and dark colours alike fall short: the compare window's diagonal
+// split (a blue and an orange field in frames of their own hues) on the grey
+// free colour's button at rest, hovered and pressed, fitted as one picture;
+// the file dialog's new-folder icon on the rose free colour's dialog and on
+// the red one's tool button under the mouse. What meets the fill stands out
+// from each fill all round (a frame that stays short at one corner lets
+// what it frames meet the fill there), or the coloured fields stand out
+// themselves; the fields keep their hues.
+TEST(IconFit, MidScaleFillsGetAFrameThatStandsOutAllRound)
+{
+    const QImage folder = QApplication::style()
+                              ->standardIcon(QStyle::SP_FileDialogNewFolder)
+                              .pixmap(16)
+                              .toImage()
+                              .convertToFormat(QImage::Format_ARGB32);
+    const struct
+    {
+        const char* m_pWhat;
+        QImage m_Drawn;
+        std::vector<QRgb> m_Grounds;
+        std::vector<QRgb> m_Fields;  // colours drawn in fields of their own
+    } cases[] = {
+        {"diagonal split, grey free colour",
+         Drawn("CompareDiagonal1"),
+         {0xff6c6c6c, 0xff6b6b6b, 0xff818181, 0xff808080, 0xff7e7e7e, 0xff7d7d7d},
+         {0xffd98c40, 0xff598cd9}},
+        {"new folder, rose free colour", folder, {0xff975552}, {}},
+        {"new folder, red free colour under the mouse", folder, {0xff8c2626}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.m_pWhat);
+        ASSERT_FALSE(c.m_Drawn.isNull());
+        const QImage fitted = GUI::FitIconImage(c.m_Drawn, c.m_Grounds).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_FALSE(fitted.isNull()) << "no picture reads on every fill";
+        const auto opaque = [&](int x, int y) {
+            return x >= 0 && y >= 0 && x < fitted.width() && y < fitted.height() && qAlpha(fitted.pixel(x, y)) >= 200;
+        };
+        // The weakest pixel of the outline (opaque, beside one that is not).
+        double outline = 21.0;
+        for (int y = 0; y < fitted.height(); ++y)
+            for (int x = 0; x < fitted.width(); ++x)
+                if (opaque(x, y) && (!opaque(x - 1, y) || !opaque(x + 1, y) || !opaque(x, y - 1) || !opaque(x, y + 1)))
+                    for (QRgb g : c.m_Grounds) outline = std::min(outline, Contrast(fitted.pixel(x, y), g));
+        double fields = 21.0;
+        for (QRgb field : c.m_Fields)
+            for (QRgb g : c.m_Grounds) fields = std::min(fields, Contrast(FittedOf(c.m_Drawn, fitted, field), g));
+        EXPECT_TRUE(outline >= 3.0 || (!c.m_Fields.empty() && fields >= 3.0))
+            << "outline at worst " << outline << ", fields at worst " << fields;
+        for (QRgb field : c.m_Fields) {
+            const QRgb shown = FittedOf(c.m_Drawn, fitted, field);
+            EXPECT_LT(HueDistance(shown, field), 15.0) << std::hex << "#" << (shown & 0xffffff);
+            EXPECT_GT(QColor(shown).hsvSaturationF(), 0.5 * QColor(field).hsvSaturationF());
         }
     }
 }

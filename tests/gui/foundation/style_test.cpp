@@ -60,12 +60,13 @@ TEST_F(StyleTest, FixedPalettesGiveTheirColours)
         int code;
         const char *bg, *border, *main, *text;
     } cases[] = {
-        // The dark palettes' text is lightened until it reads on their main
-        // colour, in the strokes text is drawn in.
-        {0, "232228", "161519", "464450", "c5c5c5"},
-        {2, "282828", "191919", "505050", "d4d4d4"},
+        // The window's text is the scheme's grey where it reads on the
+        // window and its toolbars, in the strokes text is drawn in (texts on
+        // the main colour have a token of their own).
+        {0, "232228", "161519", "464450", "b6b6b6"},
+        {2, "282828", "191919", "505050", "cacaca"},
         {3, "989898", "858585", "bfbfbf", "1b1b1b"},  // the one light palette: near-black text
-        {5, "281b1b", "191111", "503737", "b7b7b7"},
+        {5, "281b1b", "191111", "503737", "9e9e9e"},
     };
     for (const Case& c : cases) {
         // A fixed palette ignores the custom colour and the corner flag.

@@ -1,6 +1,6 @@
 // Every window the program shows, in each of its looks (the seven fixed
-// styles, the free style of the first start, and the free style with a light
-// and a dark colour): each visible text must read as text and each icon must
+// styles, the free style of the first start, and the free style with a light,
+// a dark and two mid colours): each visible text must read as text and each icon must
 // stand out, at rest, hovered, pressed and in its other check state, and
 // each check box's frame must, measured on the window's pixels
 // (tests/gui/readability/readability_probe.h). Groups of fixed windows are
@@ -110,12 +110,15 @@ struct SLook
 };
 
 // The style menu's seven fixed styles with their colours, its free style as
-// the first start has it, and the free style with a colour of the "light
-// design" field (a light grey-beige) and of the dark field.
+// the first start has it, the free style with a colour of the "light
+// design" field (a light grey-beige) and of the dark field, and two from the
+// middle of the scale, where the fills of one style lie on both sides of
+// where text turns from light to dark: the mid grey where the light scheme
+// begins and a saturated mid red.
 const SLook kLooks[] = {{"style_1", 0, 0x635F67},   {"style_2", 1, 0x67675F},    {"style_3", 2, 0x676767},
                         {"style_4", 3, 0xBFBFBF},   {"style_5", 4, 0x5F5F67},    {"style_6", 5, 0x6F5F5F},
                         {"style_7", 6, 0x6F675F},   {"style_8", 99, 0x63635B},   {"free_light", 99, 0xD8D2C4},
-                        {"free_dark", 99, 0x4E4048}};
+                        {"free_dark", 99, 0x4E4048}, {"free_grey", 99, 0x808080}, {"free_red", 99, 0xB03030}};
 
 std::ostream& operator<<(std::ostream& os, const SLook& look) { return os << look.m_pName; }
 
