@@ -99,7 +99,7 @@ std::string TgaCause(const CFile& f)
 }
 
 // DDS: RGB rows (the RGB flag) or DXT1, DXT3 and DXT5 blocks (a four-letter
-// code); a compressed picture of at least one whole 4 x 4 block.
+// code), of a width and a height.
 std::string DdsCause(const CFile& f)
 {
     uint8_t h[128];
@@ -114,9 +114,8 @@ std::string DdsCause(const CFile& f)
     if (!(flags & 0x4)) return "DDS: a pixel format that is neither RGB nor compressed";
     if (!Is(h + 84, "DXT1") && !Is(h + 84, "DXT3") && !Is(h + 84, "DXT5"))
         return "DDS: compression " + Name(h + 84) + ", where the decoder reads DXT1, DXT3 or DXT5";
-    if ((width & ~3) <= 0 || (height & ~3) <= 0)
-        return "DDS: a compressed picture of " + std::to_string(width) + " x " + std::to_string(height) +
-               " pixels, less than one block of 4 x 4";
+    if (width <= 0 || height <= 0)
+        return "DDS: a compressed picture of " + std::to_string(width) + " x " + std::to_string(height) + " pixels";
     return {};
 }
 
