@@ -209,7 +209,9 @@ TEST(ToolCauses, ACutPictureIsRefusedByBothToolsWithTheDecodersCauseOnOneLine)
         for (const bool zoom : {true, false}) {
             SCOPED_TRACE(zoom ? "sr_zoom" : "open_series");
             toolchild::SLimits limits;
-            limits.m_Env = {"HOME=" + testutil::MakeTempDir("tool_cause_home")};
+            // Without a runtime folder Qt makes one in the temporary folder.
+            const std::string home = testutil::MakeTempDir("tool_cause_home");
+            limits.m_Env = {"HOME=" + home, "TMPDIR=" + home};
             const toolchild::SRun r = toolchild::Run(zoom ? kZoom : kSeries, {in, dir + "/result.tiff"}, limits);
             EXPECT_FALSE(r.m_bTimedOut);
             EXPECT_EQ(r.m_iCode, 1) << r.m_strErr;

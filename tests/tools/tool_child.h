@@ -74,8 +74,16 @@ inline SRun Run(const std::string& program, const std::vector<std::string>& args
     std::vector<char*> argv{const_cast<char*>(program.c_str())};
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
+    // A variable of m_Env replaces the inherited one: getenv finds the first.
+    const auto named = [](const std::string& entry, const std::string& other) {
+        const size_t eq = other.find('=');
+        return eq != std::string::npos && entry.compare(0, eq + 1, other, 0, eq + 1) == 0;
+    };
     std::vector<std::string> envStrings;
-    for (char** e = environ; *e; ++e) envStrings.emplace_back(*e);
+    for (char** e = environ; *e; ++e)
+        if (std::none_of(limits.m_Env.begin(), limits.m_Env.end(),
+                         [&](const std::string& o) { return named(*e, o); }))
+            envStrings.emplace_back(*e);
     for (const std::string& e : limits.m_Env) envStrings.push_back(e);
     std::vector<char*> envp;
     for (std::string& e : envStrings) envp.push_back(e.data());

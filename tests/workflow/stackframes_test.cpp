@@ -131,6 +131,9 @@ public:
 class StackFrames : public ::testing::Test
 {
 protected:
+    // The stacking keeps its working folder in the temporary folder, by design.
+    testutil::CTempFolderInHome m_Temp{"stackframes-temp"};
+
     void SetUp() override
     {
         MP_UI_Init("", 2, 1920, 1080);

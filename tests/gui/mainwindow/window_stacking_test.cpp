@@ -184,6 +184,9 @@ GUI::ModalAnswer SaveAs(const QString& path, SSaveSeen* seen = nullptr)
 class StackingTest : public ::testing::Test
 {
 protected:
+    // The stacking keeps its working folder in the temporary folder, by design.
+    testutil::CTempFolderInHome m_Temp{"stacking-temp"};
+
     void SetUp() override
     {
         MP_UI_Init("", 2, 1920, 1080);
