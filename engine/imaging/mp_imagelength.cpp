@@ -20,6 +20,7 @@
 #include "engine/imaging/mp_filebytes.h"
 #include "engine/imaging/mp_imagefile.h"
 #include "engine/imaging/mp_imagelength.h"
+#include "engine/imaging/mp_imagerewrite.h"
 
 namespace {
 
@@ -1488,7 +1489,8 @@ SNeed XpmNeed(const CFile& f)
         if (f.HeaderOnly() && i >= uint64_t(colours)) break;
         if (!next(string)) return i < uint64_t(colours) ? HeaderCut(Add(f.Size(), 1)) : cutAt(header);
         if (i < uint64_t(colours)) {
-            const std::string fault = XpmColourFault(string, cpp);
+            // The decoder gets a colour name it knows without its white space.
+            const std::string fault = XpmColourFault(MP_XpmColourAsRead(string, cpp), cpp);
             if (!fault.empty()) return Wrong("XPM: colour " + std::to_string(i) + ": " + fault);
         } else if (string.size() < rowChars) {
             return Wrong("XPM: row " + std::to_string(i - uint64_t(colours)) + " holds " +

@@ -6,6 +6,8 @@
 // read and every run against the picture and name what is wrong.
 #include "engine/imaging/mp_imagerewrite.h"
 
+#include <strings.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -659,6 +661,79 @@ bool ViewPlainPbm(const CFile& f, int flags, CView& view)
     return true;
 }
 
+// ---- XPM ------------------------------------------------------------------------
+// X11 colour names are matched without regard to case and white space:
+// "light gray" is LightGray. The reader takes a colour name up to the next
+// key and looks it up with its white space left as holes in its copy
+// (refused beforehand for that): each such name it gets without its white
+// space, where that is a name it knows.
+
+// Whether FreeImage's lookup knows the name. Past its table it takes any
+// name that begins with grey or gray for a level of grey, black where no
+// number follows; X11 has gray0 to gray100.
+bool KnownX11Name(const std::string& name)
+{
+    BYTE r, g, b;
+    if (name.size() >= 63 || !FreeImage_LookupX11Color(name.c_str(), &r, &g, &b)) return false;
+    if (name.size() < 4 || (strncasecmp(name.c_str(), "gray", 4) != 0 && strncasecmp(name.c_str(), "grey", 4) != 0))
+        return true;
+    const std::string level = name.substr(4);
+    if (level.empty()) return true;
+    if (level.size() > 3 || !std::all_of(level.begin(), level.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return false;
+    return std::stoi(level) <= 100;
+}
+
+bool XpmKey(const std::string& word)
+{
+    return word == "c" || word == "m" || word == "s" || word == "g4" || word == "g";
+}
+
+// The strings of the info and of the colour table, as the reader finds
+// them (from one quote to the next): those whose colour name changes get
+// it without its white space, the rest of the file follows as it stands.
+bool ViewXpm(const CFile& f, CView& view)
+{
+    CReader r(f, 0);
+    uint8_t c = 0;
+    const auto find = [&](uint8_t want) {
+        while (r.Byte(c))
+            if (c == want) return true;
+        return false;
+    };
+    // The string behind the next quote; `start` is its first character.
+    const auto next = [&](std::string& out, uint64_t& start) {
+        out.clear();
+        if (!find('"')) return false;
+        start = r.Pos();
+        while (r.Byte(c)) {
+            if (c == '"') return true;
+            out.push_back(char(c));
+        }
+        return false;
+    };
+    std::string info;
+    uint64_t start = 0;
+    if (!find('{') || !next(info, start)) return false;
+    int width = 0, height = 0, colours = 0, cpp = 0;
+    if (std::sscanf(info.c_str(), "%d %d %d %d", &width, &height, &colours, &cpp) != 4 || width <= 0 ||
+        height <= 0 || colours <= 0 || cpp <= 0)
+        return false;
+    uint64_t copied = 0;
+    std::string colour;
+    for (int i = 0; i < colours; ++i) {
+        if (!next(colour, start)) return false;
+        // The reader's copy ends at a zero byte; such a string stays.
+        if (colour.find('\0') != std::string::npos) continue;
+        const std::string read = MP_XpmColourAsRead(colour, cpp);
+        if (read == colour) continue;
+        if (!view.AddRange(copied, start - copied)) return false;
+        view.Add(Bytes(read.begin(), read.end()));
+        copied = start + colour.size();
+    }
+    return copied > 0 && view.AddRange(copied, f.Size() - copied);
+}
+
 // ---- SGI of 16 bits -----------------------------------------------------------
 // FreeImage's decoder refuses samples of 16 bits; they are read here, into
 // a bitmap of 16 bits a sample as the decoder's of 8 bits: grey, grey and
@@ -994,7 +1069,7 @@ bool MP_LoadRewritten(FREE_IMAGE_FORMAT fif, const char* path, int flags, FIBITM
 {
     if (fif != FIF_BMP && fif != FIF_RAS && fif != FIF_WEBP && fif != FIF_JP2 && fif != FIF_JNG && fif != FIF_MNG &&
         fif != FIF_PSD && fif != FIF_DDS && fif != FIF_IFF && fif != FIF_PCX && fif != FIF_PBM && fif != FIF_J2K &&
-        fif != FIF_SGI && fif != FIF_TARGA)
+        fif != FIF_SGI && fif != FIF_TARGA && fif != FIF_XPM)
         return false;
     const CFile f(path);
     if (!f.Open()) return false;
@@ -1022,6 +1097,7 @@ bool MP_LoadRewritten(FREE_IMAGE_FORMAT fif, const char* path, int flags, FIBITM
     case FIF_IFF: rewritten = IlbmMisread(f, after) && view.AddRange(0, f.Size()); break;
     case FIF_PCX: rewritten = ViewPcx(f, flags, view, after); break;
     case FIF_PBM: rewritten = ViewPlainPbm(f, flags, view); break;
+    case FIF_XPM: rewritten = ViewXpm(f, view); break;
     default:
         rewritten = fif == FIF_JP2 && ViewJp2(f, view);
         after.greyWithAlpha = GreyWithAlpha(f);
@@ -1045,4 +1121,34 @@ bool MP_LoadRewritten(FREE_IMAGE_FORMAT fif, const char* path, int flags, FIBITM
     if (messages > 1 || (messages == 1 && message.find("greyscale components. Only the first") == std::string::npos))
         MP_DecoderMessagesAdd(message.c_str());
     return true;
+}
+
+std::string MP_XpmColourAsRead(const std::string& colour, int cpp)
+{
+    if (cpp <= 0 || colour.size() < size_t(cpp)) return colour;
+    // The reader takes tabs for spaces and the first " c " for the colour.
+    std::string keys = colour.substr(size_t(cpp));
+    std::replace(keys.begin(), keys.end(), '\t', ' ');
+    const size_t key = keys.find(" c ");
+    if (key == std::string::npos) return colour;
+    // Its value: the words up to the next key.
+    size_t at = key + 3, first = std::string::npos, end = at;
+    std::string name;
+    int words = 0;
+    while (at < keys.size()) {
+        if (keys[at] == ' ') {
+            ++at;
+            continue;
+        }
+        const size_t stop = std::min(keys.find(' ', at), keys.size());
+        const std::string word = keys.substr(at, stop - at);
+        if (XpmKey(word)) break;
+        if (first == std::string::npos) first = at;
+        name += word;
+        ++words;
+        end = stop;
+        at = stop;
+    }
+    if (words < 2 || name[0] == '#' || !KnownX11Name(name)) return colour;
+    return colour.substr(0, size_t(cpp) + first) + name + colour.substr(size_t(cpp) + end);
 }

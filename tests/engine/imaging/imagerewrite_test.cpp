@@ -56,6 +56,9 @@
 //   indexed.psd, indexed_psd.png  convert garden.png -colors 200 -type Palette
 //                              PSD: (no count of its colours), and what Pillow
 //                              reads of it
+//   named.xpm                  convert garden.png -colors 6 with patches of
+//                              LightGray, DarkSlateGray and Navy drawn in,
+//                              +dither -colors 9 (their names in its table)
 // and rearranged from those: v4.bmp (the first 108 bytes of the v5 header),
 // v5_alpha_topdown.bmp (rows top first, negative height), v5_rgba_order.bmp
 // (bytes R, G, B, A and masks that say so), grey_png.mng (grey_bkgd.png's
@@ -378,6 +381,75 @@ TEST_F(ImageRewrite, AHugeRlePictureBehindANewerHeaderIsRefusedBeforeDecoding)
     EXPECT_EQ(r.status, MP_LOAD_TOO_LARGE) << MP_LoadReportText(r);
     EXPECT_EQ(r.width, 60000u);
     if (dib) FreeImage_Unload(dib);
+}
+
+// X11 colour names are matched without regard to case and white space. Each
+// name of named.xpm's table written with white space in it (tabs and runs
+// of spaces too, another key behind it) loads with the pixels of the file
+// as written, whole and header-only; a name that is no X11 name even
+// without its white space is refused naming it (the lookup's grey levels
+// take only a number).
+TEST_F(ImageRewrite, XpmColourNamesWithWhiteSpaceLoadAsTheirNames)
+{
+    const std::string written = Fixture("named.xpm");
+    MP_LoadReport r;
+    FIBITMAP* source = MP_FI_Load(FIF_XPM, written.c_str(), 0, &r);
+    ASSERT_NE(source, nullptr) << MP_LoadReportText(r);
+    const Bytes text = ReadAll(written);
+    struct SEdit
+    {
+        const char* from;
+        const char* to;
+    };
+    struct SSpaced
+    {
+        std::vector<SEdit> edits;
+        const char* refusal;  // nullptr: it loads
+    };
+    const SSpaced kSpaced[] = {
+        {{{"c LightGray", "c light gray"}}, nullptr},
+        {{{"c DarkSlateGray", "c dark slate gray"}}, nullptr},
+        {{{"c navy\"", "c navy blue m white\""}}, nullptr},
+        {{{"c DarkSlateGray", "c\tDark  Slate\tGray s shade"}}, nullptr},
+        {{{"c LightGray", "c light gray"}, {"c DarkSlateGray", "c dark slate gray"}, {"c navy\"", "c navy blue\""}},
+         nullptr},
+        {{{"c LightGray", "c light grue"}}, "XPM: colour 8: a colour name with white space in it"},
+        {{{"c LightGray", "c gray ish"}}, "XPM: colour 8: a colour name with white space in it"},
+    };
+    int n = 0;
+    for (const SSpaced& c : kSpaced) {
+        std::string edited(text.begin(), text.end());
+        for (const SEdit& e : c.edits) {
+            const size_t at = edited.find(e.from);
+            ASSERT_NE(at, std::string::npos) << e.from;
+            edited.replace(at, std::strlen(e.from), e.to);
+        }
+        SCOPED_TRACE(c.edits.front().to);
+        const std::string path =
+            WriteFile(m_strDir + "/spaced" + std::to_string(n++) + ".xpm", Bytes(edited.begin(), edited.end()));
+        FIBITMAP* dib = MP_FI_Load(FIF_XPM, path.c_str(), 0, &r);
+        if (c.refusal) {
+            EXPECT_EQ(dib, nullptr);
+            EXPECT_EQ(r.status, MP_LOAD_DAMAGED) << MP_LoadReportText(r);
+            EXPECT_NE(MP_LoadReportText(r).find(c.refusal), std::string::npos) << MP_LoadReportText(r);
+            if (dib) FreeImage_Unload(dib);
+            continue;
+        }
+        EXPECT_EQ(r.status, MP_LOAD_OK) << MP_LoadReportText(r);
+        if (dib) {
+            EXPECT_EQ(FreeImage_GetBPP(dib), 8u);
+            EXPECT_EQ(LargestDifference(dib, source), 0);
+            FreeImage_Unload(dib);
+        }
+        FIBITMAP* head = MP_FI_Load(FIF_XPM, path.c_str(), FIF_LOAD_NOPIXELS, &r);
+        EXPECT_NE(head, nullptr) << MP_LoadReportText(r);
+        if (head) {
+            EXPECT_EQ(FreeImage_GetWidth(head), 53u);
+            EXPECT_EQ(FreeImage_GetHeight(head), 40u);
+            FreeImage_Unload(head);
+        }
+    }
+    FreeImage_Unload(source);
 }
 
 }  // namespace imagerewrite_test
