@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QContextMenuEvent>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
+#include <QProgressBar>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -20,6 +22,7 @@
 #include "gui/foundation/gui_widgethooks.h"
 #include "gui/foundation/hdrmainwindowbase.h"
 #include "tests/common/gui_test_util.h"
+#include "tests/common/test_util.h"
 #include "tests/gui/foundation/widgets_test_util.h"
 
 namespace smallcontrols_test {
@@ -563,6 +566,43 @@ TEST_F(SmallControls, PushButtonToolTipsCanBeSwitchedOff)
     // The shown tip goes away (Qt hides it on its own timer) instead of
     // staying for its display time of ten seconds and more.
     EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
+}
+
+// A bar's percentage lies on the box below half and on the chunk from half
+// on: under the program's sheet in looks whose box and chunk need opposite
+// inks (the mid grey, a mid rose and a saturated green of a settings file),
+// the ink the bar takes reads on the fill under its middle as its value
+// moves up and back down.
+TEST_F(SmallControls, ProgressBarPercentageReadsOnWhatLiesUnderIt)
+{
+    QFile file(QT_TESTCASE_SOURCEDIR "/../../../resources/styles/style_flat_qz.css");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString css = QString::fromUtf8(file.readAll());
+    for (const int colour : {0x808080, 0xBD6B67, 0x22C322}) {
+        SCOPED_TRACE(QString::asprintf("free colour %06x", colour).toStdString());
+        SStyleSettings style;
+        style.m_iStyleCode = 99;
+        style.m_iStyleColor = colour;
+        const auto token = [&](const char* t) {
+            return QRgb(0xff000000u | HDRMainWindowBase::PrepareStyleSheetWith(style, QLatin1String(t)).toUInt(nullptr, 16));
+        };
+        const QRgb box = token("STYLE_BOXCOLOR"), chunk = token("STYLE_MAINCOLOR+5");
+        QWidget top;
+        top.setStyleSheet(HDRMainWindowBase::PrepareStyleSheetWith(style, css));
+        auto* bar = new QProgressBar(&top);
+        bar->setRange(0, 100);
+        bar->setValue(0);
+        GUI::FollowChunkInk(bar);
+        top.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&top, testutil::kPatienceMs));
+        for (const int value : {0, 30, 49, 50, 100, 70, 20}) {
+            bar->setValue(value);
+            const QRgb ink = bar->palette().color(QPalette::Text).rgb();
+            const QRgb under = value >= 50 ? chunk : box;
+            EXPECT_GE(testutil::ContrastRatio(ink, under), 4.5)
+                << value << "%: #" << std::hex << (ink & 0xffffff) << " on #" << (under & 0xffffff);
+        }
+    }
 }
 
 }  // namespace smallcontrols_test

@@ -516,7 +516,7 @@ private:
         int m_iInk;
         std::vector<int> m_Fills;
         bool m_bDisabled;
-        bool m_bOnChunk;  // the last fill is a progress bar's chunk
+        bool m_bOnChunk;  // the last (or only) fill is a progress bar's chunk
     };
     struct SPartPair
     {
@@ -735,7 +735,8 @@ private:
                 std::vector<int> fills{fill};
                 if (bChunk && bSplit && onChunk(states)) fills = {Fill(chunk, states, main, pOwn)};
                 else if (bChunk && !bSplit) fills.push_back(Fill(chunk, states, main, pOwn));
-                m_Texts.push_back({sheet.m_strWhere, what, ink, fills, bDisabled, bChunk && !bSplit});
+                // The chunk is no ground of other texts and marks.
+                m_Texts.push_back({sheet.m_strWhere, what, ink, fills, bDisabled, bChunk && (!bSplit || onChunk(states))});
             }
             if (!bOwn) continue;
             // Selected text.
