@@ -4,6 +4,7 @@
 
 #include <QContextMenuEvent>
 #include <QFile>
+#include <QFileDialog>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
@@ -12,6 +13,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <QToolButton>
 #include <QToolTip>
 #include <cmath>
 #include <limits>
@@ -603,6 +605,51 @@ TEST_F(SmallControls, ProgressBarPercentageReadsOnWhatLiesUnderIt)
                 << value << "%: #" << std::hex << (ink & 0xffffff) << " on #" << (under & 0xffffff);
         }
     }
+}
+
+// A file dialog under a window with the program's sheet sizes its tool
+// buttons (20 px) too small for an icon with the sheet's padding: a picture
+// squeezed into them is drawn scaled, its outline blurred into the fill.
+// Each shows its picture pixel for pixel.
+TEST_F(SmallControls, FileDialogToolButtonsDrawTheirIconsUnscaled)
+{
+    QFile file(QT_TESTCASE_SOURCEDIR "/../../../resources/styles/style_flat_qz.css");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    SStyleSettings style;
+    style.m_iStyleCode = 99;
+    style.m_iStyleColor = 0xBD6B67;
+    // The sheet is the window's, as the dialog's parent has it.
+    QWidget window;
+    window.setStyleSheet(HDRMainWindowBase::PrepareStyleSheetWith(style, QString::fromUtf8(file.readAll())));
+    QFileDialog dialog(&window);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog, testutil::kPatienceMs));
+    int iButtons = 0;
+    for (QToolButton* b : dialog.findChildren<QToolButton*>()) {
+        if (!b->isVisible() || b->icon().isNull()) continue;
+        ++iButtons;
+        const QImage shot = b->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage picture = b->icon()
+                                   .pixmap(b->iconSize(), b->isEnabled() ? QIcon::Normal : QIcon::Disabled)
+                                   .toImage()
+                                   .convertToFormat(QImage::Format_ARGB32);
+        // Where the grab holds every solid pixel of the picture as it is.
+        bool bFound = false;
+        for (int oy = 0; oy + picture.height() <= shot.height() && !bFound; ++oy)
+            for (int ox = 0; ox + picture.width() <= shot.width() && !bFound; ++ox) {
+                bool bAll = true;
+                for (int y = 0; y < picture.height() && bAll; ++y)
+                    for (int x = 0; x < picture.width() && bAll; ++x) {
+                        const QRgb p = picture.pixel(x, y);
+                        bAll = qAlpha(p) != 255 || (shot.pixel(ox + x, oy + y) | 0xff000000u) == p;
+                    }
+                bFound = bAll;
+            }
+        EXPECT_TRUE(bFound) << b->objectName().toStdString() << " " << b->width() << "x" << b->height() << ", icon "
+                            << b->iconSize().width();
+    }
+    EXPECT_GE(iButtons, 4);
 }
 
 }  // namespace smallcontrols_test

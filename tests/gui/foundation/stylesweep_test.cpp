@@ -691,6 +691,17 @@ private:
             }
         for (const QString& element : elements) {
             if (!CarriesText(element) || DrawsNoText(element)) continue;
+            // Widgets inside another whose rules set neither ink nor fill (a
+            // padding) are read as widgets of their kind.
+            const auto setsColour = [&](const SSheet* s) {
+                return s && std::any_of(s->m_Rules.begin(), s->m_Rules.end(), [&](const SRule& r) {
+                           return r.m_strElement == element &&
+                                  (r.m_Props.contains(QStringLiteral("color")) ||
+                                   r.m_Props.contains(QStringLiteral("background")) ||
+                                   r.m_Props.contains(QStringLiteral("background-color")));
+                       });
+            };
+            if (element.contains(QLatin1Char(' ')) && !setsColour(&main) && !setsColour(pOwn)) continue;
             const bool bOwn = own.count(element) > 0;
             // A sheet of bare properties is a text's only where it sets a colour.
             if (element.isEmpty() && std::none_of(sheet.m_Rules.begin(), sheet.m_Rules.end(), [](const SRule& r) {
