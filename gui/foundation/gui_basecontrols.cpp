@@ -2,6 +2,7 @@
 
 #include <QFontInfo>
 #include <QPainter>
+#include <QProgressBar>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
 #include <QTextOption>
@@ -9,6 +10,23 @@
 #include "gui/foundation/hdrmainwindowbase.h"
 
 namespace GUI {
+
+void FollowChunkInk(QProgressBar* pBar)
+{
+    if (!pBar) return;
+    const auto follow = [pBar] {
+        const int range = pBar->maximum() - pBar->minimum();
+        const bool bOnChunk = range > 0 && 2 * (pBar->value() - pBar->minimum()) >= range;
+        const QVariant was = pBar->property("onChunk");
+        if (was.isValid() && was.toBool() == bOnChunk) return;
+        pBar->setProperty("onChunk", bOnChunk);
+        // A property selector is matched when the style polishes the bar.
+        pBar->style()->unpolish(pBar);
+        pBar->style()->polish(pBar);
+    };
+    QObject::connect(pBar, &QProgressBar::valueChanged, pBar, follow);
+    follow();
+}
 
 // ------------------------------------------------------------ COpacityLabel
 

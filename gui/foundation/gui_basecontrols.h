@@ -1,8 +1,8 @@
 #pragma once
 // Small base controls: a label and a group box that paint themselves with an
 // opacity (to fade parts of a panel), a separator line in the interface
-// colours, and a check box that marks itself while it deviates from its
-// default state.
+// colours, a check box that marks itself while it deviates from its default
+// state, and the ink of a progress bar's percentage.
 #include <QCheckBox>
 #include <QColor>
 #include <QFrame>
@@ -11,9 +11,16 @@
 #include <QString>
 
 class QPaintEvent;
+class QProgressBar;
 class QShowEvent;
 
 namespace GUI {
+
+// A bar's percentage, in its middle, lies on its box below half and on its
+// chunk from half on; from now on the bar's property "onChunk" says which,
+// as its value changes, so that its sheet gives it the text that reads there
+// ("QProgressBar[onChunk=\"true\"] { color: ... }").
+void FollowChunkInk(QProgressBar* pBar);
 
 // Adds a paint opacity to a widget class; the subclass paints with it.
 template <typename T>

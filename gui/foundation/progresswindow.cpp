@@ -9,7 +9,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
-#include <QStyle>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -17,6 +16,7 @@
 
 #include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
+#include "gui/foundation/gui_basecontrols.h"
 #include "gui/foundation/hdrmainwindowbase.h"
 #include "gui/foundation/icontheme.h"
 
@@ -154,6 +154,7 @@ HDRProgressWindow::HDRProgressWindow()
     m_pProgressBar->setTextVisible(true);
     m_pProgressBar->setFixedSize(bLarge ? 600 : 400, bLarge ? 32 : 24);
     m_pProgressBar->setStyleSheet(GUI::PrepareStyleSheet(QString(kBarSheet).arg(bLarge ? 16 : 11)));
+    GUI::FollowChunkInk(m_pProgressBar);
 
     const int iSquare = bLarge ? 42 : 34;
     m_pWaitLabel = new QLabel(this);
@@ -196,12 +197,6 @@ void HDRProgressWindow::receiveMessage(SMessage message, f32 fTotal)
     if (!message.m_strText.isEmpty()) AppendLine(m_pLog, message.m_strText, message.m_uiType);
     m_fProgress = fTotal;
     if (fTotal > 0) m_pProgressBar->setValue(int(fTotal * 100.0f));
-    const bool bOnChunk = m_pProgressBar->value() * 2 >= m_pProgressBar->maximum();
-    if (m_pProgressBar->property("onChunk").toBool() != bOnChunk) {
-        m_pProgressBar->setProperty("onChunk", bOnChunk);
-        m_pProgressBar->style()->unpolish(m_pProgressBar);
-        m_pProgressBar->style()->polish(m_pProgressBar);
-    }
     if (message.m_uiType > m_uiHighestType) m_uiHighestType = message.m_uiType;
 }
 

@@ -37,8 +37,12 @@ void HDRPresetsDockWidget::exportButtonClicked()
     QString strName = pTile->m_pPostProcessing->getFullName();
     if (strName.isEmpty()) strName = Tr("MyPreset");
     QString strFilter = QString::fromLatin1(kFilter);
-    const QString strPath = GUI::GetSaveFileName(this, Tr("Preset exportieren"), TransferStartFolder() + "/" + strName,
-                                                 strFilter, &strFilter, 0);
+    // Without a folder the name alone: joined to nothing it would name a
+    // file in the root folder, where the dialog would open.
+    const QString strFolder = TransferStartFolder();
+    const QString strPath = GUI::GetSaveFileName(this, Tr("Preset exportieren"),
+                                                 strFolder.isEmpty() ? strName : strFolder + "/" + strName, strFilter,
+                                                 &strFilter, 0);
     if (strPath.isEmpty()) return;
     Doc::UpdateStatistic("m_iPresetsExported", 1);
     pTile->m_pPostProcessing->SaveTo(strPath, true);

@@ -25,6 +25,7 @@
 #include "gui/batch/window/batchthreads.h"
 #include "gui/foundation/presetpreviewpause.h"
 #include "gui/foundation/progressthread.h"
+#include "gui/foundation/gui_basecontrols.h"
 #include "gui/foundation/gui_combobox.h"
 #include "gui/foundation/gui_widgethooks.h"
 #include "gui/foundation/hdrmainwindowbase.h"
@@ -262,6 +263,7 @@ HDRBatchWindow::HDRBatchWindow(QWidget* pParent, HDROperatorDockWidget* pOperato
     m_pProgressBar->setValue(0);
     m_pProgressBar->setEnabled(false);
     m_pProgressBar->setFixedHeight(24 + 8 * k);
+    GUI::FollowChunkInk(m_pProgressBar);
     pMain->addWidget(m_pProgressBar);
 
     pRow = new QHBoxLayout;

@@ -4,13 +4,17 @@
 
 #include <QAbstractEventDispatcher>
 #include <QContextMenuEvent>
+#include <QFile>
+#include <QFileDialog>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
+#include <QProgressBar>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <QToolButton>
 #include <QToolTip>
 #include <algorithm>
 #include <cmath>
@@ -577,6 +581,88 @@ TEST_F(SmallControls, PushButtonToolTipsCanBeSwitchedOff)
                             [](const QAbstractEventDispatcher::TimerInfo& t) { return t.interval < 5000; }))
         << "the tip stays for its display time";
     EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, testutil::kPatienceMs));
+}
+
+// A bar's percentage lies on the box below half and on the chunk from half
+// on: under the program's sheet in looks whose box and chunk need opposite
+// inks (the mid grey, a mid rose and a saturated green of a settings file),
+// the ink the bar takes reads on the fill under its middle as its value
+// moves up and back down.
+TEST_F(SmallControls, ProgressBarPercentageReadsOnWhatLiesUnderIt)
+{
+    QFile file(QT_TESTCASE_SOURCEDIR "/../../../resources/styles/style_flat_qz.css");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString css = QString::fromUtf8(file.readAll());
+    for (const int colour : {0x808080, 0xBD6B67, 0x22C322}) {
+        SCOPED_TRACE(QString::asprintf("free colour %06x", colour).toStdString());
+        SStyleSettings style;
+        style.m_iStyleCode = 99;
+        style.m_iStyleColor = colour;
+        const auto token = [&](const char* t) {
+            return QRgb(0xff000000u | HDRMainWindowBase::PrepareStyleSheetWith(style, QLatin1String(t)).toUInt(nullptr, 16));
+        };
+        const QRgb box = token("STYLE_BOXCOLOR"), chunk = token("STYLE_MAINCOLOR+5");
+        QWidget top;
+        top.setStyleSheet(HDRMainWindowBase::PrepareStyleSheetWith(style, css));
+        auto* bar = new QProgressBar(&top);
+        bar->setRange(0, 100);
+        bar->setValue(0);
+        GUI::FollowChunkInk(bar);
+        top.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&top, testutil::kPatienceMs));
+        for (const int value : {0, 30, 49, 50, 100, 70, 20}) {
+            bar->setValue(value);
+            const QRgb ink = bar->palette().color(QPalette::Text).rgb();
+            const QRgb under = value >= 50 ? chunk : box;
+            EXPECT_GE(testutil::ContrastRatio(ink, under), 4.5)
+                << value << "%: #" << std::hex << (ink & 0xffffff) << " on #" << (under & 0xffffff);
+        }
+    }
+}
+
+// A file dialog under a window with the program's sheet sizes its tool
+// buttons (20 px) too small for an icon with the sheet's padding: a picture
+// squeezed into them is drawn scaled, its outline blurred into the fill.
+// Each shows its picture pixel for pixel.
+TEST_F(SmallControls, FileDialogToolButtonsDrawTheirIconsUnscaled)
+{
+    QFile file(QT_TESTCASE_SOURCEDIR "/../../../resources/styles/style_flat_qz.css");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    SStyleSettings style;
+    style.m_iStyleCode = 99;
+    style.m_iStyleColor = 0xBD6B67;
+    // The sheet is the window's, as the dialog's parent has it.
+    QWidget window;
+    window.setStyleSheet(HDRMainWindowBase::PrepareStyleSheetWith(style, QString::fromUtf8(file.readAll())));
+    QFileDialog dialog(&window);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog, testutil::kPatienceMs));
+    int iButtons = 0;
+    for (QToolButton* b : dialog.findChildren<QToolButton*>()) {
+        if (!b->isVisible() || b->icon().isNull()) continue;
+        ++iButtons;
+        const QImage shot = b->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage picture = b->icon()
+                                   .pixmap(b->iconSize(), b->isEnabled() ? QIcon::Normal : QIcon::Disabled)
+                                   .toImage()
+                                   .convertToFormat(QImage::Format_ARGB32);
+        // Where the grab holds every solid pixel of the picture as it is.
+        bool bFound = false;
+        for (int oy = 0; oy + picture.height() <= shot.height() && !bFound; ++oy)
+            for (int ox = 0; ox + picture.width() <= shot.width() && !bFound; ++ox) {
+                bool bAll = true;
+                for (int y = 0; y < picture.height() && bAll; ++y)
+                    for (int x = 0; x < picture.width() && bAll; ++x) {
+                        const QRgb p = picture.pixel(x, y);
+                        bAll = qAlpha(p) != 255 || (shot.pixel(ox + x, oy + y) | 0xff000000u) == p;
+                    }
+                bFound = bAll;
+            }
+        EXPECT_TRUE(bFound) << b->objectName().toStdString() << " " << b->width() << "x" << b->height() << ", icon "
+                            << b->iconSize().width();
+    }
+    EXPECT_GE(iButtons, 4);
 }
 
 }  // namespace smallcontrols_test

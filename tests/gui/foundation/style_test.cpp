@@ -287,8 +287,14 @@ TEST_F(StyleTest, EveryTextOfTheSheetReadsOnTheFillsItIsSetOn)
                 const auto f = fill.match(body);
                 if (!f.hasMatch() || noText.match(selector).hasMatch()) continue;
                 const auto own = ink.match(body);
-                const QString text = own.hasMatch() ? own.captured(1)
-                                                    : inks.value(selector.section(':', 0, 0), inks.value("QWidget"));
+                // A bar whose text follows what lies under it has an ink for its chunk.
+                const QString control = selector.section(':', 0, 0);
+                const QString onChunk = selector.endsWith(QLatin1String("::chunk"))
+                                            ? inks.value(control + QStringLiteral("[onChunk=\"true\"]"))
+                                            : QString();
+                const QString text = own.hasMatch()       ? own.captured(1)
+                                     : !onChunk.isEmpty() ? onChunk
+                                                          : inks.value(control, inks.value("QWidget"));
                 for (auto stop = hex.globalMatch(f.captured(1)); stop.hasNext();)
                     check(selector, text, stop.next().captured(1));
             }

@@ -516,7 +516,7 @@ private:
         int m_iInk;
         std::vector<int> m_Fills;
         bool m_bDisabled;
-        bool m_bOnChunk;  // the last fill is a progress bar's chunk
+        bool m_bOnChunk;  // the last (or only) fill is a progress bar's chunk
     };
     struct SPartPair
     {
@@ -691,6 +691,17 @@ private:
             }
         for (const QString& element : elements) {
             if (!CarriesText(element) || DrawsNoText(element)) continue;
+            // Widgets inside another whose rules set neither ink nor fill (a
+            // padding) are read as widgets of their kind.
+            const auto setsColour = [&](const SSheet* s) {
+                return s && std::any_of(s->m_Rules.begin(), s->m_Rules.end(), [&](const SRule& r) {
+                           return r.m_strElement == element &&
+                                  (r.m_Props.contains(QStringLiteral("color")) ||
+                                   r.m_Props.contains(QStringLiteral("background")) ||
+                                   r.m_Props.contains(QStringLiteral("background-color")));
+                       });
+            };
+            if (element.contains(QLatin1Char(' ')) && !setsColour(&main) && !setsColour(pOwn)) continue;
             const bool bOwn = own.count(element) > 0;
             // A sheet of bare properties is a text's only where it sets a colour.
             if (element.isEmpty() && std::none_of(sheet.m_Rules.begin(), sheet.m_Rules.end(), [](const SRule& r) {
@@ -735,7 +746,8 @@ private:
                 std::vector<int> fills{fill};
                 if (bChunk && bSplit && onChunk(states)) fills = {Fill(chunk, states, main, pOwn)};
                 else if (bChunk && !bSplit) fills.push_back(Fill(chunk, states, main, pOwn));
-                m_Texts.push_back({sheet.m_strWhere, what, ink, fills, bDisabled, bChunk && !bSplit});
+                // The chunk is no ground of other texts and marks.
+                m_Texts.push_back({sheet.m_strWhere, what, ink, fills, bDisabled, bChunk && (!bSplit || onChunk(states))});
             }
             if (!bOwn) continue;
             // Selected text.

@@ -384,7 +384,8 @@ TEST_F(PresetPreviewsTest, ExportWritesAUserPresetAndNeedsASelection)
     QString proposed;
     AnswerSave(out.path() + "/export.ini", &proposed);
     m_pDock->exportButtonClicked();
-    EXPECT_TRUE(proposed.endsWith("/" + Tiles()[3]->m_pPostProcessing->getFullName())) << proposed.toStdString();
+    // No folder is known yet: the name alone, not a file in the root folder.
+    EXPECT_EQ(proposed, Tiles()[3]->m_pPostProcessing->getFullName());
     const QString file = out.path() + "/export.ini";
     EXPECT_EQ(ReadKey(file, "Category"), "user");
     EXPECT_EQ(ReadKey(file, "DisplayName"), "System 3");
