@@ -870,6 +870,12 @@ Bytes ReadAll(const std::string& path)
     return Bytes(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
 }
 
+std::string WriteFile(const std::string& path, const Bytes& bytes)
+{
+    std::ofstream(path, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
+    return path;
+}
+
 void ResetPeakMemory() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 uint64_t PeakMemory()

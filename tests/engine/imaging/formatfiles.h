@@ -34,10 +34,12 @@ std::vector<SFile> AllFormats(FIBITMAP* rgb, const std::string& dir);
 // The formats FreeImage can read.
 std::vector<FREE_IMAGE_FORMAT> ReadableFormats();
 
-// Big-endian values written into `b` at `at`, and a whole file read.
+// Big-endian values written into `b` at `at`, a whole file read, and one
+// written (its path back).
 void PutBE16(Bytes& b, size_t at, uint32_t v);
 void PutBE32(Bytes& b, size_t at, uint32_t v);
 Bytes ReadAll(const std::string& path);
+std::string WriteFile(const std::string& path, const Bytes& bytes);
 
 // Brightness 0..1 of the pixel at column x of row y counted from the top,
 // for any bitmap type the loader gives (palette, grey, 16-bit, float).

@@ -75,33 +75,23 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "engine/imaging/mp_imagefile.h"
 #include "tests/common/test_util.h"
+#include "tests/engine/imaging/formatfiles.h"
 
 namespace imagerewrite_test {
 
 namespace {
 
-using Bytes = std::vector<char>;
+using formatfiles::Bytes;
 
 std::string Fixture(const std::string& name) { return testutil::SourceDir() + "/tests/engine/imaging/data/" + name; }
 
-Bytes ReadAll(const std::string& path)
-{
-    std::ifstream f(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-}
-
-std::string WriteFile(const std::string& path, const Bytes& bytes)
-{
-    std::ofstream(path, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
-    return path;
-}
+using formatfiles::ReadAll;
+using formatfiles::WriteFile;
 
 // The largest difference of a channel (B, G, R, A) between two pictures of
 // the same size, both taken as 32 bits, or of a sample of 16 bits between

@@ -16,38 +16,28 @@
 
 #include <cstdint>
 #include <cstring>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "engine/imaging/mp_imagecause.h"
 #include "engine/imaging/mp_imagefile.h"
 #include "tests/common/test_util.h"
+#include "tests/engine/imaging/formatfiles.h"
 
 namespace refusalcause_test {
 
 namespace {
 
-using Bytes = std::vector<char>;
+using formatfiles::Bytes;
 
 std::string Fixture(const std::string& name)
 {
     return testutil::SourceDir() + "/tests/engine/imaging/data/causes/" + name;
 }
 
-Bytes ReadAll(const std::string& path)
-{
-    std::ifstream f(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-}
-
-std::string WriteFile(const std::string& path, const Bytes& bytes)
-{
-    std::ofstream(path, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
-    return path;
-}
+using formatfiles::ReadAll;
+using formatfiles::WriteFile;
 
 uint32_t BE32(const Bytes& b, size_t at)
 {
