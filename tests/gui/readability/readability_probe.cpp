@@ -315,11 +315,10 @@ QRgb Opaque(const QImage& image, int i, int w) { return image.pixel(i % w, i / w
 
 // The most frequent colour of some pixels of the picture (of equals, the
 // lowest value, so the same picture gives the same answer).
-QRgb MostFrequent(const QImage& image, const std::vector<int>& pixels, int w)
+// The colour counted most often (of equals, the lowest value); `most` when
+// nothing is counted.
+QRgb MostCounted(const QHash<QRgb, int>& counts, QRgb most)
 {
-    QHash<QRgb, int> counts;
-    for (int i : pixels) ++counts[Opaque(image, i, w)];
-    QRgb most = 0;
     int best = 0;
     for (auto it = counts.cbegin(); it != counts.cend(); ++it)
         if (it.value() > best || (it.value() == best && it.key() < most)) {
@@ -327,6 +326,13 @@ QRgb MostFrequent(const QImage& image, const std::vector<int>& pixels, int w)
             most = it.key();
         }
     return most;
+}
+
+QRgb MostFrequent(const QImage& image, const std::vector<int>& pixels, int w)
+{
+    QHash<QRgb, int> counts;
+    for (int i : pixels) ++counts[Opaque(image, i, w)];
+    return MostCounted(counts, 0);
 }
 
 // The colour `c` shows on `fill`.
@@ -586,14 +592,7 @@ QRgb MostFrequentOf(const QImage& image, const QRegion& part, QRgb except, bool 
                 const QRgb c = image.pixel(x, y) | 0xff000000u;
                 if (!bExcept || c != except) ++counts[c];
             }
-    QRgb most = except;
-    int best = 0;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-        if (it.value() > best || (it.value() == best && it.key() < most)) {
-            best = it.value();
-            most = it.key();
-        }
-    return most;
+    return MostCounted(counts, except);
 }
 
 int CountOf(const QImage& image, const QRegion& part, QRgb colour)
