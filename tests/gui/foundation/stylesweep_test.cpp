@@ -281,8 +281,13 @@ public:
         }
     }
     // The colours the value paints (none for a see-through one), nothing
-    // known while a token or a placeholder the widget fills in is left.
-    const std::optional<std::vector<QRgb>>& Colours(int i) const { return m_Colours[size_t(i)]; }
+    // known while a token or a placeholder the widget fills in is left, or
+    // for no value (-1: a rule that sets none).
+    const std::optional<std::vector<QRgb>>& Colours(int i) const
+    {
+        static const std::optional<std::vector<QRgb>> none;
+        return i < 0 || size_t(i) >= m_Colours.size() ? none : m_Colours[size_t(i)];
+    }
     QString Text(int i) const { return m_Texts.value(i); }
 
 private:
