@@ -110,7 +110,8 @@ function(brivex_library target)
 endfunction()
 
 # brivex_add_gtests(<target> [LABELS <labels...>] [RESOURCE_LOCK <name>] [SHARDS <n>])
-# Registers the tests of a GoogleTest program with ctest. With
+# Registers the tests of a GoogleTest program with ctest, in the default font
+# set whatever the caller's BRIVEX_FONT_SET (cmake/FontSets.cmake). With
 # BRIVEX_TEST_SHARDS on, the program runs as <n> ctest entries
 # "<target>.<i>of<n>", each a process running every n-th test (GoogleTest's
 # own sharding); <n> defaults to a quarter of the program's files, 1 to 8.
@@ -127,11 +128,13 @@ function(brivex_add_gtests target)
   if(ARG_RESOURCE_LOCK)
     list(APPEND _props RESOURCE_LOCK ${ARG_RESOURCE_LOCK})
   endif()
+  set(_env QT_QPA_PLATFORM=offscreen BRIVEX_FONT_SET=${BRIVEX_DEFAULT_FONT_SET})
   if(NOT BRIVEX_TEST_SHARDS)
+    string(REPLACE ";" "\\;" _env "${_env}")
     gtest_discover_tests(${target}
       DISCOVERY_MODE PRE_TEST
       DISCOVERY_TIMEOUT 60
-      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 600 ${_props})
+      PROPERTIES ENVIRONMENT "${_env}" TIMEOUT 600 ${_props})
     return()
   endif()
   set(_n ${ARG_SHARDS})
@@ -151,7 +154,7 @@ function(brivex_add_gtests target)
     # No skip pattern: a skipped test must not hide a failure beside it.
     add_test(NAME ${_name} COMMAND ${target})
     set_tests_properties(${_name} PROPERTIES
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=${_n};GTEST_SHARD_INDEX=${_i}"
+      ENVIRONMENT "${_env};GTEST_TOTAL_SHARDS=${_n};GTEST_SHARD_INDEX=${_i}"
       TIMEOUT 1200 ${_props})
   endforeach()
 endfunction()

@@ -9,6 +9,8 @@
 # Usage: scripts/shuffled-window-tests.sh BUILD_DIR
 #   BRIVEX_SHUFFLE_SEEDS  seeds, each a whole pass (default: 7)
 #   BRIVEX_JOBS           programs at a time (default: all cores)
+#   BRIVEX_FONT_SET       the build's font set the programs draw in (default:
+#                         dejavu; the test mains pin it, tests/common/test_util.h)
 # Prints a line per program and seed, the failures at the end; exits 1 on any
 # failure. Each run's whole output is kept in BUILD_DIR/shuffled/.
 set -uo pipefail

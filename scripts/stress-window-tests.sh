@@ -24,6 +24,8 @@
 #   BRIVEX_STRESS_TESTS    a GoogleTest filter: only these tests of each
 #                          program run (default: all), e.g. one suspect test
 #                          in many copies
+#   BRIVEX_FONT_SET        the build's font set the programs draw in (default:
+#                          dejavu; the test mains pin it, tests/common/test_util.h)
 # The list of programs comes from BUILD_DIR/tests/window_test_programs.txt
 # (written by tests/CMakeLists.txt). Prints a line per program and round, then
 # a summary per program and every failed copy with its first failed test and

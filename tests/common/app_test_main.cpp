@@ -1,11 +1,12 @@
-// Main of the application-shell tests: a fresh temporary HOME, Qt offscreen
-// and the program's own application object for the whole run. Started with
-// "--instance-child" it acts as a plain program start instead: it hands its
-// arguments to a running instance, or reports "FIRST", prints every message
-// it receives as "MSG:<text>" and ends normally (its channel closed) once its
-// standard input closes: the test closes it, and so does the end of a test
-// process that died. Texts shown without an English translation fail the
-// run (tests/common/translation_recorder.h).
+// Main of the application-shell tests: the build's own fonts, a fresh
+// temporary HOME, Qt offscreen and the program's own application object for
+// the whole run. Started with "--instance-child" it acts as a plain program
+// start instead: it hands its arguments to a running instance, or reports
+// "FIRST", prints every message it receives as "MSG:<text>" and ends
+// normally (its channel closed) once its standard input closes: the test
+// closes it, and so does the end of a test process that died. Texts shown
+// without an English translation fail the run
+// (tests/common/translation_recorder.h).
 #include <gtest/gtest.h>
 
 #include <QSocketNotifier>
@@ -62,6 +63,7 @@ int RunInstanceChild(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
+    if (!testutil::PinFontSet()) return 2;
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     if (argc > 1 && std::strcmp(argv[1], "--instance-child") == 0) return RunInstanceChild(argc, argv);
 

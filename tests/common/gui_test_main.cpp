@@ -1,5 +1,5 @@
-// Main of the widget test programs: a fresh temporary HOME, Qt offscreen and
-// one QApplication for the whole run; texts shown without an English
+// Main of the widget test programs: the build's own fonts, a fresh temporary
+// HOME, Qt offscreen and one QApplication for the whole run; texts shown without an English
 // translation fail the run (tests/common/translation_recorder.h).
 #include <gtest/gtest.h>
 
@@ -21,6 +21,7 @@ extern "C" const char* __asan_default_options()
 
 int main(int argc, char** argv)
 {
+    if (!testutil::PinFontSet()) return 2;
     testutil::SetUpTestHome(argc, argv);
     // Desktop registrations follow HOME, never the real one.
     unsetenv("XDG_DATA_HOME");

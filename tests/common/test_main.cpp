@@ -1,5 +1,5 @@
 // Shared main of every test program: settings live under HOME, so each run
-// gets a fresh temporary HOME; Qt runs offscreen.
+// gets a fresh temporary HOME; Qt runs offscreen, with the build's own fonts.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -22,6 +22,7 @@ extern "C" const char* __asan_default_options()
 
 int main(int argc, char** argv)
 {
+    if (!testutil::PinFontSet()) return 2;
     testutil::SetUpTestHome(argc, argv);
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     ::testing::InitGoogleTest(&argc, argv);

@@ -86,6 +86,30 @@ CTempFolderInHome::~CTempFolderInHome()
         unsetenv("TMPDIR");
 }
 
+bool PinFontSet()
+{
+    const std::string set = FontSet();
+    const std::string file = FontSetFolder() + "/fonts.conf";
+    if (!std::filesystem::is_regular_file(file)) {
+        std::fprintf(stderr, "no font set \"%s\" in this build (%s is missing)\n", set.c_str(), file.c_str());
+        return false;
+    }
+    setenv("BRIVEX_FONT_SET", set.c_str(), 1);
+    setenv("FONTCONFIG_FILE", file.c_str(), 1);
+    // Either would take fontconfig's paths elsewhere.
+    unsetenv("FONTCONFIG_PATH");
+    unsetenv("FONTCONFIG_SYSROOT");
+    return true;
+}
+
+std::string FontSet()
+{
+    const char* set = std::getenv("BRIVEX_FONT_SET");
+    return set && *set ? set : "dejavu";
+}
+
+std::string FontSetFolder() { return std::string(BRIVEX_FONTS_DIR) + "/" + FontSet(); }
+
 std::string SourceDir()
 {
     if (const char* s = std::getenv("BRIVEX_SOURCE_DIR")) return s;

@@ -50,6 +50,16 @@ private:
     bool m_bHad = false;
     std::string m_strOld;
 };
+// What the test mains do before anything else: fontconfig reads the build's
+// font set (cmake/FontSets.cmake) named by BRIVEX_FONT_SET, "dejavu" when it
+// is unset, and nothing of the machine's own configuration or fonts; the
+// programs a test starts inherit it. False, with a message, when the build
+// has no such set: the main then ends the run.
+bool PinFontSet();
+// The font set of this run and its folder in the build (fonts.conf, files.txt).
+std::string FontSet();
+std::string FontSetFolder();
+
 // The source tree (for test data that is checked in).
 std::string SourceDir();
 

@@ -1,9 +1,9 @@
-// Main of the road test: a fresh temporary HOME, an offscreen screen of
-// 1920 x 1080, and the program's own start-up (BrivexMain) with the photo on
-// its command line. Once the main window shows, the tests run inside the
-// program's event loop; then the loop ends and the program shuts down as
-// usual. Texts shown without an English translation fail the run
-// (tests/common/translation_recorder.h).
+// Main of the road test: the build's own fonts, a fresh temporary HOME, an
+// offscreen screen of 1920 x 1080, and the program's own start-up
+// (BrivexMain) with the photo on its command line. Once the main window
+// shows, the tests run inside the program's event loop; then the loop ends
+// and the program shuts down as usual. Texts shown without an English
+// translation fail the run (tests/common/translation_recorder.h).
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -103,6 +103,7 @@ bool SplashOpenWhenWindowShowed() { return g_pStartWatcher && g_pStartWatcher->m
 
 int main(int argc, char** argv)
 {
+    if (!testutil::PinFontSet()) return 2;
     ::testing::InitGoogleTest(&argc, argv);
     testutil::InstallFailureSummary();
     if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
