@@ -976,6 +976,11 @@ FIBITMAP* MP_FI_Load(FREE_IMAGE_FORMAT fif, const char* path, int flags, MP_Load
     // FreeImage decodes several formats whole when asked for the header
     // alone: such a load is a whole one, and gets the whole check.
     if ((flags & FIF_LOAD_NOPIXELS) && !ReadsHeaderAlone(fif)) flags &= ~FIF_LOAD_NOPIXELS;
+    // A PNG's samples as stored, whatever its gAMA (or sRGB) says: FreeImage
+    // would apply it to truecolour and grey pictures but not to a palette,
+    // nor to the colours of a palette with tRNS. An MNG hands its flags to
+    // its PNG pictures (to a JPEG the same bit asks for what it does anyway).
+    if (fif == FIF_PNG || fif == FIF_MNG) flags |= PNG_IGNOREGAMMA;
     try {
         const bool bHeaderOnly = (flags & FIF_LOAD_NOPIXELS) != 0;
         // A file that ends inside its header reaches no decoder: several
