@@ -23,6 +23,7 @@
 #include "engine/imaging/mp_imagecause.h"
 #include "engine/imaging/mp_imagelength.h"
 #include "engine/imaging/mp_imagerewrite.h"
+#include "engine/imaging/mp_jpegwarnings.h"
 #include "engine/mp_log.h"
 #include "engine/mp_taskpool.h"
 #include "engine/mp_types.h"
@@ -1044,6 +1045,14 @@ FIBITMAP* MP_FI_Load(FREE_IMAGE_FORMAT fif, const char* path, int flags, MP_Load
     }
     r.messageCount = messages.Count();
     r.message = messages.First();
+    // libjpeg's warnings about bytes the picture does without are no damage:
+    // logged, never a complaint.
+    if (dib && fif == FIF_JPEG && r.messageCount == 1 && r.message.rfind("JPEG: ", 0) == 0 &&
+        MP_JpegWarningsLoseNothing(path, r.message.substr(6), (flags & FIF_LOAD_NOPIXELS) != 0)) {
+        LogOnce(r.message);
+        r.messageCount = 0;
+        r.message.clear();
+    }
     if (!dib) {
         r.status = MP_LOAD_FAILED;
         // A refusal names its cause: the header's, or where the decoder gave up.
