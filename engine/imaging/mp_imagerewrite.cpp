@@ -154,6 +154,10 @@ struct SAfter
     unsigned ham = 0;
     // JPEG 2000 of grey and alpha.
     bool greyWithAlpha = false;
+    // Photo CD: rows turned upside down, a quarter turn (90: counter-
+    // clockwise, 270: clockwise).
+    bool flip = false;
+    int turn = 0;
 };
 
 // ---- Sun raster ---------------------------------------------------------------
@@ -1122,9 +1126,39 @@ FIBITMAP* HoldAndModify(FIBITMAP* dib, unsigned planes)
     return out;
 }
 
+// ---- Photo CD ---------------------------------------------------------------------
+// The picture's rows lie top row first. The decoder puts the first at the
+// bottom unless byte 72 of the file (which names no orientation in the
+// format) has 8 in its low six bits. The attributes of the image pack
+// (byte 0xE02) say whether the picture is to be turned a quarter either
+// way, as ImageMagick turns it (half a turn it leaves, as it does).
+
+bool PcdMisread(const CFile& f, SAfter& after)
+{
+    uint8_t b72 = 0, attributes = 0;
+    if (!f.Read(72, &b72, 1) || !f.Read(0xE02, &attributes, 1)) return false;
+    after.flip = (b72 & 63) != 8;
+    after.turn = (attributes & 3) == 1 ? 90 : (attributes & 3) == 3 ? 270 : 0;
+    return after.flip || after.turn;
+}
+
+FIBITMAP* TurnPcd(FIBITMAP* dib, const SAfter& after)
+{
+    if (FreeImage_HasPixels(dib) && after.flip) FreeImage_FlipVertical(dib);
+    if (after.turn == 0) return dib;
+    FIBITMAP* turned =
+        FreeImage_HasPixels(dib)
+            ? FreeImage_Rotate(dib, after.turn, nullptr)
+            : FreeImage_AllocateHeaderT(TRUE, FIT_BITMAP, int(FreeImage_GetHeight(dib)), int(FreeImage_GetWidth(dib)),
+                                        24, FI_RGBA_RED_MASK, FI_RGBA_GREEN_MASK, FI_RGBA_BLUE_MASK);
+    FreeImage_Unload(dib);
+    return turned;
+}
+
 FIBITMAP* PutRight(FIBITMAP* dib, const SAfter& after)
 {
     if (!dib) return nullptr;
+    if (after.flip || after.turn) return TurnPcd(dib, after);
     if (after.width > 0) {
         FIBITMAP* cut = FreeImage_GetWidth(dib) >= after.width && FreeImage_GetHeight(dib) >= after.height
                             ? FreeImage_Copy(dib, 0, 0, int(after.width), int(after.height))
@@ -1215,7 +1249,7 @@ bool MP_LoadRewritten(FREE_IMAGE_FORMAT fif, const char* path, int flags, FIBITM
 {
     if (fif != FIF_BMP && fif != FIF_RAS && fif != FIF_WEBP && fif != FIF_JP2 && fif != FIF_JNG && fif != FIF_MNG &&
         fif != FIF_PSD && fif != FIF_DDS && fif != FIF_IFF && fif != FIF_PCX && fif != FIF_PBM && fif != FIF_J2K &&
-        fif != FIF_SGI && fif != FIF_TARGA && fif != FIF_XPM)
+        fif != FIF_SGI && fif != FIF_TARGA && fif != FIF_XPM && fif != FIF_PCD)
         return false;
     const CFile f(path);
     if (!f.Open()) return false;
@@ -1253,6 +1287,7 @@ bool MP_LoadRewritten(FREE_IMAGE_FORMAT fif, const char* path, int flags, FIBITM
     case FIF_PCX: rewritten = ViewPcx(f, flags, view, after); break;
     case FIF_PBM: rewritten = ViewPlainPbm(f, flags, view); break;
     case FIF_XPM: rewritten = ViewXpm(f, view); break;
+    case FIF_PCD: rewritten = PcdMisread(f, after) && view.AddRange(0, f.Size()); break;
     default:
         rewritten = fif == FIF_JP2 && ViewJp2(f, view);
         after.greyWithAlpha = GreyWithAlpha(f);
