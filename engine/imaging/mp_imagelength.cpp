@@ -799,8 +799,9 @@ SNeed PcxNeed(const CFile& f)
     if (h[3] * h[65] == 8 && f.Size() < 769 && f.Read(128, &first, 1) && first == 0x0C) return HeaderCut(128 + 769);
     // The readers of 3 and 4 planes take the width's pixels from each plane
     // of a line of bytes-per-line: a shorter line is read past its buffer.
+    // That of one plane leaves the rest of the row black.
     const uint64_t width = uint64_t(right - left) + 1;
-    if (h[65] > 1 && uint64_t(LE16(h + 66)) * 8 < width * h[3])
+    if (uint64_t(LE16(h + 66)) * 8 < width * h[3])
         return Wrong("PCX: lines of " + std::to_string(LE16(h + 66)) + " bytes a plane hold no " +
                      std::to_string(width) + " pixels");
     const uint64_t rowBytes = uint64_t(LE16(h + 66)) * h[65];

@@ -675,23 +675,37 @@ bool ViewDds(const CFile& f, int flags, CView& view, SAfter& after)
 // The reader of four bit planes packs two pixels a byte and leaves out the
 // last pixel of an odd width. The planes' lines hold it (and one more):
 // the reader gets the width one pixel wider, the picture is cut back.
+// Uncompressed lines of one plane or four the readers take for one byte
+// read and skip the line's length less one byte behind each (the reader of
+// three planes does not): they get those bytes as zeros behind each line.
 
 bool ViewPcx(const CFile& f, int flags, CView& view, SAfter& after)
 {
     uint8_t h[128];
-    if ((flags & FIF_LOAD_NOPIXELS) || !f.Read(0, h, sizeof h) || h[0] != 0x0A || h[3] != 1 || h[65] != 4)
-        return false;
+    if ((flags & FIF_LOAD_NOPIXELS) || !f.Read(0, h, sizeof h) || h[0] != 0x0A || h[1] > 5) return false;
     const uint32_t left = LE16(h + 4), top = LE16(h + 6), right = LE16(h + 8), bottom = LE16(h + 10);
     if (left >= right || top >= bottom || right == 0xFFFF) return false;
-    const uint32_t width = right - left + 1;
-    if (width % 2 == 0 || uint32_t(LE16(h + 66)) * 8 < width + 1) return false;
-    after.width = width;
-    after.height = bottom - top + 1;
+    const uint32_t width = right - left + 1, height = bottom - top + 1, lineBytes = uint32_t(LE16(h + 66)) * h[65];
+    const bool planes = h[3] == 1 && h[65] == 4;
+    const bool odd = planes && width % 2 == 1 && uint32_t(LE16(h + 66)) * 8 >= width + 1;
+    const bool raw = h[2] == 0 && lineBytes > 0 && (planes || (h[65] == 1 && (h[3] == 1 || h[3] == 8)));
+    if (!odd && !raw) return false;
     Bytes head(h, h + sizeof h);
-    head[8] = uint8_t(right + 1);
-    head[9] = uint8_t((right + 1) >> 8);
+    if (odd) {
+        after.width = width;
+        after.height = height;
+        head[8] = uint8_t(right + 1);
+        head[9] = uint8_t((right + 1) >> 8);
+    }
     view.Add(std::move(head));
-    return view.AddRange(sizeof h, f.Size() - sizeof h);
+    if (!raw) return view.AddRange(sizeof h, f.Size() - sizeof h);
+    uint64_t at = sizeof h;
+    for (uint32_t y = 0; y < height; ++y, at += lineBytes) {
+        if (!view.AddRange(at, lineBytes)) return false;
+        view.AddZeros(lineBytes - 1);
+    }
+    // The palette of 256 colours lies at the end, where the reader seeks.
+    return view.AddRange(at, f.Size() - at);
 }
 
 // FreeImage's decoder takes 1 or 8 bits a plane only: a plane of 4 bits,
@@ -982,6 +996,58 @@ FIBITMAP* ReadSgi16(const CFile& f, bool& sgi16)
     return dib;
 }
 
+// ---- SGI of 8 bits ----------------------------------------------------------------
+// The RLE rows of bytes where the offset table puts them: each gives the
+// width's samples, packets of a count in the low 7 bits (copied bytes
+// behind it if the 8th bit is set, else one byte repeated) up to a count
+// of 0 or the row's end. The decoder reads on past a count of 0 and cuts a
+// packet at the row's end, so that a damaged table makes a picture of
+// whatever the offsets point at (the header, the tables): such a row, as
+// one that runs past the end of the file, is named.
+// FreeImage's decoder reads the rest.
+bool SgiRowsDamaged(const CFile& f)
+{
+    uint8_t h[108];
+    if (!f.Read(0, h, sizeof h) || BE16(h) != 474 || h[2] != 1 || h[3] != 1) return false;
+    const uint32_t dimension = BE16(h + 4);
+    const uint64_t width = BE16(h + 6), height = dimension < 2 ? 1 : BE16(h + 8);
+    const uint64_t channels = dimension < 3 ? 1 : BE16(h + 10), rows = height * channels;
+    std::vector<uint8_t> offsets(size_t(rows * 4));
+    if (width == 0 || rows == 0 || !f.Read(512, offsets.data(), offsets.size())) return false;
+    for (uint64_t i = 0; i < rows; ++i) {
+        CReader r(f, BE32(&offsets[size_t(i * 4)]));
+        uint64_t x = 0;
+        std::string fault;
+        while (x < width) {
+            uint8_t c;
+            if (!r.Byte(c)) {
+                fault = "runs past the end of the file";
+                break;
+            }
+            const uint64_t count = c & 0x7F;
+            if (count == 0) break;
+            if (count > width - x) {
+                fault = "gives more than its " + std::to_string(width) + " samples";
+                break;
+            }
+            r.Skip((c & 0x80) ? count : 1);
+            if (r.Pos() > f.Size()) {
+                fault = "runs past the end of the file";
+                break;
+            }
+            x += count;
+        }
+        if (fault.empty() && x < width)
+            fault = "gives " + std::to_string(x) + " of its " + std::to_string(width) + " samples";
+        if (!fault.empty()) {
+            const std::string where = "SGI: row " + std::to_string(i % height) + " of channel " + std::to_string(i / height);
+            MP_DecoderMessagesAdd((where + " " + fault).c_str());
+            return true;
+        }
+    }
+    return false;
+}
+
 // ---- TGA of grey and alpha ------------------------------------------------------
 // FreeImage's decoder reads pixels of 16 bits as colour (5 bits a
 // component) only: a grey picture of 16 bits (type 3, RLE 11), a byte of
@@ -1258,6 +1324,10 @@ bool MP_LoadRewritten(FREE_IMAGE_FORMAT fif, const char* path, int flags, FIBITM
     if (fif == FIF_SGI) dib = ReadSgi16(f, readHere);
     if (fif == FIF_TARGA) dib = ReadTgaGreyAlpha(f, flags, readHere);
     if (fif == FIF_PCX) dib = ReadPcxPacked(f, flags, readHere);
+    if (fif == FIF_SGI && !readHere && SgiRowsDamaged(f)) {
+        dib = nullptr;
+        return true;
+    }
     if (readHere || fif == FIF_SGI || fif == FIF_TARGA) return readHere;
     CView view(f);
     SAfter after;
