@@ -448,8 +448,9 @@ EBmp ViewBmp(const CFile& f, int flags, CView& view, FIBITMAP*& dib)
             dib = ReadBmpDeep(f, b, flags);
             return EBmp::eReadHere;
         }
-        if ((b.bpp == 16 && m.a == 0 &&
-             ((m.r == 0xF800 && m.g == 0x07E0 && m.b == 0x001F) || (m.r == 0x7C00 && m.g == 0x03E0 && m.b == 0x001F))) ||
+        const bool rgb565 = m.r == 0xF800 && m.g == 0x07E0 && m.b == 0x001F;
+        const bool rgb555 = m.r == 0x7C00 && m.g == 0x03E0 && m.b == 0x001F;
+        if ((b.bpp == 16 && m.a == 0 && (rgb565 || rgb555)) ||
             (b.bpp == 32 && m.r == 0xFF0000 && m.g == 0xFF00 && m.b == 0xFF && m.a == 0xFF000000u)) {
             outCompression = kBiBitFields;
             masks = true;
@@ -1040,8 +1041,8 @@ bool SgiRowsDamaged(const CFile& f)
         if (fault.empty() && x < width)
             fault = "gives " + std::to_string(x) + " of its " + std::to_string(width) + " samples";
         if (!fault.empty()) {
-            const std::string where = "SGI: row " + std::to_string(i % height) + " of channel " + std::to_string(i / height);
-            MP_DecoderMessagesAdd((where + " " + fault).c_str());
+            const std::string row = std::to_string(i % height), channel = std::to_string(i / height);
+            MP_DecoderMessagesAdd(("SGI: row " + row + " of channel " + channel + " " + fault).c_str());
             return true;
         }
     }
