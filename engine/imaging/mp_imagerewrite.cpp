@@ -1004,8 +1004,8 @@ FIBITMAP* ReadSgi16(const CFile& f, bool& sgi16)
 // of 0 or the row's end. The decoder reads on past a count of 0 and cuts a
 // packet at the row's end, so that a damaged table makes a picture of
 // whatever the offsets point at (the header, the tables): such a row, as
-// one that runs past the end of the file, is named.
-// FreeImage's decoder reads the rest.
+// one that runs past the end of the file, is named among the decoder
+// messages. FreeImage's decoder reads the rest.
 bool SgiRowsDamaged(const CFile& f)
 {
     uint8_t h[108];
@@ -1013,8 +1013,9 @@ bool SgiRowsDamaged(const CFile& f)
     const uint32_t dimension = BE16(h + 4);
     const uint64_t width = BE16(h + 6), height = dimension < 2 ? 1 : BE16(h + 8);
     const uint64_t channels = dimension < 3 ? 1 : BE16(h + 10), rows = height * channels;
+    if (width == 0 || rows == 0 || channels > 4 || rows * 4 > f.Size()) return false;
     std::vector<uint8_t> offsets(size_t(rows * 4));
-    if (width == 0 || rows == 0 || !f.Read(512, offsets.data(), offsets.size())) return false;
+    if (!f.Read(512, offsets.data(), offsets.size())) return false;
     for (uint64_t i = 0; i < rows; ++i) {
         CReader r(f, BE32(&offsets[size_t(i * 4)]));
         uint64_t x = 0;

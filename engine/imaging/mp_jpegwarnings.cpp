@@ -45,9 +45,10 @@ void Silent(j_common_ptr) {}
 
 // libjpeg's state and the file are plain data here: longjmp skips no
 // destructor. The file is read as FreeImage reads it: every COM and APPn
-// marker kept, the ICC profile joined after the start of the decode, every
-// row read and the decode finished. The rows at an eighth of the size
-// still go through all of the entropy-coded data.
+// marker kept, the decode started (a progressive file's scans are all read
+// then, for the header alone too), the ICC profile joined, every row read
+// and the decode finished. The rows at an eighth of the size still go
+// through all of the entropy-coded data.
 bool Read(std::FILE* file, SWarnings& w, bool headerOnly)
 {
     jpeg_decompress_struct cinfo;
@@ -64,12 +65,10 @@ bool Read(std::FILE* file, SWarnings& w, bool headerOnly)
     jpeg_save_markers(&cinfo, JPEG_COM, 0xFFFF);
     for (int m = 0; m < 16; ++m) jpeg_save_markers(&cinfo, JPEG_APP0 + m, 0xFFFF);
     jpeg_read_header(&cinfo, TRUE);
-    if (!headerOnly) {
-        cinfo.scale_num = 1;
-        cinfo.scale_denom = 8;
-        cinfo.dct_method = JDCT_IFAST;
-        jpeg_start_decompress(&cinfo);
-    }
+    cinfo.scale_num = 1;
+    cinfo.scale_denom = 8;
+    cinfo.dct_method = JDCT_IFAST;
+    jpeg_start_decompress(&cinfo);
     JOCTET* icc = nullptr;
     unsigned int iccBytes = 0;
     if (jpeg_read_icc_profile(&cinfo, &icc, &iccBytes)) std::free(icc);

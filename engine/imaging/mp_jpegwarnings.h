@@ -7,8 +7,8 @@
 // the first warning only, so the file is read again here to hear them all.
 #include <string>
 
-// True when libjpeg reads the JPEG at `path` (up to its frame header when
-// `headerOnly`) with warnings of the first kind only and the first of them
+// True when libjpeg reads the JPEG at `path` (as far as FreeImage's
+// header-only read goes, when `headerOnly`) with warnings of the first kind only and the first of them
 // is `first`, the text FreeImage handed on. False for any other warning, a
 // file libjpeg gives up on, or none at all.
 bool MP_JpegWarningsLoseNothing(const char* path, const std::string& first, bool headerOnly);

@@ -67,7 +67,7 @@
 // behind, its pad byte left out), grey16_rle.sgi (grey16.sgi's rows in the
 // format's RLE, which no encoder here writes at 16 bits; ImageMagick and
 // Pillow read it as grey16.sgi).
-// data/write_forms.py writes those of forms no encoder here writes (BMP bit
+// write_forms.py writes those of forms no encoder here writes (BMP bit
 // fields behind a 40-byte header and OS/2 2.x headers, PCX planes_raw.pcx,
 // JPEG jpeg_extraneous.jpg and jpeg_icc_late.jpg) and their decodes; its
 // text says how. Beside them:

@@ -1,8 +1,8 @@
 #!/usr/bin/python3
 """Writes the fixtures of forms no encoder here writes, byte by byte, from
-the pictures and files beside this script:
+the pictures and files in data/ beside this script:
 
-    write_forms.py [FOLDER]      (default: this script's folder)
+    write_forms.py [FOLDER]      (default: data/)
 
 BMP bit fields behind a 40-byte header (BI_BITFIELDS and BI_ALPHABITFIELDS)
 with masks other than the usual ones, from garden.png or garden_alpha.png,
@@ -43,7 +43,7 @@ import zlib
 
 from PIL import Image
 
-HERE = os.path.dirname(os.path.abspath(__file__))
+HERE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "data")
 OUT = sys.argv[1] if len(sys.argv) > 1 else HERE
 
 
@@ -196,7 +196,7 @@ garden = os.path.join(HERE, "garden.png")
 with tempfile.TemporaryDirectory() as tmp:
     bmp3 = os.path.join(tmp, "pal8.bmp")
     run("/usr/bin/convert", garden, "-colors", "200", "-type", "Palette", "-compress", "None", "BMP3:" + bmp3)
-    run("/usr/bin/convert", bmp3, "png24:" + path("os2_pal8_bmp.png"))
+    run("/usr/bin/convert", bmp3, "-define", "png:exclude-chunks=date,time", "png24:" + path("os2_pal8_bmp.png"))
     pal8 = open(bmp3, "rb").read()
     ppm = os.path.join(tmp, "garden.ppm")
     run("/usr/bin/convert", garden, ppm)
