@@ -404,6 +404,43 @@ TEST_F(ImageRewrite, DamagedRowsOfAnRleSgiAreRefusedByRow)
     }
 }
 
+// The bit fields read here (of more than 8 bits a channel) and those the
+// decoder gets as 32-bit rows, their rows stored top first (a negative
+// height): the pictures of their decodes as bottom first.
+TEST_F(ImageRewrite, TopDownBitFieldRowsLoadAsBottomUpOnes)
+{
+    for (const char* name : {"bf_111110.bmp", "abf_1010102.bmp", "bf_231.bmp"}) {
+        SCOPED_TRACE(name);
+        std::string reference = name;
+        reference.replace(reference.size() - 4, 4, "_bmp.png");
+        const Bytes b = ReadAll(Fixture(name));
+        uint32_t offset = 0;
+        int32_t width = 0, height = 0;
+        uint16_t bpp = 0;
+        std::memcpy(&offset, &b[10], 4);
+        std::memcpy(&width, &b[18], 4);
+        std::memcpy(&height, &b[22], 4);
+        std::memcpy(&bpp, &b[28], 2);
+        const size_t pitch = (size_t(width) * bpp + 31) / 32 * 4;
+        ASSERT_EQ(b.size(), offset + pitch * size_t(height));
+        Bytes flipped(b.begin(), b.begin() + offset);
+        for (int32_t y = height - 1; y >= 0; --y)
+            flipped.insert(flipped.end(), b.begin() + std::ptrdiff_t(offset + pitch * size_t(y)),
+                           b.begin() + std::ptrdiff_t(offset + pitch * size_t(y + 1)));
+        const int32_t negative = -height;
+        std::memcpy(&flipped[22], &negative, 4);
+        MP_LoadReport r;
+        FIBITMAP* bottomUp = FreeImage_Load(FIF_PNG, Fixture(reference).c_str(), 0);
+        ASSERT_NE(bottomUp, nullptr);
+        FIBITMAP* topDown = MP_FI_Load(FIF_BMP, WriteFile(m_strDir + "/topdown.bmp", flipped).c_str(), 0, &r);
+        ASSERT_NE(topDown, nullptr) << MP_LoadReportText(r);
+        EXPECT_EQ(r.status, MP_LOAD_OK) << MP_LoadReportText(r);
+        EXPECT_EQ(LargestDifference(topDown, bottomUp), 0);
+        FreeImage_Unload(topDown);
+        FreeImage_Unload(bottomUp);
+    }
+}
+
 // Fields of the BMP and PCX fixtures set to what the loader cannot read:
 // each is refused naming it (bit-field masks that are no run of bits or
 // share bits, OS/2 2.x's own compressions, PCX lines of fewer bytes than
