@@ -603,19 +603,19 @@ def damaged_forms(r, fixtures):
     put(r, "os2_62_bytes.bmp", bytes(b))
     b = fixture("abf_1010102.bmp")
     put(r, "deep_bitfields_cut.bmp", bytes(b[: len(b) // 2]))
-    # PCX lines shorter than the width, one plane and three; raw lines cut.
+    # PCX lines shorter than the width, of one plane and of four; raw lines cut.
     for name in ("raw8.pcx", "planes_raw.pcx"):
         b = fixture(name)
         struct.pack_into("<H", b, 66, 3)
         put(r, "short_lines_" + name, bytes(b))
         put(r, "cut_" + name, bytes(fixture(name)[:700]))
     # SGI: row offsets into the header, the tables, past the end, mid-run.
-    sgi = fixture("fields/rle.sgi") if os.path.isfile(os.path.join(fixtures, "fields", "rle.sgi")) else None
-    if sgi:
-        for name, value in [("header", 0), ("tables", 520), ("past", 0x7FFFFFF0), ("mid_run", struct.unpack_from(">I", sgi, 512)[0] + 1)]:
-            b = bytearray(sgi)
-            struct.pack_into(">I", b, 512 + 4 * 3, value)
-            put(r, "sgi_row_offset_%s.sgi" % name, bytes(b))
+    sgi = fixture("fields/rle.sgi")
+    first = struct.unpack_from(">I", sgi, 512)[0]
+    for name, value in [("header", 0), ("tables", 520), ("past", 0x7FFFFFF0), ("mid_run", first + 1)]:
+        b = bytearray(sgi)
+        struct.pack_into(">I", b, 512 + 4 * 3, value)
+        put(r, "sgi_row_offset_%s.sgi" % name, bytes(b))
     # JPEG: a warning that costs nothing, then one that costs data.
     b = fixture("jpeg_extraneous.jpg")
     put(r, "jpeg_extraneous_then_cut.jpg", bytes(b[: len(b) * 2 // 3]))
