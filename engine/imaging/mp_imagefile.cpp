@@ -23,6 +23,7 @@
 #include "engine/imaging/mp_imagecause.h"
 #include "engine/imaging/mp_imagelength.h"
 #include "engine/imaging/mp_imagerewrite.h"
+#include "engine/imaging/mp_jpegwarnings.h"
 #include "engine/mp_log.h"
 #include "engine/mp_taskpool.h"
 #include "engine/mp_types.h"
@@ -976,6 +977,11 @@ FIBITMAP* MP_FI_Load(FREE_IMAGE_FORMAT fif, const char* path, int flags, MP_Load
     // FreeImage decodes several formats whole when asked for the header
     // alone: such a load is a whole one, and gets the whole check.
     if ((flags & FIF_LOAD_NOPIXELS) && !ReadsHeaderAlone(fif)) flags &= ~FIF_LOAD_NOPIXELS;
+    // A PNG's samples as stored, whatever its gAMA (or sRGB) says: FreeImage
+    // would apply it to truecolour and grey pictures but not to a palette,
+    // nor to the colours of a palette with tRNS. An MNG hands its flags to
+    // its PNG pictures (to a JPEG the same bit asks for what it does anyway).
+    if (fif == FIF_PNG || fif == FIF_MNG) flags |= PNG_IGNOREGAMMA;
     try {
         const bool bHeaderOnly = (flags & FIF_LOAD_NOPIXELS) != 0;
         // A file that ends inside its header reaches no decoder: several
@@ -1039,6 +1045,14 @@ FIBITMAP* MP_FI_Load(FREE_IMAGE_FORMAT fif, const char* path, int flags, MP_Load
     }
     r.messageCount = messages.Count();
     r.message = messages.First();
+    // libjpeg's warnings about bytes the picture does without are no damage:
+    // logged, never a complaint.
+    if (dib && fif == FIF_JPEG && r.messageCount == 1 && r.message.rfind("JPEG: ", 0) == 0 &&
+        MP_JpegWarningsLoseNothing(path, r.message.substr(6), (flags & FIF_LOAD_NOPIXELS) != 0)) {
+        LogOnce(r.message);
+        r.messageCount = 0;
+        r.message.clear();
+    }
     if (!dib) {
         r.status = MP_LOAD_FAILED;
         // A refusal names its cause: the header's, or where the decoder gave up.

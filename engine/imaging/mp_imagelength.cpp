@@ -63,11 +63,11 @@ bool OneOf(uint32_t v, std::initializer_list<uint32_t> set) { return std::find(s
 
 // BMP, uncompressed or with bit fields: the pixel rows (padded to 4 bytes,
 // bottom-up or top-down) behind the file header, the info header, the masks
-// and the palette. Windows headers place the rows at bfOffBits, where the
-// decoder seeks; the OS/2 1.x reader seeks there for palette pictures only
-// and reads deeper rows on behind its header (it refuses other headers
-// than these two, OS/2 2.x's and the longer Windows ones included, so the
-// nearer of both counts there). RLE data ends where the decoder says so.
+// and the palette. Windows and OS/2 2.x headers place the rows at
+// bfOffBits, where the decoder (or the view of the file it reads, for all
+// but the 40-byte one) seeks; the OS/2 1.x reader seeks there for palette
+// pictures only and reads deeper rows on behind its header. RLE data ends
+// where the decoder says so.
 // The decoder takes the signature of an array ("BA") for a plain bitmap's,
 // and reads the rows of 16 to 32 bits uncompressed whatever the compression
 // says (but bit fields).
@@ -86,8 +86,10 @@ SNeed BmpNeed(const CFile& f)
         bpp = LE16(h + 24);
         entry = 3;
         windows = false;
-    } else if (OneOf(infoSize, {40, 52, 56, 64, 108, 124})) {
-        if (!f.Read(0, h, 54)) return {};
+    } else if (OneOf(infoSize, {40, 52, 56, 108, 124}) || (infoSize >= 16 && infoSize <= 64 && infoSize % 2 == 0)) {
+        // An OS/2 2.x header (16 to 64 bytes) may leave out any field
+        // behind the first four: they are zero.
+        if (!f.Read(0, h, std::min<uint64_t>(54, 14 + infoSize))) return {};
         const int32_t w = int32_t(LE32(h + 18));
         const int32_t ht = int32_t(LE32(h + 22));
         const uint32_t compression = LE32(h + 30);
@@ -97,10 +99,11 @@ SNeed BmpNeed(const CFile& f)
         bottomUp = ht > 0;
         bpp = LE16(h + 28);
         colours = LE32(h + 46);
-        windows = infoSize != 64;
-        if (!windows) entry = 3;
+        // OS/2 2.x's Huffman and RLE24 are refused before the decode.
+        const bool os2 = !OneOf(infoSize, {40, 52, 56, 108, 124});
+        if (os2 && (compression == 3 || compression == 4)) return {};
         if (compression == 3 || compression == 6) {
-            if (!windows || bpp < 16) return {};
+            if (bpp < 16) return {};
             if (infoSize == 40) masks = compression == 3 ? 12 : 16;
         } else if (compression == 2 && bpp == 4 && width * rows > uint64_t(INT32_MAX)) {
             // The RLE4 decoder unpacks into a buffer of width x height
@@ -796,8 +799,9 @@ SNeed PcxNeed(const CFile& f)
     if (h[3] * h[65] == 8 && f.Size() < 769 && f.Read(128, &first, 1) && first == 0x0C) return HeaderCut(128 + 769);
     // The readers of 3 and 4 planes take the width's pixels from each plane
     // of a line of bytes-per-line: a shorter line is read past its buffer.
+    // That of one plane leaves the rest of the row black.
     const uint64_t width = uint64_t(right - left) + 1;
-    if (h[65] > 1 && uint64_t(LE16(h + 66)) * 8 < width * h[3])
+    if (uint64_t(LE16(h + 66)) * 8 < width * h[3])
         return Wrong("PCX: lines of " + std::to_string(LE16(h + 66)) + " bytes a plane hold no " +
                      std::to_string(width) + " pixels");
     const uint64_t rowBytes = uint64_t(LE16(h + 66)) * h[65];

@@ -18,6 +18,12 @@
 #include "engine/imaging/mp_filebytes.h"
 #include "engine/imaging/mp_imagefile.h"
 
+// The library's own allocation of a bitmap without pixels, exported but
+// left out of its public header.
+extern "C" FIBITMAP* DLL_CALLCONV FreeImage_AllocateHeaderT(BOOL header_only, FREE_IMAGE_TYPE type, int width,
+                                                            int height, int bpp, unsigned red_mask,
+                                                            unsigned green_mask, unsigned blue_mask);
+
 namespace {
 
 using namespace mp_filebytes;
@@ -148,6 +154,10 @@ struct SAfter
     unsigned ham = 0;
     // JPEG 2000 of grey and alpha.
     bool greyWithAlpha = false;
+    // Photo CD: rows turned upside down, a quarter turn (90: counter-
+    // clockwise, 270: clockwise).
+    bool flip = false;
+    int turn = 0;
 };
 
 // ---- Sun raster ---------------------------------------------------------------
@@ -196,7 +206,103 @@ bool RasMonoWithoutMap(const CFile& f)
 
 // ---- BMP ----------------------------------------------------------------------
 
+struct SMasks
+{
+    uint32_t r = 0, g = 0, b = 0, a = 0;
+};
+
+// A channel of a bit-field pixel: its mask, where it starts and its largest
+// value. Every value is scaled to the whole range of the output's samples.
+struct SChannel
+{
+    uint32_t mask = 0, shift = 0, max = 0;
+
+    explicit SChannel(uint32_t m) : mask(m), shift(m ? uint32_t(__builtin_ctz(m)) : 0), max(m >> shift) {}
+    uint32_t Scaled(uint32_t pixel, uint32_t top) const
+    {
+        return uint32_t((uint64_t((pixel & mask) >> shift) * top + max / 2) / max);
+    }
+};
+
+uint32_t MaskBits(uint32_t mask) { return uint32_t(__builtin_popcount(mask)); }
+
+// Why a set of masks is no picture (empty if it is one): each a run of
+// bits within the pixel, none sharing a bit with another.
+std::string MasksFault(const SMasks& m, uint32_t bpp)
+{
+    uint32_t seen = 0;
+    for (const uint32_t mask : {m.r, m.g, m.b, m.a}) {
+        const uint32_t run = mask ? mask >> __builtin_ctz(mask) : 0;
+        if ((run & (run + 1)) != 0) return "a bit-field mask of bits apart";
+        if (bpp == 16 && mask > 0xFFFF) return "a bit-field mask wider than its 16-bit pixel";
+        if (seen & mask) return "bit-field masks that share bits";
+        seen |= mask;
+    }
+    return {};
+}
+
+// A BMP's info header as the 40-byte one holds it, from whichever version
+// the file has: the Windows headers (40 bytes, 52 and 56, version 4 and 5)
+// and OS/2 2.x's (16 to 64 bytes, each field after the first four may be
+// left out; its palette has entries of 4 bytes as Windows' does). Fields a
+// header leaves out are zero. The masks of bit fields lie behind a 40-byte
+// header, in the longer ones.
+struct SBmpInfo
+{
+    uint32_t infoSize = 0;
+    bool os2 = false;
+    int32_t width = 0, height = 0;
+    uint32_t planes = 0, bpp = 0, compression = 0, sizeImage = 0, xPerMetre = 0, yPerMetre = 0, colours = 0;
+    uint64_t offBits = 0;
+    // Bit fields (compression 3 or 6) and their masks.
+    bool fields = false;
+    SMasks m;
+    // Behind the header (and the masks behind a 40-byte one).
+    uint64_t paletteAt = 0;
+};
+
 constexpr uint32_t kBiRgb = 0, kBiRle8 = 1, kBiRle4 = 2, kBiBitFields = 3, kBiAlphaBitFields = 6;
+// OS/2 2.x's own compressions.
+constexpr uint32_t kOs2Huffman = 3, kOs2Rle24 = 4;
+
+bool ReadBmpInfo(const CFile& f, SBmpInfo& b)
+{
+    uint8_t h[14 + 124] = {};
+    if (!f.Read(0, h, 18) || h[0] != 'B' || h[1] != 'M') return false;
+    b.infoSize = LE32(h + 14);
+    const bool windows = b.infoSize == 40 || b.infoSize == 52 || b.infoSize == 56 || b.infoSize == 108 ||
+                         b.infoSize == 124;
+    b.os2 = !windows && b.infoSize >= 16 && b.infoSize <= 64 && b.infoSize % 2 == 0;
+    if ((!windows && !b.os2) || !f.Read(0, h, 14 + b.infoSize)) return false;
+    b.offBits = LE32(h + 10);
+    b.width = int32_t(LE32(h + 18));
+    b.height = int32_t(LE32(h + 22));
+    b.planes = LE16(h + 26);
+    b.bpp = LE16(h + 28);
+    b.compression = LE32(h + 30);
+    b.sizeImage = LE32(h + 34);
+    b.xPerMetre = LE32(h + 38);
+    b.yPerMetre = LE32(h + 42);
+    b.colours = LE32(h + 46);
+    b.paletteAt = 14 + b.infoSize;
+    b.fields = !b.os2 && (b.compression == kBiBitFields || b.compression == kBiAlphaBitFields);
+    if (b.fields && b.infoSize == 40) {
+        uint8_t masks[16];
+        const uint64_t bytes = b.compression == kBiAlphaBitFields ? 16 : 12;
+        if (!f.Read(54, masks, bytes)) return false;
+        b.m = {LE32(masks), LE32(masks + 4), LE32(masks + 8), bytes == 16 ? LE32(masks + 12) : 0};
+        b.paletteAt += bytes;
+    } else if (b.fields) {
+        b.m = {LE32(h + 54), LE32(h + 58), LE32(h + 62), b.infoSize >= 56 ? LE32(h + 66) : 0};
+    }
+    // Masks of nothing are the defaults of the depth.
+    if (b.fields && (b.m.r | b.m.g | b.m.b) == 0) b.m = {};
+    if (b.m.r == 0 && b.m.g == 0 && b.m.b == 0) {
+        if (b.bpp == 16) b.m = {0x7C00, 0x03E0, 0x001F, b.m.a};
+        if (b.bpp == 32) b.m = {0xFF0000, 0xFF00, 0xFF, b.m.a};
+    }
+    return b.width > 0 && b.height != 0 && b.offBits >= b.paletteAt && b.offBits <= f.Size();
+}
 
 // Where the end-of-line that closes the last row of an RLE8 stream lies, or
 // 0. The decoder takes one there for an error; it reads the stream without
@@ -224,124 +330,169 @@ uint64_t Rle8LastRowEnd(const CFile& f, uint64_t at, uint64_t rows)
     }
 }
 
-struct SMasks
+// The bytes of a row of bit-field pixels, and of all rows; 0 where the
+// file does not hold them behind its offset.
+uint64_t BmpPitch(const SBmpInfo& b) { return (uint64_t(b.width) * b.bpp + 31) / 32 * 4; }
+uint64_t BmpRows(const SBmpInfo& b) { return b.height < 0 ? uint64_t(-int64_t(b.height)) : uint64_t(b.height); }
+bool BmpHoldsRows(const CFile& f, const SBmpInfo& b)
 {
-    uint32_t r = 0, g = 0, b = 0, a = 0;
-};
+    const uint64_t need = Mul(BmpPitch(b), BmpRows(b));
+    return need <= f.Size() - b.offBits;
+}
 
-// 16- and 32-bit pixels through masks the decoder cannot take (an alpha
-// channel in 16 bits, colours in other places than B, G, R, A in 32, no
-// alpha in 32 bits, where the decoder would take the fourth byte for one),
-// as 32-bit B, G, R, A rows in the file's row order. Empty if the file does
-// not hold the rows.
-Bytes ExpandMasked(const CFile& f, uint64_t at, uint64_t width, uint64_t rows, uint32_t bpp, const SMasks& m)
+uint32_t BmpPixel(const uint8_t* row, uint64_t x, uint32_t bpp)
 {
-    uint64_t pitch, need;
-    if (__builtin_mul_overflow(width, uint64_t(bpp), &pitch)) return {};
-    pitch = (pitch + 31) / 32 * 4;
-    if (__builtin_mul_overflow(pitch, rows, &need) || at > f.Size() || need > f.Size() - at) return {};
-    struct SChannel
-    {
-        uint32_t mask, shift, max;
-    };
-    const auto channel = [](uint32_t mask) {
-        const uint32_t shift = mask ? uint32_t(__builtin_ctz(mask)) : 0;
-        return SChannel{mask, shift, mask >> shift};
-    };
-    const SChannel ch[4] = {channel(m.b), channel(m.g), channel(m.r), channel(m.a)};
+    return bpp == 16 ? LE16(row + x * 2) : LE32(row + x * 4);
+}
+
+// 16- and 32-bit pixels through masks the decoder cannot take (other than
+// 5-6-5 and 5-5-5 in 16 bits, B, G, R, A bytes in 32) of 8 bits a channel
+// or fewer, as 32-bit B, G, R, A rows in the file's row order: a picture
+// without an alpha mask opaque, where the decoder would take the fourth
+// byte for alpha. Empty if the file does not hold the rows.
+Bytes ExpandMasked(const CFile& f, const SBmpInfo& b)
+{
+    if (!BmpHoldsRows(f, b)) return {};
+    const uint64_t width = uint64_t(b.width), rows = BmpRows(b), pitch = BmpPitch(b);
+    const SChannel ch[4] = {SChannel(b.m.b), SChannel(b.m.g), SChannel(b.m.r), SChannel(b.m.a)};
     Bytes out = Bytes(size_t(width * 4 * rows));
     Bytes row = Bytes(size_t(pitch));
     for (uint64_t y = 0; y < rows; ++y) {
-        if (!f.Read(at + y * pitch, row.data(), pitch)) return {};
+        if (!f.Read(b.offBits + y * pitch, row.data(), pitch)) return {};
         uint8_t* o = out.data() + y * width * 4;
         for (uint64_t x = 0; x < width; ++x, o += 4) {
-            const uint32_t p = bpp == 16 ? LE16(&row[size_t(x * 2)]) : LE32(&row[size_t(x * 4)]);
-            for (int c = 0; c < 4; ++c) {
-                if (ch[c].max == 0) {
-                    o[c] = c == 3 ? 255 : 0;
-                } else {
-                    const uint64_t v = (p & ch[c].mask) >> ch[c].shift;
-                    o[c] = uint8_t((v * 255 + ch[c].max / 2) / ch[c].max);
-                }
-            }
+            const uint32_t p = BmpPixel(row.data(), x, b.bpp);
+            for (int c = 0; c < 4; ++c) o[c] = ch[c].max == 0 ? (c == 3 ? 255 : 0) : uint8_t(ch[c].Scaled(p, 255));
         }
     }
     return out;
 }
 
-// A BMP with a newer info header behind the 40-byte one the decoder reads
-// (masks behind it where the decoder takes them, then the palette), an RLE8
-// stream without the end-of-line that closes its last row.
-bool ViewBmp(const CFile& f, int flags, CView& view)
+// Masks of more than 8 bits a channel (10-10-10-2, 11-11-10) keep them: the
+// picture is read here into 16 bits a sample, RGB or RGBA where it has an
+// alpha mask, each channel scaled to 0..65535.
+FIBITMAP* ReadBmpDeep(const CFile& f, const SBmpInfo& b, int flags)
 {
-    uint8_t h[14 + 124];
-    if (!f.Read(0, h, 18) || h[0] != 'B' || h[1] != 'M') return false;
-    const uint32_t infoSize = LE32(h + 14);
-    const bool newer = infoSize == 52 || infoSize == 56 || infoSize == 108 || infoSize == 124;
-    if ((infoSize != 40 && !newer) || !f.Read(0, h, 14 + infoSize)) return false;
-    const uint64_t offBits = LE32(h + 10);
-    const int32_t width = int32_t(LE32(h + 18)), height = int32_t(LE32(h + 22));
-    const uint32_t bpp = LE16(h + 28), compression = LE32(h + 30);
-    if (width <= 0 || height == 0 || offBits < 14 + infoSize || offBits > f.Size()) return false;
-    const uint64_t rows = height < 0 ? uint64_t(-int64_t(height)) : uint64_t(height);
-    const bool headerOnly = (flags & FIF_LOAD_NOPIXELS) != 0;
-
-    const uint64_t rleEnd = compression == kBiRle8 && bpp == 8 && !headerOnly ? Rle8LastRowEnd(f, offBits, rows) : 0;
-    if (!newer && rleEnd == 0) return false;
-    const uint64_t dataEnd = rleEnd ? rleEnd : f.Size();
-    if (!newer) {
-        if (!view.AddRange(0, dataEnd)) return false;
-        view.Add({0, 1});
-        return true;
+    const FREE_IMAGE_TYPE type = b.m.a ? FIT_RGBA16 : FIT_RGB16;
+    const unsigned samples = b.m.a ? 4 : 3;
+    const uint64_t rows = BmpRows(b), pitch = BmpPitch(b);
+    if (rows > uint64_t(INT32_MAX)) return nullptr;
+    if (flags & FIF_LOAD_NOPIXELS) return FreeImage_AllocateHeaderT(TRUE, type, b.width, int(rows), 8, 0, 0, 0);
+    if (!BmpHoldsRows(f, b)) {
+        MP_DecoderMessagesAdd("BMP: the rows run past the end of the file");
+        return nullptr;
     }
+    FIBITMAP* dib = FreeImage_AllocateT(type, b.width, int(rows));
+    if (!dib) return nullptr;
+    FreeImage_SetDotsPerMeterX(dib, b.xPerMetre);
+    FreeImage_SetDotsPerMeterY(dib, b.yPerMetre);
+    const SChannel ch[4] = {SChannel(b.m.r), SChannel(b.m.g), SChannel(b.m.b), SChannel(b.m.a)};
+    Bytes row = Bytes(size_t(pitch));
+    for (uint64_t y = 0; y < rows; ++y) {
+        if (!f.Read(b.offBits + y * pitch, row.data(), pitch)) {
+            FreeImage_Unload(dib);
+            return nullptr;
+        }
+        // The bitmap's rows count from the bottom, as a BMP's do unless its
+        // height is negative.
+        auto* o = reinterpret_cast<uint16_t*>(FreeImage_GetScanLine(dib, int(b.height > 0 ? y : rows - 1 - y)));
+        for (uint64_t x = 0; x < uint64_t(b.width); ++x, o += samples) {
+            const uint32_t p = BmpPixel(row.data(), x, b.bpp);
+            for (unsigned c = 0; c < samples; ++c) o[c] = ch[c].max == 0 ? 0 : uint16_t(ch[c].Scaled(p, 65535));
+        }
+    }
+    return dib;
+}
 
-    // The newer headers hold the masks behind the first 40 bytes.
-    SMasks m;
-    if (infoSize >= 52) m = {LE32(h + 54), LE32(h + 58), LE32(h + 62), infoSize >= 56 ? LE32(h + 66) : 0};
-    uint32_t outBpp = bpp, outCompression = compression, colours = 0;
+// How a BMP reaches the decoder: as it is, through a view, or read here
+// (and `dib` is what was read).
+enum class EBmp { eAsItIs, eView, eReadHere };
+
+// A BMP with another info header than the 40-byte one the decoder reads
+// (masks behind it where the decoder takes them, then the palette), an RLE8
+// stream without the end-of-line that closes its last row, bit fields the
+// decoder misreads. OS/2 2.x's Huffman and RLE24 compressions are refused
+// with their names.
+EBmp ViewBmp(const CFile& f, int flags, CView& view, FIBITMAP*& dib)
+{
+    SBmpInfo b;
+    if (!ReadBmpInfo(f, b)) return EBmp::eAsItIs;
+    const uint64_t rows = BmpRows(b);
+    const bool headerOnly = (flags & FIF_LOAD_NOPIXELS) != 0;
+    const auto refuse = [&](const std::string& why) {
+        MP_DecoderMessagesAdd(("BMP: " + why).c_str());
+        dib = nullptr;
+        return EBmp::eReadHere;
+    };
+    if (b.os2 && (b.compression == kOs2Huffman || b.compression == kOs2Rle24))
+        return refuse(std::string("OS/2 ") + (b.compression == kOs2Huffman ? "Huffman 1D" : "RLE24") +
+                      " compression, which is not read");
+
+    uint32_t outBpp = b.bpp, outCompression = b.compression;
     bool masks = false, expand = false;
-    switch (compression) {
+    switch (b.compression) {
     case kBiRgb:
-        if (bpp != 1 && bpp != 4 && bpp != 8 && bpp != 16 && bpp != 24 && bpp != 32) return false;
+        if (b.bpp != 1 && b.bpp != 4 && b.bpp != 8 && b.bpp != 16 && b.bpp != 24 && b.bpp != 32)
+            return EBmp::eAsItIs;
         break;
     case kBiRle8:
     case kBiRle4:
-        if (bpp != (compression == kBiRle8 ? 8u : 4u) || height < 0) return false;
+        if (b.bpp != (b.compression == kBiRle8 ? 8u : 4u) || b.height < 0) return EBmp::eAsItIs;
         break;
     case kBiBitFields:
-    case kBiAlphaBitFields:
-        if (bpp == 16 && m.a == 0 &&
-            ((m.r == 0xF800 && m.g == 0x07E0 && m.b == 0x001F) || (m.r == 0x7C00 && m.g == 0x03E0 && m.b == 0x001F))) {
+    case kBiAlphaBitFields: {
+        if (b.os2 || (b.bpp != 16 && b.bpp != 32)) return EBmp::eAsItIs;
+        if (const std::string fault = MasksFault(b.m, b.bpp); !fault.empty()) return refuse(fault);
+        const SMasks& m = b.m;
+        if (std::max({MaskBits(m.r), MaskBits(m.g), MaskBits(m.b), MaskBits(m.a)}) > 8) {
+            dib = ReadBmpDeep(f, b, flags);
+            return EBmp::eReadHere;
+        }
+        const bool rgb565 = m.r == 0xF800 && m.g == 0x07E0 && m.b == 0x001F;
+        const bool rgb555 = m.r == 0x7C00 && m.g == 0x03E0 && m.b == 0x001F;
+        if ((b.bpp == 16 && m.a == 0 && (rgb565 || rgb555)) ||
+            (b.bpp == 32 && m.r == 0xFF0000 && m.g == 0xFF00 && m.b == 0xFF && m.a == 0xFF000000u)) {
             outCompression = kBiBitFields;
             masks = true;
-        } else if (bpp == 32 && m.r == 0xFF0000 && m.g == 0xFF00 && m.b == 0xFF && m.a == 0xFF000000u) {
-            outCompression = kBiBitFields;
-            masks = true;
-        } else if (bpp == 16 || bpp == 32) {
+        } else {
             outBpp = 32;
             outCompression = kBiRgb;
             expand = true;
-        } else {
-            return false;
         }
         break;
-    default: return false;
     }
+    default: return EBmp::eAsItIs;
+    }
+
+    const uint64_t rleEnd =
+        b.compression == kBiRle8 && b.bpp == 8 && !headerOnly ? Rle8LastRowEnd(f, b.offBits, rows) : 0;
+    // A 40-byte header the decoder reads as it is, but for the forms above
+    // (and alpha bit fields, whose compression it does not know).
+    const bool asWritten = b.infoSize == 40 && !expand && b.compression != kBiAlphaBitFields;
+    if (asWritten && rleEnd == 0) return EBmp::eAsItIs;
+    const uint64_t dataEnd = rleEnd ? rleEnd : f.Size();
+    if (asWritten) {
+        if (!view.AddRange(0, dataEnd)) return EBmp::eAsItIs;
+        view.Add({0, 1});
+        return EBmp::eView;
+    }
+
     Bytes palette;
-    if (bpp <= 8) {
-        colours = LE32(h + 46);
-        if (colours == 0 || colours > (1u << bpp)) colours = 1u << bpp;
+    uint32_t colours = 0;
+    if (b.bpp <= 8) {
+        colours = b.colours;
+        if (colours == 0 || colours > (1u << b.bpp)) colours = 1u << b.bpp;
         palette.resize(size_t(colours) * 4);
-        if (!f.Read(14 + infoSize, palette.data(), palette.size())) return false;
+        if (!f.Read(b.paletteAt, palette.data(), palette.size())) return EBmp::eAsItIs;
     }
     Bytes pixels;
     if (expand && !headerOnly) {
-        pixels = ExpandMasked(f, offBits, uint64_t(width), rows, bpp, m);
-        if (pixels.empty()) return false;
+        pixels = ExpandMasked(f, b);
+        if (pixels.empty()) return EBmp::eAsItIs;
     }
 
     const uint32_t offset = 14 + 40 + (masks ? 12 : 0) + uint32_t(palette.size());
-    const uint64_t dataBytes = expand ? pixels.size() : dataEnd - offBits;
+    const uint64_t dataBytes = expand ? pixels.size() : dataEnd - b.offBits;
     const uint64_t total = offset + dataBytes + (rleEnd ? 2 : 0);
     Bytes head;
     head.reserve(offset);
@@ -351,30 +502,30 @@ bool ViewBmp(const CFile& f, int flags, CView& view)
     PutLE32(head, 0);
     PutLE32(head, offset);
     PutLE32(head, 40);
-    PutLE32(head, uint32_t(width));
-    PutLE32(head, uint32_t(height));
-    PutLE16(head, LE16(h + 26));
+    PutLE32(head, uint32_t(b.width));
+    PutLE32(head, uint32_t(b.height));
+    PutLE16(head, b.planes);
     PutLE16(head, outBpp);
     PutLE32(head, outCompression);
-    PutLE32(head, expand ? uint32_t(std::min<uint64_t>(dataBytes, UINT32_MAX)) : LE32(h + 34));
-    PutLE32(head, LE32(h + 38));
-    PutLE32(head, LE32(h + 42));
+    PutLE32(head, expand ? uint32_t(std::min<uint64_t>(dataBytes, UINT32_MAX)) : b.sizeImage);
+    PutLE32(head, b.xPerMetre);
+    PutLE32(head, b.yPerMetre);
     PutLE32(head, colours);
     PutLE32(head, 0);
     if (masks) {
-        PutLE32(head, m.r);
-        PutLE32(head, m.g);
-        PutLE32(head, m.b);
+        PutLE32(head, b.m.r);
+        PutLE32(head, b.m.g);
+        PutLE32(head, b.m.b);
     }
     head.insert(head.end(), palette.begin(), palette.end());
     view.Add(std::move(head));
     if (expand) {
         view.Add(std::move(pixels));
-        return true;
+        return EBmp::eView;
     }
-    if (!view.AddRange(offBits, dataEnd - offBits)) return false;
+    if (!view.AddRange(b.offBits, dataEnd - b.offBits)) return EBmp::eAsItIs;
     if (rleEnd) view.Add({0, 1});
-    return true;
+    return EBmp::eView;
 }
 
 // ---- JNG and MNG -----------------------------------------------------------------
@@ -525,23 +676,37 @@ bool ViewDds(const CFile& f, int flags, CView& view, SAfter& after)
 // The reader of four bit planes packs two pixels a byte and leaves out the
 // last pixel of an odd width. The planes' lines hold it (and one more):
 // the reader gets the width one pixel wider, the picture is cut back.
+// Uncompressed lines of one plane or four the readers take for one byte
+// read and skip the line's length less one byte behind each (the reader of
+// three planes does not): they get those bytes as zeros behind each line.
 
 bool ViewPcx(const CFile& f, int flags, CView& view, SAfter& after)
 {
     uint8_t h[128];
-    if ((flags & FIF_LOAD_NOPIXELS) || !f.Read(0, h, sizeof h) || h[0] != 0x0A || h[3] != 1 || h[65] != 4)
-        return false;
+    if ((flags & FIF_LOAD_NOPIXELS) || !f.Read(0, h, sizeof h) || h[0] != 0x0A || h[1] > 5) return false;
     const uint32_t left = LE16(h + 4), top = LE16(h + 6), right = LE16(h + 8), bottom = LE16(h + 10);
     if (left >= right || top >= bottom || right == 0xFFFF) return false;
-    const uint32_t width = right - left + 1;
-    if (width % 2 == 0 || uint32_t(LE16(h + 66)) * 8 < width + 1) return false;
-    after.width = width;
-    after.height = bottom - top + 1;
+    const uint32_t width = right - left + 1, height = bottom - top + 1, lineBytes = uint32_t(LE16(h + 66)) * h[65];
+    const bool planes = h[3] == 1 && h[65] == 4;
+    const bool odd = planes && width % 2 == 1 && uint32_t(LE16(h + 66)) * 8 >= width + 1;
+    const bool raw = h[2] == 0 && lineBytes > 0 && (planes || (h[65] == 1 && (h[3] == 1 || h[3] == 8)));
+    if (!odd && !raw) return false;
     Bytes head(h, h + sizeof h);
-    head[8] = uint8_t(right + 1);
-    head[9] = uint8_t((right + 1) >> 8);
+    if (odd) {
+        after.width = width;
+        after.height = height;
+        head[8] = uint8_t(right + 1);
+        head[9] = uint8_t((right + 1) >> 8);
+    }
     view.Add(std::move(head));
-    return view.AddRange(sizeof h, f.Size() - sizeof h);
+    if (!raw) return view.AddRange(sizeof h, f.Size() - sizeof h);
+    uint64_t at = sizeof h;
+    for (uint32_t y = 0; y < height; ++y, at += lineBytes) {
+        if (!view.AddRange(at, lineBytes)) return false;
+        view.AddZeros(lineBytes - 1);
+    }
+    // The palette of 256 colours lies at the end, where the reader seeks.
+    return view.AddRange(at, f.Size() - at);
 }
 
 // FreeImage's decoder takes 1 or 8 bits a plane only: a plane of 4 bits,
@@ -832,6 +997,59 @@ FIBITMAP* ReadSgi16(const CFile& f, bool& sgi16)
     return dib;
 }
 
+// ---- SGI of 8 bits ----------------------------------------------------------------
+// The RLE rows of bytes where the offset table puts them: each gives the
+// width's samples, packets of a count in the low 7 bits (copied bytes
+// behind it if the 8th bit is set, else one byte repeated) up to a count
+// of 0 or the row's end. The decoder reads on past a count of 0 and cuts a
+// packet at the row's end, so that a damaged table makes a picture of
+// whatever the offsets point at (the header, the tables): such a row, as
+// one that runs past the end of the file, is named among the decoder
+// messages. FreeImage's decoder reads the rest.
+bool SgiRowsDamaged(const CFile& f)
+{
+    uint8_t h[108];
+    if (!f.Read(0, h, sizeof h) || BE16(h) != 474 || h[2] != 1 || h[3] != 1) return false;
+    const uint32_t dimension = BE16(h + 4);
+    const uint64_t width = BE16(h + 6), height = dimension < 2 ? 1 : BE16(h + 8);
+    const uint64_t channels = dimension < 3 ? 1 : BE16(h + 10), rows = height * channels;
+    if (width == 0 || rows == 0 || channels > 4 || rows * 4 > f.Size()) return false;
+    std::vector<uint8_t> offsets(size_t(rows * 4));
+    if (!f.Read(512, offsets.data(), offsets.size())) return false;
+    for (uint64_t i = 0; i < rows; ++i) {
+        CReader r(f, BE32(&offsets[size_t(i * 4)]));
+        uint64_t x = 0;
+        std::string fault;
+        while (x < width) {
+            uint8_t c;
+            if (!r.Byte(c)) {
+                fault = "runs past the end of the file";
+                break;
+            }
+            const uint64_t count = c & 0x7F;
+            if (count == 0) break;
+            if (count > width - x) {
+                fault = "gives more than its " + std::to_string(width) + " samples";
+                break;
+            }
+            r.Skip((c & 0x80) ? count : 1);
+            if (r.Pos() > f.Size()) {
+                fault = "runs past the end of the file";
+                break;
+            }
+            x += count;
+        }
+        if (fault.empty() && x < width)
+            fault = "gives " + std::to_string(x) + " of its " + std::to_string(width) + " samples";
+        if (!fault.empty()) {
+            const std::string row = std::to_string(i % height), channel = std::to_string(i / height);
+            MP_DecoderMessagesAdd(("SGI: row " + row + " of channel " + channel + " " + fault).c_str());
+            return true;
+        }
+    }
+    return false;
+}
+
 // ---- TGA of grey and alpha ------------------------------------------------------
 // FreeImage's decoder reads pixels of 16 bits as colour (5 bits a
 // component) only: a grey picture of 16 bits (type 3, RLE 11), a byte of
@@ -976,9 +1194,39 @@ FIBITMAP* HoldAndModify(FIBITMAP* dib, unsigned planes)
     return out;
 }
 
+// ---- Photo CD ---------------------------------------------------------------------
+// The picture's rows lie top row first. The decoder puts the first at the
+// bottom unless byte 72 of the file (which names no orientation in the
+// format) has 8 in its low six bits. The attributes of the image pack
+// (byte 0xE02) say whether the picture is to be turned a quarter either
+// way, as ImageMagick turns it (half a turn it leaves, as it does).
+
+bool PcdMisread(const CFile& f, SAfter& after)
+{
+    uint8_t b72 = 0, attributes = 0;
+    if (!f.Read(72, &b72, 1) || !f.Read(0xE02, &attributes, 1)) return false;
+    after.flip = (b72 & 63) != 8;
+    after.turn = (attributes & 3) == 1 ? 90 : (attributes & 3) == 3 ? 270 : 0;
+    return after.flip || after.turn;
+}
+
+FIBITMAP* TurnPcd(FIBITMAP* dib, const SAfter& after)
+{
+    if (FreeImage_HasPixels(dib) && after.flip) FreeImage_FlipVertical(dib);
+    if (after.turn == 0) return dib;
+    FIBITMAP* turned =
+        FreeImage_HasPixels(dib)
+            ? FreeImage_Rotate(dib, after.turn, nullptr)
+            : FreeImage_AllocateHeaderT(TRUE, FIT_BITMAP, int(FreeImage_GetHeight(dib)), int(FreeImage_GetWidth(dib)),
+                                        24, FI_RGBA_RED_MASK, FI_RGBA_GREEN_MASK, FI_RGBA_BLUE_MASK);
+    FreeImage_Unload(dib);
+    return turned;
+}
+
 FIBITMAP* PutRight(FIBITMAP* dib, const SAfter& after)
 {
     if (!dib) return nullptr;
+    if (after.flip || after.turn) return TurnPcd(dib, after);
     if (after.width > 0) {
         FIBITMAP* cut = FreeImage_GetWidth(dib) >= after.width && FreeImage_GetHeight(dib) >= after.height
                             ? FreeImage_Copy(dib, 0, 0, int(after.width), int(after.height))
@@ -1069,7 +1317,7 @@ bool MP_LoadRewritten(FREE_IMAGE_FORMAT fif, const char* path, int flags, FIBITM
 {
     if (fif != FIF_BMP && fif != FIF_RAS && fif != FIF_WEBP && fif != FIF_JP2 && fif != FIF_JNG && fif != FIF_MNG &&
         fif != FIF_PSD && fif != FIF_DDS && fif != FIF_IFF && fif != FIF_PCX && fif != FIF_PBM && fif != FIF_J2K &&
-        fif != FIF_SGI && fif != FIF_TARGA && fif != FIF_XPM)
+        fif != FIF_SGI && fif != FIF_TARGA && fif != FIF_XPM && fif != FIF_PCD)
         return false;
     const CFile f(path);
     if (!f.Open()) return false;
@@ -1078,12 +1326,25 @@ bool MP_LoadRewritten(FREE_IMAGE_FORMAT fif, const char* path, int flags, FIBITM
     if (fif == FIF_SGI) dib = ReadSgi16(f, readHere);
     if (fif == FIF_TARGA) dib = ReadTgaGreyAlpha(f, flags, readHere);
     if (fif == FIF_PCX) dib = ReadPcxPacked(f, flags, readHere);
+    if (fif == FIF_SGI && !readHere && SgiRowsDamaged(f)) {
+        dib = nullptr;
+        return true;
+    }
     if (readHere || fif == FIF_SGI || fif == FIF_TARGA) return readHere;
     CView view(f);
     SAfter after;
     bool rewritten = false;
     switch (fif) {
-    case FIF_BMP: rewritten = ViewBmp(f, flags, view); break;
+    case FIF_BMP: {
+        FIBITMAP* read = nullptr;
+        const EBmp how = ViewBmp(f, flags, view, read);
+        if (how == EBmp::eReadHere) {
+            dib = read;
+            return true;
+        }
+        rewritten = how == EBmp::eView;
+        break;
+    }
     case FIF_RAS:
         rewritten = ViewRas(f, view, after);
         after.blackOnWhite = RasMonoWithoutMap(f);
@@ -1098,6 +1359,7 @@ bool MP_LoadRewritten(FREE_IMAGE_FORMAT fif, const char* path, int flags, FIBITM
     case FIF_PCX: rewritten = ViewPcx(f, flags, view, after); break;
     case FIF_PBM: rewritten = ViewPlainPbm(f, flags, view); break;
     case FIF_XPM: rewritten = ViewXpm(f, view); break;
+    case FIF_PCD: rewritten = PcdMisread(f, after) && view.AddRange(0, f.Size()); break;
     default:
         rewritten = fif == FIF_JP2 && ViewJp2(f, view);
         after.greyWithAlpha = GreyWithAlpha(f);

@@ -1,7 +1,9 @@
 #pragma once
 // Valid files whose layout FreeImage's decoders refuse or misread: a BMP
-// with a version 4 or 5 info header (or the 52- and 56-byte ones between),
-// an RLE8 BMP whose last row ends with an end-of-line, a Sun raster with a
+// with a version 4 or 5 info header (or the 52- and 56-byte ones between)
+// or an OS/2 2.x one, with bit fields it misreads (of more than 8 bits a
+// channel read here), an RLE8 BMP whose last row ends with an end-of-line,
+// an uncompressed PCX of one plane or four, a Sun raster with a
 // colour map of all 2^depth colours or with rows of 32 bits of an odd
 // width, a WebP or JP2 file with bytes behind its end, a grey JNG (or an
 // MNG's) with the 2-byte form of its background colour, a PSD whose last
@@ -11,7 +13,9 @@
 // table names an X11 colour with white space in it. The decoder reads such
 // a file through a view of it in a form it takes. A picture the decoder
 // reads wrongly is put right afterwards (a Sun raster of 1 bit without a
-// colour map, an ILBM with a mask plane or of hold-and-modify), the note
+// colour map, an ILBM with a mask plane or of hold-and-modify, a Photo CD
+// upside down or to be turned a quarter), an 8-bit RLE SGI whose rows do
+// not give their width where its table puts them is refused, the note
 // with which it leaves out the alpha of a grey JPEG 2000 is dropped, and
 // the forms it refuses outright are read here (SGI of 16 bits, TGA of grey
 // and alpha, PCX of a 4-bit plane). Every other file is left to the caller.

@@ -24,6 +24,7 @@ and the plain files of the corpus:
     make_corpus.py --image-kind INPUT
         the ending and kind of load an input stands for
 """
+import gzip
 import hashlib
 import os
 import random
@@ -550,9 +551,12 @@ def images():
     # engine/imaging/mp_imagerewrite.h and the image rewrite test).
     fixtures = os.path.join(HERE, "..", "engine", "imaging", "data")
     for name in sorted(os.listdir(fixtures)):
-        if not name.endswith(".png") and os.path.isfile(os.path.join(fixtures, name)):
+        # The PNGs are the others' decodes, but those with a gamma of their own.
+        picture = not name.endswith(".png") or (name.startswith("gama_") and not name.endswith("_png.png"))
+        if picture and not name.endswith(".gz") and os.path.isfile(os.path.join(fixtures, name)):
             with open(os.path.join(fixtures, name), "rb") as f:
                 put(r, "valid_layout_" + name, f.read())
+    damaged_forms(r, fixtures)
     put(r, "ending_only_1byte.koa", b"\x11")
     put(r, "ending_only_ff_300.dds", b"\xFF" * 300)
     put(r, "ending_only_ff_5000.dds", b"\xFF" * 5000)
@@ -565,6 +569,58 @@ def images():
     put(r, "empty.png", b"")
     folder_case(r, "folder.png")
     link_case(r, "dangling_link.png", "does_not_exist.png")
+
+
+def damaged_forms(r, fixtures):
+    """The loader's own readings of BMP, PCX, SGI, Photo CD and JPEG fixtures
+    with the fields they depend on broken."""
+
+    def fixture(name):
+        with open(os.path.join(fixtures, name), "rb") as f:
+            return bytearray(f.read())
+
+    pcd = bytearray(gzip.decompress(bytes(fixture("blocks.pcd.gz"))))
+    put(r, "valid_layout_blocks.pcd", bytes(pcd))
+    for turn in (1, 2, 3):
+        pcd[0xE02] = turn
+        put(r, "valid_layout_blocks_turn%d.pcd" % turn, bytes(pcd))
+    put(r, "pcd_cut_in_base.pcd", bytes(pcd[: 0x30000 + 1000]))
+    # Bit fields: masks sharing bits, a mask of bits apart, masks wider than
+    # 16 bits, all masks of nothing; OS/2 2.x Huffman and RLE24; a header
+    # of an odd size.
+    for name, at, value in [("shared", 54, 0xFFFF), ("apart", 54, 0x0101), ("wide", 54, 0xFFFF0000), ("none", 54, 0)]:
+        b = fixture("bf_231.bmp")
+        struct.pack_into("<I", b, at, value)
+        if name == "none":
+            struct.pack_into("<II", b, 58, 0, 0)
+        put(r, "bitfields_%s.bmp" % name, bytes(b))
+    for name, value in [("huffman", 3), ("rle24", 4), ("unknown", 9)]:
+        b = fixture("os2_pal8.bmp")
+        struct.pack_into("<I", b, 30, value)
+        put(r, "os2_%s.bmp" % name, bytes(b))
+    b = fixture("os2_pal8.bmp")
+    struct.pack_into("<I", b, 14, 62)
+    put(r, "os2_62_bytes.bmp", bytes(b))
+    b = fixture("abf_1010102.bmp")
+    put(r, "deep_bitfields_cut.bmp", bytes(b[: len(b) // 2]))
+    # PCX lines shorter than the width, of one plane and of four; raw lines cut.
+    for name in ("raw8.pcx", "planes_raw.pcx"):
+        b = fixture(name)
+        struct.pack_into("<H", b, 66, 3)
+        put(r, "short_lines_" + name, bytes(b))
+        put(r, "cut_" + name, bytes(fixture(name)[:700]))
+    # SGI: row offsets into the header, the tables, past the end, mid-run.
+    sgi = fixture("fields/rle.sgi")
+    first = struct.unpack_from(">I", sgi, 512)[0]
+    for name, value in [("header", 0), ("tables", 520), ("past", 0x7FFFFFF0), ("mid_run", first + 1)]:
+        b = bytearray(sgi)
+        struct.pack_into(">I", b, 512 + 4 * 3, value)
+        put(r, "sgi_row_offset_%s.sgi" % name, bytes(b))
+    # JPEG: a warning that costs nothing, then one that costs data.
+    b = fixture("jpeg_extraneous.jpg")
+    put(r, "jpeg_extraneous_then_cut.jpg", bytes(b[: len(b) * 2 // 3]))
+    scan = b.rfind(b"\xff\xda")
+    put(r, "jpeg_extraneous_then_marker_in_scan.jpg", bytes(b[: scan + 200] + b"\xff\xd9" + b[scan + 200 :]))
 
 
 # ---------------------------------------------------------------- presets

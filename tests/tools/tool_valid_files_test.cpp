@@ -1,13 +1,18 @@
-// Valid files whose layout the image library's decoder refuses (BMP with a
-// version 5 header, with and without alpha, an RLE8 BMP whose last row ends
-// with an end-of-line, a Sun raster with all 256 colours in its map, WebP
-// and JPEG 2000 with bytes behind them): both tools open them and write
-// what they write for the same picture as PNG.
+// Valid files whose layout the image library's decoder refuses or misreads
+// (BMP with a version 5 header, with and without alpha, an RLE8 BMP whose
+// last row ends with an end-of-line, a Sun raster with all 256 colours in
+// its map, WebP and JPEG 2000 with bytes behind them, BMP bit fields of more
+// than 8 bits a channel and an OS/2 2.x header, a PNG with a gamma of its
+// own, a JPEG with bytes libjpeg does without): both tools open them and
+// write what they write for the same picture as PNG (as the JPEG without
+// those bytes).
 #include <gtest/gtest.h>
 
 #include <FreeImage.h>
 
 #include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -50,8 +55,25 @@ TEST(ToolValidFiles, BothToolsOpenThemAndWriteWhatTheSamePictureAsPngGives)
     {
         const char* file;
         const char* png;
-    } cases[] = {{"v5.bmp", "garden.png"},     {"v5_alpha.bmp", "garden_alpha.png"}, {"rle8.bmp", "rle8.png"},
-                 {"pal256.ras", "pal256.png"}, {"trailing.webp", "garden.png"},      {"trailing.jp2", "garden.png"}};
+    } cases[] = {{"v5.bmp", "garden.png"},
+                 {"v5_alpha.bmp", "garden_alpha.png"},
+                 {"rle8.bmp", "rle8.png"},
+                 {"pal256.ras", "pal256.png"},
+                 {"trailing.webp", "garden.png"},
+                 {"trailing.jp2", "garden.png"},
+                 {"bf_111110.bmp", "bf_111110_bmp.png"},
+                 {"abf_1010102.bmp", "abf_1010102_bmp.png"},
+                 {"os2_pal8.bmp", "os2_pal8_bmp.png"},
+                 {"gama_rgb.png", "garden.png"},
+                 {"jpeg_extraneous.jpg", nullptr}};
+    // The JPEG without the three bytes in front of its second marker segment.
+    const std::string cleanJpeg = testutil::MakeTempDir("tool_valid_jpeg") + "/clean.jpg";
+    std::ifstream in(Fixture("jpeg_extraneous.jpg"), std::ios::binary);
+    std::string jpeg((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const size_t at = jpeg.find(std::string("\0\0\0\xFF\xC4", 5));
+    ASSERT_NE(at, std::string::npos);
+    jpeg.erase(at, 3);
+    std::ofstream(cleanJpeg, std::ios::binary) << jpeg;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
         for (const bool zoom : {true, false}) {
@@ -61,7 +83,7 @@ TEST(ToolValidFiles, BothToolsOpenThemAndWriteWhatTheSamePictureAsPngGives)
             limits.m_Env = {"HOME=" + testutil::MakeTempDir("tool_valid_home")};
             std::vector<uint16_t> results[2];
             for (int i = 0; i < 2; ++i) {
-                const std::string in = Fixture(i == 0 ? c.file : c.png);
+                const std::string in = i == 0 ? Fixture(c.file) : c.png ? Fixture(c.png) : cleanJpeg;
                 const std::string out = dir + "/result" + std::to_string(i) + ".tiff";
                 const toolchild::SRun r = toolchild::Run(zoom ? kZoom : kSeries, {in, out}, limits);
                 EXPECT_EQ(r.m_iCode, 0) << r.m_strErr;

@@ -550,8 +550,9 @@ TEST_F(HeaderCheck, SgiChannelsOutsideTheFormatsAndRowTablesPastTheFileAreDamage
         {"rle_row_table_past_the_file", Sgi(true, 3, 64, 12000, 4, 4608), MP_LOAD_DAMAGED,
          "SGI: the header needs 384512 bytes, the file ends after 4608", 0, 0},
         {"rle_length_table_cut", Sgi(true, 3, 7, 5, 3, 512 + 8 * 15 - 1), MP_LOAD_DAMAGED, "SGI: the header needs 632 bytes", 0, 0},
-        // Tables in the file, rows past it: the decoder tells.
-        {"rle_tables_only", Sgi(true, 3, 7, 5, 4, 512 + 8 * 20), MP_LOAD_FAILED, "SGI: EOF in image data", 0, 0},
+        // Tables in the file, rows past it: the loader's walk of the rows tells.
+        {"rle_tables_only", Sgi(true, 3, 7, 5, 4, 512 + 8 * 20), MP_LOAD_FAILED,
+         "SGI: row 0 of channel 0 runs past the end of the file", 0, 0},
         {"rle_1_channel", Sgi(true, 3, 7, 5, 1), MP_LOAD_OK, none, 7, 5},
         {"rle_2_channels", Sgi(true, 3, 7, 5, 2), MP_LOAD_OK, none, 7, 5},
         {"rle_3_channels", Sgi(true, 3, 7, 5, 3), MP_LOAD_OK, none, 7, 5},

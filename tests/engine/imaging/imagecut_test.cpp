@@ -557,6 +557,8 @@ TEST_F(ImageCut, HandBuiltFormatsCutShortAreRefusedAsDamaged)
         ASSERT_NE(fif, FIF_UNKNOWN);
         FIBITMAP* reference = FreeImage_Load(fif, whole.c_str(), 0);
         ASSERT_NE(reference, nullptr);
+        // FreeImage puts a Photo CD's first row at the bottom; the loader at the top.
+        if (fif == FIF_PCD) FreeImage_FlipVertical(reference);
         if (c.same) { EXPECT_TRUE(SamePicture(reference, c.same)); }
         MP_LoadReport r;
         FIBITMAP* dib = MP_FI_Load(fif, whole.c_str(), 0, &r);

@@ -67,6 +67,23 @@
 // behind, its pad byte left out), grey16_rle.sgi (grey16.sgi's rows in the
 // format's RLE, which no encoder here writes at 16 bits; ImageMagick and
 // Pillow read it as grey16.sgi).
+// write_forms.py writes those of forms no encoder here writes (BMP bit
+// fields behind a 40-byte header and OS/2 2.x headers, PCX planes_raw.pcx,
+// JPEG jpeg_extraneous.jpg and jpeg_icc_late.jpg) and their decodes; its
+// text says how. Beside them:
+//   raw8.pcx, raw8_pcx.png     gm convert garden.png -colors 16 PCX: (8 bits,
+//                              uncompressed lines), and what ImageMagick (and
+//                              Pillow) read of it
+//   gama_rgb.png, gama_pal.png, gama_pal_trns.png, gama_grey.png
+//                              pnmtopng -gamma 1.0 (0.6 for grey) of garden.png,
+//                              of it in 16 colours (a palette; with -transparent
+//                              its most frequent colour) and of its grey;
+//                              gama_X_png.png what Pillow reads of them
+//   gama_grey16.png, gama_rgba16.png  convert grey16.png (garden_alpha.png
+//                              -depth 16) -set gamma 1.0 (0.8) png:, and what
+//                              pngtopam -alphapam reads of the second
+//   blocks.pcd.gz, blocks_pcd.png  convert of four blocks of colour (768 x 512)
+//                              PCD:, gzip -9n, and what ImageMagick reads of it
 #include <gtest/gtest.h>
 
 #include <FreeImage.h>
@@ -181,6 +198,25 @@ const SCase kCases[] = {
     {"grey_alpha_rle.tga", FIF_TARGA, "la_tga.png", 32, 0},
     {"packed.pcx", FIF_PCX, "packed_pcx.png", 4, 0},
     {"indexed.psd", FIF_PSD, "indexed_psd.png", 8, 0},
+    {"bf_top32.bmp", FIF_BMP, "garden.png", 32, 0},
+    {"bf_bgrx.bmp", FIF_BMP, "garden.png", 32, 0},
+    {"bf_231.bmp", FIF_BMP, "bf_231_bmp.png", 32, 0},
+    {"bf_111110.bmp", FIF_BMP, "bf_111110_bmp.png", 48, 0},
+    {"abf_4444.bmp", FIF_BMP, "abf_4444_bmp.png", 32, 0},
+    {"abf_1010102.bmp", FIF_BMP, "abf_1010102_bmp.png", 64, 0},
+    {"os2_pal8.bmp", FIF_BMP, "os2_pal8_bmp.png", 8, 0},
+    {"os2_pal8_16.bmp", FIF_BMP, "os2_pal8_bmp.png", 8, 0},
+    {"os2_rle8.bmp", FIF_BMP, "rle8.png", 8, 0},
+    {"raw8.pcx", FIF_PCX, "raw8_pcx.png", 8, 0},
+    {"planes_raw.pcx", FIF_PCX, "planes_pcx.png", 4, 0},
+    {"gama_rgb.png", FIF_PNG, "garden.png", 24, 0},
+    {"gama_grey.png", FIF_PNG, "gama_grey_png.png", 8, 0},
+    {"gama_pal.png", FIF_PNG, "gama_pal_png.png", 4, 0},
+    {"gama_pal_trns.png", FIF_PNG, "gama_pal_trns_png.png", 8, 0},
+    {"gama_grey16.png", FIF_PNG, "grey16.png", 16, 0},
+    {"gama_rgba16.png", FIF_PNG, "gama_rgba16_png.png", 64, 0},
+    {"jpeg_extraneous.jpg", FIF_JPEG, "garden_jpg.png", 24, 0},
+    {"jpeg_icc_late.jpg", FIF_JPEG, "garden_jpg.png", 24, 0},
 };
 
 class ImageRewrite : public ::testing::Test
@@ -315,44 +351,252 @@ TEST_F(ImageRewrite, EmptyChunksOfAnMngLoad)
     FreeImage_Unload(source);
 }
 
-// The SGI reader of 16 bits names the row it cannot read: one whose run
-// gives more samples than the row holds, one that ends first, one whose
-// data lies past the end of the file. A cut file is refused by the length
-// check (the RLE tables) or the reader.
-TEST_F(ImageRewrite, DamagedRowsOfA16BitSgiAreRefusedByRow)
+// The SGI rows of 16 bits (read here) and of 8 bits (walked here before
+// FreeImage reads them, which takes a damaged offset table's rows from
+// wherever it points: the header, the tables) name the row that cannot be
+// read: one whose run gives more samples than the row holds, one that ends
+// first, one that starts in the header, one whose data lies past the end of
+// the file. A cut file is refused by the length check (the RLE tables) or
+// the reader.
+TEST_F(ImageRewrite, DamagedRowsOfAnRleSgiAreRefusedByRow)
 {
-    const Bytes whole = ReadAll(Fixture("grey16_rle.sgi"));
-    const auto be32 = [&](size_t at) {
-        return uint32_t(uint8_t(whole[at])) << 24 | uint32_t(uint8_t(whole[at + 1])) << 16 |
-               uint32_t(uint8_t(whole[at + 2])) << 8 | uint8_t(whole[at + 3]);
-    };
-    // The first row's offset, in the table behind the 512-byte header.
-    const size_t first = be32(512);
-    ASSERT_LT(first + 2, whole.size());
-    struct SDamage
+    struct SFile
     {
         const char* name;
+        unsigned sampleBytes, width;
+    };
+    for (const SFile& file : {SFile{"grey16_rle.sgi", 2, 53}, SFile{"fields/rle.sgi", 1, 7}}) {
+        SCOPED_TRACE(file.name);
+        const Bytes whole = ReadAll(Fixture(file.name));
+        const auto be32 = [&](size_t at) {
+            return uint32_t(uint8_t(whole[at])) << 24 | uint32_t(uint8_t(whole[at + 1])) << 16 |
+                   uint32_t(uint8_t(whole[at + 2])) << 8 | uint8_t(whole[at + 3]);
+        };
+        // The first row's offset, in the table behind the 512-byte header.
+        const size_t first = be32(512);
+        ASSERT_LT(first + 2, whole.size());
+        const std::string row = "SGI: row 0 of channel 0 ", width = std::to_string(file.width);
+        struct SDamage
+        {
+            const char* name;
+            size_t at;
+            uint32_t value;
+            unsigned bytes;
+            std::string cause;
+        };
+        const SDamage cases[] = {
+            {"run_past_the_row", first, 0x7F, file.sampleBytes, row + "gives more than its " + width + " samples"},
+            {"row_ends_first", first, 0x00, file.sampleBytes, row + "gives 0 of its " + width + " samples"},
+            {"row_in_the_header", 512, 8, 4, row + "gives "},
+            {"row_past_the_file", 512, 0x7FFFFFF0, 4, row + "runs past the end of the file"},
+        };
+        for (const SDamage& c : cases) {
+            SCOPED_TRACE(c.name);
+            Bytes b = whole;
+            for (unsigned i = 0; i < c.bytes; ++i) b[c.at + i] = char(uint8_t(c.value >> (8 * (c.bytes - 1 - i))));
+            MP_LoadReport r;
+            FIBITMAP* dib = MP_FI_Load(FIF_SGI, WriteFile(m_strDir + "/" + c.name + ".sgi", b).c_str(), 0, &r);
+            EXPECT_EQ(dib, nullptr);
+            EXPECT_NE(r.status, MP_LOAD_OK);
+            EXPECT_NE(MP_LoadReportText(r).find(c.cause), std::string::npos) << MP_LoadReportText(r);
+            if (dib) FreeImage_Unload(dib);
+        }
+    }
+}
+
+// The bit fields read here (of more than 8 bits a channel) and those the
+// decoder gets as 32-bit rows, their rows stored top first (a negative
+// height): the pictures of their decodes as bottom first.
+TEST_F(ImageRewrite, TopDownBitFieldRowsLoadAsBottomUpOnes)
+{
+    for (const char* name : {"bf_111110.bmp", "abf_1010102.bmp", "bf_231.bmp"}) {
+        SCOPED_TRACE(name);
+        std::string reference = name;
+        reference.replace(reference.size() - 4, 4, "_bmp.png");
+        const Bytes b = ReadAll(Fixture(name));
+        uint32_t offset = 0;
+        int32_t width = 0, height = 0;
+        uint16_t bpp = 0;
+        std::memcpy(&offset, &b[10], 4);
+        std::memcpy(&width, &b[18], 4);
+        std::memcpy(&height, &b[22], 4);
+        std::memcpy(&bpp, &b[28], 2);
+        const size_t pitch = (size_t(width) * bpp + 31) / 32 * 4;
+        ASSERT_EQ(b.size(), offset + pitch * size_t(height));
+        Bytes flipped(b.begin(), b.begin() + offset);
+        for (int32_t y = height - 1; y >= 0; --y)
+            flipped.insert(flipped.end(), b.begin() + std::ptrdiff_t(offset + pitch * size_t(y)),
+                           b.begin() + std::ptrdiff_t(offset + pitch * size_t(y + 1)));
+        const int32_t negative = -height;
+        std::memcpy(&flipped[22], &negative, 4);
+        MP_LoadReport r;
+        FIBITMAP* bottomUp = FreeImage_Load(FIF_PNG, Fixture(reference).c_str(), 0);
+        ASSERT_NE(bottomUp, nullptr);
+        FIBITMAP* topDown = MP_FI_Load(FIF_BMP, WriteFile(m_strDir + "/topdown.bmp", flipped).c_str(), 0, &r);
+        ASSERT_NE(topDown, nullptr) << MP_LoadReportText(r);
+        EXPECT_EQ(r.status, MP_LOAD_OK) << MP_LoadReportText(r);
+        EXPECT_EQ(LargestDifference(topDown, bottomUp), 0);
+        FreeImage_Unload(topDown);
+        FreeImage_Unload(bottomUp);
+    }
+}
+
+// Fields of the BMP and PCX fixtures set to what the loader cannot read:
+// each is refused naming it (bit-field masks that are no run of bits or
+// share bits, OS/2 2.x's own compressions, PCX lines of fewer bytes than
+// the width, which FreeImage would read as a picture with black or
+// borrowed pixels).
+TEST_F(ImageRewrite, FieldsTheLoaderCannotReadAreRefusedNamingThem)
+{
+    struct SCase
+    {
+        const char* file;
+        FREE_IMAGE_FORMAT fif;
         size_t at;
         uint32_t value;
-        unsigned bytes;
+        unsigned bytes;  // little-endian
         const char* cause;
     };
-    const SDamage cases[] = {
-        {"run_past_the_row", first, 0x007F, 2, "SGI: row 0 of channel 0 gives more than its 53 samples"},
-        {"row_ends_first", first, 0x0000, 2, "SGI: row 0 of channel 0 gives 0 of its 53 samples"},
-        {"row_past_the_file", 512, 0x7FFFFFF0, 4, "SGI: row 0 of channel 0 runs past the end of the file"},
+    const SCase cases[] = {
+        {"bf_231.bmp", FIF_BMP, 54, 0x0101, 4, "BMP: a bit-field mask of bits apart"},
+        {"bf_231.bmp", FIF_BMP, 58, 0x0030, 4, "BMP: bit-field masks that share bits"},
+        {"abf_4444.bmp", FIF_BMP, 66, 0xFFFF0000u, 4, "BMP: a bit-field mask wider than its 16-bit pixel"},
+        {"os2_pal8.bmp", FIF_BMP, 30, 3, 4, "BMP: OS/2 Huffman 1D compression, which is not read"},
+        {"os2_pal8.bmp", FIF_BMP, 30, 4, 4, "BMP: OS/2 RLE24 compression, which is not read"},
+        {"raw8.pcx", FIF_PCX, 66, 52, 2, "PCX: lines of 52 bytes a plane hold no 53 pixels"},
+        {"planes.pcx", FIF_PCX, 66, 6, 2, "PCX: lines of 6 bytes a plane hold no 53 pixels"},
+        {"fields/grey8.pcx", FIF_PCX, 66, 1, 2, "PCX: lines of 1 bytes a plane hold no"},
     };
-    for (const SDamage& c : cases) {
+    int n = 0;
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " " + c.cause);
+        Bytes b = ReadAll(Fixture(c.file));
+        ASSERT_GE(b.size(), c.at + c.bytes);
+        for (unsigned i = 0; i < c.bytes; ++i) b[c.at + i] = char(uint8_t(c.value >> (8 * i)));
+        const char* ending = std::strrchr(c.file, '.');
+        const std::string path = WriteFile(m_strDir + "/refused" + std::to_string(n++) + ending, b);
+        for (const int flags : {0, FIF_LOAD_NOPIXELS}) {
+            MP_LoadReport r;
+            FIBITMAP* dib = MP_FI_Load(c.fif, path.c_str(), flags, &r);
+            EXPECT_EQ(dib, nullptr) << flags;
+            EXPECT_NE(r.status, MP_LOAD_OK) << flags;
+            EXPECT_NE(MP_LoadReportText(r).find(c.cause), std::string::npos) << flags << ": " << MP_LoadReportText(r);
+            if (dib) FreeImage_Unload(dib);
+        }
+    }
+}
+
+// libjpeg's warnings about bytes the picture does without are no damage,
+// whole and header-only; one that costs data still is, with FreeImage's
+// message, though a harmless one comes first (FreeImage hands on the
+// first only): the file cut short, a marker in the middle of the scan.
+TEST_F(ImageRewrite, JpegWarningsAreDamageOnlyWhereTheyCostPictureData)
+{
+    for (const char* name : {"jpeg_extraneous.jpg", "jpeg_icc_late.jpg"}) {
+        SCOPED_TRACE(name);
+        for (const int flags : {0, FIF_LOAD_NOPIXELS}) {
+            MP_LoadReport r;
+            FIBITMAP* dib = MP_FI_Load(FIF_JPEG, Fixture(name).c_str(), flags, &r);
+            EXPECT_NE(dib, nullptr);
+            EXPECT_EQ(r.status, MP_LOAD_OK) << flags << ": " << MP_LoadReportText(r);
+            if (dib) FreeImage_Unload(dib);
+        }
+    }
+    const Bytes extraneous = ReadAll(Fixture("jpeg_extraneous.jpg")), late = ReadAll(Fixture("jpeg_icc_late.jpg"));
+    const std::string scan = "\xFF\xDA";
+    const size_t sos = std::string(extraneous.begin(), extraneous.end()).rfind(scan);
+    ASSERT_NE(sos, std::string::npos);
+    Bytes marker = extraneous;
+    const char eoi[2] = {char(0xFF), char(0xD9)};
+    marker.insert(marker.begin() + std::ptrdiff_t(sos + 300), eoi, eoi + 2);
+    const struct
+    {
+        const char* name;
+        Bytes bytes;
+        const char* message;
+    } damaged[] = {
+        {"extraneous_cut.jpg", Bytes(extraneous.begin(), extraneous.begin() + std::ptrdiff_t(extraneous.size() * 2 / 3)),
+         "JPEG: Corrupt JPEG data: 3 extraneous bytes before marker 0xc4"},
+        {"extraneous_marker.jpg", marker, "JPEG: Corrupt JPEG data: 3 extraneous bytes before marker 0xc4"},
+        {"icc_cut.jpg", Bytes(late.begin(), late.begin() + std::ptrdiff_t(late.size() * 2 / 3)),
+         "JPEG: Corrupt JPEG data: bad ICC marker"},
+    };
+    for (const auto& c : damaged) {
         SCOPED_TRACE(c.name);
-        Bytes b = whole;
-        for (unsigned i = 0; i < c.bytes; ++i) b[c.at + i] = char(uint8_t(c.value >> (8 * (c.bytes - 1 - i))));
         MP_LoadReport r;
-        FIBITMAP* dib = MP_FI_Load(FIF_SGI, WriteFile(m_strDir + "/" + c.name + ".sgi", b).c_str(), 0, &r);
-        EXPECT_EQ(dib, nullptr);
-        EXPECT_NE(r.status, MP_LOAD_OK);
-        EXPECT_NE(MP_LoadReportText(r).find(c.cause), std::string::npos) << MP_LoadReportText(r);
+        FIBITMAP* dib = MP_FI_Load(FIF_JPEG, WriteFile(m_strDir + "/" + c.name, c.bytes).c_str(), 0, &r);
+        EXPECT_NE(dib, nullptr);
+        EXPECT_EQ(r.status, MP_LOAD_DAMAGED) << MP_LoadReportText(r);
+        EXPECT_EQ(r.message, c.message);
         if (dib) FreeImage_Unload(dib);
     }
+}
+
+// A Photo CD's picture the right way up, as ImageMagick reads it, and
+// turned a quarter where its image pack says so (1: counter-clockwise, 3:
+// clockwise; 2, half a turn, ImageMagick leaves too), whole and
+// header-only. The two decoders turn YCC into RGB their own ways: each
+// block's colour is told by the block of the reference it is nearest to.
+TEST_F(ImageRewrite, PhotoCdPicturesLoadTheWayUpImageMagickReadsThem)
+{
+    const Bytes packed = ReadAll(Fixture("blocks.pcd.gz"));
+    Bytes pcd(0x30000 + 768 * 512 * 3 / 2 + 0x100000);
+    const DWORD n = FreeImage_ZLibGUnzip(reinterpret_cast<BYTE*>(pcd.data()), DWORD(pcd.size()),
+                                         reinterpret_cast<BYTE*>(const_cast<char*>(packed.data())), DWORD(packed.size()));
+    ASSERT_GT(n, 0x30000u + 768 * 512 * 3 / 2);
+    pcd.resize(n);
+    FIBITMAP* reference = FreeImage_Load(FIF_PNG, Fixture("blocks_pcd.png").c_str(), 0);
+    ASSERT_NE(reference, nullptr);
+    // The colours of the blocks' middles: top left, top right, bottom left,
+    // bottom right (in FreeImage's rows, bottom first).
+    const auto corners = [](FIBITMAP* dib) {
+        const unsigned w = FreeImage_GetWidth(dib), h = FreeImage_GetHeight(dib);
+        std::vector<RGBQUAD> c;
+        for (const auto& [x, y] : {std::pair{w / 8, h * 7 / 8}, {w * 7 / 8, h * 7 / 8}, {w / 8, h / 8}, {w * 7 / 8, h / 8}}) {
+            RGBQUAD q{};
+            FreeImage_GetPixelColor(dib, x, y, &q);
+            c.push_back(q);
+        }
+        return c;
+    };
+    const std::vector<RGBQUAD> blocks = corners(reference);
+    const auto nearest = [&](const RGBQUAD& q) {
+        size_t best = 0;
+        int bestDistance = INT32_MAX;
+        for (size_t i = 0; i < blocks.size(); ++i) {
+            const int d = std::abs(q.rgbRed - blocks[i].rgbRed) + std::abs(q.rgbGreen - blocks[i].rgbGreen) +
+                          std::abs(q.rgbBlue - blocks[i].rgbBlue);
+            if (d < bestDistance) bestDistance = d, best = i;
+        }
+        return best;
+    };
+    const struct
+    {
+        uint8_t attributes;
+        unsigned width, height;
+        size_t order[4];  // the reference's block in each corner
+    } cases[] = {{0, 768, 512, {0, 1, 2, 3}}, {1, 512, 768, {1, 3, 0, 2}}, {2, 768, 512, {0, 1, 2, 3}},
+                 {3, 512, 768, {2, 0, 3, 1}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.attributes));
+        pcd[0xE02] = char(c.attributes);
+        const std::string path = WriteFile(m_strDir + "/blocks" + std::to_string(c.attributes) + ".pcd", pcd);
+        MP_LoadReport r;
+        FIBITMAP* dib = MP_FI_Load(FIF_PCD, path.c_str(), 0, &r);
+        ASSERT_NE(dib, nullptr) << MP_LoadReportText(r);
+        EXPECT_EQ(r.status, MP_LOAD_OK) << MP_LoadReportText(r);
+        EXPECT_EQ(FreeImage_GetWidth(dib), c.width);
+        EXPECT_EQ(FreeImage_GetHeight(dib), c.height);
+        const std::vector<RGBQUAD> got = corners(dib);
+        for (size_t i = 0; i < 4; ++i) EXPECT_EQ(nearest(got[i]), c.order[i]) << "corner " << i;
+        FreeImage_Unload(dib);
+        FIBITMAP* head = MP_FI_Load(FIF_PCD, path.c_str(), FIF_LOAD_NOPIXELS, &r);
+        ASSERT_NE(head, nullptr) << MP_LoadReportText(r);
+        EXPECT_EQ(FreeImage_GetWidth(head), c.width);
+        EXPECT_EQ(FreeImage_GetHeight(head), c.height);
+        FreeImage_Unload(head);
+    }
+    FreeImage_Unload(reference);
 }
 
 // An RLE8 BMP behind a version 5 header that claims a picture of 60000 x
