@@ -242,7 +242,8 @@ uint16_t To16(double v, const STiffForm& f)
     const double offset = f.format == SAMPLEFORMAT_INT ? std::ldexp(1.0, f.bits - 1) : 0.0;
     const uint64_t u = uint64_t(v + offset);
     switch (f.bits) {
-    case 8: return uint16_t(u * 257);
+    // As the 8-bit pictures FreeImage reads reach 16 bits.
+    case 8: return uint16_t(u << 8);
     case 16: return uint16_t(u);
     case 32: return uint16_t((u + 32768) / 65537);
     default: {
@@ -344,6 +345,7 @@ FIBITMAP* ReadSamples(TIFF* tif, const STiffForm& f)
         return nullptr;
     }
     std::vector<uint8_t> block(static_cast<size_t>(blockBytes), 0);
+    const bool inverted = f.photometric == PHOTOMETRIC_MINISWHITE && f.format == SAMPLEFORMAT_UINT;
     const size_t planes = separate ? f.spp : 1;
     for (size_t plane = 0; plane < planes; ++plane) {
         if (separate && plane >= nc && !(alpha && plane == nc)) continue;
@@ -371,7 +373,8 @@ FIBITMAP* ReadSamples(TIFF* tif, const STiffForm& f)
                         const size_t x = bx + c;
                         for (size_t s = 0; s < inBlock; ++s) {
                             const size_t channel = separate ? plane : s;
-                            const double v = Sample(block.data() + r * blockRowBytes, size_t(c) * inBlock + s, f);
+                            double v = Sample(block.data() + r * blockRowBytes, size_t(c) * inBlock + s, f);
+                            if (inverted && channel < nc) v = std::ldexp(1.0, f.bits) - 1.0 - v;
                             if (channel == nc && alpha) {
                                 const double top = fp ? 1.0 : 65535.0;
                                 alphaPlane[y * w + x] = fp ? float(v) : float(To16(v, f) / top);
@@ -389,7 +392,6 @@ FIBITMAP* ReadSamples(TIFF* tif, const STiffForm& f)
             }
         }
     }
-    const bool inverted = f.photometric == PHOTOMETRIC_MINISWHITE && !fp;
     for (size_t y = 0; y < h; ++y) {
         BYTE* line = FreeImage_GetScanLine(dib, int(h - 1 - y));
         for (size_t x = 0; x < w; ++x) {
@@ -402,7 +404,6 @@ FIBITMAP* ReadSamples(TIFF* tif, const STiffForm& f)
                 }
                 uint16_t& v = reinterpret_cast<uint16_t*>(line)[x * nc + c];
                 if (a > 0.0f && a < 1.0f) v = uint16_t(std::min(65535L, std::lround(v / double(a))));
-                if (inverted) v = uint16_t(65535 - v);
             }
             if (f.Lab()) LabToSrgb(reinterpret_cast<uint16_t*>(line) + x * 3);
         }
