@@ -141,7 +141,7 @@ thumb_at = len(out)
 out += thumb
 pad(out)
 child = len(out)
-out += ifd([(254, 4, 1, 1), (256, 3, 1, 20), (257, 3, 1, 15), (259, 3, 1, 6), (513, 4, 1, thumb_at),
+out += ifd([(254, 4, 1, 1), (256, 3, 1, 20), (257, 3, 1, 15), (259, 3, 1, 7), (513, 4, 1, thumb_at),
             (514, 4, 1, len(thumb))])
 bits = len(out)
 out += struct.pack('<HHH', 8, 8, 8)
