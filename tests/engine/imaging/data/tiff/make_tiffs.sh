@@ -85,8 +85,9 @@ tiffcp -t -w 16 -l 16 -c jpeg:95 "$tmp/cmyk.tif" cmyk_tiled_jpeg.tif && rgba8 cm
 "$IM" $G -colorspace Gray -define quantum:format=floating-point -depth 16 -compress zip grey_half.tif 2>/dev/null
 "$IM" $G -colorspace Gray -define quantum:format=floating-point -depth 64 -compress zip grey_double.tif 2>/dev/null
 
-# 16-bit grey with a thermal camera's maker and model: a plain TIFF.
-"$IM" $G -colorspace Gray -depth 16 -evaluate multiply 1.003 -compress zip thermal.tif
+# 16-bit grey with a thermal camera's maker and model, uncompressed: a plain
+# TIFF that the camera raw decoder takes for raw data.
+"$IM" $G -colorspace Gray -depth 16 -evaluate multiply 1.003 -compress none thermal.tif
 tiffset -s 271 "FLIR Systems" thermal.tif && tiffset -s 272 "A320" thermal.tif && im_grey16 thermal.tif thermal.png
 
 # Laid out by hand: an old-style JPEG without SamplesPerPixel (libtiff
