@@ -2,20 +2,21 @@
 // TIFF forms FreeImage 3.18 reads wrongly or not at all, read through
 // libtiff instead. The tags of the first directory decide the road before
 // FreeImage sees a pixel:
-// - FreeImage: the forms it reads right (grey and palette of 1, 4, 8 and 16
-//   bits, RGB(A) of 8 and 16 bits in strips or contiguous tiles, CMYK in
-//   strips, YCbCr, float grey and RGB(A), LogLuv, 1-bit fax codes).
+// - FreeImage: the forms it reads right (grey of 1, 4, 8 and 16 bits,
+//   palettes of 1, 4 and 8, RGB(A) of 8 and 16 bits in strips or contiguous
+//   tiles, CMYK in strips, YCbCr, float grey and RGB(A), LogLuv).
 // - FreeImage, then the colours divided by the alpha: RGBA with associated
 //   (premultiplied) alpha, whose samples it reads as they are.
 // - Samples: libtiff decodes the strips or tiles (every plane), the loader
-//   places the samples: signed integers (their range onto the unsigned
-//   one), 32-bit unsigned integers, 64-bit and 16-bit float grey, CIE L*a*b*
-//   (to sRGB, D65 white) and grey or RGB of 8 and 16 bits in separate tiled
-//   planes or with an alpha FreeImage misreads; 16 bits a sample or float.
+//   places the samples on 16 bits or as floats: signed integers (their
+//   range onto the unsigned one), 32-bit unsigned integers, grey and RGB of
+//   2 to 15 bits, 64-bit and 16-bit float grey, CIE L*a*b* (to sRGB, D65
+//   white), separate planes in tiles, a 16-bit alpha beside grey.
 // - RGBA: libtiff's RGBA reader (8 bits a sample) for the rest it takes:
-//   other depths (2, 10, 12 bits...), tiled CMYK, old-style JPEG, palettes
-//   of 2 bits.
+//   tiled CMYK, old-style JPEG, palettes of 2 bits.
 // - Refused with the cause, for the forms none of them reads.
+// A file whose thumbnail directory libtiff reads with a complaint does not
+// go to FreeImage, which would report that complaint as damage.
 #include <FreeImage.h>
 
 #include <cstdint>
