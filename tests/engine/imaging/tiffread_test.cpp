@@ -305,4 +305,42 @@ TEST_F(TiffRead, CutFilesAreDamagedAndUnreadFormsRefusedWithTheirCause)
     }
 }
 
+// Every entry of each file's first directory set to values that point
+// anywhere (its value field, or the offset where its values lie): each
+// load ends, without reading past a buffer (the sanitizers watch) and
+// without a picture beyond the memory budget.
+TEST_F(TiffRead, HostileTagsEndEveryLoad)
+{
+    // Sizes the fields make up are refused from the header beyond 1 M pixels.
+    MP_ImageLoadSetMemory(uint64_t(64) << 20);
+    for (const SCase& c : kCases) {
+        SCOPED_TRACE(c.file);
+        const formatfiles::Bytes whole = formatfiles::ReadAll(Fixture(c.file));
+        ASSERT_GT(whole.size(), 8u);
+        ASSERT_EQ(whole[0], 'I');
+        const auto le = [&](size_t at, int n) {
+            uint32_t v = 0;
+            for (int i = n - 1; i >= 0; --i) v = v << 8 | uint8_t(whole[at + size_t(i)]);
+            return v;
+        };
+        const size_t directory = le(4, 4);
+        ASSERT_LT(directory + 2, whole.size());
+        const unsigned entries = le(directory, 2);
+        for (unsigned e = 0; e < entries; ++e) {
+            const size_t at = directory + 2 + 12 * size_t(e) + 8;
+            if (at + 4 > whole.size()) break;
+            for (const uint32_t v : {0u, 3u, 0xFFFFu, 0x7FFFFFFFu}) {
+                formatfiles::Bytes b = whole;
+                for (int i = 0; i < 4; ++i) b[at + size_t(i)] = char(uint8_t(v >> (8 * i)));
+                MP_LoadReport r;
+                FIBITMAP* dib = MP_FI_Load(FIF_TIFF, formatfiles::WriteFile(m_strDir + "/hostile.tif", b).c_str(), 0, &r);
+                if (dib) {
+                    EXPECT_LE(uint64_t(FreeImage_GetWidth(dib)) * FreeImage_GetHeight(dib), uint64_t(1) << 21);
+                    FreeImage_Unload(dib);
+                }
+            }
+        }
+    }
+}
+
 }  // namespace tiffread_test
