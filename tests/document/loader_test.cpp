@@ -340,7 +340,8 @@ TEST_F(Loading, CameraPreviewLuminanceOnlyWhileTheBoxIsOn)
 TEST_F(Loading, APlainTiffWithAMakersNameIsATiffAndRawDataStaysRaw)
 {
     const QString dir = doctest::TempDir("plain_or_raw");
-    const QString thermal = QString::fromStdString(testutil::SourceDir()) + "/tests/engine/imaging/data/tiff/thermal.tif";
+    const std::string data = testutil::SourceDir() + "/tests/engine/imaging/data/tiff/";
+    const QString thermal = QString::fromStdString(data + "thermal.tif");
     ASSERT_TRUE(QFile::copy(thermal, dir + "/thermal.tif"));
     ASSERT_TRUE(QFile::copy(thermal, dir + "/thermal_no_ending"));
     ASSERT_TRUE(QFile::copy(thermal, dir + "/thermal.nef"));
@@ -357,7 +358,7 @@ TEST_F(Loading, APlainTiffWithAMakersNameIsATiffAndRawDataStaysRaw)
                  {"camera.tif", FIF_RAW}};
     for (const auto& c : cases) EXPECT_EQ(ImageIO::FiGetFileTypeU(dir + "/" + c.name, 0), c.fif) << c.name;
 
-    FIBITMAP* png = FreeImage_Load(FIF_PNG, (testutil::SourceDir() + "/tests/engine/imaging/data/tiff/thermal.png").c_str(), 0);
+    FIBITMAP* png = FreeImage_Load(FIF_PNG, (data + "thermal.png").c_str(), 0);
     ASSERT_NE(png, nullptr);
     CImageLoader loader;
     loader.AddFile(dir + "/thermal.tif", true);
@@ -369,10 +370,12 @@ TEST_F(Loading, APlainTiffWithAMakersNameIsATiffAndRawDataStaysRaw)
     ASSERT_EQ(FreeImage_GetImageType(grey), FIT_UINT16);
     ASSERT_EQ(FreeImage_GetImageType(png), FIT_UINT16);
     int largest = 0;
-    for (unsigned y = 0; y < FreeImage_GetHeight(png); ++y)
+    for (unsigned y = 0; y < FreeImage_GetHeight(png); ++y) {
+        const auto* a = reinterpret_cast<const uint16_t*>(FreeImage_GetScanLine(grey, int(y)));
+        const auto* b = reinterpret_cast<const uint16_t*>(FreeImage_GetScanLine(png, int(y)));
         for (unsigned x = 0; x < FreeImage_GetWidth(png); ++x)
-            largest = std::max(largest, std::abs(int(reinterpret_cast<uint16_t*>(FreeImage_GetScanLine(grey, int(y)))[x]) -
-                                                 int(reinterpret_cast<uint16_t*>(FreeImage_GetScanLine(png, int(y)))[x])));
+            largest = std::max(largest, std::abs(int(a[x]) - int(b[x])));
+    }
     EXPECT_EQ(largest, 0);
     // The DNG's raw image, not its preview.
     ASSERT_NE(loader.m_vecBitmaps[1], nullptr);

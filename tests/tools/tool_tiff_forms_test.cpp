@@ -40,7 +40,8 @@ std::vector<uint16_t> Samples(const std::string& path)
     if (type == FIT_RGB16 || type == FIT_RGBA16)
         for (unsigned y = 0; y < FreeImage_GetHeight(bmp); ++y) {
             const auto* line = reinterpret_cast<const uint16_t*>(FreeImage_GetScanLine(bmp, int(y)));
-            for (unsigned x = 0; x < FreeImage_GetWidth(bmp); ++x) out.insert(out.end(), line + n * x, line + n * x + 3);
+            for (unsigned x = 0; x < FreeImage_GetWidth(bmp); ++x)
+                out.insert(out.end(), line + n * x, line + n * x + 3);
         }
     FreeImage_Unload(bmp);
     return out;

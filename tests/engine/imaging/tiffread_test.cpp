@@ -236,10 +236,12 @@ TEST_F(TiffRead, HalfAndDoubleGreyLoadAsTheFloatGrey)
         ASSERT_NE(dib, nullptr);
         ASSERT_EQ(FreeImage_GetImageType(dib), FIT_FLOAT);
         double largest = 0.0;
-        for (unsigned y = 0; y < FreeImage_GetHeight(dib); ++y)
+        for (unsigned y = 0; y < FreeImage_GetHeight(dib); ++y) {
+            const auto* a = reinterpret_cast<const float*>(FreeImage_GetScanLine(dib, int(y)));
+            const auto* b = reinterpret_cast<const float*>(FreeImage_GetScanLine(single, int(y)));
             for (unsigned x = 0; x < FreeImage_GetWidth(dib); ++x)
-                largest = std::max(largest, std::fabs(double(reinterpret_cast<float*>(FreeImage_GetScanLine(dib, int(y)))[x]) -
-                                                      double(reinterpret_cast<float*>(FreeImage_GetScanLine(single, int(y)))[x])));
+                largest = std::max(largest, std::fabs(double(a[x]) - double(b[x])));
+        }
         EXPECT_LE(largest, precision);
         FreeImage_Unload(dib);
     }
@@ -290,7 +292,8 @@ TEST_F(TiffRead, CutFilesAreDamagedAndUnreadFormsRefusedWithTheirCause)
                    {"lab8.tif", TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_ITULAB, "ITU"}};
     for (const auto& c : refused) {
         SCOPED_TRACE(c.cause);
-        const std::string path = formatfiles::WriteFile(m_strDir + "/refused.tif", formatfiles::ReadAll(Fixture(c.file)));
+        const std::string path =
+            formatfiles::WriteFile(m_strDir + "/refused.tif", formatfiles::ReadAll(Fixture(c.file)));
         TIFF* tif = TIFFOpen(path.c_str(), "r+");
         ASSERT_NE(tif, nullptr);
         TIFFSetField(tif, c.tag, c.value);
@@ -333,7 +336,8 @@ TEST_F(TiffRead, HostileTagsEndEveryLoad)
                 formatfiles::Bytes b = whole;
                 for (int i = 0; i < 4; ++i) b[at + size_t(i)] = char(uint8_t(v >> (8 * i)));
                 MP_LoadReport r;
-                FIBITMAP* dib = MP_FI_Load(FIF_TIFF, formatfiles::WriteFile(m_strDir + "/hostile.tif", b).c_str(), 0, &r);
+                const std::string path = formatfiles::WriteFile(m_strDir + "/hostile.tif", b);
+                FIBITMAP* dib = MP_FI_Load(FIF_TIFF, path.c_str(), 0, &r);
                 if (dib) {
                     EXPECT_LE(uint64_t(FreeImage_GetWidth(dib)) * FreeImage_GetHeight(dib), uint64_t(1) << 21);
                     FreeImage_Unload(dib);
