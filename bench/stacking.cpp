@@ -73,7 +73,7 @@ void BM_PlainSum(benchmark::State& state)
         std::fill(sums.begin(), sums.end(), 0u);
         for (const QString& f : g_Frames) {
             FIBITMAP* dib = FreeImage_Load(FIF_TIFF, QFile::encodeName(f).constData(), 0);
-            ConvertFiBitmapToRGB48(dib, buffer.data(), true);
+            (void)ConvertFiBitmapToRGB48(dib, buffer.data(), true);
             FreeImage_Unload(dib);
             MP_MT_AddToStack(kW, kH, sums.data(), buffer.data());
         }

@@ -100,7 +100,7 @@ SBuffer ReadBitmap(const SFile& f)
     if (!p16) return {};
     if (f.tiff) {
         if (FIBITMAP* dib = HDRMainWindow::LoadImageToFiBitmap(QFile::decodeName(f.path.c_str()), nullptr)) {
-            ConvertFiBitmapToRGB48(dib, p16, false);
+            (void)ConvertFiBitmapToRGB48(dib, p16, false);
             FreeImage_Unload(dib);
         }
         auto* p8 = static_cast<uint8_t*>(std::malloc(samples));

@@ -49,9 +49,9 @@ float FloatNormalisationAdd(float fRange, float fGamma)
     return add;
 }
 
-void ConvertFiBitmapToRGB48(FIBITMAP* pBitmap, uint16_t* pDestination, bool bMultithreaded)
+bool ConvertFiBitmapToRGB48(FIBITMAP* pBitmap, uint16_t* pDestination, bool bMultithreaded)
 {
-    if (!pBitmap || !pDestination || !FreeImage_HasPixels(pBitmap)) return;
+    if (!pBitmap || !pDestination || !FreeImage_HasPixels(pBitmap)) return false;
     const FREE_IMAGE_TYPE type = FreeImage_GetImageType(pBitmap);
     switch (type) {
     case FIT_BITMAP:
@@ -63,7 +63,7 @@ void ConvertFiBitmapToRGB48(FIBITMAP* pBitmap, uint16_t* pDestination, bool bMul
     case FIT_RGBAF:
         break;
     default:
-        return;
+        return false;
     }
 
     FIBITMAP* dib = pBitmap;
@@ -74,7 +74,7 @@ void ConvertFiBitmapToRGB48(FIBITMAP* pBitmap, uint16_t* pDestination, bool bMul
         // 16-bit bitmaps report FIC_RGB but are not laid out as 8-bit channels.
         if ((ct != FIC_RGB && ct != FIC_RGBALPHA) || (bpp != 24 && bpp != 32)) {
             temp = FreeImage_ConvertTo24Bits(pBitmap);
-            if (!temp) return;
+            if (!temp) return false;
             dib = temp;
         }
     }
@@ -83,11 +83,13 @@ void ConvertFiBitmapToRGB48(FIBITMAP* pBitmap, uint16_t* pDestination, bool bMul
     const int h = static_cast<int>(FreeImage_GetHeight(dib));
     const int pitch = static_cast<int>(FreeImage_GetPitch(dib));
     auto destRow = [&](int y) { return pDestination + static_cast<int64_t>(h - 1 - y) * w * 3; };
+    // The threaded conversions refuse what they cannot read (or copy).
+    bool ok = true;
 
     switch (type) {
     case FIT_BITMAP:
         if (bMultithreaded) {
-            MP_MT_ConvertFIBitmap8ToRGB48(w, h, dib, pitch, pDestination);
+            ok = MP_MT_ConvertFIBitmap8ToRGB48(w, h, dib, pitch, pDestination) == MP_SUCCESS;
         } else {
             const int bytesPerPixel = static_cast<int>(FreeImage_GetLine(dib)) / (w > 0 ? w : 1);
             for (int y = 0; y < h; ++y) {
@@ -110,7 +112,7 @@ void ConvertFiBitmapToRGB48(FIBITMAP* pBitmap, uint16_t* pDestination, bool bMul
         break;
     case FIT_RGB16:
         if (bMultithreaded) {
-            MP_MT_ConvertFIBitmapRGB16ToRGB48(w, h, dib, pitch, pDestination);
+            ok = MP_MT_ConvertFIBitmapRGB16ToRGB48(w, h, dib, pitch, pDestination) == MP_SUCCESS;
         } else {
             for (int y = 0; y < h; ++y) {
                 const FIRGB16* src = reinterpret_cast<const FIRGB16*>(FreeImage_GetScanLine(dib, y));
@@ -136,7 +138,7 @@ void ConvertFiBitmapToRGB48(FIBITMAP* pBitmap, uint16_t* pDestination, bool bMul
         break;
     case FIT_RGBF:
         if (bMultithreaded) {
-            MP_MT_ConvertFIBitmapRGBFToRGB48(w, h, dib, pitch, pDestination);
+            ok = MP_MT_ConvertFIBitmapRGBFToRGB48(w, h, dib, pitch, pDestination) == MP_SUCCESS;
         } else {
             const float exponent = 1.0f / MP_UI_GetGamma();
             for (int y = 0; y < h; ++y) {
@@ -182,5 +184,7 @@ void ConvertFiBitmapToRGB48(FIBITMAP* pBitmap, uint16_t* pDestination, bool bMul
     }
 
     if (temp) FreeImage_Unload(temp);
+    if (!ok) return false;
     Doc::ApplyLuminanceWeights();
+    return true;
 }

@@ -141,8 +141,14 @@ bool CExposure::Process(FIBITMAP** ppBitmap, float fPreviewLuminance)
         if (bitmap) FreeImage_Unload(bitmap);
         return false;
     }
-    ConvertFiBitmapToRGB48(bitmap, m_pBuffer, true);
+    const bool converted = ConvertFiBitmapToRGB48(bitmap, m_pBuffer, true);
     if (bitmap) FreeImage_Unload(bitmap);
+    // A picture it cannot convert is no picture: nothing made up goes on.
+    if (!converted) {
+        FreePixelBuffers();
+        SendExposureText(ePS_LOAD_IMAGES, m_strFileName, "Datei konnte nicht geladen werden.", 2);
+        return false;
+    }
 
     ApplyRawAutoAdjustments(fPreviewLuminance);
 
@@ -252,7 +258,10 @@ bool CExposureBatch::Process(FIBITMAP** ppBitmap, float fPreviewLuminance)
         FreeImage_GetHeight(bitmap) < 32)
         return false;
     if (!AllocateBuffers()) return false;
-    ConvertFiBitmapToRGB48(bitmap, m_pBuffer, true);
+    if (!ConvertFiBitmapToRGB48(bitmap, m_pBuffer, true)) {
+        FreePixelBuffers();
+        return false;
+    }
     ApplyRawAutoAdjustments(fPreviewLuminance);
     // The small picture is filled at full size too: the luminance that orders
     // a row and the merge's preview pass read it.

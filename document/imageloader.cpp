@@ -31,10 +31,8 @@ float EmbeddedPreviewLuminance(const QString& path)
     const int h = static_cast<int>(FreeImage_GetHeight(preview));
     float lum = -1.0f;
     auto* pixels = static_cast<uint16_t*>(std::malloc(static_cast<size_t>(int64_t(w) * h * 3 * 2)));
-    if (pixels && w > 0 && h > 0) {
-        ConvertFiBitmapToRGB48(preview, pixels, false);
+    if (pixels && w > 0 && h > 0 && ConvertFiBitmapToRGB48(preview, pixels, false))
         lum = MP_UI_GetAverageLuminance(static_cast<float>(w), static_cast<float>(h), pixels);
-    }
     std::free(pixels);
     FreeImage_Unload(preview);
     return lum;

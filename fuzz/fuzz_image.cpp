@@ -125,7 +125,8 @@ void WholeLoad(const QString& path)
     const unsigned w = FreeImage_GetWidth(dib), h = FreeImage_GetHeight(dib);
     if (double(w) * double(h) > MP_kLoadMaxWorkingPixels) __builtin_trap();
     std::vector<uint16_t> pixels(size_t(w) * h * 3);
-    ConvertFiBitmapToRGB48(dib, pixels.data(), true);
+    // The loader gives only bitmaps the preparation converts.
+    if (!ConvertFiBitmapToRGB48(dib, pixels.data(), true)) __builtin_trap();
     FreeImage_Unload(dib);
 }
 

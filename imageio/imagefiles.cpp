@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/imaging/mp_imagefile.h"
+#include "engine/imaging/mp_tiffread.h"
 #include "engine/mp_buffers.h"
 #include "engine/mp_log.h"
 #include "engine/mp_progress.h"
@@ -219,7 +220,13 @@ int FiSaveU(FREE_IMAGE_FORMAT fif, FIBITMAP* pBitmap, const QString& strPath, in
 FREE_IMAGE_FORMAT FiGetFileTypeU(const QString& strPath, int iSize)
 {
     const QByteArray name = QFile::encodeName(strPath);
-    return FreeImage_GetFileType(name.constData(), iSize);
+    const FREE_IMAGE_FORMAT fif = FreeImage_GetFileType(name.constData(), iSize);
+    // FreeImage asks the camera raw decoder about every TIFF, and it takes a
+    // plain one with a maker's name for raw data (then developed): such a
+    // TIFF stays a TIFF unless its name has a raw ending.
+    if (fif == FIF_RAW && FiGetFIFFromFilenameU(strPath) != FIF_RAW && MP_TiffHoldsPlainPicture(name.constData()))
+        return FIF_TIFF;
+    return fif;
 }
 
 FREE_IMAGE_FORMAT FiGetFIFFromFilenameU(const QString& strPath)

@@ -3,9 +3,10 @@
 // program's loader and for the tools, which link no Qt. Orientations are
 // those of EXIF and TIFF (1 plain, 2 mirrored, 3 turned half round, 4 upside
 // down, 5 to 8 with rows and columns swapped). Header only: FreeImage and
-// libtiff are all it needs.
+// the engine's TIFF reader are all it needs.
 #include <FreeImage.h>
-#include <tiffio.h>
+
+#include "engine/imaging/mp_tiffread.h"
 
 namespace ImageIO {
 
@@ -19,30 +20,11 @@ inline int ExifOrientationTag(FIBITMAP* pBitmap)
     return value >= 1 && value <= 8 ? value : 1;
 }
 
-// The orientation FreeImage leaves to be applied to the first picture of a
-// TIFF. It reads the rows as stored and keeps no orientation tag, but it
-// reads YCbCr and CIE Lab pictures through libtiff's RGBA reader, which has
-// already undone the flips and takes 5 to 8 for 1 to 4, leaving a swap of
-// rows and columns. 1 for a file libtiff cannot open.
-inline int TiffOrientationLeft(const char* path)
-{
-    TIFF* tif = TIFFOpen(path, "r");
-    if (!tif) return 1;
-    uint16_t orientation = ORIENTATION_TOPLEFT, photometric = PHOTOMETRIC_RGB;
-    TIFFGetFieldDefaulted(tif, TIFFTAG_ORIENTATION, &orientation);
-    TIFFGetField(tif, TIFFTAG_PHOTOMETRIC, &photometric);
-    TIFFClose(tif);
-    if (orientation < 1 || orientation > 8) return 1;
-    switch (photometric) {
-    case PHOTOMETRIC_YCBCR:
-    case PHOTOMETRIC_CIELAB:
-    case PHOTOMETRIC_ICCLAB:
-    case PHOTOMETRIC_ITULAB:
-        // 5 as read stands as 1, 6 as 2 (mirrored), 7 as 3, 8 as 4.
-        if (orientation <= 4) return 1;
-        return orientation == 5 || orientation == 7 ? 5 : 7;
-    default: return orientation;
-    }
-}
+// The orientation the loader leaves to be applied to the first picture of
+// a TIFF (MP_TiffOrientationLeft): FreeImage reads the rows as stored and
+// keeps no orientation tag, but reads YCbCr pictures through libtiff's RGBA
+// reader, which has already undone the flips and takes 5 to 8 for 1 to 4,
+// leaving a swap of rows and columns. 1 for a file libtiff cannot open.
+inline int TiffOrientationLeft(const char* path) { return MP_TiffOrientationLeft(path); }
 
 }  // namespace ImageIO

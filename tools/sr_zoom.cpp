@@ -23,6 +23,7 @@
 
 #include "engine/imaging/mp_freeimage.h"
 #include "engine/imaging/mp_imagefile.h"
+#include "engine/imaging/mp_tiffread.h"
 #include "engine/dispatch/mp_startup.h"
 #include "engine/mp_tasklimit.h"
 #include "engine/mp_taskpool.h"
@@ -208,6 +209,10 @@ Samples load(const char* path, int32_t& w, int32_t& h, std::string& why)
         const toolrun::CReading reading;
         FREE_IMAGE_FORMAT fif = FreeImage_GetFileType(path, 0);
         if (fif == FIF_UNKNOWN) fif = FreeImage_GetFIFFromFilename(path);
+        // As the program's loader types it: a plain TIFF the camera raw
+        // decoder would take stays a TIFF unless its name has a raw ending.
+        if (fif == FIF_RAW && FreeImage_GetFIFFromFilename(path) != FIF_RAW && MP_TiffHoldsPlainPicture(path))
+            fif = FIF_TIFF;
         if (fif == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(fif)) {
             why = "not an image file";
             return {};

@@ -202,7 +202,14 @@ bool StackFrames(int iFrameKind, const QStringList& frames, const SStackSettings
                     }
                     std::printf("---------------------------- convert to buffer \r\n");
                     t0 = MP_TimerStart();
-                    host.ConvertToRGB48(dib, buffer);
+                    if (!host.ConvertToRGB48(dib, buffer)) {
+                        // No copy to convert from: the frame is left out.
+                        host.ReportError(settings.m_strNoMemoryFrame);
+                        buffers[size_t(f)].reset();
+                        FreeImage_Unload(dib);
+                        dib = nullptr;
+                        continue;
+                    }
                     tConvert += MP_TimerElapsedMs(t0);
 
                     if (bLight) {

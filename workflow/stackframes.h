@@ -44,8 +44,9 @@ public:
     // developed RAW frame (-1 when it has none).
     virtual void LoadFrames(const QStringList& frames, int iFirst, int iEnd, int iThreads,
                             std::vector<FIBITMAP*>& bitmaps, std::vector<float>& previewLum) = 0;
-    // Top-down RGB48 pixels of the bitmap into a buffer of its size.
-    virtual void ConvertToRGB48(FIBITMAP* pBitmap, uint16_t* pDestination) = 0;
+    // Top-down RGB48 pixels of the bitmap into a buffer of its size; false
+    // when it could not convert them (the buffer is then not written).
+    virtual bool ConvertToRGB48(FIBITMAP* pBitmap, uint16_t* pDestination) = 0;
     virtual void ExecuteKernel(const char* szName, int iWidth, int iHeight, uint16_t* pSource,
                                uint16_t* pDestination, Params* pParams) = 0;
     // The alignments of one block: collected after BeginAlignments, run on up

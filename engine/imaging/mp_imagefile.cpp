@@ -24,6 +24,7 @@
 #include "engine/imaging/mp_imagelength.h"
 #include "engine/imaging/mp_imagerewrite.h"
 #include "engine/imaging/mp_jpegwarnings.h"
+#include "engine/imaging/mp_tiffread.h"
 #include "engine/mp_log.h"
 #include "engine/mp_taskpool.h"
 #include "engine/mp_types.h"
@@ -182,7 +183,9 @@ SHeader ReadHeader(FREE_IMAGE_FORMAT fif, const char* path)
         return h;
     }
     FIBITMAP* head = nullptr;
-    if (!MP_LoadRewritten(fif, path, FIF_LOAD_NOPIXELS, head)) head = FreeImage_Load(fif, path, FIF_LOAD_NOPIXELS);
+    if (!(fif == FIF_TIFF && MP_LoadTiffElsewhere(path, FIF_LOAD_NOPIXELS, head)) &&
+        !MP_LoadRewritten(fif, path, FIF_LOAD_NOPIXELS, head))
+        head = FreeImage_Load(fif, path, FIF_LOAD_NOPIXELS);
     if (head) {
         h.known = true;
         h.width = FreeImage_GetWidth(head);
@@ -935,6 +938,7 @@ FIBITMAP* Decode(FREE_IMAGE_FORMAT fif, const char* path, int flags, uint64_t pa
         return dib;
     }
     FIBITMAP* dib = nullptr;
+    if (fif == FIF_TIFF && MP_LoadTiffElsewhere(path, flags, dib)) return dib;
     if (!MP_LoadRewritten(fif, path, flags, dib)) dib = LoadTracked(fif, path, flags, lastRead);
     // FreeImage reads a portable float map as if its first row were the top
     // one; the format begins with the bottom row.

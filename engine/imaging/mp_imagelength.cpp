@@ -2072,7 +2072,8 @@ SNeed TiffNeed(const CFile& f)
     const uint64_t directory = u32(h + 4);
     uint8_t n[2];
     if (!f.Read(directory, n, 2)) return {};
-    uint32_t photometric = UINT32_MAX, samples = 1;
+    uint32_t photometric = UINT32_MAX, samples = 1, compression = 1;
+    bool samplesTagged = false;
     for (uint32_t i = 0, count = u16(n); i < count; ++i) {
         uint8_t e[12];
         if (!f.Read(directory + 2 + 12 * uint64_t(i), e, sizeof e)) return {};
@@ -2080,8 +2081,11 @@ SNeed TiffNeed(const CFile& f)
         // A SHORT value sits in the entry's first two bytes, a LONG in all four.
         const uint32_t value = type == 3 ? u16(e + 8) : type == 4 ? u32(e + 8) : UINT32_MAX;
         if (tag == 262) photometric = value;
-        if (tag == 277) samples = value;
+        if (tag == 277) samples = value, samplesTagged = true;
+        if (tag == 259) compression = value;
     }
+    // libtiff gives an old-style JPEG without the count its three samples.
+    if (compression == 6 && !samplesTagged) return {};
     if ((photometric == 2 || photometric == 6) && samples < 3)
         return Wrong("TIFF: " + std::string(photometric == 2 ? "RGB" : "YCbCr") + " colour in " +
                      std::to_string(samples) + (samples == 1 ? " sample" : " samples") + " a pixel");

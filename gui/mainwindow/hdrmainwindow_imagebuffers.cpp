@@ -60,8 +60,10 @@ int HDRMainWindow::LoadImageIntoBuffer(QString strPath, int iWidth, int iHeight,
     const int iFileHeight = int(FreeImage_GetHeight(dib));
     if (pFileWidth) *pFileWidth = iFileWidth;
     if (pFileHeight) *pFileHeight = iFileHeight;
+    // A conversion without the memory for its copy leaves the buffer as it was.
+    bool converted = false;
     if (iFileWidth == iWidth && iFileHeight == iHeight) {
-        ConvertFiBitmapToRGB48(dib, pRGB48, true);
+        converted = ConvertFiBitmapToRGB48(dib, pRGB48, true);
     } else {
         FIBITMAP* scaled = FreeImage_Rescale(dib, iWidth, iHeight, FILTER_CATMULLROM);
         if (!scaled) {
@@ -70,12 +72,12 @@ int HDRMainWindow::LoadImageIntoBuffer(QString strPath, int iWidth, int iHeight,
             return finish(MP_OUTOFMEMORY);
         }
         if (bShowProgress) SendProgressValue(ePS_GENERAL, 0.9f);
-        ConvertFiBitmapToRGB48(scaled, pRGB48, true);
+        converted = ConvertFiBitmapToRGB48(scaled, pRGB48, true);
         FreeImage_Unload(scaled);
     }
     if (bShowProgress) SendProgressValue(ePS_GENERAL, 0.99f);
     FreeImage_Unload(dib);
-    return finish(MP_SUCCESS);
+    return finish(converted ? MP_SUCCESS : MP_OUTOFMEMORY);
 }
 
 int HDRMainWindow::LoadImageIntoMask(QString strPath, int iWidth, int iHeight, quint16* pMask)
@@ -96,13 +98,15 @@ int HDRMainWindow::LoadImageIntoMask(QString strPath, int iWidth, int iHeight, q
         FIBITMAP* scaled = FreeImage_Rescale(dib, iWidth, iHeight, FILTER_CATMULLROM);
         if (scaled) {
             SendProgressValue(ePS_GENERAL, 0.9f);
-            ConvertFiBitmapToRGB48(scaled, pWork, true);
+            const bool converted = ConvertFiBitmapToRGB48(scaled, pWork, true);
             SendProgressValue(ePS_GENERAL, 0.97f);
             FreeImage_Unload(scaled);
-            for (size_t i = 0; i < pixels; ++i)
-                pMask[i] = quint16((uint32_t(pWork[i * 3]) + pWork[i * 3 + 1] + pWork[i * 3 + 2]) / 3);
+            if (converted) {
+                for (size_t i = 0; i < pixels; ++i)
+                    pMask[i] = quint16((uint32_t(pWork[i * 3]) + pWork[i * 3 + 1] + pWork[i * 3 + 2]) / 3);
+                iResult = MP_SUCCESS;
+            }
             SendProgressValue(ePS_GENERAL, 0.99f);
-            iResult = MP_SUCCESS;
         }
     }
     if (dib) FreeImage_Unload(dib);

@@ -297,10 +297,8 @@ FIBITMAP* HDRMainWindow::LoadImageToFiBitmap(QString strPath, float* pPreviewLum
                 const int w = int(FreeImage_GetWidth(preview));
                 const int h = int(FreeImage_GetHeight(preview));
                 auto* pixels = static_cast<uint16_t*>(std::malloc(size_t(int64_t(w) * h * 3 * 2)));
-                if (pixels && w > 0 && h > 0) {
-                    ConvertFiBitmapToRGB48(preview, pixels, false);
+                if (pixels && w > 0 && h > 0 && ConvertFiBitmapToRGB48(preview, pixels, false))
                     fLum = MP_UI_GetAverageLuminance(float(w), float(h), pixels);
-                }
                 std::free(pixels);
                 FreeImage_Unload(preview);
             }

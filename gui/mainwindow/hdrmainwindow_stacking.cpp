@@ -160,9 +160,9 @@ public:
     {
         LoadBlock(frames, iFirst, iEnd, iThreads, bitmaps, previewLum, nullptr, 0.0f, 0.0f);
     }
-    void ConvertToRGB48(FIBITMAP* pBitmap, uint16_t* pDestination) override
+    bool ConvertToRGB48(FIBITMAP* pBitmap, uint16_t* pDestination) override
     {
-        ConvertFiBitmapToRGB48(pBitmap, pDestination, true);
+        return ConvertFiBitmapToRGB48(pBitmap, pDestination, true);
     }
     void ExecuteKernel(const char* szName, int iWidth, int iHeight, uint16_t* pSource, uint16_t* pDestination,
                        Params* pParams) override
@@ -348,8 +348,8 @@ bool HDRMainWindow::CheckFrameSharpness(QStringList& frames, int iStoredCheck, i
                 const int h = dib ? int(FreeImage_GetHeight(dib)) : 0;
                 if (w > 0 && h > 0) {
                     FreePtr<uint16_t> buffer(AllocSamples<uint16_t>(int64_t(w) * h * 3));
-                    if (buffer) {
-                        ConvertFiBitmapToRGB48(dib, buffer.get(), true);
+                    // A frame it cannot convert keeps the values it had.
+                    if (buffer && ConvertFiBitmapToRGB48(dib, buffer.get(), true)) {
                         const int32_t oldLog = MP_UI_GetLogOutput();
                         MP_UI_SetLogOutput(0);
                         const double t0 = MP_TimerStart();

@@ -284,10 +284,11 @@ void ReadPicture(const QString& strPath, int iWidth, int iHeight, quint16* pData
 {
     FIBITMAP* dib = HDRMainWindow::LoadImageToFiBitmap(strPath, nullptr);
     if (!dib) return;
+    // A conversion that fails leaves the zeros too.
     if (int(FreeImage_GetWidth(dib)) == iWidth && int(FreeImage_GetHeight(dib)) == iHeight) {
-        ConvertFiBitmapToRGB48(dib, pData, false);
+        (void)ConvertFiBitmapToRGB48(dib, pData, false);
     } else if (FIBITMAP* scaled = FreeImage_Rescale(dib, iWidth, iHeight, FILTER_CATMULLROM)) {
-        ConvertFiBitmapToRGB48(scaled, pData, false);
+        (void)ConvertFiBitmapToRGB48(scaled, pData, false);
         FreeImage_Unload(scaled);
     }
     FreeImage_Unload(dib);
@@ -601,7 +602,11 @@ int HDRMainWindow::ImportTexture(QString strPath, int iSlot)
         FreeImage_Unload(dib);
         return finish(MP_OUTOFMEMORY);
     }
-    ConvertFiBitmapToRGB48(scaled, pA, true);
+    if (!ConvertFiBitmapToRGB48(scaled, pA, true)) {
+        FreeImage_Unload(scaled);
+        FreeImage_Unload(dib);
+        return finish(MP_OUTOFMEMORY);
+    }
     SendProgressValue(ePS_GENERAL, 0.4f);
 
     if (iBrightness == 0) {

@@ -33,7 +33,7 @@ protected:
         const int bw = static_cast<int>(FreeImage_GetWidth(dib));
         const int bh = static_cast<int>(FreeImage_GetHeight(dib));
         std::vector<uint16_t> out(size_t(bw) * bh * 3, 0x1234);
-        ConvertFiBitmapToRGB48(dib, out.data(), multithreaded);
+        EXPECT_TRUE(ConvertFiBitmapToRGB48(dib, out.data(), multithreaded));
         FreeImage_Unload(dib);
         if (w) *w = bw;
         if (h) *h = bh;
@@ -121,7 +121,7 @@ TEST_P(Convert, FloatImageIsNormalisedByItsRange)
     const float in[5] = {0.0f, 250.0f, 1000.0f, -5.0f, NAN};
     for (int i = 0; i < 5; ++i) row[i] = in[i];
     std::vector<uint16_t> px(15, 0x1234);
-    ConvertFiBitmapToRGB48(dib, px.data(), GetParam());
+    EXPECT_TRUE(ConvertFiBitmapToRGB48(dib, px.data(), GetParam()));
     FreeImage_Unload(dib);
 
     const float add = FloatNormalisationAdd(1000.0f, MP_UI_GetGamma());
@@ -134,13 +134,20 @@ TEST_P(Convert, FloatImageIsNormalisedByItsRange)
         for (int c = 0; c < 3; ++c) EXPECT_EQ(px[i * 3 + c], expected[i]) << i;
 }
 
-TEST_P(Convert, UnhandledTypeLeavesTheDestination)
+// Every type it does not convert is refused, the destination as it was:
+// the preparation then refuses the picture instead of going on with
+// whatever the buffer held.
+TEST_P(Convert, UnhandledTypesAreRefusedAndLeaveTheDestination)
 {
-    FIBITMAP* dib = FreeImage_AllocateT(FIT_DOUBLE, 2, 2);
-    std::vector<uint16_t> px(12, 0x1234);
-    ConvertFiBitmapToRGB48(dib, px.data(), GetParam());
-    FreeImage_Unload(dib);
-    for (uint16_t v : px) EXPECT_EQ(v, 0x1234);
+    for (const FREE_IMAGE_TYPE type : {FIT_INT16, FIT_UINT32, FIT_INT32, FIT_DOUBLE, FIT_COMPLEX}) {
+        SCOPED_TRACE(int(type));
+        FIBITMAP* dib = FreeImage_AllocateT(type, 2, 2);
+        ASSERT_NE(dib, nullptr);
+        std::vector<uint16_t> px(12, 0x1234);
+        EXPECT_FALSE(ConvertFiBitmapToRGB48(dib, px.data(), GetParam()));
+        FreeImage_Unload(dib);
+        for (uint16_t v : px) EXPECT_EQ(v, 0x1234);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Threads, Convert, ::testing::Values(false, true),
@@ -172,7 +179,7 @@ TEST(ConvertWeights, OptionsWindowWeightsReturnToTheEngineAfterAConversion)
     MP_SetLuminanceWeights(1.0f, 0.0f, 0.0f);
     FIBITMAP* dib = doctest::SolidBitmap(2, 2, 1, 2, 3);
     std::vector<uint16_t> px(12);
-    ConvertFiBitmapToRGB48(dib, px.data(), false);
+    EXPECT_TRUE(ConvertFiBitmapToRGB48(dib, px.data(), false));
     FreeImage_Unload(dib);
     float r = 0, g = 0, b = 0;
     MP_GetLuminanceWeights(&r, &g, &b);

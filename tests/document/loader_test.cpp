@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "document/docservices.h"
 #include "document/exposureseries.h"
@@ -15,6 +16,7 @@
 #include "engine/mp_values.h"
 #include "gui/foundation/gui_slider.h"
 #include "gui/raw/hdrrawdevelopmentwindow.h"
+#include "imageio/imagefiles.h"
 #include "tests/document/doc_test_util.h"
 #include "tests/common/test_util.h"
 #include "tests/document/dng_writer.h"
@@ -329,6 +331,57 @@ TEST_F(Loading, CameraPreviewLuminanceOnlyWhileTheBoxIsOn)
         EXPECT_FLOAT_EQ(loader.m_vecPreviewLuminance[1], -1.0f);
         for (FIBITMAP* b : loader.m_vecBitmaps) FreeImage_Unload(b);
     }
+}
+
+// The camera raw decoder takes a plain TIFF with a maker's name (16-bit
+// grey from a thermal camera) for raw data, and FreeImage asks it about
+// every TIFF: such a file is a TIFF and loads as its samples, unless its
+// name has a raw ending. A DNG stays raw whatever its name.
+TEST_F(Loading, APlainTiffWithAMakersNameIsATiffAndRawDataStaysRaw)
+{
+    const QString dir = doctest::TempDir("plain_or_raw");
+    const std::string data = testutil::SourceDir() + "/tests/engine/imaging/data/tiff/";
+    const QString thermal = QString::fromStdString(data + "thermal.tif");
+    ASSERT_TRUE(QFile::copy(thermal, dir + "/thermal.tif"));
+    ASSERT_TRUE(QFile::copy(thermal, dir + "/thermal_no_ending"));
+    ASSERT_TRUE(QFile::copy(thermal, dir + "/thermal.nef"));
+    ASSERT_TRUE(doctest::WriteDng(dir + "/camera.dng", 200, 3000));
+    ASSERT_TRUE(doctest::WriteDng(dir + "/camera.tif", 200, 3000));
+    const struct
+    {
+        const char* name;
+        FREE_IMAGE_FORMAT fif;
+    } cases[] = {{"thermal.tif", FIF_TIFF},
+                 {"thermal_no_ending", FIF_TIFF},
+                 {"thermal.nef", FIF_RAW},
+                 {"camera.dng", FIF_RAW},
+                 {"camera.tif", FIF_RAW}};
+    for (const auto& c : cases) EXPECT_EQ(ImageIO::FiGetFileTypeU(dir + "/" + c.name, 0), c.fif) << c.name;
+
+    FIBITMAP* png = FreeImage_Load(FIF_PNG, (data + "thermal.png").c_str(), 0);
+    ASSERT_NE(png, nullptr);
+    CImageLoader loader;
+    loader.AddFile(dir + "/thermal.tif", true);
+    loader.AddFile(dir + "/camera.tif", true);
+    loader.Run();
+    ASSERT_EQ(loader.m_vecBitmaps.size(), 2);
+    FIBITMAP* grey = loader.m_vecBitmaps[0];
+    ASSERT_NE(grey, nullptr);
+    ASSERT_EQ(FreeImage_GetImageType(grey), FIT_UINT16);
+    ASSERT_EQ(FreeImage_GetImageType(png), FIT_UINT16);
+    int largest = 0;
+    for (unsigned y = 0; y < FreeImage_GetHeight(png); ++y) {
+        const auto* a = reinterpret_cast<const uint16_t*>(FreeImage_GetScanLine(grey, int(y)));
+        const auto* b = reinterpret_cast<const uint16_t*>(FreeImage_GetScanLine(png, int(y)));
+        for (unsigned x = 0; x < FreeImage_GetWidth(png); ++x)
+            largest = std::max(largest, std::abs(int(a[x]) - int(b[x])));
+    }
+    EXPECT_EQ(largest, 0);
+    // The DNG's raw image, not its preview.
+    ASSERT_NE(loader.m_vecBitmaps[1], nullptr);
+    EXPECT_EQ(FreeImage_GetWidth(loader.m_vecBitmaps[1]), 32u);
+    for (FIBITMAP* b : loader.m_vecBitmaps) FreeImage_Unload(b);
+    FreeImage_Unload(png);
 }
 
 }  // namespace

@@ -113,7 +113,7 @@ void ReplayImages()
         EXPECT_GT(h, 0u);
         EXPECT_LE(MP_ImageLoadBytes(w, h, FreeImage_GetBPP(dib)), MP_ImageLoadBudget());
         std::vector<uint16_t> pixels(size_t(w) * h * 3);
-        ConvertFiBitmapToRGB48(dib, pixels.data(), true);
+        EXPECT_TRUE(ConvertFiBitmapToRGB48(dib, pixels.data(), true)) << FreeImage_GetImageType(dib);
         FreeImage_Unload(dib);
     });
     MP_ImageLoadSetMemory(0);

@@ -557,6 +557,12 @@ def images():
             with open(os.path.join(fixtures, name), "rb") as f:
                 put(r, "valid_layout_" + name, f.read())
     damaged_forms(r, fixtures)
+    # The TIFF forms the loader reads through libtiff (mp_tiffread.h).
+    tiffs = os.path.join(fixtures, "tiff")
+    for name in sorted(os.listdir(tiffs)):
+        if name.endswith(".tif"):
+            with open(os.path.join(tiffs, name), "rb") as f:
+                put(r, "valid_tiff_" + name, f.read())
     put(r, "ending_only_1byte.koa", b"\x11")
     put(r, "ending_only_ff_300.dds", b"\xFF" * 300)
     put(r, "ending_only_ff_5000.dds", b"\xFF" * 5000)

@@ -87,10 +87,11 @@ public:
             previewLum[size_t(i)] = -1.0f;
         }
     }
-    void ConvertToRGB48(FIBITMAP* pBitmap, uint16_t* pDestination) override
+    bool ConvertToRGB48(FIBITMAP* pBitmap, uint16_t* pDestination) override
     {
         FIBITMAP* rgb = FreeImage_ConvertToRGB16(pBitmap);
-        ASSERT_NE(rgb, nullptr);
+        EXPECT_NE(rgb, nullptr);
+        if (!rgb) return false;
         const int w = int(FreeImage_GetWidth(rgb)), h = int(FreeImage_GetHeight(rgb));
         for (int y = 0; y < h; ++y) {
             const auto* row = reinterpret_cast<const FIRGB16*>(FreeImage_GetScanLine(rgb, h - 1 - y));
@@ -101,6 +102,7 @@ public:
             }
         }
         FreeImage_Unload(rgb);
+        return true;
     }
     // Dark frames are neither re-exposed nor aligned.
     void ExecuteKernel(const char* szName, int, int, uint16_t*, uint16_t*, Params*) override
