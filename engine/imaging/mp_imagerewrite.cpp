@@ -16,13 +16,8 @@
 #include <vector>
 
 #include "engine/imaging/mp_filebytes.h"
+#include "engine/imaging/mp_fiheader.h"
 #include "engine/imaging/mp_imagefile.h"
-
-// The library's own allocation of a bitmap without pixels, exported but
-// left out of its public header.
-extern "C" FIBITMAP* DLL_CALLCONV FreeImage_AllocateHeaderT(BOOL header_only, FREE_IMAGE_TYPE type, int width,
-                                                            int height, int bpp, unsigned red_mask,
-                                                            unsigned green_mask, unsigned blue_mask);
 
 namespace {
 

@@ -8,13 +8,8 @@
 #include <new>
 #include <vector>
 
+#include "engine/imaging/mp_fiheader.h"
 #include "engine/imaging/mp_imagefile.h"
-
-// FreeImage's own plugins give a header-only bitmap this way; the library
-// exports it without declaring it in its header.
-extern "C" FIBITMAP* DLL_CALLCONV FreeImage_AllocateHeaderT(BOOL header_only, FREE_IMAGE_TYPE type, int width,
-                                                            int height, int bpp, unsigned red_mask,
-                                                            unsigned green_mask, unsigned blue_mask);
 
 namespace {
 
