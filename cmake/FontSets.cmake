@@ -10,6 +10,7 @@
 # checks the pinning.
 
 set(BRIVEX_FONTS_DIR ${CMAKE_BINARY_DIR}/fonts)
+option(BRIVEX_WHOLE_FONT_SETS "Run the readability and language crawls whole in every font set, not only the parts CI runs" OFF)
 set(BRIVEX_DEFAULT_FONT_SET dejavu)
 
 # Debian's own rules as a fresh system has them: the links of
