@@ -109,17 +109,19 @@ function(brivex_library target)
   endif()
 endfunction()
 
-# brivex_add_gtests(<target> [LABELS <labels...>] [RESOURCE_LOCK <name>] [SHARDS <n>])
+# brivex_add_gtests(<target> [LABELS <labels...>] [RESOURCE_LOCK <name>] [SHARDS <n>]
+#                   [FONT_SET <set>] [FILTER <gtest filter>])
 # Registers the tests of a GoogleTest program with ctest, in the default font
-# set whatever the caller's BRIVEX_FONT_SET (cmake/FontSets.cmake). With
-# BRIVEX_TEST_SHARDS on, the program runs as <n> ctest entries
-# "<target>.<i>of<n>", each a process running every n-th test (GoogleTest's
-# own sharding); <n> defaults to a quarter of the program's files, 1 to 8.
-# A process per test cost more than most tests themselves: under the
-# sanitizers about half a second of start-up and leak scan each. Off, every
-# test is its own ctest entry and process.
+# set whatever the caller's BRIVEX_FONT_SET, or in FONT_SET (its entries are
+# named "<target>.<set>.<i>of<n>"; cmake/FontSets.cmake). FILTER runs only
+# the tests it names. With BRIVEX_TEST_SHARDS on, the program runs as <n>
+# ctest entries "<target>.<i>of<n>", each a process running every n-th test
+# (GoogleTest's own sharding); <n> defaults to a quarter of the program's
+# files, 1 to 8. A process per test cost more than most tests themselves:
+# under the sanitizers about half a second of start-up and leak scan each.
+# Off, every test is its own ctest entry and process.
 function(brivex_add_gtests target)
-  cmake_parse_arguments(ARG "" "RESOURCE_LOCK;SHARDS" "LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "" "RESOURCE_LOCK;SHARDS;FONT_SET;FILTER" "LABELS" ${ARGN})
   set(_props "")
   if(ARG_LABELS)
     string(REPLACE ";" "\\;" _labels "${ARG_LABELS}")
@@ -128,8 +130,21 @@ function(brivex_add_gtests target)
   if(ARG_RESOURCE_LOCK)
     list(APPEND _props RESOURCE_LOCK ${ARG_RESOURCE_LOCK})
   endif()
-  set(_env QT_QPA_PLATFORM=offscreen BRIVEX_FONT_SET=${BRIVEX_DEFAULT_FONT_SET})
-  if(NOT BRIVEX_TEST_SHARDS)
+  set(_prefix ${target})
+  if(ARG_FONT_SET)
+    if(NOT ARG_FONT_SET IN_LIST BRIVEX_FONT_SETS)
+      message(FATAL_ERROR "${target}: no font set ${ARG_FONT_SET} (cmake/FontSets.cmake)")
+    endif()
+    set(_prefix ${target}.${ARG_FONT_SET})
+  else()
+    set(ARG_FONT_SET ${BRIVEX_DEFAULT_FONT_SET})
+  endif()
+  set(_env QT_QPA_PLATFORM=offscreen BRIVEX_FONT_SET=${ARG_FONT_SET})
+  if(ARG_FILTER)
+    list(APPEND _env GTEST_FILTER=${ARG_FILTER})
+  endif()
+  # The entries of another font set or a filter stay shards.
+  if(NOT BRIVEX_TEST_SHARDS AND _prefix STREQUAL target AND NOT ARG_FILTER)
     string(REPLACE ";" "\\;" _env "${_env}")
     gtest_discover_tests(${target}
       DISCOVERY_MODE PRE_TEST
@@ -150,12 +165,28 @@ function(brivex_add_gtests target)
   math(EXPR _last "${_n} - 1")
   foreach(_i RANGE ${_last})
     math(EXPR _k "${_i} + 1")
-    set(_name ${target}.${_k}of${_n})
+    set(_name ${_prefix}.${_k}of${_n})
     # No skip pattern: a skipped test must not hide a failure beside it.
     add_test(NAME ${_name} COMMAND ${target})
     set_tests_properties(${_name} PROPERTIES
       ENVIRONMENT "${_env};GTEST_TOTAL_SHARDS=${_n};GTEST_SHARD_INDEX=${_i}"
       TIMEOUT 1200 ${_props})
+  endforeach()
+endfunction()
+
+# brivex_font_set_tests(<target> [SETS <sets...>] [SHARDS <n>] [FILTER <gtest filter>] [LABELS <labels...>])
+# The program's tests, or those FILTER names, once more in each font set of
+# SETS (default: every set but the default one), labelled LABELS, "fonts"
+# and "fonts-<set>".
+function(brivex_font_set_tests target)
+  cmake_parse_arguments(ARG "" "SHARDS;FILTER" "SETS;LABELS" ${ARGN})
+  if(NOT ARG_SETS)
+    set(ARG_SETS ${BRIVEX_FONT_SETS})
+    list(REMOVE_ITEM ARG_SETS ${BRIVEX_DEFAULT_FONT_SET})
+  endif()
+  foreach(_set ${ARG_SETS})
+    brivex_add_gtests(${target} FONT_SET ${_set} SHARDS ${ARG_SHARDS} FILTER ${ARG_FILTER}
+                      LABELS ${ARG_LABELS} fonts fonts-${_set})
   endforeach()
 endfunction()
 

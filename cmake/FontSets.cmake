@@ -10,6 +10,7 @@
 # checks the pinning.
 
 set(BRIVEX_FONTS_DIR ${CMAKE_BINARY_DIR}/fonts)
+option(BRIVEX_WHOLE_FONT_SETS "Run the readability and language crawls whole in every font set, not only the parts CI runs" OFF)
 set(BRIVEX_DEFAULT_FONT_SET dejavu)
 
 # Debian's own rules as a fresh system has them: the links of
@@ -140,7 +141,24 @@ function(brivex_font_set name)
   set_property(GLOBAL APPEND PROPERTY BRIVEX_FONT_SETS ${name})
 endfunction()
 
-brivex_font_set(dejavu SANS "DejaVu Sans" PACKAGES fonts-dejavu-core=/usr/share/fonts/truetype/dejavu)
+set(_brivex_font_rules_fonts-urw-base35)
+foreach(_r bookman c059 d050000l fallback-backwards fallback-generics gothic nimbus-mono-ps nimbus-roman nimbus-sans
+           p052 standard-symbols-ps z003)
+  list(APPEND _brivex_font_rules_fonts-urw-base35 61-urw-${_r}=/usr/share/fontconfig/conf.avail/urw-${_r}.conf)
+endforeach()
+
+# Debian's fallback, the default set of every test; the default sans-serif
+# of many desktops; what "Arial" is on most desktops; and Ghostscript's fonts
+# (Nimbus Sans as "Arial" and "Helvetica") in their two forms. DejaVu is in
+# every set, as on every Debian desktop, for what the set's font lacks.
+set(_dejavu fonts-dejavu-core=/usr/share/fonts/truetype/dejavu)
+brivex_font_set(dejavu SANS "DejaVu Sans" PACKAGES ${_dejavu})
+brivex_font_set(noto SANS "Noto Sans" PACKAGES fonts-noto-core=/usr/share/fonts/truetype/noto ${_dejavu})
+brivex_font_set(liberation SANS "Liberation Sans"
+                PACKAGES fonts-liberation2=/usr/share/fonts/truetype/liberation2 ${_dejavu})
+brivex_font_set(urw-type1 SANS "Nimbus Sans" PACKAGES fonts-urw-base35=/usr/share/fonts/type1/urw-base35 ${_dejavu})
+brivex_font_set(urw-otf SANS "Nimbus Sans" PACKAGES fonts-urw-base35=/usr/share/fonts/opentype/urw-base35 ${_dejavu})
+get_property(BRIVEX_FONT_SETS GLOBAL PROPERTY BRIVEX_FONT_SETS)
 
 # Folders of packages no set names any more (an older version's) go.
 get_property(_used GLOBAL PROPERTY BRIVEX_FONT_FOLDERS)

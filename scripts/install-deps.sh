@@ -14,6 +14,8 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils
   fonts-dejavu-core
+  # The tests' other font sets (cmake/FontSets.cmake).
+  fonts-noto-core fonts-liberation2 fonts-urw-base35
   mate-backgrounds python-matplotlib-data
   libtiff-tools libtiff-dev
   zlib1g-dev

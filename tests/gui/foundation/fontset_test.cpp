@@ -30,7 +30,16 @@ QStringList SetFiles()
     return files;
 }
 
-QString Resolved(const QFont& font) { return QFontInfo(font).family(); }
+// A family without the foundry Qt adds where files of one family name
+// different foundries ("Nimbus Sans [UKWN]", as the URW fonts' OpenType
+// files do).
+QString WithoutFoundry(QString family)
+{
+    if (family.endsWith(']') && family.contains(" [")) family.truncate(family.lastIndexOf(" ["));
+    return family;
+}
+
+QString Resolved(const QFont& font) { return WithoutFoundry(QFontInfo(font).family()); }
 
 struct SSetCase
 {
@@ -41,6 +50,10 @@ struct SSetCase
 };
 const SSetCase kSets[] = {
     {"dejavu", "DejaVu Sans", "DejaVu Sans", "DejaVu Sans"},
+    {"noto", "Noto Sans", "Noto Sans", "Noto Sans"},
+    {"liberation", "Liberation Sans", "Liberation Sans", "Liberation Sans"},
+    {"urw-type1", "Nimbus Sans", "Nimbus Sans", "Nimbus Sans"},
+    {"urw-otf", "Nimbus Sans", "Nimbus Sans", "Nimbus Sans"},
 };
 
 }  // namespace
@@ -60,8 +73,10 @@ TEST(FontSet, ToolkitSeesExactlyTheSetsFamilies)
     expected.removeDuplicates();
     expected.sort();
     // Qt lists its names of fontconfig's generic families beside the real ones.
-    QStringList seen = QFontDatabase::families();
-    seen.removeIf([](const QString& f) { return f == "Serif" || f == "Sans Serif" || f == "Monospace"; });
+    QStringList seen;
+    for (const QString& f : QFontDatabase::families())
+        if (f != "Serif" && f != "Sans Serif" && f != "Monospace") seen << WithoutFoundry(f);
+    seen.removeDuplicates();
     seen.sort();
     EXPECT_EQ(seen.join(", ").toStdString(), expected.join(", ").toStdString());
 }
