@@ -5104,6 +5104,10 @@ Das Bild zeigt das Ergebnis der Schritte davor; die Schritte danach wurden nicht
 Das Bild zeigt das Ergebnis der Schritte davor; die Schritte danach wurden nicht ausgeführt.</translation>
     </message>
     <message>
+        <source>Die Bilddaten konnten nicht zugeschnitten werden; sie bleiben unverändert.</source>
+        <translation>Die Bilddaten konnten nicht zugeschnitten werden; sie bleiben unverändert.</translation>
+    </message>
+    <message>
         <source>Die Datei %1 enthält kein Video, das gelesen werden kann.</source>
         <translation>Die Datei %1 enthält kein Video, das gelesen werden kann.</translation>
     </message>
@@ -5762,6 +5766,10 @@ Das Bild zeigt das Ergebnis der Schritte davor; die Schritte danach wurden nicht
     <message>
         <source>Zoom Hoher Speicherbedarf - fortfahren?</source>
         <translation>Zoom benötigt viel Speicher - fortfahren?</translation>
+    </message>
+    <message>
+        <source>Zu wenig Arbeitsspeicher: die Bilddaten bleiben unverändert.</source>
+        <translation>Zu wenig Arbeitsspeicher: die Bilddaten bleiben unverändert.</translation>
     </message>
     <message>
         <source>Zum Download bitte den Link anklicken</source>

@@ -5104,6 +5104,10 @@ Das Bild zeigt das Ergebnis der Schritte davor; die Schritte danach wurden nicht
 The picture shows the result of the steps before it; the steps after it were not carried out.</translation>
     </message>
     <message>
+        <source>Die Bilddaten konnten nicht zugeschnitten werden; sie bleiben unverändert.</source>
+        <translation>The image data could not be cropped; it stays as it was.</translation>
+    </message>
+    <message>
         <source>Die Datei %1 enthält kein Video, das gelesen werden kann.</source>
         <translation>The file %1 contains no video that can be read.</translation>
     </message>
@@ -5762,6 +5766,10 @@ The picture shows the result of the steps before it; the steps after it were not
     <message>
         <source>Zoom Hoher Speicherbedarf - fortfahren?</source>
         <translation>Zoom needs a lot of memory - continue?</translation>
+    </message>
+    <message>
+        <source>Zu wenig Arbeitsspeicher: die Bilddaten bleiben unverändert.</source>
+        <translation>Not enough memory: the image data stays as it was.</translation>
     </message>
     <message>
         <source>Zum Download bitte den Link anklicken</source>

@@ -5104,6 +5104,10 @@ Das Bild zeigt das Ergebnis der Schritte davor; die Schritte danach wurden nicht
 L’image montre le résultat des étapes précédentes ; les étapes suivantes n’ont pas été exécutées.</translation>
     </message>
     <message>
+        <source>Die Bilddaten konnten nicht zugeschnitten werden; sie bleiben unverändert.</source>
+        <translation>Les données d'image n'ont pas pu être recadrées ; elles restent inchangées.</translation>
+    </message>
+    <message>
         <source>Die Datei %1 enthält kein Video, das gelesen werden kann.</source>
         <translation>Le fichier %1 ne contient aucune vidéo lisible.</translation>
     </message>
@@ -5762,6 +5766,10 @@ L’image montre le résultat des étapes précédentes ; les étapes suivantes 
     <message>
         <source>Zoom Hoher Speicherbedarf - fortfahren?</source>
         <translation>Le zoom nécessite beaucoup de mémoire – continuer ?</translation>
+    </message>
+    <message>
+        <source>Zu wenig Arbeitsspeicher: die Bilddaten bleiben unverändert.</source>
+        <translation>Mémoire insuffisante : les données d'image restent inchangées.</translation>
     </message>
     <message>
         <source>Zum Download bitte den Link anklicken</source>
