@@ -159,6 +159,40 @@ TEST(AboutLicences, FFmpegIsNamedWithTheLicenceItStates)
     }
 }
 
+// What ffmpeg's -L prints for its other builds (its source's texts, cut
+// after the licence sentence): none of them runs here.
+TEST(AboutLicences, EveryBuildOfFFmpegStatesItsLicence)
+{
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral("translation_en_GB"), kBin + "/translations"));
+    QCoreApplication::installTranslator(&english);
+    struct SCase
+    {
+        const char* m_pszOutput;
+        const char* m_pszLicence;
+    };
+    const SCase cases[] = {
+        {"ffmpeg is free software; you can redistribute it and/or\nmodify it under the terms of the GNU Lesser "
+         "General Public\nLicense as published by the Free Software Foundation; either\nversion 2.1 of the "
+         "License, or (at your option) any later version.\n",
+         "GNU Lesser General Public License v2.1 or later"},
+        {"ffmpeg is free software; you can redistribute it and/or modify\nit under the terms of the GNU Lesser "
+         "General Public License as published by\nthe Free Software Foundation; either version 3 of the License, "
+         "or\n(at your option) any later version.\n",
+         "GNU Lesser General Public License v3 or later"},
+        {"ffmpeg is free software; you can redistribute it and/or modify\nit under the terms of the GNU General "
+         "Public License as published by\nthe Free Software Foundation; either version 3 of the License, or\n(at "
+         "your option) any later version.\n",
+         "GNU General Public License v3 or later"},
+        {"This version of ffmpeg has nonfree parts compiled in.\nTherefore it is not legally redistributable.\n",
+         "built with non-free parts, not redistributable"},
+        {"ffmpeg version 5.1.9 Copyright (c) 2000-2026 the FFmpeg developers\n", ""},
+    };
+    for (const SCase& c : cases)
+        EXPECT_EQ(HDRAboutWindow::FFmpegLicence(QString::fromLatin1(c.m_pszOutput)).toStdString(), c.m_pszLicence);
+    QCoreApplication::removeTranslator(&english);
+}
+
 TEST(AboutLicences, ClosingTheWindowStopsTheQuestion)
 {
     QTemporaryDir dir;
