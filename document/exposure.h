@@ -66,7 +66,6 @@ public:
     static bool EnsureDisplayBuffer(int64_t iBytes);
 };
 
-
 // Preview buffers a crop takes before it moves a pixel (none when the cropped
 // preview fits the present ones); whatever no crop took is freed with it.
 struct SCropBuffers
@@ -80,6 +79,7 @@ struct SCropBuffers
     uint16_t* m_pWeightMapPreview = nullptr;
     int16_t* m_pMWMapPreview = nullptr;
 };
+
 class CExposure : public IExposure
 {
 public:
