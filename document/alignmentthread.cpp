@@ -82,7 +82,9 @@ void CAlignmentThread::run()
         break;
     case eJOB_RESIZE:
     case eJOB_RESIZE_PREVIEW:
-        if (!e || !e->Crop(m_iLeft, m_iTop, m_iRight, m_iBottom, m_iJob == eJOB_RESIZE_PREVIEW))
+        if (!e || !(m_pCropBuffers ? e->CropPrepared(m_iLeft, m_iTop, m_iRight, m_iBottom,
+                                                     m_iJob == eJOB_RESIZE_PREVIEW, *m_pCropBuffers)
+                                   : e->Crop(m_iLeft, m_iTop, m_iRight, m_iBottom, m_iJob == eJOB_RESIZE_PREVIEW)))
             m_iResult = MP_INVALIDPARAMETER;
         break;
     case eJOB_SCALE_PREVIEW:
@@ -156,16 +158,16 @@ void CAlignmentThread::run()
         m_iResult |= WriteBufferChunk(m_pBuffer, m_uPieceOffset, m_uPieceSize, m_strPath);
         break;
     case eJOB_ROTATE_LEFT:
-        if (e) e->RotateLeft();
+        if (e && !e->RotateLeft()) m_iResult = MP_OUTOFMEMORY;
         break;
     case eJOB_ROTATE_RIGHT:
-        if (e) e->RotateRight();
+        if (e && !e->RotateRight()) m_iResult = MP_OUTOFMEMORY;
         break;
     case eJOB_MIRROR:
-        if (e) e->Mirror();
+        if (e && !e->Mirror()) m_iResult = MP_OUTOFMEMORY;
         break;
     case eJOB_FLIP:
-        if (e) e->Flip();
+        if (e && !e->Flip()) m_iResult = MP_OUTOFMEMORY;
         break;
     case eJOB_FALSE_COLOR:
         MP_FalseColorRGB48(merge, m_iFirstRow, m_iEndRow);

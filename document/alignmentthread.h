@@ -12,6 +12,7 @@
 
 class CExposure;
 struct Params;
+struct SCropBuffers;
 
 class CAlignmentThread : public QThread
 {
@@ -80,6 +81,9 @@ public:
     int m_iTop = 0;
     int m_iRight = 0;
     int m_iBottom = 0;
+    // A crop's buffers, taken before the pool ran (CExposure::PrepareCrop);
+    // without them the worker takes its own.
+    SCropBuffers* m_pCropBuffers = nullptr;
     void* m_pReference = nullptr;
     int m_iIndex = -1;
     int m_iTaskList = -1;

@@ -66,6 +66,20 @@ public:
     static bool EnsureDisplayBuffer(int64_t iBytes);
 };
 
+// Preview buffers a crop takes before it moves a pixel (none when the cropped
+// preview fits the present ones); whatever no crop took is freed with it.
+struct SCropBuffers
+{
+    SCropBuffers() = default;
+    ~SCropBuffers();
+    SCropBuffers(const SCropBuffers&) = delete;
+    SCropBuffers& operator=(const SCropBuffers&) = delete;
+    bool m_bPrepared = false;
+    uint16_t* m_pPreview = nullptr;
+    uint16_t* m_pWeightMapPreview = nullptr;
+    int16_t* m_pMWMapPreview = nullptr;
+};
+
 class CExposure : public IExposure
 {
 public:
@@ -117,6 +131,13 @@ public:
     // rectangle outside the image or a failed allocation leaves the exposure
     // unchanged and returns false.
     bool Crop(int iLeft, int iTop, int iRight, int iBottom, bool bRebuildPreview);
+    // The same crop in two steps, so that a series can have everything its
+    // exposures' crops may fail on before it cuts the first one. The first
+    // checks the rectangle and takes the larger preview buffers the cropped
+    // preview needs, changing nothing (false: nothing taken); the second,
+    // with the same rectangle, fails only on buffers no PrepareCrop filled.
+    bool PrepareCrop(int iLeft, int iTop, int iRight, int iBottom, SCropBuffers& buffers) const;
+    bool CropPrepared(int iLeft, int iTop, int iRight, int iBottom, bool bRebuildPreview, SCropBuffers& buffers);
     // False (exposure unchanged) when the work buffer cannot be allocated.
     bool Mirror();
     bool Flip();

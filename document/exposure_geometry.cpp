@@ -68,20 +68,40 @@ bool CExposure::Flip() { return Transform(*this, EGeometry::Flip); }
 bool CExposure::RotateLeft() { return Transform(*this, EGeometry::Left); }
 bool CExposure::RotateRight() { return Transform(*this, EGeometry::Right); }
 
+SCropBuffers::~SCropBuffers()
+{
+    std::free(m_pPreview);
+    std::free(m_pWeightMapPreview);
+    std::free(m_pMWMapPreview);
+}
+
+namespace {
+
+int64_t CroppedPreviewPixels(int w, int h, int* pPreviewWidth, int* pPreviewHeight)
+{
+    float fpw = 0.0f, fph = 0.0f;
+    MP_UI_CalcPreviewSize(float(w), float(h), MP_UI_GetPreviewMegapixels(), &fpw, &fph, nullptr);
+    *pPreviewWidth = int(fpw);
+    *pPreviewHeight = int(fph);
+    return int64_t(*pPreviewWidth) * *pPreviewHeight;
+}
+
+}  // namespace
+
 bool CExposure::Crop(int iLeft, int iTop, int iRight, int iBottom, bool bRebuildPreview)
+{
+    SCropBuffers buffers;
+    return PrepareCrop(iLeft, iTop, iRight, iBottom, buffers) &&
+           CropPrepared(iLeft, iTop, iRight, iBottom, bRebuildPreview, buffers);
+}
+
+bool CExposure::PrepareCrop(int iLeft, int iTop, int iRight, int iBottom, SCropBuffers& buffers) const
 {
     if (iLeft < 0 || iTop < 0 || iLeft >= iRight || iTop >= iBottom || iRight > m_iWidth || iBottom > m_iHeight)
         return false;
-    const int W = iRight - iLeft;
-    const int H = iBottom - iTop;
-    float fpw = 0.0f, fph = 0.0f;
-    MP_UI_CalcPreviewSize(float(W), float(H), MP_UI_GetPreviewMegapixels(), &fpw, &fph, nullptr);
-    const int pw = int(fpw), ph = int(fph);
-    const int64_t newPreview = int64_t(pw) * ph;
-    const int64_t oldPreview = int64_t(m_iPreviewWidth) * m_iPreviewHeight;
-
-    // The larger preview buffers come first, so a failure changes nothing.
-    if (newPreview > oldPreview) {
+    int pw = 0, ph = 0;
+    const int64_t newPreview = CroppedPreviewPixels(iRight - iLeft, iBottom - iTop, &pw, &ph);
+    if (newPreview > int64_t(m_iPreviewWidth) * m_iPreviewHeight) {
         auto* pix = static_cast<uint16_t*>(std::malloc(size_t(newPreview) * 6));
         auto* wm = static_cast<uint16_t*>(std::malloc(size_t(newPreview) * 2));
         auto* mw = static_cast<int16_t*>(std::malloc(size_t(newPreview) * 2));
@@ -91,12 +111,29 @@ bool CExposure::Crop(int iLeft, int iTop, int iRight, int iBottom, bool bRebuild
             std::free(mw);
             return false;
         }
+        buffers.m_pPreview = pix;
+        buffers.m_pWeightMapPreview = wm;
+        buffers.m_pMWMapPreview = mw;
+    }
+    buffers.m_bPrepared = true;
+    return true;
+}
+
+bool CExposure::CropPrepared(int iLeft, int iTop, int iRight, int iBottom, bool bRebuildPreview,
+                             SCropBuffers& buffers)
+{
+    if (!buffers.m_bPrepared) return false;
+    const int W = iRight - iLeft;
+    const int H = iBottom - iTop;
+    int pw = 0, ph = 0;
+    const int64_t newPreview = CroppedPreviewPixels(W, H, &pw, &ph);
+    if (buffers.m_pPreview) {
         std::free(m_pPreviewBuffer);
         std::free(m_pWeightMapPreview);
         std::free(m_pMWMapPreview);
-        m_pPreviewBuffer = pix;
-        m_pWeightMapPreview = wm;
-        m_pMWMapPreview = mw;
+        m_pPreviewBuffer = std::exchange(buffers.m_pPreview, nullptr);
+        m_pWeightMapPreview = std::exchange(buffers.m_pWeightMapPreview, nullptr);
+        m_pMWMapPreview = std::exchange(buffers.m_pMWMapPreview, nullptr);
     }
 
     // Each result row lies at or before its source: a forward move is safe.
@@ -121,5 +158,6 @@ bool CExposure::Crop(int iLeft, int iTop, int iRight, int iBottom, bool bRebuild
             MP_ResizeMap16(float(pw), float(ph), float(pw), float(W), float(H), 0.0f, 0.0f, float(W), float(H), m_pMWMap,
                            m_pMWMapPreview);
     }
+    buffers.m_bPrepared = false;
     return true;
 }

@@ -100,9 +100,10 @@ public:
     void UpdatePreviewBuffers();
 
     // Geometry of every exposure, one worker each; the merged result is not
-    // transformed. Resize keeps columns left..right-1 and rows top..bottom-1
-    // and returns non-zero when an exposure could not be cut (the series
-    // size then stays).
+    // transformed. Resize keeps columns left..right-1 and rows top..bottom-1.
+    // Each returns 0, or non-zero when an exposure could not be transformed
+    // (a rectangle outside it, no memory): the series and every exposure
+    // then stay as they were.
     int Resize(int iLeft, int iTop, int iRight, int iBottom, bool bWithPreview);
     int Mirror();
     int Flip();

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
+#include <vector>
 
 #include "document/alignmentthread.h"
 #include "document/exposureseries.h"
@@ -30,22 +31,31 @@ int CExposureSeries::Resize(int iLeft, int iTop, int iRight, int iBottom, bool b
     if (iLeft < 0 || iTop < 0 || iLeft >= iRight || iTop >= iBottom || iRight > m_iWidth || iBottom > m_iHeight)
         return MP_INVALIDPARAMETER;
     const double start = MP_TimerStart();
+    // Whatever a crop can fail on is checked and taken before the first
+    // exposure is cut: cut pixels cannot come back, and a series whose size
+    // and exposures disagree would be read past its buffers.
+    std::vector<SCropBuffers> buffers(size_t(m_vecExposures.size()));
+    for (qsizetype i = 0; i < m_vecExposures.size(); ++i) {
+        CExposure* e = m_vecExposures[i];
+        if (!e || !e->PrepareCrop(iLeft, iTop, iRight, iBottom, buffers[size_t(i)])) {
+            MP_Log("CExposureSeries::Resize: exposure %d cannot be cut, the series stays\n", int(i));
+            return MP_INVALIDPARAMETER;
+        }
+    }
     MP_ClearBuffer();
-    int result = 0;
     {
         CAlignmentThreadPool pool(MP_GetMaxThreadsForMemory(m_iWidth, m_iHeight, 6));
-        for (CExposure* e : m_vecExposures) {
+        for (qsizetype i = 0; i < m_vecExposures.size(); ++i) {
             CAlignmentThread* t =
                 pool.AddJob(bWithPreview ? CAlignmentThread::eJOB_RESIZE_PREVIEW : CAlignmentThread::eJOB_RESIZE);
-            t->m_pExposure = e;
+            t->m_pExposure = m_vecExposures[i];
+            t->m_pCropBuffers = &buffers[size_t(i)];
             t->m_iLeft = iLeft;
             t->m_iTop = iTop;
             t->m_iRight = iRight;
             t->m_iBottom = iBottom;
         }
         pool.RunAll();
-        for (const CAlignmentThread* t : pool.m_vecThreads)
-            if (t->m_iResult != 0) result = t->m_iResult;
     }
     m_iWidth = iRight - iLeft;
     m_iHeight = iBottom - iTop;
@@ -62,21 +72,52 @@ int CExposureSeries::Resize(int iLeft, int iTop, int iRight, int iBottom, bool b
     m_iPreviewHeight = int(ph);
     ReallocResult(m_pPreviewBuffer, m_iPreviewWidth, m_iPreviewHeight);
     if (MP_UI_GetLogOutput()) MP_Log("CExposureSeries::Resize: %.0f ms\n", MP_TimerElapsedMs(start));
-    return result;
+    return 0;
 }
 
 namespace {
+
+bool TransformOne(CExposure& e, int iJob)
+{
+    switch (iJob) {
+    case CAlignmentThread::eJOB_MIRROR: return e.Mirror();
+    case CAlignmentThread::eJOB_FLIP: return e.Flip();
+    case CAlignmentThread::eJOB_ROTATE_LEFT: return e.RotateLeft();
+    default: return e.RotateRight();
+    }
+}
+
+int Inverse(int iJob)
+{
+    if (iJob == CAlignmentThread::eJOB_ROTATE_LEFT) return CAlignmentThread::eJOB_ROTATE_RIGHT;
+    if (iJob == CAlignmentThread::eJOB_ROTATE_RIGHT) return CAlignmentThread::eJOB_ROTATE_LEFT;
+    return iJob;
+}
 
 int TransformAll(CExposureSeries& series, int iJob, const char* szName)
 {
     const double start = MP_TimerStart();
     MP_ClearBuffer();
+    std::vector<CExposure*> done, failed;
     {
         const int n = MP_GetMaxThreadsForMemory(series.m_iWidth + 20, series.m_iHeight + 20, 6);
         if (MP_UI_GetLogOutput()) MP_Log("Using up to %d threads at 32BIT\n", n);
         CAlignmentThreadPool pool(n);
         for (CExposure* e : series.m_vecExposures) pool.AddJob(iJob)->m_pExposure = e;
         pool.RunAll();
+        for (const CAlignmentThread* t : pool.m_vecThreads)
+            if (t->m_pExposure) (t->m_iResult == 0 ? done : failed).push_back(t->m_pExposure);
+    }
+    // A worker without its work buffer left its exposure as it was: the
+    // others turn back, one at a time (one buffer, where the pool needed
+    // one per worker), so that the series and its exposures keep one shape.
+    if (!failed.empty()) {
+        int undone = 0;
+        for (CExposure* e : done)
+            if (TransformOne(*e, Inverse(iJob))) ++undone;
+        MP_Log("%s: %d exposures without memory, %d of %d turned back\n", szName, int(failed.size()), undone,
+               int(done.size()));
+        return MP_OUTOFMEMORY;
     }
     if (iJob == CAlignmentThread::eJOB_ROTATE_LEFT || iJob == CAlignmentThread::eJOB_ROTATE_RIGHT) {
         std::swap(series.m_iWidth, series.m_iHeight);

@@ -53,18 +53,41 @@ QString UnescapeKey(const QString& s)
     return out;
 }
 
-// A value: quoted parts, backslash escapes, commas between list items, a
-// semicolon outside quotes starts a comment.
+// A value as Qt's own INI reader takes it: quoted parts, backslash escapes,
+// commas between list items, a semicolon outside quotes starts a comment.
+// Blanks before an item and after a closing quote are dropped; blanks at the
+// end of an item only when no part of it was quoted and they came after the
+// last escape (a blank Qt wrote to keep stays).
 QStringList UnescapeValue(const QString& s, bool& isList)
 {
     QStringList items;
     QString cur;
     bool quoted = false;
+    bool curQuoted = false;
+    qsizetype kept = 0;  // characters of cur that end blanks may not take
     isList = false;
-    for (qsizetype i = 0; i < s.size(); ++i) {
+    const auto isBlank = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
+    const auto skipBlanks = [&](qsizetype i) {
+        while (i < s.size() && isBlank(s[i])) ++i;
+        return i;
+    };
+    const auto finishItem = [&] {
+        if (!curQuoted)
+            while (cur.size() > kept && isBlank(cur.back())) cur.chop(1);
+        items << cur;
+        cur.clear();
+        curQuoted = false;
+        kept = 0;
+    };
+    for (qsizetype i = skipBlanks(0); i < s.size(); ++i) {
         const QChar c = s[i];
         if (c == QLatin1Char('"')) {
             quoted = !quoted;
+            curQuoted = true;
+            if (!quoted) {
+                i = skipBlanks(i + 1) - 1;
+                kept = cur.size();
+            }
         } else if (c == QLatin1Char('\\') && i + 1 < s.size()) {
             const QChar e = s[++i];
             switch (e.unicode()) {
@@ -99,17 +122,18 @@ QStringList UnescapeValue(const QString& s, bool& isList)
                     cur += e;
                 }
             }
+            kept = cur.size();
         } else if (!quoted && c == QLatin1Char(',')) {
             isList = true;
-            items << cur.trimmed();
-            cur.clear();
+            finishItem();
+            i = skipBlanks(i + 1) - 1;
         } else if (!quoted && c == QLatin1Char(';')) {
             break;
         } else {
             cur += c;
         }
     }
-    items << (isList ? cur.trimmed() : cur.trimmed());
+    finishItem();
     return items;
 }
 
@@ -169,6 +193,20 @@ QVariant ToVariant(const QString& raw)
 
 bool RefuseWrite(QIODevice&, const QSettings::SettingsMap&) { return false; }
 
+// Only the blanks and line ends Qt's reader drops: other white space (a
+// no-break space, an ideographic space) is part of the text.
+QString TrimAscii(const QString& s)
+{
+    const auto isAscii = [](QChar c) {
+        const ushort u = c.unicode();
+        return u == ' ' || (u >= 9 && u <= 13);
+    };
+    qsizetype b = 0, e = s.size();
+    while (b < e && isAscii(s[b])) ++b;
+    while (e > b && isAscii(s[e - 1])) --e;
+    return s.mid(b, e - b);
+}
+
 }  // namespace
 
 bool ReadPlainIni(QIODevice& device, QSettings::SettingsMap& map)
@@ -176,19 +214,19 @@ bool ReadPlainIni(QIODevice& device, QSettings::SettingsMap& map)
     const QString text = QString::fromUtf8(device.readAll());
     QString section;
     for (const QString& rawLine : text.split(QLatin1Char('\n'))) {
-        const QString line = rawLine.trimmed();
+        const QString line = TrimAscii(rawLine);
         if (line.isEmpty() || line.startsWith(QLatin1Char(';')) || line.startsWith(QLatin1Char('#'))) continue;
         if (line.startsWith(QLatin1Char('['))) {
             const qsizetype end = line.indexOf(QLatin1Char(']'));
-            const QString name = line.mid(1, end < 0 ? -1 : end - 1).trimmed();
+            const QString name = TrimAscii(line.mid(1, end < 0 ? -1 : end - 1));
             section = name.compare(QLatin1String("General"), Qt::CaseSensitive) == 0 ? QString() : UnescapeKey(name);
             continue;
         }
         const qsizetype eq = line.indexOf(QLatin1Char('='));
         if (eq <= 0) continue;
-        const QString key = UnescapeKey(line.left(eq).trimmed());
+        const QString key = UnescapeKey(TrimAscii(line.left(eq)));
         if (key.isEmpty()) continue;
-        const QVariant value = ToVariant(line.mid(eq + 1).trimmed());
+        const QVariant value = ToVariant(line.mid(eq + 1));
         if (!value.isValid()) continue;
         map.insert(section.isEmpty() ? key : section + QLatin1Char('/') + key, value);
     }

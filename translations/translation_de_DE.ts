@@ -3916,12 +3916,44 @@
         <translation>Version</translation>
     </message>
     <message>
-        <source>About License Liste</source>
-        <translation>&lt;p&gt;Qt: GNU Lesser General Public License v3&lt;/p&gt;&lt;p&gt;LibRaw: GNU Lesser General Public License v2.1&lt;/p&gt;&lt;p&gt;libtiff: libtiff-Lizenz&lt;/p&gt;&lt;p&gt;zlib: zlib-Lizenz&lt;/p&gt;</translation>
+        <source>About License FFmpeg %1 %2</source>
+        <translation>&lt;p&gt;FFmpeg, das die Videos liest und schreibt, läuft hier als %1: %2&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>About License Liste + Video</source>
-        <translation>&lt;p&gt;Videos werden mit FFmpeg (GNU Lesser General Public License v2.1) gelesen und geschrieben, sofern es installiert ist.&lt;/p&gt;</translation>
+        <source>About License FFmpeg fehlt</source>
+        <translation>&lt;p&gt;FFmpeg, das die Videos liest und schreibt, wurde weder im Ordner FFmpeg neben dem Programm noch im PATH gefunden: Videos lassen sich nicht öffnen.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>About License FFmpeg fragen %1</source>
+        <translation>&lt;p&gt;FFmpeg, das die Videos liest und schreibt, läuft hier als %1: seine Lizenz wird erfragt.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>About License FFmpeg stumm %1</source>
+        <translation>&lt;p&gt;FFmpeg, das die Videos liest und schreibt, läuft hier als %1: es hat keine Lizenz genannt.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>About License FFmpeg unfrei</source>
+        <translation>mit unfreien Teilen gebaut, nicht weitergebbar</translation>
+    </message>
+    <message>
+        <source>About License GPL %1</source>
+        <translation>GNU General Public License v%1</translation>
+    </message>
+    <message>
+        <source>About License GPL %1 oder später</source>
+        <translation>GNU General Public License v%1 oder später</translation>
+    </message>
+    <message>
+        <source>About License LGPL %1</source>
+        <translation>GNU Lesser General Public License v%1</translation>
+    </message>
+    <message>
+        <source>About License LGPL %1 oder später</source>
+        <translation>GNU Lesser General Public License v%1 oder später</translation>
+    </message>
+    <message>
+        <source>About License Liste</source>
+        <translation>&lt;p&gt;Qt 6: GNU Lesser General Public License v3 oder GNU General Public License v2&lt;/p&gt;&lt;p&gt;FreeImage: GNU General Public License v2 oder v3 oder FreeImage Public License 1.0&lt;/p&gt;&lt;p&gt;Die Bildformate, gelesen über FreeImage und zum Teil vom Programm selbst:&lt;/p&gt;&lt;p&gt;libjpeg-turbo: IJG-Lizenz, BSD-Lizenz mit 3 Klauseln und zlib-Lizenz&lt;/p&gt;&lt;p&gt;libpng: libpng-Lizenz&lt;/p&gt;&lt;p&gt;libtiff: libtiff-Lizenz&lt;/p&gt;&lt;p&gt;OpenJPEG: BSD-Lizenz mit 2 Klauseln&lt;/p&gt;&lt;p&gt;LibRaw: GNU Lesser General Public License v2.1 oder CDDL 1.0&lt;/p&gt;&lt;p&gt;OpenEXR und Imath: BSD-Lizenz mit 3 Klauseln&lt;/p&gt;&lt;p&gt;libwebp: BSD-Lizenz mit 3 Klauseln&lt;/p&gt;&lt;p&gt;jxrlib (JPEG XR): BSD-Lizenz mit 2 Klauseln&lt;/p&gt;&lt;p&gt;zlib: zlib-Lizenz&lt;/p&gt;&lt;p&gt;OpenCL-ICD-Loader (ocl-icd): BSD-Lizenz mit 2 Klauseln&lt;/p&gt;</translation>
     </message>
     <message>
         <source>About credits Liste NEUTRAL</source>
@@ -5104,6 +5136,10 @@ Das Bild zeigt das Ergebnis der Schritte davor; die Schritte danach wurden nicht
 Das Bild zeigt das Ergebnis der Schritte davor; die Schritte danach wurden nicht ausgeführt.</translation>
     </message>
     <message>
+        <source>Die Bilddaten konnten nicht zugeschnitten werden; sie bleiben unverändert.</source>
+        <translation>Die Bilddaten konnten nicht zugeschnitten werden; sie bleiben unverändert.</translation>
+    </message>
+    <message>
         <source>Die Datei %1 enthält kein Video, das gelesen werden kann.</source>
         <translation>Die Datei %1 enthält kein Video, das gelesen werden kann.</translation>
     </message>
@@ -5762,6 +5798,10 @@ Das Bild zeigt das Ergebnis der Schritte davor; die Schritte danach wurden nicht
     <message>
         <source>Zoom Hoher Speicherbedarf - fortfahren?</source>
         <translation>Zoom benötigt viel Speicher - fortfahren?</translation>
+    </message>
+    <message>
+        <source>Zu wenig Arbeitsspeicher: die Bilddaten bleiben unverändert.</source>
+        <translation>Zu wenig Arbeitsspeicher: die Bilddaten bleiben unverändert.</translation>
     </message>
     <message>
         <source>Zum Download bitte den Link anklicken</source>

@@ -3916,12 +3916,44 @@
         <translation>Version</translation>
     </message>
     <message>
-        <source>About License Liste</source>
-        <translation>&lt;p&gt;Qt: GNU Lesser General Public License v3&lt;/p&gt;&lt;p&gt;LibRaw: GNU Lesser General Public License v2.1&lt;/p&gt;&lt;p&gt;libtiff: libtiff licence&lt;/p&gt;&lt;p&gt;zlib: zlib licence&lt;/p&gt;</translation>
+        <source>About License FFmpeg %1 %2</source>
+        <translation>&lt;p&gt;FFmpeg, which reads and writes the videos, runs here as %1: %2&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>About License Liste + Video</source>
-        <translation>&lt;p&gt;Videos are read and written by FFmpeg (GNU Lesser General Public License v2.1) when it is installed.&lt;/p&gt;</translation>
+        <source>About License FFmpeg fehlt</source>
+        <translation>&lt;p&gt;FFmpeg, which reads and writes the videos, was found neither in the folder FFmpeg beside the program nor on the PATH: videos cannot be opened.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>About License FFmpeg fragen %1</source>
+        <translation>&lt;p&gt;FFmpeg, which reads and writes the videos, runs here as %1: its licence is being asked for.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>About License FFmpeg stumm %1</source>
+        <translation>&lt;p&gt;FFmpeg, which reads and writes the videos, runs here as %1: it did not state its licence.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>About License FFmpeg unfrei</source>
+        <translation>built with non-free parts, not redistributable</translation>
+    </message>
+    <message>
+        <source>About License GPL %1</source>
+        <translation>GNU General Public License v%1</translation>
+    </message>
+    <message>
+        <source>About License GPL %1 oder später</source>
+        <translation>GNU General Public License v%1 or later</translation>
+    </message>
+    <message>
+        <source>About License LGPL %1</source>
+        <translation>GNU Lesser General Public License v%1</translation>
+    </message>
+    <message>
+        <source>About License LGPL %1 oder später</source>
+        <translation>GNU Lesser General Public License v%1 or later</translation>
+    </message>
+    <message>
+        <source>About License Liste</source>
+        <translation>&lt;p&gt;Qt 6: GNU Lesser General Public License v3 or GNU General Public License v2&lt;/p&gt;&lt;p&gt;FreeImage: GNU General Public License v2 or v3, or FreeImage Public License 1.0&lt;/p&gt;&lt;p&gt;The image formats, read through FreeImage and in part by the program itself:&lt;/p&gt;&lt;p&gt;libjpeg-turbo: IJG licence, BSD 3-clause licence and zlib licence&lt;/p&gt;&lt;p&gt;libpng: libpng licence&lt;/p&gt;&lt;p&gt;libtiff: libtiff licence&lt;/p&gt;&lt;p&gt;OpenJPEG: BSD 2-clause licence&lt;/p&gt;&lt;p&gt;LibRaw: GNU Lesser General Public License v2.1 or CDDL 1.0&lt;/p&gt;&lt;p&gt;OpenEXR and Imath: BSD 3-clause licence&lt;/p&gt;&lt;p&gt;libwebp: BSD 3-clause licence&lt;/p&gt;&lt;p&gt;jxrlib (JPEG XR): BSD 2-clause licence&lt;/p&gt;&lt;p&gt;zlib: zlib licence&lt;/p&gt;&lt;p&gt;OpenCL ICD loader (ocl-icd): BSD 2-clause licence&lt;/p&gt;</translation>
     </message>
     <message>
         <source>About credits Liste NEUTRAL</source>
@@ -5104,6 +5136,10 @@ Das Bild zeigt das Ergebnis der Schritte davor; die Schritte danach wurden nicht
 The picture shows the result of the steps before it; the steps after it were not carried out.</translation>
     </message>
     <message>
+        <source>Die Bilddaten konnten nicht zugeschnitten werden; sie bleiben unverändert.</source>
+        <translation>The image data could not be cropped; it stays as it was.</translation>
+    </message>
+    <message>
         <source>Die Datei %1 enthält kein Video, das gelesen werden kann.</source>
         <translation>The file %1 contains no video that can be read.</translation>
     </message>
@@ -5762,6 +5798,10 @@ The picture shows the result of the steps before it; the steps after it were not
     <message>
         <source>Zoom Hoher Speicherbedarf - fortfahren?</source>
         <translation>Zoom needs a lot of memory - continue?</translation>
+    </message>
+    <message>
+        <source>Zu wenig Arbeitsspeicher: die Bilddaten bleiben unverändert.</source>
+        <translation>Not enough memory: the image data stays as it was.</translation>
     </message>
     <message>
         <source>Zum Download bitte den Link anklicken</source>

@@ -3916,12 +3916,44 @@
         <translation>Version</translation>
     </message>
     <message>
-        <source>About License Liste</source>
-        <translation>&lt;p&gt;Qt : GNU Lesser General Public License v3&lt;/p&gt;&lt;p&gt;LibRaw : GNU Lesser General Public License v2.1&lt;/p&gt;&lt;p&gt;libtiff : licence libtiff&lt;/p&gt;&lt;p&gt;zlib : licence zlib&lt;/p&gt;</translation>
+        <source>About License FFmpeg %1 %2</source>
+        <translation>&lt;p&gt;FFmpeg, qui lit et écrit les vidéos, est exécuté ici depuis %1 : %2&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>About License Liste + Video</source>
-        <translation>&lt;p&gt;Les vidéos sont lues et écrites par FFmpeg (GNU Lesser General Public License v2.1) s'il est installé.&lt;/p&gt;</translation>
+        <source>About License FFmpeg fehlt</source>
+        <translation>&lt;p&gt;FFmpeg, qui lit et écrit les vidéos, n'a été trouvé ni dans le dossier FFmpeg à côté du programme ni dans le PATH : les vidéos ne peuvent pas être ouvertes.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>About License FFmpeg fragen %1</source>
+        <translation>&lt;p&gt;FFmpeg, qui lit et écrit les vidéos, est exécuté ici depuis %1 : sa licence est demandée.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>About License FFmpeg stumm %1</source>
+        <translation>&lt;p&gt;FFmpeg, qui lit et écrit les vidéos, est exécuté ici depuis %1 : il n'a indiqué aucune licence.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>About License FFmpeg unfrei</source>
+        <translation>construit avec des parties non libres, non redistribuable</translation>
+    </message>
+    <message>
+        <source>About License GPL %1</source>
+        <translation>GNU General Public License v%1</translation>
+    </message>
+    <message>
+        <source>About License GPL %1 oder später</source>
+        <translation>GNU General Public License v%1 ou ultérieure</translation>
+    </message>
+    <message>
+        <source>About License LGPL %1</source>
+        <translation>GNU Lesser General Public License v%1</translation>
+    </message>
+    <message>
+        <source>About License LGPL %1 oder später</source>
+        <translation>GNU Lesser General Public License v%1 ou ultérieure</translation>
+    </message>
+    <message>
+        <source>About License Liste</source>
+        <translation>&lt;p&gt;Qt 6 : GNU Lesser General Public License v3 ou GNU General Public License v2&lt;/p&gt;&lt;p&gt;FreeImage : GNU General Public License v2 ou v3, ou FreeImage Public License 1.0&lt;/p&gt;&lt;p&gt;Les formats d'image, lus par FreeImage et en partie par le programme lui-même :&lt;/p&gt;&lt;p&gt;libjpeg-turbo : licence IJG, licence BSD à 3 clauses et licence zlib&lt;/p&gt;&lt;p&gt;libpng : licence libpng&lt;/p&gt;&lt;p&gt;libtiff : licence libtiff&lt;/p&gt;&lt;p&gt;OpenJPEG : licence BSD à 2 clauses&lt;/p&gt;&lt;p&gt;LibRaw : GNU Lesser General Public License v2.1 ou CDDL 1.0&lt;/p&gt;&lt;p&gt;OpenEXR et Imath : licence BSD à 3 clauses&lt;/p&gt;&lt;p&gt;libwebp : licence BSD à 3 clauses&lt;/p&gt;&lt;p&gt;jxrlib (JPEG XR) : licence BSD à 2 clauses&lt;/p&gt;&lt;p&gt;zlib : licence zlib&lt;/p&gt;&lt;p&gt;Chargeur ICD OpenCL (ocl-icd) : licence BSD à 2 clauses&lt;/p&gt;</translation>
     </message>
     <message>
         <source>About credits Liste NEUTRAL</source>
@@ -5104,6 +5136,10 @@ Das Bild zeigt das Ergebnis der Schritte davor; die Schritte danach wurden nicht
 L’image montre le résultat des étapes précédentes ; les étapes suivantes n’ont pas été exécutées.</translation>
     </message>
     <message>
+        <source>Die Bilddaten konnten nicht zugeschnitten werden; sie bleiben unverändert.</source>
+        <translation>Les données d'image n'ont pas pu être recadrées ; elles restent inchangées.</translation>
+    </message>
+    <message>
         <source>Die Datei %1 enthält kein Video, das gelesen werden kann.</source>
         <translation>Le fichier %1 ne contient aucune vidéo lisible.</translation>
     </message>
@@ -5762,6 +5798,10 @@ L’image montre le résultat des étapes précédentes ; les étapes suivantes 
     <message>
         <source>Zoom Hoher Speicherbedarf - fortfahren?</source>
         <translation>Le zoom nécessite beaucoup de mémoire – continuer ?</translation>
+    </message>
+    <message>
+        <source>Zu wenig Arbeitsspeicher: die Bilddaten bleiben unverändert.</source>
+        <translation>Mémoire insuffisante : les données d'image restent inchangées.</translation>
     </message>
     <message>
         <source>Zum Download bitte den Link anklicken</source>

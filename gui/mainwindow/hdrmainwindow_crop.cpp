@@ -156,6 +156,11 @@ void HDRMainWindow::CropExposureSeriesFromCropData(SCropData* pCropData)
     if (m_pExposureSeries->Resize(x0, y0, x1, y1, true) == 0) {
         m_pExposureSeries->UpdateSyntheticExposures();
         if (m_pImagePreview) m_pImagePreview->HidePreviewModeButton();
+    } else {
+        // The series stays whole and uncut: the user is told, not left
+        // looking for a crop that did not happen.
+        SendProgressText(ePS_CROP, tr("Die Bilddaten konnten nicht zugeschnitten werden; sie bleiben unverändert."),
+                         2);
     }
 }
 

@@ -110,12 +110,15 @@ void HDRMainWindow::TransformSeries(int iKind)
         SendProgressValue(t.m_uiStep, 0.01f);
         if (m_pHDRStatistic) m_pHDRStatistic->Update(QLatin1String(t.m_pszCounter), 1);
         if (m_pExposureSeries && !m_pExposureSeries->m_vecExposures.isEmpty()) {
+            int iResult = 0;
             switch (iKind) {
-                case eMIRROR: m_pExposureSeries->Mirror(); break;
-                case eFLIP: m_pExposureSeries->Flip(); break;
-                case eROTATE_LEFT: m_pExposureSeries->RotateLeft(); break;
-                default: m_pExposureSeries->RotateRight(); break;
+                case eMIRROR: iResult = m_pExposureSeries->Mirror(); break;
+                case eFLIP: iResult = m_pExposureSeries->Flip(); break;
+                case eROTATE_LEFT: iResult = m_pExposureSeries->RotateLeft(); break;
+                default: iResult = m_pExposureSeries->RotateRight(); break;
             }
+            if (iResult != 0)
+                SendProgressText(t.m_uiStep, tr("Zu wenig Arbeitsspeicher: die Bilddaten bleiben unverändert."), 2);
         }
         SendProgressValue(t.m_uiStep, 1.0f);
     }

@@ -202,6 +202,13 @@ HDRPresetGroupBox* HDRPresetsDockWidget::GetSelectedPresetGroupBox() const
     return nullptr;
 }
 
+HDRPresetGroupBox* HDRPresetsDockWidget::GetLastHighlightedPresetGroupBox() const
+{
+    for (auto it = m_PresetGroupBoxes.crbegin(); it != m_PresetGroupBoxes.crend(); ++it)
+        if ((*it)->m_pImageLabel->m_bHighlighted) return *it;
+    return nullptr;
+}
+
 void HDRPresetsDockWidget::ReloadAllPresets()
 {
     for (HDRPresetGroupBox* p : m_PresetGroupBoxes) {

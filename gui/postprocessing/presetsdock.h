@@ -147,6 +147,10 @@ public:
     void ArrangePresetGroupBoxes();
     void ScrollToEnd();
     HDRPresetGroupBox* GetSelectedPresetGroupBox() const;
+    // The tile applied last when several are highlighted (the previews'
+    // recalculation applies the last one): what export and the preset runs
+    // work on and give back.
+    HDRPresetGroupBox* GetLastHighlightedPresetGroupBox() const;
     HDRPresetGroupBox* GetPresetGroupBox(int iIndex) const { return m_PresetGroupBoxes[iIndex]; }
     void ReloadAllPresets();
 

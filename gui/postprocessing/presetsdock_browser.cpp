@@ -108,7 +108,7 @@ void HDRPresetsDockWidget::presetBrowserButtonClicked()
     StopPreviewCreation();
     if (HDRImagePreview* pPreview = ImagePreview()) pPreview->StoreViewState();
     if (!bPreviewMode) TogglePreviewMode();
-    HDRPresetGroupBox* pBefore = GetSelectedPresetGroupBox();
+    HDRPresetGroupBox* pBefore = GetLastHighlightedPresetGroupBox();
 
     HDRAlgorithmBrowser browser(this);
     std::vector<std::vector<unsigned char>> pictures(shown.size());
@@ -248,7 +248,7 @@ void HDRPresetsDockWidget::galleryButtonClicked()
     StopPreviewCreation();
     MP_UI_SetPreviewCreationMode(2);
     MP_UI_SetCancelRequest(0);
-    HDRPresetGroupBox* pBefore = GetSelectedPresetGroupBox();
+    HDRPresetGroupBox* pBefore = GetLastHighlightedPresetGroupBox();
     const QVector<int> shown = ShownTiles();
     const int n = int(shown.size());
     QString strCategory = GetCheckedFilterLabel();

@@ -32,7 +32,7 @@ QString HDRPresetsDockWidget::TransferStartFolder()
 
 void HDRPresetsDockWidget::exportButtonClicked()
 {
-    HDRPresetGroupBox* pTile = GetSelectedPresetGroupBox();
+    HDRPresetGroupBox* pTile = GetLastHighlightedPresetGroupBox();
     if (!pTile) return;
     QString strName = pTile->m_pPostProcessing->getFullName();
     if (strName.isEmpty()) strName = Tr("MyPreset");

@@ -182,6 +182,72 @@ TEST(SeriesGeometry, ResizeCutsEveryExposureAndRebuildsThePreview)
     EXPECT_EQ(series.m_iWidth, 3980);
 }
 
+// Cut pixels cannot come back: a rectangle the second exposure cannot take
+// leaves the first uncut and the series at its size.
+TEST(SeriesGeometry, AResizeAnExposureCannotTakeChangesNothing)
+{
+    struct Case
+    {
+        const char* what;
+        int w, h;
+    };
+    for (const Case c : {Case{"narrower", 40, 48}, Case{"lower", 64, 30}}) {
+        SCOPED_TRACE(c.what);
+        CExposureSeries series(true);
+        series.AddBatchExposure(NoisyExposure(64, 48, 32, 24, 5));
+        series.m_vecExposures.append(NoisyExposure(c.w, c.h, c.w / 2, c.h / 2, 6));
+        const Snapshot first(*series.m_vecExposures[0]), second(*series.m_vecExposures[1]);
+        const int pw = series.m_iPreviewWidth, ph = series.m_iPreviewHeight;
+        EXPECT_NE(series.Resize(10, 5, 50, 45, true), 0);
+        EXPECT_EQ(series.m_iWidth, 64);
+        EXPECT_EQ(series.m_iHeight, 48);
+        EXPECT_EQ(series.m_iPreviewWidth, pw);
+        EXPECT_EQ(series.m_iPreviewHeight, ph);
+        EXPECT_TRUE(Snapshot(*series.m_vecExposures[0]) == first);
+        EXPECT_TRUE(Snapshot(*series.m_vecExposures[1]) == second);
+        // A rectangle both can take cuts both.
+        ASSERT_EQ(series.Resize(2, 3, 38, 27, false), 0);
+        EXPECT_EQ(series.m_iWidth, 36);
+        for (CExposure* e : series.m_vecExposures) {
+            EXPECT_EQ(e->m_iWidth, 36);
+            EXPECT_EQ(e->m_iHeight, 24);
+        }
+    }
+}
+
+// A worker without its work buffer leaves its exposure as it was; the ones
+// done turn back, and the series keeps its size.
+TEST(SeriesGeometry, ATransformAnExposureHasNoMemoryForChangesNothing)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer aborts on an impossible allocation instead of failing it";
+#endif
+    struct Case
+    {
+        const char* what;
+        int (CExposureSeries::*op)();
+    };
+    for (const Case c : {Case{"mirror", &CExposureSeries::Mirror}, Case{"flip", &CExposureSeries::Flip},
+                         Case{"left", &CExposureSeries::RotateLeft}, Case{"right", &CExposureSeries::RotateRight}}) {
+        SCOPED_TRACE(c.what);
+        CExposureSeries series(true);
+        series.AddBatchExposure(NoisyExposure(30, 20, 15, 10, 7));
+        CExposure* huge = NoisyExposure(30, 20, 15, 10, 8);
+        // Its work buffer would be larger than any address space.
+        huge->m_iWidth = huge->m_iHeight = 1 << 28;
+        series.m_vecExposures.append(huge);
+        const Snapshot first(*series.m_vecExposures[0]);
+        EXPECT_NE((series.*c.op)(), 0);
+        EXPECT_EQ(series.m_iWidth, 30);
+        EXPECT_EQ(series.m_iHeight, 20);
+        EXPECT_EQ(series.m_iPreviewWidth, 15);
+        EXPECT_TRUE(Snapshot(*series.m_vecExposures[0]) == first);
+        EXPECT_EQ(huge->m_iWidth, 1 << 28);
+        huge->m_iWidth = 30;
+        huge->m_iHeight = 20;
+    }
+}
+
 TEST(SeriesGeometry, EmptySeriesStillResizesAndRotates)
 {
     CExposureSeries series(true);

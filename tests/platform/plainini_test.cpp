@@ -24,6 +24,15 @@ QString WriteText(const QTemporaryDir& dir, const char* name, const QByteArray& 
     return path;
 }
 
+// A value for a failure message: its type and each text in brackets, so
+// that blanks show.
+std::string Shown(const QVariant& v)
+{
+    std::string s = v.typeName() ? v.typeName() : "no value";
+    for (const QString& item : v.toStringList()) s += " [" + item.toStdString() + "]";
+    return s;
+}
+
 TEST(PlainIni, WhatTheProgramWritesReadsBackAsWritten)
 {
     QTemporaryDir dir;
@@ -42,6 +51,13 @@ TEST(PlainIni, WhatTheProgramWritesReadsBackAsWritten)
         {"Group/Sub/Key", QStringLiteral("deep")},
         {"Key With Spaces%", 7},
         {"Point", QPointF(0.25, -1e300)},
+        // Qt quotes a text with a blank at either end to keep it.
+        {"Padded", QStringLiteral("  two leading, one trailing ")},
+        {"OnlyBlanks", QStringLiteral("   ")},
+        {"PaddedPath", QStringLiteral(" /tmp/clip name .mp4")},
+        {"EscapedEnds", QStringLiteral("\ttab and line\n\t")},
+        {"OtherSpaces", QStringLiteral("\u00a0no-break and ideographic\u3000")},
+        {"PaddedList", QStringList{" a", "b ", "  ", "", "c"}},
     };
     {
         QSettings out(path, QSettings::IniFormat);
@@ -60,9 +76,47 @@ TEST(PlainIni, WhatTheProgramWritesReadsBackAsWritten)
     const QSettings plain(dir.filePath("plain.ini"), platform::PlainIniFormat());
     ASSERT_EQ(plain.status(), QSettings::NoError);
     EXPECT_EQ(plain.allKeys(), qt.allKeys());
-    for (const QString& key : qt.allKeys()) EXPECT_EQ(plain.value(key), qt.value(key)) << key.toStdString();
+    for (const QString& key : qt.allKeys())
+        EXPECT_EQ(plain.value(key), qt.value(key))
+            << key.toStdString() << ": " << Shown(plain.value(key)) << " for " << Shown(qt.value(key));
     EXPECT_EQ(plain.value("Point").toPointF(), QPointF(0.25, -1e300));
-    EXPECT_EQ(plain.value("Name").toString(), values[5].second.toString());
+    for (const auto& [key, value] : values) {
+        if (value.typeId() == QMetaType::QString || value.typeId() == QMetaType::QStringList) {
+            EXPECT_EQ(plain.value(key), value) << key.toStdString() << ": " << Shown(plain.value(key));
+        }
+    }
+}
+
+// Files written by hand or by other programs: blanks around quotes, escapes
+// and list items read as Qt's own reader reads them.
+TEST(PlainIni, BlanksAroundQuotesAndItemsAsQtReadsThem)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const char* const values[] = {
+        "   plain, text   ",
+        "  \"  quoted  \"  ",
+        "\" a \" , b ,\"  c\"",
+        "x \"  y  \" z",
+        "end\\t",
+        "\\x20lead and trail\\x20",
+        "a,",
+        "\"\",\"\"",
+        "\" ; \" ; comment",
+        "one\ttab\t",
+    };
+    int n = 0;
+    for (const char* value : values) {
+        SCOPED_TRACE(value);
+        const QByteArray text = QByteArray("[General]\nvalue=") + value + "\n";
+        ++n;
+        const QString name = QStringLiteral("hand%1").arg(n);
+        const QSettings plain(WriteText(dir, qPrintable(name + ".ini"), text), platform::PlainIniFormat());
+        const QSettings qt(WriteText(dir, qPrintable(name + "-qt.ini"), text), QSettings::IniFormat);
+        ASSERT_TRUE(qt.contains("value"));
+        EXPECT_EQ(plain.value("value"), qt.value("value"))
+            << Shown(plain.value("value")) << " for " << Shown(qt.value("value"));
+    }
 }
 
 // The project file's typed float: a serialised float, which only this

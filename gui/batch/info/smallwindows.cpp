@@ -1,19 +1,25 @@
 #include "gui/batch/info/smallwindows.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStringList>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include <utility>
+
 #include "engine/dispatch/mp_startup.h"
 #include "gui/foundation/hdrmainwindowbase.h"
 #include "gui/foundation/icontheme.h"
 #include "gui/foundation/modalseam.h"
+#include "video/bin.h"
 
 namespace {
 
@@ -22,6 +28,15 @@ QString Framed(const QString& strText) { return "<H4><p>" + strText + "</p></H4>
 std::function<QString()> g_homepageSource;
 
 int ScreenStep(int iScreenWidth) { return iScreenWidth < 2560 ? 50 : iScreenWidth < 3840 ? 100 : 150; }
+
+// More than any licence text: a tool that goes on talking is stopped.
+constexpr qsizetype kMaxLicenceOutput = 64 * 1024;
+
+// The names of the licences ffmpeg can be built under.
+const char* const kGPL = QT_TRANSLATE_NOOP("HDRAboutWindow", "About License GPL %1");
+const char* const kGPLOrLater = QT_TRANSLATE_NOOP("HDRAboutWindow", "About License GPL %1 oder später");
+const char* const kLGPL = QT_TRANSLATE_NOOP("HDRAboutWindow", "About License LGPL %1");
+const char* const kLGPLOrLater = QT_TRANSLATE_NOOP("HDRAboutWindow", "About License LGPL %1 oder später");
 
 }  // namespace
 
@@ -64,7 +79,7 @@ HDRAboutWindow::HDRAboutWindow(QWidget* pParent) : HDRInfoDialog(pParent)
     } kBoxes[] = {
         {"About Groupbox Version", strNameLine + strLegal},
         {"About Groupbox Credits", tr("About credits Liste NEUTRAL")},
-        {"About Groupbox License", tr("About License Liste + Video") + tr("About License Liste")},
+        {"About Groupbox License", QString()},
     };
     for (const auto& b : kBoxes) {
         auto* pBox = new QGroupBox(tr(b.pszTitle), this);
@@ -81,7 +96,9 @@ HDRAboutWindow::HDRAboutWindow(QWidget* pParent) : HDRInfoDialog(pParent)
         pBrowser->setHtml(b.strText);
         pBoxLayout->addWidget(pBrowser);
         pColumn->addWidget(pBox);
+        if (&b == &kBoxes[2]) m_pLicenseBrowser = pBrowser;
     }
+    SetFFmpegText(QString());
 
     auto* pRow = new QHBoxLayout();
     m_pOkButton = new QPushButton(tr("OK"), this);
@@ -92,7 +109,7 @@ HDRAboutWindow::HDRAboutWindow(QWidget* pParent) : HDRInfoDialog(pParent)
     pColumn->addLayout(pRow);
 }
 
-HDRAboutWindow::~HDRAboutWindow() = default;
+HDRAboutWindow::~HDRAboutWindow() { StopFFmpegProbe(); }
 
 void HDRAboutWindow::confirmClicked() { close(); }
 
@@ -103,6 +120,82 @@ void HDRAboutWindow::showEvent(QShowEvent* e)
     const QColor link = GUI::ReadableLinkColour();
     for (QTextBrowser* pBrowser : findChildren<QTextBrowser*>()) GUI::ColourLinks(pBrowser->document(), link);
     QDialog::showEvent(e);
+    AskFFmpegLicence();
+}
+
+void HDRAboutWindow::hideEvent(QHideEvent* e)
+{
+    StopFFmpegProbe();
+    QDialog::hideEvent(e);
+}
+
+QString HDRAboutWindow::FFmpegLicence(const QString& strOutput)
+{
+    const QString text = strOutput.simplified();
+    if (text.contains(QLatin1String("nonfree parts compiled in"))) return tr("About License FFmpeg unfrei");
+    static const QRegularExpression re(QStringLiteral(
+        "GNU (Lesser )?General Public License .*?version (\\d+(?:\\.\\d+)?) of the License"
+        "(, or \\(at your option\\) any later version)?"));
+    const QRegularExpressionMatch m = re.match(text);
+    if (!m.hasMatch()) return QString();
+    const bool bLesser = !m.captured(1).isEmpty();
+    const bool bLater = !m.captured(3).isEmpty();
+    return tr(bLesser ? (bLater ? kLGPLOrLater : kLGPL) : (bLater ? kGPLOrLater : kGPL)).arg(m.captured(2));
+}
+
+// The ffmpeg the videos run on, found as the video jobs find it, says which
+// licence its build is under; the question runs beside the window's events.
+void HDRAboutWindow::AskFFmpegLicence()
+{
+    StopFFmpegProbe();
+    const QString strPath = CFFmpegBin(nullptr).GetExecutablePath();
+    if (strPath.isEmpty()) {
+        SetFFmpegText(tr("About License FFmpeg fehlt"));
+        return;
+    }
+    const QString strShown = QDir::toNativeSeparators(strPath).toHtmlEscaped();
+    SetFFmpegText(tr("About License FFmpeg fragen %1").arg(strShown));
+    auto* pProbe = new QProcess(this);
+    m_pFFmpegProbe = pProbe;
+    m_FFmpegOutput.clear();
+    pProbe->setStandardInputFile(QProcess::nullDevice());
+    pProbe->setStandardErrorFile(QProcess::nullDevice());
+    const auto finish = [this, pProbe, strShown](bool bOk) {
+        if (pProbe != m_pFFmpegProbe) return;
+        m_pFFmpegProbe = nullptr;
+        pProbe->deleteLater();
+        const QString strLicence = bOk ? FFmpegLicence(QString::fromLocal8Bit(m_FFmpegOutput)) : QString();
+        SetFFmpegText(strLicence.isEmpty() ? tr("About License FFmpeg stumm %1").arg(strShown)
+                                           : tr("About License FFmpeg %1 %2").arg(strShown, strLicence));
+    };
+    connect(pProbe, &QProcess::readyReadStandardOutput, this, [this, pProbe] {
+        m_FFmpegOutput += pProbe->readAllStandardOutput();
+        if (m_FFmpegOutput.size() > kMaxLicenceOutput) pProbe->kill();
+    });
+    connect(pProbe, &QProcess::finished, this, [finish, pProbe, this](int iCode, QProcess::ExitStatus eStatus) {
+        m_FFmpegOutput += pProbe->readAllStandardOutput();
+        finish(eStatus == QProcess::NormalExit && iCode == 0 && m_FFmpegOutput.size() <= kMaxLicenceOutput);
+    });
+    connect(pProbe, &QProcess::errorOccurred, this, [finish](QProcess::ProcessError eError) {
+        if (eError == QProcess::FailedToStart) finish(false);
+    });
+    pProbe->start(strPath, CFFmpegBin::WithNoStdin({QStringLiteral("-L")}));
+}
+
+void HDRAboutWindow::StopFFmpegProbe()
+{
+    QProcess* pProbe = std::exchange(m_pFFmpegProbe, nullptr);
+    if (!pProbe) return;
+    pProbe->disconnect(this);
+    // Killed and reaped at once: the window does not wait for an answer.
+    delete pProbe;
+}
+
+void HDRAboutWindow::SetFFmpegText(const QString& strHtml)
+{
+    if (!m_pLicenseBrowser) return;
+    m_pLicenseBrowser->setHtml(strHtml + tr("About License Liste"));
+    GUI::ColourLinks(m_pLicenseBrowser->document(), GUI::ReadableLinkColour());
 }
 
 // ---- gradient presets ---------------------------------------------------------------

@@ -1,5 +1,6 @@
 #pragma once
 // The About window and the two preset choosers of the main window.
+#include <QByteArray>
 #include <QString>
 
 #include <functional>
@@ -8,6 +9,8 @@
 
 class QPushButton;
 class QLabel;
+class QProcess;
+class QTextBrowser;
 
 class HDRAboutWindow : public HDRInfoDialog
 {
@@ -18,13 +21,29 @@ public:
     // The main window's homepage address, read when a window is built.
     static void SetHomepageSource(std::function<QString()> source);
 
+    // The licence the output of `ffmpeg -L` states, as shown; empty when
+    // the text names none this window knows.
+    static QString FFmpegLicence(const QString& strOutput);
+
     QPushButton* m_pOkButton = nullptr;
+    QTextBrowser* m_pLicenseBrowser = nullptr;
+    // `ffmpeg -L` while it runs: asked each time the window opens (the
+    // ffmpeg found may have changed), stopped when it closes.
+    QProcess* m_pFFmpegProbe = nullptr;
 
 public slots:
     void confirmClicked();
 
 protected:
     void showEvent(QShowEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
+
+private:
+    void AskFFmpegLicence();
+    void StopFFmpegProbe();
+    void SetFFmpegText(const QString& strHtml);
+
+    QByteArray m_FFmpegOutput;
 };
 
 class HDRGradientWindow : public HDRInfoDialog

@@ -160,6 +160,32 @@ TEST_F(CropSeriesTest, ATooSmallCropWarnsOnceAndGoesOn)
     EXPECT_EQ(m_pWindow->m_pExposureSeries->m_iHeight, 200);
 }
 
+// An exposure narrower than the series cannot take the rectangle: the series
+// stays whole and the progress window says so.
+TEST_F(CropSeriesTest, ACropAnExposureCannotTakeIsReportedAndChangesNothing)
+{
+    Series(1000, 1000);
+    auto* narrow = new CExposure();
+    narrow->m_iWidth = 300;
+    narrow->m_iHeight = 1000;
+    m_pWindow->m_pExposureSeries->m_vecExposures.append(narrow);
+    SCropData d = Crop(0.1f, 0.1f, 0.5f, 0.3f, -1);
+    QVector<SMessage> messages;
+    {
+        flowtest::ProgressCapture progress({ePS_CROP});
+        m_pWindow->CropExposureSeriesFromCropData(&d);
+        messages = progress.Messages();
+    }
+    EXPECT_EQ(m_pWindow->m_pExposureSeries->m_iWidth, 1000);
+    EXPECT_EQ(m_pWindow->m_pExposureSeries->m_iHeight, 1000);
+    EXPECT_EQ(narrow->m_iWidth, 300);
+    QStringList errors;
+    for (const SMessage& m : messages)
+        if (m.m_uiType == 2) errors << m.m_strText;
+    EXPECT_EQ(errors, QStringList{QStringLiteral(
+                          "Die Bilddaten konnten nicht zugeschnitten werden; sie bleiben unverändert.")});
+}
+
 TEST_F(CropSeriesTest, CropWindowAndCompareDockWorkOnTheWindowsPictures)
 {
     m_pWindow->m_pExposureSeries = flowtest::OpenPhoto();

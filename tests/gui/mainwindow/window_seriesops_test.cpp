@@ -306,6 +306,40 @@ TEST_F(SeriesOpsTest, TransformsUndoThemselvesThroughThePreviewSlots)
     }
 }
 
+// A rotation that an exposure has no memory for leaves the series as it was
+// and says so in the progress window.
+TEST_F(SeriesOpsTest, ARotationWithoutMemoryIsReportedAndChangesNothing)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer aborts on an impossible allocation instead of failing it";
+#endif
+    Open(2);
+    const QByteArray h0 = Hash(S()->m_vecExposures[0]);
+    CExposure* e1 = S()->m_vecExposures[1];
+    // Its work buffer would be larger than any address space; its size comes
+    // back once the failure is reported, before the window recalculates.
+    e1->m_iWidth = e1->m_iHeight = 1 << 28;
+    QStringList errors;
+    {
+        flowtest::ProgressCapture progress({ePS_ROTATE});
+        QObject::connect(
+            g_pCurrentProgressThread, &HDRProgressThread::sendMessage, g_pCurrentProgressThread,
+            [&](SMessage m, float) {
+                if (m.m_uiType != 2) return;
+                errors << m.m_strText;
+                e1->m_iWidth = kW;
+                e1->m_iHeight = kH;
+            },
+            Qt::DirectConnection);
+        m_pWindow->RotateLeft();
+    }
+    EXPECT_EQ(errors, QStringList{QStringLiteral("Zu wenig Arbeitsspeicher: die Bilddaten bleiben unverändert.")});
+    EXPECT_EQ(S()->m_iWidth, kW);
+    EXPECT_EQ(S()->m_iHeight, kH);
+    EXPECT_EQ(S()->m_vecExposures[0]->m_iWidth, kW);
+    EXPECT_EQ(Hash(S()->m_vecExposures[0]), h0);
+}
+
 TEST_F(SeriesOpsTest, RotationInFilterPluginModeIsRefusedThroughTheSeam)
 {
     Open(1);

@@ -348,6 +348,8 @@ TEST_F(ViewHelpTest, AboutWindowShowsTheVersionLineWithoutLooseSeparators)
         line = version->toPlainText().split(QLatin1Char('\n')).first();
         html = version->toHtml();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(q.m_pDialog, testutil::kPatienceMs));
+        auto* about = static_cast<HDRAboutWindow*>(q.m_pDialog);
+        ASSERT_TRUE(QTest::qWaitFor([about] { return about->m_pFFmpegProbe == nullptr; }, testutil::kPatienceMs));
         EXPECT_FALSE(testutil::SaveScreen(q.m_pDialog, "about_window_from_menu").isEmpty());
         QTest::mouseClick(static_cast<HDRAboutWindow*>(q.m_pDialog)->m_pOkButton, Qt::LeftButton);
     });

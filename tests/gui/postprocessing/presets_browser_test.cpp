@@ -167,6 +167,22 @@ TEST_F(PresetRunTest, BrowserAppliesTheChoiceOrTheSelectionBefore)
     EXPECT_EQ(Selected(), 2);
     EXPECT_EQ(m_pHost->m_Calls.last().m_pTile, Tiles()[2]);
 
+    // Two highlighted, as the previews' recalculation leaves them: the run
+    // marks and gives back the last, the one applied.
+    QTest::mouseClick(Tiles()[1]->m_pImageLabel, Qt::LeftButton);
+    Tiles()[4]->SetHighlighted(true);
+    int current = -1;
+    GUI::PushModalAnswer([&current](GUI::SModalRequest& r) {
+        auto* pBrowser = qobject_cast<HDRAlgorithmBrowser*>(r.m_pDialog);
+        ASSERT_NE(pBrowser, nullptr);
+        current = pBrowser->m_iCurrent;
+        pBrowser->reject();
+    });
+    m_pDock->presetBrowserButtonClicked();
+    EXPECT_EQ(current, 4);
+    EXPECT_EQ(Selected(), 4);
+    EXPECT_EQ(m_pHost->m_Calls.last().m_pTile, Tiles()[4]);
+
     // Closed without a choice and nothing selected before: nothing is applied
     // after the run's own pictures.
     for (HDRPresetGroupBox* p : Tiles()) p->SetHighlighted(false);
@@ -281,6 +297,24 @@ TEST_F(PresetRunTest, GalleryWritesPicturesAndThePageLineByLine)
                                R + F4 + "\" alt=\"" + F4 + "\" width=\"400\"></a>"));
     EXPECT_TRUE(lines.contains("                    <br/> <a href=\"" + R + F4 + "\">" + name.toHtmlEscaped() + "</a>"));
     EXPECT_FALSE(QString(lines.join('\n')).contains("<b>"));
+}
+
+TEST_F(PresetRunTest, GalleryGivesBackTheLastHighlightedTile)
+{
+    WriteSystemPresets(3);
+    MakeDock();
+    QTest::mouseClick(Tiles()[0]->m_pImageLabel, Qt::LeftButton);
+    Tiles()[2]->SetHighlighted(true);
+    QTemporaryDir out;
+    GUI::PushModalAnswer([&out](GUI::SModalRequest& r) {
+        ASSERT_EQ(r.m_eKind, GUI::SModalRequest::eEXISTING_DIRECTORY);
+        r.m_strResult = out.path();
+    });
+    GUI::PushModalAnswer([](GUI::SModalRequest& r) { EXPECT_EQ(r.m_eKind, GUI::SModalRequest::eOPEN_URL); });
+    m_pDock->galleryButtonClicked();
+    EXPECT_EQ(GUI::PendingModalAnswers(), 0);
+    EXPECT_EQ(Selected(), 2);
+    EXPECT_EQ(m_pHost->m_Calls.last().m_pTile, Tiles()[2]);
 }
 
 TEST_F(PresetRunTest, GalleryPageTables)

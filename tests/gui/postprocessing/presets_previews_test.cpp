@@ -395,6 +395,29 @@ TEST_F(PresetPreviewsTest, ExportWritesAUserPresetAndNeedsASelection)
     EXPECT_EQ(m_pDock->CheckPresetFile(file), eVALID);
 }
 
+// The previews' recalculation highlights the applied tile beside the one
+// clicked: the export takes the last of them, the one applied.
+TEST_F(PresetPreviewsTest, ExportOfSeveralHighlightedTilesWritesTheLast)
+{
+    MakeDock();
+    QTest::mouseClick(Tiles()[3]->m_pImageLabel, Qt::LeftButton);
+    for (HDRPresetGroupBox* p : Tiles()) p->m_bCalculated = false;
+    Tiles()[6]->m_bCalculated = true;
+    m_pDock->RecalculatePreviews(true);
+    m_pDock->StopPreviewCreation();
+    QVector<int> highlighted;
+    for (int i = 0; i < Tiles().size(); ++i)
+        if (Tiles()[i]->m_pImageLabel->m_bHighlighted) highlighted << i;
+    ASSERT_EQ(highlighted, QVector<int>({3, 6}));
+
+    QTemporaryDir out;
+    QString proposed;
+    AnswerSave(out.path() + "/export.ini", &proposed);
+    m_pDock->exportButtonClicked();
+    EXPECT_EQ(proposed, Tiles()[6]->m_pPostProcessing->getFullName());
+    EXPECT_EQ(ReadKey(out.path() + "/export.ini", "DisplayName"), "System 6");
+}
+
 TEST_F(PresetPreviewsTest, Screenshot)
 {
     OpenPhoto();

@@ -71,6 +71,8 @@ TEST(AboutWindow, SizesFollowTheScreenWidth)
         if (c.screen == 1920) {
             w.show();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(&w, testutil::kPatienceMs));
+            // The picture shows ffmpeg's answer, not the question.
+            ASSERT_TRUE(QTest::qWaitFor([&w] { return w.m_pFFmpegProbe == nullptr; }, testutil::kPatienceMs));
             testutil::SaveScreen(&w, QStringLiteral("about_window"));
         }
     }
