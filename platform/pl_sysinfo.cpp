@@ -167,13 +167,36 @@ MemoryLimit CgroupMemoryLimit(const char* root)
     return result;
 }
 
+namespace {
+
+// Tests give every run the same machine (tests/common/test_util.h): the
+// memory it has and what is free of it, in MiB, as "TOTAL,AVAILABLE", in
+// place of the machine's and its control group's; the process's own limits
+// still apply. A value of another form counts for nothing.
+bool PinnedMachineMemory(uint64_t* total, uint64_t* avail)
+{
+    const char* text = std::getenv(kMachineMemoryVariable);
+    if (!text) return false;
+    unsigned long long totalMB = 0, availMB = 0;
+    char end = 0;
+    if (std::sscanf(text, "%llu,%llu%c", &totalMB, &availMB, &end) != 2 || totalMB == 0 || availMB > totalMB ||
+        totalMB > (kLimitBeyondAnyMemory >> 20))
+        return false;
+    *total = uint64_t(totalMB) << 20;
+    *avail = uint64_t(availMB) << 20;
+    return true;
+}
+
+}  // namespace
+
 bool GetPhysicalMemory(uint64_t* totalBytes, uint64_t* availableBytes)
 {
     // MemAvailable is what the kernel can hand out without swapping; sysinfo's
     // freeram leaves out the page cache and reads far too low.
     uint64_t total = 0, avail = 0;
-    bool haveAvail = false;
-    if (FILE* f = std::fopen("/proc/meminfo", "r")) {
+    const bool pinned = PinnedMachineMemory(&total, &avail);
+    bool haveAvail = pinned;
+    if (FILE* f = pinned ? nullptr : std::fopen("/proc/meminfo", "r")) {
         char line[256];
         while (std::fgets(line, sizeof line, f)) {
             unsigned long long kb = 0;
@@ -189,8 +212,9 @@ bool GetPhysicalMemory(uint64_t* totalBytes, uint64_t* availableBytes)
         if (!haveAvail) avail = (uint64_t(si.freeram) + si.bufferram) * si.mem_unit;
     }
     // An allocation beyond the process's own limits fails however much the
-    // machine has.
-    for (const MemoryLimit& limit : {ProcessMemoryLimit(), CgroupMemoryLimit("")}) {
+    // machine has. A pinned machine stands for the control group's figures too.
+    const MemoryLimit group = pinned ? MemoryLimit{} : CgroupMemoryLimit("");
+    for (const MemoryLimit& limit : {ProcessMemoryLimit(), group}) {
         total = std::min(total, limit.limitBytes);
         avail = std::min(avail, limit.availableBytes);
     }

@@ -10,6 +10,9 @@ namespace platform {
 // fail on. The available figure is what is left under each of them. Returns
 // false when the physical memory cannot be read.
 bool GetPhysicalMemory(uint64_t* totalBytes, uint64_t* availableBytes);
+// The environment variable that stands for the machine's own figures when
+// set, so that a test run sees the same machine whatever else it runs beside.
+constexpr const char* kMachineMemoryVariable = "BRIVEX_MACHINE_MEMORY_MB";
 
 // A memory limit and what is left under it (kNoMemoryLimit: none).
 constexpr uint64_t kNoMemoryLimit = ~uint64_t(0);

@@ -64,6 +64,7 @@ int RunInstanceChild(int argc, char** argv)
 int main(int argc, char** argv)
 {
     if (!testutil::PinFontSet()) return 2;
+    testutil::PinMachineMemory();
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     if (argc > 1 && std::strcmp(argv[1], "--instance-child") == 0) return RunInstanceChild(argc, argv);
 

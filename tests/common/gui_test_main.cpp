@@ -22,6 +22,7 @@ extern "C" const char* __asan_default_options()
 int main(int argc, char** argv)
 {
     if (!testutil::PinFontSet()) return 2;
+    testutil::PinMachineMemory();
     testutil::SetUpTestHome(argc, argv);
     // Desktop registrations follow HOME, never the real one.
     unsetenv("XDG_DATA_HOME");

@@ -23,6 +23,7 @@ extern "C" const char* __asan_default_options()
 int main(int argc, char** argv)
 {
     if (!testutil::PinFontSet()) return 2;
+    testutil::PinMachineMemory();
     testutil::SetUpTestHome(argc, argv);
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     ::testing::InitGoogleTest(&argc, argv);

@@ -13,6 +13,8 @@
 
 #include <sys/stat.h>
 
+#include "platform/pl_sysinfo.h"
+
 namespace testutil {
 
 namespace {
@@ -100,6 +102,12 @@ bool PinFontSet()
     unsetenv("FONTCONFIG_PATH");
     unsetenv("FONTCONFIG_SYSROOT");
     return true;
+}
+
+void PinMachineMemory()
+{
+    const std::string value = std::to_string(kTestMachineMemoryMB) + "," + std::to_string(kTestMachineAvailableMB);
+    setenv(platform::kMachineMemoryVariable, value.c_str(), 1);
 }
 
 std::string FontSet()

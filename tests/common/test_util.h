@@ -56,6 +56,14 @@ private:
 // programs a test starts inherit it. False, with a message, when the build
 // has no such set: the main then ends the run.
 bool PinFontSet();
+// What the test mains do next: the program and the programs a test starts
+// see a machine of kTestMachineMemoryMB with kTestMachineAvailableMB free
+// (platform::kMachineMemoryVariable), whatever the machine has and whatever
+// runs beside, so that no memory question or refusal depends on them. The
+// process's own limits still apply.
+constexpr unsigned kTestMachineMemoryMB = 16384;
+constexpr unsigned kTestMachineAvailableMB = 12288;
+void PinMachineMemory();
 // The font set of this run and its folder in the build (fonts.conf, files.txt).
 std::string FontSet();
 std::string FontSetFolder();

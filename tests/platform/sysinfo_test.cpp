@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <string>
@@ -81,10 +82,29 @@ void WriteText(const std::string& path, const std::string& text)
     std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
 }
 
+// The machine's own figures for the scope: the test mains pin them.
+class CRealMachineMemory
+{
+public:
+    CRealMachineMemory()
+    {
+        if (const char* v = std::getenv(platform::kMachineMemoryVariable)) m_strPinned = v;
+        unsetenv(platform::kMachineMemoryVariable);
+    }
+    ~CRealMachineMemory()
+    {
+        if (!m_strPinned.empty()) setenv(platform::kMachineMemoryVariable, m_strPinned.c_str(), 1);
+    }
+
+private:
+    std::string m_strPinned;
+};
+
 }  // namespace
 
 TEST(PlatformSysinfo, MemoryAndDiskAnswerInBytes)
 {
+    CRealMachineMemory real;
     uint64_t total = 0, avail = 0;
     ASSERT_TRUE(platform::GetPhysicalMemory(&total, &avail));
     EXPECT_GT(total, 64ULL << 20);
@@ -101,6 +121,7 @@ TEST(PlatformSysinfo, MemoryAndDiskAnswerInBytes)
 // the limit leaves, whatever the machine has.
 TEST(PlatformSysinfo, MemoryStaysWithinTheProcessLimits)
 {
+    CRealMachineMemory real;
     const uint64_t vm = StatusBytes("VmSize:");
     const uint64_t data = StatusBytes("VmData:");
     ASSERT_GT(vm, 0u);
@@ -142,6 +163,48 @@ TEST(PlatformSysinfo, MemoryStaysWithinTheProcessLimits)
         ASSERT_TRUE(platform::GetPhysicalMemory(&total, nullptr));
         EXPECT_EQ(total, std::min(MemTotal(), platform::CgroupMemoryLimit().limitBytes));
     }
+}
+
+// A pinned machine stands for the machine's and its control group's figures,
+// under the process's own limits; a value of another form leaves the real ones.
+TEST(PlatformSysinfo, PinnedMachineMemory)
+{
+    CRealMachineMemory real;
+    uint64_t realTotal = 0;
+    ASSERT_TRUE(platform::GetPhysicalMemory(&realTotal, nullptr));
+    const uint64_t limited = platform::ProcessMemoryLimit().limitBytes;
+    struct Case
+    {
+        const char* value;
+        uint64_t total;  // 0: the machine's own
+        uint64_t available;
+    } cases[] = {
+        {"16384,12288", 16 * kGB, 12 * kGB}, {"1,0", kMB, 0},          {"512,512", 512 * kMB, 512 * kMB},
+        {"", 0, 0},                          {"16384", 0, 0},           {"0,0", 0, 0},
+        {"100,200", 0, 0},                   {"16384,100x", 0, 0},      {"-5,1", 0, 0},
+        {"99999999999999999999,1", 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        setenv(platform::kMachineMemoryVariable, c.value, 1);
+        uint64_t total = 0, available = 0;
+        ASSERT_TRUE(platform::GetPhysicalMemory(&total, &available));
+        if (c.total == 0) {
+            EXPECT_EQ(total, realTotal);
+        } else {
+            EXPECT_EQ(total, std::min(c.total, limited));
+            EXPECT_LE(available, std::min(c.available, total));
+            if (limited == platform::kNoMemoryLimit) {
+                EXPECT_EQ(available, c.available);
+            }
+        }
+    }
+    // Under a limit of its own the process gets no more than the limit leaves.
+    setenv(platform::kMachineMemoryVariable, "1048576,1048576", 1);
+    const SMemory m = MemoryUnderLimit(RLIMIT_AS, StatusBytes("VmSize:") + 512 * kMB);
+    ASSERT_TRUE(m.ok);
+    EXPECT_LE(m.available, 512 * kMB);
+    unsetenv(platform::kMachineMemoryVariable);
 }
 
 TEST(PlatformSysinfo, ControlGroupLimitsFromTheirFiles)

@@ -104,6 +104,7 @@ bool SplashOpenWhenWindowShowed() { return g_pStartWatcher && g_pStartWatcher->m
 int main(int argc, char** argv)
 {
     if (!testutil::PinFontSet()) return 2;
+    testutil::PinMachineMemory();
     ::testing::InitGoogleTest(&argc, argv);
     testutil::InstallFailureSummary();
     if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
