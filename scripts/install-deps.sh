@@ -16,6 +16,7 @@ PACKAGES=(
   fonts-dejavu-core
   mate-backgrounds python-matplotlib-data
   libtiff-tools libtiff-dev
+  libjpeg-turbo-progs webp
   zlib1g-dev
   shared-mime-info desktop-file-utils
   poppler-utils

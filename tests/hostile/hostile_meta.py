@@ -310,7 +310,7 @@ def thumbnail_blocks(thumb, big):
                       (0x0202, 4, 1, len(data) if length is None else length)])
         return x.first(x.ifd([(0x010F, 2, 11, b"Brivextest\0")], next_ifd=ifd1)).bytes()
 
-    cases["wrap"] = block(0xFFFFFF00, 0x200)
+    cases["wrap"] = block(0xFFFFFFF0, 0x20)
     cases["past"] = block(8, 0x7FFFFFFF)
     if thumb:
         cases["good"] = block(None, None, thumb)
