@@ -4,7 +4,10 @@
 // wrong place is mended in a copy of the block, the same size as before.
 #include "engine/imaging/mp_imagemeta.h"
 
+#include <jpeglib.h>
+
 #include <algorithm>
+#include <csetjmp>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -559,15 +562,60 @@ ReadAt FileReader(const CFile& f)
     };
 }
 
+struct SQuietJpeg
+{
+    jpeg_error_mgr mgr;
+    std::jmp_buf jump;
+    bool warned;
+};
+
+void QuietFail(j_common_ptr cinfo) { std::longjmp(reinterpret_cast<SQuietJpeg*>(cinfo->err)->jump, 1); }
+void QuietMessage(j_common_ptr cinfo, int level)
+{
+    if (level < 0) reinterpret_cast<SQuietJpeg*>(cinfo->err)->warned = true;
+}
+void QuietOutput(j_common_ptr) {}
+
+// Whether libjpeg decodes it whole without a warning: the reader's decode
+// of a thumbnail tells its warnings as the picture's. Plain data only
+// between setjmp and longjmp.
+bool DecodesCleanly(const uint8_t* p, uint64_t size)
+{
+    jpeg_decompress_struct cinfo;
+    SQuietJpeg err;
+    cinfo.err = jpeg_std_error(&err.mgr);
+    err.mgr.error_exit = QuietFail;
+    err.mgr.emit_message = QuietMessage;
+    err.mgr.output_message = QuietOutput;
+    err.warned = false;
+    if (setjmp(err.jump)) {
+        jpeg_destroy_decompress(&cinfo);
+        return false;
+    }
+    jpeg_create_decompress(&cinfo);
+    jpeg_mem_src(&cinfo, p, static_cast<unsigned long>(size));
+    jpeg_read_header(&cinfo, TRUE);
+    jpeg_start_decompress(&cinfo);
+    // From the decoder's pool, which it frees on every way out.
+    JSAMPARRAY row = (*cinfo.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&cinfo), JPOOL_IMAGE,
+                                                cinfo.output_width * JDIMENSION(cinfo.output_components), 1);
+    while (cinfo.output_scanline < cinfo.output_height) jpeg_read_scanlines(&cinfo, row, 1);
+    jpeg_finish_decompress(&cinfo);
+    jpeg_destroy_decompress(&cinfo);
+    return !err.warned;
+}
+
 // A thumbnail the reader decodes on the side: a Huffman-coded JPEG of a
-// small frame and metadata that needs no mend.
+// small frame, metadata that needs no mend, and data libjpeg decodes
+// without a word.
 bool JpegThumbnailReadable(const uint8_t* p, uint64_t size, int depth)
 {
     if (depth > kThumbnailDepth) return false;
     const SJpegWalk w = WalkJpeg(MemoryReader(p, size), size, depth);
     if (!w.edits.empty() || !w.frame || !w.scan) return false;
     if (w.frameType != 0xC0 && w.frameType != 0xC1 && w.frameType != 0xC2) return false;
-    return w.width > 0 && w.height > 0 && w.width * w.height <= kThumbnailPixels;
+    if (w.width == 0 || w.height == 0 || w.width * w.height > kThumbnailPixels) return false;
+    return DecodesCleanly(p, size);
 }
 
 // ---- PSD ----------------------------------------------------------------------

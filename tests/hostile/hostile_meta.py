@@ -11,7 +11,8 @@ TIFF (the Exif directory, IPTC, XMP, ICC and Photoshop tags) and PNG
 The base pictures come from real encoders (cjpeg, cwebp) where a tool
 makes them; the containers around the blocks are written here.
 
-    hostile_meta.py --fixtures DIR   the three small JPEGs the loader tests read
+    hostile_meta.py --fixtures DIR     the three small JPEGs the loader tests read
+    hostile_meta.py --fuzz-seeds DIR   the blocks as inputs of fuzz/fuzz_metadata.cpp
 """
 import os
 import struct
@@ -552,8 +553,36 @@ def fixtures(folder):
             f.write(with_segments(base, [exif_segment(block())]))
 
 
+def fuzz_seeds(folder):
+    """Inputs of fuzz/fuzz_metadata.cpp: the byte of the place, then the block."""
+    os.makedirs(folder, exist_ok=True)
+    thumb = tiny_jpeg(8, 8, 99)
+    exif = {"extreme_rationals": extreme_rationals(), "extreme_rationals_mm": extreme_rationals(True),
+            "cut_directory": cut_directory(), "broken_resolution": broken_resolution(), "every_type": every_type(),
+            "camera": exif_with(exif_entries=[(0x829A, 5, 1, Exif().rat((1, 250)))],
+                                gps_entries=[(0x0001, 2, 2, b"N\0")])}
+    exif.update({"link_" + k: v for k, v in linked_directories().items()})
+    exif.update({"maker_" + k: v for k, v in maker_notes().items()})
+    exif.update({"thumb_" + k: v for k, v in thumbnail_blocks(thumb, None).items()})
+    seeds = []
+    for name, block in exif.items():
+        seeds += [("jpeg_exif_" + name, 0, block), ("psd_exif_" + name, 2, block),
+                  ("webp_exif_" + name, 3, b"Exif\0\0" + block)]
+    seeds += [("jpeg_iptc_" + name, 1, block) for name, block in iptc_blocks().items()]
+    segments = {"app1_exi": segment(0xE1, b"Exi"), "app0_jfx": segment(0xE0, b"JFX"),
+                "jfxx": segment(0xE0, b"JFXX\0\x10" + (thumb or b"")),
+                "icc": b"".join(icc_segments(3, 100, [1, 1, 7])), "iptc": segment(0xED, iptc([(2, 0, b"\4")]))}
+    seeds += [("jpeg_segments_" + name, 4, seg) for name, seg in segments.items()]
+    seeds += [("tiff_" + name, 5, data) for name, data in tiff_cases(thumb).items()]
+    for name, place, block in seeds:
+        with open(os.path.join(folder, name), "wb") as f:
+            f.write(bytes([place]) + block)
+
+
 if __name__ == "__main__":
     if len(sys.argv) == 3 and sys.argv[1] == "--fixtures":
         fixtures(sys.argv[2])
+    elif len(sys.argv) == 3 and sys.argv[1] == "--fuzz-seeds":
+        fuzz_seeds(sys.argv[2])
     else:
         sys.exit(__doc__)
