@@ -259,12 +259,11 @@ private:
             e.id = m_msb ? BE16(e.bytes) : LE16(e.bytes);
             entries.push_back(e);
         }
-        // Values past the first directory's entries are read from where
-        // they lie; an entry that moves has its own inline value with it.
+        // Entries move up over the ones left out: a value of up to 4 bytes
+        // moves with its entry, a longer one stays where its offset says.
         std::vector<SEntry> kept;
         for (SEntry& e : entries) {
-            uint64_t valueAt = 0, length = 0;
-            if (!Readable(e, kind, maker) || !ValueAt(e, 0, valueAt, length)) continue;
+            if (!Readable(e, kind, maker)) continue;
             if (kind == eMain && std::any_of(kept.begin(), kept.end(), [&e](const SEntry& k) { return k.id == e.id; }))
                 continue;
             kept.push_back(e);
