@@ -55,6 +55,16 @@ void PutLE32(Bytes& b, uint32_t v)
     for (int i = 0; i < 4; ++i) b.push_back(uint8_t(v >> (8 * i)));
 }
 
+// A raw 8-bit RGB PSD of 16 x 12 pixels without image resources (FreeImage's
+// PSD writer leaks).
+Bytes RawPsd()
+{
+    Bytes out{'8', 'B', 'P', 'S', 0, 1, 0, 0, 0, 0, 0, 0, 0, 3, 0, 0, 0, 12, 0, 0, 0, 16, 0, 8, 0, 3};
+    out.resize(out.size() + 4 + 4 + 4 + 2, 0);
+    for (unsigned i = 0; i < 3 * 16 * 12; ++i) out.push_back(uint8_t(i * 23));
+    return out;
+}
+
 // A small picture FreeImage writes in each container.
 Bytes Saved(FREE_IMAGE_FORMAT fif, int flags)
 {
@@ -173,12 +183,15 @@ void WalkTags(FIBITMAP* dib)
 // panel's walk; with a base, the picture must be the base's.
 void Load(FREE_IMAGE_FORMAT fif, const QString& path, const SBase* base)
 {
-    for (const int flags : {fif == FIF_JPEG ? JPEG_EXIFROTATE : 0, FIF_LOAD_NOPIXELS}) {
+    // The pixels as stored, then turned by the orientation the block may
+    // give, then the header alone.
+    for (const int flags : {0, JPEG_EXIFROTATE, FIF_LOAD_NOPIXELS}) {
+        if (flags == JPEG_EXIFROTATE && fif != FIF_JPEG) continue;
         MP_LoadReport report;
         FIBITMAP* dib = ImageIO::FiLoadU(fif, path, flags, &report);
         if (base && (!dib || report.status != MP_LOAD_OK)) __builtin_trap();
         if (!dib) continue;
-        if (base && FreeImage_HasPixels(dib) && Pixels(dib) != base->pixels) __builtin_trap();
+        if (base && flags == 0 && Pixels(dib) != base->pixels) __builtin_trap();
         static CExposure exposure;
         exposure.ReadMetadata(dib);
         exposure.LoadCaptureTime(dib);
@@ -197,7 +210,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         MP_InitValues(2);
         MP_UI_SetLogOutput(0);
         bases[eJpegExif].file = Saved(FIF_JPEG, JPEG_QUALITYGOOD);
-        bases[ePsdExif].file = Saved(FIF_PSD, 0);
+        bases[ePsdExif].file = RawPsd();
         bases[eWebpExif].file = Saved(FIF_WEBP, WEBP_LOSSLESS);
         const FREE_IMAGE_FORMAT formats[] = {FIF_JPEG, FIF_PSD, FIF_WEBP};
         const EPlace places[] = {eJpegExif, ePsdExif, eWebpExif};

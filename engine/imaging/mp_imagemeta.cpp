@@ -363,7 +363,7 @@ EMend MendExif(Bytes& block, int depth)
 // when it has one), and a length other than 2 leaves the tag with the value
 // of the dataset before it. Such a dataset is left out: the ones behind it
 // move up, zeros after them end the reader's walk.
-bool MendIptcBlock(Bytes& b)
+bool MendIptcPass(Bytes& b)
 {
     const size_t length = b.size();
     if (length == 0) return false;
@@ -386,6 +386,15 @@ bool MendIptcBlock(Bytes& b)
         }
         offset = data + count;
     }
+    return changed;
+}
+
+// Until a walk finds nothing to leave out: a dataset that moves up may
+// meet the start of the walk differently.
+bool MendIptcBlock(Bytes& b)
+{
+    bool changed = false;
+    while (MendIptcPass(b)) changed = true;
     return changed;
 }
 
@@ -531,7 +540,7 @@ ReadAt MemoryReader(const uint8_t* p, uint64_t size)
 {
     return [p, size](uint64_t at, void* out, uint64_t bytes) {
         if (at > size || bytes > size - at) return false;
-        std::memcpy(out, p + at, size_t(bytes));
+        if (bytes > 0) std::memcpy(out, p + at, size_t(bytes));
         return true;
     };
 }
@@ -870,20 +879,53 @@ void TiffEdits(const CFile& f, std::vector<MP_MetaEdit>& edits)
     }
 }
 
+// ---- Camera files -----------------------------------------------------------------
+// The RAW reader decodes a camera file's JPEG preview through FreeImage's
+// JPEG reader, Exif and all, from the bytes LibRaw finds in the file: each
+// JPEG in the file whose markers lead to a frame and a scan gets the JPEG's
+// mends where it lies.
+void CameraEdits(const CFile& f, std::vector<MP_MetaEdit>& edits)
+{
+    Bytes buffer(size_t(1) << 20);
+    const ReadAt file = FileReader(f);
+    for (uint64_t at = 0; at + 3 <= f.Size();) {
+        const uint64_t n = std::min<uint64_t>(buffer.size(), f.Size() - at);
+        if (!f.Read(at, buffer.data(), n)) break;
+        for (uint64_t i = 0; i + 3 <= n; ++i) {
+            if (buffer[i] != 0xFF || buffer[i + 1] != 0xD8 || buffer[i + 2] != 0xFF) continue;
+            const uint64_t start = at + i;
+            const ReadAt from = [&file, start](uint64_t offset, void* out, uint64_t bytes) {
+                return file(start + offset, out, bytes);
+            };
+            const SJpegWalk w = WalkJpeg(from, f.Size() - start, 0);
+            if (!w.frame || !w.scan) continue;
+            for (const MP_MetaEdit& e : w.edits) edits.push_back({start + e.at, e.bytes});
+        }
+        // Overlapping by the length of the mark.
+        at += n > 2 ? n - 2 : n;
+    }
+}
+
 }  // namespace
 
 std::vector<MP_MetaEdit> MP_MetaEdits(FREE_IMAGE_FORMAT fif, const char* path)
 {
     std::vector<MP_MetaEdit> edits;
-    if (fif != FIF_JPEG && fif != FIF_PSD && fif != FIF_WEBP && fif != FIF_TIFF) return edits;
+    if (fif != FIF_JPEG && fif != FIF_PSD && fif != FIF_WEBP && fif != FIF_TIFF && fif != FIF_RAW) return edits;
     const CFile f(path);
     if (!f.Open()) return edits;
     if (fif == FIF_JPEG) edits = WalkJpeg(FileReader(f), f.Size(), 0).edits;
     if (fif == FIF_PSD) PsdEdits(f, edits);
     if (fif == FIF_WEBP) WebpEdits(f, edits);
     if (fif == FIF_TIFF) TiffEdits(f, edits);
+    if (fif == FIF_RAW) CameraEdits(f, edits);
     std::sort(edits.begin(), edits.end(), [](const MP_MetaEdit& a, const MP_MetaEdit& b) { return a.at < b.at; });
-    return edits;
+    // A JPEG inside another's Exif is found twice in a camera file: the
+    // outer one's mend holds the inner one's bytes as they are read.
+    std::vector<MP_MetaEdit> apart;
+    for (MP_MetaEdit& e : edits)
+        if (apart.empty() || e.at >= apart.back().at + apart.back().bytes.size()) apart.push_back(std::move(e));
+    return apart;
 }
 
 bool MP_MetaMendExif(std::vector<uint8_t>& block)

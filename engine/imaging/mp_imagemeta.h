@@ -1,10 +1,11 @@
 #pragma once
 // A file's metadata as FreeImage's readers parse it while they read the
 // file, header-only reads too: the Exif blocks of a JPEG (APP1), a WebP
-// (EXIF chunk) and a PSD (image resources 1058 and 1059), with their
-// sub-directories, maker notes and thumbnail; IPTC datasets (a JPEG's
-// APP13, a PSD's resource 1028); a JPEG's JFXX thumbnail; APP0 and APP1
-// segments too short for the signature the reader compares. Their readers
+// (EXIF chunk), a PSD (image resources 1058 and 1059) and a camera file's
+// JPEG preview, with their sub-directories, maker notes and thumbnail;
+// IPTC datasets (a JPEG's APP13, a PSD's resource 1028, a TIFF's tag); a
+// TIFF's Exif directory; a JPEG's JFXX thumbnail and ICC chunks; APP0 and
+// APP1 segments too short for the signature the reader compares. Their readers
 // trust the counts and offsets they find (an Exif directory cut short sends
 // the reader megabytes past its segment, a thumbnail's offset and length
 // may wrap), so what they cannot read is mended before they see it: the

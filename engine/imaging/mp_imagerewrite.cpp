@@ -1112,7 +1112,7 @@ bool LoadMended(FREE_IMAGE_FORMAT fif, const char* path, int flags, const std::v
 bool MP_LoadRewritten(FREE_IMAGE_FORMAT fif, const char* path, int flags, FIBITMAP*& dib)
 {
     const std::vector<MP_MetaEdit> meta = MP_MetaEdits(fif, path);
-    if (fif == FIF_JPEG || fif == FIF_TIFF) return LoadMended(fif, path, flags, meta, dib);
+    if (fif == FIF_JPEG || fif == FIF_TIFF || fif == FIF_RAW) return LoadMended(fif, path, flags, meta, dib);
     if (fif != FIF_BMP && fif != FIF_RAS && fif != FIF_WEBP && fif != FIF_JP2 && fif != FIF_JNG && fif != FIF_MNG &&
         fif != FIF_PSD && fif != FIF_DDS && fif != FIF_IFF && fif != FIF_PCX && fif != FIF_PBM && fif != FIF_J2K &&
         fif != FIF_SGI && fif != FIF_TARGA && fif != FIF_XPM)
