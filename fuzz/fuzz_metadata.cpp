@@ -230,16 +230,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const auto place = EPlace((data[0] & 7) % ePlaces);
     const uint8_t* block = data + 1;
     const size_t n = size - 1;
-    // A mend leaves nothing for a second one.
-    if (place == eJpegExif || place == ePsdExif || place == eWebpExif) {
-        Bytes once(block, block + n);
-        MP_MetaMendExif(once);
-        if (!once.empty() && MP_MetaMendExif(once)) __builtin_trap();
-    } else if (place == eJpegIptc) {
-        Bytes once(block, block + n);
-        MP_MetaMendIptc(once);
-        if (MP_MetaMendIptc(once)) __builtin_trap();
-    }
     Bytes file;
     FREE_IMAGE_FORMAT fif = FIF_JPEG;
     switch (place) {
@@ -267,6 +257,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             std::fclose(out);
         }
         return 0;
+    }
+    // A mend leaves nothing for a second one.
+    if (place == eJpegExif || place == ePsdExif || place == eWebpExif) {
+        Bytes once(block, block + n);
+        MP_MetaMendExif(once);
+        if (!once.empty() && MP_MetaMendExif(once)) __builtin_trap();
+    } else if (place == eJpegIptc) {
+        Bytes once(block, block + n);
+        MP_MetaMendIptc(once);
+        if (MP_MetaMendIptc(once)) __builtin_trap();
     }
     const fuzzutil::UniqueFile f(kEndings[place], file.data(), file.size());
     // Spliced segments and whole files may break the picture itself.

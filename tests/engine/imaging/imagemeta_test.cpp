@@ -210,4 +210,31 @@ TEST(ImageMeta, ExifMendsKeepWhatCanBeRead)
     EXPECT_TRUE(stub.empty());
 }
 
+// IPTC: a record version of another length than 2 (read 2 bytes long,
+// past the block at its end) is left out, the datasets behind it move up;
+// one that moving brings to the walk's start goes too, so that a second
+// mend finds nothing.
+TEST(ImageMeta, IptcRecordVersionsOfOtherLengthsAreLeftOut)
+{
+    struct SCase
+    {
+        const char* name;
+        std::vector<uint8_t> block, mended;
+    };
+    const SCase cases[] = {
+        {"sound", {0x1C, 2, 0, 0, 2, 0, 4, 0x1C, 2, 5, 0, 1, 'T'}, {0x1C, 2, 0, 0, 2, 0, 4, 0x1C, 2, 5, 0, 1, 'T'}},
+        {"one byte at the end", {0x1C, 2, 5, 0, 1, 'T', 0x1C, 2, 0, 0, 1, 4}, {0x1C, 2, 5, 0, 1, 'T', 0, 0, 0, 0, 0, 0}},
+        {"three bytes first", {0x1C, 2, 0, 0, 3, 0, 4, 0, 0x1C, 2, 5, 0, 1, 'T'},
+         {0x1C, 2, 5, 0, 1, 'T', 0, 0, 0, 0, 0, 0, 0, 0}},
+        {"moved to the walk's start", {0x1C, 0x1C, 2, 0, 0, 1, 'A', 2, 0, 0, 1, 'B'}, std::vector<uint8_t>(12, 0)},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<uint8_t> block = c.block;
+        EXPECT_EQ(MP_MetaMendIptc(block), std::string(c.name) != "sound");
+        EXPECT_EQ(block, c.mended);
+        EXPECT_FALSE(MP_MetaMendIptc(block));
+    }
+}
+
 }  // namespace imagemeta_test
