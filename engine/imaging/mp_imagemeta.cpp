@@ -556,6 +556,8 @@ ReadAt FileReader(const CFile& f)
     auto cache = std::make_shared<SCache>();
     return [&f, cache](uint64_t at, void* out, uint64_t bytes) {
         if (at > f.Size() || bytes > f.Size() - at) return false;
+        // An empty segment's buffer may be none at all.
+        if (bytes == 0) return true;
         if (bytes > cache->bytes.size()) return f.Read(at, out, bytes);
         if (at < cache->at || at + bytes > cache->at + cache->held) {
             cache->at = at;
