@@ -402,7 +402,9 @@ bool MendIptcBlock(Bytes& b)
 // The segments FreeImage reads after libjpeg's header read (those before the
 // first scan): APP0 (JFIF and JFXX, compared over 5 bytes), COM, APP1 (Exif,
 // compared over 6 bytes, and XMP) and APP13 (IPTC). The walk is libjpeg's:
-// bytes before a marker are skipped, 0xFF fill bytes too.
+// bytes before a marker are skipped, 0xFF fill bytes too, and a marker it
+// does not know ends FreeImage's header read no more than one without a
+// length does.
 
 struct SJpegWalk
 {
@@ -458,7 +460,10 @@ SJpegWalk WalkJpeg(const ReadAt& read, uint64_t size, int depth)
             w.scan = true;
             break;
         }
-        if ((c >= 0xD0 && c <= 0xD7) || c == 0x01) continue;
+        // Restart markers and TEM have no length; so has every marker libjpeg
+        // does not know, which FreeImage lets it pass over (with a warning).
+        const bool known = (c >= 0xC0 && c <= 0xCF) || (c >= 0xDB && c <= 0xDD) || (c >= 0xE0 && c <= 0xEF) || c == 0xFE;
+        if (!known) continue;
         if (!read(pos, b, 2)) break;
         const uint64_t length = BE16(b);
         if (length < 2) break;
@@ -676,8 +681,13 @@ void PsdEdits(const CFile& f, std::vector<MP_MetaEdit>& edits)
         case 1028:
         case 1058:
         case 1059: {
-            // The last one may lack its pad byte, which the loader's view adds.
+            // The last one may lack its pad byte, which the loader's view
+            // adds; one that runs on past the file is the length check's.
             const uint64_t have = std::min<uint64_t>(uint64_t(size), f.Size() - std::min(f.Size(), data));
+            if (uint64_t(size) > have + 1) {
+                n += size;
+                break;
+            }
             Bytes block(static_cast<size_t>(have));
             if (!f.Read(data, block.data(), block.size())) {
                 n += size;
