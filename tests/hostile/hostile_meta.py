@@ -172,7 +172,7 @@ def every_type(msb=False):
     for kind in list(range(0, 14)) + [0xFFFF]:
         for count in (0, 1, 2, 0xFFFF, 0x7FFFFFFF, MASK):
             for value in (b"\xff\xff\xff\xff", tail, tail + 511, 0xFFFFFFF0):
-                entries.append((tag, kind, count, value if isinstance(value, bytes) else value))
+                entries.append((tag, kind, count, value))
                 tag += 1
     return x.first(x.ifd(entries)).bytes()
 
@@ -188,13 +188,11 @@ def linked_directories():
     cases["self"] = x.bytes()
     # Exif -> GPS -> Exif, and interoperability -> the first directory.
     x = Exif()
-    gps_at = 8 + 2 + 12 * 3 + 4 + 12
     exif_at = x.ifd([(0x829A, 5, 1, x.rat((1, 100))), (0x8825, 4, 1, 0)])
     gps = x.ifd([(0x0001, 2, 2, b"N\0"), (0x8769, 4, 1, exif_at), (0xA005, 4, 1, 8)])
     x.buf[exif_at + 2 + 12 + 8:exif_at + 2 + 12 + 12] = x.u32(gps)
     first = x.ifd([(0x010F, 2, 11, b"Brivextest\0"), (0x8769, 4, 1, exif_at), (0x8825, 4, 1, gps)])
     cases["cycle"] = x.first(first).bytes()
-    del gps_at
     # A link into the middle of the first directory's entries.
     x = Exif()
     first = len(x.buf)
