@@ -8,6 +8,7 @@
 #include "engine/mp_log.h"
 #include "engine/mp_values.h"
 #include "imageio/imagefiles.h"
+#include "imageio/metatext.h"
 
 namespace {
 
@@ -112,8 +113,9 @@ void CExposure::ReadMetadata(FIBITMAP* pBitmap)
         }
         FITAG* make = nullptr;
         if (!FreeImage_GetMetadata(FIMD_EXIF_MAIN, pBitmap, "Make", &make) || !make) continue;
-        const char* text = FreeImage_TagToString(FIMD_EXIF_MAIN, make);
-        const QByteArray title = (QString::fromUtf8(text ? text : "") + " Makernote").toUtf8();
+        std::string text;
+        ImageIO::MetaTagText(FIMD_EXIF_MAIN, make, text);
+        const QByteArray title = (QString::fromStdString(text) + " Makernote").toUtf8();
         ReadExifGroup(pBitmap, title.constData(), m.model);
     }
     // A file's result keeps its resolution until the user chooses otherwise.
@@ -133,10 +135,12 @@ void CExposure::ReadExifGroup(FIBITMAP* pBitmap, const char* szTitle, int iModel
     QString html = "<table border=\"0\" cellspacing=\"0\" cellpadding=\"2\">";
     QString latRef, lonRef, lat, lon;
     do {
-        const char* rawValue = FreeImage_TagToString(model, tag);
+        // A value that cannot be read is left out.
+        std::string rawValue;
+        if (!ImageIO::MetaTagText(model, tag, rawValue)) continue;
         const char* rawKey = FreeImage_GetTagKey(tag);
         const char* rawDescription = FreeImage_GetTagDescription(tag);
-        const QString value = QString::fromUtf8(rawValue ? rawValue : "");
+        const QString value = QString::fromStdString(rawValue);
         const QString key = QString::fromUtf8(rawKey ? rawKey : "");
         QString shown = value;
         if (key == "ExposureTime") {
@@ -253,8 +257,9 @@ void CExposure::LoadCaptureTime(FIBITMAP* pBitmap)
         m_iCaptureTime = -1;
         return;
     }
-    const char* text = FreeImage_TagToString(FIMD_EXIF_MAIN, tag);
-    m_iCaptureTime = CaptureTimeFromText(QString::fromLatin1(text ? text : ""));
+    std::string text;
+    ImageIO::MetaTagText(FIMD_EXIF_MAIN, tag, text);
+    m_iCaptureTime = CaptureTimeFromText(QString::fromLatin1(text.c_str()));
 }
 
 QString CExposure::GetGPSLatitudeDecimal() const { return DecimalDegrees(m_strGPSLatitude); }

@@ -15,7 +15,10 @@ inline int ExifOrientationTag(FIBITMAP* pBitmap)
 {
     FITAG* tag = nullptr;
     if (!pBitmap || !FreeImage_GetMetadata(FIMD_EXIF_MAIN, pBitmap, "Orientation", &tag) || !tag) return 1;
-    if (FreeImage_GetTagType(tag) != FIDT_SHORT || FreeImage_GetTagCount(tag) < 1) return 1;
+    // A value is only there when its length is its count of its type.
+    if (FreeImage_GetTagType(tag) != FIDT_SHORT || FreeImage_GetTagCount(tag) < 1 ||
+        FreeImage_GetTagLength(tag) != 2 * FreeImage_GetTagCount(tag) || !FreeImage_GetTagValue(tag))
+        return 1;
     const int value = *static_cast<const WORD*>(FreeImage_GetTagValue(tag));
     return value >= 1 && value <= 8 ? value : 1;
 }

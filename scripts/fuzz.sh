@@ -12,7 +12,10 @@
 #   scripts/fuzz.sh [-j JOBS] [SECONDS] [HARNESS...]
 # fuzz_image takes the first byte of an input as the file's ending and kind
 # of load (tests/hostile/make_corpus.py puts it in front of the image seeds
-# and turns a found input back into a plain file with its ending).
+# and turns a found input back into a plain file with its ending);
+# fuzz_metadata takes it as where its metadata goes (hostile_meta.py writes
+# its seeds, and the harness itself turns a find into the picture it stands
+# for, kept with the image regressions).
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 FUZZ_JOBS=1
@@ -41,12 +44,12 @@ cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPI
   -DBRIVEX_WITH_DOCUMENT=ON -DBRIVEX_BUILD_TESTS=OFF -DBRIVEX_BUILD_BENCH=OFF -DBRIVEX_PCH=OFF >/dev/null
 
 # harness -> corpus folder of its reader
-declare -A READER=([fuzz_image]=image [fuzz_preset]=preset [fuzz_project]=project [fuzz_mapfile]=mapfile
+declare -A READER=([fuzz_image]=image [fuzz_metadata]=metadata [fuzz_preset]=preset [fuzz_project]=project [fuzz_mapfile]=mapfile
                    [fuzz_probe]=probe [fuzz_settings]=rawdata [fuzz_texturedb]=texturedb [fuzz_stencil]=stencil
                    [fuzz_colorlayer]=colorlayer [fuzz_operatorxml]=operatorxml)
 HARNESSES=("$@")
 if [ ${#HARNESSES[@]} -eq 0 ]; then
-  HARNESSES=(fuzz_image fuzz_preset fuzz_project fuzz_mapfile fuzz_probe fuzz_settings fuzz_texturedb fuzz_stencil
+  HARNESSES=(fuzz_image fuzz_metadata fuzz_preset fuzz_project fuzz_mapfile fuzz_probe fuzz_settings fuzz_texturedb fuzz_stencil
              fuzz_colorlayer fuzz_operatorxml)
 fi
 for h in "${HARNESSES[@]}"; do
@@ -58,6 +61,7 @@ SEEDS="$BUILD/hostile"
 PHOTO=/usr/share/matplotlib/mpl-data/sample_data/grace_hopper.jpg
 python3 "$ROOT/tests/hostile/make_corpus.py" "$SEEDS" "$PHOTO"
 python3 "$ROOT/tests/hostile/make_corpus.py" --image-seeds "$SEEDS/image" "$SEEDS/image_seeds" "$PHOTO"
+python3 "$ROOT/tests/hostile/hostile_meta.py" --fuzz-seeds "$SEEDS/metadata_seeds"
 
 export ASAN_OPTIONS="detect_leaks=1:allocator_may_return_null=1"
 export LSAN_OPTIONS="suppressions=$ROOT/tests/lsan.supp:print_suppressions=0"
@@ -94,6 +98,7 @@ for h in "${HARNESSES[@]}"; do
   seeds="$SEEDS/$reader"
   [ "$reader" = mapfile ] && seeds="$SEEDS/project"
   [ "$reader" = image ] && seeds="$SEEDS/image_seeds"
+  [ "$reader" = metadata ] && seeds="$SEEDS/metadata_seeds"
   if [ -d "$seeds" ]; then
     find "$seeds" -type f -exec cp --backup=numbered {} "$work/corpus/" \; 2>/dev/null || true
   fi
@@ -160,6 +165,13 @@ for h in "${HARNESSES[@]}"; do
       continue
     fi
     seen[$key]="$name"
+    if [ "$reader" = metadata ]; then
+      # Kept as the picture it stands for, which the image corpus replays.
+      mkdir -p "$ROOT/tests/hostile/regressions/image"
+      BRIVEX_FUZZ_PLAIN="$ROOT/tests/hostile/regressions/image/$h-$name" "$BUILD/fuzz/$h" "$a" >/dev/null 2>&1 || true
+      echo "$line -> tests/hostile/regressions/image/"
+      continue
+    fi
     mkdir -p "$ROOT/tests/hostile/regressions/$reader"
     if [ "$reader" = image ]; then
       python3 "$ROOT/tests/hostile/make_corpus.py" --plain-image "$a" \

@@ -18,6 +18,7 @@ PACKAGES=(
   fonts-noto-core fonts-liberation2 fonts-urw-base35
   mate-backgrounds python-matplotlib-data
   libtiff-tools libtiff-dev
+  libjpeg-turbo-progs webp
   zlib1g-dev
   shared-mime-info desktop-file-utils
   poppler-utils

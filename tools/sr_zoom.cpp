@@ -134,7 +134,8 @@ int OrientationLeft(FREE_IMAGE_FORMAT fif, const char* path)
 {
     if (fif == FIF_TIFF) return ImageIO::TiffOrientationLeft(path);
     if (fif != FIF_JPEG) return 1;
-    FIBITMAP* header = FreeImage_Load(FIF_JPEG, path, FIF_LOAD_NOPIXELS);
+    // Through the loader, which mends the Exif FreeImage parses for it.
+    FIBITMAP* header = MP_FI_Load(FIF_JPEG, path, FIF_LOAD_NOPIXELS, nullptr);
     const int orientation = ImageIO::ExifOrientationTag(header);
     if (header) FreeImage_Unload(header);
     return orientation;

@@ -428,9 +428,8 @@ SJpegStream JpegFirstScan(Reader& r, uint64_t size)
 // it keeps (IPTC, ICC profile, Exif, XMP, thumbnail) is allocated and read
 // at its length. A thumbnail shorter than its 28-byte header (the walk goes
 // back into the file, and may go round for ever); raw thumbnail rows that
-// do not fit their stride or their resource (copied from past their line);
-// Exif shorter than a TIFF header or whose first directory runs past it, or
-// as resource 1059 without 1058 (the decoder asserts on it). A JPEG
+// do not fit their stride or their resource (copied from past their line).
+// A JPEG
 // thumbnail is decoded whole, also for a header-only load of the file, at
 // the size its frame header gives, which may not exceed the picture's
 // (`pixels`; any thumbnail of up to 256 x 256 passes) and must lie within
@@ -442,7 +441,6 @@ SNeed PsdResourcesNeed(const CFile& f, uint64_t start, uint32_t length, uint64_t
 {
     const int64_t total = int32_t(length);
     int64_t n = 0;
-    bool exif1 = false, exif3 = false;
     while (n < total) {
         uint8_t r[7];
         // The reader goes on from a short read of a resource's header with
@@ -486,23 +484,8 @@ SNeed PsdResourcesNeed(const CFile& f, uint64_t start, uint32_t length, uint64_t
         case 1058:
         case 1059:
         case 1060:
-            if (id == 1058 || id == 1059) {
-                // The Exif reader takes the 8 bytes of a TIFF header from it,
-                // then the link behind the first directory's entries, both
-                // without a look at the resource's length.
-                uint8_t e[10];
-                if (size < 8) return Wrong(what + ", Exif shorter than its header");
-                if (!f.Read(data, e, 8)) return {};
-                const bool intel = std::memcmp(e, "II*\0", 4) == 0;
-                const uint64_t first = intel ? LE32(e + 4) : BE32(e + 4);
-                if ((intel || std::memcmp(e, "MM\0*", 4) == 0) && first <= uint64_t(size)) {
-                    if (first + 2 > uint64_t(size) || !f.Read(data + first, e + 8, 2) ||
-                        first + 2 + 12 * uint64_t(intel ? LE16(e + 8) : BE16(e + 8)) + 4 > uint64_t(size))
-                        return Wrong(what + ", Exif whose first directory runs past its end");
-                }
-            }
-            exif1 = exif1 || id == 1058;
-            exif3 = exif3 || id == 1059;
+            // Exif the reader cannot read is mended in the loader's view
+            // (mp_imagemeta.cpp), not refused.
             n += size;
             break;
         case 1033:
@@ -533,7 +516,6 @@ SNeed PsdResourcesNeed(const CFile& f, uint64_t start, uint32_t length, uint64_t
         default: n += size; break;
         }
     }
-    if (exif3 && !exif1) return Wrong("PSD: Exif in image resource 1059 without 1058");
     return {};
 }
 

@@ -18,6 +18,7 @@
 #include "engine/imaging/mp_filebytes.h"
 #include "engine/imaging/mp_fiheader.h"
 #include "engine/imaging/mp_imagefile.h"
+#include "engine/imaging/mp_imagemeta.h"
 
 namespace {
 
@@ -66,6 +67,34 @@ public:
         return true;
     }
     uint64_t Size() const { return m_size; }
+    // Bytes of the file read in place of its own, as many, wherever a range
+    // of the view holds them.
+    void Overwrite(const std::vector<MP_MetaEdit>& edits)
+    {
+        if (edits.empty()) return;
+        std::vector<SPiece> out;
+        for (SPiece& p : m_pieces) {
+            if (!p.data.empty() || p.fileAt == kZeros) {
+                out.push_back(std::move(p));
+                continue;
+            }
+            uint64_t at = p.fileAt, start = p.start;
+            const uint64_t end = p.fileAt + p.bytes;
+            for (const MP_MetaEdit& e : edits) {
+                const uint64_t editEnd = e.at + e.bytes.size();
+                if (editEnd <= at || e.at >= end) continue;
+                const uint64_t from = std::max(e.at, at), to = std::min(editEnd, end);
+                if (from > at) out.push_back({start, at, from - at, {}});
+                start += from - at;
+                out.push_back({start, 0, to - from,
+                               Bytes(e.bytes.begin() + int64_t(from - e.at), e.bytes.begin() + int64_t(to - e.at))});
+                start += to - from;
+                at = to;
+            }
+            if (at < end) out.push_back({start, at, end - at, {}});
+        }
+        m_pieces = std::move(out);
+    }
 
     FIBITMAP* Load(FREE_IMAGE_FORMAT fif, int flags)
     {
@@ -1306,10 +1335,27 @@ bool GreyWithAlpha(const CFile& f)
     return BE16(siz + 40) == 2 && std::memcmp(siz + 42, siz + 45, 3) == 0;
 }
 
+// ---- Metadata -------------------------------------------------------------------
+// A file whose metadata FreeImage's readers would read past or trip over is
+// read through a view with it mended (mp_imagemeta.h).
+bool LoadMended(FREE_IMAGE_FORMAT fif, const char* path, int flags, const std::vector<MP_MetaEdit>& meta,
+                FIBITMAP*& dib)
+{
+    if (meta.empty()) return false;
+    const CFile f(path);
+    CView view(f);
+    if (!f.Open() || !view.AddRange(0, f.Size())) return false;
+    view.Overwrite(meta);
+    dib = view.Load(fif, flags);
+    return true;
+}
+
 }  // namespace
 
 bool MP_LoadRewritten(FREE_IMAGE_FORMAT fif, const char* path, int flags, FIBITMAP*& dib)
 {
+    const std::vector<MP_MetaEdit> meta = MP_MetaEdits(fif, path);
+    if (fif == FIF_JPEG || fif == FIF_TIFF || fif == FIF_RAW) return LoadMended(fif, path, flags, meta, dib);
     if (fif != FIF_BMP && fif != FIF_RAS && fif != FIF_WEBP && fif != FIF_JP2 && fif != FIF_JNG && fif != FIF_MNG &&
         fif != FIF_PSD && fif != FIF_DDS && fif != FIF_IFF && fif != FIF_PCX && fif != FIF_PBM && fif != FIF_J2K &&
         fif != FIF_SGI && fif != FIF_TARGA && fif != FIF_XPM && fif != FIF_PCD)
@@ -1361,7 +1407,8 @@ bool MP_LoadRewritten(FREE_IMAGE_FORMAT fif, const char* path, int flags, FIBITM
         if (!rewritten && after.greyWithAlpha) rewritten = view.AddRange(0, f.Size());
         break;
     }
-    if (!rewritten) return false;
+    if (!rewritten) return LoadMended(fif, path, flags, meta, dib);
+    view.Overwrite(meta);
     if (!after.greyWithAlpha) {
         dib = PutRight(view.Load(fif, flags), after);
         return true;

@@ -10,6 +10,9 @@
 
 #include "document/exposure.h"
 #include "engine/dispatch/mp_startup.h"
+#include "imageio/imagefiles.h"
+#include "imageio/metatext.h"
+#include "tests/common/test_util.h"
 #include "tests/document/doc_test_util.h"
 
 namespace metadata_test {
@@ -171,6 +174,100 @@ TEST(Metadata, PngWithoutMetadata)
     missing.LoadExif();
     EXPECT_TRUE(missing.m_bExifLoaded);
     EXPECT_EQ(missing.m_iXResolution, 0);
+}
+
+// The panel's text of every tag of a camera file with sound values is the
+// one FreeImage's own conversion gives (for such values it is safe): the
+// conversion of our own changes nothing a user sees of a good file.
+TEST(Metadata, TextOfSoundTagsIsFreeImagesText)
+{
+    const QString path = doctest::SaveBitmap(doctest::SolidBitmap(32, 24, 90, 120, 150), FIF_JPEG,
+                                             doctest::TempDir("soundtags") + "/camera.jpg");
+    QStringList set;
+    for (const char* tag :
+         {"Exif.Image.Make Brivex", "Exif.Image.Model Kamera 1", "Exif.Image.Orientation 6",
+          "Exif.Image.XResolution 300/1", "Exif.Image.YResolution 240/1", "Exif.Image.ResolutionUnit 2",
+          "Exif.Image.YCbCrPositioning 1", "Exif.Image.Software Brivex 1.0", "Exif.Image.DateTime 2024:05:06 07:08:09",
+          "Exif.Image.ReferenceBlackWhite 0/1 255/1 128/1 255/1 128/1 255/1", "Exif.Photo.ExposureTime 1/250",
+          "Exif.Photo.FNumber 28/10", "Exif.Photo.ExposureProgram 2", "Exif.Photo.ISOSpeedRatings 40",
+          "Exif.Photo.ShutterSpeedValue 8/1", "Exif.Photo.ApertureValue 3/1", "Exif.Photo.BrightnessValue 5/2",
+          "Exif.Photo.ExposureBiasValue -2/3", "Exif.Photo.MaxApertureValue 2/1", "Exif.Photo.SubjectDistance 5/2",
+          "Exif.Photo.MeteringMode 5", "Exif.Photo.LightSource 1", "Exif.Photo.Flash 25",
+          "Exif.Photo.FocalLength 50/1", "Exif.Photo.ColorSpace 1", "Exif.Photo.FocalPlaneXResolution 4000/3",
+          "Exif.Photo.FocalPlaneResolutionUnit 3", "Exif.Photo.SensingMethod 2", "Exif.Photo.FileSource 3",
+          "Exif.Photo.SceneType 1", "Exif.Photo.CustomRendered 1", "Exif.Photo.ExposureMode 2",
+          "Exif.Photo.WhiteBalance 1", "Exif.Photo.FocalLengthIn35mmFilm 75", "Exif.Photo.SceneCaptureType 3",
+          "Exif.Photo.GainControl 2", "Exif.Photo.Contrast 1", "Exif.Photo.Saturation 2", "Exif.Photo.Sharpness 9",
+          "Exif.Photo.SubjectDistanceRange 3", "Exif.Photo.UserComment charset=Ascii Hallo Welt",
+          "Exif.Photo.CompressedBitsPerPixel 4/1", "Exif.Photo.DateTimeOriginal 2024:05:06 07:08:09",
+          "Exif.Photo.ComponentsConfiguration 1 2 3 0", "Exif.GPSInfo.GPSVersionID 2 2 0 0",
+          "Exif.GPSInfo.GPSLatitudeRef N", "Exif.GPSInfo.GPSLatitude 48/1 51/1 2988/100",
+          "Exif.GPSInfo.GPSLongitudeRef E", "Exif.GPSInfo.GPSLongitude 2/1 17/1 4020/100",
+          "Exif.GPSInfo.GPSAltitude 35/1", "Exif.GPSInfo.GPSTimeStamp 7/1 8/1 9/1",
+          "Exif.Iop.InteroperabilityIndex R98", "Iptc.Application2.Caption Eine Bildunterschrift",
+          "Iptc.Application2.Keywords Brivex", "Xmp.dc.title Titel"})
+        set << "-M" << QStringLiteral("set ") + tag;
+    ASSERT_TRUE(doctest::Exiv2(set, path));
+    MP_LoadReport report;
+    FIBITMAP* dib = ImageIO::FiLoadU(FIF_JPEG, path, FIF_LOAD_NOPIXELS, &report);
+    ASSERT_NE(dib, nullptr);
+    int compared = 0;
+    for (int model = FIMD_COMMENTS; model <= FIMD_EXIF_RAW; ++model) {
+        const auto m = FREE_IMAGE_MDMODEL(model);
+        if (m == FIMD_XMP || m == FIMD_EXIF_RAW || FreeImage_GetMetadataCount(m, dib) == 0) continue;
+        FITAG* tag = nullptr;
+        FIMETADATA* handle = FreeImage_FindFirstMetadata(m, dib, &tag);
+        do {
+            std::string ours;
+            EXPECT_TRUE(ImageIO::MetaTagText(m, tag, ours)) << FreeImage_GetTagKey(tag);
+            const char* theirs = FreeImage_TagToString(m, tag);
+            EXPECT_EQ(ours, theirs ? theirs : "") << model << " " << FreeImage_GetTagKey(tag);
+            ++compared;
+        } while (FreeImage_FindNextMetadata(handle, &tag));
+        FreeImage_FindCloseMetadata(handle);
+    }
+    EXPECT_GE(compared, 50);
+    FreeImage_Unload(dib);
+}
+
+// The report's three JPEGs (data/metadata: rationals and counts at the
+// ends of their ranges, GPS too; a first directory cut short with its
+// resolution tags past the segment; resolution tags of the wrong type and
+// count) fill the panel without a fault: the camera's name and the values
+// that can be read are there, the others are left out or shown raw.
+TEST(Metadata, HostileExifFillsThePanel)
+{
+    MP_UI_Init("", 4, 1920, 1080);
+    const QString data = QString::fromStdString(testutil::SourceDir()) + "/tests/engine/imaging/data/metadata/";
+    struct SCase
+    {
+        const char* name;
+        int resolution;
+        const char* exposureTime;
+    };
+    const SCase cases[] = {{"exif_extreme_rationals.jpg", 72, "1 sec"},
+                           {"exif_cut_directory.jpg", 72, ""},
+                           {"exif_broken_resolution.jpg", 300, ""}};
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        CExposure e;
+        e.m_strFilePath = data + c.name;
+        e.LoadExif();
+        EXPECT_TRUE(e.m_bExifLoaded);
+        EXPECT_EQ(e.m_strMake, "Brivextest");
+        EXPECT_EQ(e.m_iXResolution, c.resolution);
+        EXPECT_EQ(e.m_strExposureTime, c.exposureTime);
+        EXPECT_TRUE(e.m_mapExifGroupHtml.value(FIMD_EXIF_MAIN).contains("Brivextest"));
+    }
+    // The extremes as text: the bias of INT_MIN / INT_MAX; a GPS position
+    // of 0xFFFFFFFF degrees, minutes and seconds, beyond the numbers of a
+    // position, raw.
+    CExposure e;
+    e.m_strFilePath = data + "exif_extreme_rationals.jpg";
+    e.LoadExif();
+    EXPECT_TRUE(e.m_mapExifGroupHtml.value(FIMD_EXIF_EXIF).contains("-2147483648/2147483647"));
+    EXPECT_EQ(e.m_strGPSLatitudeRef, "N");
+    EXPECT_EQ(e.m_strGPSLatitude, "4294967295/1 4294967295/1 4294967295/1");
 }
 
 }  // namespace

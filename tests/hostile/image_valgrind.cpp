@@ -8,7 +8,8 @@
 // FreeImage reads, from a photo), whole and cut as the table test cuts them,
 // and the files of the field tables (each header field of a small file at
 // its extremes, and the fields a decoder combines at the extremes of their
-// combination) when their folder is given.
+// combination) when their folder is given. Every tag the loads give is
+// turned into text as the Exif panel turns it.
 //
 //     hostile_image_valgrind CORPUS_IMAGE_FOLDER PHOTO.jpg [FIELD_TABLE_FOLDER]   (under valgrind --tool=memcheck)
 #include <FreeImage.h>
@@ -19,6 +20,7 @@
 #include <valgrind/valgrind.h>
 
 #include <algorithm>
+#include <cstring>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -29,6 +31,7 @@
 #include <vector>
 
 #include "engine/imaging/mp_imagefile.h"
+#include "imageio/metatext.h"
 #include "tests/engine/imaging/formatfiles.h"
 
 namespace {
@@ -135,6 +138,30 @@ void WriteFieldTables(const std::string& fields, const std::string& dir)
     }
 }
 
+// Errors memcheck reported while every tag of every metadata model of the
+// bitmap was turned into text as the program's Exif panel does it.
+unsigned MetadataErrors(FIBITMAP* dib)
+{
+    const unsigned before = VALGRIND_COUNT_ERRORS;
+    for (int model = FIMD_COMMENTS; model <= FIMD_EXIF_RAW; ++model) {
+        // FreeImage leaves an empty model behind a tag it refused, and its
+        // search hands out the end of an empty one: the panel counts first.
+        if (FreeImage_GetMetadataCount(FREE_IMAGE_MDMODEL(model), dib) == 0) continue;
+        FITAG* tag = nullptr;
+        FIMETADATA* handle = FreeImage_FindFirstMetadata(FREE_IMAGE_MDMODEL(model), dib, &tag);
+        if (!handle) continue;
+        do {
+            std::string text;
+            ImageIO::MetaTagText(FREE_IMAGE_MDMODEL(model), tag, text);
+            (void)VALGRIND_CHECK_MEM_IS_DEFINED(text.data(), text.size());
+            for (const char* s : {FreeImage_GetTagKey(tag), FreeImage_GetTagDescription(tag)})
+                if (s) (void)VALGRIND_CHECK_MEM_IS_DEFINED(s, std::strlen(s));
+        } while (FreeImage_FindNextMetadata(handle, &tag));
+        FreeImage_FindCloseMetadata(handle);
+    }
+    return VALGRIND_COUNT_ERRORS - before;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -186,12 +213,15 @@ int main(int argc, char** argv)
             FIBITMAP* dib = MP_FI_Load(fif, path.c_str(), flags, &report);
             const unsigned inLoad = VALGRIND_COUNT_ERRORS - before;
             const unsigned unwritten = dib && FreeImage_HasPixels(dib) ? UnwrittenBytes(dib) : 0;
+            const unsigned metadata = dib ? MetadataErrors(dib) : 0;
             if (dib) FreeImage_Unload(dib);
-            if (inLoad > 0 || unwritten > 0) {
+            if (inLoad > 0 || unwritten > 0 || metadata > 0) {
                 ++faults;
-                std::fprintf(stderr, "FAULT %s%s: %u memcheck errors in the load, %u in the picture it gave (%s)\n",
+                std::fprintf(stderr,
+                             "FAULT %s%s: %u memcheck errors in the load, %u in the picture it gave, %u in its "
+                             "metadata's text (%s)\n",
                              name.c_str(), flags == FIF_LOAD_NOPIXELS ? " (header only)" : "", inLoad, unwritten,
-                             report.status == MP_LOAD_OK ? "loaded" : MP_LoadReportText(report).c_str());
+                             metadata, report.status == MP_LOAD_OK ? "loaded" : MP_LoadReportText(report).c_str());
             }
         }
     }

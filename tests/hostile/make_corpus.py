@@ -36,6 +36,9 @@ import sys
 import tempfile
 import zlib
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import hostile_meta  # noqa: E402
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 MODE = sys.argv[1] if len(sys.argv) > 1 and sys.argv[1].startswith("--") else ""
 OUT = sys.argv[1] if len(sys.argv) > 1 and not MODE else ""
@@ -573,6 +576,10 @@ def images():
     put(r, "wrong_magic.png", b"\x89PNX\r\n\x1a\n" + good_png[8:])
     put(r, "text_named.png", b"[General]\nnot=an image\n")
     put(r, "empty.png", b"")
+    # Hostile metadata in every container FreeImage reads it from: each must
+    # open as it would without it (hostile_meta.py).
+    for name, data in hostile_meta.cases():
+        put(r, name, data)
     folder_case(r, "folder.png")
     link_case(r, "dangling_link.png", "does_not_exist.png")
 

@@ -75,4 +75,32 @@ TEST(HostileTools, FilesThatEndBeforeTheirPixelsGiveNoResult)
     EXPECT_TRUE(QDir(out).isEmpty()) << QDir(out).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).join(' ').toStdString();
 }
 
+// Pictures with hostile metadata through both tools as child processes (a
+// fault in a metadata reader kills the child, not the test): each gives
+// its result, but those cut inside their header, which are refused as
+// unreadable.
+TEST(HostileTools, HostileMetadataNeverDecidesTheResult)
+{
+    const QString out = QString::fromStdString(testutil::MakeTempDir("hostile_meta_tools"));
+    int cases = 0;
+    for (const QString& c : hostile::Cases("image")) {
+        if (!c.startsWith(QLatin1String("meta_"))) continue;
+        ++cases;
+        SCOPED_TRACE(c.toStdString());
+        const QString in = hostile::ReaderDir("image") + "/" + c;
+        const bool cut = c.contains(QLatin1String("_past_end_"));
+        const QString result = out + "/result.tiff";
+        // sr_zoom reads a JPEG's orientation from its Exif on its own.
+        QStringList tools{QStringLiteral(BRIVEX_OPEN_SERIES)};
+        if (c.startsWith(QLatin1String("meta_jpeg_"))) tools << QStringLiteral(BRIVEX_SR_ZOOM);
+        for (const QString& tool : tools) {
+            const SRun run = RunTool(tool, {in, result});
+            EXPECT_EQ(run.iExit, cut ? 1 : 0) << tool.toStdString() << ": " << run.strErrors.toStdString();
+            EXPECT_EQ(QFile::exists(result), !cut) << tool.toStdString();
+            QFile::remove(result);
+        }
+    }
+    EXPECT_GE(cases, 100);
+}
+
 }  // namespace tools_test

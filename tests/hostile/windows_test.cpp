@@ -27,6 +27,7 @@
 #include <ostream>
 
 #include "document/docservices.h"
+#include "document/exposure.h"
 #include "document/exposureseries.h"
 #include "engine/chain/mp_postprocessing.h"
 #include "engine/dispatch/mp_startup.h"
@@ -40,6 +41,7 @@
 #include "gui/foundation/helper.h"
 #include "gui/foundation/modalseam.h"
 #include "gui/foundation/progressthread.h"
+#include "gui/batch/info/infodocks.h"
 #include "gui/mainwindow/hdrmainwindow.h"
 #include "gui/postprocessing/postprocessingdocks.h"
 #include "gui/postprocessing/presetsdock.h"
@@ -553,6 +555,85 @@ void ReplayWindowProjects()
     }
 }
 
+// ---- pictures with hostile metadata
+
+// Every file of the corpus's hostile metadata opens in the real main window
+// as the picture it is, and its Exif panel fills without a fault; only the
+// files cut inside their header are refused, with the program's box.
+void ReplayMetadataImages()
+{
+    MP_UI_Init("", 2, 1920, 1080);
+    const QString oldCurrent = QDir::currentPath();
+    QDir::setCurrent(QStringLiteral(BRIVEX_BIN_DIR));
+    QDir().mkpath(Helper::GetUserFolder());
+    const bool bPreview = Doc::PreviewSizeMode();
+    Doc::SetPreviewSizeMode(false);
+    MP_UI_SetAskDiscardWork(0);
+    MP_UI_SetRAWDevelopmentActive(0);
+    QStringList unexpected;
+    std::ostringstream quiet;
+    struct SRestore
+    {
+        GUI::UnansweredHandler oldMode;
+        std::streambuf* pOldOut;
+        QString strOldCurrent;
+        bool bPreview;
+        ~SRestore()
+        {
+            std::cout.rdbuf(pOldOut);
+            GUI::ClearModalAnswers();
+            GUI::SetModalAnswerMode(oldMode);
+            Doc::SetPreviewSizeMode(bPreview);
+            QDir::setCurrent(strOldCurrent);
+            MP_UI_Exit();
+        }
+    } restore{GUI::SetModalAnswerMode([&](const GUI::SModalRequest& r) {
+                  unexpected << (r.m_pDialog ? r.m_pDialog->windowTitle()
+                                             : QStringLiteral("kind %1").arg(int(r.m_eKind)));
+              }),
+              std::cout.rdbuf(quiet.rdbuf()), oldCurrent, bPreview};
+    QTimer proceed;
+    QObject::connect(&proceed, &QTimer::timeout, [] {
+        if (g_pCurrentProgressThread) g_pCurrentProgressThread->continueClicked();
+    });
+    proceed.start(20);
+    auto pWindow = std::make_unique<HDRMainWindow>(-1, QString(), QStringLiteral("Linux (x64 Client)"));
+    HDRMainWindow* w = pWindow.get();
+    w->resize(1400, 800);
+    w->show();
+    HDRRAWDevelopmentWindow* raw = w->m_pRAWDevelopmentWindow;
+    if (!raw->m_pAlwaysShowCheckBox) raw->m_pAlwaysShowCheckBox = new QCheckBox(raw);
+    raw->m_pAlwaysShowCheckBox->setChecked(false);
+    int opened = 0;
+    for (const QString& c : hostile::Cases(QStringLiteral("image"))) {
+        if (!c.startsWith(QLatin1String("meta_"))) continue;
+        SCOPED_TRACE(c.toStdString());
+        const QString path = hostile::ReaderDir(QStringLiteral("image")) + "/" + c;
+        const bool cut = c.contains(QLatin1String("_past_end_"));
+        QString shown;
+        if (cut) GUI::PushModalAnswer(testutil::ClickButton(QStringLiteral("Ok"), &shown));
+        w->loadImage(path, true);
+        EXPECT_EQ(GUI::PendingModalAnswers(), 0);
+        GUI::ClearModalAnswers();
+        EXPECT_TRUE(unexpected.isEmpty()) << unexpected.join(QStringLiteral(", ")).toStdString();
+        unexpected.clear();
+        if (cut) {
+            EXPECT_FALSE(shown.isEmpty());
+            continue;
+        }
+        ASSERT_NE(w->m_pExposureSeries, nullptr);
+        ASSERT_FALSE(w->m_pExposureSeries->m_vecExposures.isEmpty());
+        CExposure* master = w->m_pExposureSeries->m_pMaster;
+        ASSERT_NE(master, nullptr);
+        EXPECT_EQ(master->m_strFilePath, path);
+        EXPECT_GT(w->m_pExposureSeries->m_iWidth, 0);
+        w->m_pExifDock->SetExposure(master);
+        EXPECT_TRUE(master->m_bExifLoaded);
+        ++opened;
+    }
+    EXPECT_GE(opened, 100);
+}
+
 // ---- the RAW window's user profiles
 
 void ReplayRawProfiles()
@@ -669,6 +750,7 @@ const SReaderRow kReaders[] = {
     {"windowproject", ReplayWindowProjects},
     {"rawprofile", ReplayRawProfiles},
     {"history", ReplayHistory},
+    {"metadata", ReplayMetadataImages},
 };
 
 class HostileWindows : public ::testing::TestWithParam<SReaderRow>
