@@ -489,7 +489,9 @@ TEST_F(ImageRewrite, FieldsTheLoaderCannotReadAreRefusedNamingThem)
 // libjpeg's warnings about bytes the picture does without are no damage,
 // whole and header-only; one that costs data still is, with FreeImage's
 // message, though a harmless one comes first (FreeImage hands on the
-// first only): the file cut short, a marker in the middle of the scan.
+// first only): the file cut short, a marker in the middle of the scan. A
+// late ICC marker is passed over before the decode (the metadata mend), so
+// the cut file behind it names its own damage.
 TEST_F(ImageRewrite, JpegWarningsAreDamageOnlyWhereTheyCostPictureData)
 {
     for (const char* name : {"jpeg_extraneous.jpg", "jpeg_icc_late.jpg"}) {
@@ -519,7 +521,7 @@ TEST_F(ImageRewrite, JpegWarningsAreDamageOnlyWhereTheyCostPictureData)
          "JPEG: Corrupt JPEG data: 3 extraneous bytes before marker 0xc4"},
         {"extraneous_marker.jpg", marker, "JPEG: Corrupt JPEG data: 3 extraneous bytes before marker 0xc4"},
         {"icc_cut.jpg", Bytes(late.begin(), late.begin() + std::ptrdiff_t(late.size() * 2 / 3)),
-         "JPEG: Corrupt JPEG data: bad ICC marker"},
+         "JPEG: Premature end of JPEG file"},
     };
     for (const auto& c : damaged) {
         SCOPED_TRACE(c.name);
