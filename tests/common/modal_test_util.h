@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "gui/foundation/modalseam.h"
+#include "tests/common/mouse_test_util.h"
 
 namespace testutil {
 
@@ -53,7 +54,7 @@ inline QAbstractButton* FindButton(QWidget* dialog, const QString& text)
     return nullptr;
 }
 
-// Answer: a left click on the button with this text.
+// Answer: a left click on the button with this text, where a user clicks it.
 inline GUI::ModalAnswer ClickButton(const QString& text, QString* seenText = nullptr)
 {
     return [text, seenText](GUI::SModalRequest& r) {
@@ -61,7 +62,7 @@ inline GUI::ModalAnswer ClickButton(const QString& text, QString* seenText = nul
         QAbstractButton* b = FindButton(r.m_pDialog, text);
         ASSERT_NE(b, nullptr) << "no button " << text.toStdString();
         if (seenText) *seenText = r.m_pDialog->windowTitle();
-        QTest::mouseClick(b, Qt::LeftButton);
+        ClickAsUser(b);
     };
 }
 

@@ -18,6 +18,7 @@
 #include "gui/raw/hdrrawdevelopmentwindow.h"
 #include "imageio/imagefiles.h"
 #include "tests/document/doc_test_util.h"
+#include "tests/common/mouse_test_util.h"
 #include "tests/common/test_util.h"
 #include "tests/document/dng_writer.h"
 
@@ -314,8 +315,7 @@ TEST_F(Loading, CameraPreviewLuminanceOnlyWhileTheBoxIsOn)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&raw, testutil::kPatienceMs));
     for (bool on : {true, false}) {
         if (raw.m_pRAWjpgprvlumCheckBox->isChecked() != on)
-            QTest::mouseClick(raw.m_pRAWjpgprvlumCheckBox, Qt::LeftButton, {},
-                              QPoint(5, raw.m_pRAWjpgprvlumCheckBox->height() / 2));
+            testutil::ClickAsUser(raw.m_pRAWjpgprvlumCheckBox);
         ASSERT_EQ(raw.m_pRAWjpgprvlumCheckBox->isChecked(), on);
         CImageLoader loader;
         loader.AddFile(dng, true);

@@ -26,6 +26,7 @@
 #include "gui/foundation/gui_widgethooks.h"
 #include "gui/foundation/hdrmainwindowbase.h"
 #include "tests/common/gui_test_util.h"
+#include "tests/common/mouse_test_util.h"
 #include "tests/common/test_util.h"
 #include "tests/gui/foundation/widgets_test_util.h"
 
@@ -73,14 +74,14 @@ TEST_F(SmallControls, CheckBoxMarksDeviationFromDefaultUntilTheUserRestoresIt)
     EXPECT_EQ(box.styleSheet(), strOwn);
     QSignalSpy spy(&box, &GUI::CCheckBox::SigValueChanged);
 
-    QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(8, box.height() / 2));
+    testutil::ClickAsUser(&box);
     EXPECT_FALSE(box.IsChecked());
     EXPECT_FALSE(box.IsDefault());
     EXPECT_TRUE(box.styleSheet().startsWith(strOwn));
     EXPECT_TRUE(box.styleSheet().contains("QCheckBox::indicator:unchecked { background: #ff0000; }"));
     EXPECT_EQ(spy.count(), 1);
 
-    QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(8, box.height() / 2));
+    testutil::ClickAsUser(&box);
     EXPECT_TRUE(box.IsChecked());
     EXPECT_TRUE(box.IsDefault());
     EXPECT_EQ(box.styleSheet(), strOwn);
@@ -145,7 +146,7 @@ TEST_F(SmallControls, CheckBoxSilentSetterThenClickReportsOnce)
     box.SetChecked(true, false);  // unchanged state: nothing to report
     EXPECT_EQ(spy.count(), 0);
 
-    QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(8, box.height() / 2));
+    testutil::ClickAsUser(&box);
     EXPECT_FALSE(box.IsChecked());
     EXPECT_EQ(spy.count(), 1);
 

@@ -19,6 +19,7 @@
 #include "gui/foundation/lineedit.h"
 #include "tests/common/gui_test_util.h"
 #include "tests/common/modal_test_util.h"
+#include "tests/common/mouse_test_util.h"
 #include "tests/common/test_util.h"
 
 namespace textentry_test {
@@ -185,13 +186,13 @@ TEST_F(TextEntry, TimeDialogIgnoresClicksElsewhere)
     bool boxChecked = true;
     const QString r = RunTimeDialog("00:00:02.000", [&](GUI::CInputDialog* dlg, QLineEdit*) {
         testutil::SaveScreen(dlg, "time_dialog");
-        QTest::mouseClick(box, Qt::LeftButton);
+        testutil::ClickAsUser(box);
         boxChecked = box->isChecked();
     });
     EXPECT_FALSE(boxChecked);
     EXPECT_EQ(r, "00:00:02.000");
     // Once the dialog is gone, clicks work again.
-    QTest::mouseClick(box, Qt::LeftButton);
+    testutil::ClickAsUser(box);
     EXPECT_TRUE(box->isChecked());
 }
 

@@ -10,8 +10,6 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
-#include <QStyle>
-#include <QStyleOptionGroupBox>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
@@ -39,6 +37,7 @@
 #include "gui/raw/hdrrawdevelopmentwindow.h"
 #include "gui/views/hdrimagepreview.h"
 #include "tests/common/gui_test_util.h"
+#include "tests/common/mouse_test_util.h"
 #include "tests/gui/hdr/hdr_dock_options_test.h"
 
 namespace hdr_dock_dynamic_test {
@@ -318,19 +317,6 @@ struct Mirror
     }
 };
 
-// Clicks a group's check box where the style draws it.
-void ClickGroupCheck(QGroupBox* g)
-{
-    QStyleOptionGroupBox opt;
-    opt.initFrom(g);
-    opt.subControls = QStyle::SC_GroupBoxCheckBox;
-    opt.text = g->title();
-    opt.features = QStyleOptionFrame::None;
-    opt.lineWidth = 1;
-    const QRect r = g->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxCheckBox, g);
-    QTest::mouseClick(g, Qt::LeftButton, {}, r.center());
-}
-
 SDeGhostValues DockValues(const HDROperatorDockWidget& d)
 {
     SDeGhostValues v;
@@ -411,12 +397,12 @@ TEST(HDRDeGhostMirror, DialogHoldsTheDocksValuesBeforeEachRecalculation)
         ExpectSame(m.raw->GetDeGhostValues(), DockValues(d), "at the service");
     };
 
-    QTest::mouseClick(d.m_pDeGhostLocalCheckBox, Qt::LeftButton);
+    testutil::ClickAsUser(d.m_pDeGhostLocalCheckBox);
     EXPECT_TRUE(m.raw->m_pDeGhostLocalCheckBox->isChecked());
     EXPECT_TRUE(m.raw->m_pDeGhostLocalComboBox->isEnabled());
     d.m_pDeGhostLocalComboBox->setCurrentIndex(0);
     EXPECT_EQ(m.raw->m_pDeGhostLocalComboBox->currentIndex(), 0);
-    QTest::mouseClick(d.m_pDeGhostPanoramaCheckBox, Qt::LeftButton);
+    testutil::ClickAsUser(d.m_pDeGhostPanoramaCheckBox);
     EXPECT_TRUE(m.raw->m_pDeGhostPanoramaCheckBox->isChecked());
     d.m_pDeGhostSlider->setValue(80);
     emit d.m_pDeGhostSlider->valueUpdated();
@@ -433,7 +419,7 @@ TEST(HDRDeGhostMirror, DialogHoldsTheDocksValuesBeforeEachRecalculation)
         ASSERT_NE(box, nullptr);
         QTest::mouseClick(box->m_pNoButton, Qt::LeftButton);
     });
-    ClickGroupCheck(d.m_pDeGhostGroupBox);
+    testutil::ClickAsUser(d.m_pDeGhostGroupBox);
     EXPECT_EQ(GUI::PendingModalAnswers(), 0);
     EXPECT_TRUE(d.m_pDeGhostGroupBox->isChecked());
     EXPECT_TRUE(m.raw->m_pDeGhostGroupBox->isChecked());

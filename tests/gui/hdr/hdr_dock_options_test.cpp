@@ -11,8 +11,6 @@
 #include <QTemporaryDir>
 #include <QFile>
 #include <QSignalSpy>
-#include <QStyle>
-#include <QStyleOptionGroupBox>
 #include <QTest>
 #include <memory>
 
@@ -24,6 +22,7 @@
 #include "gui/foundation/modalseam.h"
 #include "gui/foundation/windowhooks.h"
 #include "gui/hdr/hdroperatordockwidget.h"
+#include "tests/common/mouse_test_util.h"
 #include "tests/gui/hdr/hdr_dock_options_test.h"
 
 namespace hdr_dock_options_test {
@@ -62,19 +61,7 @@ struct Options
         window.reset();
         MP_UI_Exit();
     }
-    // Clicks the group's check box where the style draws it.
-    void ClickGroupCheck()
-    {
-        QGroupBox* g = dock->m_pDeGhostGroupBox;
-        QStyleOptionGroupBox opt;
-        opt.initFrom(g);
-        opt.subControls = QStyle::SC_GroupBoxCheckBox;
-        opt.text = g->title();
-        opt.features = QStyleOptionFrame::None;
-        opt.lineWidth = 1;
-        const QRect r = g->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxCheckBox, g);
-        QTest::mouseClick(g, Qt::LeftButton, {}, r.center());
-    }
+    void ClickGroupCheck() { testutil::ClickAsUser(dock->m_pDeGhostGroupBox); }
 };
 
 void Answer(bool bYes)
@@ -93,7 +80,7 @@ TEST(HDROperatorDockOptions, DeGhostSwitchAsksWhenSafetyIsOn)
     Options o;
     HDROperatorDockWidget& d = *o.dock;
     // Local method on, then the group off with a "Ja".
-    QTest::mouseClick(d.m_pDeGhostLocalCheckBox, Qt::LeftButton);
+    testutil::ClickAsUser(d.m_pDeGhostLocalCheckBox);
     EXPECT_TRUE(d.m_pDeGhostLocalComboBox->isEnabled());
     EXPECT_EQ(o.window->m_iDeGhostRuns, 1);
     Answer(true);

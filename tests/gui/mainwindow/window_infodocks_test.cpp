@@ -20,6 +20,7 @@
 #include "gui/mainwindow/hdrmainwindow.h"
 #include "gui/views/hdrimagepreview.h"
 #include "tests/common/gui_test_util.h"
+#include "tests/common/mouse_test_util.h"
 #include "tests/common/test_util.h"
 #include "tests/gui/mainwindow/window_flow_test_util.h"
 
@@ -80,13 +81,13 @@ TEST_F(InfoDocksWindowTest, HistogramSwitchesChangeTheRenderedPicture)
     testutil::SaveScreen(dock, QStringLiteral("histogram_dock"));
 
     QCheckBox* red = dock->m_pChannelCheckBoxes[1];
-    QTest::mouseClick(red, Qt::LeftButton, {}, QPoint(8, red->height() / 2));
+    testutil::ClickAsUser(red);
     ASSERT_FALSE(red->isChecked());
     const QImage noRed = dock->m_pHistogramLabel->pixmap().toImage();
     ASSERT_FALSE(noRed.isNull());
     EXPECT_NE(noRed, all);
 
-    QTest::mouseClick(red, Qt::LeftButton, {}, QPoint(8, red->height() / 2));
+    testutil::ClickAsUser(red);
     EXPECT_EQ(dock->m_pHistogramLabel->pixmap().toImage(), all);
 }
 

@@ -42,6 +42,7 @@
 #include "gui/mainwindow/hdrmainwindow.h"
 #include "gui/options/hdroptionswindow.h"
 #include "gui/views/hdrimagepreview.h"
+#include "tests/common/mouse_test_util.h"
 #include "tests/common/series_test_util.h"
 #include "tests/common/test_util.h"
 #include "tests/gui/mainwindow/window_flow_test_util.h"
@@ -369,7 +370,7 @@ TEST_F(SeriesOpsTest, OperatorDockButtonsReachTheWindowServices)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(dock, testutil::kPatienceMs));
     auto press = [](QAbstractButton* b) {
         if (b->isVisible())
-            QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(5, b->height() / 2));
+            testutil::ClickAsUser(b);
         else
             b->click();
     };

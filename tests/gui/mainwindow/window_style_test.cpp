@@ -58,6 +58,7 @@
 #include "tests/common/test_util.h"
 #include "tests/gui/mainwindow/window_flow_test_util.h"
 #include "tests/common/gui_test_util.h"
+#include "tests/common/mouse_test_util.h"
 #include "tests/common/quiet_stdout.h"
 
 namespace window_style_test {
@@ -492,11 +493,11 @@ TEST_F(WindowStyleTest, OptionsWindowShowsItsCheckedBoxesInTheDefaultAndTheLight
             const auto look = [&] {
                 return LookInside(box->grab().toImage(), indicator);
             };
-            if (!box->isChecked()) QTest::mouseClick(box, Qt::LeftButton, {}, indicator.center());
+            if (!box->isChecked()) testutil::ClickAsUser(box);
             ASSERT_TRUE(box->isChecked());
             const SBoxLook checked = look();
             testutil::SaveScreen(w, QString::fromLatin1(s.m_pName));
-            QTest::mouseClick(box, Qt::LeftButton, {}, indicator.center());
+            testutil::ClickAsUser(box);
             ASSERT_FALSE(box->isChecked());
             ExpectPlainTick(checked, look(), "options check box");
             // Escape drops the edit.

@@ -272,7 +272,7 @@ TEST_F(ViewHelpTest, WelcomeWindowShowsOnceAndKeepsTheChoice)
     EXPECT_EQ(pWelcome->m_pTextBrowser->width(), 640);
     EXPECT_LE(pWelcome->m_pTextBrowser->height(), 670);
     testutil::SaveScreen(pWelcome, "welcome-window");
-    QTest::mouseClick(pWelcome->m_pShowAlwaysCheckBox, Qt::LeftButton);
+    testutil::ClickAsUser(pWelcome->m_pShowAlwaysCheckBox);
     EXPECT_FALSE(pWelcome->m_pShowAlwaysCheckBox->isChecked());
     {
         QSettings s(WelcomeIni(), QSettings::IniFormat);

@@ -6,8 +6,6 @@
 #include <QComboBox>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QStyle>
-#include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -26,6 +24,7 @@
 #include "gui/foundation/windowhooks.h"
 #include "tests/common/gui_test_util.h"
 #include "tests/common/modal_test_util.h"
+#include "tests/common/mouse_test_util.h"
 #include "tests/common/test_util.h"
 #include "tests/common/translation_util.h"
 #include "tests/gui/options/options_test_util.h"
@@ -45,15 +44,6 @@ GUI::ModalAnswer AcknowledgeWarning(QStringList* texts)
         ASSERT_NE(ok, nullptr);
         QTest::mouseClick(ok, Qt::LeftButton);
     };
-}
-
-// A click on the box's indicator (a wide box ends in empty space).
-void ClickBox(QCheckBox* box)
-{
-    QStyleOptionButton opt;
-    opt.initFrom(box);
-    const QRect r = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &opt, box);
-    QTest::mouseClick(box, Qt::LeftButton, {}, r.center());
 }
 
 class OptionsWindowTest : public ::testing::Test
@@ -84,7 +74,7 @@ protected:
     void ClickTab(int index)
     {
         QTabBar* bar = m_pWindow->m_pTabWidget->tabBar();
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+        QTest::mouseClick(bar, Qt::LeftButton, {}, testutil::TabPoint(bar, index));
         ASSERT_EQ(m_pWindow->m_pTabWidget->currentIndex(), index);
     }
     // German and English translations in a fresh current directory.
@@ -176,12 +166,12 @@ TEST_F(OptionsWindowTest, SecurityWarningOnlyWhileVisible)
     ClickTab(1);
     QStringList warnings;
     GUI::PushModalAnswer(AcknowledgeWarning(&warnings));
-    ClickBox(w->m_pAutoSafeBoxCheckBox);
+    testutil::ClickAsUser(w->m_pAutoSafeBoxCheckBox);
     EXPECT_FALSE(w->m_pAutoSafeBoxCheckBox->isChecked());
     ASSERT_EQ(warnings.size(), 1);
     EXPECT_EQ(warnings[0], QString("Das Abschalten der Sicherheitsabfragen ist gefährlich."));
     // Checking it again says nothing.
-    ClickBox(w->m_pAutoSafeBoxCheckBox);
+    testutil::ClickAsUser(w->m_pAutoSafeBoxCheckBox);
     EXPECT_EQ(warnings.size(), 1);
 }
 
@@ -189,12 +179,12 @@ TEST_F(OptionsWindowTest, DefaultButtonResetsOnlyTheCurrentTab)
 {
     HDROptionsWindow* w = Open();
     Show();
-    ClickBox(w->m_pToolTipsCheckBox);
+    testutil::ClickAsUser(w->m_pToolTipsCheckBox);
     ASSERT_FALSE(w->m_pToolTipsCheckBox->isChecked());
     w->m_pGammaSpinBox->setValue(3.0);  // hidden control of the program page
     ClickTab(1);
-    ClickBox(w->m_pVideoTimelineReducedCheckBox);
-    ClickBox(w->m_pAutoInfoBoxCheckBox);
+    testutil::ClickAsUser(w->m_pVideoTimelineReducedCheckBox);
+    testutil::ClickAsUser(w->m_pAutoInfoBoxCheckBox);
     w->m_pLuminancePresetsComboBox->setCurrentIndex(2);  // a page never shown
 
     QTest::mouseClick(w->m_pDefaultButton, Qt::LeftButton);
@@ -203,7 +193,7 @@ TEST_F(OptionsWindowTest, DefaultButtonResetsOnlyTheCurrentTab)
     EXPECT_FALSE(w->m_pToolTipsCheckBox->isChecked());
     EXPECT_EQ(w->m_pLuminancePresetsComboBox->currentIndex(), 2);
 
-    ClickBox(w->m_pVideoTimelineReducedCheckBox);
+    testutil::ClickAsUser(w->m_pVideoTimelineReducedCheckBox);
     ClickTab(0);
     QTest::mouseClick(w->m_pDefaultButton, Qt::LeftButton);
     EXPECT_TRUE(w->m_pToolTipsCheckBox->isChecked());
@@ -218,7 +208,7 @@ TEST_F(OptionsWindowTest, EscapeAndCloseButtonDropTheEdits)
     for (int way = 0; way < 2; ++way) {
         SCOPED_TRACE(way == 0 ? "Escape" : "close button");
         Show();
-        ClickBox(w->m_pToolTipsCheckBox);
+        testutil::ClickAsUser(w->m_pToolTipsCheckBox);
         w->m_pGammaSpinBox->setValue(4.0);
         ASSERT_FALSE(w->m_pToolTipsCheckBox->isChecked());
         if (way == 0)
@@ -238,7 +228,7 @@ TEST_F(OptionsWindowTest, OkWritesAndCloses)
     HDROptionsWindow* w = Open();
     Show();
     ClickTab(1);
-    ClickBox(w->m_pVideoTimelineReducedCheckBox);
+    testutil::ClickAsUser(w->m_pVideoTimelineReducedCheckBox);
     QTest::mouseClick(w->m_pOkButton, Qt::LeftButton);
     EXPECT_FALSE(w->isVisible());
     EXPECT_TRUE(w->m_bSettingsApplied);
@@ -250,7 +240,7 @@ TEST_F(OptionsWindowTest, ApplyWritesAndStaysOpen)
 {
     HDROptionsWindow* w = Open();
     Show();
-    ClickBox(w->m_pToolTipsCheckBox);
+    testutil::ClickAsUser(w->m_pToolTipsCheckBox);
     ASSERT_TRUE(w->m_pApplyButton->isEnabled());
     QTest::mouseClick(w->m_pApplyButton, Qt::LeftButton);
     EXPECT_TRUE(w->isVisible());

@@ -34,6 +34,7 @@
 #include "gui/postprocessing/operatorlists.h"
 #include "gui/postprocessing/postprocessingdocks.h"
 #include "gui/widgets/algorithmbrowser.h"
+#include "tests/common/mouse_test_util.h"
 #include "tests/common/test_util.h"
 #include "tests/gui/postprocessing/browser_test_util.h"
 #include "gui/postprocessing/qlistwidget.h"
@@ -639,12 +640,12 @@ TEST_F(PPTools, PanoramaAndRadiusSwitchesSetTheEngineAndRecalculate)
     QPushButton* pRadius = s.dock->m_pRadiusDisplayButton;
     pPano->show();
     pRadius->show();
-    QTest::mouseClick(pPano, Qt::LeftButton, {}, QPoint(6, pPano->height() / 2));
+    testutil::ClickAsUser(pPano);
     EXPECT_EQ(MP_UI_GetPanoramaMode(), 1);
     EXPECT_EQ(hdr, 1);
     EXPECT_EQ(s.recalcs->size(), 1);
     EXPECT_TRUE(s.stack.m_bModified && s.stack.m_bSkipTileButtons);
-    QTest::mouseClick(pPano, Qt::LeftButton, {}, QPoint(6, pPano->height() / 2));
+    testutil::ClickAsUser(pPano);
     EXPECT_EQ(MP_UI_GetPanoramaMode(), 0);
     QTest::mouseClick(pRadius, Qt::LeftButton);
     EXPECT_TRUE(pRadius->isChecked());

@@ -12,6 +12,7 @@
 #include "engine/mp_values.h"
 #include "gui/foundation/modalseam.h"
 #include "tests/common/modal_test_util.h"
+#include "tests/common/mouse_test_util.h"
 #include "tests/gui/raw/raw_panel_util.h"
 
 namespace rawcontrols_test {
@@ -259,7 +260,7 @@ TEST_F(RawControls, ControlChangesReachTheRecordWithOneUpdate)
     for (CRawModuleGroup* g : p.panel->m_pGroups)
         if (g->isVisible() && !g->IsExpanded()) g->SetExpanded(true);
     ASSERT_TRUE(pCheck->isVisible());
-    QTest::mouseClick(pCheck, Qt::LeftButton, {}, QPoint(8, pCheck->height() / 2));
+    testutil::ClickAsUser(pCheck);
     EXPECT_EQ(p.module.m_sCurrentData.GetBool(iBool), !old);
     ASSERT_EQ(spy.count(), 1);
     EXPECT_EQ(spy[0][0].toUInt(), 7u);

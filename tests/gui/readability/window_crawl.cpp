@@ -370,7 +370,11 @@ void CCrawl::Click(QAbstractButton* b, const QString& what)
         return;
     }
     m_Clicked.insert(b);
-    QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, b->visibleRegion().boundingRect().center());
+    // Where a user clicks it (a stretched check box answers only on its
+    // indicator and text), or the middle of what shows of it.
+    const QPoint at = testutil::ClickPoint(b);
+    QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier,
+                      b->visibleRegion().contains(at) ? at : b->visibleRegion().boundingRect().center());
 }
 
 void CCrawl::ClickAndPutBack(QAbstractButton* b, const QString& what)

@@ -12,6 +12,7 @@
 #include "gui/tools/styleselectwindow.h"
 #include "gui/tools/tmstylewindow.h"
 #include "tests/common/gui_test_util.h"
+#include "tests/common/mouse_test_util.h"
 
 namespace styledialogs_test {
 
@@ -98,7 +99,7 @@ TEST_F(StyleDialogs, ConfirmReturnsThePickedColourDiscardAndCloseKeepTheOld)
         // Pick the middle, then discard.
         QTest::mouseClick(w.m_pColorField, Qt::LeftButton, {}, w.m_pColorField->rect().center());
         EXPECT_NE(w.m_iPendingColor, 0x676767);
-        QTest::mouseClick(w.m_pRoundCheckBox, Qt::LeftButton);
+        testutil::ClickAsUser(w.m_pRoundCheckBox);
         QTest::mouseClick(w.m_pDiscardButton, Qt::LeftButton);
     });
     GUI::ExecDialog(&w);
@@ -122,12 +123,12 @@ TEST_F(StyleDialogs, ConfirmReturnsThePickedColourDiscardAndCloseKeepTheOld)
     GUI::PushModalAnswer([&](GUI::SModalRequest&) {
         QTest::mouseClick(w.m_pColorField, Qt::LeftButton, {}, QPoint(30, 100));
         const int dark = w.m_iPendingColor;
-        QTest::mouseClick(w.m_pBrightCheckBox, Qt::LeftButton);
+        testutil::ClickAsUser(w.m_pBrightCheckBox);
         EXPECT_NE(w.m_iPendingColor, dark);
         picked = w.m_iPendingColor;
         const QImage preview = w.m_pColorPreview->pixmap().toImage();
         EXPECT_EQ(preview.pixel(5, 5) & 0xFFFFFFu, uint32_t(picked));
-        QTest::mouseClick(w.m_pRoundCheckBox, Qt::LeftButton);
+        testutil::ClickAsUser(w.m_pRoundCheckBox);
         QTest::mouseClick(w.m_pConfirmButton, Qt::LeftButton);
     });
     GUI::ExecDialog(&w);

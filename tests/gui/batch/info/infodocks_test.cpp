@@ -17,6 +17,7 @@
 #include "gui/widgets/clicklabel.h"
 #include "gui/batch/info/infodocks.h"
 #include "tests/common/gui_test_util.h"
+#include "tests/common/mouse_test_util.h"
 #include "tests/common/test_util.h"
 
 namespace infodocks_test {
@@ -70,7 +71,7 @@ TEST(HistogramDock, EachSwitchClickEmitsOneUpdateAndThePictureClickShows)
         EXPECT_EQ(box->isChecked(), initial[i]);
         QSignalSpy update(dock, &HDRHistogramDockWidget::updateHistogram);
         QSignalSpy show(dock, &HDRHistogramDockWidget::showHistogram);
-        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+        testutil::ClickAsUser(box);
         EXPECT_EQ(box->isChecked(), !initial[i]);
         EXPECT_EQ(update.count(), 1);
         EXPECT_EQ(show.count(), 0);

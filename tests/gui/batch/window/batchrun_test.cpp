@@ -35,6 +35,7 @@
 #include "gui/mainwindow/hdrmainwindow.h"
 #include "gui/postprocessing/postprocessingdocks.h"
 #include "tests/common/gui_test_util.h"
+#include "tests/common/mouse_test_util.h"
 #include "tests/common/test_util.h"
 #include "tests/gui/batch/window/batch_test_util.h"
 
@@ -211,7 +212,7 @@ TEST_F(BatchRunTest, AutomaticModeGroupsTheBracketAndSingleModeListsEveryImage)
     ASSERT_TRUE(QDir(d).mkdir("deep"));
     WritePhoto(Nature("GreenMeadow.jpg"), d + "/deep/d.jpg", 320, 200);
     ASSERT_TRUE(QFile::link(d, d + "/deep/up"));
-    QTest::mouseClick(Batch()->m_pRecursiveCheckBox, Qt::LeftButton, {}, QPoint(8, Batch()->m_pRecursiveCheckBox->height() / 2));
+    testutil::ClickAsUser(Batch()->m_pRecursiveCheckBox);
     ASSERT_TRUE(Batch()->m_pRecursiveCheckBox->isChecked());
     WaitReady();
     EXPECT_EQ(RowsTopDown(), QStringList({"a.jpg", "b.JPG", "black.jpg", "d.jpg", "s1.jpg", "s2.jpg", "s3.jpg"}))
@@ -568,7 +569,7 @@ TEST_F(BatchRunTest, TypedMaskIsCleanedAndTheDefaultButtonSetsIt)
         ASSERT_NE(box, nullptr);
         QTest::mouseClick(box->buttons().first(), Qt::LeftButton);
     });
-    QTest::mouseClick(Batch()->m_pResortCheckBox, Qt::LeftButton, {}, QPoint(8, Batch()->m_pResortCheckBox->height() / 2));
+    testutil::ClickAsUser(Batch()->m_pResortCheckBox);
     ASSERT_TRUE(Batch()->m_pMaskLineEdit->isVisible());
     GUI::CLineEdit* mask = Batch()->m_pMaskLineEdit;
     mask->setFocus();

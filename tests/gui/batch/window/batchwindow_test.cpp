@@ -29,6 +29,7 @@
 #include "gui/postprocessing/presetsdock.h"
 #include "gui/raw/importoptions/hdrrawdevelopmentwindow.h"
 #include "tests/common/gui_test_util.h"
+#include "tests/common/mouse_test_util.h"
 #include "tests/common/test_util.h"
 #include "tests/gui/batch/window/batch_test_util.h"
 
@@ -260,14 +261,14 @@ TEST_F(BatchWindowTest, ResortWarnsOncePerCheck)
         ASSERT_EQ(box->buttons().size(), 1);
         QTest::mouseClick(box->buttons()[0], Qt::LeftButton);
     });
-    QTest::mouseClick(w->m_pResortCheckBox, Qt::LeftButton, {}, QPoint(8, w->m_pResortCheckBox->height() / 2));
+    testutil::ClickAsUser(w->m_pResortCheckBox);
     EXPECT_EQ(boxes, 1);
     EXPECT_TRUE(w->m_pMaskLineEdit->isVisible());
     EXPECT_TRUE(w->m_pDeleteOriginalsCheckBox->isVisible());
     EXPECT_FALSE(w->m_pFormatComboBox->isVisible());
     EXPECT_FALSE(w->m_pProcessingGroupBox->isVisible());
 
-    QTest::mouseClick(w->m_pResortCheckBox, Qt::LeftButton, {}, QPoint(8, w->m_pResortCheckBox->height() / 2));
+    testutil::ClickAsUser(w->m_pResortCheckBox);
     EXPECT_EQ(boxes, 1);
     EXPECT_FALSE(w->m_pMaskLineEdit->isVisible());
     EXPECT_TRUE(w->m_pFormatComboBox->isVisible());

@@ -12,8 +12,6 @@
 #include <QSet>
 #include <QSettings>
 #include <QSignalSpy>
-#include <QStyle>
-#include <QStyleOptionGroupBox>
 #include <QTest>
 
 #include <memory>
@@ -29,6 +27,7 @@
 #include "gui/foundation/windowhooks.h"
 #include "gui/hdr/hdroperatordockwidget.h"
 #include "tests/common/gui_test_util.h"
+#include "tests/common/mouse_test_util.h"
 #include "tests/common/test_util.h"
 #include "tests/gui/raw/importoptions/import_options_util.h"
 
@@ -48,21 +47,6 @@ QList<QGroupBox*> HiddenGroups(const HDRRAWDevelopmentWindow& w)
 void ShowAllGroups(HDRRAWDevelopmentWindow& w)
 {
     for (QGroupBox* g : HiddenGroups(w)) g->show();
-}
-
-void ClickCheck(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(5, b->height() / 2)); }
-
-// Clicks a group's check box where the style draws it.
-void ClickGroupCheck(QGroupBox* g)
-{
-    QStyleOptionGroupBox opt;
-    opt.initFrom(g);
-    opt.subControls = QStyle::SC_GroupBoxCheckBox;
-    opt.text = g->title();
-    opt.features = QStyleOptionFrame::None;
-    opt.lineWidth = 1;
-    const QRect r = g->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxCheckBox, g);
-    QTest::mouseClick(g, Qt::LeftButton, {}, r.center());
 }
 
 // Every stored control, by its key, as a comparable text.
@@ -469,14 +453,14 @@ TEST_F(ImportOptions, GeneticSearchFollowsTheCorrections)
                                 w.m_pAlignmentZoomCheckBox, w.m_pAlignmentDetailCheckBox,
                                 w.m_pAlignmentMicroDetailsCheckBox};
     for (QCheckBox* c : corrections) {
-        ClickCheck(c);
+        testutil::ClickAsUser(c);
         EXPECT_TRUE(w.m_pAlignmentAlignGeneticCheckBox->isEnabled()) << c->text().toStdString();
-        ClickCheck(c);
+        testutil::ClickAsUser(c);
         EXPECT_FALSE(w.m_pAlignmentAlignGeneticCheckBox->isEnabled()) << c->text().toStdString();
     }
-    ClickCheck(corrections[1]);
-    ClickCheck(corrections[4]);
-    ClickCheck(corrections[1]);
+    testutil::ClickAsUser(corrections[1]);
+    testutil::ClickAsUser(corrections[4]);
+    testutil::ClickAsUser(corrections[1]);
     EXPECT_TRUE(w.m_pAlignmentAlignGeneticCheckBox->isEnabled());
     // The defaults uncheck the last correction, which disables the box again.
     QTest::mouseClick(w.m_pDefaultButton, Qt::LeftButton);
@@ -503,14 +487,14 @@ TEST_F(ImportOptions, LocalMethodNeedsGroupAndBoxAndDefaultsKeepPanorama)
                  {w.m_pDeGhostLocalCheckBox, nullptr, true, true, true}};
     int n = 0;
     for (const auto& s : steps) {
-        if (s.click) ClickCheck(s.click);
-        if (s.clickGroup) ClickGroupCheck(s.clickGroup);
+        if (s.click) testutil::ClickAsUser(s.click);
+        if (s.clickGroup) testutil::ClickAsUser(s.clickGroup);
         ASSERT_EQ(w.m_pDeGhostGroupBox->isChecked(), s.group) << n;
         ASSERT_EQ(w.m_pDeGhostLocalCheckBox->isChecked(), s.local) << n;
         EXPECT_EQ(w.m_pDeGhostLocalComboBox->isEnabled(), s.enabled) << n;
         ++n;
     }
-    ClickCheck(w.m_pDeGhostPanoramaCheckBox);
+    testutil::ClickAsUser(w.m_pDeGhostPanoramaCheckBox);
     w.m_pDeGhostLocalComboBox->setCurrentIndex(3);
     QTest::mouseClick(w.m_pDefaultButton, Qt::LeftButton);
     EXPECT_TRUE(w.m_pDeGhostPanoramaCheckBox->isChecked());
@@ -602,10 +586,10 @@ TEST_F(Lifecycle, ShowConfirmAndCloseRestoreTheDockAndHandOverTheValues)
 
     // The user's de-ghosting choice, then confirm.
     ShowAllGroups(*raw);
-    ClickGroupCheck(raw->m_pDeGhostGroupBox);
+    testutil::ClickAsUser(raw->m_pDeGhostGroupBox);
     raw->m_pDeGhostLocalComboBox->setCurrentIndex(3);
     raw->m_pDeGhostSlider->SetValueSilent(80);
-    ClickCheck(raw->m_pDeGhostPanoramaCheckBox);
+    testutil::ClickAsUser(raw->m_pDeGhostPanoramaCheckBox);
     QSignalSpy closed(raw, &HDRRAWDevelopmentWindow::closed);
     QTest::mouseClick(raw->m_pConfirmButton, Qt::LeftButton);
 
@@ -626,7 +610,7 @@ TEST_F(Lifecycle, ShowConfirmAndCloseRestoreTheDockAndHandOverTheValues)
     raw->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(raw, testutil::kPatienceMs));
     EXPECT_FALSE(raw->m_bConfirmed);
-    ClickCheck(raw->m_pDeGhostLocalCheckBox);
+    testutil::ClickAsUser(raw->m_pDeGhostLocalCheckBox);
     QTest::keyClick(raw, Qt::Key_Escape);
     EXPECT_FALSE(raw->isVisible());
     EXPECT_EQ(closed.count(), 2);

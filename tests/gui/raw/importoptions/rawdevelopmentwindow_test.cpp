@@ -15,6 +15,7 @@
 #include "gui/foundation/windowhooks.h"
 #include "gui/raw/hdrrawdevelopmentwindow.h"
 #include "tests/common/gui_test_util.h"
+#include "tests/common/mouse_test_util.h"
 #include "tests/common/test_util.h"
 
 namespace rawdevelopmentwindow_test {
@@ -111,7 +112,7 @@ TEST(RawDevelopmentWindow, PreparationControlsReachTheDocumentModel)
     w.m_pOptimizeGroupBox->show();
     w.m_pOptimizeGroupBox->setChecked(true);
     for (QCheckBox* c : {w.m_pAlignmentAutoCropCheckBox, w.m_pAlignmentAlignGeneticCheckBox, w.m_pOptimizeExposureCheckBox})
-        QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(5, c->height() / 2));
+        testutil::ClickAsUser(c);
     w.m_pAlignmentReduceArtifactsComboBox->setCurrentIndex(5);
     w.m_pDeGhostGroupBox->setChecked(true);
     w.m_pDeGhostSlider->SetValueRelative(0.25f);
@@ -133,8 +134,8 @@ TEST(RawDevelopmentWindow, CheckBoxesReachWorkerThreadsThroughTheirMirrors)
     HDRRAWDevelopmentWindow w(nullptr);
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w, testutil::kPatienceMs));
-    QTest::mouseClick(w.m_pRAWjpgprvlumCheckBox, Qt::LeftButton, {}, QPoint(5, w.m_pRAWjpgprvlumCheckBox->height() / 2));
-    QTest::mouseClick(w.m_pOrientationCheckBox, Qt::LeftButton, {}, QPoint(5, w.m_pOrientationCheckBox->height() / 2));
+    testutil::ClickAsUser(w.m_pRAWjpgprvlumCheckBox);
+    testutil::ClickAsUser(w.m_pOrientationCheckBox);
     ASSERT_FALSE(w.m_pRAWjpgprvlumCheckBox->isChecked());
     ASSERT_TRUE(w.m_pOrientationCheckBox->isChecked());
     bool preview = true, rotate = false;
@@ -164,7 +165,7 @@ TEST(RawDevelopmentWindow, LocalDeGhostMethodNeedsGroupAndBox)
     w.m_pDeGhostGroupBox->setChecked(true);
     emit w.m_pDeGhostGroupBox->clicked(true);
     EXPECT_TRUE(combo->isEnabled());
-    QTest::mouseClick(w.m_pDeGhostLocalCheckBox, Qt::LeftButton, {}, QPoint(5, w.m_pDeGhostLocalCheckBox->height() / 2));
+    testutil::ClickAsUser(w.m_pDeGhostLocalCheckBox);
     ASSERT_FALSE(w.m_pDeGhostLocalCheckBox->isChecked());
     EXPECT_FALSE(combo->isEnabled());
 
