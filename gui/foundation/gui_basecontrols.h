@@ -1,9 +1,9 @@
 #pragma once
 // Small base controls: a label and a group box that paint themselves with an
 // opacity (to fade parts of a panel), a label of small text in the full ink
-// of its strokes, a separator line in the interface
-// colours, a check box that marks itself while it deviates from its default
-// state, and the ink of a progress bar's percentage.
+// of its strokes, a separator line in the interface colours, a check box
+// that marks itself while it deviates from its default state, and the ink of
+// a progress bar's percentage.
 #include <QCheckBox>
 #include <QColor>
 #include <QFrame>
@@ -75,7 +75,6 @@ class CFullInkLabel : public QLabel
 public:
     explicit CFullInkLabel(const QString& strText = QString(), QWidget* pParent = nullptr);
     void SetFullInk(bool bFullInk);
-    bool IsFullInk() const { return m_bFullInk; }
 
 protected:
     void paintEvent(QPaintEvent* e) override;
