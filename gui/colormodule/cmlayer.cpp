@@ -214,7 +214,10 @@ void CColorLayer::CreateHeadline()
     connect(m_pOpenButton, &QPushButton::toggled, this, &CColorLayer::OnOpen);
     h->addWidget(m_pOpenButton);
     h->addSpacing(10);
-    m_pNumberLabel = new QLabel(m_pHeader);
+    auto* pNumber = new GUI::CFullInkLabel(QString(), m_pHeader);
+    // A few thin strokes: in their full ink.
+    pNumber->SetFullInk(true);
+    m_pNumberLabel = pNumber;
     m_pNumberLabel->setObjectName(QStringLiteral("LayerNumber"));
     QFont font(QStringLiteral("Arial"));
     font.setPointSize(10);

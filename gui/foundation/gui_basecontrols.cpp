@@ -5,8 +5,10 @@
 #include <QProgressBar>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
+#include <QTextDocument>
 #include <QTextOption>
 
+#include "gui/foundation/gui_paint.h"
 #include "gui/foundation/hdrmainwindowbase.h"
 
 namespace GUI {
@@ -36,10 +38,15 @@ void COpacityLabel::SetStyle(const QString& strSheet) { m_strStyleSheet = strShe
 
 void COpacityLabel::paintEvent(QPaintEvent*)
 {
-    // Only the text is drawn, so the whole label fades with the opacity.
+    // Only the text is drawn, so the whole label fades with the opacity;
+    // small text in the full ink of its strokes.
     QPainter painter(this);
     painter.setOpacity(m_fOpacity);
-    if (m_SmallInk.isValid() && isEnabled()) painter.setPen(m_SmallInk);
+    if (m_SmallInk.isValid() && isEnabled()) {
+        painter.setPen(m_SmallInk);
+        DrawTextInFullInk(&painter, QRectF(contentsRect()), text(), QTextOption());
+        return;
+    }
     painter.drawText(QRectF(contentsRect()), text(), QTextOption());
 }
 
@@ -50,13 +57,41 @@ void COpacityLabel::showEvent(QShowEvent* e)
     // styled that small takes the ink chosen for small text on the style's fills.
     constexpr int kSmallTextPx = 12;
     m_SmallInk = !m_strStyleSheet.isEmpty() && QFontInfo(font()).pixelSize() <= kSmallTextPx ? SmallTextInk() : QColor();
-    // Snapped to the pixels, those strokes show all of their ink.
+    // Snapped to the pixels where the font's hints can, those strokes show
+    // more of their ink; paintEvent raises the rest to the full ink.
     if (m_SmallInk.isValid() && font().hintingPreference() != QFont::PreferFullHinting) {
         QFont small = font();
         small.setHintingPreference(QFont::PreferFullHinting);
         setFont(small);
     }
     QLabel::showEvent(e);
+}
+
+// ------------------------------------------------------------ CFullInkLabel
+
+CFullInkLabel::CFullInkLabel(const QString& strText, QWidget* pParent) : QLabel(strText, pParent) {}
+
+void CFullInkLabel::SetFullInk(bool bFullInk)
+{
+    if (bFullInk == m_bFullInk) return;
+    m_bFullInk = bFullInk;
+    update();
+}
+
+void CFullInkLabel::paintEvent(QPaintEvent* e)
+{
+    const bool bRich = textFormat() == Qt::RichText || (textFormat() == Qt::AutoText && Qt::mightBeRichText(text()));
+    if (!m_bFullInk || bRich || !pixmap().isNull() || text().isEmpty()) {
+        QLabel::paintEvent(e);
+        return;
+    }
+    QFrame::paintEvent(e);
+    QPainter painter(this);
+    painter.setPen(palette().color(foregroundRole()));
+    QTextOption option(QStyle::visualAlignment(layoutDirection(), alignment()));
+    option.setWrapMode(wordWrap() ? QTextOption::WordWrap : QTextOption::NoWrap);
+    const int m = margin();
+    DrawTextInFullInk(&painter, QRectF(contentsRect().adjusted(m, m, -m, -m)), text(), option);
 }
 
 // --------------------------------------------------------- COpacityGroupBox

@@ -1,8 +1,9 @@
 #pragma once
 // Small base controls: a label and a group box that paint themselves with an
-// opacity (to fade parts of a panel), a separator line in the interface
-// colours, a check box that marks itself while it deviates from its default
-// state, and the ink of a progress bar's percentage.
+// opacity (to fade parts of a panel), a label of small text in the full ink
+// of its strokes, a separator line in the interface colours, a check box
+// that marks itself while it deviates from its default state, and the ink of
+// a progress bar's percentage.
 #include <QCheckBox>
 #include <QColor>
 #include <QFrame>
@@ -62,6 +63,24 @@ protected:
     QString m_strStyleSheet;
     // Set when the label is shown small; else the palette's text colour.
     QColor m_SmallInk;
+};
+
+// A label that draws plain text with the full ink of its strokes
+// (DrawTextInFullInk) while full ink is set: small type that thin strokes
+// would show faint. Its colour and font are the label's; rich text and
+// pictures it draws as a QLabel does.
+class CFullInkLabel : public QLabel
+{
+    Q_OBJECT
+public:
+    explicit CFullInkLabel(const QString& strText = QString(), QWidget* pParent = nullptr);
+    void SetFullInk(bool bFullInk);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    bool m_bFullInk = false;
 };
 
 class COpacityGroupBox : public COpacityBase<QGroupBox>

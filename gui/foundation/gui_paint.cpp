@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLineF>
 #include <QPainter>
 #include <QPen>
@@ -109,6 +110,48 @@ void DrawShadowedText(QPainter* p, int x, int y, const QString& s)
         p->drawText(x + 1, y + 1, s);
     }
     p->drawText(x, y, s);
+}
+
+void DrawTextInFullInk(QPainter* p, const QRectF& r, const QString& s, const QTextOption& option)
+{
+    if (!p || !p->device() || s.isEmpty()) return;
+    const QRect box = r.toAlignedRect();
+    if (box.isEmpty()) return;
+    // The coverage in the device's pixels and at its resolution: a font in
+    // points has the same size there.
+    const QPaintDevice* device = p->device();
+    const qreal dpr = device->devicePixelRatioF();
+    QImage mask((QSizeF(box.size()) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
+    mask.setDevicePixelRatio(dpr);
+    mask.setDotsPerMeterX(qRound(device->logicalDpiX() / 0.0254));
+    mask.setDotsPerMeterY(qRound(device->logicalDpiY() / 0.0254));
+    mask.fill(Qt::transparent);
+    {
+        QPainter m(&mask);
+        m.setFont(p->font());
+        m.setPen(Qt::white);
+        m.drawText(r.translated(-box.topLeft()), s, option);
+    }
+    int iPeak = 0;
+    for (int y = 0; y < mask.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
+        for (int x = 0; x < mask.width(); ++x) iPeak = std::max(iPeak, qAlpha(line[x]));
+    }
+    if (iPeak == 0) return;
+    constexpr double kCore = 0.8;
+    const double fRaise = 255.0 / (kCore * iPeak);
+    const QColor ink = p->pen().color();
+    const double fInkAlpha = ink.alphaF();
+    for (int y = 0; y < mask.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(mask.scanLine(y));
+        for (int x = 0; x < mask.width(); ++x) {
+            const int a = qAlpha(line[x]);
+            if (a == 0) continue;
+            const int raised = int(std::lround(std::min(255.0, a * fRaise) * fInkAlpha));
+            line[x] = qPremultiply(qRgba(ink.red(), ink.green(), ink.blue(), raised));
+        }
+    }
+    p->drawImage(box.topLeft(), mask);
 }
 
 void DrawShadowedLine(QPainter* p, const QLine& l, int iPenWidth)

@@ -11,6 +11,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QTextOption>
 
 class QPainter;
 
@@ -28,6 +29,13 @@ void DrawArcAroundPoint(QPainter* p, const QPoint& c, int r, int iStart, int iSp
 void DrawArc(QPainter* p, const QPointF& c, float r, float fStart, float fSpan);
 void DrawCross(QPainter* p, const QPointF& pt, float fSize);
 void DrawShadowedText(QPainter* p, int x, int y, const QString& s);
+// Text in the painter's font and pen whose strokes show the pen's full ink:
+// the thin strokes of small text cover few pixels, or none, wholly (in many
+// fonts at 9 to 13 px), so antialiased their ink shows only in part. The
+// text's coverage is drawn first and raised until the cores of its strokes
+// (from four fifths of its strongest coverage on) are opaque; its edges
+// stay soft. The painter's opacity applies.
+void DrawTextInFullInk(QPainter* p, const QRectF& r, const QString& s, const QTextOption& option);
 // iPenWidth > 0 sets the shadow pen's width; the shape uses the painter's pen.
 void DrawShadowedLine(QPainter* p, const QLine& l, int iPenWidth = 0);
 void DrawShadowedArc(QPainter* p, const QRect& r, int iStart, int iSpan, int iPenWidth = 0);

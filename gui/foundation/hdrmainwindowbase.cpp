@@ -246,7 +246,12 @@ QString HDRMainWindowBase::ReplaceStyleColorTokens(QString strSheet, int r, int 
 {
     const int mean = (r + g + b) / 3;
     const bool bDark = mean < 128;
-    const auto fill = [&](const SToken& t) { return QColor(ScaledPacked(r, g, b, bDark ? t.fDark : t.fLight)); };
+    const auto fill = [&](const SToken& t) {
+        const QColor scaled(ScaledPacked(r, g, b, bDark ? t.fDark : t.fLight));
+        const bool bBox = &t >= std::begin(kBox) && &t < std::end(kBox);
+        // A box carries what the user types and picks.
+        return bBox ? GUI::FillTextReadsOn(scaled) : scaled;
+    };
     const auto background = [&](int iStep) { return fill(kBackground[std::size(kBackground) - 1 - size_t(iStep)]); };
     // The fills the sheets set controls on: windows, docks, panels, menus,
     // boxes and lists, selected and hovered entries ("+9" carries neither,
@@ -320,7 +325,8 @@ QString HDRMainWindowBase::ReplaceStyleColorTokens(QString strSheet, int r, int 
         MP_UI_SetLightColor(bDark ? 0x9f9f9f : 0x7f7f7f);
         MP_UI_SetShadowColor(bDark ? 0x2f2f2f : 0x4f4f4f);
     }
-    if (iGroups & eSTYLE_BOXCOLOR) ReplaceTokens(strSheet, kBox, std::size(kBox), r, g, b, bDark);
+    if (iGroups & eSTYLE_BOXCOLOR)
+        for (const SToken& t : kBox) strSheet.replace(QLatin1String(t.pszToken), fill(t).name().mid(1));
     if (iGroups & eSTYLE_PROBARTEXTCOL) {
         // The percentage lies half on the bar's box, half on its chunk.
         const QColor text = GUI::ReadableTextOn(QColor(bDark ? 0xf1e7df : 0x212121),
@@ -362,12 +368,12 @@ QString HDRMainWindowBase::ReplaceStyleColorTokens(QString strSheet, int r, int 
         strSheet.replace(QLatin1String("STYLE_CHECKMARK"), CheckMarkImage(box));
         strSheet.replace(QLatin1String("STYLE_RADIODOT"), QColor(CheckMarkColour(box)).name().mid(1));
         // Selected text is drawn on "STYLE_MAINCOLOR": white where it reads
-        // there, a grey dark enough on the light fills.
+        // there as text, a grey dark enough on the light fills.
         const SToken& selection = kMain[kSelectionToken];
         const float fSelection = bDark ? selection.fDark : selection.fLight;
         const QColor selectionFill(ScaledPacked(r, g, b, fSelection));
         strSheet.replace(QLatin1String("STYLE_SELECTIONTEXT"),
-                         GUI::ReadableOn(QColor(Qt::white), selectionFill, kTextContrast).name().mid(1));
+                         GUI::ReadableTextOn(QColor(Qt::white), {selectionFill}).name().mid(1));
         ReplaceTokens(strSheet, kMain, std::size(kMain), r, g, b, bDark);
     }
     if (iGroups & eSTYLE_BORDERRADIUS)
@@ -502,9 +508,33 @@ QColor ReadableOn(const QColor& colour, const std::vector<QColor>& backgrounds, 
     return c;
 }
 
+QColor FillTextReadsOn(const QColor& fill)
+{
+    // The share of their ink the strokes of interface text show.
+    constexpr double kCoverage = 0.9;
+    const auto reads = [](const QColor& ink, const QColor& on) {
+        const auto mix = [](int v, int w) { return int(std::lround(kCoverage * v + (1.0 - kCoverage) * w)); };
+        const QRgb shown = qRgb(mix(ink.red(), on.red()), mix(ink.green(), on.green()), mix(ink.blue(), on.blue()));
+        return HDRMainWindowBase::ContrastRatio(shown, on.rgb());
+    };
+    const QColor white(Qt::white), black(Qt::black);
+    if (std::max(reads(white, fill), reads(black, fill)) >= kTextContrast) return fill;
+    const bool bDarker =
+        HDRMainWindowBase::ContrastRatio(white.rgb(), fill.rgb()) >= HDRMainWindowBase::ContrastRatio(black.rgb(), fill.rgb());
+    const QColor& text = bDarker ? white : black;
+    const QColor hsl = fill.toHsl();
+    float fLightness = hsl.lightnessF();
+    QColor moved = fill;
+    while (reads(text, moved) < kTextContrast && (bDarker ? fLightness > 0.0f : fLightness < 1.0f)) {
+        fLightness = std::clamp(fLightness + (bDarker ? -0.002f : 0.002f), 0.0f, 1.0f);
+        moved = QColor::fromHslF(hsl.hslHueF(), hsl.hslSaturationF(), fLightness).toRgb();
+    }
+    return moved;
+}
+
 QColor ReadableTextOn(const QColor& colour, const std::vector<QColor>& grounds, bool bSmall)
 {
-    constexpr double kStrokeCoverage = 0.9, kSmallStrokeCoverage = 0.7;
+    constexpr double kStrokeCoverage = 0.75, kSmallStrokeCoverage = 0.6;
     return ReadableOn(colour, grounds, kTextContrast, bSmall ? kSmallStrokeCoverage : kStrokeCoverage);
 }
 
@@ -527,11 +557,10 @@ QColor SmallTextInk()
 
 QColor ReadableLinkColour()
 {
-    // Links are text: the contrast asked of normal text.
-    constexpr double kLinkContrast = 4.5;
+    // Links are text.
     const QColor background(QLatin1Char('#') + PrepareStyleSheet(QStringLiteral("STYLE_BACKGROUND+1"), eSTYLE_BACKGROUND));
     const QColor accent(QLatin1Char('#') + PrepareStyleSheet(QStringLiteral("STYLE_SELECTCOLOR"), eSTYLE_SELECTCOLOR));
-    return ReadableOn(accent, background, kLinkContrast);
+    return ReadableTextOn(accent, {background});
 }
 
 namespace {
@@ -542,7 +571,7 @@ const QColor kGreyBoxFill(0x5f, 0x5f, 0x5f);
 QString GreyBoxStyleSheet(int iMinWidth, int iMinHeight)
 {
     const QColor style(QLatin1Char('#') + PrepareStyleSheet(QStringLiteral("STYLE_TEXTCOLOR"), eSTYLE_TEXTCOLOR));
-    const QColor text = ReadableOn(style, kGreyBoxFill, kTextContrast);
+    const QColor text = ReadableTextOn(style, {kGreyBoxFill});
     return QStringLiteral("QMessageBox { background-color: %1; } QMessageBox QLabel { color: %2; } "
                           "QPushButton {min-width:%3px; min-height: %4px}")
         .arg(kGreyBoxFill.name(), text.name())
@@ -553,7 +582,7 @@ QString GreyBoxStyleSheet(int iMinWidth, int iMinHeight)
 QColor GreyBoxLinkColour()
 {
     // The links' usual blue, light enough for the grey, which no style changes.
-    return ReadableOn(QColor(0, 0, 255), kGreyBoxFill, kTextContrast);
+    return ReadableTextOn(QColor(0, 0, 255), {kGreyBoxFill});
 }
 
 QIcon ReadableWhenDisabled(const QIcon& icon, const QColor& background, const QSize& size)

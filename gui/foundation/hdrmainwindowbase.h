@@ -248,8 +248,17 @@ QColor ReadableOn(const QColor& colour, const std::vector<QColor>& backgrounds, 
                   double fCoverage = 1.0);
 // A text colour the program chooses: readable as text (4.5:1) on each
 // ground as it shows in antialiased strokes, which at interface sizes cover
-// their pixels to about nine tenths, at 12 px and below to about seven tenths.
+// their pixels to about three quarters in the thin fonts of many desktops
+// (Noto Sans, Liberation Sans, Nimbus Sans), at 12 px and below to about
+// three fifths.
 QColor ReadableTextOn(const QColor& colour, const std::vector<QColor>& grounds, bool bSmall = false);
+// A fill that carries text: as it is, or, where it lies in the narrow band
+// of colours on which neither black nor white reads as text as the strokes
+// of interface text show their ink (nine tenths of it), moved out of that
+// band in lightness, its hue kept, away from the one of them that reads
+// better in full, until that one reads. The style's boxes
+// ("STYLE_BOXCOLOR") are moved so.
+QColor FillTextReadsOn(const QColor& fill);
 // The style's text on controls ("STYLE_TEXTCOLOR+1") as it reads on a fill a
 // widget sets itself: lightened or darkened where it would not read as text.
 QColor TextInkOn(const QColor& fill);

@@ -14,6 +14,7 @@
 
 #include "engine/dispatch/mp_startup.h"
 #include "engine/mp_values.h"
+#include "gui/foundation/gui_basecontrols.h"
 #include "gui/foundation/gui_opacityslider.h"
 #include "gui/foundation/gui_paint.h"
 #include "gui/foundation/gui_widgethooks.h"
@@ -186,14 +187,14 @@ void HDRSlider::Init(const QString& strTitle, const QString& strLow, const QStri
     pTextRow->setContentsMargins(0, 0, 0, 0);
     pMain->addLayout(pTextRow);
 
-    m_pLowLabel = new QLabel(strLow, this);
+    m_pLowLabel = new GUI::CFullInkLabel(strLow, this);
     m_pLowLabel->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
-    m_pHighLabel = new QLabel(strHigh, this);
+    m_pHighLabel = new GUI::CFullInkLabel(strHigh, this);
     m_pHighLabel->setAlignment(Qt::AlignRight | Qt::AlignBottom);
     m_strTitle = strTitle;
     m_strUnit = strUnit;
-    m_pTitleLabel = new QLabel(strTitle, this);
-    m_pUnitLabel = new QLabel(strUnit, this);
+    m_pTitleLabel = new GUI::CFullInkLabel(strTitle, this);
+    m_pUnitLabel = new GUI::CFullInkLabel(strUnit, this);
     m_pSpinBox = new GUI::CSpinBox(this);
     m_pSpinBox->setButtonSymbols(QAbstractSpinBox::NoButtons);
     m_pSpinBox->setRange(minimum() / m_iDivisor, maximum() / m_iDivisor);
@@ -445,7 +446,7 @@ void HDRSlider::ApplyLabelSheets()
 {
     constexpr int kSmallTextPx = 13;  // 12 px and below
     const QScopedValueRollback<bool> applying(m_bApplyingLabelSheets, true);
-    QLabel* apLabels[4] = {m_pTitleLabel, m_pUnitLabel, m_pLowLabel, m_pHighLabel};
+    GUI::CFullInkLabel* apLabels[4] = {m_pTitleLabel, m_pUnitLabel, m_pLowLabel, m_pHighLabel};
     bool bSmall = false;
     for (int i = 0; i < 4; ++i) {
         if (m_aFontSizes[i] < 1) continue;
@@ -453,7 +454,9 @@ void HDRSlider::ApplyLabelSheets()
         bSmall = bSmall || m_aFontSizes[i] < kSmallTextPx;
         apLabels[i]->setStyleSheet(QString::asprintf("font: %dpx;", m_aFontSizes[i]));
         // The strokes of small text, antialiased, show only part of their
-        // ink; snapped to the pixels they show all of it.
+        // ink: snapped to the pixels where the font's hints can, and drawn
+        // in their full ink.
+        apLabels[i]->SetFullInk(m_aFontSizes[i] < kSmallTextPx);
         if (m_aFontSizes[i] < kSmallTextPx) {
             QFont font = apLabels[i]->font();
             font.setHintingPreference(QFont::PreferFullHinting);

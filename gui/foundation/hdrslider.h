@@ -10,8 +10,11 @@
 
 #include "gui/foundation/gui_slider.h"
 
-class QLabel;
 class QSpacerItem;
+
+namespace GUI {
+class CFullInkLabel;
+}
 
 // The visible slider: jumps to a clicked groove position and limits key
 // repetition to one step per m_dKeyInterval milliseconds.
@@ -121,10 +124,10 @@ protected:
     int m_iQuantum = 1;
     bool m_bTracking = false;
     bool m_bDoubleClickReset = true;
-    QLabel* m_pLowLabel = nullptr;
-    QLabel* m_pHighLabel = nullptr;
-    QLabel* m_pTitleLabel = nullptr;
-    QLabel* m_pUnitLabel = nullptr;
+    GUI::CFullInkLabel* m_pLowLabel = nullptr;
+    GUI::CFullInkLabel* m_pHighLabel = nullptr;
+    GUI::CFullInkLabel* m_pTitleLabel = nullptr;
+    GUI::CFullInkLabel* m_pUnitLabel = nullptr;
     QString m_strTitle;
     QString m_strUnit;
     QSpacerItem* m_pSpacerLeft = nullptr;

@@ -301,13 +301,16 @@ void HDRMainWindow::SetRGBButtonStyle(QWidget* pButton, int rChecked, int gCheck
                                       int rNormal, int gNormal, int bNormal)
 {
     if (!pButton) return;
-    // The fills keep their colours in every style; the text on each is the
-    // style's, in a shade that reads there.
+    // The fills keep their colours in every style (moved in lightness out
+    // of the greys no text reads on); the text on each is the style's, in a
+    // shade that reads there.
     QString sheet = QString::fromLatin1(kRGBButtonSheet);
-    for (const QColor& fill : {QColor(rNormal, gNormal, bNormal), QColor(rHover, gHover, bHover),
-                               QColor(rHoverChecked, gHoverChecked, bHoverChecked), QColor(rChecked, gChecked, bChecked)})
+    for (const QColor& given : {QColor(rNormal, gNormal, bNormal), QColor(rHover, gHover, bHover),
+                                QColor(rHoverChecked, gHoverChecked, bHoverChecked), QColor(rChecked, gChecked, bChecked)}) {
+        const QColor fill = GUI::FillTextReadsOn(given);
         sheet = sheet.arg(QString::asprintf("rgb(%d, %d, %d)", fill.red(), fill.green(), fill.blue()),
                           GUI::TextInkOn(fill).name());
+    }
     pButton->setStyleSheet(PrepareStyleSheet(sheet));
 }
 

@@ -71,12 +71,15 @@ void SetRGBButtonStyle(QWidget* pButton, const QColor& checked, const QColor& ho
 {
     const HDRMainWindowBase* pMain = HDRMainWindowBase::Instance();
     if (!pButton || !pMain) return;
-    // The fills keep their green and grey in every style; the text on each
-    // is the style's, in a shade that reads there.
+    // The fills keep their green and grey in every style (moved in
+    // lightness out of the greys no text reads on); the text on each is the
+    // style's, in a shade that reads there.
     QString sheet = QString::fromLatin1(kRGBButtonSheet);
-    for (const QColor& fill : {normal, hover, hoverChecked, checked})
+    for (const QColor& given : {normal, hover, hoverChecked, checked}) {
+        const QColor fill = GUI::FillTextReadsOn(given);
         sheet = sheet.arg(QString::asprintf("rgb(%d, %d, %d)", fill.red(), fill.green(), fill.blue()),
                           GUI::TextInkOn(fill).name());
+    }
     pButton->setStyleSheet(pMain->PrepareStyleSheet(sheet + strExtra));
 }
 

@@ -61,6 +61,13 @@ CSePa_MaskDisplayControls::CSePa_MaskDisplayControls(QWidget* pParent) : GUI::CG
     m_pMax = new QPushButton(QStringLiteral("1"), this);
     m_pMax->setToolTip(tr("Maske voll deckend"));
     layout->addWidget(m_pMax);
+    // A lone digit is a stroke or two, in many fonts too thin at this size
+    // to show its ink: bold, it reads.
+    for (QPushButton* pDigit : {m_pMin, m_pMax}) {
+        QFont font = pDigit->font();
+        font.setBold(true);
+        pDigit->setFont(font);
+    }
     connect(m_pOpacity, &GUI::CSlider::SigValueChanged, this, &CSePa_MaskDisplayControls::OnMaskOpacity);
     connect(m_pMin, &QPushButton::clicked, this, &CSePa_MaskDisplayControls::OnOpacityOverwriteMin);
     connect(m_pMax, &QPushButton::clicked, this, &CSePa_MaskDisplayControls::OnOpacityOverwriteMax);

@@ -5,6 +5,12 @@
 #include <QImage>
 #include <QPainter>
 #include <QPen>
+#include <QTextOption>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <utility>
 
 #include "engine/dispatch/mp_startup.h"
 #include "gui/foundation/gui_paint.h"
@@ -189,6 +195,96 @@ TEST(GuiPaint, ShapesStayInsideAndShadowsFallRightAndDown)
     const QImage cross = all.copy(205, 26, 30, 30);
     EXPECT_GT(CountPixels(cross, shadow), 10);
     EXPECT_EQ(CountPixels(all.copy(205, 26, 5, 5), shadow), 0);
+}
+
+// Small text whose strokes cover few pixels wholly (unhinted, a hyphen, a
+// lone digit and a percent sign at 9 and 10 px): drawn plainly its ink
+// shows only in part; drawn in full ink the cores of its strokes take the
+// pen's colour, the text keeps its place and extent, its edges stay soft,
+// the painter's opacity applies, and on a device of twice the pixels it
+// lies where it lies on one.
+TEST(GuiPaint, SmallTextInFullInkShowsThePensColourInItsStrokes)
+{
+    const QRgb ground = qRgb(0x66, 0x66, 0x66), pen = qRgb(255, 255, 255);
+    const auto draw = [&](const QString& text, int iPx, bool bFullInk, qreal fOpacity = 1.0, qreal fDpr = 1.0) {
+        QImage img(QSize(40, 24) * fDpr, QImage::Format_RGB32);
+        img.setDevicePixelRatio(fDpr);
+        img.fill(ground);
+        QPainter p(&img);
+        QFont font = p.font();
+        font.setPixelSize(iPx);
+        font.setHintingPreference(QFont::PreferNoHinting);
+        p.setFont(font);
+        p.setPen(QColor(pen));
+        p.setOpacity(fOpacity);
+        const QRectF place(4, 4, 32, 16);
+        if (bFullInk) GUI::DrawTextInFullInk(&p, place, text, QTextOption(Qt::AlignCenter));
+        else p.drawText(place, text, QTextOption(Qt::AlignCenter));
+        return img;
+    };
+    // The most contrasting pixel, how often it occurs, and where pixels
+    // differ from the ground clearly (in logical pixels).
+    struct SInk
+    {
+        double m_dRatio = 1.0;
+        int m_iCount = 0;
+        QRectF m_Extent;
+    };
+    const auto ink = [&](const QImage& img) {
+        SInk s;
+        QRect extent;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                const QRgb c = img.pixel(x, y) | 0xff000000u;
+                const double r = testutil::ContrastRatio(c, ground);
+                if (r > s.m_dRatio + 1e-9) {
+                    s.m_dRatio = r;
+                    s.m_iCount = 0;
+                }
+                if (std::abs(r - s.m_dRatio) <= 1e-9) ++s.m_iCount;
+                if (std::abs(qRed(c) - qRed(ground)) > 24) extent |= QRect(x, y, 1, 1);
+            }
+        const qreal dpr = img.devicePixelRatio();
+        s.m_Extent = QRectF(extent.x() / dpr, extent.y() / dpr, extent.width() / dpr, extent.height() / dpr);
+        return s;
+    };
+    const double full = testutil::ContrastRatio(pen, ground);
+    double plainWorst = full;
+    for (const auto& [text, px] : {std::pair{"-", 9}, std::pair{"1", 9}, std::pair{"0", 9}, std::pair{"%", 10}}) {
+        SCOPED_TRACE(std::string(text) + " at " + std::to_string(px) + " px");
+        const SInk plain = ink(draw(QString::fromLatin1(text), px, false));
+        const QImage fullImg = draw(QString::fromLatin1(text), px, true);
+        const SInk inked = ink(fullImg);
+        plainWorst = std::min(plainWorst, plain.m_dRatio);
+        EXPECT_NEAR(inked.m_dRatio, full, 1e-6);
+        EXPECT_GE(inked.m_iCount, 2) << "a core, not a single pixel";
+        // The same place and extent, within the pixel a raised edge may add.
+        EXPECT_LE(std::abs(inked.m_Extent.left() - plain.m_Extent.left()), 1.0);
+        EXPECT_LE(std::abs(inked.m_Extent.right() - plain.m_Extent.right()), 1.0);
+        EXPECT_LE(std::abs(inked.m_Extent.top() - plain.m_Extent.top()), 1.0);
+        EXPECT_LE(std::abs(inked.m_Extent.bottom() - plain.m_Extent.bottom()), 1.0);
+        // Soft edges: shades between the ground and the pen remain.
+        bool bEdge = false;
+        for (int y = 0; y < fullImg.height() && !bEdge; ++y)
+            for (int x = 0; x < fullImg.width() && !bEdge; ++x) {
+                const int v = qRed(fullImg.pixel(x, y));
+                bEdge = v > qRed(ground) + 8 && v < 255 - 8;
+            }
+        EXPECT_TRUE(bEdge);
+        // Half the opacity: the cores half-way between ground and pen.
+        const QImage half = draw(QString::fromLatin1(text), px, true, 0.5);
+        int iBrightest = 0;
+        for (int y = 0; y < half.height(); ++y)
+            for (int x = 0; x < half.width(); ++x) iBrightest = std::max(iBrightest, qRed(half.pixel(x, y)));
+        EXPECT_NEAR(iBrightest, (255 + qRed(ground)) / 2, 3);
+        // Twice the pixels: the same place, and the pen's colour in the cores.
+        const SInk twice = ink(draw(QString::fromLatin1(text), px, true, 1.0, 2.0));
+        EXPECT_NEAR(twice.m_dRatio, full, 1e-6);
+        EXPECT_LE(std::abs(twice.m_Extent.center().x() - inked.m_Extent.center().x()), 1.0);
+        EXPECT_LE(std::abs(twice.m_Extent.center().y() - inked.m_Extent.center().y()), 1.0);
+    }
+    // The texts show the fault drawn plainly: some of them never reach the pen.
+    EXPECT_LT(plainWorst, full - 0.5);
 }
 
 }  // namespace paint_test

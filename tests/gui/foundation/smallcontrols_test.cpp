@@ -184,6 +184,60 @@ TEST_F(SmallControls, OpacityLabelPaintsItsTextWithTheOpacity)
     EXPECT_EQ(darkest(0.0f), 255);
 }
 
+// A label of small type in full ink: its text, unhinted and thin (a
+// hyphen and a digit at 9 px), shows the pen's colour in its strokes where a
+// plain label's does not, lies where a plain label puts it, and with full
+// ink off or rich text the label draws as a plain one does.
+TEST_F(SmallControls, FullInkLabelShowsThePensColourInSmallThinText)
+{
+    const QRgb ground = qRgb(0x66, 0x66, 0x66), pen = qRgb(255, 255, 255);
+    const auto shot = [&](QLabel* label) {
+        QFont font = label->font();
+        font.setPixelSize(9);
+        font.setHintingPreference(QFont::PreferNoHinting);
+        label->setFont(font);
+        label->setAutoFillBackground(true);
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::Window, QColor(ground));
+        palette.setColor(QPalette::WindowText, QColor(pen));
+        label->setPalette(palette);
+        label->setAlignment(Qt::AlignRight | Qt::AlignBottom);
+        label->resize(60, 24);
+        return label->grab().toImage();
+    };
+    // The most contrasting pixel's ratio and where pixels differ clearly.
+    const auto read = [&](const QImage& img, QRect* pExtent) {
+        double best = 1.0;
+        *pExtent = QRect();
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                const QRgb c = img.pixel(x, y) | 0xff000000u;
+                best = std::max(best, testutil::ContrastRatio(c, ground));
+                if (std::abs(qRed(c) - qRed(ground)) > 24) *pExtent |= QRect(x, y, 1, 1);
+            }
+        return best;
+    };
+    const double full = testutil::ContrastRatio(pen, ground);
+    for (const char* text : {"-", "1"}) {
+        SCOPED_TRACE(text);
+        QLabel plain(QString::fromLatin1(text));
+        GUI::CFullInkLabel inked(QString::fromLatin1(text));
+        inked.SetFullInk(true);
+        QRect plainExtent, inkedExtent;
+        const double plainRatio = read(shot(&plain), &plainExtent);
+        EXPECT_LT(plainRatio, full - 0.5) << "the plain label shows the fault";
+        EXPECT_NEAR(read(shot(&inked), &inkedExtent), full, 1e-6);
+        EXPECT_LE(std::abs(inkedExtent.center().x() - plainExtent.center().x()), 1);
+        EXPECT_LE(std::abs(inkedExtent.center().y() - plainExtent.center().y()), 1);
+        inked.SetFullInk(false);
+        EXPECT_EQ(shot(&inked), shot(&plain));
+    }
+    QLabel plainRich(QStringLiteral("<b>-</b>"));
+    GUI::CFullInkLabel inkedRich(QStringLiteral("<b>-</b>"));
+    inkedRich.SetFullInk(true);
+    EXPECT_EQ(shot(&inkedRich), shot(&plainRich));
+}
+
 TEST_F(SmallControls, OpacityLabelKeepsAForeignSheetWhenItHasNoneOfItsOwn)
 {
     GUI::COpacityLabel plain("a", nullptr);

@@ -34,6 +34,14 @@ QString Expected(const char* bg, const char* border, const char* main, const cha
     return QString::asprintf("a{background:#%s;border:#%s;main:#%s;text:#%s}", bg, border, main, text);
 }
 
+// A text's ink as antialiased strokes of interface text show it: nine
+// tenths of it, the rest the fill's.
+QRgb Shown(QRgb ink, QRgb fill)
+{
+    const auto mix = [](int i, int f) { return int(std::lround(0.9 * i + 0.1 * f)); };
+    return qRgb(mix(qRed(ink), qRed(fill)), mix(qGreen(ink), qGreen(fill)), mix(qBlue(ink), qBlue(fill)));
+}
+
 SStyleSettings Style(int code, int color = 0, bool round = false, int fontSize = 2, const QString& family = {})
 {
     SStyleSettings s;
@@ -65,13 +73,13 @@ TEST_F(StyleTest, FixedPalettesGiveTheirColours)
         // the main colour have a token of their own).
         {0, "232228", "161519", "464450", "b6b6b6"},
         {2, "282828", "191919", "505050", "cacaca"},
-        {3, "989898", "858585", "bfbfbf", "1b1b1b"},  // the one light palette: near-black text
-        {5, "281b1b", "191111", "503737", "9e9e9e"},
+        {3, "989898", "858585", "bfbfbf", "0c0c0c"},  // the one light palette: near-black text
+        {5, "281b1b", "191111", "503737", "adadad"},
     };
     for (const Case& c : cases) {
         // A fixed palette ignores the custom colour and the corner flag.
         const QString out = HDRMainWindowBase::PrepareStyleSheetWith(Style(c.code, 0xff0000, true), kProbe);
-        EXPECT_EQ(out, Expected(c.bg, c.border, c.main, c.text)) << "code " << c.code;
+        EXPECT_EQ(out.toStdString(), Expected(c.bg, c.border, c.main, c.text).toStdString()) << "code " << c.code;
     }
     EXPECT_EQ(HDRMainWindowBase::PrepareStyleSheetWith(Style(0, 0, true), "r:STYLE_BORDERRADIUS"), "r:1px");
 }
@@ -217,23 +225,93 @@ TEST_F(StyleTest, FreeColoursGiveTextThatReadsOnTheirBackground)
 
 // Selected text is drawn on "STYLE_MAINCOLOR": its token reads there as
 // text (4.5:1) in every fixed style and in free colours light, mid and dark,
-// and stays white where white reads.
+// also as antialiased strokes show it (nine tenths of its ink, mixed with
+// the fill), and stays white where white reads so.
 TEST_F(StyleTest, SelectionTextReadsOnTheSelection)
 {
     std::vector<SStyleSettings> styles;
     for (int code = 0; code <= 6; ++code) styles.push_back(Style(code));
-    for (int color : {0x63635B, 0xffffff, 0xD8D0C0, 0xffff00, 0x808080, 0x7f7f7f, 0x3070A0, 0x000000})
+    for (int color : {0x63635B, 0xffffff, 0xD8D0C0, 0xD8D2C4, 0xffff00, 0x808080, 0x7f7f7f, 0x3070A0, 0x000000})
         styles.push_back(Style(99, color));
     for (const SStyleSettings& s : styles) {
         SCOPED_TRACE(QString::asprintf("code %d colour %06x", s.m_iStyleCode, s.m_iStyleColor).toStdString());
         const QRgb fill = QColor("#" + HDRMainWindowBase::PrepareStyleSheetWith(s, "STYLE_MAINCOLOR")).rgb();
         const QString text = HDRMainWindowBase::PrepareStyleSheetWith(s, "STYLE_SELECTIONTEXT");
         ASSERT_EQ(text.size(), 6) << text.toStdString();
-        EXPECT_GE(testutil::ContrastRatio(QColor("#" + text).rgb(), fill), 4.5) << text.toStdString();
-        if (testutil::ContrastRatio(qRgb(255, 255, 255), fill) >= 4.5) {
+        const QRgb ink = QColor("#" + text).rgb();
+        EXPECT_GE(testutil::ContrastRatio(ink, fill), 4.5) << text.toStdString();
+        const double best = std::max(testutil::ContrastRatio(Shown(qRgb(255, 255, 255), fill), fill),
+                                     testutil::ContrastRatio(Shown(qRgb(0, 0, 0), fill), fill));
+        EXPECT_GE(testutil::ContrastRatio(Shown(ink, fill), fill), std::min(4.5, best)) << text.toStdString();
+        if (testutil::ContrastRatio(Shown(qRgb(255, 255, 255), fill), fill) >= 4.5) {
             EXPECT_EQ(text, "ffffff");
         }
     }
+}
+
+// The texts of the grey update and news boxes, their links and the links of
+// the program's pages read as antialiased strokes show them.
+TEST_F(StyleTest, TextsOnFixedFillsReadAsStrokesShowThem)
+{
+    const QRgb grey = qRgb(0x5f, 0x5f, 0x5f);
+    const QRegularExpression label(R"(QMessageBox QLabel \{ color: #([0-9a-f]{6}); \})");
+    const auto match = label.match(GUI::GreyBoxStyleSheet(80, 24));
+    ASSERT_TRUE(match.hasMatch()) << GUI::GreyBoxStyleSheet(80, 24).toStdString();
+    const QRgb page = QColor("#" + GUI::PrepareStyleSheet("STYLE_BACKGROUND+1", eSTYLE_BACKGROUND)).rgb();
+    const struct
+    {
+        const char* m_pWhat;
+        QRgb m_Ink, m_Fill;
+    } cases[] = {
+        {"grey box text", QColor("#" + match.captured(1)).rgb(), grey},
+        {"grey box link", GUI::GreyBoxLinkColour().rgb(), grey},
+        {"page link", GUI::ReadableLinkColour().rgb(), page},
+    };
+    for (const auto& c : cases)
+        EXPECT_GE(testutil::ContrastRatio(Shown(c.m_Ink, c.m_Fill), c.m_Fill), 4.5)
+            << c.m_pWhat << ": #" << std::hex << (c.m_Ink & 0xffffff) << " on #" << (c.m_Fill & 0xffffff);
+}
+
+// A fill that carries text lies, or is moved, where black or white reads on
+// it as strokes show them: a mid grey of the narrow band where neither does
+// moves darker (white reads better there in full), one near the band's
+// light end lighter, a green keeps its hue, and each moves no further than
+// needed; fills off the band stay. The boxes of the mid grey look are moved
+// so; its window's fill lies off the band and stays.
+TEST_F(StyleTest, FillsThatCarryTextLeaveTheGreysNoTextReadsOn)
+{
+    const auto best = [](QRgb fill) {
+        return std::max(testutil::ContrastRatio(Shown(qRgb(255, 255, 255), fill), fill),
+                        testutil::ContrastRatio(Shown(qRgb(0, 0, 0), fill), fill));
+    };
+    const struct
+    {
+        QRgb m_Fill;
+        int m_iMoves;  // -1 darker, 0 stays, +1 lighter
+    } cases[] = {
+        {0x737373, -1}, {0x787878, +1}, {0x607a5e, -1}, {0x666666, 0},
+        {0x808080, 0},  {0x202020, 0},  {0xf0f0f0, 0},  {0xb03030, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString::asprintf("#%06x", c.m_Fill).toStdString());
+        const QColor given(c.m_Fill);
+        const QColor fill = GUI::FillTextReadsOn(given);
+        EXPECT_GE(best(fill.rgb()), 4.5);
+        const double moved = fill.lightnessF() - given.lightnessF();
+        if (c.m_iMoves == 0) {
+            EXPECT_EQ(fill.rgb(), given.rgb());
+            continue;
+        }
+        EXPECT_LT(best(c.m_Fill | 0xff000000u), 4.5) << "the case lies in the band";
+        EXPECT_EQ(moved > 0 ? 1 : -1, c.m_iMoves) << moved;
+        EXPECT_LT(std::abs(moved), 0.04);
+        if (given.hslSaturationF() > 0.1) {
+            EXPECT_NEAR(fill.hslHueF(), given.hslHueF(), 0.01);
+        }
+    }
+    const QRgb box = QColor("#" + HDRMainWindowBase::PrepareStyleSheetWith(Style(99, 0x808080), "STYLE_BOXCOLOR")).rgb();
+    EXPECT_GE(best(box), 4.5) << std::hex << box;
+    EXPECT_EQ(HDRMainWindowBase::PrepareStyleSheetWith(Style(99, 0x808080), "STYLE_BACKGROUND"), "666666");
 }
 
 // The program's sheet, prepared for each fixed style and for free colours of

@@ -773,19 +773,21 @@ TEST_F(ActionsTest, ButtonSheets)
     auto w = Make();
     QPushButton button;
     // Background 0x2E2E2E and black: hover and normal follow the background.
+    // The hover fill of 0x2E2E2E, rgb(98, 123, 98), lies among the greens no
+    // text reads on as strokes show it: a little darker, white reads there.
     const struct
     {
         uint32_t m_uBackground;
         const char* m_pHover;
         const char* m_pNormal;
-    } checkable[] = {{0x2E2E2E, "rgb(98, 123, 98)", "rgb(68, 79, 68)"}, {0x000000, "rgb(88, 114, 88)", "rgb(38, 50, 38)"}};
+    } checkable[] = {{0x2E2E2E, "rgb(92, 116, 92)", "rgb(68, 79, 68)"}, {0x000000, "rgb(88, 114, 88)", "rgb(38, 50, 38)"}};
     for (const auto& c : checkable) {
         SCOPED_TRACE(c.m_pHover);
         MP_UI_SetBackgroundColor(c.m_uBackground);
         w->SetCheckableButtonStyle(&button);
         const QString sheet = button.styleSheet();
         EXPECT_TRUE(Rule(sheet, "QPushButton").contains(c.m_pNormal)) << sheet.toStdString();
-        EXPECT_TRUE(Rule(sheet, "QPushButton:hover").contains(c.m_pHover));
+        EXPECT_TRUE(Rule(sheet, "QPushButton:hover").contains(c.m_pHover)) << sheet.toStdString();
         EXPECT_TRUE(Rule(sheet, "QPushButton:checked").contains("rgb(111, 143, 111)"));
         EXPECT_TRUE(Rule(sheet, "QPushButton:hover:checked").contains("rgb(122, 157, 122)"));
     }
@@ -826,7 +828,7 @@ TEST_F(ActionsTest, ButtonSheets)
     toggle.setCheckable(true);
     MP_UI_SetBackgroundColor(0x2E2E2E);
     GUI::UpdateButtonStyle(&toggle);
-    EXPECT_TRUE(Rule(toggle.styleSheet(), "QPushButton:hover").contains("rgb(98, 123, 98)"));
+    EXPECT_TRUE(Rule(toggle.styleSheet(), "QPushButton:hover").contains("rgb(92, 116, 92)"));
     QPushButton ok;
     GUI::UpdateButtonStyle(&ok);
     EXPECT_TRUE(ok.styleSheet().contains("#345e34"));

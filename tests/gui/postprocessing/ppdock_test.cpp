@@ -532,7 +532,9 @@ TEST(PPDockFrame, ChoiceButtonColoursFollowTheBackground)
         const QString size = d.m_pSRZoomSizeHDButton->styleSheet();
         EXPECT_TRUE(size.contains("QPushButton{background-color: " + rgb(c.base))) << size.toStdString();
         EXPECT_TRUE(size.contains("QPushButton:checked{background-color: " + rgb(c.green)));
-        EXPECT_TRUE(size.contains("QPushButton:hover{background-color: " + rgb(c.hover)));
+        // The hover fill, moved where it lies among the colours no text reads on.
+        EXPECT_TRUE(size.contains("QPushButton:hover{background-color: " + rgb(GUI::FillTextReadsOn(c.hover))))
+            << size.toStdString();
     }
     MP_UI_Exit();
 }

@@ -188,12 +188,20 @@ protected:
         MP_UI_Init("", 2, 1920, 1080);
         m_strOldCurrent = QDir::currentPath();
         QDir::setCurrent(QStringLiteral(BRIVEX_BIN_DIR));
+        // Each test reads the windows as a first start shows them: nothing
+        // an earlier test stored (the crawl's clicks in the options window,
+        // the folders the file dialogs last showed, the camera profiles)
+        // changes them, nor what Qt's file dialog keeps (the folder it last
+        // showed in the process, its history, side bar and columns).
         const QString folder = Helper::GetUserFolder();
+        QDir(folder).removeRecursively();
+        QDir(QDir::homePath() + QStringLiteral("/ProjectData")).removeRecursively();
+        {
+            QFileDialog dialog;
+            dialog.setDirectory(QString());
+        }
+        QFile::remove(QDir::homePath() + QStringLiteral("/.config/QtProject.conf"));
         QDir().mkpath(folder);
-        // The crawl's clicks in the options window store its settings: each test starts from none.
-        for (const char* f : {"window.ini", "statistic.ini", "download.ini", "versiondownload.ini", "welcome.ini",
-                              "options.ini"})
-            QFile::remove(folder + f);
         // The look as the style menu stores it; the window starts in it.
         m_pLook = std::make_unique<testutil::CLookFile>(folder, GetParam().m_iCode, GetParam().m_iColor);
         m_pProbe = std::make_unique<readability::CProbe>(QString::fromLatin1(GetParam().m_pName));
@@ -802,7 +810,12 @@ TEST(ReadabilityProbe, DrawnTextsAreReadOnce)
     ASSERT_EQ(lines.size(), 2) << lines.join('\n').toStdString();
     EXPECT_TRUE(lines[0].startsWith(QStringLiteral("drawn | QLabel \"label\""))) << lines[0].toStdString();
     EXPECT_TRUE(lines[1].startsWith(QStringLiteral("drawn | QWidget \"faint\" | probe |"))) << lines[1].toStdString();
-    EXPECT_TRUE(lines[1].endsWith(QStringLiteral("background #6a6a6a | 1.55"))) << lines[1].toStdString();
+    EXPECT_TRUE(lines[1].contains(QStringLiteral("| background #6a6a6a | "))) << lines[1].toStdString();
+    // The pen's own 1.57:1, or a little less where the font's strokes cover
+    // no pixel wholly.
+    const double ratio = lines[1].section(QStringLiteral(" | "), 5, 5).toDouble();
+    EXPECT_GE(ratio, 1.5) << lines[1].toStdString();
+    EXPECT_LE(ratio, 1.57) << lines[1].toStdString();
 }
 
 // A text measured on pictures where the pixels can mislead: a button whose
