@@ -90,6 +90,9 @@ const SToken kMain[] = {
     {"STYLE_MAINCOLOR+3", 0.83f, 1.03f}, {"STYLE_MAINCOLOR+5", 0.93f, 1.15f},
     {"STYLE_MAINCOLOR", 0.8f, 1.0f},
 };
+// The fills input fields lie on: windows, tool bars, panels, docks and boxes.
+constexpr const char* kFieldGrounds =
+    "BACKGROUND, BACKGROUND+1, BACKGROUND+2, BACKGROUND+3, BOXCOLOR+1, BOXCOLOR-1, BOXCOLOR";
 // "STYLE_MAINCOLOR+3", the frame of controls under the mouse.
 constexpr size_t kHoverFrameToken = 4;
 // "STYLE_MAINCOLOR+5", the fill of checked boxes.
@@ -178,17 +181,11 @@ double RelativeLuminance(QRgb c)
 // Non-text graphics: the contrast asked of an icon's shape.
 constexpr double kShapeContrast = 3.0;
 
-// A disabled text is told from its enabled twin by standing out less: the
-// twin's contrast is this many times its own (the tests ask for 1.5; the
-// margin keeps the difference where strokes are drawn and where the twin
-// lies on a fill a few steps off).
-constexpr double kInactiveApart = 1.6;
-
 // The ink of a disabled text on `fills`: on the side of them its enabled
 // twin `active` (on `twinFills`) lies on, the faintest shade of `inactive`
 // (its hue and saturation, another lightness) that reads as text (4.5:1),
 // or where that would stand out almost as much as the twin, the one whose
-// contrast is the twin's divided by kInactiveApart.
+// contrast is the twin's divided by GUI::kInactiveApart.
 QColor InactiveInk(const QColor& inactive, const QColor& active, const std::vector<QColor>& fills,
                    const std::vector<QColor>& twinFills)
 {
@@ -199,7 +196,7 @@ QColor InactiveInk(const QColor& inactive, const QColor& active, const std::vect
         return w;
     };
     const auto weakest = [&](const QColor& c) { return weakestOn(c, fills); };
-    const double aim = std::max(1.0, std::min(kTextContrast, weakestOn(active, twinFills) / kInactiveApart));
+    const double aim = std::max(1.0, std::min(kTextContrast, weakestOn(active, twinFills) / GUI::kInactiveApart));
     double lightest = 0.0, darkest = 1.0, mean = 0.0;
     for (const QColor& f : fills) {
         const double l = RelativeLuminance(f.rgb());
@@ -323,6 +320,20 @@ QString HDRMainWindowBase::ReplaceStyleColorTokens(QString strSheet, int r, int 
         return QLatin1String("STYLE_CHUNK") + QLatin1String(t.pszToken + std::strlen("STYLE_MAINCOLOR"));
     };
 
+    // The fills named (fill tokens without "STYLE_", by commas).
+    const auto fillsOf = [&](const QString& names) {
+        std::vector<QColor> fills;
+        for (const QString& name : names.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+            const QString fillToken = QLatin1String("STYLE_") + name.trimmed();
+            for (const auto& [tokens, n] : {std::pair{kBackground, std::size(kBackground)},
+                                            std::pair{kBox, std::size(kBox)}, std::pair{kMain, std::size(kMain)}})
+                for (size_t i = 0; i < n; ++i)
+                    if (fillToken == QLatin1String(tokens[i].pszToken)) fills.push_back(fill(tokens[i]));
+            for (const SToken& t : kMain)
+                if (fillToken == chunkToken(t)) fills.push_back(chunk(t));
+        }
+        return fills;
+    };
     // "STYLE_<name>(fill, ...)": a colour moved until it stands out from
     // the fills named (tokens without "STYLE_"), each written once. After a
     // "/" come the fills of the twin it is told from (its enabled state);
@@ -336,19 +347,6 @@ QString HDRMainWindowBase::ReplaceStyleColorTokens(QString strSheet, int r, int 
             written << strSheet.mid(i, close - i + 1);
         }
         written.removeDuplicates();
-        const auto fillsOf = [&](const QString& names) {
-            std::vector<QColor> fills;
-            for (const QString& name : names.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-                const QString fillToken = QLatin1String("STYLE_") + name.trimmed();
-                for (const auto& [tokens, n] : {std::pair{kBackground, std::size(kBackground)},
-                                                std::pair{kBox, std::size(kBox)}, std::pair{kMain, std::size(kMain)}})
-                    for (size_t i = 0; i < n; ++i)
-                        if (fillToken == QLatin1String(tokens[i].pszToken)) fills.push_back(fill(tokens[i]));
-                for (const SToken& t : kMain)
-                    if (fillToken == chunkToken(t)) fills.push_back(chunk(t));
-            }
-            return fills;
-        };
         for (const QString& token : written) {
             const QString inside = token.mid(open.size()).chopped(1);
             const std::vector<QColor> fills = fillsOf(inside.section(QLatin1Char('/'), 0, 0));
@@ -384,11 +382,9 @@ QString HDRMainWindowBase::ReplaceStyleColorTokens(QString strSheet, int r, int 
         // The edge of input fields (text fields, spin boxes, combo boxes,
         // text boxes), at rest and under the mouse (the border colour and
         // "STYLE_MAINCOLOR+3"), moved in their hue until they stand out 3:1
-        // from the fills fields lie on: windows, tool bars, panels, docks
-        // and boxes. Their own fill is close to those in every style.
-        std::vector<QColor> fieldGrounds;
-        for (int iStep = 0; iStep <= 3; ++iStep) fieldGrounds.push_back(background(iStep));
-        for (const SToken& t : kBox) fieldGrounds.push_back(fill(t));
+        // from the fills fields lie on. Their own fill is close to those in
+        // every style.
+        const std::vector<QColor> fieldGrounds = fillsOf(QLatin1String(kFieldGrounds));
         strSheet.replace(QLatin1String("STYLE_FIELDFRAME"),
                          GUI::ReadableOn(border, fieldGrounds, kPartContrast).name().mid(1));
         strSheet.replace(QLatin1String("STYLE_FIELDACCENT"),
@@ -617,6 +613,15 @@ QColor SmallTextInk()
     for (const char* token : {"STYLE_BACKGROUND", "STYLE_BACKGROUND+1", "STYLE_BACKGROUND+2", "STYLE_BACKGROUND+3"})
         fills.push_back(colour(token, eSTYLE_BACKGROUND));
     return ReadableTextOn(colour("STYLE_TEXTCOLOR", eSTYLE_TEXTCOLOR), fills, true);
+}
+
+QColor FieldEdge(const QColor& colour)
+{
+    std::vector<QColor> grounds;
+    for (const QString& name : QString::fromLatin1(kFieldGrounds).split(QLatin1Char(',')))
+        grounds.emplace_back(QLatin1Char('#') + PrepareStyleSheet(QLatin1String("STYLE_") + name.trimmed(),
+                                                                   eSTYLE_BACKGROUND | eSTYLE_BOXCOLOR));
+    return ReadableOn(colour, grounds, kPartContrast);
 }
 
 QColor ReadableLinkColour()

@@ -256,6 +256,10 @@ QColor TextInkOn(const QColor& fill);
 // The style's text ("STYLE_TEXTCOLOR") for text of 12 px and below on the fills of
 // windows, docks and panels.
 QColor SmallTextInk();
+// An input field's edge in a colour of its own (a spin box framed in the
+// colour of its channel): moved in its hue until it stands out 3:1 from the
+// fills fields lie on, as "STYLE_FIELDFRAME" is.
+QColor FieldEdge(const QColor& colour);
 // The colour of links on the program's pages (text browsers, whose background
 // is "STYLE_BACKGROUND+1"): the style's accent, readable there as text.
 QColor ReadableLinkColour();

@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <optional>
 #include <vector>
@@ -802,6 +803,42 @@ SFit Fit(const QImage& source, const std::vector<QRgb>& groundColours)
 
 QImage FitIconImage(const QImage& source, QRgb ground) { return Fit(source, {ground}).m_Image; }
 
+QImage InactiveIconImage(const QImage& picture, QRgb fill)
+{
+    QImage image = picture.convertToFormat(QImage::Format_ARGB32);
+    const double fillLight = Luminance(fill);
+    const double fr = Linear(qRed(fill)), fg = Linear(qGreen(fill)), fb = Linear(qBlue(fill));
+    // The contrast a third of the shape reaches, the picture taken `w` of
+    // the way from the fill to its greys.
+    std::vector<double> shape;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) >= kOpaque) shape.push_back(Luminance(image.pixel(x, y) | 0xff000000u));
+    if (shape.size() < 3) return image;
+    const auto strength = [&](double w) {
+        std::vector<double> ratios;
+        for (double l : shape) ratios.push_back(Ratio(fillLight + w * (l - fillLight), fillLight));
+        std::nth_element(ratios.begin(), ratios.begin() + ratios.size() / 3, ratios.end(), std::greater<>());
+        return ratios[ratios.size() / 3];
+    };
+    const double aim = std::min(kIconContrast, strength(1.0) / kInactiveApart);
+    double near = 0.0, far = 1.0;
+    for (int i = 0; i < 16; ++i) {
+        const double mid = 0.5 * (near + far);
+        (strength(mid) > aim ? far : near) = mid;
+    }
+    const double w = near;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb c = image.pixel(x, y);
+            const double l = Luminance(c | 0xff000000u);
+            image.setPixel(x, y,
+                           qRgba(Encoded(fr + w * (l - fr)), Encoded(fg + w * (l - fg)), Encoded(fb + w * (l - fb)),
+                                 qAlpha(c)));
+        }
+    return image;
+}
+
 QImage FitIconImage(const QImage& source, const std::vector<QRgb>& grounds)
 {
     const SFit fit = Fit(source, grounds);
@@ -813,23 +850,25 @@ namespace {
 // The fitted pictures in the active and normal modes, unchecked and checked,
 // at rest, under the mouse, pressed and held down: the button the icon is fitted for
 // tells at each paint which state it is in, so the first paint in a new
-// state shows its picture. The other modes (the inactive form a caller may
-// have drawn) and the theme name are the drawn icon's.
+// state shows its picture. Its inactive form, where one is given, is the
+// picture at rest made inactive on its fill (InactiveIconImage). The other
+// modes and the theme name are the drawn icon's.
 class CFittedIconEngine : public QIconEngine
 {
 public:
     using SPictures = std::array<QPixmap, SIconGrounds::eSTATES>;
-    CFittedIconEngine(const QIcon& drawn, const SPictures& off, const SPictures& on, const QAbstractButton* pButton)
-        : m_Drawn(drawn), m_Off(off), m_On(on), m_pButton(const_cast<QAbstractButton*>(pButton))
+    CFittedIconEngine(const QIcon& drawn, const SPictures& off, const SPictures& on, const QAbstractButton* pButton,
+                      const QPixmap& offInactive = QPixmap(), const QPixmap& onInactive = QPixmap())
+        : m_Drawn(drawn), m_Off(off), m_On(on), m_OffInactive(offInactive), m_OnInactive(onInactive),
+          m_pButton(const_cast<QAbstractButton*>(pButton))
     {
     }
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
     {
+        const QPixmap& inactive = state == QIcon::On ? m_OnInactive : m_OffInactive;
+        if (mode == QIcon::Disabled && !inactive.isNull()) return Bounded(inactive, size);
         if (mode == QIcon::Disabled || mode == QIcon::Selected) return m_Drawn.pixmap(size, mode, state);
-        const QPixmap& p = (state == QIcon::On ? m_On : m_Off)[size_t(ShownState())];
-        // Like a plain icon: never blown up, only made smaller.
-        if (p.width() <= size.width() && p.height() <= size.height()) return p;
-        return p.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        return Bounded((state == QIcon::On ? m_On : m_Off)[size_t(ShownState())], size);
     }
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
     {
@@ -838,9 +877,18 @@ public:
     QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return m_Off[0].size().boundedTo(size); }
     QString iconName() override { return m_Drawn.name(); }
     QString key() const override { return QStringLiteral("fitted"); }
-    QIconEngine* clone() const override { return new CFittedIconEngine(m_Drawn, m_Off, m_On, m_pButton); }
+    QIconEngine* clone() const override
+    {
+        return new CFittedIconEngine(m_Drawn, m_Off, m_On, m_pButton, m_OffInactive, m_OnInactive);
+    }
 
 private:
+    // Like a plain icon: never blown up, only made smaller.
+    static QPixmap Bounded(const QPixmap& p, const QSize& size)
+    {
+        if (p.width() <= size.width() && p.height() <= size.height()) return p;
+        return p.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
     SIconGrounds::EState ShownState() const
     {
         if (!m_pButton) return SIconGrounds::eREST;
@@ -851,6 +899,7 @@ private:
 
     QIcon m_Drawn;
     SPictures m_Off, m_On;
+    QPixmap m_OffInactive, m_OnInactive;
     QPointer<QAbstractButton> m_pButton;
 };
 
@@ -905,8 +954,18 @@ QIcon FitIcon(const QIcon& drawn, const SIconGrounds& grounds, const QSize& size
         onPictures[i] = fittedOn[i].cacheKey() == onImage.cacheKey() && !on.isNull() ? on
                                                                                       : QPixmap::fromImage(fittedOn[i]);
     }
-    if (!bChanged) return drawn;
-    return QIcon(new CFittedIconEngine(drawn, offPictures, onPictures, pButton));
+    // A button's inactive form is the fitter's own: the style's would stand
+    // out from the fill as much as the active one, or more.
+    if (!pButton) {
+        if (!bChanged) return drawn;
+        return QIcon(new CFittedIconEngine(drawn, offPictures, onPictures, pButton));
+    }
+    const auto inactive = [](const QImage& rest, const std::vector<QRgb>& fill) {
+        return QPixmap::fromImage(InactiveIconImage(rest, fill.empty() ? 0xff000000u : fill.front()));
+    };
+    return QIcon(new CFittedIconEngine(drawn, offPictures, onPictures, pButton,
+                                       inactive(fittedOff[SIconGrounds::eREST], grounds.m_Off[SIconGrounds::eREST]),
+                                       inactive(fittedOn[SIconGrounds::eREST], grounds.m_On[SIconGrounds::eREST])));
 }
 
 QIcon FitIcon(const QIcon& drawn, QRgb groundOff, QRgb groundOn, const QSize& size)
