@@ -32,7 +32,9 @@
 #include <vector>
 
 class HDRAlgorithmBrowser;
+class QAbstractButton;
 class QAbstractItemView;
+class QModelIndex;
 class QMenu;
 class QStyleOptionViewItem;
 class QWidget;
@@ -118,6 +120,25 @@ private:
     // A scroll bar's handle on the groove around it.
     void Handle(const QImage& shot, const QString& window, const QString& widget, const QRect& handle,
                 const QRect& groove);
+    // An input field's edge (or fill) against the ground around it.
+    void Field(const QImage& shot, const QString& window, const QString& widget, const QRect& place);
+    // A progress bar drawn half full: its chunk against its trough.
+    void Chunk(const QImage& shot, const QString& window, const QString& widget, const QRect& place,
+               Qt::Orientation orientation);
+    // The text of an item of `view` (its cell and text where the shot shows
+    // them) as the view draws the item selected.
+    void SelectedRow(const QImage& shot, const QString& window, const QAbstractItemView* view,
+                     const QModelIndex& index, const QRect& cell, const QRect& text);
+    // A disabled widget `w` of `top`: a button's text and icon against the
+    // button enabled.
+    void DisabledState(QWidget* top, const QImage& shot, const QString& window, QWidget* w);
+    // The button's text and icon on the shot of it disabled and of it
+    // enabled (`at`: where it lies on them).
+    void DisabledTwin(const QImage& disabled, const QImage& disabledIcon, const QImage& enabled,
+                      const QImage& enabledIcon, const QString& window, const QAbstractButton* b, const QPoint& at);
+    // A disabled text or icon that stands out more than its enabled twin's
+    // share (kTwinApart) fails.
+    void Twins(const QString& window, const QString& widget, const SFinding& disabled, const SFinding& enabled);
     // The variant browser's dashed mark of its current tile on the view's fill.
     void BrowserMark(const QImage& shot, const QString& window, const HDRAlgorithmBrowser* browser,
                      const QWidget* top);
