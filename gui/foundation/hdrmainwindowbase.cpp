@@ -598,6 +598,11 @@ QColor ReadableTextOn(const QColor& colour, const std::vector<QColor>& grounds, 
     return ReadableOn(colour, grounds, kTextContrast, bSmall ? kSmallStrokeCoverage : kStrokeCoverage);
 }
 
+QColor InactiveTextOn(const std::vector<QColor>& fills, const QColor& twinInk, const std::vector<QColor>& twinFills)
+{
+    return InactiveInk(QColor(Qt::gray), twinInk, fills, twinFills);
+}
+
 QColor TextInkOn(const QColor& fill)
 {
     const QColor style(QLatin1Char('#') + PrepareStyleSheet(QStringLiteral("STYLE_TEXTCOLOR+1"), eSTYLE_TEXTCOLOR));

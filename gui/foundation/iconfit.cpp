@@ -803,29 +803,61 @@ SFit Fit(const QImage& source, const std::vector<QRgb>& groundColours)
 
 QImage FitIconImage(const QImage& source, QRgb ground) { return Fit(source, {ground}).m_Image; }
 
-QImage InactiveIconImage(const QImage& picture, QRgb fill)
+namespace {
+
+// How far the luminances of a shape and its outline stand out from a fill,
+// taken `w` of the way from the fill to them: the contrast 3/4 of the
+// outline or a third of the shape reaches, whichever is more (what makes
+// an icon read, see kOutlineShare and kLargePart).
+double Strength(const std::vector<double>& shape, const std::vector<double>& outline, double fill, double w)
+{
+    const auto reached = [&](const std::vector<double>& lights, double share) {
+        if (lights.empty()) return 1.0;
+        std::vector<double> ratios;
+        for (double l : lights) ratios.push_back(Ratio(fill + w * (l - fill), fill));
+        const size_t k = std::min(ratios.size() - 1, size_t(std::ceil(share * double(ratios.size()))) - 1);
+        std::nth_element(ratios.begin(), ratios.begin() + std::ptrdiff_t(k), ratios.end(), std::greater<>());
+        return ratios[k];
+    };
+    return std::max(reached(outline, kOutlineShare), reached(shape, kLargePart));
+}
+
+// The luminances of a picture's shape and of its outline.
+void ShapeLights(const QImage& image, std::vector<double>* pShape, std::vector<double>* pOutline)
+{
+    const SShape shape = ShapeOf(image);
+    for (int i : shape.m_Pixels) {
+        const double l = Luminance(Pixel(image, i) | 0xff000000u);
+        pShape->push_back(l);
+        if (shape.m_Outline[size_t(i)]) pOutline->push_back(l);
+    }
+}
+
+}  // namespace
+
+double IconStrength(const QImage& picture, QRgb fill)
+{
+    std::vector<double> shape, outline;
+    ShapeLights(picture.convertToFormat(QImage::Format_ARGB32), &shape, &outline);
+    return shape.size() < 3 ? 1.0 : Strength(shape, outline, Luminance(fill), 1.0);
+}
+
+QImage InactiveIconImage(const QImage& picture, QRgb fill, double twinStrength)
 {
     QImage image = picture.convertToFormat(QImage::Format_ARGB32);
     const double fillLight = Luminance(fill);
     const double fr = Linear(qRed(fill)), fg = Linear(qGreen(fill)), fb = Linear(qBlue(fill));
-    // The contrast a third of the shape reaches, the picture taken `w` of
-    // the way from the fill to its greys.
-    std::vector<double> shape;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (qAlpha(image.pixel(x, y)) >= kOpaque) shape.push_back(Luminance(image.pixel(x, y) | 0xff000000u));
+    std::vector<double> shape, outline;
+    ShapeLights(image, &shape, &outline);
     if (shape.size() < 3) return image;
-    const auto strength = [&](double w) {
-        std::vector<double> ratios;
-        for (double l : shape) ratios.push_back(Ratio(fillLight + w * (l - fillLight), fillLight));
-        std::nth_element(ratios.begin(), ratios.begin() + ratios.size() / 3, ratios.end(), std::greater<>());
-        return ratios[ratios.size() / 3];
-    };
-    const double aim = std::min(kIconContrast, strength(1.0) / kInactiveApart);
+    // The picture in greys taken `w` of the way from the fill to them: the
+    // least far that stands out as much as the aim, found by halving.
+    const double twin = twinStrength > 0.0 ? twinStrength : Strength(shape, outline, fillLight, 1.0);
+    const double aim = std::min(kIconContrast, twin / kInactiveApart);
     double near = 0.0, far = 1.0;
     for (int i = 0; i < 16; ++i) {
         const double mid = 0.5 * (near + far);
-        (strength(mid) > aim ? far : near) = mid;
+        (Strength(shape, outline, fillLight, mid) > aim ? far : near) = mid;
     }
     const double w = near;
     for (int y = 0; y < image.height(); ++y)
@@ -960,12 +992,19 @@ QIcon FitIcon(const QIcon& drawn, const SIconGrounds& grounds, const QSize& size
         if (!bChanged) return drawn;
         return QIcon(new CFittedIconEngine(drawn, offPictures, onPictures, pButton));
     }
-    const auto inactive = [](const QImage& rest, const std::vector<QRgb>& fill) {
-        return QPixmap::fromImage(InactiveIconImage(rest, fill.empty() ? 0xff000000u : fill.front()));
+    // Told from the picture the button shows at rest when it is active.
+    const auto inactive = [](const QImage& image, const QImage& rest, const std::vector<QRgb>& fill,
+                             const std::vector<QRgb> (&active)[SIconGrounds::eSTATES]) {
+        const QRgb ground = fill.empty() ? 0xff000000u : fill.front();
+        double twin = -1.0;
+        if (!active[SIconGrounds::eREST].empty())
+            twin = IconStrength(FitStates(image, active)[SIconGrounds::eREST], active[SIconGrounds::eREST].front());
+        return QPixmap::fromImage(InactiveIconImage(rest, ground, twin));
     };
-    return QIcon(new CFittedIconEngine(drawn, offPictures, onPictures, pButton,
-                                       inactive(fittedOff[SIconGrounds::eREST], grounds.m_Off[SIconGrounds::eREST]),
-                                       inactive(fittedOn[SIconGrounds::eREST], grounds.m_On[SIconGrounds::eREST])));
+    return QIcon(new CFittedIconEngine(
+        drawn, offPictures, onPictures, pButton,
+        inactive(offImage, fittedOff[SIconGrounds::eREST], grounds.m_Off[SIconGrounds::eREST], grounds.m_ActiveOff),
+        inactive(onImage, fittedOn[SIconGrounds::eREST], grounds.m_On[SIconGrounds::eREST], grounds.m_ActiveOn)));
 }
 
 QIcon FitIcon(const QIcon& drawn, QRgb groundOff, QRgb groundOn, const QSize& size)
@@ -1041,7 +1080,7 @@ QImage Behind(QWidget* w)
 // The button's fill where its icon goes, checked or not, in one of the
 // states the mouse brings, drawn by its style as the button draws itself.
 std::vector<QRgb> ButtonGround(QAbstractButton* b, const QImage& behind, const QImage& picture, bool bChecked,
-                               SIconGrounds::EState state)
+                               SIconGrounds::EState state, bool bAsEnabled = false)
 {
     QImage image = behind;
     const bool bHover = state == SIconGrounds::eHOVER || state == SIconGrounds::ePRESSED;
@@ -1051,6 +1090,7 @@ std::vector<QRgb> ButtonGround(QAbstractButton* b, const QImage& behind, const Q
         if (auto* tool = qobject_cast<QToolButton*>(b)) {
             QStyleOptionToolButton option;
             option.initFrom(tool);
+            if (bAsEnabled) option.state |= QStyle::State_Enabled;
             option.state &= ~(QStyle::State_MouseOver | QStyle::State_Sunken);
             option.subControls = QStyle::SC_ToolButton;
             option.activeSubControls = bHover ? QStyle::SC_ToolButton : QStyle::SC_None;
@@ -1066,6 +1106,7 @@ std::vector<QRgb> ButtonGround(QAbstractButton* b, const QImage& behind, const Q
             // buttons): a tool button's panel that rises under the mouse.
             QStyleOptionToolButton option;
             option.initFrom(b);
+            if (bAsEnabled) option.state |= QStyle::State_Enabled;
             option.state &= ~(QStyle::State_MouseOver | QStyle::State_Sunken);
             option.state |= QStyle::State_AutoRaise;
             if (bHover) option.state |= QStyle::State_MouseOver;
@@ -1076,6 +1117,7 @@ std::vector<QRgb> ButtonGround(QAbstractButton* b, const QImage& behind, const Q
         } else {
             QStyleOptionButton option;
             option.initFrom(b);
+            if (bAsEnabled) option.state |= QStyle::State_Enabled;
             option.state &= ~(QStyle::State_MouseOver | QStyle::State_Sunken);
             bool bFlat = false;
             if (auto* push = qobject_cast<QPushButton*>(b)) {
@@ -1121,6 +1163,14 @@ void FitButton(QAbstractButton* b)
         grounds.m_On[s] = b->isCheckable() ? ButtonGround(b, behind, on.isNull() ? off : on, true, state)
                                            : grounds.m_Off[s];
     }
+    // A disabled button's fills when it is active, which its inactive icon is told from.
+    if (!b->isEnabled())
+        for (int s = 0; s < SIconGrounds::eSTATES; ++s) {
+            const auto state = SIconGrounds::EState(s);
+            grounds.m_ActiveOff[s] = ButtonGround(b, behind, off, false, state, true);
+            grounds.m_ActiveOn[s] = b->isCheckable() ? ButtonGround(b, behind, on.isNull() ? off : on, true, state, true)
+                                                     : grounds.m_ActiveOff[s];
+        }
     const QIcon shown = FitIcon(drawn, grounds, b->iconSize(), b);
     b->setProperty(kFittedKey, shown.cacheKey());
     if (shown.cacheKey() != current.cacheKey()) b->setIcon(shown);

@@ -34,14 +34,23 @@ struct SIconGrounds
     enum EState { eREST, eHOVER, ePRESSED, eDOWN, eSTATES };
     std::vector<QRgb> m_Off[eSTATES];
     std::vector<QRgb> m_On[eSTATES];
+    // Of a disabled button, its fills when it is active (empty where it is
+    // active itself).
+    std::vector<QRgb> m_ActiveOff[eSTATES];
+    std::vector<QRgb> m_ActiveOn[eSTATES];
 };
 
 // The picture fitted to `ground`; the same image when nothing needed to move.
 QImage FitIconImage(const QImage& image, QRgb ground);
+// How far a picture stands out from `fill`: the contrast that 3/4 of its
+// outline or a third of its shape reaches, whichever is more (an icon reads
+// from 3:1 on).
+double IconStrength(const QImage& picture, QRgb fill);
 // The inactive form of a picture shown on `fill`: in greys, moved towards
-// the fill until a third of its shape stands out from it by the picture's
-// own contrast there divided by kInactiveApart, and by 3:1 at most.
-QImage InactiveIconImage(const QImage& picture, QRgb fill);
+// the fill until it stands out from it (IconStrength) by its active twin's
+// strength (`twinStrength`; by default the picture's own there) divided by
+// kInactiveApart, and by 3:1 at most.
+QImage InactiveIconImage(const QImage& picture, QRgb fill, double twinStrength = -1.0);
 // One picture that reads on each of the grounds; a null image when none does.
 QImage FitIconImage(const QImage& image, const std::vector<QRgb>& grounds);
 // The icon at `size` fitted for the ground it has unchecked (Off) and checked
@@ -50,8 +59,8 @@ QIcon FitIcon(const QIcon& drawn, QRgb groundOff, QRgb groundOn, const QSize& si
 // The icon of `pButton` fitted for every fill it takes: one picture per
 // checked state where one reads on all its fills, else a picture per fill,
 // shown as the button's state changes (from its first paint in that state);
-// its inactive form the picture at rest made inactive on its fill (a fit
-// while the button is disabled reads the disabled fills).
+// its inactive form the picture at rest made inactive on its fill, told
+// from the picture the button shows at rest when it is active.
 QIcon FitIcon(const QIcon& drawn, const SIconGrounds& grounds, const QSize& size, const QAbstractButton* pButton);
 
 // From now on, the icons of buttons and the small pictures of labels are

@@ -9,7 +9,11 @@
 // one state, else as far as the better of them can), scroll-bar handles 3:1
 // from their groove and their frame 3:1 from them, slider handles' frames
 // 3:1 from the groove and the window, indicator frames 3:1 from every fill,
-// ticks and radio dots 3:1 from the checked box.
+// ticks and radio dots 3:1 from the checked box, input fields 3:1 from what
+// holds them by their edge or fill, progress chunks 3:1 from their trough. A
+// disabled text whose ink a rule for the disabled state sets stands out from
+// its fill at most two thirds as far as its enabled twin (the same element,
+// the other states alike) and reads as well as that leaves.
 #include <gtest/gtest.h>
 
 #include <QDir>

@@ -674,8 +674,9 @@ int CountOf(const QImage& image, const QRegion& part, QRgb colour)
 
 // How far an icon stands out where the grab shows it in `place`: the
 // contrast to the fill around it (what shows where the picture is
-// see-through and in a ring of one pixel) that a third of its shape (its
-// pixels from kOpaque on) reaches; false when nothing of it shows.
+// see-through and in a ring of one pixel) that 3/4 of its outline or a
+// third of its shape (its pixels from kOpaque on) reaches, whichever is more
+// (what makes it read); false when nothing of it shows.
 bool IconStrength(const QImage& shot, const QImage& picture, const QRect& place, SFinding* pFinding)
 {
     if (picture.isNull() || picture.width() > kLargestIcon || picture.height() > kLargestIcon) return false;
@@ -690,18 +691,25 @@ bool IconStrength(const QImage& shot, const QImage& picture, const QRect& place,
     around &= QRegion(shot.rect());
     if (around.isEmpty()) return false;
     const QRgb fill = MostFrequentOf(shot, around, 0, false);
-    std::vector<std::pair<double, QRgb>> shape;
-    for (int y = 0; y < shown.height(); ++y)
-        for (int x = 0; x < shown.width(); ++x) {
-            const QPoint q = at + QPoint(x, y);
-            if (qAlpha(shown.pixel(x, y)) < kOpaque || !shot.rect().contains(q)) continue;
-            const QRgb c = shot.pixel(q) | 0xff000000u;
-            shape.emplace_back(Ratio(c, fill), c);
-        }
+    const SIconShape s = ShapeOf(shown);
+    std::vector<std::pair<double, QRgb>> shape, outline;
+    for (int i : s.m_Pixels) {
+        const QPoint q = at + s.At(i);
+        if (!shot.rect().contains(q)) continue;
+        const QRgb c = shot.pixel(q) | 0xff000000u;
+        shape.emplace_back(Ratio(c, fill), c);
+        if (s.m_Outline[size_t(i)]) outline.emplace_back(Ratio(c, fill), c);
+    }
     if (shape.size() < 6) return false;
-    std::sort(shape.begin(), shape.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-    const auto& third = shape[shape.size() / 3];
-    *pFinding = {third.second, fill, third.first};
+    // The contrast the given share of the pixels reaches.
+    const auto reached = [](std::vector<std::pair<double, QRgb>>& v, double share) {
+        std::sort(v.begin(), v.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+        return v[std::min(v.size() - 1, size_t(std::ceil(share * double(v.size()))) - 1)];
+    };
+    const auto byShape = reached(shape, kLargePart);
+    const auto byOutline = outline.empty() ? byShape : reached(outline, kOutlineShare);
+    const auto& best = byOutline.first > byShape.first ? byOutline : byShape;
+    *pFinding = {best.second, fill, best.first};
     return true;
 }
 
@@ -1255,7 +1263,8 @@ void CProbe::Twins(const QString& window, const QString& widget, const SFinding&
     if (!trace.isEmpty() && (window + QLatin1Char(' ') + widget).contains(trace))
         qInfo().noquote() << "twins:" << window << what << Hex(disabled.m_Ink) << Hex(disabled.m_Back)
                           << disabled.m_dRatio;
-    if (disabled.m_dRatio * kTwinApart > enabled.m_dRatio) Fail(window, what, disabled);
+    // A twin that hardly stands out itself leaves the disabled one nothing.
+    if (disabled.m_dRatio > std::max(1.0, enabled.m_dRatio / kTwinApart)) Fail(window, what, disabled);
 }
 
 void CProbe::BrowserMark(const QImage& shot, const QString& window, const HDRAlgorithmBrowser* browser,

@@ -10,13 +10,20 @@
 // and moved ones keep their hue (readability_probe.cpp says how far each).
 // The check indicators of item views read as check boxes' do; a scroll
 // bar's handle stands 3:1 from its groove by its fill or its frame, and the
-// variant browser's mark of its current tile 3:1 from the view's fill.
+// variant browser's mark of its current tile 3:1 from the view's fill; an
+// input field (text field, spin box, combo box, text box one types in) 3:1
+// from the ground around it by its edge or its fill; a progress bar's chunk
+// 3:1 from its trough (the bar drawn half full); the first row of an item
+// view that is not selected reads as text drawn selected.
 // A text the widgets show that the pixels do not show is a failure too.
 // Buttons, tabs and combo boxes are read again hovered (the mouse moved onto
 // them), buttons pressed and in their other check state, check boxes,
 // radio buttons and the indicators of item views checked and unchecked,
-// scroll bar handles hovered. Disabled entries and pictures of the photo are
-// left out.
+// scroll bar handles hovered. A disabled button is read against itself
+// enabled, a disabled menu entry against the weakest enabled entry of its
+// menu: its text, or its icon (the contrast to its fill a third of its shape
+// reaches), stands out at most two thirds as far. Disabled widgets are not
+// read otherwise; pictures of the photo are left out.
 #include <QFont>
 #include <QIcon>
 #include <QImage>

@@ -1,8 +1,10 @@
 // Every window the program shows, in each of its looks (the seven fixed
 // styles, the free style of the first start, and the free style with a light,
-// a dark and two mid colours): each visible text must read as text and each icon must
-// stand out, at rest, hovered, pressed and in its other check state, and
-// each check box's frame must, measured on the window's pixels
+// a dark and two mid colours; the window groups in three more mid colours):
+// each visible text must read as text and each icon must stand out, at rest,
+// hovered, pressed and in its other check state, and each check box's frame,
+// field's edge and progress bar's chunk must, and disabled controls must be
+// told from their enabled twins, measured on the window's pixels
 // (tests/gui/readability/readability_probe.h). Groups of fixed windows are
 // read as they are set up here; the crawl (window_crawl.h) opens every
 // window a user can open and checks it found every window class of the
