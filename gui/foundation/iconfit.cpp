@@ -803,72 +803,54 @@ SFit Fit(const QImage& source, const std::vector<QRgb>& groundColours)
 
 QImage FitIconImage(const QImage& source, QRgb ground) { return Fit(source, {ground}).m_Image; }
 
-namespace {
-
-// How far the luminances of a shape and its outline stand out from a fill,
-// taken `w` of the way from the fill to them: the contrast 3/4 of the
-// outline or a third of the shape reaches, whichever is more (what makes
-// an icon read, see kOutlineShare and kLargePart).
-double Strength(const std::vector<double>& shape, const std::vector<double>& outline, double fill, double w)
+double IconStrength(const QImage& picture, QRgb fill)
 {
-    const auto reached = [&](const std::vector<double>& lights, double share) {
-        if (lights.empty()) return 1.0;
-        std::vector<double> ratios;
-        for (double l : lights) ratios.push_back(Ratio(fill + w * (l - fill), fill));
+    const QImage image = picture.convertToFormat(QImage::Format_ARGB32);
+    const SShape shape = ShapeOf(image);
+    if (shape.m_Pixels.size() < 3) return 1.0;
+    // The contrast a share of the pixels reaches, as they show on the fill.
+    std::vector<double> all, outline;
+    for (int i : shape.m_Pixels) {
+        const double r = ShownRatio(Pixel(image, i), fill);
+        all.push_back(r);
+        if (shape.m_Outline[size_t(i)]) outline.push_back(r);
+    }
+    const auto reached = [](std::vector<double>& ratios, double share) {
+        if (ratios.empty()) return 1.0;
         const size_t k = std::min(ratios.size() - 1, size_t(std::ceil(share * double(ratios.size()))) - 1);
         std::nth_element(ratios.begin(), ratios.begin() + std::ptrdiff_t(k), ratios.end(), std::greater<>());
         return ratios[k];
     };
-    return std::max(reached(outline, kOutlineShare), reached(shape, kLargePart));
-}
-
-// The luminances of a picture's shape and of its outline.
-void ShapeLights(const QImage& image, std::vector<double>* pShape, std::vector<double>* pOutline)
-{
-    const SShape shape = ShapeOf(image);
-    for (int i : shape.m_Pixels) {
-        const double l = Luminance(Pixel(image, i) | 0xff000000u);
-        pShape->push_back(l);
-        if (shape.m_Outline[size_t(i)]) pOutline->push_back(l);
-    }
-}
-
-}  // namespace
-
-double IconStrength(const QImage& picture, QRgb fill)
-{
-    std::vector<double> shape, outline;
-    ShapeLights(picture.convertToFormat(QImage::Format_ARGB32), &shape, &outline);
-    return shape.size() < 3 ? 1.0 : Strength(shape, outline, Luminance(fill), 1.0);
+    return std::max(reached(outline, kOutlineShare), reached(all, kLargePart));
 }
 
 QImage InactiveIconImage(const QImage& picture, QRgb fill, double twinStrength)
 {
-    QImage image = picture.convertToFormat(QImage::Format_ARGB32);
-    const double fillLight = Luminance(fill);
+    const QImage image = picture.convertToFormat(QImage::Format_ARGB32);
+    if (ShapeOf(image).m_Pixels.size() < 3) return image;
     const double fr = Linear(qRed(fill)), fg = Linear(qGreen(fill)), fb = Linear(qBlue(fill));
-    std::vector<double> shape, outline;
-    ShapeLights(image, &shape, &outline);
-    if (shape.size() < 3) return image;
-    // The picture in greys taken `w` of the way from the fill to them: the
-    // least far that stands out as much as the aim, found by halving.
-    const double twin = twinStrength > 0.0 ? twinStrength : Strength(shape, outline, fillLight, 1.0);
+    // The picture in greys taken `w` of the way from the fill to them.
+    const auto faded = [&](double w) {
+        QImage out = image;
+        for (int y = 0; y < out.height(); ++y)
+            for (int x = 0; x < out.width(); ++x) {
+                const QRgb c = image.pixel(x, y);
+                const double l = Luminance(c | 0xff000000u);
+                out.setPixel(x, y,
+                             qRgba(Encoded(fr + w * (l - fr)), Encoded(fg + w * (l - fg)), Encoded(fb + w * (l - fb)),
+                                   qAlpha(c)));
+            }
+        return out;
+    };
+    // The least far that stands out as much as the aim, found by halving.
+    const double twin = twinStrength > 0.0 ? twinStrength : IconStrength(image, fill);
     const double aim = std::min(kIconContrast, twin / kInactiveApart);
     double near = 0.0, far = 1.0;
-    for (int i = 0; i < 16; ++i) {
+    for (int i = 0; i < 12; ++i) {
         const double mid = 0.5 * (near + far);
-        (Strength(shape, outline, fillLight, mid) > aim ? far : near) = mid;
+        (IconStrength(faded(mid), fill) > aim ? far : near) = mid;
     }
-    const double w = near;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb c = image.pixel(x, y);
-            const double l = Luminance(c | 0xff000000u);
-            image.setPixel(x, y,
-                           qRgba(Encoded(fr + w * (l - fr)), Encoded(fg + w * (l - fg)), Encoded(fb + w * (l - fb)),
-                                 qAlpha(c)));
-        }
-    return image;
+    return faded(near);
 }
 
 QImage FitIconImage(const QImage& source, const std::vector<QRgb>& grounds)
