@@ -52,10 +52,11 @@ const SToken kBox[] = {
 // inactive controls, is the faintest that reads there and stays told from
 // the window's text (InactiveInk); "-3" (a dimmed text of an active control,
 // a heading under the mouse) the faintest that reads there; "-8" and "-9"
-// are faint and stay as they are. Text on the fill of a control is written "STYLE_TEXTON(fill, ...)":
-// the controls' text ("+1") in the shade that reads on those fills; that of
-// an inactive control "STYLE_INACTIVETEXTON(fill, ...)" ("-4"), so each kind
-// of fill has the text that reads on it.
+// are faint and stay as they are. Text on the fill of a control is written
+// "STYLE_TEXTON(fill, ...)": the controls' text ("+1") in the shade that
+// reads on those fills; that of an inactive control
+// "STYLE_INACTIVETEXTON(fill, ...)" ("-4"), so each kind of fill has the
+// text that reads on it.
 enum class ETextKind { eFAINT, eINACTIVE, eDIM, eREADABLE };
 struct STextToken
 {

@@ -866,34 +866,43 @@ namespace {
 // tells at each paint which state it is in, so the first paint in a new
 // state shows its picture. Its inactive form, where one is given, is the
 // picture at rest made inactive on its fill (InactiveIconImage). The other
-// modes and the theme name are the drawn icon's.
+// modes and the theme name are the drawn icon's, and so is all but the
+// inactive form where the fit moved nothing.
 class CFittedIconEngine : public QIconEngine
 {
 public:
     using SPictures = std::array<QPixmap, SIconGrounds::eSTATES>;
     CFittedIconEngine(const QIcon& drawn, const SPictures& off, const SPictures& on, const QAbstractButton* pButton,
-                      const QPixmap& offInactive = QPixmap(), const QPixmap& onInactive = QPixmap())
+                      const QPixmap& offInactive = QPixmap(), const QPixmap& onInactive = QPixmap(),
+                      bool bAsDrawn = false)
         : m_Drawn(drawn), m_Off(off), m_On(on), m_OffInactive(offInactive), m_OnInactive(onInactive),
-          m_pButton(const_cast<QAbstractButton*>(pButton))
+          m_pButton(const_cast<QAbstractButton*>(pButton)), m_bAsDrawn(bAsDrawn)
     {
     }
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
     {
         const QPixmap& inactive = state == QIcon::On ? m_OnInactive : m_OffInactive;
         if (mode == QIcon::Disabled && !inactive.isNull()) return Bounded(inactive, size);
-        if (mode == QIcon::Disabled || mode == QIcon::Selected) return m_Drawn.pixmap(size, mode, state);
+        if (m_bAsDrawn || mode == QIcon::Disabled || mode == QIcon::Selected) return m_Drawn.pixmap(size, mode, state);
         return Bounded((state == QIcon::On ? m_On : m_Off)[size_t(ShownState())], size);
     }
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
     {
         painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
     }
-    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return m_Off[0].size().boundedTo(size); }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return m_bAsDrawn ? m_Drawn.actualSize(size, mode, state) : m_Off[0].size().boundedTo(size);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return m_bAsDrawn ? m_Drawn.availableSizes(mode, state) : QIconEngine::availableSizes(mode, state);
+    }
     QString iconName() override { return m_Drawn.name(); }
     QString key() const override { return QStringLiteral("fitted"); }
     QIconEngine* clone() const override
     {
-        return new CFittedIconEngine(m_Drawn, m_Off, m_On, m_pButton, m_OffInactive, m_OnInactive);
+        return new CFittedIconEngine(m_Drawn, m_Off, m_On, m_pButton, m_OffInactive, m_OnInactive, m_bAsDrawn);
     }
 
 private:
@@ -915,6 +924,7 @@ private:
     SPictures m_Off, m_On;
     QPixmap m_OffInactive, m_OnInactive;
     QPointer<QAbstractButton> m_pButton;
+    bool m_bAsDrawn = false;
 };
 
 // The pictures of one state of the icon for the fills it shows on: the
@@ -968,9 +978,11 @@ QIcon FitIcon(const QIcon& drawn, const SIconGrounds& grounds, const QSize& size
         onPictures[i] = fittedOn[i].cacheKey() == onImage.cacheKey() && !on.isNull() ? on
                                                                                       : QPixmap::fromImage(fittedOn[i]);
     }
-    // A button's inactive form is the fitter's own: the style's would stand
-    // out from the fill as much as the active one, or more.
-    if (!pButton) {
+    // A disabled button's inactive form is the fitter's own: the style's
+    // would stand out from the fill as much as the active one, or more. (An
+    // active button whose icon moved nothing keeps the drawn icon: it is
+    // fitted again when disabled.)
+    if (!pButton || pButton->isEnabled()) {
         if (!bChanged) return drawn;
         return QIcon(new CFittedIconEngine(drawn, offPictures, onPictures, pButton));
     }
@@ -986,7 +998,8 @@ QIcon FitIcon(const QIcon& drawn, const SIconGrounds& grounds, const QSize& size
     return QIcon(new CFittedIconEngine(
         drawn, offPictures, onPictures, pButton,
         inactive(offImage, fittedOff[SIconGrounds::eREST], grounds.m_Off[SIconGrounds::eREST], grounds.m_ActiveOff),
-        inactive(onImage, fittedOn[SIconGrounds::eREST], grounds.m_On[SIconGrounds::eREST], grounds.m_ActiveOn)));
+        inactive(onImage, fittedOn[SIconGrounds::eREST], grounds.m_On[SIconGrounds::eREST], grounds.m_ActiveOn),
+        !bChanged));
 }
 
 QIcon FitIcon(const QIcon& drawn, QRgb groundOff, QRgb groundOn, const QSize& size)

@@ -1,9 +1,5 @@
 #include "gui/raw/module/rawmoduledesccontainer.h"
 
-#include <QColor>
-
-#include "gui/foundation/hdrmainwindowbase.h"
-
 using R = SRawModuleData;
 
 namespace {
@@ -269,9 +265,8 @@ CRawModuleSpinBoxDescContainer::CRawModuleSpinBoxDescContainer(QObject* pParent)
 void CRawModuleSpinBoxDescContainer::Add(const SRawModuleFloatValueDesc& base, int iMin, int iMax, int iDefault,
                                          const QString& borderColor, const QString& toolTip)
 {
-    // The channel's colour in the shade that shows the field's edge.
-    const QString style = QStringLiteral("QSpinBox { border-style: solid; border-width: 2px; border-color: %1; }")
-                              .arg(GUI::FieldEdge(QColor(borderColor)).name());
+    const QString style =
+        QStringLiteral("QSpinBox { border-style: solid; border-width: 2px; border-color: %1; }").arg(borderColor);
     m_descs.append(SRawModuleSpinBoxDesc(base, iMin, iMax, iDefault, style, toolTip));
 }
 
