@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "engine/dispatch/mp_startup.h"
@@ -315,11 +316,22 @@ QString HDRMainWindowBase::ReplaceStyleColorTokens(QString strSheet, int r, int 
     // A progress bar's chunk ("STYLE_CHUNK" with the main colour's steps,
     // "STYLE_CHUNK+5"): that shade of the main colour moved in its hue until
     // it stands out 3:1 from the troughs of the program's bars.
+    // Each is moved once a preparation, when first asked for.
     const std::vector<QColor> troughs{fill(kBox[2]) /* "STYLE_BOXCOLOR" */, background(0), background(1)};
-    const auto chunk = [&](const SToken& t) { return GUI::ReadableOn(fill(t), troughs, kPartContrast); };
-    const auto chunkToken = [](const SToken& t) {
-        return QLatin1String("STYLE_CHUNK") + QLatin1String(t.pszToken + std::strlen("STYLE_MAINCOLOR"));
+    std::array<std::optional<QColor>, std::size(kMain)> chunks;
+    const auto chunk = [&](const SToken& t) {
+        std::optional<QColor>& c = chunks[size_t(&t - kMain)];
+        if (!c) c = GUI::ReadableOn(fill(t), troughs, kPartContrast);
+        return *c;
     };
+    static const std::array<QString, std::size(kMain)> kChunkTokens = [] {
+        std::array<QString, std::size(kMain)> tokens;
+        for (size_t i = 0; i < std::size(kMain); ++i)
+            tokens[i] =
+                QLatin1String("STYLE_CHUNK") + QLatin1String(kMain[i].pszToken + std::strlen("STYLE_MAINCOLOR"));
+        return tokens;
+    }();
+    const auto chunkToken = [](const SToken& t) -> const QString& { return kChunkTokens[size_t(&t - kMain)]; };
 
     // The fills named (fill tokens without "STYLE_", by commas).
     const auto fillsOf = [&](const QString& names) {
@@ -439,7 +451,8 @@ QString HDRMainWindowBase::ReplaceStyleColorTokens(QString strSheet, int r, int 
         for (const STextToken& t : kText) {
             QColor text = grey(t);
             if (t.eKind == ETextKind::eREADABLE) text = GUI::ReadableTextOn(text, windowGrounds);
-            else if (t.eKind == ETextKind::eINACTIVE) text = InactiveInk(text, windowText, windowGrounds, windowGrounds);
+            else if (t.eKind == ETextKind::eINACTIVE)
+                text = InactiveInk(text, windowText, windowGrounds, windowGrounds);
             else if (t.eKind == ETextKind::eDIM) text = GUI::ReadableOn(text, windowGrounds, kTextContrast);
             strSheet.replace(QLatin1String(t.pszToken), text.name().mid(1));
         }

@@ -1163,8 +1163,9 @@ void FitButton(QAbstractButton* b)
         for (int s = 0; s < SIconGrounds::eSTATES; ++s) {
             const auto state = SIconGrounds::EState(s);
             grounds.m_ActiveOff[s] = ButtonGround(b, behind, off, false, state, true);
-            grounds.m_ActiveOn[s] = b->isCheckable() ? ButtonGround(b, behind, on.isNull() ? off : on, true, state, true)
-                                                     : grounds.m_ActiveOff[s];
+            grounds.m_ActiveOn[s] = b->isCheckable()
+                                        ? ButtonGround(b, behind, on.isNull() ? off : on, true, state, true)
+                                        : grounds.m_ActiveOff[s];
         }
     const QIcon shown = FitIcon(drawn, grounds, b->iconSize(), b);
     b->setProperty(kFittedKey, shown.cacheKey());

@@ -904,8 +904,8 @@ private:
                 if (bChunk && bSplit && onChunk(states)) fills = {Fill(chunk, states, main, pOwn)};
                 else if (bChunk && !bSplit) fills.push_back(Fill(chunk, states, main, pOwn));
                 // The chunk is no ground of other texts and marks.
-                m_Texts.push_back({sheet.m_strWhere, what, ink, fills, bDisabled, bChunk && (!bSplit || onChunk(states)),
-                                   m_iSheet, bDisabledInk, -1, -1, {}});
+                m_Texts.push_back({sheet.m_strWhere, what, ink, fills, bDisabled,
+                                   bChunk && (!bSplit || onChunk(states)), m_iSheet, bDisabledInk, -1, -1, {}});
             }
             if (!bOwn) continue;
             // Selected text.
@@ -1065,10 +1065,9 @@ private:
             const int chunk = Fill(r.m_strElement, r.m_States, main, pOwn);
             const int trough = Fill(r.m_strElement.chopped(7), r.m_States, main, pOwn);
             if (chunk < 0 || trough < 0) continue;
-            m_Parts.push_back({sheet.m_strWhere,
-                               r.m_strElement + (r.m_States.isEmpty() ? QString() : QLatin1Char(':') + Joined(r.m_States)) +
-                                   QStringLiteral(" on its trough"),
-                               chunk, trough});
+            const QString states = r.m_States.isEmpty() ? QString() : QLatin1Char(':') + Joined(r.m_States);
+            m_Parts.push_back(
+                {sheet.m_strWhere, r.m_strElement + states + QStringLiteral(" on its trough"), chunk, trough});
         }
     }
     static QString WithoutDisabled(const QString& what)

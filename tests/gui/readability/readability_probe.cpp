@@ -633,7 +633,8 @@ bool IsInputField(const QWidget* w)
 
 QString FieldText(const QWidget* w)
 {
-    if (const auto* e = qobject_cast<const QLineEdit*>(w)) return e->text().isEmpty() ? e->placeholderText() : e->text();
+    if (const auto* e = qobject_cast<const QLineEdit*>(w))
+        return e->text().isEmpty() ? e->placeholderText() : e->text();
     if (const auto* c = qobject_cast<const QComboBox*>(w)) return c->currentText();
     if (const auto* b = qobject_cast<const QAbstractSpinBox*>(w)) return b->text();
     return QString();
@@ -1800,14 +1801,16 @@ void CProbe::ReadStates(QWidget* top, const QImage& shot, const QString& window)
 void CProbe::DisabledState(QWidget* top, const QImage& shot, const QString& window, QWidget* w)
 {
     auto* b = qobject_cast<QAbstractButton*>(w);
-    if (!b || qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b) || (b->icon().isNull() && b->text().isEmpty()))
+    if (!b || qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b) ||
+        (b->icon().isNull() && b->text().isEmpty()))
         return;
     if (!(QRegion(b->rect()) - b->visibleRegion()).isEmpty()) return;
     // The button's enabled twin: the button itself enabled (the outermost
     // of it and its holders that is disabled), grabbed where it lies, at
     // rest; then disabled again.
     QWidget* holder = b;
-    while (holder != top && holder->parentWidget() && !holder->parentWidget()->isEnabled()) holder = holder->parentWidget();
+    while (holder != top && holder->parentWidget() && !holder->parentWidget()->isEnabled())
+        holder = holder->parentWidget();
     if (holder == top || holder->isWindow()) return;
     QWidget* win = top->window();
     const QPoint at = b->mapTo(top, QPoint(0, 0));

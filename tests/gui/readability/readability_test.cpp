@@ -1458,7 +1458,8 @@ TEST(ReadabilityProbe, InputFieldsStandOutFromTheirGround)
         const char* m_pSheet;
         std::vector<const char*> m_Failures;  // the widget columns that must fail
     };
-    const char* const faint = "QLineEdit, QSpinBox, QComboBox, QTextEdit { border: 1px solid #727272; background: #6a6a6a; }";
+    const char* const faint =
+        "QLineEdit, QSpinBox, QComboBox, QTextEdit { border: 1px solid #727272; background: #6a6a6a; }";
     const auto line = [](QWidget* top) { return new QLineEdit(top); };
     const SCase cases[] = {
         {"faint empty text field", line, faint, {"edge of QLineEdit"}},
@@ -1496,7 +1497,8 @@ TEST(ReadabilityProbe, InputFieldsStandOutFromTheirGround)
         probe.ReadWindow(&top, QStringLiteral("fields"));
         QStringList expected;
         for (const char* f : c.m_Failures) expected << QString::fromLatin1(f);
-        EXPECT_EQ(LinesOf(probe, QStringLiteral("edge of ")).join("; ").toStdString(), expected.join("; ").toStdString())
+        EXPECT_EQ(LinesOf(probe, QStringLiteral("edge of ")).join("; ").toStdString(),
+                  expected.join("; ").toStdString())
             << c.m_pName << ":\n"
             << probe.Lines().join('\n').toStdString();
         for (const QString& l : probe.Lines()) {
