@@ -475,16 +475,15 @@ public:
             }
             if (!bKnown || fills.empty()) continue;
             const double best = Best(fills);
-            double need = std::min(4.5, best - 0.005);
+            const double need = std::min(4.5, best - 0.005);
             if (best < 4.5) Limit(t.m_strWhere, t.m_strWhat, ink->front(), fills);
             // A disabled text is told from its enabled twin: it stands out
             // from each fill by two thirds of the twin's contrast at most (on
             // the same fill where the twin has the same fills, else the
             // least of the twin's), and reads as well as that leaves (a
-            // little less: the program aims below the bound).
-            // Where the twin's colours are the widget's own (placeholders),
-            // it is taken as the controls' text on the fills its disabled
-            // ink names for it.
+            // little less: the program aims below the bound). Where the
+            // twin's colours are the widget's own (placeholders), it is taken
+            // as the controls' text on the fills its disabled ink names for it.
             std::vector<double> twin;
             if (TwinContrasts(t, fills, &twin) || ReferenceContrasts(t, fills, &twin))
                 for (size_t i = 0; i < fills.size(); ++i)
@@ -672,8 +671,8 @@ private:
             m_Failures[key] = {m_strLook, ink, fill, ratio, most, true};
     }
     // The contrast of the controls' text on the fills a disabled ink
-    // ("STYLE_INACTIVETEXTON(fills / twin's fills)") names for its twin, the
-    // least of them, for each fill.
+    // ("STYLE_INACTIVETEXTON(fills / twin's fills)") names for its twin,
+    // against each of the disabled text's fills (Against).
     bool ReferenceContrasts(const STextPair& t, const std::vector<QRgb>& fills, std::vector<double>* pTwin) const
     {
         pTwin->clear();
@@ -997,8 +996,9 @@ private:
     static bool IsField(const QString& element)
     {
         if (element.contains(QLatin1String("::"))) return false;
+        static const QRegularExpression nameOrState(QStringLiteral("[#.\\[]"));
         QString last = element.mid(element.lastIndexOf(QLatin1Char(' ')) + 1);
-        last = last.left(int(last.indexOf(QRegularExpression(QStringLiteral("[#.\\[]")))));
+        last = last.left(int(last.indexOf(nameOrState)));
         static const QSet<QString> fields{QStringLiteral("QLineEdit"),     QStringLiteral("QSpinBox"),
                                           QStringLiteral("QDoubleSpinBox"), QStringLiteral("QAbstractSpinBox"),
                                           QStringLiteral("QComboBox"),     QStringLiteral("QTextEdit"),
