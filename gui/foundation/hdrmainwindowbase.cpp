@@ -12,6 +12,8 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <optional>
 #include <vector>
 
 #include "engine/dispatch/mp_startup.h"
@@ -48,12 +50,15 @@ const SToken kBox[] = {
 // text needs a near-black to read as text (4.5:1). The readable tokens are
 // the window's text: moved towards white or black until they read as text on
 // the window's grounds (ReplaceStyleColorTokens says which); "-4", the text of
-// inactive controls, stays the faintest that reads there; "-8" and "-9" are
-// faint and stay as they are. Text on the fill of a control is written
-// "STYLE_TEXTON(fill, ...)": the controls' text ("+1") in the shade that reads
-// on those fills; that of an inactive control "STYLE_INACTIVETEXTON(fill,
-// ...)" ("-4"), so each kind of fill has the text that reads on it.
-enum class ETextKind { eFAINT, eINACTIVE, eREADABLE };
+// inactive controls, is the faintest that reads there and stays told from
+// the window's text (InactiveInk); "-3" (a dimmed text of an active control,
+// a heading under the mouse) the faintest that reads there; "-8" and "-9"
+// are faint and stay as they are. Text on the fill of a control is written
+// "STYLE_TEXTON(fill, ...)": the controls' text ("+1") in the shade that
+// reads on those fills; that of an inactive control
+// "STYLE_INACTIVETEXTON(fill, ...)" ("-4"), so each kind of fill has the
+// text that reads on it.
+enum class ETextKind { eFAINT, eINACTIVE, eDIM, eREADABLE };
 struct STextToken
 {
     const char* pszToken;
@@ -65,6 +70,7 @@ const STextToken kText[] = {
     {"STYLE_TEXTCOLOR-9", 1.55f, 0.12f, ETextKind::eFAINT},
     {"STYLE_TEXTCOLOR-8", 1.6f, 0.125f, ETextKind::eFAINT},
     {"STYLE_TEXTCOLOR-4", 1.8f, 0.36f, ETextKind::eINACTIVE},
+    {"STYLE_TEXTCOLOR-3", 1.8f, 0.36f, ETextKind::eDIM},
     {"STYLE_TEXTCOLOR-1", 1.95f, 0.14f, ETextKind::eREADABLE},
     {"STYLE_TEXTCOLOR+1", 2.05f, 0.15f, ETextKind::eREADABLE},
     {"STYLE_TEXTCOLOR+2", 2.1f, 0.155f, ETextKind::eREADABLE},
@@ -72,8 +78,10 @@ const STextToken kText[] = {
 };
 // "STYLE_TEXTCOLOR+1", the text of controls, where "STYLE_TEXTON" starts
 // from; "STYLE_TEXTCOLOR-4", where "STYLE_INACTIVETEXTON" does.
-constexpr size_t kControlTextToken = 4;
+constexpr size_t kControlTextToken = 5;
 constexpr size_t kInactiveTextToken = 2;
+// "STYLE_TEXTCOLOR", the window's text (labels, check boxes).
+constexpr size_t kWindowTextToken = 7;
 // Normal text (WCAG).
 constexpr double kTextContrast = 4.5;
 // The parts of a control (a box's frame, a tick): WCAG's non-text contrast.
@@ -84,6 +92,11 @@ const SToken kMain[] = {
     {"STYLE_MAINCOLOR+3", 0.83f, 1.03f}, {"STYLE_MAINCOLOR+5", 0.93f, 1.15f},
     {"STYLE_MAINCOLOR", 0.8f, 1.0f},
 };
+// The fills input fields lie on: windows, tool bars, panels, docks and boxes.
+constexpr const char* kFieldGrounds =
+    "BACKGROUND, BACKGROUND+1, BACKGROUND+2, BACKGROUND+3, BOXCOLOR+1, BOXCOLOR-1, BOXCOLOR";
+// "STYLE_MAINCOLOR+3", the frame of controls under the mouse.
+constexpr size_t kHoverFrameToken = 4;
 // "STYLE_MAINCOLOR+5", the fill of checked boxes.
 constexpr size_t kCheckedBoxToken = 5;
 // "STYLE_MAINCOLOR", the fill of selected text and list entries.
@@ -169,6 +182,49 @@ double RelativeLuminance(QRgb c)
 
 // Non-text graphics: the contrast asked of an icon's shape.
 constexpr double kShapeContrast = 3.0;
+
+// The ink of a disabled text on `fills`: on the side of them its enabled
+// twin `active` (on `twinFills`) lies on, the faintest shade of `inactive`
+// (its hue and saturation, another lightness) that reads as text (4.5:1),
+// or where that would stand out almost as much as the twin, the one whose
+// contrast is the twin's divided by GUI::kInactiveApart.
+QColor InactiveInk(const QColor& inactive, const QColor& active, const std::vector<QColor>& fills,
+                   const std::vector<QColor>& twinFills)
+{
+    if (fills.empty()) return inactive;
+    const auto weakestOn = [](const QColor& c, const std::vector<QColor>& on) {
+        double w = 21.0;
+        for (const QColor& f : on) w = std::min(w, HDRMainWindowBase::ContrastRatio(c.rgb(), f.rgb()));
+        return w;
+    };
+    const auto weakest = [&](const QColor& c) { return weakestOn(c, fills); };
+    const double aim = std::max(1.0, std::min(kTextContrast, weakestOn(active, twinFills) / GUI::kInactiveApart));
+    double lightest = 0.0, darkest = 1.0, mean = 0.0;
+    for (const QColor& f : fills) {
+        const double l = RelativeLuminance(f.rgb());
+        lightest = std::max(lightest, l);
+        darkest = std::min(darkest, l);
+        mean += l / double(fills.size());
+    }
+    const bool bLighter = RelativeLuminance(active.rgb()) >= mean;
+    const QColor hsl = inactive.toHsl();
+    const float fHue = std::max(0.0f, hsl.hslHueF()), fSaturation = hsl.hslSaturationF();
+    const auto at = [&](double l) { return QColor::fromHslF(fHue, fSaturation, float(l)).toRgb(); };
+    // Luminance grows with lightness: the shades that read lie on one side
+    // of a lightness, found by halving.
+    const auto reads = [&](double l) {
+        const QColor c = at(l);
+        const double y = RelativeLuminance(c.rgb());
+        return (bLighter ? y > lightest : y < darkest) && weakest(c) >= aim;
+    };
+    double near = bLighter ? 0.0 : 1.0, far = bLighter ? 1.0 : 0.0;
+    if (!reads(far)) return at(far);
+    for (int i = 0; i < 16; ++i) {
+        const double mid = 0.5 * (near + far);
+        (reads(mid) ? far : near) = mid;
+    }
+    return at(far);
+}
 
 // The properties of a menu entry whose icon ShadeMenuIcons shades: the icon
 // as drawn and the key of the one it set.
@@ -262,9 +318,44 @@ QString HDRMainWindowBase::ReplaceStyleColorTokens(QString strSheet, int r, int 
     for (const SToken& t : kBox) grounds.push_back(fill(t));
     for (const SToken& t : kMain)
         if (&t != &kMain[kCheckedBoxToken]) grounds.push_back(fill(t));
+    // A progress bar's chunk ("STYLE_CHUNK" with the main colour's steps,
+    // "STYLE_CHUNK+5"): that shade of the main colour moved in its hue until
+    // it stands out 3:1 from the troughs of the program's bars.
+    // Each is moved once a preparation, when first asked for.
+    const std::vector<QColor> troughs{fill(kBox[2]) /* "STYLE_BOXCOLOR" */, background(0), background(1)};
+    std::array<std::optional<QColor>, std::size(kMain)> chunks;
+    const auto chunk = [&](const SToken& t) {
+        std::optional<QColor>& c = chunks[size_t(&t - kMain)];
+        if (!c) c = GUI::ReadableOn(fill(t), troughs, kPartContrast);
+        return *c;
+    };
+    static const std::array<QString, std::size(kMain)> kChunkTokens = [] {
+        std::array<QString, std::size(kMain)> tokens;
+        for (size_t i = 0; i < std::size(kMain); ++i)
+            tokens[i] =
+                QLatin1String("STYLE_CHUNK") + QLatin1String(kMain[i].pszToken + std::strlen("STYLE_MAINCOLOR"));
+        return tokens;
+    }();
+    const auto chunkToken = [](const SToken& t) -> const QString& { return kChunkTokens[size_t(&t - kMain)]; };
 
+    // The fills named (fill tokens without "STYLE_", by commas).
+    const auto fillsOf = [&](const QString& names) {
+        std::vector<QColor> fills;
+        for (const QString& name : names.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+            const QString fillToken = QLatin1String("STYLE_") + name.trimmed();
+            for (const auto& [tokens, n] : {std::pair{kBackground, std::size(kBackground)},
+                                            std::pair{kBox, std::size(kBox)}, std::pair{kMain, std::size(kMain)}})
+                for (size_t i = 0; i < n; ++i)
+                    if (fillToken == QLatin1String(tokens[i].pszToken)) fills.push_back(fill(tokens[i]));
+            for (const SToken& t : kMain)
+                if (fillToken == chunkToken(t)) fills.push_back(chunk(t));
+        }
+        return fills;
+    };
     // "STYLE_<name>(fill, ...)": a colour moved until it stands out from
-    // the fills named (tokens without "STYLE_"), each written once.
+    // the fills named (tokens without "STYLE_"), each written once. After a
+    // "/" come the fills of the twin it is told from (its enabled state);
+    // without one, the twin lies on the same fills.
     const auto replaceOn = [&](const char* pszName, const auto& move) {
         const QString open = QLatin1String(pszName) + QLatin1Char('(');
         QStringList written;
@@ -275,15 +366,11 @@ QString HDRMainWindowBase::ReplaceStyleColorTokens(QString strSheet, int r, int 
         }
         written.removeDuplicates();
         for (const QString& token : written) {
-            std::vector<QColor> fills;
-            for (const QString& name : token.mid(open.size()).chopped(1).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-                const QString fillToken = QLatin1String("STYLE_") + name.trimmed();
-                for (const auto& [tokens, n] : {std::pair{kBackground, std::size(kBackground)},
-                                                std::pair{kBox, std::size(kBox)}, std::pair{kMain, std::size(kMain)}})
-                    for (size_t i = 0; i < n; ++i)
-                        if (fillToken == QLatin1String(tokens[i].pszToken)) fills.push_back(fill(tokens[i]));
-            }
-            if (!fills.empty()) strSheet.replace(token, move(fills).name().mid(1));
+            const QString inside = token.mid(open.size()).chopped(1);
+            const std::vector<QColor> fills = fillsOf(inside.section(QLatin1Char('/'), 0, 0));
+            std::vector<QColor> twin = fillsOf(inside.section(QLatin1Char('/'), 1));
+            if (twin.empty()) twin = fills;
+            if (!fills.empty()) strSheet.replace(token, move(fills, twin).name().mid(1));
         }
     };
 
@@ -310,9 +397,20 @@ QString HDRMainWindowBase::ReplaceStyleColorTokens(QString strSheet, int r, int 
         const QColor border = fill(kBorder[std::size(kBorder) - 1]);
         const QColor frame = GUI::ReadableOn(border, grounds, kPartContrast);
         strSheet.replace(QLatin1String("STYLE_INDICATORFRAME"), frame.name().mid(1));
+        // The edge of input fields (text fields, spin boxes, combo boxes,
+        // text boxes), at rest and under the mouse (the border colour and
+        // "STYLE_MAINCOLOR+3"), moved in their hue until they stand out 3:1
+        // from the fills fields lie on. Their own fill is close to those in
+        // every style.
+        const std::vector<QColor> fieldGrounds = fillsOf(QLatin1String(kFieldGrounds));
+        strSheet.replace(QLatin1String("STYLE_FIELDFRAME"),
+                         GUI::ReadableOn(border, fieldGrounds, kPartContrast).name().mid(1));
+        strSheet.replace(QLatin1String("STYLE_FIELDACCENT"),
+                         GUI::ReadableOn(fill(kMain[kHoverFrameToken]), fieldGrounds, kPartContrast).name().mid(1));
         // A frame that shows a part on the fills named ("STYLE_FRAMEON").
-        replaceOn("STYLE_FRAMEON",
-                  [&](const std::vector<QColor>& on) { return GUI::ReadableOn(border, on, kPartContrast); });
+        replaceOn("STYLE_FRAMEON", [&](const std::vector<QColor>& on, const std::vector<QColor>&) {
+            return GUI::ReadableOn(border, on, kPartContrast);
+        });
         ReplaceTokens(strSheet, kBorder, std::size(kBorder), r, g, b, bDark);
     }
     if (iGroups & eSTYLE_ENGINECOLORS) {
@@ -330,7 +428,7 @@ QString HDRMainWindowBase::ReplaceStyleColorTokens(QString strSheet, int r, int 
     if (iGroups & eSTYLE_PROBARTEXTCOL) {
         // The percentage lies half on the bar's box, half on its chunk.
         const QColor text = GUI::ReadableTextOn(QColor(bDark ? 0xf1e7df : 0x212121),
-                                                {fill(kBox[2]) /* "STYLE_BOXCOLOR" */, fill(kMain[kCheckedBoxToken])});
+                                                {fill(kBox[2]) /* "STYLE_BOXCOLOR" */, chunk(kMain[kCheckedBoxToken])});
         strSheet.replace(QLatin1String("STYLE_PROBARTEXTCOL"), text.name().mid(1));
     }
     if (iGroups & eSTYLE_TEXTCOLOR) {
@@ -339,22 +437,29 @@ QString HDRMainWindowBase::ReplaceStyleColorTokens(QString strSheet, int r, int 
         };
         // Text on the fill of a control: the controls' text where it reads
         // there, else moved towards white or black until it does; the text
-        // of an inactive control the faintest that reads there. In the
-        // middle of the scale the fills of one style lie on both sides of
-        // where text turns from light to dark, so each is named.
+        // of an inactive control the faintest that reads there and stays
+        // told from the controls' text there. In the middle of the scale the
+        // fills of one style lie on both sides of where text turns from
+        // light to dark, so each is named.
         const QColor controlText = grey(kText[kControlTextToken]), inactiveText = grey(kText[kInactiveTextToken]);
-        replaceOn("STYLE_TEXTON", [&](const std::vector<QColor>& on) { return GUI::ReadableTextOn(controlText, on); });
-        replaceOn("STYLE_INACTIVETEXTON",
-                  [&](const std::vector<QColor>& on) { return GUI::ReadableOn(inactiveText, on, kTextContrast); });
+        replaceOn("STYLE_TEXTON", [&](const std::vector<QColor>& on, const std::vector<QColor>&) {
+            return GUI::ReadableTextOn(controlText, on);
+        });
+        replaceOn("STYLE_INACTIVETEXTON", [&](const std::vector<QColor>& on, const std::vector<QColor>& twin) {
+            return InactiveInk(inactiveText, GUI::ReadableTextOn(controlText, twin), on, twin);
+        });
         // The window's text is set on the window and its toolbars (labels,
         // check boxes, tool buttons): it reads on both, or where no colour
-        // can, it is the one of black and white that comes nearest; so does
-        // the text of an inactive one.
+        // can, it is the one of black and white that comes nearest; the text
+        // of an inactive one is told from it.
         const std::vector<QColor> windowGrounds{background(0), background(1)};
+        const QColor windowText = GUI::ReadableTextOn(grey(kText[kWindowTextToken]), windowGrounds);
         for (const STextToken& t : kText) {
             QColor text = grey(t);
             if (t.eKind == ETextKind::eREADABLE) text = GUI::ReadableTextOn(text, windowGrounds);
-            else if (t.eKind == ETextKind::eINACTIVE) text = GUI::ReadableOn(text, windowGrounds, kTextContrast);
+            else if (t.eKind == ETextKind::eINACTIVE)
+                text = InactiveInk(text, windowText, windowGrounds, windowGrounds);
+            else if (t.eKind == ETextKind::eDIM) text = GUI::ReadableOn(text, windowGrounds, kTextContrast);
             strSheet.replace(QLatin1String(t.pszToken), text.name().mid(1));
         }
         strSheet.replace(QLatin1String("STYLE_TEXTRGBCOLOR"), ColorToRgbTriple(mean, mean, mean, bDark ? 2.0f : 0.4f));
@@ -368,12 +473,11 @@ QString HDRMainWindowBase::ReplaceStyleColorTokens(QString strSheet, int r, int 
         strSheet.replace(QLatin1String("STYLE_CHECKMARK"), CheckMarkImage(box));
         strSheet.replace(QLatin1String("STYLE_RADIODOT"), QColor(CheckMarkColour(box)).name().mid(1));
         // Selected text is drawn on "STYLE_MAINCOLOR": white where it reads
-        // there as text, a grey dark enough on the light fills.
-        const SToken& selection = kMain[kSelectionToken];
-        const float fSelection = bDark ? selection.fDark : selection.fLight;
-        const QColor selectionFill(ScaledPacked(r, g, b, fSelection));
+        // there as drawn text, a grey dark enough on the light fills.
+        const QColor selectionFill = fill(kMain[kSelectionToken]);
         strSheet.replace(QLatin1String("STYLE_SELECTIONTEXT"),
                          GUI::ReadableTextOn(QColor(Qt::white), {selectionFill}).name().mid(1));
+        for (const SToken& t : kMain) strSheet.replace(chunkToken(t), chunk(t).name().mid(1));
         ReplaceTokens(strSheet, kMain, std::size(kMain), r, g, b, bDark);
     }
     if (iGroups & eSTYLE_BORDERRADIUS)
@@ -538,6 +642,11 @@ QColor ReadableTextOn(const QColor& colour, const std::vector<QColor>& grounds, 
     return ReadableOn(colour, grounds, kTextContrast, bSmall ? kSmallStrokeCoverage : kStrokeCoverage);
 }
 
+QColor InactiveTextOn(const std::vector<QColor>& fills, const QColor& twinInk, const std::vector<QColor>& twinFills)
+{
+    return InactiveInk(QColor(Qt::gray), twinInk, fills, twinFills);
+}
+
 QColor TextInkOn(const QColor& fill)
 {
     const QColor style(QLatin1Char('#') + PrepareStyleSheet(QStringLiteral("STYLE_TEXTCOLOR+1"), eSTYLE_TEXTCOLOR));
@@ -553,6 +662,15 @@ QColor SmallTextInk()
     for (const char* token : {"STYLE_BACKGROUND", "STYLE_BACKGROUND+1", "STYLE_BACKGROUND+2", "STYLE_BACKGROUND+3"})
         fills.push_back(colour(token, eSTYLE_BACKGROUND));
     return ReadableTextOn(colour("STYLE_TEXTCOLOR", eSTYLE_TEXTCOLOR), fills, true);
+}
+
+QColor FieldEdge(const QColor& colour)
+{
+    std::vector<QColor> grounds;
+    for (const QString& name : QString::fromLatin1(kFieldGrounds).split(QLatin1Char(',')))
+        grounds.emplace_back(QLatin1Char('#') + PrepareStyleSheet(QLatin1String("STYLE_") + name.trimmed(),
+                                                                   eSTYLE_BACKGROUND | eSTYLE_BOXCOLOR));
+    return ReadableOn(colour, grounds, kPartContrast);
 }
 
 QColor ReadableLinkColour()

@@ -109,12 +109,18 @@ public:
     // (fill tokens without "STYLE_"). "STYLE_HANDLE" and "STYLE_HANDLEACCENT"
     // (group eSTYLE_BACKGROUND) are a scroll bar's handle at rest and under
     // the mouse, 3:1 from the grooves "STYLE_BACKGROUND+1" and "+2", and
-    // "STYLE_HANDLEFRAME" their frame, 3:1 from both. "STYLE_TEXTON(fill,
-    // ...)" (group eSTYLE_TEXTCOLOR) is the controls' text in the shade that
-    // reads as text on the fills named, "STYLE_INACTIVETEXTON(fill, ...)"
-    // that of an inactive control: in the middle of the scale the fills of
-    // one style need light and dark text, so a text on a fill of its own
-    // names it.
+    // "STYLE_HANDLEFRAME" their frame, 3:1 from both. "STYLE_FIELDFRAME" and
+    // "STYLE_FIELDACCENT" (group eSTYLE_BORDERCOLOR) are the edge of input
+    // fields at rest and under the mouse, 3:1 from the fills fields lie on;
+    // "STYLE_CHUNK" with a step of the main colour ("STYLE_CHUNK+5", group
+    // eSTYLE_MAINCOLOR) a progress bar's chunk, 3:1 from the program's
+    // troughs. "STYLE_TEXTON(fill, ...)" (group eSTYLE_TEXTCOLOR) is the
+    // controls' text in the shade that reads as text on the fills named
+    // (chunks among them), "STYLE_INACTIVETEXTON(fill, ... / twin's fill,
+    // ...)" that of an inactive control, told from the controls' text on the
+    // fills after the "/" (its active state's; without one, its own): in the
+    // middle of the scale the fills of one style need light and dark text,
+    // so a text on a fill of its own names it.
     static QString CheckMarkImage(QRgb box);
     // The colour the tick image for this box is drawn in.
     static QRgb CheckMarkColour(QRgb box);
@@ -259,12 +265,21 @@ QColor ReadableTextOn(const QColor& colour, const std::vector<QColor>& grounds, 
 // better in full, until that one reads. The style's boxes
 // ("STYLE_BOXCOLOR") are moved so.
 QColor FillTextReadsOn(const QColor& fill);
+// The text of a disabled control on `fills`, told from its enabled twin
+// (`twinInk` on `twinFills`) as "STYLE_INACTIVETEXTON" is from the controls'
+// text: the faintest grey that reads as text where that stands out at most
+// 1/kInactiveApart as far as the twin (iconfit.h), else that far.
+QColor InactiveTextOn(const std::vector<QColor>& fills, const QColor& twinInk, const std::vector<QColor>& twinFills);
 // The style's text on controls ("STYLE_TEXTCOLOR+1") as it reads on a fill a
 // widget sets itself: lightened or darkened where it would not read as text.
 QColor TextInkOn(const QColor& fill);
 // The style's text ("STYLE_TEXTCOLOR") for text of 12 px and below on the fills of
 // windows, docks and panels.
 QColor SmallTextInk();
+// An input field's edge in a colour of its own (a spin box framed in the
+// colour of its channel): moved in its hue until it stands out 3:1 from the
+// fills fields lie on, as "STYLE_FIELDFRAME" is.
+QColor FieldEdge(const QColor& colour);
 // The colour of links on the program's pages (text browsers, whose background
 // is "STYLE_BACKGROUND+1"): the style's accent, readable there as text.
 QColor ReadableLinkColour();
@@ -280,7 +295,8 @@ QColor GreyBoxLinkColour();
 void ColourLinks(QTextDocument* pDocument, const QColor& colour);
 // The icon with an inactive form that reads on the background: its shape in
 // a grey that stands out by 3:1 (Qt's own inactive form is a pale grey that
-// vanishes on light styles).
+// vanishes on light styles). A button whose icon the icon fit fits shows the
+// fit's own inactive form instead (iconfit.h), told from the active one.
 QIcon ReadableWhenDisabled(const QIcon& icon, const QColor& background, const QSize& size);
 // The icon as it shows on the background: unchanged while most of its shape
 // stands out by 3:1, else each colour that does not is moved away from the

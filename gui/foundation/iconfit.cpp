@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <optional>
 #include <vector>
@@ -802,6 +803,56 @@ SFit Fit(const QImage& source, const std::vector<QRgb>& groundColours)
 
 QImage FitIconImage(const QImage& source, QRgb ground) { return Fit(source, {ground}).m_Image; }
 
+double IconStrength(const QImage& picture, QRgb fill)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_ARGB32);
+    const SShape shape = ShapeOf(image);
+    if (shape.m_Pixels.size() < 3) return 1.0;
+    // The contrast a share of the pixels reaches, as they show on the fill.
+    std::vector<double> all, outline;
+    for (int i : shape.m_Pixels) {
+        const double r = ShownRatio(Pixel(image, i), fill);
+        all.push_back(r);
+        if (shape.m_Outline[size_t(i)]) outline.push_back(r);
+    }
+    const auto reached = [](std::vector<double>& ratios, double share) {
+        if (ratios.empty()) return 1.0;
+        const size_t k = std::min(ratios.size() - 1, size_t(std::ceil(share * double(ratios.size()))) - 1);
+        std::nth_element(ratios.begin(), ratios.begin() + std::ptrdiff_t(k), ratios.end(), std::greater<>());
+        return ratios[k];
+    };
+    return std::max(reached(outline, kOutlineShare), reached(all, kLargePart));
+}
+
+QImage InactiveIconImage(const QImage& picture, QRgb fill, double twinStrength)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_ARGB32);
+    if (ShapeOf(image).m_Pixels.size() < 3) return image;
+    const double fr = Linear(qRed(fill)), fg = Linear(qGreen(fill)), fb = Linear(qBlue(fill));
+    // The picture in greys taken `w` of the way from the fill to them.
+    const auto faded = [&](double w) {
+        QImage out = image;
+        for (int y = 0; y < out.height(); ++y)
+            for (int x = 0; x < out.width(); ++x) {
+                const QRgb c = image.pixel(x, y);
+                const double l = Luminance(c | 0xff000000u);
+                out.setPixel(x, y,
+                             qRgba(Encoded(fr + w * (l - fr)), Encoded(fg + w * (l - fg)), Encoded(fb + w * (l - fb)),
+                                   qAlpha(c)));
+            }
+        return out;
+    };
+    // The least far that stands out as much as the aim, found by halving.
+    const double twin = twinStrength > 0.0 ? twinStrength : IconStrength(image, fill);
+    const double aim = std::min(kIconContrast, twin / kInactiveApart);
+    double near = 0.0, far = 1.0;
+    for (int i = 0; i < 12; ++i) {
+        const double mid = 0.5 * (near + far);
+        (IconStrength(faded(mid), fill) > aim ? far : near) = mid;
+    }
+    return faded(near);
+}
+
 QImage FitIconImage(const QImage& source, const std::vector<QRgb>& grounds)
 {
     const SFit fit = Fit(source, grounds);
@@ -813,34 +864,54 @@ namespace {
 // The fitted pictures in the active and normal modes, unchecked and checked,
 // at rest, under the mouse, pressed and held down: the button the icon is fitted for
 // tells at each paint which state it is in, so the first paint in a new
-// state shows its picture. The other modes (the inactive form a caller may
-// have drawn) and the theme name are the drawn icon's.
+// state shows its picture. Its inactive form, where one is given, is the
+// picture at rest made inactive on its fill (InactiveIconImage). The other
+// modes and the theme name are the drawn icon's, and so is all but the
+// inactive form where the fit moved nothing.
 class CFittedIconEngine : public QIconEngine
 {
 public:
     using SPictures = std::array<QPixmap, SIconGrounds::eSTATES>;
-    CFittedIconEngine(const QIcon& drawn, const SPictures& off, const SPictures& on, const QAbstractButton* pButton)
-        : m_Drawn(drawn), m_Off(off), m_On(on), m_pButton(const_cast<QAbstractButton*>(pButton))
+    CFittedIconEngine(const QIcon& drawn, const SPictures& off, const SPictures& on, const QAbstractButton* pButton,
+                      const QPixmap& offInactive = QPixmap(), const QPixmap& onInactive = QPixmap(),
+                      bool bAsDrawn = false)
+        : m_Drawn(drawn), m_Off(off), m_On(on), m_OffInactive(offInactive), m_OnInactive(onInactive),
+          m_pButton(const_cast<QAbstractButton*>(pButton)), m_bAsDrawn(bAsDrawn)
     {
     }
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
     {
-        if (mode == QIcon::Disabled || mode == QIcon::Selected) return m_Drawn.pixmap(size, mode, state);
-        const QPixmap& p = (state == QIcon::On ? m_On : m_Off)[size_t(ShownState())];
-        // Like a plain icon: never blown up, only made smaller.
-        if (p.width() <= size.width() && p.height() <= size.height()) return p;
-        return p.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        const QPixmap& inactive = state == QIcon::On ? m_OnInactive : m_OffInactive;
+        if (mode == QIcon::Disabled && !inactive.isNull()) return Bounded(inactive, size);
+        if (m_bAsDrawn || mode == QIcon::Disabled || mode == QIcon::Selected) return m_Drawn.pixmap(size, mode, state);
+        return Bounded((state == QIcon::On ? m_On : m_Off)[size_t(ShownState())], size);
     }
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
     {
         painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
     }
-    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return m_Off[0].size().boundedTo(size); }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return m_bAsDrawn ? m_Drawn.actualSize(size, mode, state) : m_Off[0].size().boundedTo(size);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return m_bAsDrawn ? m_Drawn.availableSizes(mode, state) : QIconEngine::availableSizes(mode, state);
+    }
     QString iconName() override { return m_Drawn.name(); }
     QString key() const override { return QStringLiteral("fitted"); }
-    QIconEngine* clone() const override { return new CFittedIconEngine(m_Drawn, m_Off, m_On, m_pButton); }
+    QIconEngine* clone() const override
+    {
+        return new CFittedIconEngine(m_Drawn, m_Off, m_On, m_pButton, m_OffInactive, m_OnInactive, m_bAsDrawn);
+    }
 
 private:
+    // Like a plain icon: never blown up, only made smaller.
+    static QPixmap Bounded(const QPixmap& p, const QSize& size)
+    {
+        if (p.width() <= size.width() && p.height() <= size.height()) return p;
+        return p.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
     SIconGrounds::EState ShownState() const
     {
         if (!m_pButton) return SIconGrounds::eREST;
@@ -851,7 +922,9 @@ private:
 
     QIcon m_Drawn;
     SPictures m_Off, m_On;
+    QPixmap m_OffInactive, m_OnInactive;
     QPointer<QAbstractButton> m_pButton;
+    bool m_bAsDrawn = false;
 };
 
 // The pictures of one state of the icon for the fills it shows on: the
@@ -905,8 +978,28 @@ QIcon FitIcon(const QIcon& drawn, const SIconGrounds& grounds, const QSize& size
         onPictures[i] = fittedOn[i].cacheKey() == onImage.cacheKey() && !on.isNull() ? on
                                                                                       : QPixmap::fromImage(fittedOn[i]);
     }
-    if (!bChanged) return drawn;
-    return QIcon(new CFittedIconEngine(drawn, offPictures, onPictures, pButton));
+    // A disabled button's inactive form is the fitter's own: the style's
+    // would stand out from the fill as much as the active one, or more. (An
+    // active button whose icon moved nothing keeps the drawn icon: it is
+    // fitted again when disabled.)
+    if (!pButton || pButton->isEnabled()) {
+        if (!bChanged) return drawn;
+        return QIcon(new CFittedIconEngine(drawn, offPictures, onPictures, pButton));
+    }
+    // Told from the picture the button shows at rest when it is active.
+    const auto inactive = [](const QImage& image, const QImage& rest, const std::vector<QRgb>& fill,
+                             const std::vector<QRgb> (&active)[SIconGrounds::eSTATES]) {
+        const QRgb ground = fill.empty() ? 0xff000000u : fill.front();
+        double twin = -1.0;
+        if (!active[SIconGrounds::eREST].empty())
+            twin = IconStrength(FitStates(image, active)[SIconGrounds::eREST], active[SIconGrounds::eREST].front());
+        return QPixmap::fromImage(InactiveIconImage(rest, ground, twin));
+    };
+    return QIcon(new CFittedIconEngine(
+        drawn, offPictures, onPictures, pButton,
+        inactive(offImage, fittedOff[SIconGrounds::eREST], grounds.m_Off[SIconGrounds::eREST], grounds.m_ActiveOff),
+        inactive(onImage, fittedOn[SIconGrounds::eREST], grounds.m_On[SIconGrounds::eREST], grounds.m_ActiveOn),
+        !bChanged));
 }
 
 QIcon FitIcon(const QIcon& drawn, QRgb groundOff, QRgb groundOn, const QSize& size)
@@ -982,7 +1075,7 @@ QImage Behind(QWidget* w)
 // The button's fill where its icon goes, checked or not, in one of the
 // states the mouse brings, drawn by its style as the button draws itself.
 std::vector<QRgb> ButtonGround(QAbstractButton* b, const QImage& behind, const QImage& picture, bool bChecked,
-                               SIconGrounds::EState state)
+                               SIconGrounds::EState state, bool bAsEnabled = false)
 {
     QImage image = behind;
     const bool bHover = state == SIconGrounds::eHOVER || state == SIconGrounds::ePRESSED;
@@ -992,6 +1085,7 @@ std::vector<QRgb> ButtonGround(QAbstractButton* b, const QImage& behind, const Q
         if (auto* tool = qobject_cast<QToolButton*>(b)) {
             QStyleOptionToolButton option;
             option.initFrom(tool);
+            if (bAsEnabled) option.state |= QStyle::State_Enabled;
             option.state &= ~(QStyle::State_MouseOver | QStyle::State_Sunken);
             option.subControls = QStyle::SC_ToolButton;
             option.activeSubControls = bHover ? QStyle::SC_ToolButton : QStyle::SC_None;
@@ -1007,6 +1101,7 @@ std::vector<QRgb> ButtonGround(QAbstractButton* b, const QImage& behind, const Q
             // buttons): a tool button's panel that rises under the mouse.
             QStyleOptionToolButton option;
             option.initFrom(b);
+            if (bAsEnabled) option.state |= QStyle::State_Enabled;
             option.state &= ~(QStyle::State_MouseOver | QStyle::State_Sunken);
             option.state |= QStyle::State_AutoRaise;
             if (bHover) option.state |= QStyle::State_MouseOver;
@@ -1017,6 +1112,7 @@ std::vector<QRgb> ButtonGround(QAbstractButton* b, const QImage& behind, const Q
         } else {
             QStyleOptionButton option;
             option.initFrom(b);
+            if (bAsEnabled) option.state |= QStyle::State_Enabled;
             option.state &= ~(QStyle::State_MouseOver | QStyle::State_Sunken);
             bool bFlat = false;
             if (auto* push = qobject_cast<QPushButton*>(b)) {
@@ -1062,6 +1158,15 @@ void FitButton(QAbstractButton* b)
         grounds.m_On[s] = b->isCheckable() ? ButtonGround(b, behind, on.isNull() ? off : on, true, state)
                                            : grounds.m_Off[s];
     }
+    // A disabled button's fills when it is active, which its inactive icon is told from.
+    if (!b->isEnabled())
+        for (int s = 0; s < SIconGrounds::eSTATES; ++s) {
+            const auto state = SIconGrounds::EState(s);
+            grounds.m_ActiveOff[s] = ButtonGround(b, behind, off, false, state, true);
+            grounds.m_ActiveOn[s] = b->isCheckable()
+                                        ? ButtonGround(b, behind, on.isNull() ? off : on, true, state, true)
+                                        : grounds.m_ActiveOff[s];
+        }
     const QIcon shown = FitIcon(drawn, grounds, b->iconSize(), b);
     b->setProperty(kFittedKey, shown.cacheKey());
     if (shown.cacheKey() != current.cacheKey()) b->setIcon(shown);

@@ -32,7 +32,7 @@ QString ToolTip(const QString& text) { return "<H4><p>" + text + "</p></H4><p></
 const char* kLabelSheet = "QLabel { background-color: transparent; color: #STYLE_TEXTCOLOR-1; }";
 
 const char* kLogSheet =
-    "QTextEdit { border: 1px solid #STYLE_BORDERCOLOR; color: #STYLE_TEXTON(BACKGROUND+3, BACKGROUND+2); "
+    "QTextEdit { border: 1px solid #STYLE_FIELDFRAME; color: #STYLE_TEXTON(BACKGROUND+3, BACKGROUND+2); "
     "background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #STYLE_BACKGROUND+3, stop:1 #STYLE_BACKGROUND+2); }"
     "QScrollBar:vertical { width: 11px; margin: 22px 0 22px 0; background: #STYLE_BACKGROUND+2; }"
     "QScrollBar::handle:vertical { min-height: 20px; border-radius: STYLE_BORDERRADIUS-2; "
@@ -49,16 +49,17 @@ const char* kBarSheet =
     "QProgressBar { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #STYLE_BACKGROUND, "
     "stop:1 #STYLE_BACKGROUND+1); border: 1px solid #STYLE_BORDERCOLOR; border-radius: STYLE_BORDERRADIUS; "
     "color: #STYLE_TEXTON(BACKGROUND, BACKGROUND+1); font: bold %1px; text-align: center; }"
-    "QProgressBar[onChunk=\"true\"] { color: #STYLE_TEXTON(MAINCOLOR-1, MAINCOLOR+3, MAINCOLOR-2); }"
-    "QProgressBar::chunk { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #STYLE_MAINCOLOR-1, "
-    "stop:0.5 #STYLE_MAINCOLOR+3, stop:1 #STYLE_MAINCOLOR-2); border-radius: STYLE_BORDERRADIUS-2; margin: 2px; }";
+    "QProgressBar[onChunk=\"true\"] { color: #STYLE_TEXTON(CHUNK-1, CHUNK+3, CHUNK-2); }"
+    "QProgressBar::chunk { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #STYLE_CHUNK-1, "
+    "stop:0.5 #STYLE_CHUNK+3, stop:1 #STYLE_CHUNK-2); border-radius: STYLE_BORDERRADIUS-2; margin: 2px; }";
 
 // The buttons show icons; a text they were given would read on each fill.
 const char* kButtonSheet =
     "QPushButton { border: 1px solid #STYLE_BORDERCOLOR; border-radius: STYLE_BORDERRADIUS; "
     "background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #STYLE_BACKGROUND+3, stop:1 #STYLE_BACKGROUND+1); "
     "color: #STYLE_TEXTON(BACKGROUND+3, BACKGROUND+1); }"
-    "QPushButton:disabled { background: #STYLE_BACKGROUND; color: #STYLE_INACTIVETEXTON(BACKGROUND); }"
+    "QPushButton:disabled { background: #STYLE_BACKGROUND; color: #STYLE_INACTIVETEXTON(BACKGROUND / BACKGROUND+3, "
+    "BACKGROUND+1); }"
     "QPushButton:hover { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #STYLE_MAINCOLOR+3, "
     "stop:1 #STYLE_MAINCOLOR-1); color: #STYLE_TEXTON(MAINCOLOR+3, MAINCOLOR-1); }"
     "QPushButton:hover:checked { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #STYLE_MAINCOLOR+5, "

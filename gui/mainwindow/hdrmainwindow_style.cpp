@@ -58,41 +58,12 @@ const char* const kButtonRule =
     "border: 1px solid; border-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #1f1f1f, stop: 1 #3f3f3f);"
     "border-radius: STYLE_BORDERRADIUS-1; color: %3;}";
 
-// The red (cancel, discard) and green (confirm) buttons: a gradient per side
-// of the style, dark enough for light text on the dark styles and light
-// enough for near-black text on the light ones; the hue keeps the meaning.
-struct SButtonGradient
-{
-    QColor m_Top;
-    QColor m_Bottom;
-};
-const SButtonGradient kRedOnDark{QColor(0x76, 0x3a, 0x3a), QColor(0x66, 0x30, 0x30)};
-const SButtonGradient kRedOnLight{QColor(0xea, 0xb0, 0xb0), QColor(0xdc, 0x9c, 0x9c)};
-const SButtonGradient kGreenOnDark{QColor(0x34, 0x5e, 0x34), QColor(0x2a, 0x50, 0x2a)};
-const SButtonGradient kGreenOnLight{QColor(0xb0, 0xda, 0xb0), QColor(0x9c, 0xcc, 0x9c)};
-
-// The rule of a red or green button in the style in effect: its gradient and
-// the style's button text, moved towards black or white where it would not
-// read as text (4.5:1) on every colour of the gradient.
-QString ColouredButtonRule(const HDRMainWindow& window, const SButtonGradient& onDark, const SButtonGradient& onLight)
-{
-    const QColor background(QLatin1Char('#') + window.PrepareStyleSheet(QStringLiteral("STYLE_BACKGROUND"),
-                                                                        eSTYLE_BACKGROUND));
-    const bool bLightStyle = HDRMainWindowBase::ContrastRatio(background.rgb(), qRgb(0, 0, 0)) >=
-                             HDRMainWindowBase::ContrastRatio(background.rgb(), qRgb(255, 255, 255));
-    const SButtonGradient& gradient = bLightStyle ? onLight : onDark;
-    const QColor style(QLatin1Char('#') + window.PrepareStyleSheet(QStringLiteral("STYLE_TEXTCOLOR+1"),
-                                                                   eSTYLE_TEXTCOLOR));
-    const QColor text = GUI::ReadableTextOn(style, {gradient.m_Top, gradient.m_Bottom});
-    return QString::fromLatin1(kButtonRule).arg(gradient.m_Top.name(), gradient.m_Bottom.name(), text.name());
-}
-
-// The state rules the red and green sheets share.
+// The state rules the red and green sheets share; %1 is the disabled text,
+// told from the button's own.
 const char* const kButtonStateRules =
     "QPushButton:disabled{background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #STYLE_BACKGROUND+4, "
     "stop: 1 #STYLE_BACKGROUND+5);border: 1px solid; border-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, "
-    "stop: 0 #STYLE_BORDERCOLOR+1, stop: 1 #STYLE_BORDERCOLOR+3);border-radius: STYLE_BORDERRADIUS-1; "
-    "color: #STYLE_INACTIVETEXTON(BACKGROUND+4, BACKGROUND+5);}"
+    "stop: 0 #STYLE_BORDERCOLOR+1, stop: 1 #STYLE_BORDERCOLOR+3);border-radius: STYLE_BORDERRADIUS-1; color: %1;}"
     "QPushButton:hover{background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #STYLE_MAINCOLOR, "
     "stop: 1 #STYLE_MAINCOLOR+1);border: 1px solid #STYLE_MAINCOLOR+3;border-radius: STYLE_BORDERRADIUS-1; "
     "color: #STYLE_TEXTON(MAINCOLOR, MAINCOLOR+1);}"
@@ -106,6 +77,42 @@ const char* const kButtonStateRules =
     "stop: 1 #STYLE_MAINCOLOR-1);border: 1px solid; border-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, "
     "stop: 0 #STYLE_BORDERCOLOR+1, stop: 1 #STYLE_BORDERCOLOR+3);border-radius: STYLE_BORDERRADIUS-1; "
     "color: #STYLE_TEXTON(MAINCOLOR-2, MAINCOLOR-1);}";
+
+// The red (cancel, discard) and green (confirm) buttons: a gradient per side
+// of the style, dark enough for light text on the dark styles and light
+// enough for near-black text on the light ones; the hue keeps the meaning.
+struct SButtonGradient
+{
+    QColor m_Top;
+    QColor m_Bottom;
+};
+const SButtonGradient kRedOnDark{QColor(0x76, 0x3a, 0x3a), QColor(0x66, 0x30, 0x30)};
+const SButtonGradient kRedOnLight{QColor(0xea, 0xb0, 0xb0), QColor(0xdc, 0x9c, 0x9c)};
+const SButtonGradient kGreenOnDark{QColor(0x34, 0x5e, 0x34), QColor(0x2a, 0x50, 0x2a)};
+const SButtonGradient kGreenOnLight{QColor(0xb0, 0xda, 0xb0), QColor(0x9c, 0xcc, 0x9c)};
+
+// The sheet of a red or green button in the style in effect: its gradient
+// and the style's button text, moved towards black or white where it would
+// not read as text (4.5:1) on every colour of the gradient, and the state
+// rules, with a disabled text (on the style's grey) told from that one.
+QString ColouredButtonRule(const HDRMainWindow& window, const SButtonGradient& onDark, const SButtonGradient& onLight)
+{
+    const QColor background(QLatin1Char('#') + window.PrepareStyleSheet(QStringLiteral("STYLE_BACKGROUND"),
+                                                                        eSTYLE_BACKGROUND));
+    const bool bLightStyle = HDRMainWindowBase::ContrastRatio(background.rgb(), qRgb(0, 0, 0)) >=
+                             HDRMainWindowBase::ContrastRatio(background.rgb(), qRgb(255, 255, 255));
+    const SButtonGradient& gradient = bLightStyle ? onLight : onDark;
+    const QColor style(QLatin1Char('#') + window.PrepareStyleSheet(QStringLiteral("STYLE_TEXTCOLOR+1"),
+                                                                   eSTYLE_TEXTCOLOR));
+    const QColor text = GUI::ReadableTextOn(style, {gradient.m_Top, gradient.m_Bottom});
+    std::vector<QColor> inactiveFills;
+    for (const char* pszToken : {"STYLE_BACKGROUND+4", "STYLE_BACKGROUND+5"})
+        inactiveFills.emplace_back(QLatin1Char('#') +
+                                   window.PrepareStyleSheet(QLatin1String(pszToken), eSTYLE_BACKGROUND));
+    const QColor inactive = GUI::InactiveTextOn(inactiveFills, text, {gradient.m_Top, gradient.m_Bottom});
+    return QString::fromLatin1(kButtonRule).arg(gradient.m_Top.name(), gradient.m_Bottom.name(), text.name()) +
+           QString::fromLatin1(kButtonStateRules).arg(inactive.name());
+}
 
 // Fills and inks per state: %1/%2 normal, %3/%4 hovered, %5/%6 hovered
 // while checked, %7/%8 checked.
@@ -285,14 +292,14 @@ void HDRMainWindow::RefreshAfterStyleChange()
 void HDRMainWindow::SetRedButtonStyle(QWidget* pButton)
 {
     if (!pButton) return;
-    const QString sheet = ColouredButtonRule(*this, kRedOnDark, kRedOnLight) + QLatin1String(kButtonStateRules);
+    const QString sheet = ColouredButtonRule(*this, kRedOnDark, kRedOnLight);
     pButton->setStyleSheet(PrepareStyleSheet(sheet));
 }
 
 void HDRMainWindow::SetGreenButtonStyle(QWidget* pButton)
 {
     if (!pButton) return;
-    const QString sheet = ColouredButtonRule(*this, kGreenOnDark, kGreenOnLight) + QLatin1String(kButtonStateRules);
+    const QString sheet = ColouredButtonRule(*this, kGreenOnDark, kGreenOnLight);
     pButton->setStyleSheet(PrepareStyleSheet(sheet));
 }
 

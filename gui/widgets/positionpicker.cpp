@@ -398,11 +398,12 @@ void HDRPositionPicker::SetMode(int iMode)
         m_apSpinLabels[0]->setStyleSheet(QStringLiteral("font-size: 11px;"));
         m_apSpinLabels[1]->hide();
         m_apSpinLabels[2]->hide();
+        // Each framed in its channel's colour, in the shade that shows the field's edge.
         const char* const apColours[3] = {"red", "green", "blue"};
         for (int k = 0; k < 3; ++k)
             m_apSpinBoxes[k]->setStyleSheet(
                 QStringLiteral("QSpinBox { border-style: solid; border-width: 2px; border-color: %1; } ")
-                    .arg(QLatin1String(apColours[k])) +
+                    .arg(GUI::FieldEdge(QColor(QLatin1String(apColours[k]))).name()) +
                 QLatin1String(kNoArrows));
         break;
     }

@@ -633,8 +633,8 @@ void HDRRAWDevelopmentWindow::whiteBalanceSelected(int iRow)
     // Automatic (-1) lands on the minimum, shown in an invisible colour.
     m_pWhiteBalanceSpinBox->setValue(int(m_fWhiteBalance));
     const QString colour = iRow == 0 ? QStringLiteral("QSpinBox { color: transparent; }")
-                                     : QStringLiteral("QSpinBox { color: #STYLE_TEXTON(BOXCOLOR); } "
-                                                      "QSpinBox:disabled { color: #STYLE_INACTIVETEXTON(BACKGROUND+2); }");
+                                     : QStringLiteral("QSpinBox { color: #STYLE_TEXTON(BOXCOLOR); } QSpinBox:disabled "
+                                                      "{ color: #STYLE_INACTIVETEXTON(BACKGROUND+2 / BOXCOLOR); }");
     m_pWhiteBalanceSpinBox->setStyleSheet(
         GUI::PrepareStyleSheet(colour + QLatin1String(kSpinBoxTail) + QLatin1String(kSpinBoxToolTip), 0x7fffffff));
 }

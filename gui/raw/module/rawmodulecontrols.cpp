@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSignalMapper>
@@ -14,6 +15,7 @@
 #include "engine/mp_values.h"
 #include "gui/foundation/dialog.h"
 #include "gui/foundation/gui_paint.h"
+#include "gui/foundation/hdrmainwindowbase.h"
 #include "gui/foundation/helper.h"
 #include "gui/foundation/icontheme.h"
 #include "gui/raw/module/rawmodulecustomcontrols.h"
@@ -26,6 +28,17 @@ int CRawModuleControlBase::s_iControlCount = 0;
 namespace {
 
 QColor AccentColor() { return QColor::fromRgb(QRgb(MP_UI_GetAccentColor())); }
+
+// A spin box's sheet with the channel's colour its table frames it in taken
+// to the shade that shows the field's edge in the style in effect.
+QString WithReadableBorder(QString strSheet)
+{
+    static const QRegularExpression border(QStringLiteral("border-color: (#[0-9a-fA-F]{6})"));
+    const QRegularExpressionMatch m = border.match(strSheet);
+    if (m.hasMatch())
+        strSheet.replace(m.capturedStart(1), m.capturedLength(1), GUI::FieldEdge(QColor(m.captured(1))).name());
+    return strSheet;
+}
 
 QString HtmlToolTip(const QString& text) { return "<H4><p>" + text + "</p></H4><p></p>"; }
 
@@ -224,7 +237,7 @@ CRawModuleSpinBox* CRawModuleControls::CreateSpinBox(int iItemId, int iGroup)
     p->SetDefaultValue(pDesc->iDefault);
     p->SetDefaultColor(AccentColor());
     p->SetValue(pDesc->iMin, true);
-    p->SetBaseStyleSheet(pDesc->strStyleSheet +
+    p->SetBaseStyleSheet(WithReadableBorder(pDesc->strStyleSheet) +
                          "QSpinBox::up-button { width: 0px; height: 0px; } QSpinBox::down-button { width: 0px; "
                          "height: 0px; }");
     p->setToolTip(HtmlToolTip(pDesc->strToolTip));

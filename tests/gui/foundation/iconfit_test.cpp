@@ -594,4 +594,55 @@ TEST(IconFit, IconReadsOnEveryFillItsButtonTakes)
     }
 }
 
+// A disabled button shows an icon told from the one it shows active: it
+// stands out from its fill (GUI::IconStrength) at most 1/1.5 as far, and
+// 3:1 at most, also where the disabled fill is another than the active one
+// and where the style's own inactive form (made from the application
+// palette, not the fill) would stand out as much as the active icon or more.
+TEST(IconFit, DisabledButtonsShowAnIconFainterThanTheActiveOne)
+{
+    GUI::FitIconsToTheirGround();
+    const struct
+    {
+        const char* m_pWhat;
+        QRgb m_Body, m_Active, m_Disabled;
+    } cases[] = {
+        {"light grey on a dark fill", 0xffd0d0d0, 0xff303030, 0xff303030},
+        {"green on a mid blue fill", 0xff40b24c, 0xff1e3a55, 0xff1e3a55},
+        {"white on a dark fill, disabled on a darker one", 0xffffffff, 0xff404040, 0xff202020},
+        {"dark blue on a light fill", 0xff20307f, 0xffd0d0d0, 0xffc0c0c0},
+    };
+    const auto hex = [](QRgb c) { return QStringLiteral("#%1").arg(c & 0xffffff, 6, 16, QLatin1Char('0')); };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.m_pWhat);
+        QDialog window;
+        window.setStyleSheet(QStringLiteral("QDialog { background: %1; }"
+                                            "QPushButton { background: %1; border: none; }"
+                                            "QPushButton:disabled { background: %2; }")
+                                 .arg(hex(c.m_Active), hex(c.m_Disabled)));
+        auto* layout = new QHBoxLayout(&window);
+        auto* button = new QPushButton(&window);
+        button->setFixedSize(40, 30);
+        button->setIconSize(QSize(16, 16));
+        button->setIcon(QIcon(QPixmap::fromImage(Icon(c.m_Body, c.m_Body))));
+        layout->addWidget(button);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, testutil::kPatienceMs));
+        QCoreApplication::processEvents();
+        const double active =
+            GUI::IconStrength(button->icon().pixmap(QSize(16, 16), QIcon::Normal).toImage(), c.m_Active);
+        {
+            CPaintWatch painted(button);
+            button->setEnabled(false);
+            ASSERT_TRUE(painted.Wait()) << "the disabled button was never painted";
+        }
+        const double inactive =
+            GUI::IconStrength(button->icon().pixmap(QSize(16, 16), QIcon::Disabled).toImage(), c.m_Disabled);
+        EXPECT_GE(active, GUI::kIconContrast);
+        EXPECT_LE(inactive * 1.5, active) << "active " << active << ", disabled " << inactive;
+        EXPECT_LE(inactive, GUI::kIconContrast + 0.05);
+        EXPECT_GT(inactive, 1.2) << "the disabled icon vanished";
+    }
+}
+
 }  // namespace iconfit_test

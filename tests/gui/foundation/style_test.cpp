@@ -111,7 +111,7 @@ TEST_F(StyleTest, TokenReplacementRules)
         {"STYLE_BACKGROUND STYLE_BACKGROUND", "232228 232228"},   // every occurrence
         {"STYLE_BACKGROUND+9", "585565"},                         // numbered variant before the bare token
         {"rgba(STYLE_TEXTRGBCOLOR,102)", "rgba(182,182,182,102)"},
-        {"STYLE_PROBARTEXTCOL STYLE_SELECTCOLOR", "f1e7df 59b02f"},
+        {"STYLE_PROBARTEXTCOL STYLE_SELECTCOLOR", "ffffff 59b02f"},
         {"COLOR_TAG %1", "COLOR_TAG %1"},                         // left to the widgets
     };
     for (const Case& c : cases)

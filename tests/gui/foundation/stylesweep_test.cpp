@@ -9,7 +9,11 @@
 // one state, else as far as the better of them can), scroll-bar handles 3:1
 // from their groove and their frame 3:1 from them, slider handles' frames
 // 3:1 from the groove and the window, indicator frames 3:1 from every fill,
-// ticks and radio dots 3:1 from the checked box.
+// ticks and radio dots 3:1 from the checked box, input fields 3:1 from what
+// holds them by their edge or fill, progress chunks 3:1 from their trough. A
+// disabled text whose ink a rule for the disabled state sets stands out from
+// its fill at most two thirds as far as its enabled twin (the same element,
+// the other states alike) and reads as well as that leaves.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -289,6 +293,8 @@ public:
         return i < 0 || size_t(i) >= m_Colours.size() ? none : m_Colours[size_t(i)];
     }
     QString Text(int i) const { return m_Texts.value(i); }
+    // The value as the sheet writes it.
+    QString Raw(int i) const { return m_Index.key(i); }
 
 private:
     struct SValue
@@ -365,6 +371,11 @@ double Best(const std::vector<QRgb>& fills)
     return std::max(Weakest(0xff000000u, fills), Weakest(0xffffffffu, fills));
 }
 
+// A disabled text is told from its enabled twin: the twin stands out from
+// its fill by this many times the disabled text's contrast at least (for
+// inks on the same side of the fill, the contrast between the two inks).
+constexpr double kTwinApart = 1.5;
+
 // Parts that carry no text, and elements whose text is drawn on a part.
 bool CarriesText(const QString& element)
 {
@@ -408,9 +419,31 @@ public:
         const SSheet& main = sheets.front();
         for (const SSheet& own : sheets) {
             const SSheet* pOwn = &own == &main ? nullptr : &own;
+            m_iSheet = int(&own - &main);
             FindTexts(main, pOwn);
             FindHandles(main, pOwn);
             FindIndicators(main, pOwn);
+            FindFields(main, pOwn);
+            FindChunks(main, pOwn);
+        }
+        // Each disabled text whose ink a rule for the disabled state sets
+        // has an enabled twin: the same element of the same sheet, in the
+        // same states but the disabled one.
+        static const QRegularExpression inactive(QStringLiteral(R"(STYLE_INACTIVETEXTON\(([^)]*)\))"));
+        for (STextPair& t : m_Texts) {
+            if (!t.m_bDisabled || !t.m_bDisabledInk) continue;
+            if (const auto m = inactive.match(m_Values.Raw(t.m_iInk)); m.hasMatch()) {
+                const QString names = m.captured(1).contains(QLatin1Char('/'))
+                                          ? m.captured(1).section(QLatin1Char('/'), 1)
+                                          : m.captured(1);
+                t.m_iReferenceInk = m_Values.Add(QStringLiteral("#STYLE_TEXTON(%1)").arg(names.trimmed()));
+                for (const QString& name : names.split(QLatin1Char(','), Qt::SkipEmptyParts))
+                    t.m_ReferenceFills.push_back(m_Values.Add(QStringLiteral("#STYLE_") + name.trimmed()));
+            }
+            const QString twin = WithoutDisabled(t.m_strWhat);
+            for (size_t i = 0; i < m_Texts.size(); ++i)
+                if (!m_Texts[i].m_bDisabled && m_Texts[i].m_iSheet == t.m_iSheet && m_Texts[i].m_strWhat == twin)
+                    t.m_iTwin = int(i);
         }
         // The fills texts of the program's sheet lie on, which indicators
         // may lie on too.
@@ -420,7 +453,10 @@ public:
                     if (std::find(m_Grounds.begin(), m_Grounds.end(), t.m_Fills[i]) == m_Grounds.end())
                         m_Grounds.push_back(t.m_Fills[i]);
     }
-    size_t Found() const { return m_Texts.size() + m_Parts.size() + m_Sliders.size() + m_Indicators.size(); }
+    size_t Found() const
+    {
+        return m_Texts.size() + m_Parts.size() + m_Sliders.size() + m_Indicators.size() + m_Fields.size();
+    }
 
     void Read(const SStyleSettings& look)
     {
@@ -441,7 +477,45 @@ public:
             const double best = Best(fills);
             const double need = std::min(4.5, best - 0.005);
             if (best < 4.5) Limit(t.m_strWhere, t.m_strWhat, ink->front(), fills);
-            for (QRgb f : fills) Check(t.m_strWhere, t.m_strWhat, ink->front(), f, need);
+            // A disabled text is told from its enabled twin: it stands out
+            // from each fill by two thirds of the twin's contrast at most (on
+            // the same fill where the twin has the same fills, else the
+            // least of the twin's), and reads as well as that leaves (a
+            // little less: the program aims below the bound). Where the
+            // twin's colours are the widget's own (placeholders), it is taken
+            // as the controls' text on the fills its disabled ink names for it.
+            std::vector<double> twin;
+            if (TwinContrasts(t, fills, &twin) || ReferenceContrasts(t, fills, &twin))
+                for (size_t i = 0; i < fills.size(); ++i)
+                    CheckAtMost(t.m_strWhere, t.m_strWhat + QStringLiteral(" against its enabled twin"), ink->front(),
+                                fills[i], twin[i] / kTwinApart);
+            for (size_t i = 0; i < fills.size(); ++i)
+                Check(t.m_strWhere, t.m_strWhat, ink->front(), fills[i],
+                      twin.empty() ? need : std::min(need, twin[i] / 1.7));
+        }
+        // A field stands out from what holds it by its edge or its fill;
+        // where neither black nor white stands 3:1 from all of them, the
+        // edge (one colour for every ground) is among the limits.
+        for (const SField& fi : m_Fields) {
+            const std::vector<QRgb> grounds = Of(fi.m_Grounds);
+            const std::vector<QRgb>* edge = Single(fi.m_iEdge);
+            const auto& fill = m_Values.Colours(fi.m_iFill);
+            if (grounds.empty() || (!edge && (!fill || fill->empty()))) continue;
+            if (Best(grounds) < 3.0) {
+                if (edge) Limit(fi.m_strWhere, fi.m_strWhat + QStringLiteral(" edge"), edge->front(), grounds);
+                continue;
+            }
+            for (QRgb g : grounds) {
+                // The fill by its weakest colour (a gradient), else the edge.
+                QRgb shown = edge ? edge->front() : fill->front();
+                if (fill && !fill->empty()) {
+                    QRgb weakest = fill->front();
+                    for (QRgb f : *fill)
+                        if (Ratio(f, g) < Ratio(weakest, g)) weakest = f;
+                    if (!edge || Ratio(weakest, g) > Ratio(shown, g)) shown = weakest;
+                }
+                Check(fi.m_strWhere, fi.m_strWhat + QStringLiteral(" edge"), shown, g, 3.0);
+            }
         }
         for (const SPartPair& p : m_Parts) {
             const auto& a = m_Values.Colours(p.m_iPart);
@@ -491,11 +565,12 @@ public:
     {
         QStringList lines;
         for (const auto& [key, f] : m_Failures)
-            lines << QStringLiteral("%1 | %2 | look %3 | #%4 on #%5 | %6, needs %7")
+            lines << QStringLiteral("%1 | %2 | look %3 | #%4 on #%5 | %6, needs %7%8")
                          .arg(key.first, key.second, f.m_strLook)
                          .arg(f.m_Ink & 0xffffff, 6, 16, QLatin1Char('0'))
                          .arg(f.m_Fill & 0xffffff, 6, 16, QLatin1Char('0'))
                          .arg(f.m_dRatio, 0, 'f', 2)
+                         .arg(f.m_bAtMost ? QStringLiteral("at most ") : QString())
                          .arg(f.m_dNeed, 0, 'f', 2);
         return lines;
     }
@@ -522,6 +597,19 @@ private:
         std::vector<int> m_Fills;
         bool m_bDisabled;
         bool m_bOnChunk;  // the last (or only) fill is a progress bar's chunk
+        int m_iSheet = 0;
+        bool m_bDisabledInk = false;  // its ink is set by a rule for the disabled state
+        int m_iTwin = -1;  // of a disabled text, the enabled one it is told from
+        // the controls' text on the fills its disabled ink names for its twin
+        int m_iReferenceInk = -1;
+        std::vector<int> m_ReferenceFills;
+    };
+    // An input field (its edge and fill) on the fills of what holds it.
+    struct SField
+    {
+        QString m_strWhere, m_strWhat;
+        int m_iEdge, m_iFill;
+        std::vector<int> m_Grounds;
     };
     struct SPartPair
     {
@@ -544,6 +632,7 @@ private:
         QString m_strLook;
         QRgb m_Ink = 0, m_Fill = 0;
         double m_dRatio = 0.0, m_dNeed = 0.0;
+        bool m_bAtMost = false;  // the need is a bound from above
     };
 
     const std::vector<QRgb>* Single(int i) const
@@ -570,6 +659,60 @@ private:
         if (it == m_Failures.end() || ratio - need < it->second.m_dRatio - it->second.m_dNeed)
             m_Failures[key] = {m_strLook, ink, fill, ratio, need};
     }
+    // A contrast that must stay at or below `most`.
+    void CheckAtMost(const QString& where, const QString& what, QRgb ink, QRgb fill, double most)
+    {
+        ++m_iPairs;
+        const double ratio = Ratio(ink, fill);
+        if (ratio <= most) return;
+        const auto key = std::make_pair(where, what);
+        auto it = m_Failures.find(key);
+        if (it == m_Failures.end() || ratio - most > it->second.m_dRatio - it->second.m_dNeed)
+            m_Failures[key] = {m_strLook, ink, fill, ratio, most, true};
+    }
+    // The contrast of the controls' text on the fills a disabled ink
+    // ("STYLE_INACTIVETEXTON(fills / twin's fills)") names for its twin,
+    // against each of the disabled text's fills (Against).
+    bool ReferenceContrasts(const STextPair& t, const std::vector<QRgb>& fills, std::vector<double>* pTwin) const
+    {
+        pTwin->clear();
+        const std::vector<QRgb>* ink = Single(t.m_iReferenceInk);
+        const std::vector<QRgb> on = Of(t.m_ReferenceFills);
+        if (!ink || on.empty()) return false;
+        *pTwin = Against(ink->front(), on, fills);
+        return true;
+    }
+    // The contrast of a twin's ink on its fills `own` for each of `fills`:
+    // on that fill where they are the same fills, else the least on its own.
+    static std::vector<double> Against(QRgb ink, std::vector<QRgb> own, const std::vector<QRgb>& fills)
+    {
+        std::vector<QRgb> sorted = fills;
+        std::sort(own.begin(), own.end());
+        std::sort(sorted.begin(), sorted.end());
+        std::vector<double> out;
+        for (QRgb f : fills) out.push_back(own == sorted ? Ratio(ink, f) : Weakest(ink, own));
+        return out;
+    }
+    // The contrast of a disabled text's enabled twin against each of the
+    // disabled text's fills: on that fill where the twin lies on the same
+    // fills, else the least on its own; false when it has none.
+    bool TwinContrasts(const STextPair& t, const std::vector<QRgb>& fills, std::vector<double>* pTwin) const
+    {
+        pTwin->clear();
+        if (t.m_iTwin < 0) return false;
+        const STextPair& twin = m_Texts[size_t(t.m_iTwin)];
+        const std::vector<QRgb>* ink = Single(twin.m_iInk);
+        if (!ink) return false;
+        std::vector<QRgb> own;
+        for (int f : twin.m_Fills) {
+            const auto& c = m_Values.Colours(f);
+            if (!c) return false;
+            own.insert(own.end(), c->begin(), c->end());
+        }
+        if (own.empty()) return false;
+        *pTwin = Against(ink->front(), own, fills);
+        return true;
+    }
     void Limit(const QString& where, const QString& what, QRgb ink, const std::vector<QRgb>& fills)
     {
         QRgb worst = fills.front();
@@ -586,7 +729,7 @@ private:
     // says (as Qt gives a widget's own sheet the last word), else the
     // program's sheet's; -1 when neither sets it.
     int Effective(const QString& prop, const QString& element, const QSet<QString>& states, const SSheet& main,
-                  const SSheet* pOwn) const
+                  const SSheet* pOwn, const SRule** pRule = nullptr) const
     {
         for (const SSheet* s : {pOwn, &main}) {
             if (!s) continue;
@@ -595,7 +738,9 @@ private:
                 if (r.m_strElement == element && r.m_Props.contains(prop) && states.contains(r.m_States) &&
                     (!best || r.m_States.size() >= best->m_States.size()))
                     best = &r;
-            if (best) return m_Values.Add(best->m_Props.value(prop));
+            if (!best) continue;
+            if (pRule) *pRule = best;
+            return m_Values.Add(best->m_Props.value(prop));
         }
         return -1;
     }
@@ -630,12 +775,17 @@ private:
         return -1;
     }
     // A text takes its element's ink, a part's its element's, else the window's.
-    int Ink(const QString& element, const QSet<QString>& states, const SSheet& main, const SSheet* pOwn) const
+    // With `pDisabledRule`: whether the rule that sets it names the
+    // disabled state (the sheets write an ink for disabled widgets).
+    int Ink(const QString& element, const QSet<QString>& states, const SSheet& main, const SSheet* pOwn,
+            bool* pDisabledRule = nullptr) const
     {
-        int v = Effective(QStringLiteral("color"), element, states, main, pOwn);
+        const SRule* rule = nullptr;
+        int v = Effective(QStringLiteral("color"), element, states, main, pOwn, &rule);
         const int sub = int(element.indexOf(QLatin1String("::")));
-        if (v < 0 && sub > 0) v = Effective(QStringLiteral("color"), element.left(sub), states, main, pOwn);
-        if (v < 0) v = Effective(QStringLiteral("color"), QStringLiteral("QWidget"), {}, main, pOwn);
+        if (v < 0 && sub > 0) v = Effective(QStringLiteral("color"), element.left(sub), states, main, pOwn, &rule);
+        if (v < 0) v = Effective(QStringLiteral("color"), QStringLiteral("QWidget"), {}, main, pOwn, &rule);
+        if (pDisabledRule) *pDisabledRule = v >= 0 && rule && rule->m_States.contains(QStringLiteral("disabled"));
         return v;
     }
     // The fills a text without a fill of its own shows: those of the
@@ -732,7 +882,8 @@ private:
             });
             for (const QSet<QString>& states : States(element, main, pOwn)) {
                 const QString what = element + (states.isEmpty() ? QString() : QLatin1Char(':') + Joined(states));
-                const int ink = Ink(element, states, main, pOwn);
+                bool bDisabledInk = false;
+                const int ink = Ink(element, states, main, pOwn, &bDisabledInk);
                 if (ink < 0) continue;
                 QString raw;
                 int fill = RawFill(element, states, main, pOwn, &raw);
@@ -744,7 +895,7 @@ private:
                 if (fill < 0 || SeeThrough(raw)) {
                     if (!bOnPart && !holders.empty())
                         m_Texts.push_back({sheet.m_strWhere, what + QStringLiteral(" on its holders"), ink, holders,
-                                           bDisabled, false});
+                                           bDisabled, false, m_iSheet, bDisabledInk, -1, -1, {}});
                     continue;
                 }
                 if (!bOwn) continue;
@@ -752,7 +903,8 @@ private:
                 if (bChunk && bSplit && onChunk(states)) fills = {Fill(chunk, states, main, pOwn)};
                 else if (bChunk && !bSplit) fills.push_back(Fill(chunk, states, main, pOwn));
                 // The chunk is no ground of other texts and marks.
-                m_Texts.push_back({sheet.m_strWhere, what, ink, fills, bDisabled, bChunk && (!bSplit || onChunk(states))});
+                m_Texts.push_back({sheet.m_strWhere, what, ink, fills, bDisabled,
+                                   bChunk && (!bSplit || onChunk(states)), m_iSheet, bDisabledInk, -1, -1, {}});
             }
             if (!bOwn) continue;
             // Selected text.
@@ -764,7 +916,12 @@ private:
                                        m_Values.Add(r.m_Props.value(QStringLiteral("selection-color"))),
                                        {m_Values.Add(r.m_Props.value(QStringLiteral("selection-background-color")))},
                                        false,
-                                       false});
+                                       false,
+                                       m_iSheet,
+                                       false,
+                                       -1,
+                                       -1,
+                                       {}});
         }
     }
 
@@ -834,8 +991,96 @@ private:
         return ink;
     }
 
+    // Input fields: a text field, a spin box, a combo box, a text edit (an
+    // element of one of those classes, by name or not, no part of it).
+    static bool IsField(const QString& element)
+    {
+        if (element.contains(QLatin1String("::"))) return false;
+        static const QRegularExpression nameOrState(QStringLiteral("[#.\\[]"));
+        QString last = element.mid(element.lastIndexOf(QLatin1Char(' ')) + 1);
+        last = last.left(int(last.indexOf(nameOrState)));
+        static const QSet<QString> fields{QStringLiteral("QLineEdit"),     QStringLiteral("QSpinBox"),
+                                          QStringLiteral("QDoubleSpinBox"), QStringLiteral("QAbstractSpinBox"),
+                                          QStringLiteral("QComboBox"),     QStringLiteral("QTextEdit"),
+                                          QStringLiteral("QPlainTextEdit")};
+        return fields.contains(last);
+    }
+    // The colour of an element's edge in a state: "border-color" or the
+    // colour of "border", whichever the closer rule sets; -1 for none.
+    int Edge(const QString& element, const QSet<QString>& states, const SSheet& main, const SSheet* pOwn) const
+    {
+        for (const SSheet* s : {pOwn, &main}) {
+            if (!s) continue;
+            const SRule* best = nullptr;
+            QString prop;
+            for (const SRule& r : s->m_Rules)
+                for (const char* p : {"border", "border-color"})
+                    if (r.m_strElement == element && r.m_Props.contains(QLatin1String(p)) &&
+                        states.contains(r.m_States) && (!best || r.m_States.size() >= best->m_States.size())) {
+                        best = &r;
+                        prop = QLatin1String(p);
+                    }
+            if (best) return m_Values.Add(best->m_Props.value(prop));
+        }
+        return -1;
+    }
+    // The fields a sheet styles, in each state but the disabled one, on the
+    // fills of what holds them; a sheet that sets the fill of holders only
+    // holds the program's fields.
+    void FindFields(const SSheet& main, const SSheet* pOwn)
+    {
+        const SSheet& sheet = pOwn ? *pOwn : main;
+        const std::vector<int> holders = Holders(main, pOwn);
+        if (holders.empty()) return;
+        std::set<QString> elements;
+        for (const SRule& r : sheet.m_Rules)
+            if (IsField(r.m_strElement)) elements.insert(r.m_strElement);
+        const bool bOwnHolders = pOwn && std::any_of(pOwn->m_Rules.begin(), pOwn->m_Rules.end(), [](const SRule& r) {
+                                     return Holds(r.m_strElement) && !DrawsALine(r.m_strElement) &&
+                                            (r.m_Props.contains(QStringLiteral("background")) ||
+                                             r.m_Props.contains(QStringLiteral("background-color")));
+                                 });
+        if (bOwnHolders)
+            for (const SRule& r : main.m_Rules)
+                if (IsField(r.m_strElement)) elements.insert(r.m_strElement);
+        for (const QString& element : elements)
+            for (const QSet<QString>& states : States(element, main, pOwn)) {
+                if (states.contains(QStringLiteral("disabled"))) continue;
+                QString raw;
+                int fill = RawFill(element, states, main, pOwn, &raw);
+                if (SeeThrough(raw)) fill = -1;
+                const int edge = Edge(element, states, main, pOwn);
+                if (edge < 0 && fill < 0) continue;
+                m_Fields.push_back({sheet.m_strWhere,
+                                    element + (states.isEmpty() ? QString() : QLatin1Char(':') + Joined(states)), edge,
+                                    fill, holders});
+            }
+    }
+    // A progress bar's chunk against its trough, every colour of each.
+    void FindChunks(const SSheet& main, const SSheet* pOwn)
+    {
+        const SSheet& sheet = pOwn ? *pOwn : main;
+        for (const SRule& r : sheet.m_Rules) {
+            if (!r.m_strElement.endsWith(QLatin1String("::chunk"))) continue;
+            const int chunk = Fill(r.m_strElement, r.m_States, main, pOwn);
+            const int trough = Fill(r.m_strElement.chopped(7), r.m_States, main, pOwn);
+            if (chunk < 0 || trough < 0) continue;
+            const QString states = r.m_States.isEmpty() ? QString() : QLatin1Char(':') + Joined(r.m_States);
+            m_Parts.push_back(
+                {sheet.m_strWhere, r.m_strElement + states + QStringLiteral(" on its trough"), chunk, trough});
+        }
+    }
+    static QString WithoutDisabled(const QString& what)
+    {
+        static const QRegularExpression disabled(QStringLiteral(":disabled(?=[: ]|$)"));
+        QString twin = what;
+        twin.remove(disabled);
+        return twin;
+    }
+
     CValues& m_Values;
     std::vector<STextPair> m_Texts;
+    std::vector<SField> m_Fields;
     std::vector<SPartPair> m_Parts;
     std::vector<SSlider> m_Sliders;
     std::vector<SIndicator> m_Indicators;
@@ -844,6 +1089,7 @@ private:
     std::map<QString, QRgb> m_Ticks;
     std::map<std::pair<QString, QString>, SReading> m_Failures, m_Limits;
     long long m_iPairs = 0;
+    int m_iSheet = 0;  // the sheet whose pairs are being found
 };
 
 class StyleSweepTest : public ::testing::Test

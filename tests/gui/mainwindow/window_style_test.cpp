@@ -40,6 +40,7 @@
 #include <cmath>
 #include <iostream>
 #include <limits>
+#include <map>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -47,6 +48,7 @@
 
 #include "engine/dispatch/mp_startup.h"
 #include "gui/foundation/helper.h"
+#include "gui/foundation/iconfit.h"
 #include "gui/foundation/icontheme.h"
 #include "gui/foundation/modalseam.h"
 #include "gui/foundation/runtimestate.h"
@@ -104,6 +106,20 @@ SBoxLook LookAgainst(const QImage& image, const QRect& part, QRgb fill)
             if (c >= 3.0) ++look.m_iMarkPixels;
         }
     return look;
+}
+
+// The most frequent colour of a button's shot two pixels in from its edges
+// but for the icon's place: the fill the icon shows on.
+QRgb FillAround(const QImage& shot, const QRect& icon)
+{
+    QHash<QRgb, int> counts;
+    for (int y = 2; y < shot.height() - 2; ++y)
+        for (int x = 2; x < shot.width() - 2; ++x)
+            if (!icon.contains(x, y)) ++counts[shot.pixel(x, y) | 0xff000000u];
+    QRgb fill = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > counts.value(fill)) fill = it.key();
+    return fill;
 }
 
 SBoxLook LookInside(const QImage& image, const QRect& box)
@@ -656,8 +672,10 @@ TEST_F(WindowStyleTest, TextsOfTheOptionsAndAboutWindowsReadInEveryStyle)
 }
 
 // The reset buttons beside the enlargement panel's headings are inactive
-// while the values are the defaults: their icon still reads, in the default
-// and the light style, and the materials' one looks as the others do.
+// while the values are the defaults: their icon still shows (2:1, or as far
+// as a fainter active one leaves), told from the icon of an active one
+// (GUI::IconStrength at most 1/1.5 of it), in the default and the light
+// style, and the materials' one looks as the others do.
 TEST_F(WindowStyleTest, InactiveResetIconsOfTheEnlargementPanelReadInEveryStyle)
 {
     HDRPostProcessingDockWidget* dock = m_pWindow->m_pPostProcessingDockWidget;
@@ -684,14 +702,21 @@ TEST_F(WindowStyleTest, InactiveResetIconsOfTheEnlargementPanelReadInEveryStyle)
         for (const auto& b : buttons) {
             SCOPED_TRACE(b.m_pHeading);
             ASSERT_FALSE(b.m_pButton->isEnabled());
-            // The icon's pixels against the button's own fill (its most
-            // frequent colour): the shape stands out by 3:1 (WCAG for graphics).
-            const QImage shot = b.m_pButton->grab().toImage();
-            QRect inner = QRect(QPoint(0, 0), b.m_pButton->iconSize());
-            inner.moveCenter(shot.rect().center());
-            const SBoxLook look = LookInside(shot, inner.adjusted(-2, -2, 2, 2));
-            EXPECT_GE(look.m_dBestContrast, 3.0);
-            EXPECT_GE(look.m_iMarkPixels, 20) << "a shape, not a speck";
+            // The icon against the button's own fill (the most frequent
+            // colour around it), inactive and, for one grab, active.
+            const auto strength = [&](QIcon::Mode mode) {
+                const QImage shot = b.m_pButton->grab().toImage();
+                QRect inner = QRect(QPoint(0, 0), b.m_pButton->iconSize());
+                inner.moveCenter(shot.rect().center());
+                return GUI::IconStrength(b.m_pButton->icon().pixmap(b.m_pButton->iconSize(), mode).toImage(),
+                                         FillAround(shot, inner));
+            };
+            const double inactive = strength(QIcon::Disabled);
+            b.m_pButton->setEnabled(true);
+            const double active = strength(QIcon::Normal);
+            b.m_pButton->setEnabled(false);
+            EXPECT_LE(inactive * 1.5, active) << "inactive " << inactive << ", active " << active;
+            EXPECT_GE(inactive, std::min(2.0, active / 1.6) - 0.05) << "inactive " << inactive << ", active " << active;
         }
         // No frame of its own: the materials' button is drawn as the quality's.
         EXPECT_EQ(dock->m_pSRMaterialDefaultButton->grab().toImage(), dock->m_pSRDefaultButton->grab().toImage());
@@ -881,8 +906,10 @@ TEST_F(WindowStyleTest, SelectedFileNameReadsOnTheSelectionInEveryStyle)
 }
 
 // The compare window's zoom-mode buttons right of the zoom strength: their
-// icons stand out from the buttons (3:1), inactive and active, in the
-// default and the light style.
+// icons stand out from the buttons (3:1) active, and inactive they still
+// show (2:1, or as far as a fainter active one leaves), told from the active
+// ones (GUI::IconStrength at most 1/1.5 of it), in the default and the light
+// style.
 TEST_F(WindowStyleTest, CompareWindowZoomModeIconsStandOutInEveryStyle)
 {
     const int w = 200, h = 150;
@@ -906,6 +933,7 @@ TEST_F(WindowStyleTest, CompareWindowZoomModeIconsStandOutInEveryStyle)
             ASSERT_TRUE(QTest::qWaitForWindowExposed(pWindow, testutil::kPatienceMs));
             bSeen = true;
             CSuRe_TopControls* top = pWindow->m_pTopControls;
+            std::map<const QAbstractButton*, double> inactive;
             for (const bool bZoom : {false, true}) {
                 SCOPED_TRACE(bZoom ? "active" : "inactive");
                 if (top->m_pZoomButton->isChecked() != bZoom) QTest::mouseClick(top->m_pZoomButton, Qt::LeftButton);
@@ -926,8 +954,17 @@ TEST_F(WindowStyleTest, CompareWindowZoomModeIconsStandOutInEveryStyle)
                     QRgb fill = 0;
                     for (auto it = counts.cbegin(); it != counts.cend(); ++it)
                         if (it.value() > counts.value(fill)) fill = it.key();
+                    const double strength = GUI::IconStrength(
+                        b->icon().pixmap(b->iconSize(), bZoom ? QIcon::Normal : QIcon::Disabled).toImage(), fill);
+                    if (!bZoom) {
+                        inactive[b] = strength;
+                        continue;
+                    }
                     const SBoxLook look = LookAgainst(shot, inner, fill);
                     EXPECT_GE(look.m_iMarkPixels, 20) << "icon on #" << std::hex << fill;
+                    EXPECT_LE(inactive[b] * 1.5, strength) << "inactive " << inactive[b] << ", active " << strength;
+                    EXPECT_GE(inactive[b], std::min(2.0, strength / 1.6) - 0.05)
+                        << "inactive " << inactive[b] << ", active " << strength;
                 }
             }
             pWindow->reject();

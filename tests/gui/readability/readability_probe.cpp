@@ -24,11 +24,14 @@
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
@@ -64,6 +67,9 @@ namespace {
 constexpr double kText = 4.5;
 constexpr double kLargeText = 3.0;
 constexpr double kIcon = 3.0;
+// A disabled control is told from its enabled twin: the twin's text (or
+// icon) stands out from its fill by this many times the disabled one's.
+constexpr double kTwinApart = 1.5;
 // A pixel is part of a drawing when a channel differs this much from the ground.
 constexpr int kDiffers = 24;
 // Icons larger than this are pictures (of the photo, a preview), not symbols.
@@ -514,10 +520,39 @@ SFinding SymbolReading(const QImage& image, const SIconShape& s, const std::vect
     return {ink, back, Ratio(ink, back)};
 }
 
-QImage IconImage(const QIcon& icon, const QSize& size, bool bOn)
+QImage IconImage(const QIcon& icon, const QSize& size, bool bOn, QIcon::Mode mode = QIcon::Normal)
 {
     if (icon.isNull()) return QImage();
-    return icon.pixmap(size, QIcon::Normal, bOn ? QIcon::On : QIcon::Off).toImage();
+    return icon.pixmap(size, mode, bOn ? QIcon::On : QIcon::Off).toImage();
+}
+
+// Where a picture (ARGB32) lies on the grab: centred in its place as the
+// styles draw it, give or take a few pixels the place computed here may
+// miss; the spot where most of its solid pixels show as they are.
+QPoint PlaceOnShot(const QImage& shot, const QImage& shown, const QRect& place, int* pMatch)
+{
+    const QPoint centred = place.topLeft() + QPoint((place.width() - shown.width()) / 2,
+                                                    (place.height() - shown.height()) / 2);
+    QPoint at = centred;
+    *pMatch = -1;
+    for (int d = 0; d <= 4; ++d)
+        for (int dy = -d; dy <= d; ++dy)
+            for (int dx = -d; dx <= d; ++dx) {
+                if (std::max(std::abs(dx), std::abs(dy)) != d) continue;
+                const QPoint o = centred + QPoint(dx, dy);
+                int match = 0;
+                for (int y = 0; y < shown.height(); ++y)
+                    for (int x = 0; x < shown.width(); ++x) {
+                        const QRgb p = shown.pixel(x, y);
+                        const QPoint q = o + QPoint(x, y);
+                        match += qAlpha(p) == 255 && shot.rect().contains(q) && (shot.pixel(q) | 0xff000000u) == p;
+                    }
+                if (match > *pMatch) {
+                    *pMatch = match;
+                    at = o;
+                }
+            }
+    return at;
 }
 
 // Where a push or tool button draws its icon and text: the two side by
@@ -582,6 +617,40 @@ QStyleOptionViewItem ItemOption(const QAbstractItemView* view, const QModelIndex
     return option;
 }
 
+// An input field: a text field (not the one inside a spin box or an
+// editable combo box, read with it), a spin box, a combo box, a text box
+// the user types in.
+bool IsInputField(const QWidget* w)
+{
+    if (qobject_cast<const QLineEdit*>(w))
+        return !qobject_cast<const QAbstractSpinBox*>(w->parentWidget()) &&
+               !qobject_cast<const QComboBox*>(w->parentWidget());
+    if (qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QComboBox*>(w)) return true;
+    if (const auto* t = qobject_cast<const QTextEdit*>(w)) return !t->isReadOnly();
+    if (const auto* t = qobject_cast<const QPlainTextEdit*>(w)) return !t->isReadOnly();
+    return false;
+}
+
+QString FieldText(const QWidget* w)
+{
+    if (const auto* e = qobject_cast<const QLineEdit*>(w))
+        return e->text().isEmpty() ? e->placeholderText() : e->text();
+    if (const auto* c = qobject_cast<const QComboBox*>(w)) return c->currentText();
+    if (const auto* b = qobject_cast<const QAbstractSpinBox*>(w)) return b->text();
+    return QString();
+}
+
+// The weakest line of a text drawn in `rect`; false when nothing is drawn there.
+bool WeakestLine(const QImage& image, const QRect& rect, SFinding* pFinding)
+{
+    std::vector<SFinding> lines;
+    if (!CProbe::MeasureText(image, rect, &lines)) return false;
+    *pFinding = lines.front();
+    for (const SFinding& f : lines)
+        if (f.m_dRatio < pFinding->m_dRatio) *pFinding = f;
+    return true;
+}
+
 // The most frequent colour of some pixels (of equals, the lowest value).
 QRgb MostFrequentOf(const QImage& image, const QRegion& part, QRgb except, bool bExcept)
 {
@@ -602,6 +671,47 @@ int CountOf(const QImage& image, const QRegion& part, QRgb colour)
         for (int y = r.top(); y <= r.bottom(); ++y)
             for (int x = r.left(); x <= r.right(); ++x) n += (image.pixel(x, y) | 0xff000000u) == colour;
     return n;
+}
+
+// How far an icon stands out where the grab shows it in `place`: the
+// contrast to the fill around it (what shows where the picture is
+// see-through and in a ring of one pixel) that 3/4 of its outline or a
+// third of its shape (its pixels from kOpaque on) reaches, whichever is more
+// (what makes it read); false when nothing of it shows.
+bool IconStrength(const QImage& shot, const QImage& picture, const QRect& place, SFinding* pFinding)
+{
+    if (picture.isNull() || picture.width() > kLargestIcon || picture.height() > kLargestIcon) return false;
+    const QImage shown = picture.convertToFormat(QImage::Format_ARGB32);
+    int match = 0;
+    const QPoint at = PlaceOnShot(shot, shown, place, &match);
+    const QRect box(at, shown.size());
+    QRegion around = QRegion(box.adjusted(-1, -1, 1, 1)) - QRegion(box);
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            if (qAlpha(shown.pixel(x, y)) == 0) around += QRect(at + QPoint(x, y), QSize(1, 1));
+    around &= QRegion(shot.rect());
+    if (around.isEmpty()) return false;
+    const QRgb fill = MostFrequentOf(shot, around, 0, false);
+    const SIconShape s = ShapeOf(shown);
+    std::vector<std::pair<double, QRgb>> shape, outline;
+    for (int i : s.m_Pixels) {
+        const QPoint q = at + s.At(i);
+        if (!shot.rect().contains(q)) continue;
+        const QRgb c = shot.pixel(q) | 0xff000000u;
+        shape.emplace_back(Ratio(c, fill), c);
+        if (s.m_Outline[size_t(i)]) outline.emplace_back(Ratio(c, fill), c);
+    }
+    if (shape.size() < 6) return false;
+    // The contrast the given share of the pixels reaches.
+    const auto reached = [](std::vector<std::pair<double, QRgb>>& v, double share) {
+        std::sort(v.begin(), v.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+        return v[std::min(v.size() - 1, size_t(std::ceil(share * double(v.size()))) - 1)];
+    };
+    const auto byShape = reached(shape, kLargePart);
+    const auto byOutline = outline.empty() ? byShape : reached(outline, kOutlineShare);
+    const auto& best = byOutline.first > byShape.first ? byOutline : byShape;
+    *pFinding = {best.second, fill, best.first};
+    return true;
 }
 
 // A paint device that draws nothing and keeps each text drawn on it. A
@@ -876,31 +986,11 @@ void CProbe::Icon(const QImage& shot, const QString& window, const QString& widg
                   const QImage& drawnPicture, const QRect& place, const QRect& groundArea)
 {
     if (shownPicture.isNull() || shownPicture.width() > kLargestIcon || shownPicture.height() > kLargestIcon) return;
-    // Where the picture lies on the grab: centred in its place as the styles
-    // draw it, give or take a few pixels the place computed here may miss;
-    // the spot where most of its solid pixels show as they are.
     const QImage shown = shownPicture.convertToFormat(QImage::Format_ARGB32);
     const QPoint centred = place.topLeft() + QPoint((place.width() - shown.width()) / 2,
                                                     (place.height() - shown.height()) / 2);
-    QPoint at = centred;
     int bestMatch = -1;
-    for (int d = 0; d <= 4; ++d)
-        for (int dy = -d; dy <= d; ++dy)
-            for (int dx = -d; dx <= d; ++dx) {
-                if (std::max(std::abs(dx), std::abs(dy)) != d) continue;
-                const QPoint o = centred + QPoint(dx, dy);
-                int match = 0;
-                for (int y = 0; y < shown.height(); ++y)
-                    for (int x = 0; x < shown.width(); ++x) {
-                        const QRgb p = shown.pixel(x, y);
-                        const QPoint q = o + QPoint(x, y);
-                        match += qAlpha(p) == 255 && shot.rect().contains(q) && (shot.pixel(q) | 0xff000000u) == p;
-                    }
-                if (match > bestMatch) {
-                    bestMatch = match;
-                    at = o;
-                }
-            }
+    const QPoint at = PlaceOnShot(shot, shown, place, &bestMatch);
     // The icon as the grab shows it: the colours there, the picture's shape.
     // A style that draws the picture scaled (a file dialog's tool buttons)
     // shows blends of its pixels: there the picture's own colours are read,
@@ -1082,6 +1172,102 @@ void CProbe::Handle(const QImage& shot, const QString& window, const QString& wi
     Record(window, widget, rFrame >= rFill ? SFinding{frame, ground, rFrame} : SFinding{fill, ground, rFill}, kIcon);
 }
 
+void CProbe::Field(const QImage& shot, const QString& window, const QString& widget, const QRect& place)
+{
+    const QRect box = place.intersected(shot.rect());
+    if (box != place || box.width() < 8 || box.height() < 8) return;
+    // The ground: the most frequent colour of a ring of three pixels around
+    // the field; its edge: of its outermost pixels; its fill: of its inside.
+    const QRegion around = (QRegion(box.adjusted(-3, -3, 3, 3)) - QRegion(box)) & QRegion(shot.rect());
+    if (around.isEmpty()) return;
+    const QRgb ground = MostFrequentOf(shot, around, 0, false);
+    const QRgb edge = MostFrequentOf(shot, QRegion(box) - QRegion(box.adjusted(1, 1, -1, -1)), 0, false);
+    const QRgb fill = Dominant(shot, box.adjusted(2, 2, -2, -2));
+    const double rEdge = Ratio(edge, ground), rFill = Ratio(fill, ground);
+    ++m_iIcons;
+    Record(window, QStringLiteral("edge of ") + widget,
+           rEdge >= rFill ? SFinding{edge, ground, rEdge} : SFinding{fill, ground, rFill}, kIcon);
+}
+
+void CProbe::Chunk(const QImage& shot, const QString& window, const QString& widget, const QRect& place,
+                   Qt::Orientation orientation)
+{
+    const QRect box = place.intersected(shot.rect());
+    const bool bHorizontal = orientation == Qt::Horizontal;
+    const int length = bHorizontal ? box.width() : box.height(), across = bHorizontal ? box.height() : box.width();
+    if (box != place || length < 16 || across < 3) return;
+    // Half full: a quarter along lies on the chunk, three quarters along on
+    // the trough. Line by line across the bar: either may be a gradient.
+    const int first = across >= 10 ? 3 : across / 2, last = across >= 10 ? across - 4 : across / 2;
+    SFinding worst{0, 0, 21.0};
+    for (int i = first; i <= last; ++i) {
+        const QPoint onChunk = bHorizontal ? QPoint(box.left() + length / 4, box.top() + i)
+                                           : QPoint(box.left() + i, box.bottom() - length / 4);
+        const QPoint onTrough = bHorizontal ? QPoint(box.left() + 3 * length / 4, box.top() + i)
+                                            : QPoint(box.left() + i, box.bottom() - 3 * length / 4);
+        const QRgb c = shot.pixel(onChunk) | 0xff000000u, t = shot.pixel(onTrough) | 0xff000000u;
+        if (Ratio(c, t) < worst.m_dRatio) worst = {c, t, Ratio(c, t)};
+    }
+    ++m_iIcons;
+    Record(window, QStringLiteral("chunk of ") + widget, worst, kIcon);
+}
+
+void CProbe::SelectedRow(const QImage& shot, const QString& window, const QAbstractItemView* view,
+                         const QModelIndex& index, const QRect& cell, const QRect& text)
+{
+    // The cell as the view's delegate draws it selected, in a window that
+    // has the focus (the view need not).
+    QImage drawn = shot.copy(cell);
+    {
+        QPainter p(&drawn);
+        QStyleOptionViewItem option;
+        (view->*(&SItemViewOption::initViewItemOption))(&option);
+        option.rect = QRect(QPoint(0, 0), cell.size());
+        option.state |= QStyle::State_Selected | QStyle::State_Active;
+        option.state &= ~(QStyle::State_MouseOver | QStyle::State_HasFocus);
+        option.palette.setCurrentColorGroup(QPalette::Active);
+        view->itemDelegateForIndex(index)->paint(&p, option, index);
+    }
+    ++m_iTextsAsked;
+    std::vector<SFinding> lines;
+    if (!MeasureText(drawn, text.translated(-cell.topLeft()), &lines)) return;
+    ++m_iTexts;
+    const QString what =
+        QStringLiteral("selected ") + Describe(view, index.data(Qt::DisplayRole).toString());
+    for (const SFinding& f : lines) Record(window, what, f, IsLarge(view->font()) ? kLargeText : kText);
+}
+
+void CProbe::DisabledTwin(const QImage& disabled, const QImage& disabledIcon, const QImage& enabled,
+                          const QImage& enabledIcon, const QString& window, const QAbstractButton* b, const QPoint& at)
+{
+    QString text = b->text();
+    text.remove(QLatin1Char('&'));
+    const auto* tool = qobject_cast<const QToolButton*>(b);
+    if (tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly) text.clear();
+    QRect iconRect, textRect;
+    ButtonParts(b, text, &iconRect, &textRect);
+    const QString what = Describe(b, text.isEmpty() ? b->toolTip() : text);
+    SFinding off, on;
+    if (!text.isEmpty() && WeakestLine(disabled, textRect.translated(at), &off) &&
+        WeakestLine(enabled, textRect.translated(at), &on))
+        Twins(window, what, off, on);
+    if (!m_Pictures.count(b) && IconStrength(disabled, disabledIcon, iconRect.translated(at), &off) &&
+        IconStrength(enabled, enabledIcon, iconRect.translated(at), &on))
+        Twins(window, QStringLiteral("icon of ") + what, off, on);
+}
+
+void CProbe::Twins(const QString& window, const QString& widget, const SFinding& disabled, const SFinding& enabled)
+{
+    ++m_iStates;
+    const QString what = widget + QStringLiteral(" [disabled, enabled %1]").arg(enabled.m_dRatio, 0, 'f', 2);
+    static const QString trace = qEnvironmentVariable("BRIVEX_READABILITY_TRACE");
+    if (!trace.isEmpty() && (window + QLatin1Char(' ') + widget).contains(trace))
+        qInfo().noquote() << "twins:" << window << what << Hex(disabled.m_Ink) << Hex(disabled.m_Back)
+                          << disabled.m_dRatio;
+    // A twin that hardly stands out itself leaves the disabled one nothing.
+    if (disabled.m_dRatio > std::max(1.0, enabled.m_dRatio / kTwinApart)) Fail(window, what, disabled);
+}
+
 void CProbe::BrowserMark(const QImage& shot, const QString& window, const HDRAlgorithmBrowser* browser,
                          const QWidget* top)
 {
@@ -1147,6 +1333,10 @@ void CProbe::ReadWidget(QWidget* w, QWidget* top, const QImage& shot, const QStr
 
     if (auto* browser = qobject_cast<HDRAlgorithmBrowser*>(w); browser && m_strState.isEmpty())
         BrowserMark(shot, window, browser, top);
+    // A field is read whole or not at all: one cut by the edge of a scrolled
+    // area shows no edge there.
+    if (IsInputField(w) && (QRegion(w->rect()) - seen).isEmpty())
+        Field(shot, window, Describe(w, FieldText(w)), QRect(at, w->size()));
     if (auto* bar = qobject_cast<QScrollBar*>(w)) {
         const QRect handle = HandleRect(bar);
         // Read whole or not at all.
@@ -1304,6 +1494,9 @@ void CProbe::ReadWidget(QWidget* w, QWidget* top, const QImage& shot, const QStr
         const QModelIndex root = view->rootIndex();
         const int rows = std::min(model->rowCount(root), 60);
         const int cols = std::min(model->columnCount(root), 6);
+        // The first row of text shown whole that is not selected is read
+        // again as the view draws it selected.
+        bool bSelectedRead = !m_strState.isEmpty() || view->selectionMode() == QAbstractItemView::NoSelection;
         for (int row = 0; row < rows; ++row)
             for (int col = 0; col < cols; ++col) {
                 const QModelIndex index = model->index(row, col, root);
@@ -1328,6 +1521,14 @@ void CProbe::ReadWidget(QWidget* w, QWidget* top, const QImage& shot, const QStr
                 }
                 Text(shot, window, Describe(view, text), onShot(r.adjusted(2, 1, -2, -1).translated(vat)),
                      IsLarge(view->font()));
+                const QRect cell = view->visualRect(index).translated(vat);
+                if (!bSelectedRead && (model->flags(index) & Qt::ItemIsSelectable) &&
+                    !(view->selectionModel() && view->selectionModel()->isSelected(index)) &&
+                    (QRegion(cell) - seen).isEmpty()) {
+                    bSelectedRead = true;
+                    SelectedRow(shot, window, view, index, cell.translated(at),
+                                r.adjusted(2, 1, -2, -1).translated(vat + at));
+                }
             }
         return;
     }
@@ -1511,7 +1712,11 @@ void CProbe::ReadStates(QWidget* top, const QImage& shot, const QString& window)
     };
     QList<QWidget*> widgets = top->findChildren<QWidget*>();
     for (const QPointer<QWidget> w : widgets) {
-        if (!w || !w->isVisible() || !w->isEnabled() || w->window() != win || w->visibleRegion().isEmpty()) continue;
+        if (!w || !w->isVisible() || w->window() != win || w->visibleRegion().isEmpty()) continue;
+        if (!w->isEnabled()) {
+            DisabledState(top, shot, window, w);
+            continue;
+        }
         const QPoint centre = w->visibleRegion().boundingRect().center();
         if (auto* b = qobject_cast<QAbstractButton*>(w.data())) {
             if (qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b)) {
@@ -1565,8 +1770,62 @@ void CProbe::ReadStates(QWidget* top, const QImage& shot, const QString& window)
             if (!handle.isEmpty() && MovePointer(bar, handle.center())) read(bar, QStringLiteral(" [hovered]"));
             continue;
         }
+        if (auto* bar = qobject_cast<QProgressBar*>(w.data())) {
+            // Half full and without its text, telling no one; then as it was.
+            if (bar->maximum() <= bar->minimum() || !(QRegion(bar->rect()) - bar->visibleRegion()).isEmpty()) continue;
+            const int value = bar->value();
+            const bool bText = bar->isTextVisible();
+            {
+                const QSignalBlocker block(bar);
+                bar->setTextVisible(false);
+                bar->setValue(bar->minimum() + (bar->maximum() - bar->minimum()) / 2);
+            }
+            const QRect r = regrab(bar);
+            ++m_iStates;
+            Chunk(state, window, Describe(bar, QString()), QRect(bar->mapTo(top, QPoint(0, 0)), bar->size()),
+                  bar->orientation());
+            {
+                const QSignalBlocker block(bar);
+                if (value < bar->minimum()) bar->reset();
+                else bar->setValue(value);
+                bar->setTextVisible(bText);
+            }
+            QPainter p(&state);
+            p.drawImage(r.topLeft(), shot.copy(r));
+            continue;
+        }
     }
     PointerAway();
+}
+
+void CProbe::DisabledState(QWidget* top, const QImage& shot, const QString& window, QWidget* w)
+{
+    auto* b = qobject_cast<QAbstractButton*>(w);
+    if (!b || qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b) ||
+        (b->icon().isNull() && b->text().isEmpty()))
+        return;
+    if (!(QRegion(b->rect()) - b->visibleRegion()).isEmpty()) return;
+    // The button's enabled twin: the button itself enabled (the outermost
+    // of it and its holders that is disabled), grabbed where it lies, at
+    // rest; then disabled again.
+    QWidget* holder = b;
+    while (holder != top && holder->parentWidget() && !holder->parentWidget()->isEnabled())
+        holder = holder->parentWidget();
+    if (holder == top || holder->isWindow()) return;
+    QWidget* win = top->window();
+    const QPoint at = b->mapTo(top, QPoint(0, 0));
+    const QRect r = QRect(at, b->size()).adjusted(-3, -3, 3, 3).intersected(shot.rect());
+    const QImage disabledIcon = IconImage(b->icon(), b->iconSize(), b->isChecked(), QIcon::Disabled);
+    holder->setEnabled(true);
+    QImage enabled = shot;
+    {
+        QPainter p(&enabled);
+        p.drawImage(r.topLeft(), win->grab(r.translated(top->mapTo(win, QPoint(0, 0)))).toImage());
+    }
+    const QImage enabledIcon = b->isEnabled() ? IconImage(b->icon(), b->iconSize(), b->isChecked()) : QImage();
+    const bool bEnabled = b->isEnabled();
+    holder->setEnabled(false);
+    if (bEnabled) DisabledTwin(shot, disabledIcon, enabled, enabledIcon, window, b, at);
 }
 
 void CProbe::ReadPaintedTexts(QWidget* top, const QImage& shot, const QString& window,
@@ -1610,11 +1869,21 @@ void CProbe::ReadMenu(QMenu* menu, const QString& name)
         m_Drawn = recorder.Record(menu);
     }
     const int iconSize = menu->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, menu);
+    // The disabled entries' texts, told from the weakest of the enabled ones.
+    std::vector<std::pair<QString, SFinding>> disabled;
+    SFinding weakestEnabled{0, 0, 0.0};
     for (QAction* a : menu->actions()) {
-        if (a->isSeparator() || !a->isVisible() || !a->isEnabled()) continue;
+        if (a->isSeparator() || !a->isVisible()) continue;
         const QRect row = menu->actionGeometry(a);
         if (row.isEmpty()) continue;
         const QString what = QStringLiteral("entry \"%1\"").arg(Short(a->text()));
+        const QRect textPart = row.adjusted(iconSize + 10, 1, -4, -1);
+        SFinding f;
+        if (!a->text().isEmpty() && WeakestLine(shot, textPart, &f)) {
+            if (!a->isEnabled()) disabled.emplace_back(what, f);
+            else if (weakestEnabled.m_dRatio == 0.0 || f.m_dRatio < weakestEnabled.m_dRatio) weakestEnabled = f;
+        }
+        if (!a->isEnabled()) continue;
         if (!a->icon().isNull()) {
             // The icon is drawn centred in the strip left of the text.
             const QRect strip(row.left(), row.top(), iconSize + 8, row.height());
@@ -1624,9 +1893,10 @@ void CProbe::ReadMenu(QMenu* menu, const QString& name)
             Icon(shot, name, what, IconImage(a->icon(), size, a->isChecked()),
                  IconImage(a->property("drawnIcon").value<QIcon>(), size, a->isChecked()), place, row);
         }
-        if (!a->text().isEmpty())
-            Text(shot, name, what, row.adjusted(iconSize + 10, 1, -4, -1), IsLarge(a->font()));
+        if (!a->text().isEmpty()) Text(shot, name, what, textPart, IsLarge(a->font()));
     }
+    if (weakestEnabled.m_dRatio > 0.0)
+        for (const auto& [what, f] : disabled) Twins(name, what, f, weakestEnabled);
     m_pTop = nullptr;
     m_pReading = nullptr;
     m_Drawn.clear();

@@ -10,13 +10,20 @@
 // and moved ones keep their hue (readability_probe.cpp says how far each).
 // The check indicators of item views read as check boxes' do; a scroll
 // bar's handle stands 3:1 from its groove by its fill or its frame, and the
-// variant browser's mark of its current tile 3:1 from the view's fill.
+// variant browser's mark of its current tile 3:1 from the view's fill; an
+// input field (text field, spin box, combo box, text box one types in) 3:1
+// from the ground around it by its edge or its fill; a progress bar's chunk
+// 3:1 from its trough (the bar drawn half full); the first row of an item
+// view that is not selected reads as text drawn selected.
 // A text the widgets show that the pixels do not show is a failure too.
 // Buttons, tabs and combo boxes are read again hovered (the mouse moved onto
 // them), buttons pressed and in their other check state, check boxes,
 // radio buttons and the indicators of item views checked and unchecked,
-// scroll bar handles hovered. Disabled entries and pictures of the photo are
-// left out.
+// scroll bar handles hovered. A disabled button is read against itself
+// enabled, a disabled menu entry against the weakest enabled entry of its
+// menu: its text, or its icon (the contrast to its fill a third of its shape
+// reaches), stands out at most two thirds as far. Disabled widgets are not
+// read otherwise; pictures of the photo are left out.
 #include <QFont>
 #include <QIcon>
 #include <QImage>
@@ -32,7 +39,9 @@
 #include <vector>
 
 class HDRAlgorithmBrowser;
+class QAbstractButton;
 class QAbstractItemView;
+class QModelIndex;
 class QMenu;
 class QStyleOptionViewItem;
 class QWidget;
@@ -118,6 +127,25 @@ private:
     // A scroll bar's handle on the groove around it.
     void Handle(const QImage& shot, const QString& window, const QString& widget, const QRect& handle,
                 const QRect& groove);
+    // An input field's edge (or fill) against the ground around it.
+    void Field(const QImage& shot, const QString& window, const QString& widget, const QRect& place);
+    // A progress bar drawn half full: its chunk against its trough.
+    void Chunk(const QImage& shot, const QString& window, const QString& widget, const QRect& place,
+               Qt::Orientation orientation);
+    // The text of an item of `view` (its cell and text where the shot shows
+    // them) as the view draws the item selected.
+    void SelectedRow(const QImage& shot, const QString& window, const QAbstractItemView* view,
+                     const QModelIndex& index, const QRect& cell, const QRect& text);
+    // A disabled widget `w` of `top`: a button's text and icon against the
+    // button enabled.
+    void DisabledState(QWidget* top, const QImage& shot, const QString& window, QWidget* w);
+    // The button's text and icon on the shot of it disabled and of it
+    // enabled (`at`: where it lies on them).
+    void DisabledTwin(const QImage& disabled, const QImage& disabledIcon, const QImage& enabled,
+                      const QImage& enabledIcon, const QString& window, const QAbstractButton* b, const QPoint& at);
+    // A disabled text or icon that stands out more than its enabled twin's
+    // share (kTwinApart) fails.
+    void Twins(const QString& window, const QString& widget, const SFinding& disabled, const SFinding& enabled);
     // The variant browser's dashed mark of its current tile on the view's fill.
     void BrowserMark(const QImage& shot, const QString& window, const HDRAlgorithmBrowser* browser,
                      const QWidget* top);

@@ -1,8 +1,10 @@
 // Every window the program shows, in each of its looks (the seven fixed
 // styles, the free style of the first start, and the free style with a light,
-// a dark and two mid colours): each visible text must read as text and each icon must
-// stand out, at rest, hovered, pressed and in its other check state, and
-// each check box's frame must, measured on the window's pixels
+// a dark and two mid colours; the window groups in three more mid colours):
+// each visible text must read as text and each icon must stand out, at rest,
+// hovered, pressed and in its other check state, and each check box's frame,
+// field's edge and progress bar's chunk must, and disabled controls must be
+// told from their enabled twins, measured on the window's pixels
 // (tests/gui/readability/readability_probe.h). Groups of fixed windows are
 // read as they are set up here; the crawl (window_crawl.h) opens every
 // window a user can open and checks it found every window class of the
@@ -29,6 +31,7 @@
 #include <QPushButton>
 #include <QPainter>
 #include <QProcess>
+#include <QProgressBar>
 #include <QRegularExpression>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -39,6 +42,7 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -119,6 +123,11 @@ const SLook kLooks[] = {{"style_1", 0, 0x635F67},   {"style_2", 1, 0x67675F},   
                         {"style_4", 3, 0xBFBFBF},   {"style_5", 4, 0x5F5F67},    {"style_6", 5, 0x6F5F5F},
                         {"style_7", 6, 0x6F675F},   {"style_8", 99, 0x63635B},   {"free_light", 99, 0xD8D2C4},
                         {"free_dark", 99, 0x4E4048}, {"free_grey", 99, 0x808080}, {"free_red", 99, 0xB03030}};
+// Three more mid colours of other hues, a light lilac, an ochre and a steel
+// blue, for the window groups only: the crawl reads its windows in the looks
+// above, and the style sweep (gui_foundation_tests) reads the colour space
+// between them without drawing.
+const SLook kMidLooks[] = {{"free_lilac", 99, 0xCEA8CE}, {"free_ochre", 99, 0xDDAA55}, {"free_steel", 99, 0x7FA6D0}};
 
 std::ostream& operator<<(std::ostream& os, const SLook& look) { return os << look.m_pName; }
 
@@ -725,7 +734,11 @@ const std::map<QString, const char*> kNotOpenable = {
 // button of the main window, and one level of the buttons of each window
 // that opens. What opens is read once; then the classes of the sources'
 // windows must all have been opened, but those the table above names.
-TEST_P(Readability, EveryWindowAUserCanOpen)
+class ReadabilityCrawl : public Readability
+{
+};
+
+TEST_P(ReadabilityCrawl, EveryWindowAUserCanOpen)
 {
     MakeWindow();
     if (HasFatalFailure()) return;
@@ -1435,10 +1448,266 @@ TEST(ReadabilityProbe, TheVariantBrowsersMarkStandsOutFromTheViewsFill)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Looks, Readability, ::testing::ValuesIn(kLooks),
-                         [](const ::testing::TestParamInfo<SLook>& info) {
-                             return std::string(info.param.m_pName);
-                         });
+std::vector<SLook> GroupLooks()
+{
+    std::vector<SLook> looks(std::begin(kLooks), std::end(kLooks));
+    looks.insert(looks.end(), std::begin(kMidLooks), std::end(kMidLooks));
+    return looks;
+}
+
+std::string LookName(const ::testing::TestParamInfo<SLook>& info) { return info.param.m_pName; }
+
+// An input field shows where it is by its edge or its fill, 3:1 from the
+// ground around it: an empty text field, a spin box, a combo box and a text
+// box whose frame and fill lie a few levels off the window cannot be seen.
+// A read-only text box is no field; the text part of a spin box is read with
+// it.
+TEST(ReadabilityProbe, InputFieldsStandOutFromTheirGround)
+{
+    struct SCase
+    {
+        const char* m_pName;
+        std::function<QWidget*(QWidget*)> m_Make;
+        const char* m_pSheet;
+        std::vector<const char*> m_Failures;  // the widget columns that must fail
+    };
+    const char* const faint =
+        "QLineEdit, QSpinBox, QComboBox, QTextEdit { border: 1px solid #727272; background: #6a6a6a; }";
+    const auto line = [](QWidget* top) { return new QLineEdit(top); };
+    const SCase cases[] = {
+        {"faint empty text field", line, faint, {"edge of QLineEdit"}},
+        {"clear frame", line, "QLineEdit { border: 1px solid #e0e0e0; background: #6a6a6a; }", {}},
+        {"no frame, clear fill", line, "QLineEdit { border: none; background: #1a1a1a; }", {}},
+        {"faint spin box", [](QWidget* top) { return new QSpinBox(top); }, faint, {"edge of QSpinBox \"0\""}},
+        {"faint combo box",
+         [](QWidget* top) {
+             auto* c = new QComboBox(top);
+             c->addItem(QStringLiteral("Deutsch"));
+             return c;
+         },
+         faint,
+         {"edge of QComboBox \"Deutsch\"", "edge of QComboBox \"Deutsch\" [hovered]"}},
+        {"faint text box", [](QWidget* top) { return new QTextEdit(top); }, faint, {"edge of QTextEdit"}},
+        {"faint read-only text box",
+         [](QWidget* top) {
+             auto* t = new QTextEdit(top);
+             t->setReadOnly(true);
+             return t;
+         },
+         faint,
+         {}},
+    };
+    for (const SCase& c : cases) {
+        QWidget top;
+        top.setStyleSheet(QStringLiteral("QWidget { background: #666666; color: #ffffff }") +
+                          QString::fromLatin1(c.m_pSheet));
+        top.resize(300, 120);
+        QWidget* field = c.m_Make(&top);
+        field->setGeometry(30, 30, 200, field->inherits("QTextEdit") ? 60 : 26);
+        top.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&top, testutil::kPatienceMs)) << c.m_pName;
+        readability::CProbe probe(QStringLiteral("probe"));
+        probe.ReadWindow(&top, QStringLiteral("fields"));
+        QStringList expected;
+        for (const char* f : c.m_Failures) expected << QString::fromLatin1(f);
+        EXPECT_EQ(LinesOf(probe, QStringLiteral("edge of ")).join("; ").toStdString(),
+                  expected.join("; ").toStdString())
+            << c.m_pName << ":\n"
+            << probe.Lines().join('\n').toStdString();
+        for (const QString& l : probe.Lines()) {
+            if (l.contains(QStringLiteral("edge of "))) {
+                EXPECT_LT(l.section(QStringLiteral(" | "), 5, 5).toDouble(), 1.3) << l.toStdString();
+            }
+        }
+    }
+}
+
+// A progress bar's chunk stands 3:1 from its trough, read with the bar half
+// full (also one that shows no progress yet), row by row where either is a
+// gradient; the bar keeps its value and its text.
+TEST(ReadabilityProbe, ProgressChunksStandOutFromTheirTrough)
+{
+    struct SCase
+    {
+        const char* m_pName;
+        const char* m_pSheet;
+        int m_iValue;
+        bool m_bFails;
+    };
+    const char* const trough = "QProgressBar { background: #666666; border: 1px solid #e0e0e0; }";
+    const SCase cases[] = {
+        {"faint chunk", "QProgressBar::chunk { background: #787878; }", 30, true},
+        {"faint chunk, no progress yet", "QProgressBar::chunk { background: #787878; }", -1, true},
+        {"clear chunk", "QProgressBar::chunk { background: #e8e8e8; }", 30, false},
+        {"a gradient chunk faint at its foot",
+         "QProgressBar::chunk { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #e8e8e8, stop:0.6 #e8e8e8, "
+         "stop:1 #6e6e6e); }",
+         30, true},
+    };
+    for (const SCase& c : cases) {
+        QWidget top;
+        top.setStyleSheet(QStringLiteral("QWidget { background: #666666; color: #ffffff }") + QLatin1String(trough) +
+                          QLatin1String(c.m_pSheet));
+        top.resize(300, 80);
+        auto* bar = new QProgressBar(&top);
+        bar->setGeometry(20, 20, 240, 24);
+        bar->setRange(0, 100);
+        if (c.m_iValue >= 0) bar->setValue(c.m_iValue);
+        top.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&top, testutil::kPatienceMs)) << c.m_pName;
+        readability::CProbe probe(QStringLiteral("probe"));
+        probe.ReadWindow(&top, QStringLiteral("bar"));
+        EXPECT_EQ(LinesOf(probe, QStringLiteral("chunk of ")).join("; ").toStdString(),
+                  c.m_bFails ? std::string("chunk of QProgressBar") : std::string())
+            << c.m_pName << ":\n"
+            << probe.Lines().join('\n').toStdString();
+        EXPECT_EQ(bar->value(), c.m_iValue) << c.m_pName << ": the value was not put back";
+        EXPECT_TRUE(bar->isTextVisible()) << c.m_pName;
+    }
+}
+
+// A row of an item view reads as text when selected too: the probe draws
+// the first row that is not selected as the view draws a selected one. A
+// selection fill that white text does not read on (Qt's own blue where a
+// sheet names none) fails; the selection is left as it was.
+TEST(ReadabilityProbe, SelectedRowsReadAsText)
+{
+    struct SCase
+    {
+        const char* m_pName;
+        const char* m_pSheet;
+        bool m_bFails;
+    };
+    const SCase cases[] = {
+        {"white on a light blue",
+         "QListView { selection-background-color: #6aa0e0; selection-color: #ffffff; }", true},
+        {"white on a dark blue", "QListView { selection-background-color: #20407f; selection-color: #ffffff; }", false},
+    };
+    for (const SCase& c : cases) {
+        QWidget top;
+        top.setStyleSheet(QStringLiteral("QWidget { background: #303030; color: #ffffff }") +
+                          QLatin1String(c.m_pSheet));
+        top.resize(260, 140);
+        auto* list = new QListWidget(&top);
+        for (const char* text : {"Schärfen", "Rauschen", "Körnung"}) list->addItem(QString::fromUtf8(text));
+        list->setGeometry(20, 20, 200, 100);
+        top.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&top, testutil::kPatienceMs)) << c.m_pName;
+        QApplication::setActiveWindow(&top);
+        readability::CProbe probe(QStringLiteral("probe"));
+        probe.ReadWindow(&top, QStringLiteral("list"));
+        EXPECT_EQ(LinesOf(probe, QStringLiteral("selected ")).join("; ").toStdString(),
+                  c.m_bFails ? std::string("selected QListWidget \"Schärfen\"") : std::string())
+            << c.m_pName << ":\n"
+            << probe.Lines().join('\n').toStdString();
+        EXPECT_TRUE(list->selectedItems().isEmpty()) << c.m_pName << ": the probe selected a row";
+    }
+}
+
+// A 16-pixel disc of one colour, as the only picture of an icon's mode.
+QPixmap DiscPicture(QRgb colour)
+{
+    return Disc(colour).pixmap(16, 16);
+}
+
+// A disabled control is told from its enabled twin: its text (or icon)
+// stands out from its fill by two thirds of the twin's contrast at most. A
+// disabled menu entry is read against the enabled entries of its menu, a
+// disabled button against itself enabled (a button in a disabled group
+// with the group), which the probe gives back disabled. Each case names
+// the kinds of widget lines that must fail.
+TEST(ReadabilityProbe, DisabledControlsAreToldFromTheirEnabledTwins)
+{
+    // On #303030: #c0c0c0 stands 8.3:1, #9a9a9a 5.4:1, #707070 2.9:1.
+    struct SCase
+    {
+        const char* m_pName;
+        const char* m_pSheet;
+        QRgb m_DisabledIcon;  // 0: no icon
+        bool m_bInGroup;      // the button's holder is what is disabled
+        std::vector<const char*> m_Failures;
+    };
+    const char* const enabled = "QPushButton { color: #c0c0c0; background: #303030; border: none; }";
+    const SCase cases[] = {
+        {"text near its twin's", "QPushButton:disabled { color: #b0b0b0; }", 0, false, {"QPushButton"}},
+        {"text stronger than its twin's", "QPushButton:disabled { color: #f0f0f0; }", 0, false, {"QPushButton"}},
+        {"text clearly fainter", "QPushButton:disabled { color: #707070; }", 0, false, {}},
+        {"text near its twin's, in a disabled group", "QPushButton:disabled { color: #b0b0b0; }", 0, true,
+         {"QPushButton"}},
+        {"icon stronger than its twin's", "QPushButton:disabled { color: #707070; }", 0xf0f0f0, false,
+         {"icon of QPushButton"}},
+        {"icon clearly fainter", "QPushButton:disabled { color: #707070; }", 0x505050, false, {}},
+    };
+    for (const SCase& c : cases) {
+        QWidget top;
+        top.setStyleSheet(QStringLiteral("QWidget { background: #303030; color: #ffffff }") + QLatin1String(enabled) +
+                          QLatin1String(c.m_pSheet));
+        top.resize(260, 100);
+        auto* group = new QWidget(&top);
+        group->setGeometry(10, 10, 240, 80);
+        auto* b = new QPushButton(QStringLiteral("Speichern"), group);
+        b->setGeometry(20, 20, 180, 34);
+        if (c.m_DisabledIcon) {
+            QIcon icon;
+            icon.addPixmap(DiscPicture(0x9a9a9a), QIcon::Normal);
+            icon.addPixmap(DiscPicture(c.m_DisabledIcon), QIcon::Disabled);
+            b->setIcon(icon);
+            b->setIconSize(QSize(16, 16));
+        }
+        (c.m_bInGroup ? group : static_cast<QWidget*>(b))->setEnabled(false);
+        top.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&top, testutil::kPatienceMs)) << c.m_pName;
+        readability::CProbe probe(QStringLiteral("probe"));
+        probe.ReadWindow(&top, QStringLiteral("twins"));
+        // Once a main window made in this process set up the icon fit
+        // (gui/foundation/iconfit.h), a button's inactive icon is the fit's
+        // own, told from the active one whatever the icon's own says.
+        const bool bFitted = b->property("iconFitDrawn").isValid();
+        QStringList found, expected;
+        for (const QString& l : probe.Lines()) {
+            const QString what = l.section(QStringLiteral(" | "), 1, 1);
+            if (what.contains(QStringLiteral("[disabled"))) found << what.section(QStringLiteral(" \""), 0, 0);
+        }
+        for (const char* f : c.m_Failures)
+            if (!bFitted || !QLatin1String(f).startsWith(QLatin1String("icon of"))) expected << QString::fromLatin1(f);
+        found.sort();
+        EXPECT_EQ(found.join("; ").toStdString(), expected.join("; ").toStdString())
+            << c.m_pName << ":\n"
+            << probe.Lines().join('\n').toStdString();
+        EXPECT_FALSE(b->isEnabled()) << c.m_pName << ": the button was left enabled";
+        EXPECT_FALSE((c.m_bInGroup ? group : static_cast<QWidget*>(b))->isEnabled()) << c.m_pName;
+    }
+    // A menu: the disabled entry against the weakest of the enabled ones.
+    struct SMenuCase
+    {
+        const char* m_pName;
+        const char* m_pDisabledInk;
+        bool m_bFails;
+    };
+    const SMenuCase menus[] = {
+        {"disabled entry near the enabled ones", "#b0b0b0", true},
+        {"disabled entry clearly fainter", "#707070", false},
+    };
+    for (const SMenuCase& c : menus) {
+        QMenu menu;
+        menu.setStyleSheet(QStringLiteral("QMenu { background: #303030; color: #c0c0c0; }"
+                                          "QMenu::item:disabled { color: %1; }")
+                               .arg(QLatin1String(c.m_pDisabledInk)));
+        menu.addAction(QStringLiteral("Foto laden"));
+        menu.addAction(QStringLiteral("Video speichern"))->setEnabled(false);
+        menu.addAction(QStringLiteral("Beenden"));
+        menu.popup(QPoint(100, 100));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu, testutil::kPatienceMs));
+        readability::CProbe probe(QStringLiteral("probe"));
+        probe.ReadMenu(&menu, QStringLiteral("menu"));
+        menu.hide();
+        const QStringList found = LinesOf(probe, QStringLiteral("entry \"Video speichern\" [disabled"));
+        EXPECT_EQ(found.size(), c.m_bFails ? 1 : 0) << c.m_pName << ":\n" << probe.Lines().join('\n').toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, Readability, ::testing::ValuesIn(GroupLooks()), LookName);
+INSTANTIATE_TEST_SUITE_P(Looks, ReadabilityCrawl, ::testing::ValuesIn(kLooks), LookName);
 
 }  // namespace
 

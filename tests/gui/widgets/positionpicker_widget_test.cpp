@@ -31,6 +31,7 @@
 #include "gui/foundation/globalstate.h"
 #include "gui/foundation/gui_combobox.h"
 #include "gui/foundation/gui_slider.h"
+#include "gui/foundation/hdrmainwindowbase.h"
 #include "gui/foundation/helper.h"
 #include "gui/widgets/positionpicker.h"
 #include "tests/common/mouse_test_util.h"
@@ -182,8 +183,11 @@ TEST_F(PickerWidgetTest, ControlsFollowTheMode)
         if (c.mode == 4) {
             EXPECT_FALSE(p->m_apSpinLabels[1]->isVisible());
             EXPECT_GE(p->m_pSpinBoxPage->minimumWidth(), 180);
-            EXPECT_TRUE(p->m_apSpinBoxes[0]->styleSheet().contains("border-color: red"));
-            EXPECT_TRUE(p->m_apSpinBoxes[2]->styleSheet().contains("border-color: blue"));
+            // Framed in their channels' colours, in the shades that show a field's edge.
+            EXPECT_TRUE(p->m_apSpinBoxes[0]->styleSheet().contains("border-color: " +
+                                                                   GUI::FieldEdge(QColor(Qt::red)).name()));
+            EXPECT_TRUE(p->m_apSpinBoxes[2]->styleSheet().contains("border-color: " +
+                                                                   GUI::FieldEdge(QColor(Qt::blue)).name()));
         }
         EXPECT_EQ(p->PresetComboBox(0) && p->PresetComboBox(0)->isVisible(), c.combo) << m;
         for (QPushButton* b : {p->m_pToClipboardButton, p->m_pFromClipboardButton, p->m_pHorMirrorButton,
