@@ -965,13 +965,32 @@ std::vector<QRgb> PixelsOf(const QImage& image, const QRect& part)
     return pixels;
 }
 
+// Whether `a`, rendered with its window background, first fills all of
+// `source` (in its own coordinates) opaquely, so that nothing the widgets
+// behind it paint shows there: Qt then fills with its window brush, or with
+// its own background brush where it fills its background with an opaque one.
+bool Covers(const QWidget* a, const QRect& source)
+{
+    if (a->testAttribute(Qt::WA_OpaquePaintEvent) || a->testAttribute(Qt::WA_NoSystemBackground)) return false;
+    if (a->graphicsEffect() || !a->mask().isEmpty() || !a->rect().contains(source)) return false;
+    const QPalette& palette = a->palette();
+    if (a->autoFillBackground() && palette.brush(a->backgroundRole()).isOpaque()) return true;
+    return palette.brush(QPalette::Window).isOpaque();
+}
+
 // What the windows around the widget paint where it is, without the widget.
+// Each render makes Qt walk the whole window, so the ancestors behind one
+// that covers the widget's place (nearly always its parent) are not drawn:
+// what they would paint there is painted over.
 QImage Behind(QWidget* w)
 {
     QImage image(w->size(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     std::vector<QWidget*> chain;
-    for (QWidget* a = w->parentWidget(); a; a = a->isWindow() ? nullptr : a->parentWidget()) chain.push_back(a);
+    for (QWidget* a = w->parentWidget(); a; a = a->isWindow() ? nullptr : a->parentWidget()) {
+        chain.push_back(a);
+        if (Covers(a, QRect(w->mapTo(a, QPoint(0, 0)), w->size()))) break;
+    }
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
         const QRect source(w->mapTo(*it, QPoint(0, 0)), w->size());
         (*it)->render(&image, QPoint(0, 0), QRegion(source), QWidget::DrawWindowBackground);
@@ -1141,6 +1160,8 @@ protected:
 };
 
 }  // namespace
+
+QImage GroundBehind(QWidget* w) { return Behind(w); }
 
 void FitIconsToTheirGround()
 {

@@ -13,6 +13,7 @@
 #include <vector>
 
 class QAbstractButton;
+class QWidget;
 
 namespace GUI {
 
@@ -42,6 +43,10 @@ QIcon FitIcon(const QIcon& drawn, QRgb groundOff, QRgb groundOn, const QSize& si
 // checked state where one reads on all its fills, else a picture per fill,
 // shown as the button's state changes (from its first paint in that state).
 QIcon FitIcon(const QIcon& drawn, const SIconGrounds& grounds, const QSize& size, const QAbstractButton* pButton);
+
+// What the widgets around `w` paint where it lies, without it: the ground
+// its icon is fitted to.
+QImage GroundBehind(QWidget* w);
 
 // From now on, the icons of buttons and the small pictures of labels are
 // fitted to the fill they are shown on when they are shown, when their style

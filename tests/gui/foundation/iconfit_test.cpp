@@ -2,22 +2,30 @@
 // outline or a large part of its shape, 3:1) stays as drawn but for a part
 // that vanishes into the ground; one that does not is moved until it reads,
 // each moved colour keeping its hue; a sign keeps standing out from what it
-// lies on; and a button's icon reads on every fill the button takes.
+// lies on; and a button's icon reads on every fill the button takes. The
+// ground is what the widgets around an icon paint where it lies.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDialog>
+#include <QFrame>
+#include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QHash>
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStyle>
 #include <QTest>
+#include <QToolBar>
+#include <QToolButton>
 
 #include <algorithm>
+#include <functional>
 #include <tuple>
 #include <vector>
 
@@ -592,6 +600,187 @@ TEST(IconFit, IconReadsOnEveryFillItsButtonTakes)
         EXPECT_TRUE(shown[2] == (c.m_bPressedAsDrawn ? asDrawn : shown[1])) << "pressed";
         EXPECT_TRUE(shown[1] == shown[3]) << "under the mouse again";
     }
+}
+
+namespace {
+
+// The ground behind a widget read the plain way: every ancestor up to its
+// window rendered with its background where the widget lies, the window
+// first.
+QImage EachAncestorBehind(QWidget* w)
+{
+    QImage image(w->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    std::vector<QWidget*> chain;
+    for (QWidget* a = w->parentWidget(); a; a = a->isWindow() ? nullptr : a->parentWidget()) chain.push_back(a);
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+        (*it)->render(&image, QPoint(0, 0), QRegion(QRect(w->mapTo(*it, QPoint(0, 0)), w->size())),
+                      QWidget::DrawWindowBackground);
+    return image.convertToFormat(QImage::Format_ARGB32);
+}
+
+// A holder that paints stripes and a slanted line of its own over what
+// its background gives.
+class CStriped : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        for (int x = 0; x < width(); x += 7) p.fillRect(x, 0, 3, height(), QColor(40, 120, 60, 160));
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor(200, 60, 40), 2.5));
+        p.drawLine(QPointF(0, height()), QPointF(width(), 0));
+    }
+};
+
+QPixmap Checker()
+{
+    QImage image(8, 8, QImage::Format_RGB32);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) image.setPixel(x, y, (x < 4) == (y < 4) ? 0xff304050 : 0xffd0c0a0);
+    return QPixmap::fromImage(image);
+}
+
+}  // namespace
+
+// What lies behind the buttons and labels of a holder, read from only those
+// ancestors that show there, is what every ancestor up to the window paints
+// there: for holders that fill themselves (flat, by a sheet's gradient with
+// a border and round corners, by a texture, striped), that fill partly or
+// not at all (translucent by their palette or their sheet, no system
+// background, opaque paint events, a mask, an opacity effect) or are a tool
+// bar or the widget in a scroll area, in a frame of each of three looks;
+// also for a child that sticks out of its holder.
+TEST(IconFit, GroundBehindIsWhatTheAncestorsPaintThere)
+{
+    const struct
+    {
+        const char* m_pWhat;
+        std::function<QWidget*(QWidget* frame)> m_Make;
+    } holders[] = {
+        {"plain widget", [](QWidget* frame) { return new QWidget(frame); }},
+        {"flat sheet fill",
+         [](QWidget* frame) {
+             auto* h = new QWidget(frame);
+             h->setStyleSheet(QStringLiteral("background: #3a6ea5;"));
+             return h;
+         }},
+        {"sheet gradient, border and corners",
+         [](QWidget* frame) {
+             auto* h = new QWidget(frame);
+             h->setStyleSheet(QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #202830, "
+                                             "stop:1 #c0c8d0); border: 3px solid #806040; border-radius: 9px;"));
+             return h;
+         }},
+        {"translucent palette fill",
+         [](QWidget* frame) {
+             auto* h = new QWidget(frame);
+             QPalette palette = h->palette();
+             palette.setColor(QPalette::Window, QColor(255, 255, 255, 100));
+             h->setPalette(palette);
+             h->setAutoFillBackground(true);
+             return h;
+         }},
+        {"translucent sheet fill",
+         [](QWidget* frame) {
+             auto* h = new QWidget(frame);
+             h->setStyleSheet(QStringLiteral("background: rgba(255, 200, 0, 90);"));
+             return h;
+         }},
+        {"no system background",
+         [](QWidget* frame) {
+             auto* h = new QWidget(frame);
+             h->setAttribute(Qt::WA_NoSystemBackground);
+             return h;
+         }},
+        {"opaque paint events",
+         [](QWidget* frame) {
+             auto* h = new QWidget(frame);
+             h->setAttribute(Qt::WA_OpaquePaintEvent);
+             return h;
+         }},
+        {"masked",
+         [](QWidget* frame) {
+             auto* h = new QWidget(frame);
+             h->setAutoFillBackground(true);
+             h->setMask(QRegion(0, 0, 300, 80).subtracted(QRegion(20, 10, 70, 40)));
+             return h;
+         }},
+        {"opacity effect",
+         [](QWidget* frame) {
+             auto* h = new QWidget(frame);
+             h->setStyleSheet(QStringLiteral("background: #a03030;"));
+             auto* effect = new QGraphicsOpacityEffect(h);
+             effect->setOpacity(0.4);
+             h->setGraphicsEffect(effect);
+             return h;
+         }},
+        {"texture",
+         [](QWidget* frame) {
+             auto* h = new QWidget(frame);
+             QPalette palette = h->palette();
+             palette.setBrush(QPalette::Window, QBrush(Checker()));
+             h->setPalette(palette);
+             h->setAutoFillBackground(true);
+             return h;
+         }},
+        {"striped paint", [](QWidget* frame) { return new CStriped(frame); }},
+        {"tool bar", [](QWidget* frame) { return new QToolBar(frame); }},
+        {"widget in a scroll area",
+         [](QWidget* frame) {
+             auto* area = new QScrollArea(frame);
+             area->setFrameShape(QFrame::NoFrame);
+             area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+             area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+             area->setGeometry(10, 10, 300, 80);
+             auto* h = new QWidget;
+             h->setFixedSize(300, 80);
+             area->setWidget(h);
+             return h;
+         }},
+    };
+    const struct
+    {
+        const char* m_pWhat;
+        const char* m_pSheet;
+    } looks[] = {
+        {"light", "#top { background: #e8e4dc; } #frame { background: #f4f0e8; border: 1px solid #b0a890; }"},
+        {"dark gradient",
+         "#top { background: #202020; } #frame { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
+         "stop:0 #303848, stop:1 #101418); border: 2px solid #5060a0; border-radius: 6px; }"},
+        {"mid grey, frame without a fill", "#top { background: #808080; } #frame { border: none; }"},
+    };
+    for (const auto& look : looks)
+        for (const auto& holder : holders) {
+            SCOPED_TRACE(::testing::Message() << look.m_pWhat << ", " << holder.m_pWhat);
+            QWidget top;
+            top.setObjectName(QStringLiteral("top"));
+            top.setStyleSheet(QString::fromLatin1(look.m_pSheet));
+            top.resize(380, 150);
+            auto* frame = new QFrame(&top);
+            frame->setObjectName(QStringLiteral("frame"));
+            frame->setGeometry(10, 10, 350, 120);
+            QWidget* h = holder.m_Make(frame);
+            if (!qobject_cast<QScrollArea*>(h->parentWidget()->parentWidget())) h->setGeometry(10, 10, 300, 80);
+            std::vector<QWidget*> children;
+            for (const QRect& r : {QRect(4, 4, 40, 30), QRect(60, 20, 40, 30), QRect(120, 6, 60, 24),
+                                   QRect(200, 40, 30, 30), QRect(280, 60, 40, 40)}) {
+                QWidget* c = children.size() == 2 ? static_cast<QWidget*>(new QLabel(h))
+                                                  : static_cast<QWidget*>(new QToolButton(h));
+                c->setGeometry(r);
+                children.push_back(c);
+            }
+            top.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&top, testutil::kPatienceMs));
+            for (size_t i = 0; i < children.size(); ++i)
+                EXPECT_TRUE(GUI::GroundBehind(children[i]).convertToFormat(QImage::Format_ARGB32) ==
+                            EachAncestorBehind(children[i]))
+                    << "child " << i;
+        }
 }
 
 }  // namespace iconfit_test
