@@ -691,14 +691,15 @@ struct SFit
 };
 
 // The icon fitted for every ground at once (the fills one picture of a
-// button is shown on), and whether it reads on each. An icon that reads
-// keeps its colours but for a part that vanishes into a ground. One that
-// does not read first moves those parts alone; where that is not enough, or
-// they are most of it, it moves by the least step of lightness that makes
-// its body (the whole icon moving) or its outline (the outline alone) stand
-// out, and a part that still vanishes moves on. A sign that lost its
-// contrast to what it lies on in any of this moves apart from it.
-SFit Fit(const QImage& source, const std::vector<QRgb>& groundColours)
+// button is shown on), and whether it reads on each, worked out anew. An
+// icon that reads keeps its colours but for a part that vanishes into a
+// ground. One that does not read first moves those parts alone; where that
+// is not enough, or they are most of it, it moves by the least step of
+// lightness that makes its body (the whole icon moving) or its outline (the
+// outline alone) stand out, and a part that still vanishes moves on. A sign
+// that lost its contrast to what it lies on in any of this moves apart from
+// it.
+SFit FitAnew(const QImage& source, const std::vector<QRgb>& groundColours)
 {
     const QImage drawn = source.convertToFormat(QImage::Format_ARGB32);
     const SShape shape = ShapeOf(drawn);
@@ -796,6 +797,43 @@ SFit Fit(const QImage& source, const std::vector<QRgb>& groundColours)
     MoveColours(image, nullptr, [step](QRgb c) { return Stepped(c, step); });
     MoveVanishingParts(image, shape, parts, groundColours);
     return done(image);
+}
+
+// A fit depends on the picture's pixels and the grounds alone: the same
+// icon on the same fills (a window opened again, a look chosen again, the
+// same icon on many buttons) is fitted once. Kept per thread, dropped whole
+// when it grows past a few megabytes.
+SFit Fit(const QImage& source, const std::vector<QRgb>& groundColours)
+{
+    struct SKept
+    {
+        QImage m_Image;  // null when the fit is the picture as drawn
+        bool m_bReads = true;
+    };
+    thread_local QHash<QByteArray, SKept> kept;
+    thread_local qsizetype keptBytes = 0;
+    constexpr qsizetype kMostBytes = 32 << 20;
+
+    const QImage drawn = source.convertToFormat(QImage::Format_ARGB32);
+    const qsizetype row = qsizetype(drawn.width()) * 4;
+    QByteArray key;
+    key.reserve(8 + row * drawn.height() + qsizetype(groundColours.size() * sizeof(QRgb)));
+    const int size[2] = {drawn.width(), drawn.height()};
+    key.append(reinterpret_cast<const char*>(size), sizeof(size));
+    for (int y = 0; y < drawn.height(); ++y) key.append(reinterpret_cast<const char*>(drawn.constScanLine(y)), row);
+    key.append(reinterpret_cast<const char*>(groundColours.data()), qsizetype(groundColours.size() * sizeof(QRgb)));
+    if (const auto it = kept.constFind(key); it != kept.cend())
+        return {it->m_Image.isNull() ? source : it->m_Image, it->m_bReads};
+
+    const SFit fit = FitAnew(source, groundColours);
+    const bool bAsDrawn = fit.m_Image.cacheKey() == source.cacheKey();
+    if (keptBytes > kMostBytes) {
+        kept.clear();
+        keptBytes = 0;
+    }
+    keptBytes += 2 * key.size();
+    kept.insert(key, {bAsDrawn ? QImage() : fit.m_Image, fit.m_bReads});
+    return fit;
 }
 
 }  // namespace

@@ -783,4 +783,37 @@ TEST(IconFit, GroundBehindIsWhatTheAncestorsPaintThere)
         }
 }
 
+// A fit depends on the picture's pixels and the grounds alone: the same
+// picture, also as another image in another format, fitted again on each
+// ground in another order gives what it gave the first time; a picture that
+// reads as drawn comes back as the caller's own image each time.
+TEST(IconFit, TheSamePictureOnTheSameGroundIsFittedAlike)
+{
+    const QImage drawn = Icon(0xff598cd9, 0xffffffff);
+    const std::vector<std::vector<QRgb>> grounds = {
+        {0xffa1a1a1}, {0xff6c7ca0}, {0xffc8c8c8}, {0xffc8c8c8, 0xffb0b0b0}, {0xffb0b0b0, 0xffc8c8c8}};
+    std::vector<QImage> first;
+    for (const auto& g : grounds) {
+        first.push_back(GUI::FitIconImage(drawn, g).convertToFormat(QImage::Format_ARGB32));
+        ASSERT_FALSE(first.back().isNull());
+    }
+    for (size_t i = 0; i < first.size(); ++i)
+        for (size_t j = 0; j < i; ++j) {
+            if (grounds[i].size() == 1 && grounds[j].size() == 1) {
+                ASSERT_TRUE(first[i] != first[j]) << "grounds " << i << " and " << j << " fit the picture alike";
+            }
+        }
+    const QImage again = drawn.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (size_t i = grounds.size(); i-- > 0;) {
+        SCOPED_TRACE(::testing::Message() << "grounds " << i);
+        EXPECT_TRUE(GUI::FitIconImage(again, grounds[i]).convertToFormat(QImage::Format_ARGB32) == first[i]);
+        EXPECT_TRUE(GUI::FitIconImage(drawn, grounds[i]).convertToFormat(QImage::Format_ARGB32) == first[i]);
+    }
+    const QImage reads = Icon(0xff202020, 0xffffffff);
+    for (int i = 0; i < 2; ++i) {
+        const QImage copy = reads.copy();
+        EXPECT_EQ(GUI::FitIconImage(copy, 0xffd8d2c4).cacheKey(), copy.cacheKey());
+    }
+}
+
 }  // namespace iconfit_test
