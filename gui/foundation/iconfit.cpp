@@ -960,10 +960,42 @@ QIcon FitIcon(const QIcon& drawn, QRgb groundOff, QRgb groundOn, const QSize& si
 namespace {
 
 // The properties a fitted widget keeps: its picture as drawn, the key of the
-// fitted one it shows and whether its fill may have changed since.
+// fitted one it shows, what that was fitted from and whether its fill may
+// have changed since.
 constexpr const char* kDrawn = "iconFitDrawn";
 constexpr const char* kFittedKey = "iconFitKey";
+constexpr const char* kFittedFrom = "iconFitFrom";
 constexpr const char* kStale = "iconFitStale";
+
+// What a fit is made from, as bytes: the drawn picture's key, its pixels and
+// the shades of each fill. A widget that shows the fit of the same is left
+// as it is (its icon set anew would make Qt lay out and paint it again).
+class CFitInput
+{
+public:
+    void Add(qint64 v) { m_Bytes.append(reinterpret_cast<const char*>(&v), sizeof(v)); }
+    void Add(const QImage& image)
+    {
+        const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+        Add(qint64(argb.width()) << 32 | qint64(argb.height()));
+        for (int y = 0; y < argb.height(); ++y)
+            m_Bytes.append(reinterpret_cast<const char*>(argb.constScanLine(y)), qsizetype(argb.width()) * 4);
+    }
+    void Add(const std::vector<QRgb>& shades)
+    {
+        Add(qint64(shades.size()));
+        m_Bytes.append(reinterpret_cast<const char*>(shades.data()), qsizetype(shades.size() * sizeof(QRgb)));
+    }
+    // Whether `w` shows the fit of this very input.
+    bool Shown(QWidget* w, qint64 shownKey) const
+    {
+        return shownKey == w->property(kFittedKey).toLongLong() && w->property(kFittedFrom).toByteArray() == m_Bytes;
+    }
+    void Keep(QWidget* w) const { w->setProperty(kFittedFrom, m_Bytes); }
+
+private:
+    QByteArray m_Bytes;
+};
 
 // The shades of a fill from some of its pixels: colours are counted in
 // coarse buckets first so that a gradient is not outvoted by a one-colour
@@ -1119,7 +1151,18 @@ void FitButton(QAbstractButton* b)
         grounds.m_On[s] = b->isCheckable() ? ButtonGround(b, behind, on.isNull() ? off : on, true, state)
                                            : grounds.m_Off[s];
     }
+    CFitInput input;
+    input.Add(drawn.cacheKey());
+    input.Add(qint64(b->iconSize().width()) << 32 | qint64(b->iconSize().height()));
+    input.Add(off);
+    input.Add(on);
+    for (int s = 0; s < SIconGrounds::eSTATES; ++s) {
+        input.Add(grounds.m_Off[s]);
+        input.Add(grounds.m_On[s]);
+    }
+    if (input.Shown(b, current.cacheKey())) return;
     const QIcon shown = FitIcon(drawn, grounds, b->iconSize(), b);
+    input.Keep(b);
     b->setProperty(kFittedKey, shown.cacheKey());
     if (shown.cacheKey() != current.cacheKey()) b->setIcon(shown);
 }
@@ -1136,6 +1179,11 @@ void FitLabel(QLabel* l)
     const QRgb fallback = l->palette().color(l->backgroundRole()).rgb();
     const QImage image = drawn.toImage();
     const std::vector<QRgb> shades = Shades(PixelsOf(behind, behind.rect()), fallback);
+    CFitInput input;
+    input.Add(drawn.cacheKey());
+    input.Add(shades);
+    if (input.Shown(l, current.cacheKey())) return;
+    input.Keep(l);
     SFit fit = Fit(image, shades);
     if (!fit.m_bReads) fit = Fit(image, {shades.front()});
     const QImage& fitted = fit.m_Image;

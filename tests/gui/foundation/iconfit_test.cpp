@@ -783,6 +783,102 @@ TEST(IconFit, GroundBehindIsWhatTheAncestorsPaintThere)
         }
 }
 
+namespace {
+
+// A holder that paints a fill of its own over what its sheet gives, changed
+// with no event to its children.
+class CFilled : public QWidget
+{
+public:
+    explicit CFilled(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_StyledBackground); }
+    void SetFill(QRgb fill)
+    {
+        m_Fill = fill;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        if (m_Fill == 0) return;
+        QPainter p(this);
+        p.fillRect(rect(), QColor::fromRgba(m_Fill));
+    }
+
+private:
+    QRgb m_Fill = 0;
+};
+
+QImage Shown(QWidget* w)
+{
+    if (auto* b = qobject_cast<QAbstractButton*>(w))
+        return b->icon().pixmap(b->iconSize(), QIcon::Normal, QIcon::Off).toImage().convertToFormat(QImage::Format_ARGB32);
+    return static_cast<QLabel*>(w)->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+}  // namespace
+
+// Buttons and a label of one holder, on its fill (a sheet's, or one it
+// paints itself): their icons follow each new look, come back as they were
+// with the first look again, and follow a fill changed while the window was
+// hidden, which tells its children nothing.
+TEST(IconFit, IconsOfOneHolderFollowEachChangeOfTheirGround)
+{
+    GUI::FitIconsToTheirGround();
+    const QImage drawn = Icon(0xff598cd9, 0xffffffff);
+    const QRgb light = 0xfff0f0f0, mid = 0xffa1a1a1, dark = 0xff202020;
+    const auto fitted = [&](QRgb fill) { return GUI::FitIconImage(drawn, fill).convertToFormat(QImage::Format_ARGB32); };
+    for (QRgb a : {light, mid, dark})
+        for (QRgb b : {light, mid, dark})
+            ASSERT_TRUE(a == b || fitted(a) != fitted(b)) << "fills that fit the icon alike tell nothing";
+    const auto hex = [](QRgb c) { return QStringLiteral("#%1").arg(c & 0xffffff, 6, 16, QLatin1Char('0')); };
+    const auto sheet = [&](QRgb fill) {
+        return QStringLiteral("#holder { background: %1; } QPushButton { background: transparent; border: none; }")
+            .arg(hex(fill));
+    };
+
+    QWidget window;
+    window.setStyleSheet(sheet(light));
+    window.resize(300, 80);
+    auto* holder = new CFilled(&window);
+    holder->setObjectName(QStringLiteral("holder"));
+    holder->setGeometry(0, 0, 300, 80);
+    std::vector<QWidget*> shown;
+    for (int i = 0; i < 3; ++i) {
+        auto* b = new QPushButton(holder);
+        b->setIconSize(QSize(16, 16));
+        b->setIcon(QIcon(QPixmap::fromImage(drawn)));
+        shown.push_back(b);
+    }
+    auto* label = new QLabel(holder);
+    label->setPixmap(QPixmap::fromImage(drawn));
+    shown.push_back(label);
+    for (size_t i = 0; i < shown.size(); ++i) {
+        shown[i]->setGeometry(4 + 60 * int(i), 20, 40, 30);
+        shown[i]->setFocusPolicy(Qt::NoFocus);
+    }
+    const auto expectAll = [&](const char* pWhen, QRgb fill) {
+        SCOPED_TRACE(pWhen);
+        for (size_t i = 0; i < shown.size(); ++i) EXPECT_TRUE(Shown(shown[i]) == fitted(fill)) << "widget " << i;
+    };
+
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, testutil::kPatienceMs));
+    expectAll("first shown", light);
+    window.setStyleSheet(sheet(dark));
+    window.grab();
+    expectAll("new look", dark);
+    window.setStyleSheet(sheet(light));
+    window.grab();
+    expectAll("first look again", light);
+
+    window.hide();
+    holder->SetFill(mid);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, testutil::kPatienceMs));
+    expectAll("fill painted anew while hidden", mid);
+}
+
 // A fit depends on the picture's pixels and the grounds alone: the same
 // picture, also as another image in another format, fitted again on each
 // ground in another order gives what it gave the first time; a picture that
