@@ -692,14 +692,15 @@ struct SFit
 };
 
 // The icon fitted for every ground at once (the fills one picture of a
-// button is shown on), and whether it reads on each. An icon that reads
-// keeps its colours but for a part that vanishes into a ground. One that
-// does not read first moves those parts alone; where that is not enough, or
-// they are most of it, it moves by the least step of lightness that makes
-// its body (the whole icon moving) or its outline (the outline alone) stand
-// out, and a part that still vanishes moves on. A sign that lost its
-// contrast to what it lies on in any of this moves apart from it.
-SFit Fit(const QImage& source, const std::vector<QRgb>& groundColours)
+// button is shown on), and whether it reads on each, worked out anew. An
+// icon that reads keeps its colours but for a part that vanishes into a
+// ground. One that does not read first moves those parts alone; where that
+// is not enough, or they are most of it, it moves by the least step of
+// lightness that makes its body (the whole icon moving) or its outline (the
+// outline alone) stand out, and a part that still vanishes moves on. A sign
+// that lost its contrast to what it lies on in any of this moves apart from
+// it.
+SFit FitAnew(const QImage& source, const std::vector<QRgb>& groundColours)
 {
     const QImage drawn = source.convertToFormat(QImage::Format_ARGB32);
     const SShape shape = ShapeOf(drawn);
@@ -797,6 +798,43 @@ SFit Fit(const QImage& source, const std::vector<QRgb>& groundColours)
     MoveColours(image, nullptr, [step](QRgb c) { return Stepped(c, step); });
     MoveVanishingParts(image, shape, parts, groundColours);
     return done(image);
+}
+
+// A fit depends on the picture's pixels and the grounds alone: the same
+// icon on the same fills (a window opened again, a look chosen again, the
+// same icon on many buttons) is fitted once. Kept per thread, dropped whole
+// when it grows past a few megabytes.
+SFit Fit(const QImage& source, const std::vector<QRgb>& groundColours)
+{
+    struct SKept
+    {
+        QImage m_Image;  // null when the fit is the picture as drawn
+        bool m_bReads = true;
+    };
+    thread_local QHash<QByteArray, SKept> kept;
+    thread_local qsizetype keptBytes = 0;
+    constexpr qsizetype kMostBytes = 32 << 20;
+
+    const QImage drawn = source.convertToFormat(QImage::Format_ARGB32);
+    const qsizetype row = qsizetype(drawn.width()) * 4;
+    QByteArray key;
+    key.reserve(8 + row * drawn.height() + qsizetype(groundColours.size() * sizeof(QRgb)));
+    const int size[2] = {drawn.width(), drawn.height()};
+    key.append(reinterpret_cast<const char*>(size), sizeof(size));
+    for (int y = 0; y < drawn.height(); ++y) key.append(reinterpret_cast<const char*>(drawn.constScanLine(y)), row);
+    key.append(reinterpret_cast<const char*>(groundColours.data()), qsizetype(groundColours.size() * sizeof(QRgb)));
+    if (const auto it = kept.constFind(key); it != kept.cend())
+        return {it->m_Image.isNull() ? source : it->m_Image, it->m_bReads};
+
+    const SFit fit = FitAnew(source, groundColours);
+    const bool bAsDrawn = fit.m_Image.cacheKey() == source.cacheKey();
+    if (keptBytes > kMostBytes) {
+        kept.clear();
+        keptBytes = 0;
+    }
+    keptBytes += 2 * key.size();
+    kept.insert(key, {bAsDrawn ? QImage() : fit.m_Image, fit.m_bReads});
+    return fit;
 }
 
 }  // namespace
@@ -1015,10 +1053,42 @@ QIcon FitIcon(const QIcon& drawn, QRgb groundOff, QRgb groundOn, const QSize& si
 namespace {
 
 // The properties a fitted widget keeps: its picture as drawn, the key of the
-// fitted one it shows and whether its fill may have changed since.
+// fitted one it shows, what that was fitted from and whether its fill may
+// have changed since.
 constexpr const char* kDrawn = "iconFitDrawn";
 constexpr const char* kFittedKey = "iconFitKey";
+constexpr const char* kFittedFrom = "iconFitFrom";
 constexpr const char* kStale = "iconFitStale";
+
+// What a fit is made from, as bytes: the drawn picture's key, its pixels and
+// the shades of each fill. A widget that shows the fit of the same is left
+// as it is (its icon set anew would make Qt lay out and paint it again).
+class CFitInput
+{
+public:
+    void Add(qint64 v) { m_Bytes.append(reinterpret_cast<const char*>(&v), sizeof(v)); }
+    void Add(const QImage& image)
+    {
+        const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+        Add(qint64(argb.width()) << 32 | qint64(argb.height()));
+        for (int y = 0; y < argb.height(); ++y)
+            m_Bytes.append(reinterpret_cast<const char*>(argb.constScanLine(y)), qsizetype(argb.width()) * 4);
+    }
+    void Add(const std::vector<QRgb>& shades)
+    {
+        Add(qint64(shades.size()));
+        m_Bytes.append(reinterpret_cast<const char*>(shades.data()), qsizetype(shades.size() * sizeof(QRgb)));
+    }
+    // Whether `w` shows the fit of this very input.
+    bool Shown(QWidget* w, qint64 shownKey) const
+    {
+        return shownKey == w->property(kFittedKey).toLongLong() && w->property(kFittedFrom).toByteArray() == m_Bytes;
+    }
+    void Keep(QWidget* w) const { w->setProperty(kFittedFrom, m_Bytes); }
+
+private:
+    QByteArray m_Bytes;
+};
 
 // The shades of a fill from some of its pixels: colours are counted in
 // coarse buckets first so that a gradient is not outvoted by a one-colour
@@ -1058,13 +1128,32 @@ std::vector<QRgb> PixelsOf(const QImage& image, const QRect& part)
     return pixels;
 }
 
+// Whether `a`, rendered with its window background, first fills all of
+// `source` (in its own coordinates) opaquely, so that nothing the widgets
+// behind it paint shows there: Qt then fills with its window brush, or with
+// its own background brush where it fills its background with an opaque one.
+bool Covers(const QWidget* a, const QRect& source)
+{
+    if (a->testAttribute(Qt::WA_OpaquePaintEvent) || a->testAttribute(Qt::WA_NoSystemBackground)) return false;
+    if (a->graphicsEffect() || !a->mask().isEmpty() || !a->rect().contains(source)) return false;
+    const QPalette& palette = a->palette();
+    if (a->autoFillBackground() && palette.brush(a->backgroundRole()).isOpaque()) return true;
+    return palette.brush(QPalette::Window).isOpaque();
+}
+
 // What the windows around the widget paint where it is, without the widget.
+// Each render makes Qt walk the whole window, so the ancestors behind one
+// that covers the widget's place (nearly always its parent) are not drawn:
+// what they would paint there is painted over.
 QImage Behind(QWidget* w)
 {
     QImage image(w->size(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     std::vector<QWidget*> chain;
-    for (QWidget* a = w->parentWidget(); a; a = a->isWindow() ? nullptr : a->parentWidget()) chain.push_back(a);
+    for (QWidget* a = w->parentWidget(); a; a = a->isWindow() ? nullptr : a->parentWidget()) {
+        chain.push_back(a);
+        if (Covers(a, QRect(w->mapTo(a, QPoint(0, 0)), w->size()))) break;
+    }
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
         const QRect source(w->mapTo(*it, QPoint(0, 0)), w->size());
         (*it)->render(&image, QPoint(0, 0), QRegion(source), QWidget::DrawWindowBackground);
@@ -1167,7 +1256,21 @@ void FitButton(QAbstractButton* b)
                                         ? ButtonGround(b, behind, on.isNull() ? off : on, true, state, true)
                                         : grounds.m_ActiveOff[s];
         }
+    CFitInput input;
+    input.Add(drawn.cacheKey());
+    input.Add(qint64(b->iconSize().width()) << 32 | qint64(b->iconSize().height()));
+    input.Add(off);
+    input.Add(on);
+    for (int s = 0; s < SIconGrounds::eSTATES; ++s) {
+        input.Add(grounds.m_Off[s]);
+        input.Add(grounds.m_On[s]);
+        input.Add(grounds.m_ActiveOff[s]);
+        input.Add(grounds.m_ActiveOn[s]);
+    }
+    input.Add(qint64(b->isEnabled()));
+    if (input.Shown(b, current.cacheKey())) return;
     const QIcon shown = FitIcon(drawn, grounds, b->iconSize(), b);
+    input.Keep(b);
     b->setProperty(kFittedKey, shown.cacheKey());
     if (shown.cacheKey() != current.cacheKey()) b->setIcon(shown);
 }
@@ -1184,6 +1287,11 @@ void FitLabel(QLabel* l)
     const QRgb fallback = l->palette().color(l->backgroundRole()).rgb();
     const QImage image = drawn.toImage();
     const std::vector<QRgb> shades = Shades(PixelsOf(behind, behind.rect()), fallback);
+    CFitInput input;
+    input.Add(drawn.cacheKey());
+    input.Add(shades);
+    if (input.Shown(l, current.cacheKey())) return;
+    input.Keep(l);
     SFit fit = Fit(image, shades);
     if (!fit.m_bReads) fit = Fit(image, {shades.front()});
     const QImage& fitted = fit.m_Image;
@@ -1246,6 +1354,8 @@ protected:
 };
 
 }  // namespace
+
+QImage GroundBehind(QWidget* w) { return Behind(w); }
 
 void FitIconsToTheirGround()
 {

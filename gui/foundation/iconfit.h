@@ -13,6 +13,7 @@
 #include <vector>
 
 class QAbstractButton;
+class QWidget;
 
 namespace GUI {
 
@@ -62,6 +63,10 @@ QIcon FitIcon(const QIcon& drawn, QRgb groundOff, QRgb groundOn, const QSize& si
 // its inactive form the picture at rest made inactive on its fill, told
 // from the picture the button shows at rest when it is active.
 QIcon FitIcon(const QIcon& drawn, const SIconGrounds& grounds, const QSize& size, const QAbstractButton* pButton);
+
+// What the widgets around `w` paint where it lies, without it: the ground
+// its icon is fitted to.
+QImage GroundBehind(QWidget* w);
 
 // From now on, the icons of buttons and the small pictures of labels are
 // fitted to the fill they are shown on when they are shown, when their style

@@ -2,22 +2,30 @@
 // outline or a large part of its shape, 3:1) stays as drawn but for a part
 // that vanishes into the ground; one that does not is moved until it reads,
 // each moved colour keeping its hue; a sign keeps standing out from what it
-// lies on; and a button's icon reads on every fill the button takes.
+// lies on; and a button's icon reads on every fill the button takes. The
+// ground is what the widgets around an icon paint where it lies.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDialog>
+#include <QFrame>
+#include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QHash>
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStyle>
 #include <QTest>
+#include <QToolBar>
+#include <QToolButton>
 
 #include <algorithm>
+#include <functional>
 #include <tuple>
 #include <vector>
 
@@ -642,6 +650,316 @@ TEST(IconFit, DisabledButtonsShowAnIconFainterThanTheActiveOne)
         EXPECT_LE(inactive * 1.5, active) << "active " << active << ", disabled " << inactive;
         EXPECT_LE(inactive, GUI::kIconContrast + 0.05);
         EXPECT_GT(inactive, 1.2) << "the disabled icon vanished";
+    }
+}
+
+namespace {
+
+// The ground behind a widget read the plain way: every ancestor up to its
+// window rendered with its background where the widget lies, the window
+// first.
+QImage EachAncestorBehind(QWidget* w)
+{
+    QImage image(w->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    std::vector<QWidget*> chain;
+    for (QWidget* a = w->parentWidget(); a; a = a->isWindow() ? nullptr : a->parentWidget()) chain.push_back(a);
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+        (*it)->render(&image, QPoint(0, 0), QRegion(QRect(w->mapTo(*it, QPoint(0, 0)), w->size())),
+                      QWidget::DrawWindowBackground);
+    return image.convertToFormat(QImage::Format_ARGB32);
+}
+
+// A holder that paints stripes and a slanted line of its own over what
+// its background gives.
+class CStriped : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        for (int x = 0; x < width(); x += 7) p.fillRect(x, 0, 3, height(), QColor(40, 120, 60, 160));
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor(200, 60, 40), 2.5));
+        p.drawLine(QPointF(0, height()), QPointF(width(), 0));
+    }
+};
+
+QPixmap Checker()
+{
+    QImage image(8, 8, QImage::Format_RGB32);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) image.setPixel(x, y, (x < 4) == (y < 4) ? 0xff304050 : 0xffd0c0a0);
+    return QPixmap::fromImage(image);
+}
+
+}  // namespace
+
+// What lies behind the buttons and labels of a holder, read from only those
+// ancestors that show there, is what every ancestor up to the window paints
+// there: for holders that fill themselves (flat, by a sheet's gradient with
+// a border and round corners, by a texture, striped), that fill partly or
+// not at all (translucent by their palette or their sheet, no system
+// background, opaque paint events, a mask, an opacity effect) or are a tool
+// bar or the widget in a scroll area, in a frame of each of three looks;
+// also for a child that sticks out of its holder.
+TEST(IconFit, GroundBehindIsWhatTheAncestorsPaintThere)
+{
+    const struct
+    {
+        const char* m_pWhat;
+        std::function<QWidget*(QWidget* frame)> m_Make;
+    } holders[] = {
+        {"plain widget", [](QWidget* frame) { return new QWidget(frame); }},
+        {"flat sheet fill",
+         [](QWidget* frame) {
+             auto* h = new QWidget(frame);
+             h->setStyleSheet(QStringLiteral("background: #3a6ea5;"));
+             return h;
+         }},
+        {"sheet gradient, border and corners",
+         [](QWidget* frame) {
+             auto* h = new QWidget(frame);
+             h->setStyleSheet(QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #202830, "
+                                             "stop:1 #c0c8d0); border: 3px solid #806040; border-radius: 9px;"));
+             return h;
+         }},
+        {"translucent palette fill",
+         [](QWidget* frame) {
+             auto* h = new QWidget(frame);
+             QPalette palette = h->palette();
+             palette.setColor(QPalette::Window, QColor(255, 255, 255, 100));
+             h->setPalette(palette);
+             h->setAutoFillBackground(true);
+             return h;
+         }},
+        {"translucent sheet fill",
+         [](QWidget* frame) {
+             auto* h = new QWidget(frame);
+             h->setStyleSheet(QStringLiteral("background: rgba(255, 200, 0, 90);"));
+             return h;
+         }},
+        {"no system background",
+         [](QWidget* frame) {
+             auto* h = new QWidget(frame);
+             h->setAttribute(Qt::WA_NoSystemBackground);
+             return h;
+         }},
+        {"opaque paint events",
+         [](QWidget* frame) {
+             auto* h = new QWidget(frame);
+             h->setAttribute(Qt::WA_OpaquePaintEvent);
+             return h;
+         }},
+        {"masked",
+         [](QWidget* frame) {
+             auto* h = new QWidget(frame);
+             h->setAutoFillBackground(true);
+             h->setMask(QRegion(0, 0, 300, 80).subtracted(QRegion(20, 10, 70, 40)));
+             return h;
+         }},
+        {"opacity effect",
+         [](QWidget* frame) {
+             auto* h = new QWidget(frame);
+             h->setStyleSheet(QStringLiteral("background: #a03030;"));
+             auto* effect = new QGraphicsOpacityEffect(h);
+             effect->setOpacity(0.4);
+             h->setGraphicsEffect(effect);
+             return h;
+         }},
+        {"texture",
+         [](QWidget* frame) {
+             auto* h = new QWidget(frame);
+             QPalette palette = h->palette();
+             palette.setBrush(QPalette::Window, QBrush(Checker()));
+             h->setPalette(palette);
+             h->setAutoFillBackground(true);
+             return h;
+         }},
+        {"striped paint", [](QWidget* frame) { return new CStriped(frame); }},
+        {"tool bar", [](QWidget* frame) { return new QToolBar(frame); }},
+        {"widget in a scroll area",
+         [](QWidget* frame) {
+             auto* area = new QScrollArea(frame);
+             area->setFrameShape(QFrame::NoFrame);
+             area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+             area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+             area->setGeometry(10, 10, 300, 80);
+             auto* h = new QWidget;
+             h->setFixedSize(300, 80);
+             area->setWidget(h);
+             return h;
+         }},
+    };
+    const struct
+    {
+        const char* m_pWhat;
+        const char* m_pSheet;
+    } looks[] = {
+        {"light", "#top { background: #e8e4dc; } #frame { background: #f4f0e8; border: 1px solid #b0a890; }"},
+        {"dark gradient",
+         "#top { background: #202020; } #frame { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
+         "stop:0 #303848, stop:1 #101418); border: 2px solid #5060a0; border-radius: 6px; }"},
+        {"mid grey, frame without a fill", "#top { background: #808080; } #frame { border: none; }"},
+    };
+    for (const auto& look : looks)
+        for (const auto& holder : holders) {
+            SCOPED_TRACE(::testing::Message() << look.m_pWhat << ", " << holder.m_pWhat);
+            QWidget top;
+            top.setObjectName(QStringLiteral("top"));
+            top.setStyleSheet(QString::fromLatin1(look.m_pSheet));
+            top.resize(380, 150);
+            auto* frame = new QFrame(&top);
+            frame->setObjectName(QStringLiteral("frame"));
+            frame->setGeometry(10, 10, 350, 120);
+            QWidget* h = holder.m_Make(frame);
+            if (!qobject_cast<QScrollArea*>(h->parentWidget()->parentWidget())) h->setGeometry(10, 10, 300, 80);
+            std::vector<QWidget*> children;
+            for (const QRect& r : {QRect(4, 4, 40, 30), QRect(60, 20, 40, 30), QRect(120, 6, 60, 24),
+                                   QRect(200, 40, 30, 30), QRect(280, 60, 40, 40)}) {
+                QWidget* c = children.size() == 2 ? static_cast<QWidget*>(new QLabel(h))
+                                                  : static_cast<QWidget*>(new QToolButton(h));
+                c->setGeometry(r);
+                children.push_back(c);
+            }
+            top.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&top, testutil::kPatienceMs));
+            for (size_t i = 0; i < children.size(); ++i)
+                EXPECT_TRUE(GUI::GroundBehind(children[i]).convertToFormat(QImage::Format_ARGB32) ==
+                            EachAncestorBehind(children[i]))
+                    << "child " << i;
+        }
+}
+
+namespace {
+
+// A holder that paints a fill of its own over what its sheet gives, changed
+// with no event to its children.
+class CFilled : public QWidget
+{
+public:
+    explicit CFilled(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_StyledBackground); }
+    void SetFill(QRgb fill)
+    {
+        m_Fill = fill;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        if (m_Fill == 0) return;
+        QPainter p(this);
+        p.fillRect(rect(), QColor::fromRgba(m_Fill));
+    }
+
+private:
+    QRgb m_Fill = 0;
+};
+
+QImage Shown(QWidget* w)
+{
+    if (auto* b = qobject_cast<QAbstractButton*>(w))
+        return b->icon().pixmap(b->iconSize(), QIcon::Normal, QIcon::Off).toImage().convertToFormat(QImage::Format_ARGB32);
+    return static_cast<QLabel*>(w)->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+}  // namespace
+
+// Buttons and a label of one holder, on its fill (a sheet's, or one it
+// paints itself): their icons follow each new look, come back as they were
+// with the first look again, and follow a fill changed while the window was
+// hidden, which tells its children nothing.
+TEST(IconFit, IconsOfOneHolderFollowEachChangeOfTheirGround)
+{
+    GUI::FitIconsToTheirGround();
+    const QImage drawn = Icon(0xff598cd9, 0xffffffff);
+    const QRgb light = 0xfff0f0f0, mid = 0xffa1a1a1, dark = 0xff202020;
+    const auto fitted = [&](QRgb fill) { return GUI::FitIconImage(drawn, fill).convertToFormat(QImage::Format_ARGB32); };
+    for (QRgb a : {light, mid, dark})
+        for (QRgb b : {light, mid, dark})
+            ASSERT_TRUE(a == b || fitted(a) != fitted(b)) << "fills that fit the icon alike tell nothing";
+    const auto hex = [](QRgb c) { return QStringLiteral("#%1").arg(c & 0xffffff, 6, 16, QLatin1Char('0')); };
+    const auto sheet = [&](QRgb fill) {
+        return QStringLiteral("#holder { background: %1; } QPushButton { background: transparent; border: none; }")
+            .arg(hex(fill));
+    };
+
+    QWidget window;
+    window.setStyleSheet(sheet(light));
+    window.resize(300, 80);
+    auto* holder = new CFilled(&window);
+    holder->setObjectName(QStringLiteral("holder"));
+    holder->setGeometry(0, 0, 300, 80);
+    std::vector<QWidget*> shown;
+    for (int i = 0; i < 3; ++i) {
+        auto* b = new QPushButton(holder);
+        b->setIconSize(QSize(16, 16));
+        b->setIcon(QIcon(QPixmap::fromImage(drawn)));
+        shown.push_back(b);
+    }
+    auto* label = new QLabel(holder);
+    label->setPixmap(QPixmap::fromImage(drawn));
+    shown.push_back(label);
+    for (size_t i = 0; i < shown.size(); ++i) {
+        shown[i]->setGeometry(4 + 60 * int(i), 20, 40, 30);
+        shown[i]->setFocusPolicy(Qt::NoFocus);
+    }
+    const auto expectAll = [&](const char* pWhen, QRgb fill) {
+        SCOPED_TRACE(pWhen);
+        for (size_t i = 0; i < shown.size(); ++i) EXPECT_TRUE(Shown(shown[i]) == fitted(fill)) << "widget " << i;
+    };
+
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, testutil::kPatienceMs));
+    expectAll("first shown", light);
+    window.setStyleSheet(sheet(dark));
+    window.grab();
+    expectAll("new look", dark);
+    window.setStyleSheet(sheet(light));
+    window.grab();
+    expectAll("first look again", light);
+
+    window.hide();
+    holder->SetFill(mid);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, testutil::kPatienceMs));
+    expectAll("fill painted anew while hidden", mid);
+}
+
+// A fit depends on the picture's pixels and the grounds alone: the same
+// picture, also as another image in another format, fitted again on each
+// ground in another order gives what it gave the first time; a picture that
+// reads as drawn comes back as the caller's own image each time.
+TEST(IconFit, TheSamePictureOnTheSameGroundIsFittedAlike)
+{
+    const QImage drawn = Icon(0xff598cd9, 0xffffffff);
+    const std::vector<std::vector<QRgb>> grounds = {
+        {0xffa1a1a1}, {0xff6c7ca0}, {0xffc8c8c8}, {0xffc8c8c8, 0xffb0b0b0}, {0xffb0b0b0, 0xffc8c8c8}};
+    std::vector<QImage> first;
+    for (const auto& g : grounds) {
+        first.push_back(GUI::FitIconImage(drawn, g).convertToFormat(QImage::Format_ARGB32));
+        ASSERT_FALSE(first.back().isNull());
+    }
+    for (size_t i = 0; i < first.size(); ++i)
+        for (size_t j = 0; j < i; ++j) {
+            if (grounds[i].size() == 1 && grounds[j].size() == 1) {
+                ASSERT_TRUE(first[i] != first[j]) << "grounds " << i << " and " << j << " fit the picture alike";
+            }
+        }
+    const QImage again = drawn.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (size_t i = grounds.size(); i-- > 0;) {
+        SCOPED_TRACE(::testing::Message() << "grounds " << i);
+        EXPECT_TRUE(GUI::FitIconImage(again, grounds[i]).convertToFormat(QImage::Format_ARGB32) == first[i]);
+        EXPECT_TRUE(GUI::FitIconImage(drawn, grounds[i]).convertToFormat(QImage::Format_ARGB32) == first[i]);
+    }
+    const QImage reads = Icon(0xff202020, 0xffffffff);
+    for (int i = 0; i < 2; ++i) {
+        const QImage copy = reads.copy();
+        EXPECT_EQ(GUI::FitIconImage(copy, 0xffd8d2c4).cacheKey(), copy.cacheKey());
     }
 }
 
