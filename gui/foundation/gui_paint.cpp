@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/dispatch/mp_startup.h"
 #include "gui/foundation/helper.h"
@@ -132,14 +133,34 @@ void DrawTextInFullInk(QPainter* p, const QRectF& r, const QString& s, const QTe
         m.setPen(Qt::white);
         m.drawText(r.translated(-box.topLeft()), s, option);
     }
+    // The coverage of the strokes' cores: what a stroke reaches across its
+    // width, row by row and column by column, the middle of those, so that
+    // one pixel a stroke happens to cover whole (where two meet) does not
+    // leave the rest of the text faint. Of rows and columns the lower, as
+    // vertical strokes show in the rows and horizontal ones in the columns.
+    std::vector<int> rowPeaks, columnPeaks(size_t(mask.width()), 0);
     int iPeak = 0;
     for (int y = 0; y < mask.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
-        for (int x = 0; x < mask.width(); ++x) iPeak = std::max(iPeak, qAlpha(line[x]));
+        int iRow = 0;
+        for (int x = 0; x < mask.width(); ++x) {
+            const int a = qAlpha(line[x]);
+            iRow = std::max(iRow, a);
+            columnPeaks[size_t(x)] = std::max(columnPeaks[size_t(x)], a);
+        }
+        if (iRow > 0) rowPeaks.push_back(iRow);
+        iPeak = std::max(iPeak, iRow);
     }
     if (iPeak == 0) return;
+    std::erase(columnPeaks, 0);
+    const auto middle = [](std::vector<int>& v) {
+        std::nth_element(v.begin(), v.begin() + std::ptrdiff_t(v.size() / 2), v.end());
+        return v[v.size() / 2];
+    };
+    // Never so low that an antialiased fringe counts as a stroke.
+    const int iCore = std::max(std::min(middle(rowPeaks), middle(columnPeaks)), iPeak / 3);
     constexpr double kCore = 0.8;
-    const double fRaise = 255.0 / (kCore * iPeak);
+    const double fRaise = 255.0 / (kCore * iCore);
     const QColor ink = p->pen().color();
     const double fInkAlpha = ink.alphaF();
     for (int y = 0; y < mask.height(); ++y) {

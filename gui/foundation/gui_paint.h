@@ -33,8 +33,8 @@ void DrawShadowedText(QPainter* p, int x, int y, const QString& s);
 // the thin strokes of small text cover few pixels, or none, wholly (in many
 // fonts at 9 to 13 px), so antialiased their ink shows only in part. The
 // text's coverage is drawn first and raised until the cores of its strokes
-// (from four fifths of its strongest coverage on) are opaque; its edges
-// stay soft. The painter's opacity applies.
+// (from four fifths of what its strokes reach across their width on) are
+// opaque; its edges stay soft. The painter's opacity applies.
 void DrawTextInFullInk(QPainter* p, const QRectF& r, const QString& s, const QTextOption& option);
 // iPenWidth > 0 sets the shadow pen's width; the shape uses the painter's pen.
 void DrawShadowedLine(QPainter* p, const QLine& l, int iPenWidth = 0);

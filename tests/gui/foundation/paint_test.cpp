@@ -198,7 +198,8 @@ TEST(GuiPaint, ShapesStayInsideAndShadowsFallRightAndDown)
 }
 
 // Small text whose strokes cover few pixels wholly (unhinted, a hyphen, a
-// lone digit and a percent sign at 9 and 10 px): drawn plainly its ink
+// lone digit and a percent sign at 9 and 10 px, a plus half a pixel off the
+// grid, whose strokes cover their crossing alone wholly): drawn plainly its ink
 // shows only in part; drawn in full ink the cores of its strokes take the
 // pen's colour, the text keeps its place and extent, its edges stay soft,
 // the painter's opacity applies, and on a device of twice the pixels it
@@ -206,7 +207,8 @@ TEST(GuiPaint, ShapesStayInsideAndShadowsFallRightAndDown)
 TEST(GuiPaint, SmallTextInFullInkShowsThePensColourInItsStrokes)
 {
     const QRgb ground = qRgb(0x66, 0x66, 0x66), pen = qRgb(255, 255, 255);
-    const auto draw = [&](const QString& text, int iPx, bool bFullInk, qreal fOpacity = 1.0, qreal fDpr = 1.0) {
+    const auto draw = [&](const QString& text, int iPx, bool bFullInk, qreal fOpacity = 1.0, qreal fDpr = 1.0,
+                          qreal fShift = 0.0) {
         QImage img(QSize(40, 24) * fDpr, QImage::Format_RGB32);
         img.setDevicePixelRatio(fDpr);
         img.fill(ground);
@@ -217,17 +219,16 @@ TEST(GuiPaint, SmallTextInFullInkShowsThePensColourInItsStrokes)
         p.setFont(font);
         p.setPen(QColor(pen));
         p.setOpacity(fOpacity);
-        const QRectF place(4, 4, 32, 16);
+        const QRectF place(4 + fShift, 4 + fShift, 32, 16);
         if (bFullInk) GUI::DrawTextInFullInk(&p, place, text, QTextOption(Qt::AlignCenter));
         else p.drawText(place, text, QTextOption(Qt::AlignCenter));
         return img;
     };
-    // The most contrasting pixel, how often it occurs, and where pixels
-    // differ from the ground clearly (in logical pixels).
+    // The most contrasting pixel and where pixels differ from the ground
+    // clearly (in logical pixels).
     struct SInk
     {
         double m_dRatio = 1.0;
-        int m_iCount = 0;
         QRectF m_Extent;
     };
     const auto ink = [&](const QImage& img) {
@@ -237,11 +238,7 @@ TEST(GuiPaint, SmallTextInFullInkShowsThePensColourInItsStrokes)
             for (int x = 0; x < img.width(); ++x) {
                 const QRgb c = img.pixel(x, y) | 0xff000000u;
                 const double r = testutil::ContrastRatio(c, ground);
-                if (r > s.m_dRatio + 1e-9) {
-                    s.m_dRatio = r;
-                    s.m_iCount = 0;
-                }
-                if (std::abs(r - s.m_dRatio) <= 1e-9) ++s.m_iCount;
+                s.m_dRatio = std::max(s.m_dRatio, r);
                 if (std::abs(qRed(c) - qRed(ground)) > 24) extent |= QRect(x, y, 1, 1);
             }
         const qreal dpr = img.devicePixelRatio();
@@ -250,14 +247,39 @@ TEST(GuiPaint, SmallTextInFullInkShowsThePensColourInItsStrokes)
     };
     const double full = testutil::ContrastRatio(pen, ground);
     double plainWorst = full;
-    for (const auto& [text, px] : {std::pair{"-", 9}, std::pair{"1", 9}, std::pair{"0", 9}, std::pair{"%", 10}}) {
+    const struct
+    {
+        const char* text;
+        int px;
+        qreal shift;
+        bool straight;  // of standing or lying strokes
+    } cases[] = {{"-", 9, 0.0, true},    {"1", 9, 0.0, true},  {"0", 9, 0.0, false},
+                 {"%", 10, 0.0, false},  {"+", 9, 0.5, true},  {"+", 10, 0.5, true}};
+    for (const auto& [text, px, shift, straight] : cases) {
         SCOPED_TRACE(std::string(text) + " at " + std::to_string(px) + " px");
-        const SInk plain = ink(draw(QString::fromLatin1(text), px, false));
-        const QImage fullImg = draw(QString::fromLatin1(text), px, true);
+        const SInk plain = ink(draw(QString::fromLatin1(text), px, false, 1.0, 1.0, shift));
+        const QImage fullImg = draw(QString::fromLatin1(text), px, true, 1.0, 1.0, shift);
         const SInk inked = ink(fullImg);
         plainWorst = std::min(plainWorst, plain.m_dRatio);
         EXPECT_NEAR(inked.m_dRatio, full, 1e-6);
-        EXPECT_GE(inked.m_iCount, 2) << "a core, not a single pixel";
+        // A straight stroke's core runs its length: along the text's
+        // longer side, each row (or column) but the soft first and last
+        // holds a pixel of the pen's colour, not only a pixel or two where
+        // strokes meet.
+        if (straight) {
+            const QRect extent = plain.m_Extent.toRect();
+            const bool bRows = extent.height() >= extent.width();
+            const int iFirst = bRows ? extent.top() : extent.left();
+            const int iLast = bRows ? extent.bottom() : extent.right();
+            for (int i = iFirst + 1; i < iLast; ++i) {
+                bool bCore = false;
+                for (int j = 0; j < (bRows ? fullImg.width() : fullImg.height()) && !bCore; ++j) {
+                    const QRgb c = fullImg.pixel(bRows ? j : i, bRows ? i : j) | 0xff000000u;
+                    bCore = std::abs(testutil::ContrastRatio(c, ground) - full) <= 1e-6;
+                }
+                EXPECT_TRUE(bCore) << (bRows ? "row " : "column ") << i << " shows no core";
+            }
+        }
         // The same place and extent, within the pixel a raised edge may add.
         EXPECT_LE(std::abs(inked.m_Extent.left() - plain.m_Extent.left()), 1.0);
         EXPECT_LE(std::abs(inked.m_Extent.right() - plain.m_Extent.right()), 1.0);
@@ -272,13 +294,13 @@ TEST(GuiPaint, SmallTextInFullInkShowsThePensColourInItsStrokes)
             }
         EXPECT_TRUE(bEdge);
         // Half the opacity: the cores half-way between ground and pen.
-        const QImage half = draw(QString::fromLatin1(text), px, true, 0.5);
+        const QImage half = draw(QString::fromLatin1(text), px, true, 0.5, 1.0, shift);
         int iBrightest = 0;
         for (int y = 0; y < half.height(); ++y)
             for (int x = 0; x < half.width(); ++x) iBrightest = std::max(iBrightest, qRed(half.pixel(x, y)));
         EXPECT_NEAR(iBrightest, (255 + qRed(ground)) / 2, 3);
         // Twice the pixels: the same place, and the pen's colour in the cores.
-        const SInk twice = ink(draw(QString::fromLatin1(text), px, true, 1.0, 2.0));
+        const SInk twice = ink(draw(QString::fromLatin1(text), px, true, 1.0, 2.0, shift));
         EXPECT_NEAR(twice.m_dRatio, full, 1e-6);
         EXPECT_LE(std::abs(twice.m_Extent.center().x() - inked.m_Extent.center().x()), 1.0);
         EXPECT_LE(std::abs(twice.m_Extent.center().y() - inked.m_Extent.center().y()), 1.0);
