@@ -1102,8 +1102,9 @@ std::vector<QRgb> Shades(const std::vector<QRgb>& pixels, QRgb fallback)
     if (buckets.isEmpty()) return {fallback | 0xff000000u};
     QRgb bucket = 0;
     int best = 0;
+    // Of buckets as large, the lowest: the same shades in every run.
     for (auto it = buckets.cbegin(); it != buckets.cend(); ++it)
-        if (it.value() > best) {
+        if (it.value() > best || (it.value() == best && it.key() < bucket)) {
             best = it.value();
             bucket = it.key();
         }

@@ -65,6 +65,7 @@ int main(int argc, char** argv)
 {
     if (!testutil::PinFontSet()) return 2;
     testutil::PinMachineMemory();
+    testutil::PinHashOrder();
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     if (argc > 1 && std::strcmp(argv[1], "--instance-child") == 0) return RunInstanceChild(argc, argv);
 

@@ -23,6 +23,7 @@ int main(int argc, char** argv)
 {
     if (!testutil::PinFontSet()) return 2;
     testutil::PinMachineMemory();
+    testutil::PinHashOrder();
     testutil::SetUpTestHome(argc, argv);
     // Desktop registrations follow HOME, never the real one.
     unsetenv("XDG_DATA_HOME");

@@ -24,6 +24,7 @@ int main(int argc, char** argv)
 {
     if (!testutil::PinFontSet()) return 2;
     testutil::PinMachineMemory();
+    testutil::PinHashOrder();
     testutil::SetUpTestHome(argc, argv);
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     ::testing::InitGoogleTest(&argc, argv);

@@ -15,6 +15,8 @@
 
 #include "platform/pl_sysinfo.h"
 
+#include <QHashSeed>
+
 namespace testutil {
 
 namespace {
@@ -108,6 +110,13 @@ void PinMachineMemory()
 {
     const std::string value = std::to_string(kTestMachineMemoryMB) + "," + std::to_string(kTestMachineAvailableMB);
     setenv(platform::kMachineMemoryVariable, value.c_str(), 1);
+}
+
+void PinHashOrder()
+{
+    // The variable is read once, maybe before main; the programs started later read it.
+    setenv("QT_HASH_SEED", "0", 1);
+    QHashSeed::setDeterministicGlobalSeed();
 }
 
 std::string FontSet()

@@ -64,6 +64,11 @@ bool PinFontSet();
 constexpr unsigned kTestMachineMemoryMB = 16384;
 constexpr unsigned kTestMachineAvailableMB = 12288;
 void PinMachineMemory();
+// And then: Qt's hashes keep one order in every run (QT_HASH_SEED=0, which
+// the programs a test starts inherit), so that a reading that takes the
+// first of equal counts from a QHash is the same in each run, not a matter
+// of the process's random seed.
+void PinHashOrder();
 // The font set of this run and its folder in the build (fonts.conf, files.txt).
 std::string FontSet();
 std::string FontSetFolder();

@@ -1,7 +1,8 @@
 // The fonts the toolkit sees are exactly those of the run's font set
 // (cmake/FontSets.cmake), whatever the machine has installed beside them, and
 // what the program's texts ask for (the style's default family, "Arial" in
-// painters) resolves as on a desktop with that set.
+// painters) resolves as on a desktop with that set. Qt's hashes keep one
+// order in every test run.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -9,10 +10,13 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QHash>
+#include <QHashSeed>
 #include <QRawFont>
 #include <QString>
 #include <QStringList>
 
+#include <cstdlib>
 #include <string>
 
 #include "tests/common/test_util.h"
@@ -90,6 +94,21 @@ TEST(FontSet, TextsResolveAsOnADesktopOfTheSet)
     EXPECT_EQ(Resolved(QApplication::font()).toStdString(), pCase->m_szSans);
     EXPECT_EQ(Resolved(QFont("Arial")).toStdString(), pCase->m_szArial);
     EXPECT_EQ(Resolved(QFont("Helvetica")).toStdString(), pCase->m_szHelvetica);
+}
+
+// A reading that takes the first of equal counts from a QHash (a fill and
+// a border of as many pixels) came out one way or the other by the
+// process's random seed.
+TEST(FontSet, TestRunsKeepOneHashOrder)
+{
+    EXPECT_EQ(QHashSeed::globalSeed(), 0u);
+    QHash<int, int> first, second;
+    for (int i = 0; i < 64; ++i) {
+        first.insert(i * 7919, i);
+        second.insert(i * 7919, i);
+    }
+    EXPECT_EQ(first.keys(), second.keys());
+    EXPECT_STREQ(std::getenv("QT_HASH_SEED"), "0") << "the programs a test starts keep it too";
 }
 
 }  // namespace fontset_test

@@ -76,21 +76,21 @@ struct SBoxLook
     double m_dBestContrast = 1.0;
 };
 
-// The most frequent colour of a part of the picture.
+// The most frequent colour of a part of the picture; of colours as frequent,
+// the first in the picture's order, so that a reading never depends on a
+// hash's order.
 QRgb MostFrequent(const QImage& image, const QRect& part)
 {
     const QRect r = part.intersected(image.rect());
     QHash<QRgb, int> counts;
     for (int y = r.top(); y <= r.bottom(); ++y)
         for (int x = r.left(); x <= r.right(); ++x) ++counts[image.pixel(x, y) & 0xffffff];
-    QRgb fill = 0;
     int best = 0;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-        if (it.value() > best) {
-            best = it.value();
-            fill = it.key();
-        }
-    return fill;
+    for (int n : std::as_const(counts)) best = std::max(best, n);
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (counts.value(image.pixel(x, y) & 0xffffff) == best) return image.pixel(x, y) & 0xffffff;
+    return 0;
 }
 
 // How a part of the picture stands out from the given fill.
@@ -223,7 +223,10 @@ void ReadWidgetTexts(QWidget* root, std::vector<SReading>& readings)
         if (text.trimmed().isEmpty() || text.contains(QStringLiteral("color"), Qt::CaseInsensitive)) continue;
         QWidget* top = w->window();
         if (!shots.contains(top)) shots.insert(top, top->grab().toImage());
-        const QRect place = own.translated(w->mapTo(top, QPoint(0, 0)));
+        // Inside its frame: a button's border rows can be as many pixels as
+        // the two rows of each colour of its gradient.
+        QRect place = own.translated(w->mapTo(top, QPoint(0, 0)));
+        if (place.width() > 8 && place.height() > 8) place.adjust(2, 2, -2, -2);
         readings.push_back({QStringLiteral("%1 \"%2\"").arg(QString::fromLatin1(w->metaObject()->className()),
                                                             text.left(60)),
                             w->palette().color(ink).rgb(), MostFrequent(shots[top], place)});

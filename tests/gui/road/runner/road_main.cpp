@@ -105,6 +105,7 @@ int main(int argc, char** argv)
 {
     if (!testutil::PinFontSet()) return 2;
     testutil::PinMachineMemory();
+    testutil::PinHashOrder();
     ::testing::InitGoogleTest(&argc, argv);
     testutil::InstallFailureSummary();
     if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
