@@ -426,49 +426,64 @@ void ExpectControlsInRange(QWidget* pWindow)
         EXPECT_TRUE(s->value() >= s->minimum() && s->value() <= s->maximum()) << s->objectName().toStdString();
 }
 
+// What a replay in the real main window sets up, undone however it ends (a
+// failed assertion included): the program's state, quiet output, boxes
+// nobody queued an answer for recorded in `m_Unexpected` (they end as
+// cancelled), and a progress run that asks whether to go on continued.
+class CWindowReplay
+{
+public:
+    CWindowReplay()
+    {
+        MP_UI_Init("", 2, 1920, 1080);
+        m_strOldCurrent = QDir::currentPath();
+        QDir::setCurrent(QStringLiteral(BRIVEX_BIN_DIR));
+        QDir().mkpath(Helper::GetUserFolder());
+        m_bPreview = Doc::PreviewSizeMode();
+        Doc::SetPreviewSizeMode(false);
+        MP_UI_SetAskDiscardWork(0);
+        MP_UI_SetRAWDevelopmentActive(0);
+        m_OldMode = GUI::SetModalAnswerMode([this](const GUI::SModalRequest& r) {
+            m_Unexpected << (r.m_pDialog ? r.m_pDialog->windowTitle() : QStringLiteral("kind %1").arg(int(r.m_eKind)));
+        });
+        m_pOldOut = std::cout.rdbuf(m_Quiet.rdbuf());
+        QObject::connect(&m_Proceed, &QTimer::timeout, [] {
+            if (g_pCurrentProgressThread) g_pCurrentProgressThread->continueClicked();
+        });
+        m_Proceed.start(20);
+    }
+    ~CWindowReplay()
+    {
+        m_Proceed.stop();
+        std::cout.rdbuf(m_pOldOut);
+        GUI::ClearModalAnswers();
+        GUI::SetModalAnswerMode(m_OldMode);
+        Doc::SetPreviewSizeMode(m_bPreview);
+        MP_UI_SetRAWDevelopmentActive(0);
+        CPostProcessing::FreeImages();
+        QDir::setCurrent(m_strOldCurrent);
+        MP_UI_Exit();
+    }
+    CWindowReplay(const CWindowReplay&) = delete;
+    CWindowReplay& operator=(const CWindowReplay&) = delete;
+
+    QStringList m_Unexpected;
+
+private:
+    QString m_strOldCurrent;
+    bool m_bPreview = false;
+    GUI::UnansweredHandler m_OldMode;
+    std::ostringstream m_Quiet;
+    std::streambuf* m_pOldOut = nullptr;
+    QTimer m_Proceed;
+};
+
 }  // namespace
 
 void ReplayWindowProjects()
 {
-    MP_UI_Init("", 2, 1920, 1080);
-    const QString oldCurrent = QDir::currentPath();
-    QDir::setCurrent(QStringLiteral(BRIVEX_BIN_DIR));
-    QDir().mkpath(Helper::GetUserFolder());
-    const bool bPreview = Doc::PreviewSizeMode();
-    Doc::SetPreviewSizeMode(false);
-    MP_UI_SetAskDiscardWork(0);
-    MP_UI_SetRAWDevelopmentActive(0);
-    // Boxes nobody queued an answer for are recorded and end as cancelled.
-    QStringList unexpected;
-    std::ostringstream quiet;
-    // Undone however the replay ends, a failed assertion included.
-    struct SRestore
-    {
-        GUI::UnansweredHandler oldMode;
-        std::streambuf* pOldOut;
-        QString strOldCurrent;
-        bool bPreview;
-        ~SRestore()
-        {
-            std::cout.rdbuf(pOldOut);
-            GUI::ClearModalAnswers();
-            GUI::SetModalAnswerMode(oldMode);
-            Doc::SetPreviewSizeMode(bPreview);
-            MP_UI_SetRAWDevelopmentActive(0);
-            CPostProcessing::FreeImages();
-            QDir::setCurrent(strOldCurrent);
-            MP_UI_Exit();
-        }
-    } restore{GUI::SetModalAnswerMode([&](const GUI::SModalRequest& r) {
-                  unexpected << (r.m_pDialog ? r.m_pDialog->windowTitle()
-                                             : QStringLiteral("kind %1").arg(int(r.m_eKind)));
-              }),
-              std::cout.rdbuf(quiet.rdbuf()), oldCurrent, bPreview};
-    QTimer proceed;
-    QObject::connect(&proceed, &QTimer::timeout, [] {
-        if (g_pCurrentProgressThread) g_pCurrentProgressThread->continueClicked();
-    });
-    proceed.start(20);
+    CWindowReplay replay;
+    QStringList& unexpected = replay.m_Unexpected;
     QTemporaryDir dir;
     {
         auto pWindow = std::make_unique<HDRMainWindow>(-1, QString(), QStringLiteral("Linux (x64 Client)"));
@@ -562,41 +577,8 @@ void ReplayWindowProjects()
 // files cut inside their header are refused, with the program's box.
 void ReplayMetadataImages()
 {
-    MP_UI_Init("", 2, 1920, 1080);
-    const QString oldCurrent = QDir::currentPath();
-    QDir::setCurrent(QStringLiteral(BRIVEX_BIN_DIR));
-    QDir().mkpath(Helper::GetUserFolder());
-    const bool bPreview = Doc::PreviewSizeMode();
-    Doc::SetPreviewSizeMode(false);
-    MP_UI_SetAskDiscardWork(0);
-    MP_UI_SetRAWDevelopmentActive(0);
-    QStringList unexpected;
-    std::ostringstream quiet;
-    struct SRestore
-    {
-        GUI::UnansweredHandler oldMode;
-        std::streambuf* pOldOut;
-        QString strOldCurrent;
-        bool bPreview;
-        ~SRestore()
-        {
-            std::cout.rdbuf(pOldOut);
-            GUI::ClearModalAnswers();
-            GUI::SetModalAnswerMode(oldMode);
-            Doc::SetPreviewSizeMode(bPreview);
-            QDir::setCurrent(strOldCurrent);
-            MP_UI_Exit();
-        }
-    } restore{GUI::SetModalAnswerMode([&](const GUI::SModalRequest& r) {
-                  unexpected << (r.m_pDialog ? r.m_pDialog->windowTitle()
-                                             : QStringLiteral("kind %1").arg(int(r.m_eKind)));
-              }),
-              std::cout.rdbuf(quiet.rdbuf()), oldCurrent, bPreview};
-    QTimer proceed;
-    QObject::connect(&proceed, &QTimer::timeout, [] {
-        if (g_pCurrentProgressThread) g_pCurrentProgressThread->continueClicked();
-    });
-    proceed.start(20);
+    CWindowReplay replay;
+    QStringList& unexpected = replay.m_Unexpected;
     auto pWindow = std::make_unique<HDRMainWindow>(-1, QString(), QStringLiteral("Linux (x64 Client)"));
     HDRMainWindow* w = pWindow.get();
     w->resize(1400, 800);
